@@ -3,7 +3,7 @@ PRESET ?= release
 JOBS ?= $(shell nproc)
 BUILD_DIR := build/$(PRESET)
 
-.PHONY: deps configure build run test format-check bench clean
+.PHONY: deps configure build run test fuzz format-check bench clean
 
 deps:
 	@scripts/install-deps
@@ -20,7 +20,14 @@ run: build
 format-check: deps
 	@scripts/format-check
 
-test: format-check build
+# The libFuzzer targets, built with clang in build/fuzz (the fuzz preset: only the libraries they
+# link), each then run over its corpus for a fixed number of inputs.
+fuzz: deps
+	@cmake --preset fuzz >/dev/null
+	@cmake --build --preset fuzz -j $(JOBS)
+	@ctest --preset fuzz -j $(JOBS) --timeout 600
+
+test: format-check build fuzz
 	cd $(BUILD_DIR) && xvfb-run -a -s "-screen 0 1920x1200x24" ctest --output-on-failure -j $(JOBS) --timeout 600 --repeat until-pass:2
 
 clean:

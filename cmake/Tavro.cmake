@@ -362,3 +362,37 @@ function(tavro_fuzz_replay name)
   add_test(NAME ${name} COMMAND ${name} --seconds ${A_SECONDS} ${A_CORPUS})
   set_tests_properties(${name} PROPERTIES LABELS "unit;fuzz" TIMEOUT 120)
 endfunction()
+
+# A libFuzzer target (a file defining LLVMFuzzerTestOneInput), made only when the compiler is
+# clang: linked against the libraries it exercises (the fuzz preset compiles them with the
+# fuzzer's coverage and the sanitizers), so that its sources never need listing again. Each target
+# joins tavro_fuzz_targets and a test (label fuzz) runs it briefly over its corpus folder, starting
+# from a fresh scratch folder in the build tree so that the corpus stays as it is.
+#   tavro_fuzz_target(name SOURCES x_fuzz.cpp DEPS lib... [CORPUS dir] [RUNS n])
+function(tavro_fuzz_target name)
+  if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    return()
+  endif()
+  cmake_parse_arguments(A "" "CORPUS;RUNS" "SOURCES;DEPS" ${ARGN})
+  if(NOT A_RUNS)
+    set(A_RUNS 2000)
+  endif()
+  add_executable(${name} ${A_SOURCES})
+  target_link_libraries(${name} PRIVATE ${A_DEPS} Threads::Threads)
+  target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR}/tests)
+  target_compile_options(${name} PRIVATE -fsanitize=fuzzer,address,undefined)
+  target_link_options(${name} PRIVATE -fsanitize=fuzzer,address,undefined)
+  tavro_warnings(${name})
+  if(NOT TARGET tavro_fuzz_targets)
+    add_custom_target(tavro_fuzz_targets)
+  endif()
+  add_dependencies(tavro_fuzz_targets ${name})
+  if(TAVRO_TESTS)
+    add_test(NAME ${name}
+      COMMAND ${CMAKE_COMMAND} -DFUZZER=$<TARGET_FILE:${name}>
+              -DSCRATCH=${CMAKE_CURRENT_BINARY_DIR}/${name}_scratch -DCORPUS=${A_CORPUS}
+              -DRUNS=${A_RUNS} -P ${CMAKE_SOURCE_DIR}/cmake/fuzz_run.cmake)
+    set_tests_properties(${name} PROPERTIES LABELS fuzz TIMEOUT 300 ENVIRONMENT
+      "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/sanitizers/lsan.supp:print_suppressions=0;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
+  endif()
+endfunction()

@@ -3,9 +3,10 @@
 set(TAVRO_FLOORS
   # ground: values, files, text, JSON
   "base"
-  # components: the game model, web addresses and HTTP, the process's runtime, the settings file,
-  # messages, counting
-  "game goscorer i18n net runtime settings"
+  # components: the game model, counting, web addresses and HTTP; then the process's runtime, the
+  # settings file (its service addresses read by the URL parser) and messages
+  "game goscorer net"
+  "i18n runtime settings"
   "docking engine keymap sgf platform/clipboard platform/crash_report platform/dialogs platform/single_instance"
   "notices provision review servers thumbnailer"
   "contribute"

@@ -13,10 +13,12 @@
 #include <new>
 #include <vector>
 
+#include "app/core/states.h"
 #include "support/analysed_game.h"
 #include "support/gui_harness.h"
 #include "support/thread_clock.h"
 #include "ui/board_frame/frame.h"
+#include "ui/shell/interface_states.h"
 
 using namespace tavro;
 using bench_timing::median;
@@ -62,7 +64,9 @@ void analysed_board() {
     panel_commands::AppCommands commands(g.app());
     board_frame::BoardAreaCall call{ui,
                                     g.app(),
-                                    g.app().interface_states(),
+                                    g.app().states_mut(),
+                                    g.ui_states().dock.board,
+                                    g.ui_states().dock.chart,
                                     commands,
                                     docking::AreaRef{docking::WindowRef::main(), {}},
                                     static_cast<gui::Id>(990),
@@ -117,7 +121,9 @@ int main() {
       panel_commands::AppCommands commands(g.app());
       board_frame::BoardAreaCall call{ui,
                                       g.app(),
-                                      g.app().interface_states(),
+                                      g.app().states_mut(),
+                                      g.ui_states().dock.board,
+                                      g.ui_states().dock.chart,
                                       commands,
                                       docking::AreaRef{docking::WindowRef::main(), {}},
                                       static_cast<gui::Id>(900 + i),

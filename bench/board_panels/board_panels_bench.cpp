@@ -11,12 +11,14 @@
 #include <vector>
 
 #include "app/core/count_score.h"
+#include "app/core/states.h"
 #include "app/files/document.h"
 #include "support/analysed_game.h"
 #include "support/gui_harness.h"
 #include "support/thread_clock.h"
 #include "ui/board_panels/count_window.h"
 #include "ui/dock/draw/editor_bodies.h"
+#include "ui/shell/interface_states.h"
 
 using namespace tavro;
 using bench_timing::median;
@@ -70,7 +72,8 @@ void body(benchmark::State& state, dock_view::BodyFunction f, docking::EditorKin
     panel_commands::DroppedCommands commands;  // drawn as a preview: nothing is carried out
     dock_view::BodyContext ctx{ui,
                                g.app(),
-                               g.app().interface_states(),
+                               g.app().states_mut(),
+                               g.ui_states().dock,
                                commands,
                                docking::AreaRef{},
                                view,

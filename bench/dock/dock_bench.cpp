@@ -14,6 +14,7 @@
 #include "docking/labels.h"
 #include "support/gui_harness.h"
 #include "ui/dock/draw/dock_draw.h"
+#include "ui/shell/interface_states.h"
 
 namespace {
 using namespace tavro;
@@ -55,7 +56,7 @@ int main() {
     for (int i = 0; i < 5; ++i) {
       ui.begin_headless_frame({1500, 950});
       ImGui::Begin("##areas");
-      dock_view::draw_dock(ui, g.app(), docking::WindowRef::main());
+      dock_view::draw_dock(ui, g.app(), g.ui_states().dock, docking::WindowRef::main());
       ImGui::End();
       ui.end_headless_frame();
     }
@@ -64,7 +65,7 @@ int main() {
              ImGui::SetNextWindowPos({0, 0});
              ImGui::SetNextWindowSize({1500, 950});
              ImGui::Begin("##areas");
-             dock_view::draw_dock(ui, g.app(), docking::WindowRef::main());
+             dock_view::draw_dock(ui, g.app(), g.ui_states().dock, docking::WindowRef::main());
              ImGui::End();
              ui.end_headless_frame();
            }));

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "app/core/dialogs_state.h"
+#include "app/core/states.h"
 #include "app/forms/credits.h"
 #include "app/forms/new_game.h"
 #include "base/log.h"
@@ -119,7 +120,7 @@ void BM_Reanalyze5000(benchmark::State& state) {
     double c0 = thread_cpu_ms();
     a.reanalyze(dialogs::reanalyze::ReanalyzeRequest{false, 0, 0, 100, false});
     longest_tick = thread_cpu_ms() - c0;
-    while (!a.state<app::DialogsState>().reanalyze_queue.empty()) {
+    while (!a.states().dialogs.reanalyze_queue.empty()) {
       c0 = thread_cpu_ms();
       (void)a.reanalyze_tick();
       longest_tick = std::max(longest_tick, thread_cpu_ms() - c0);

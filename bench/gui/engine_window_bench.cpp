@@ -20,6 +20,7 @@
 #include "app/core/app.h"
 #include "app/core/catalogue.h"
 #include "app/core/engine_setup_state.h"
+#include "app/core/states.h"
 #include "app/core/welcome_state.h"
 #include "app/core/windows_registry.h"
 #include "base/log.h"
@@ -74,7 +75,8 @@ void store_large_catalogues(gui_testing::GuiHarness& g) {
                           app::catalogue_state::Loaded<provision::EngineAsset>{builds});
   app::set_model_catalog(g.app().catalogue(),
                          app::catalogue_state::Loaded<provision::ModelAsset>{models});
-  g.app().update_state<app::EngineSetupWindowState>([](app::EngineSetupWindowState& s) {
+  {
+    app::EngineSetupWindowState& s = g.app().states_mut().engine_setup_window;
     if (!s.facts) s.facts.emplace();
     s.facts->machine.avx2 = true;
     s.facts->machine.gpus.devices.clear();
@@ -89,7 +91,7 @@ void store_large_catalogues(gui_testing::GuiHarness& g) {
     }
     s.facts->machine.gpus.nvidia = provision::NvidiaGpus{"580.65.06", {{8, 9}}};
     s.show_all = true;
-  });
+  }
 }
 
 // -1 closed, 0 Engine, 1 Model, 2 Logs with 5,000 lines, 3 Advanced, 4 Advanced with a search.
@@ -108,8 +110,7 @@ void BM_EngineWindowTab(benchmark::State& state) {
   if (tab == 0 || tab == 1) {
     // The facts gathered on opening, and the catalogues' fetches answered, before the large lists
     // go in.
-    g.frames_until([&] { return g.app().state<app::EngineSetupWindowState>().facts.has_value(); },
-                   2000);
+    g.frames_until([&] { return g.app().states().engine_setup_window.facts.has_value(); }, 2000);
     g.frames(5);
     store_large_catalogues(g);
   }
@@ -137,7 +138,7 @@ void BM_WelcomeScreen(benchmark::State& state) {
   double cpu = 0;
   for (auto _ : state) cpu = frames_cpu(g);
   state.counters["cpu_median_ms"] = cpu;
-  state.counters["shown"] = g.app().state<app::WelcomeState>().screen.has_value() ? 1 : 0;
+  state.counters["shown"] = g.app().states().welcome.screen.has_value() ? 1 : 0;
 }
 BENCHMARK(BM_WelcomeScreen)->Iterations(1)->Unit(benchmark::kMillisecond);
 
@@ -157,8 +158,7 @@ void BM_EngineWindowFB300(benchmark::State& state) {
   const auto tab = state.range(0);
   if (tab >= 0) {
     g.app().run_command(app::command::EngineSetup{static_cast<std::uint8_t>(tab)});
-    g.frames_until([&] { return g.app().state<app::EngineSetupWindowState>().facts.has_value(); },
-                   2000);
+    g.frames_until([&] { return g.app().states().engine_setup_window.facts.has_value(); }, 2000);
   }
   g.frames(20);
   double cpu = 0;

@@ -45,6 +45,7 @@
 
 #include "app/core/board_state.h"
 #include "app/core/settings_sync.h"
+#include "app/core/states.h"
 #include "app/files/browser.h"
 #include "keymap/action.h"
 #include "keymap/keys.h"
@@ -55,6 +56,7 @@
 #include "support/window_run.h"
 #include "ui/board_area/analysis_state.h"
 #include "ui/shell/app_client.h"
+#include "ui/shell/interface_states.h"
 
 using namespace tavro;
 using namespace std::chrono_literals;
@@ -125,11 +127,11 @@ void BM_FB300(benchmark::State& state) {
     if (sweep) view.hover_pv = true;
   }
   g.frames(20);  // the atlas and the first layouts settle
-  const auto& analysis = g.app().state<board_frame::AnalysisBoardState>();
+  const auto& analysis = g.ui_states().dock.board;
   const std::uint64_t previews_before = analysis.previews_built;
   // The sweep: from one of the position's eight most visited candidates to the next and round
   // again, in straight lines at 2 points a frame (about a quarter of a second over each marker).
-  std::optional<game::BoardGeometry> geometry = g.app().state<app::BoardAreaState>().key_geometry;
+  std::optional<game::BoardGeometry> geometry = g.app().states().board_area.key_geometry;
   std::vector<gui::Vec2> stops;
   if (sweep) {
     const auto& analyses = g.app().session().store().analyses;

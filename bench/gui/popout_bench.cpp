@@ -23,6 +23,7 @@
 
 #include "app/core/area_state.h"
 #include "app/core/gesture_state.h"
+#include "app/core/states.h"
 #include "app/core/window_geometry_state.h"
 #include "base/log.h"
 #include "support/analysed_game.h"
@@ -30,6 +31,7 @@
 #include "support/headless_popouts.h"
 #include "support/thread_clock.h"
 #include "support/window_run.h"
+#include "ui/shell/interface_states.h"
 #include "ui/status/status_state.h"
 
 using namespace tavro;
@@ -55,7 +57,7 @@ void BM_GestureFrame(benchmark::State& state) {
     state.SkipWithError("the record did not open at move 150");
     return;
   }
-  g.app().update_state<status::StatusState>([](status::StatusState& s) { s.close_popover = true; });
+  g.ui_states().status.close_popover = true;
   gui_testing::HeadlessPopouts popouts(g);
   auto& windows = g.app().windows();
   const auto board =
@@ -65,9 +67,8 @@ void BM_GestureFrame(benchmark::State& state) {
   g.frames(20);
   const auto summary =
       windows.main_tree().find_editor(docking::Editor::of(docking::EditorKind::summary));
-  const auto* table = g.app().state<app::AreaFrameState>().rects_of(docking::WindowRef::main());
-  const auto* main_geometry =
-      g.app().state<app::WindowGeometryState>().find(docking::WindowRef::main());
+  const auto* table = g.app().states().area_frame.rects_of(docking::WindowRef::main());
+  const auto* main_geometry = g.app().states().window_geometry.find(docking::WindowRef::main());
   if (!summary || table == nullptr || main_geometry == nullptr) {
     state.SkipWithError("no Summary area in the layout");
     return;
@@ -96,7 +97,7 @@ void BM_GestureFrame(benchmark::State& state) {
       g.frame();
     });
   }
-  state.counters["armed"] = g.app().state<app::AreaGestureState>().gesture.armed ? 1 : 0;
+  state.counters["armed"] = g.app().states().area_gesture.gesture.armed ? 1 : 0;
   state.counters["cpu_median_ms"] = bench_timing::median(cpu);
   state.counters["cpu_p99_ms"] = bench_timing::quantile(cpu, 0.99);
 }

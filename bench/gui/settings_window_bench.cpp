@@ -15,6 +15,7 @@
 
 #include <vector>
 
+#include "app/core/states.h"
 #include "app/core/windows_registry.h"
 #include "app/settings_form/backgrounds.h"
 #include "app/settings_form/key_capture.h"
@@ -42,8 +43,7 @@ void BM_SettingsTab(benchmark::State& state) {
   g.start();
   log::set_min_level(log::Level::Warn);
   if (state.range(0) >= 0) {
-    g.app().update_state<app::WindowTabs>(
-        [&](app::WindowTabs& t) { t.settings = static_cast<std::uint8_t>(state.range(0)); });
+    g.app().states_mut().window_tabs.settings = static_cast<std::uint8_t>(state.range(0));
     g.app().perform(keymap::Action::ShowSettings);
   }
   g.frames(20);
@@ -101,8 +101,7 @@ void BM_SettingsFB300(benchmark::State& state) {
     return;
   }
   if (state.range(0) >= 0) {
-    g.app().update_state<app::WindowTabs>(
-        [&](app::WindowTabs& t) { t.settings = static_cast<std::uint8_t>(state.range(0)); });
+    g.app().states_mut().window_tabs.settings = static_cast<std::uint8_t>(state.range(0));
     g.app().perform(keymap::Action::ShowSettings);
   }
   g.frames(20);

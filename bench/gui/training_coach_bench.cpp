@@ -19,6 +19,7 @@
 
 #include "app/core/app.h"
 #include "app/core/coach_panel_state.h"
+#include "app/core/states.h"
 #include "base/log.h"
 #include "docking/tree.h"
 #include "engine/log.h"
@@ -87,10 +88,11 @@ void BM_CoachArea(benchmark::State& state) {
   review::NodeAnalysis a;
   a.completed = true;
   g.app().session().store().analyses[node] = a;
-  g.app().update_state<app::coach::CoachPanelState>([&](app::coach::CoachPanelState& s) {
+  {
+    app::coach::CoachPanelState& s = g.app().states_mut().coach_panel;
     s.state.entries[{node.index, node.version}] = services::coach::CoachEntry{
         1, services::coach::Reply{std::string(600, 'a') + " advice.", "model", "facts"}};
-  });
+  }
   g.frames(20);
   for (auto _ : state) state.counters["cpu_median_ms"] = frames_cpu(g);
 }
@@ -114,10 +116,11 @@ void BM_CoachFB300(benchmark::State& state) {
       break;
     }
     const auto node = g.app().session().current();
-    g.app().update_state<app::coach::CoachPanelState>([&](app::coach::CoachPanelState& s) {
+    {
+      app::coach::CoachPanelState& s = g.app().states_mut().coach_panel;
       s.state.entries[{node.index, node.version}] = services::coach::CoachEntry{
           1, services::coach::Reply{std::string(600, 'a') + " advice.", "model", "facts"}};
-    });
+    }
   }
   g.frames(20);
   for (auto _ : state) state.counters["cpu_median_ms"] = frames_cpu(g);

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/core/app.h"
+#include "app/core/states.h"
 #include "app/core/translate_state.h"
 #include "base/log.h"
 #include "i18n/fluent.h"
@@ -84,10 +85,11 @@ void BM_Frame(benchmark::State& state) {
       break;
     case TRANSLATE:
       g.app().toggle_translate_window();
-      g.app().update_state<app::TranslateState>([](app::TranslateState& s) {
+      {
+        app::TranslateState& s = g.app().states_mut().translate;
         (void)app::translate_logic::choose_language(*s.model, s.window, "de");
         s.model->select(0);
-      });
+      }
       break;
     case TRANSLATE_3000: {
       g.app().toggle_translate_window();
@@ -97,10 +99,11 @@ void BM_Frame(benchmark::State& state) {
         state.SkipWithError("the catalogue did not open");
         return;
       }
-      g.app().update_state<app::TranslateState>([&](app::TranslateState& s) {
+      {
+        app::TranslateState& s = g.app().states_mut().translate;
         s.model = std::make_shared<services::translate::TranslateModel>(std::move(*opened));
         s.model->select(1500);
-      });
+      }
       break;
     }
     default:
@@ -111,8 +114,7 @@ void BM_Frame(benchmark::State& state) {
   for (auto _ : state) cpu = bench_timing::time_each(300, [&] { g.frame(); });
   state.counters["cpu_median_ms"] = median(cpu);
   if (state.range(0) == TRANSLATE || state.range(0) == TRANSLATE_3000)
-    state.counters["rows"] =
-        static_cast<double>(g.app().state<app::TranslateState>().model->rows().size());
+    state.counters["rows"] = static_cast<double>(g.app().states().translate.model->rows().size());
   fs::remove_all(folder);
 }
 BENCHMARK(BM_Frame)
@@ -133,7 +135,7 @@ void BM_TranslateSave(benchmark::State& state) {
   log::set_min_level(log::Level::Warn);
   g.app().toggle_translate_window();
   g.frames(3);
-  auto& s = const_cast<app::TranslateState&>(g.app().state<app::TranslateState>());
+  auto& s = const_cast<app::TranslateState&>(g.app().states().translate);
   for (const char* tag : {"de", "es", "ja", "ko", "zh-Hans", "zh-Hant", "en"}) {
     (void)app::translate_logic::choose_language(*s.model, s.window, tag);
     s.model->select(0);

@@ -21,6 +21,7 @@
 #include "ui/menus/bar.h"
 #include "ui/menus/command_state_fill.h"
 #include "ui/menus/shortcuts_window.h"
+#include "ui/shell/interface_states.h"
 #include "ui/toolkit/widgets.h"
 
 using namespace tavro;
@@ -76,7 +77,8 @@ void BM_State(benchmark::State& state) {
   auto& o = opened();
   if (!o.ok) return state.SkipWithError("the record did not open at move 150");
   for (auto _ : state) {
-    benchmark::DoNotOptimize(menus::fill_command_state(o.g.app(), true));
+    benchmark::DoNotOptimize(
+        menus::fill_command_state(o.g.app(), o.g.ui_states().dock.document_part, true));
   }
 }
 BENCHMARK(BM_State)->Unit(benchmark::kMicrosecond);
@@ -87,7 +89,8 @@ void BM_StateDerived(benchmark::State& state) {
   auto& o = opened();
   if (!o.ok) return state.SkipWithError("the record did not open at move 150");
   for (auto _ : state) {
-    keymap::CommandState cs = menus::fill_command_state(o.g.app(), false);
+    keymap::CommandState cs =
+        menus::fill_command_state(o.g.app(), o.g.ui_states().dock.document_part, false);
     cs.document = menus::derive_document_part(o.g.app());
     benchmark::DoNotOptimize(cs);
   }
@@ -98,7 +101,7 @@ void BM_ClosedBar(benchmark::State& state) {
   auto& o = opened();
   if (!o.ok) return state.SkipWithError("the record did not open at move 150");
   auto& ui = o.g.ui();
-  const auto cs = menus::fill_command_state(o.g.app(), false);
+  const auto cs = menus::fill_command_state(o.g.app(), o.g.ui_states().dock.document_part, false);
   for (auto _ : state) {
     menus::MenuBarOutput out;
     const double us = timed_frame(ui, [&] { menus::draw_bar(ui, o.g.app(), cs, out); });
@@ -111,7 +114,7 @@ void BM_OpenMenu(benchmark::State& state) {
   auto& o = opened();
   if (!o.ok) return state.SkipWithError("the record did not open at move 150");
   auto& ui = o.g.ui();
-  const auto cs = menus::fill_command_state(o.g.app(), true);
+  const auto cs = menus::fill_command_state(o.g.app(), o.g.ui_states().dock.document_part, true);
   const auto menu = static_cast<std::size_t>(state.range(0));
   for (auto _ : state) {
     (void)menus::open_menu(ui, menu, false);

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "app/core/states.h"
 #include "support/analysed_game.h"
 #include "support/gui_harness.h"
 #include "support/thread_clock.h"
@@ -19,6 +20,7 @@
 #include "ui/review_panels/candidates.h"
 #include "ui/review_panels/moves.h"
 #include "ui/review_panels/moves_rows_state.h"
+#include "ui/shell/interface_states.h"
 
 using namespace tavro;
 using bench_timing::median;
@@ -62,7 +64,8 @@ void run_body(benchmark::State& state, std::size_t moves, std::uint32_t at, Body
     panel_commands::DroppedCommands commands;  // drawn as a preview: nothing is carried out
     dock_view::BodyContext ctx{ui,
                                g.app(),
-                               g.app().interface_states(),
+                               g.app().states_mut(),
+                               g.ui_states().dock,
                                commands,
                                docking::AreaRef{},
                                view,
@@ -83,8 +86,7 @@ void run_body(benchmark::State& state, std::size_t moves, std::uint32_t at, Body
   }
   state.counters["cpu_median_ms"] = median(cpu);
   state.counters["moves"] = static_cast<double>(moves);
-  state.counters["row_builds"] =
-      static_cast<double>(g.app().state<moves_panel::MovesRowsState>().builds);
+  state.counters["row_builds"] = static_cast<double>(g.ui_states().dock.moves.builds);
 }
 
 void BM_Summary300(benchmark::State& s) {
@@ -155,7 +157,7 @@ void BM_Moves1000(benchmark::State& state) {
   for (std::size_t i = 0; i < rows.size(); ++i) {
     auto& r = rows[i];
     r.number = static_cast<std::uint32_t>(i + 1);
-    r.color = static_cast<std::uint8_t>(i % 2);
+    r.color = static_cast<game::Color>(i % 2);
     r.point_text = "Q" + std::to_string(i % 19 + 1);
     r.change_known = true;
     r.change_text = "\u22120." + std::to_string(i % 10);

@@ -26,7 +26,7 @@ using namespace std::chrono_literals;
 // server that answers after 2 ms: every refresh must succeed, and the whole should take about
 // 100 intervals.
 void BM_RefreshHundredPlayersOneHost(benchmark::State& state) {
-  auto fake = std::make_shared<testing::FakeTransport>([](const HttpRequest&) {
+  auto fake = std::make_shared<testing::FakeTransport>([](const net::HttpRequest&) {
     std::this_thread::sleep_for(2ms);
     return testing::status(200, R"({"result":0,"chesslist":[{"chessid":"1"}]})");
   });

@@ -42,6 +42,23 @@ struct Decoded {
 // maximal subpart: the longest start of a well-formed sequence found there, or one byte.
 Decoded decode_at(std::string_view s, std::size_t i);
 
+// Decodes at `s[at]` (at < s.size()) and moves `at` past what it read: a well-formed sequence
+// gives its code point; a byte that starts none gives U+FFFD and `at` moves by that one byte, so
+// each such byte reads as one U+FFFD (as Replacement::EachByte writes them). Overlong forms,
+// surrogates and values past U+10FFFF are ill-formed; a sequence cut short by the end of `s` is
+// too.
+//   for (std::size_t at = 0; at < s.size();) { char32_t c = decode_next(s, at); ... }
+inline char32_t decode_next(std::string_view s, std::size_t& at) {
+  const auto b = static_cast<unsigned char>(s[at]);
+  if (b < 0x80) {
+    ++at;
+    return b;
+  }
+  const Decoded d = decode_at(s, at);
+  at += d.valid ? d.length : 1;
+  return d.cp;
+}
+
 // Length of the well-formed sequence at `s[i]`, or 0 when none starts there.
 inline std::size_t sequence_length(std::string_view s, std::size_t i) {
   Decoded d = decode_at(s, i);

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "base/overloaded.h"
+#include "base/text.h"
 
 namespace tavro::contribute {
 
@@ -45,40 +46,6 @@ std::string_view kind_name(const ContributeLine& l) {
 }
 
 namespace {
-
-// The length of a Unicode white-space character at the start of `s`, 0 when there is none.
-std::size_t space_at_front(std::string_view s) {
-  if (s.empty()) return 0;
-  auto c = static_cast<unsigned char>(s[0]);
-  if (c == ' ' || (c >= 0x09 && c <= 0x0D)) return 1;
-  if (c == 0xC2 && s.size() >= 2) {
-    auto d = static_cast<unsigned char>(s[1]);
-    return (d == 0x85 || d == 0xA0) ? 2 : 0;
-  }
-  if (s.size() < 3) return 0;
-  auto d = static_cast<unsigned char>(s[1]);
-  auto e = static_cast<unsigned char>(s[2]);
-  if (c == 0xE1 && d == 0x9A && e == 0x80) return 3;  // U+1680
-  if (c == 0xE2 && d == 0x80 && ((e >= 0x80 && e <= 0x8A) || e == 0xA8 || e == 0xA9 || e == 0xAF))
-    return 3;                                         // U+2000..200A, 2028, 2029, 202F
-  if (c == 0xE2 && d == 0x81 && e == 0x9F) return 3;  // U+205F
-  if (c == 0xE3 && d == 0x80 && e == 0x80) return 3;  // U+3000
-  return 0;
-}
-
-// The length of a Unicode white-space character ending `s`, 0 when there is none.
-std::size_t space_at_back(std::string_view s) {
-  for (std::size_t n = 1; n <= 3 && n <= s.size(); ++n) {
-    auto tail = s.substr(s.size() - n);
-    if (space_at_front(tail) == n) return n;
-  }
-  return 0;
-}
-
-std::string_view trim_end(std::string_view s) {
-  while (std::size_t n = space_at_back(s)) s.remove_suffix(n);
-  return s;
-}
 
 bool starts_with(std::string_view s, std::string_view p) { return s.substr(0, p.size()) == p; }
 bool contains(std::string_view s, std::string_view p) {
@@ -315,11 +282,6 @@ SelfplayMove read_selfplay(engine::JsonReader& r) {
 
 }  // namespace
 
-std::string_view trim_unicode(std::string_view text) {
-  while (std::size_t n = space_at_front(text)) text.remove_prefix(n);
-  return trim_end(text);
-}
-
 std::optional<std::pair<std::string_view, std::string_view>> split_once(
     std::string_view text, std::string_view separator) {
   auto at = text.find(separator);
@@ -359,7 +321,7 @@ std::expected<SelfplayMove, engine::JsonReadError> parse_selfplay_line(std::stri
 }
 
 ContributeLine contribute_line_parse(std::string_view raw) {
-  const auto line = trim_end(raw);
+  const auto line = text::trim_unicode_end(raw);
   if (line.empty()) return line::Unrecognised{};
   if (line[0] == '{') {
     auto m = parse_selfplay_line(line);

@@ -13,6 +13,7 @@
 #include "base/file_read.h"
 #include "base/log.h"
 #include "base/overloaded.h"
+#include "base/text.h"
 #include "base/utf8.h"
 #include "docking/experience.h"
 #include "docking/layout_json_detail.h"
@@ -20,14 +21,6 @@
 namespace tavro::docking {
 
 namespace {
-
-std::string_view trim(std::string_view s) {
-  const char* ws = " \t\n\r\f\v";
-  auto b = s.find_first_not_of(ws);
-  if (b == std::string_view::npos) return {};
-  auto e = s.find_last_not_of(ws);
-  return s.substr(b, e - b + 1);
-}
 
 bool name_taken(const std::vector<SavedLayout>& saved, const std::string& name) {
   for (const SavedLayout& s : saved)
@@ -48,7 +41,7 @@ std::optional<std::filesystem::path> parent_of(const std::filesystem::path& p) {
 
 std::string unique_name(const std::vector<SavedLayout>& saved, std::string_view proposed,
                         const NameTexts& texts) {
-  std::string_view t = trim(proposed);
+  std::string_view t = text::trim(proposed);
   const std::string base = t.empty() ? texts.imported_name : std::string(t);
   std::string candidate = base;
   for (std::uint64_t number = 2; name_taken(saved, candidate); ++number)
@@ -69,7 +62,7 @@ void save_layout(std::vector<SavedLayout>& saved, const DockTree& current,
 }
 
 StoredLayout read_stored_layout(std::string_view stored_json) {
-  if (trim(stored_json).empty() || trim(stored_json) == "null")
+  if (text::trim(stored_json).empty() || text::trim(stored_json) == "null")
     return StoredLayout{standard_layout(Experience::advanced), std::nullopt, std::nullopt};
   auto tree = tree_from_node_text(stored_json);
   if (tree) return StoredLayout{std::move(*tree), std::nullopt, std::nullopt};

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <vector>
 
+#include "base/text.h"
 #include "engine/child.h"
 
 namespace tavro::engine::model_info {
@@ -39,15 +40,6 @@ std::optional<std::pair<std::string_view, std::string_view>> network_parts(std::
   while (j < part.size() && part[j] >= '0' && part[j] <= '9') ++j;
   if (j == i + 1) return std::nullopt;
   return std::pair{part.substr(1, i - 1), part.substr(i + 1, j - i - 1)};
-}
-
-std::string trim(std::string_view s) {
-  auto blank = [](char c) {
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v';
-  };
-  while (!s.empty() && blank(s.front())) s.remove_prefix(1);
-  while (!s.empty() && blank(s.back())) s.remove_suffix(1);
-  return std::string(s);
 }
 
 }  // namespace
@@ -136,7 +128,7 @@ std::expected<ModelFileInfo, DescribeError> describe_model_file(const std::files
   std::string_view rest = text;
   while (lines.size() < 64 && !rest.empty()) {
     auto nl = rest.find('\n');
-    lines.push_back(trim(rest.substr(0, nl)));
+    lines.push_back(std::string(text::trim(rest.substr(0, nl))));
     if (nl == std::string_view::npos) break;
     rest.remove_prefix(nl + 1);
   }

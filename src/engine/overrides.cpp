@@ -1,13 +1,11 @@
 #include "engine/overrides.h"
 
+#include "base/text.h"
+
 namespace tavro::engine {
 
 std::optional<std::string> basic_override_entry(std::string_view key, std::string_view value) {
-  auto blank = [](char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
-  };
-  while (!value.empty() && blank(value.front())) value.remove_prefix(1);
-  while (!value.empty() && blank(value.back())) value.remove_suffix(1);
+  value = text::trim(value);
   if (value.empty() || key.empty()) return std::nullopt;
   if (value.find_first_of("\n\r,=") != std::string_view::npos) return std::nullopt;
   for (char c : key) {

@@ -6,6 +6,7 @@
 #include <cassert>
 
 #include "base/log.h"
+#include "base/text.h"
 #include "game/text_util.h"
 #include "game/zobrist.h"
 
@@ -355,7 +356,7 @@ Board Board::from_ascii(std::string_view text) {
     std::string_view line =
         text.substr(pos, nl == std::string_view::npos ? std::string_view::npos : nl - pos);
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    line = detail::trim(line);
+    line = tavro::text::trim(line);
     if (!line.empty()) rows.push_back(line);
     if (nl == std::string_view::npos) break;
     pos = nl + 1;

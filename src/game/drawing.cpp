@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "base/overloaded.h"
+#include "base/text.h"
 #include "game/text_util.h"
 
 namespace tavro::game {
@@ -31,7 +32,7 @@ std::optional<Rgb> parse_color(std::string_view s) {
 }
 
 std::optional<float> parse_float(std::string_view s) {
-  s = detail::trim(s);
+  s = text::trim(s);
   if (s.empty()) return std::nullopt;
   // Decimal forms only (from_chars would take "inf" and "nan").
   for (char c : s) {

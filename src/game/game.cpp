@@ -9,6 +9,7 @@
 
 #include "base/log.h"
 #include "base/overloaded.h"
+#include "base/text.h"
 #include "game/game_internal.h"
 #include "game/text_util.h"
 
@@ -879,7 +880,7 @@ std::optional<TimeLeft> Game::time_left(NodeKey key, Color color) const {
     const Node& n = node(*cur);
     if (n.move && n.move->color == color) {
       if (auto v = n.first_value(time_id)) {
-        std::string_view t = detail::trim(*v);
+        std::string_view t = text::trim(*v);
         double seconds = 0;
         auto [ptr, ec] = std::from_chars(t.data(), t.data() + t.size(), seconds);
         if (!t.empty() && ec == std::errc() && ptr == t.data() + t.size()) {

@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "base/text.h"
+
 namespace tavro::game {
 
 std::optional<std::string> Mark::label_value(Point point, const Mark& mark) {
@@ -10,65 +12,6 @@ std::optional<std::string> Mark::label_value(Point point, const Mark& mark) {
 }
 
 namespace props {
-
-namespace {
-
-bool is_unicode_space_at(std::string_view s, std::size_t i, std::size_t& len) {
-  unsigned char c = static_cast<unsigned char>(s[i]);
-  if (c == ' ' || (c >= 0x09 && c <= 0x0d)) {
-    len = 1;
-    return true;
-  }
-  // U+0085, U+00A0 (C2 85, C2 A0); U+1680 (E1 9A 80); U+2000..U+200A, U+2028, U+2029, U+202F,
-  // U+205F (E2 80/81 ..); U+3000 (E3 80 80).
-  if (c == 0xC2 && i + 1 < s.size()) {
-    unsigned char d = static_cast<unsigned char>(s[i + 1]);
-    if (d == 0x85 || d == 0xA0) {
-      len = 2;
-      return true;
-    }
-  }
-  if (i + 2 < s.size()) {
-    unsigned char d = static_cast<unsigned char>(s[i + 1]);
-    unsigned char e = static_cast<unsigned char>(s[i + 2]);
-    if ((c == 0xE1 && d == 0x9A && e == 0x80) || (c == 0xE3 && d == 0x80 && e == 0x80) ||
-        (c == 0xE2 && d == 0x80 &&
-         ((e >= 0x80 && e <= 0x8A) || e == 0xA8 || e == 0xA9 || e == 0xAF)) ||
-        (c == 0xE2 && d == 0x81 && e == 0x9F)) {
-      len = 3;
-      return true;
-    }
-  }
-  return false;
-}
-
-std::string_view unicode_trim(std::string_view s) {
-  for (;;) {
-    std::size_t len = 0;
-    if (!s.empty() && is_unicode_space_at(s, 0, len)) {
-      s.remove_prefix(len);
-      continue;
-    }
-    break;
-  }
-  for (;;) {
-    bool trimmed = false;
-    for (std::size_t len : {std::size_t{1}, std::size_t{2}, std::size_t{3}}) {
-      if (s.size() >= len) {
-        std::size_t l = 0;
-        if (is_unicode_space_at(s, s.size() - len, l) && l == len) {
-          s.remove_suffix(len);
-          trimmed = true;
-          break;
-        }
-      }
-    }
-    if (!trimmed) break;
-  }
-  return s;
-}
-
-}  // namespace
 
 Markup markup(const PropertyList& list) {
   Markup out;
@@ -120,7 +63,7 @@ std::optional<std::uint32_t> moves_left(const PropertyList& list, const std::opt
   if (!move) return std::nullopt;
   auto v = first_value(list, move->color == Color::Black ? "OB" : "OW");
   if (!v) return std::nullopt;
-  std::string_view s = unicode_trim(*v);
+  std::string_view s = text::trim_unicode(*v);
   if (!s.empty() && s[0] == '+') s.remove_prefix(1);
   if (s.empty() || s[0] < '0' || s[0] > '9') return std::nullopt;
   std::uint32_t n = 0;

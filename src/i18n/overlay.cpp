@@ -9,6 +9,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "base/text.h"
 #include "i18n/assets.h"
 
 namespace tavro::i18n {
@@ -79,13 +80,6 @@ std::optional<std::string> rest_after(const fluent::Comment& comment, std::strin
     if (line.starts_with(prefix)) return line.substr(prefix.size());
   }
   return std::nullopt;
-}
-
-std::string trim(std::string_view s) {
-  std::size_t a = s.find_first_not_of(" \t\r\n");
-  if (a == std::string_view::npos) return {};
-  std::size_t b = s.find_last_not_of(" \t\r\n");
-  return std::string(s.substr(a, b - a + 1));
 }
 
 }  // namespace
@@ -217,9 +211,9 @@ EnglishCatalogue english_catalogue() {
         out.items.push_back(std::move(item));
       } else if (const auto* c = std::get_if<fluent::StandaloneComment>(&e)) {
         if (!scenes_found && c->level == 3 && !c->comment.lines.empty()) {
-          std::string first = trim(c->comment.lines[0]);
+          std::string first(text::trim(c->comment.lines[0], " \t\r\n"));
           if (first.starts_with("Scenes:")) {
-            file.scenes = trim(std::string_view(first).substr(7));
+            file.scenes = std::string(text::trim(std::string_view(first).substr(7), " \t\r\n"));
             scenes_found = true;
           }
         }

@@ -3,6 +3,7 @@
 #include <unicode/uchar.h>
 #include <unicode/utf8.h>
 
+#include "base/text.h"
 #include "i18n/localizer.h"
 
 namespace tavro::keymap {
@@ -159,10 +160,6 @@ constexpr std::string_view MENU_TITLE_MESSAGES[MENU_COUNT] = {
     "menu-title-analysis", "menu-title-mode", "menu-title-help",
 };
 
-bool is_white_space(char c) {
-  return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
-}
-
 // Code point at byte i; advances i. Invalid bytes count as themselves.
 UChar32 next_code_point(std::string_view text, std::size_t& i) {
   UChar32 c = 0;
@@ -218,8 +215,7 @@ std::string menu_title(MenuId id) { return i18n::tr(menu_title_message(id)); }
 std::optional<std::string> access_key_from(std::optional<std::string_view> attribute) {
   if (!attribute) return std::nullopt;
   std::string_view text = *attribute;
-  while (!text.empty() && is_white_space(text.front())) text.remove_prefix(1);
-  while (!text.empty() && is_white_space(text.back())) text.remove_suffix(1);
+  text = tavro::text::trim(text);
   if (text.empty()) return std::nullopt;
   std::size_t i = 0;
   next_code_point(text, i);

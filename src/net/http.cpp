@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <mutex>
 
+#include "base/text.h"
 #include "net/url.h"
 
 namespace tavro::net {
@@ -64,13 +65,9 @@ std::string lower(std::string_view s) {
   return out;
 }
 
-std::string_view trim(std::string_view t) {
-  while (!t.empty() && (t.front() == ' ' || t.front() == '\t')) t.remove_prefix(1);
-  while (!t.empty() &&
-         (t.back() == ' ' || t.back() == '\t' || t.back() == '\r' || t.back() == '\n'))
-    t.remove_suffix(1);
-  return t;
-}
+// The white space around a header's parts: spaces and tabs, and at the end the line break too.
+constexpr std::string_view BLANKS = " \t";
+constexpr std::string_view BLANKS_AND_BREAK = " \t\r\n";
 
 std::optional<std::string> variable(const Environment& environment, const char* name) {
   std::optional<std::string> value;
@@ -99,7 +96,8 @@ bool bypassed(std::string_view host, std::string_view no_proxy) {
   while (i < no_proxy.size()) {
     auto end = no_proxy.find_first_of(", ", i);
     if (end == std::string_view::npos) end = no_proxy.size();
-    std::string entry = lower(trim(no_proxy.substr(i, end - i)));
+    std::string entry = lower(
+        text::trim_end(text::trim_start(no_proxy.substr(i, end - i), BLANKS), BLANKS_AND_BREAK));
     i = end + 1;
     if (entry.empty()) continue;
     if (entry == "*") return true;
@@ -211,7 +209,7 @@ std::size_t on_header(char* data, std::size_t size, std::size_t count, void* use
     // A new status line (an interim answer or a redirect went before): start the head afresh.
     x->head = ResponseHead{};
     x->has_location = false;
-    auto rest = trim(line);
+    auto rest = text::trim_end(text::trim_start(line, BLANKS), BLANKS_AND_BREAK);
     auto sp = rest.find(' ');
     if (sp != std::string_view::npos) {
       rest.remove_prefix(sp + 1);
@@ -220,7 +218,9 @@ std::size_t on_header(char* data, std::size_t size, std::size_t count, void* use
       std::from_chars(code.data(), code.data() + code.size(), status);
       x->head.status = static_cast<std::uint16_t>(status);
       auto sp2 = rest.find(' ');
-      if (sp2 != std::string_view::npos) x->head.reason = std::string(trim(rest.substr(sp2 + 1)));
+      if (sp2 != std::string_view::npos)
+        x->head.reason = std::string(
+            text::trim_end(text::trim_start(rest.substr(sp2 + 1), BLANKS), BLANKS_AND_BREAK));
     }
     return n;
   }
@@ -233,8 +233,10 @@ std::size_t on_header(char* data, std::size_t size, std::size_t count, void* use
   }
   auto colon = line.find(':');
   if (colon == std::string_view::npos) return n;
-  std::string name = lower(trim(line.substr(0, colon)));
-  std::string_view value = trim(line.substr(colon + 1));
+  std::string name =
+      lower(text::trim_end(text::trim_start(line.substr(0, colon), BLANKS), BLANKS_AND_BREAK));
+  std::string_view value =
+      text::trim_end(text::trim_start(line.substr(colon + 1), BLANKS), BLANKS_AND_BREAK);
   if (name == "location") x->has_location = true;
   if (name == "content-length") {
     std::uint64_t length = 0;

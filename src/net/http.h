@@ -2,6 +2,10 @@
 // net/http.h: the program's HTTP transport: one blocking exchange per call, the final answer's
 // head reported before its body is read, the body's size bounded (an answer that declares more is
 // refused before any of its body is read), time limits, redirect rules and proxies in one place.
+// Its request, response and error are the one vocabulary of HTTP in the program: the catalogue
+// fetches and downloads, the server clients and the network services all speak it, and a test
+// fakes `HttpTransport`. What is not here: what an answer means to its caller (each words its own
+// failures from `HttpError`).
 //
 //   auto http = net::curl_transport();
 //   auto reply = http->perform({.url = "https://example.org/a.json", .max_body = 1 << 20}, {});
@@ -80,6 +84,7 @@ struct HttpError {
 
   // `detail`, or libcurl's standard text for the code when there is no detail.
   std::string text() const;
+  friend bool operator==(const HttpError&, const HttpError&) = default;
 };
 
 // The standard text of a libcurl result code ("Couldn't connect to server").

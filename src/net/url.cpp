@@ -349,8 +349,32 @@ std::expected<std::string, UrlError> resolve(std::string_view base, std::string_
   return resolved->href();
 }
 
+namespace {
+
+// A dotted quad of decimal numbers 0..255 whose first number is 127.
+bool loopback_ipv4(std::string_view host) {
+  int parts = 0;
+  int first = -1;
+  std::size_t pos = 0;
+  while (pos <= host.size()) {
+    const std::size_t dot = std::min(host.find('.', pos), host.size());
+    const std::string_view part = host.substr(pos, dot - pos);
+    if (part.empty() || part.size() > 3) return false;
+    int value = 0;
+    const auto [end, ec] = std::from_chars(part.data(), part.data() + part.size(), value);
+    if (ec != std::errc() || end != part.data() + part.size() || value > 255) return false;
+    if (parts == 0) first = value;
+    ++parts;
+    pos = dot + 1;
+    if (dot == host.size()) break;
+  }
+  return parts == 4 && first == 127;
+}
+
+}  // namespace
+
 bool is_loopback_host(std::string_view host) {
-  return host == "127.0.0.1" || host == "::1" || host == "[::1]" || host == "localhost";
+  return host == "::1" || host == "[::1]" || host == "localhost" || loopback_ipv4(host);
 }
 
 bool is_https_or_loopback(std::string_view url) {

@@ -60,7 +60,8 @@ std::expected<std::string, UrlError> resolve(std::string_view base, std::string_
 // Percent-decoding of a form value ("+" becomes a space).
 std::string form_decode(std::string_view text);
 
-// True for 127.0.0.1, ::1 and localhost (the host as `Url::host` or `bare_host` holds it).
+// True for 127.0.0.0/8 (four dotted decimal numbers, the first 127), ::1 and localhost (the host
+// as `Url::host` or `bare_host` holds it).
 bool is_loopback_host(std::string_view host);
 
 // True for an https address, or an http address whose host is this machine. Personal data and

@@ -13,17 +13,27 @@ InstallError manifest_error(ManifestError e) {
 
 }  // namespace
 
+std::expected<std::string, SignedFetchError> fetch_verified(
+    const HttpClient& client, std::string_view address, std::span<const manifest::PublicKey> keys) {
+  auto body = fetch_json(client, address);
+  if (!body) return std::unexpected(SignedFetchError{std::move(body.error())});
+  auto sig = fetch_json(client, std::string(address) + ".sig");
+  if (!sig) return std::unexpected(SignedFetchError{std::move(sig.error())});
+  auto ok = manifest::verify_any(
+      *body, text::replace_invalid_utf8(*sig, text::Replacement::EachByte), keys);
+  if (!ok) return std::unexpected(SignedFetchError{std::move(ok.error())});
+  return std::move(*body);
+}
+
 std::expected<std::string, InstallError> fetch_signed(const ManifestSource& source,
                                                       std::string_view address) {
-  auto body = fetch_json(source.client, address);
-  if (!body) return std::unexpected(InstallError{InstallError::Http{to_string(body.error())}});
-  std::string sig_address = std::string(address) + ".sig";
-  auto sig = fetch_json(source.client, sig_address);
-  if (!sig) return std::unexpected(InstallError{InstallError::Http{to_string(sig.error())}});
-  auto ok = manifest::verify_any(
-      *body, text::replace_invalid_utf8(*sig, text::Replacement::EachByte), source.keys);
-  if (!ok) return std::unexpected(manifest_error(ok.error()));
-  return std::move(*body);
+  auto bytes = fetch_verified(source.client, address, source.keys);
+  if (!bytes) {
+    if (auto* fetch = std::get_if<FetchError>(&bytes.error()))
+      return std::unexpected(InstallError{InstallError::Http{to_string(*fetch)}});
+    return std::unexpected(manifest_error(std::get<ManifestError>(std::move(bytes.error()))));
+  }
+  return std::move(*bytes);
 }
 
 std::expected<EngineManifest, InstallError> fetch_engine_manifest(const ManifestSource& source) {

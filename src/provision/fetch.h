@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 #include "provision/catalogue.h"
@@ -30,7 +31,16 @@ ManifestSource manifest_source(
     const std::filesystem::path& data_dir, std::string_view server, std::string_view channel,
     std::vector<manifest::PublicKey> keys = manifest::verification_keys(), HttpClient client = {});
 
-// The catalogue's bytes once its signature (the address followed by ".sig") has verified.
+// Why a signed document was not taken: it or its signature did not arrive (FetchError), or the
+// signature does not verify with any of the keys (ManifestError).
+using SignedFetchError = std::variant<FetchError, ManifestError>;
+
+// The document at `address` and then its signature (the address followed by ".sig"), each one GET
+// with the client's settings; the document's bytes once the signature verifies with one of `keys`.
+std::expected<std::string, SignedFetchError> fetch_verified(
+    const HttpClient& client, std::string_view address, std::span<const manifest::PublicKey> keys);
+
+// The same with the source's client and keys, a failure as an install error.
 std::expected<std::string, InstallError> fetch_signed(const ManifestSource& source,
                                                       std::string_view address);
 

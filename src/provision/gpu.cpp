@@ -20,6 +20,7 @@
 
 #include "base/file_read.h"
 #include "base/log.h"
+#include "base/text.h"
 #include "base/utf8.h"
 #include "provision/catalogue.h"
 #include "provision/errors.h"
@@ -32,12 +33,6 @@ constexpr std::string_view GPU_TARGET = "tavro_engine::gpu";
 
 bool is_space(char c) {
   return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
-}
-
-std::string_view trim(std::string_view s) {
-  while (!s.empty() && is_space(s.front())) s.remove_prefix(1);
-  while (!s.empty() && is_space(s.back())) s.remove_suffix(1);
-  return s;
 }
 
 // One optional leading '+', then digits of the base filling the whole text, within T's width.
@@ -84,7 +79,7 @@ void for_each_line(std::string_view text, F&& f) {
 std::optional<std::uint32_t> read_hex_file(const std::filesystem::path& path) {
   auto text = read_text(path, 4096);
   if (!text) return std::nullopt;
-  std::string_view s = trim(*text);
+  std::string_view s = tavro::text::trim(*text);
   while (s.substr(0, 2) == "0x") s.remove_prefix(2);
   return parse_unsigned<std::uint32_t>(s, 16);
 }
@@ -226,7 +221,7 @@ std::filesystem::path System::at(std::string_view absolute) const {
 }
 
 std::optional<PciAddress> parse_pci_address(std::string_view text) {
-  text = trim(text);
+  text = tavro::text::trim(text);
   auto c1 = text.find(':');
   if (c1 == std::string_view::npos) return std::nullopt;
   auto c2 = text.find(':', c1 + 1);
@@ -255,7 +250,7 @@ std::optional<std::string> pci_ids_lookup(std::string_view database, std::uint16
       if (!in_block || (line.size() > 1 && line[1] == '\t')) return true;
       auto id = four_hex(line.substr(1));
       if (id && *id == device) {
-        answer = std::string(trim(line.substr(5)));
+        answer = std::string(tavro::text::trim(line.substr(5)));
         return false;
       }
       return true;
@@ -274,7 +269,7 @@ std::string device_name_from_ids(GpuVendor vendor, std::string_view text) {
     if (auto close = text.find(']', open + 1); close != std::string_view::npos)
       name = text.substr(open + 1, close - open - 1);
   }
-  name = trim(name);
+  name = tavro::text::trim(name);
   if (vendor.kind == GpuVendor::Kind::Other) return std::string(name);
   return fmt::format("{} {}", vendor.display_name(), name);
 }
@@ -290,8 +285,8 @@ std::optional<std::string> cpu_model_name(std::string_view cpuinfo) {
   for_each_line(cpuinfo, [&](std::string_view line) {
     auto colon = line.find(':');
     if (colon == std::string_view::npos) return true;
-    if (trim(line.substr(0, colon)) != "model name") return true;
-    name = std::string(trim(line.substr(colon + 1)));
+    if (tavro::text::trim(line.substr(0, colon)) != "model name") return true;
+    name = std::string(tavro::text::trim(line.substr(colon + 1)));
     return false;
   });
   return name;
@@ -302,7 +297,7 @@ std::optional<std::uint32_t> kfd_property(std::string_view properties, std::stri
   for_each_line(properties, [&](std::string_view line) {
     auto blank = line.find(' ');
     if (blank == std::string_view::npos || line.substr(0, blank) != name) return true;
-    value = parse_unsigned<std::uint32_t>(trim(line.substr(blank + 1)), 10);
+    value = parse_unsigned<std::uint32_t>(tavro::text::trim(line.substr(blank + 1)), 10);
     return !value;
   });
   return value;
@@ -373,7 +368,7 @@ struct AccessCheck {
         start = colon + 1;
       }
       if (fields.size() < 3) return true;
-      auto id = parse_unsigned<std::uint32_t>(trim(fields[2]), 10);
+      auto id = parse_unsigned<std::uint32_t>(tavro::text::trim(fields[2]), 10);
       if (!id || *id != gid) return true;
       GroupEntry g;
       g.name = std::string(fields[0]);
@@ -381,7 +376,7 @@ struct AccessCheck {
         std::string_view list = fields[3];
         for (;;) {
           auto comma = list.find(',');
-          g.members.emplace_back(trim(list.substr(0, comma)));
+          g.members.emplace_back(tavro::text::trim(list.substr(0, comma)));
           if (comma == std::string_view::npos) break;
           list.remove_prefix(comma + 1);
         }
@@ -632,7 +627,7 @@ std::optional<PciDisplayDevice> pci_display_device(const std::filesystem::path& 
   d.vendor = static_cast<std::uint16_t>(*vendor & 0xFFFF);
   d.device = static_cast<std::uint16_t>(*device & 0xFFFF);
   if (auto text = read_text(entry / "mem_info_vram_total", 4096))
-    d.memory = parse_unsigned<std::uint64_t>(trim(*text), 10);
+    d.memory = parse_unsigned<std::uint64_t>(tavro::text::trim(*text), 10);
   return d;
 }
 
@@ -770,7 +765,7 @@ std::vector<OpenClDevice> probe_opencl(const System& system) {
     if (device_info(dev, key, sizeof buf, buf, nullptr) != 0) return std::nullopt;
     auto text = c_text(buf, sizeof buf);
     if (!text) return std::nullopt;
-    return std::string(trim(*text));
+    return std::string(tavro::text::trim(*text));
   };
   for (ClId platform : platforms) {
     ClUint n = 0;

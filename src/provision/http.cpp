@@ -4,15 +4,20 @@
 
 namespace tavro::provision {
 
-net::HttpRequest HttpClient::request(std::string_view address) const {
+net::HttpRequest HttpClient::document_request() {
   net::HttpRequest r;
-  r.url = std::string(address);
   r.timeout = std::chrono::milliseconds(0);
   r.redirect_protocols = "http,https";
-  r.max_redirects = max_redirects;
-  r.connect_timeout = connect_timeout;
-  r.low_speed = net::LowSpeed{low_speed_bytes, low_speed_time};
-  r.max_body = max_document;
+  r.max_redirects = 10;
+  r.connect_timeout = std::chrono::seconds(30);
+  r.low_speed = net::LowSpeed{1, std::chrono::seconds(60)};
+  r.max_body = 64ull << 20;
+  return r;
+}
+
+net::HttpRequest HttpClient::request(std::string_view address) const {
+  net::HttpRequest r = base;
+  r.url = std::string(address);
   return r;
 }
 
@@ -98,10 +103,12 @@ std::expected<std::string, FetchError> fetch_json(const HttpClient& client,
   auto reply = client.transport_or_default()->perform(client.request(address), {});
   if (!reply) {
     if (reply.error().kind == net::HttpError::Kind::TooLarge)
-      return std::unexpected(FetchError{
-          FetchError::Kind::TooLarge, 0,
-          fmt::format("response for {} exceeds {} bytes", address, client.max_document)});
-    return std::unexpected(FetchError{FetchError::Kind::Transport, 0, failure_text(reply.error())});
+      return std::unexpected(
+          FetchError{FetchError::Kind::TooLarge, 0,
+                     fmt::format("response for {} exceeds {} bytes", address, client.base.max_body),
+                     reply.error()});
+    return std::unexpected(
+        FetchError{FetchError::Kind::Transport, 0, failure_text(reply.error()), reply.error()});
   }
   if (reply->status < 200 || reply->status > 299)
     return std::unexpected(

@@ -18,19 +18,18 @@ namespace tavro::provision {
 struct HttpClient {
   // Extra certificate authorities to trust (tests use one made at test time); none: the system's.
   std::optional<std::filesystem::path> ca_file;
-  std::chrono::seconds connect_timeout{30};
-  // A transfer slower than `low_speed_bytes` per second for `low_speed_time` is given up.
-  long low_speed_bytes = 1;
-  std::chrono::seconds low_speed_time{60};
-  long max_redirects = 10;
-  // The largest body `fetch_json` accepts.
-  std::uint64_t max_document = 64ull << 20;
+  // What every GET of this client starts from, its address set per request: no overall time
+  // limit, the connection within 30 s, a transfer slower than 1 byte a second for 60 s given up,
+  // any redirect within http(s), at most 10 of them, and bodies (`fetch_json`) of at most 64 MiB.
+  net::HttpRequest base = document_request();
   // The transport; none: the program's own, trusting `ca_file` too.
   std::shared_ptr<net::HttpTransport> transport{};
   // Once set, downloads made with this client stop (their partial files kept for a resume).
   std::shared_ptr<std::atomic<bool>> cancel{};
 
-  // A GET of `address` with these settings (no overall time limit, any redirect within http(s)).
+  // The settings above for a GET of catalogues and downloads.
+  static net::HttpRequest document_request();
+  // A GET of `address` with these settings.
   net::HttpRequest request(std::string_view address) const;
   // `transport`, or one made with these settings.
   std::shared_ptr<net::HttpTransport> transport_or_default() const;
@@ -49,12 +48,14 @@ std::string status_text(long status, std::string_view address);
 struct FetchError {
   enum class Kind : std::uint8_t {
     Transport,  // no answer: connection, TLS, time-out, redirect rules
-    TooLarge,   // a body over the client's `max_document`
+    TooLarge,   // a body over the client's `base.max_body`
     Status,     // an answer outside 2xx: `status`
   };
   Kind kind = Kind::Transport;
   long status = 0;
   std::string detail;
+  // The transport's own report, for Transport and TooLarge (callers that word it themselves).
+  net::HttpError cause{};
   friend bool operator==(const FetchError&, const FetchError&) = default;
 };
 inline const std::string& to_string(const FetchError& error) { return error.detail; }

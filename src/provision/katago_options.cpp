@@ -228,28 +228,6 @@ bool ascii_equal_ignoring_case(std::string_view a, std::string_view b) {
   return true;
 }
 
-bool is_white(char32_t c) {
-  return (c >= 0x09 && c <= 0x0D) || c == 0x20 || c == 0x85 || c == 0xA0 || c == 0x1680 ||
-         (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x205F ||
-         c == 0x3000;
-}
-
-// The code point that starts at `at` and its length; a byte that starts no valid sequence stands
-// alone.
-std::pair<char32_t, std::size_t> decode(std::string_view s, std::size_t at) {
-  auto b = static_cast<unsigned char>(s[at]);
-  if (b < 0x80) return {b, 1};
-  std::size_t n = b >= 0xF0 ? 4 : b >= 0xE0 ? 3 : b >= 0xC0 ? 2 : 0;
-  if (n == 0 || at + n > s.size()) return {0xFFFD, 1};
-  char32_t c = b & (0x7F >> n);
-  for (std::size_t i = 1; i < n; ++i) {
-    auto t = static_cast<unsigned char>(s[at + i]);
-    if ((t & 0xC0) != 0x80) return {0xFFFD, 1};
-    c = (c << 6) | (t & 0x3F);
-  }
-  return {c, n};
-}
-
 std::optional<std::int64_t> parse_whole(std::string_view s) {
   bool negative = false;
   if (!s.empty() && (s.front() == '+' || s.front() == '-')) {
@@ -307,24 +285,6 @@ std::optional<KatagoOption> find(std::string_view key) {
   for (const auto& o : table())
     if (o.key == key) return o;
   return std::nullopt;
-}
-
-std::string_view trim(std::string_view text) {
-  while (!text.empty()) {
-    auto [c, n] = decode(text, 0);
-    if (!is_white(c)) break;
-    text.remove_prefix(n);
-  }
-  while (!text.empty()) {
-    // The start of the last code point: back over continuation bytes, at most three.
-    std::size_t at = text.size() - 1;
-    for (int k = 0; k < 3 && at > 0 && (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80; ++k)
-      --at;
-    auto [c, n] = decode(text, at);
-    if (at + n != text.size() || !is_white(c)) break;
-    text.remove_suffix(n);
-  }
-  return text;
 }
 
 std::expected<void, MustBe> check_value(const KatagoOption& option, std::string_view text) {

@@ -7,6 +7,7 @@
 #include <charconv>
 
 #include "base/overloaded.h"
+#include "base/text.h"
 #include "provision/record_reader.h"
 
 namespace tavro::provision {
@@ -184,11 +185,7 @@ void Requirement::serialize(std::string& out, int indent) const {
 }
 
 std::optional<std::vector<std::uint32_t>> parse_version(std::string_view text) {
-  auto is_space = [](char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
-  };
-  while (!text.empty() && is_space(text.front())) text.remove_prefix(1);
-  while (!text.empty() && is_space(text.back())) text.remove_suffix(1);
+  text = tavro::text::trim(text);
   std::vector<std::uint32_t> out;
   while (true) {
     auto dot = text.find('.');

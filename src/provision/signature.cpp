@@ -6,19 +6,11 @@
 #include <memory>
 
 #include "base/log.h"
+#include "base/text.h"
 #include "net/url.h"
 
 namespace tavro::provision::manifest {
 namespace {
-
-std::string_view trim(std::string_view s) {
-  auto sp = [](char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
-  };
-  while (!s.empty() && sp(s.front())) s.remove_prefix(1);
-  while (!s.empty() && sp(s.back())) s.remove_suffix(1);
-  return s;
-}
 
 int b64_value(char c) {
   if (c >= 'A' && c <= 'Z') return c - 'A';
@@ -41,7 +33,7 @@ ManifestError mismatch() { return ManifestError{ManifestError::SignatureMismatch
 }  // namespace
 
 std::expected<PublicKey, ReadError> decode_public_key(std::string_view hex) {
-  hex = trim(hex);
+  hex = text::trim(hex);
   if (hex.size() % 2 != 0)
     return std::unexpected(
         read_error(ReadError::Kind::BadEncoding, std::string("key hex: odd number of digits")));
@@ -136,7 +128,7 @@ std::expected<std::vector<unsigned char>, ReadError> decode_base64_strict(std::s
 std::expected<void, ManifestError> verify_with_key(std::string_view bytes,
                                                    std::string_view signature,
                                                    const PublicKey& key) {
-  auto sig = decode_base64_strict(trim(signature));
+  auto sig = decode_base64_strict(text::trim(signature));
   if (!sig)
     return std::unexpected(
         ManifestError{ManifestError::BadSignatureEncoding{to_string(sig.error())}});

@@ -31,29 +31,33 @@ struct GameLine {
   std::vector<LineNode> nodes;
 };
 
-// The line through the given nodes of a game model (anything with width(), height(), parent(),
-// node(key).move and node(key).move_number).
+// One node of a game model (anything with parent(), node(key).move and node(key).move_number) as
+// the review reads it.
+template <class Game>
+LineNode line_node(const Game& game, NodeKey key) {
+  const auto& node = game.node(key);
+  LineNode ln;
+  ln.node = key;
+  ln.parent = game.parent(key);
+  ln.move_number = node.move_number;
+  if (node.move) {
+    PlayedMove m;
+    m.colour = static_cast<std::uint8_t>(node.move->color);
+    m.vertex =
+        node.move->point ? Vertex::at(node.move->point->x, node.move->point->y) : Vertex::pass();
+    ln.move = m;
+  }
+  return ln;
+}
+
+// The line through the given nodes of a game model (line_node's, and width() and height()).
 template <class Game>
 GameLine line_of(const Game& game, const std::vector<NodeKey>& keys) {
   GameLine line;
   line.width = game.width();
   line.height = game.height();
   line.nodes.reserve(keys.size());
-  for (NodeKey key : keys) {
-    const auto& node = game.node(key);
-    LineNode ln;
-    ln.node = key;
-    ln.parent = game.parent(key);
-    ln.move_number = node.move_number;
-    if (node.move) {
-      PlayedMove m;
-      m.colour = static_cast<std::uint8_t>(node.move->color);
-      m.vertex =
-          node.move->point ? Vertex::at(node.move->point->x, node.move->point->y) : Vertex::pass();
-      ln.move = m;
-    }
-    line.nodes.push_back(ln);
-  }
+  for (NodeKey key : keys) line.nodes.push_back(line_node(game, key));
   return line;
 }
 

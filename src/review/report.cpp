@@ -53,12 +53,27 @@ struct Tally {
 
 }  // namespace
 
+std::optional<double> lead_lost(const Analyses& analyses, NodeKey before, NodeKey after,
+                                std::uint8_t colour) {
+  const NodeAnalysis* here = find(analyses, after);
+  const NodeAnalysis* above = find(analyses, before);
+  if (!here || !above || !here->root || !above->root) return std::nullopt;
+  return from_mover(above->root->score_lead - here->root->score_lead, colour);
+}
+
 std::optional<double> node_analysis_above(const Analyses& analyses, const LineNode& node) {
   if (!node.move || !node.parent) return std::nullopt;
-  const NodeAnalysis* here = find(analyses, node.node);
+  return lead_lost(analyses, *node.parent, node.node, node.move->colour);
+}
+
+std::optional<double> move_loss(const Analyses& analyses, const LineNode& node) {
+  if (!node.move || !node.parent) return std::nullopt;
   const NodeAnalysis* above = find(analyses, node.parent);
-  if (!here || !above || !here->root || !above->root) return std::nullopt;
-  return from_mover(above->root->score_lead - here->root->score_lead, node.move->colour);
+  if (!above || !above->root) return std::nullopt;
+  if (auto own = node_analysis_above(analyses, node)) return own;
+  auto c = above->candidates.find(node.move->vertex);
+  if (c == above->candidates.end()) return std::nullopt;
+  return from_mover(above->root->score_lead - c->second.score_lead, node.move->colour);
 }
 
 std::optional<double> winrate_loss(const Analyses& analyses, const LineNode& node) {

@@ -25,6 +25,16 @@ using Analyses = std::unordered_map<NodeKey, NodeAnalysis>;
 // for White); none without a move, a parent or both root summaries. Not clamped.
 [[nodiscard]] std::optional<double> node_analysis_above(const Analyses& analyses,
                                                         const LineNode& node);
+// Points a move of `colour` lost between the position before it and a position after it (its own
+// node, or a later one to count the reply in): `before`'s root lead minus `after`'s, negated for
+// White; none without both root summaries. Not clamped.
+[[nodiscard]] std::optional<double> lead_lost(const Analyses& analyses, NodeKey before,
+                                              NodeKey after, std::uint8_t colour);
+// The node's loss as the board, the tree and the moves list show it: node_analysis_above when the
+// node has its own root summary, else the parent's root lead minus the lead of the parent's
+// candidate for the played move (same sign); none without a move, a parent or the parent's root
+// summary, or when neither is known. Not clamped.
+[[nodiscard]] std::optional<double> move_loss(const Analyses& analyses, const LineNode& node);
 // Win rate the move lost, same convention.
 [[nodiscard]] std::optional<double> winrate_loss(const Analyses& analyses, const LineNode& node);
 

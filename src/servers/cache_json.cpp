@@ -609,30 +609,9 @@ class Reader {
   // One well-formed UTF-8 sequence of two to four bytes (no overlong form, no surrogate, nothing
   // past U+10FFFF).
   bool utf8() {
-    auto byte = [&](std::size_t k) -> unsigned {
-      return p_ + k < end_ ? static_cast<unsigned char>(p_[k]) : 0u;
-    };
-    unsigned c = byte(0), lo = 0x80, hi = 0xBF;
-    std::size_t len = 0;
-    if (c >= 0xC2 && c <= 0xDF) {
-      len = 2;
-    } else if (c >= 0xE0 && c <= 0xEF) {
-      len = 3;
-      if (c == 0xE0) lo = 0xA0;
-      if (c == 0xED) hi = 0x9F;
-    } else if (c >= 0xF0 && c <= 0xF4) {
-      len = 4;
-      if (c == 0xF0) lo = 0x90;
-      if (c == 0xF4) hi = 0x8F;
-    } else {
-      return syntax("invalid UTF-8 in a string");
-    }
-    unsigned second = byte(1);
-    if (second < lo || second > hi) return syntax("invalid UTF-8 in a string");
-    for (std::size_t k = 2; k < len; ++k) {
-      unsigned b = byte(k);
-      if (b < 0x80 || b > 0xBF) return syntax("invalid UTF-8 in a string");
-    }
+    const std::size_t len =
+        text::sequence_length(std::string_view(p_, static_cast<std::size_t>(end_ - p_)), 0);
+    if (len == 0) return syntax("invalid UTF-8 in a string");
     p_ += len;
     return true;
   }

@@ -37,9 +37,9 @@ ServerEndpoints default_endpoints() {
 std::shared_ptr<HttpClient> build_http_client(ServerEndpoints endpoints,
                                               std::shared_ptr<LoginStore> logins,
                                               Clock::duration interval, Clock::duration retry_base,
-                                              std::shared_ptr<HttpTransport> http,
+                                              std::shared_ptr<net::HttpTransport> http,
                                               std::shared_ptr<Clock> clock) {
-  if (http == nullptr) http = curl_transport();
+  if (http == nullptr) http = net::curl_transport();
   if (clock == nullptr) clock = system_clock();
   return std::make_shared<HttpClient>(std::move(endpoints), std::move(http), std::move(clock),
                                       interval, retry_base, std::move(logins));
@@ -70,19 +70,19 @@ namespace {
 
 // One paced attempt: the turn, the interval, then the request; the turn is given back as soon as
 // the response head has arrived.
-std::expected<HttpResponse, TransportFailure> paced(HttpClient& client, HttpTransport& http,
-                                                    const std::string& key, bool urgent,
-                                                    const HttpRequest& request) {
+std::expected<net::HttpResponse, net::HttpError> paced(HttpClient& client, net::HttpTransport& http,
+                                                       const std::string& key, bool urgent,
+                                                       const net::HttpRequest& request) {
   auto turn = client.pacer.take_turn(key, urgent, client.interval, client.stop.get_token());
-  if (!turn) return std::unexpected(TransportFailure{TransportFailure::Kind::Network, "cancelled"});
-  HeadCallback on_head = [&](std::uint16_t) { turn->release(); };
+  if (!turn) return std::unexpected(net::HttpError{net::HttpError::Kind::Network, "cancelled"});
+  net::HeadCallback on_head = [&](std::uint16_t) { turn->release(); };
   auto r = http.perform(request, on_head);
   turn->release();
   return r;
 }
 
-Error transport_error(const TransportFailure& f) {
-  if (f.kind == TransportFailure::Kind::TooLarge) return error::Malformed{"response too large"};
+Error transport_error(const net::HttpError& f) {
+  if (f.kind == net::HttpError::Kind::TooLarge) return error::Malformed{"response too large"};
   return error::Network{f.text()};
 }
 
@@ -91,7 +91,7 @@ Error transport_error(const TransportFailure& f) {
 Result<std::string> send_with_retry(HttpClient& client, std::string_view url, RequestFlags flags) {
   auto key = host_key(url);
   if (!key) return fail(key.error());
-  HttpRequest request;
+  net::HttpRequest request;
   request.url = std::string(url);
   request.headers.emplace_back("User-Agent", user_agent(flags.mobile));
   request.timeout = client.time_limit;
@@ -184,8 +184,8 @@ std::string result_margin(std::optional<std::int64_t> reason, std::optional<std:
 
 namespace pacer {
 
-Result<std::string> paced_kgs_request(HttpClient& client, HttpTransport& session,
-                                      HttpRequest request) {
+Result<std::string> paced_kgs_request(HttpClient& client, net::HttpTransport& session,
+                                      net::HttpRequest request) {
   auto key = client::host_key(request.url);
   if (!key) return fail(key.error());
   request.redirect_protocols.clear();  // a redirect is an answer like any other

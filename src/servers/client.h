@@ -12,9 +12,9 @@
 #include <string_view>
 #include <vector>
 
+#include "net/http.h"
 #include "servers/clock.h"
 #include "servers/error.h"
-#include "servers/http.h"
 #include "servers/logins.h"
 #include "servers/pacer.h"
 
@@ -42,7 +42,7 @@ inline constexpr std::chrono::milliseconds REQUEST_TIME_LIMIT{30'000};
 
 struct HttpClient {
   ServerEndpoints endpoints;
-  std::shared_ptr<HttpTransport> http;
+  std::shared_ptr<net::HttpTransport> http;
   Pacer pacer;
   Clock::duration interval;
   Clock::duration retry_base;
@@ -53,7 +53,7 @@ struct HttpClient {
   // Requested at exit: waits end at once and report a network failure.
   std::stop_source stop;
 
-  HttpClient(ServerEndpoints endpoints_, std::shared_ptr<HttpTransport> http_,
+  HttpClient(ServerEndpoints endpoints_, std::shared_ptr<net::HttpTransport> http_,
              std::shared_ptr<Clock> clock, Clock::duration interval_, Clock::duration retry_base_,
              std::shared_ptr<LoginStore> logins_)
       : endpoints(std::move(endpoints_)),
@@ -71,7 +71,7 @@ ServerEndpoints default_endpoints();
 std::shared_ptr<HttpClient> build_http_client(ServerEndpoints endpoints,
                                               std::shared_ptr<LoginStore> logins,
                                               Clock::duration interval, Clock::duration retry_base,
-                                              std::shared_ptr<HttpTransport> http = nullptr,
+                                              std::shared_ptr<net::HttpTransport> http = nullptr,
                                               std::shared_ptr<Clock> clock = nullptr);
 // The program's client: 0.7 s between starts to one host, retries after 1, 2 and 4 s.
 std::shared_ptr<HttpClient> build_default_http_client(std::shared_ptr<LoginStore> logins);
@@ -101,8 +101,8 @@ std::string result_margin(std::optional<std::int64_t> reason, std::optional<std:
 
 namespace pacer {
 // A KGS page request or form post (no retries), paced in the normal queue; the body as text.
-Result<std::string> paced_kgs_request(HttpClient& client, HttpTransport& session,
-                                      HttpRequest request);
+Result<std::string> paced_kgs_request(HttpClient& client, net::HttpTransport& session,
+                                      net::HttpRequest request);
 }  // namespace pacer
 
 }  // namespace tavro::servers

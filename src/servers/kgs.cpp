@@ -5,6 +5,7 @@
 #include <cctype>
 #include <charconv>
 
+#include "base/text.h"
 #include "base/utf8.h"
 #include "servers/client.h"
 #include "servers/replies.h"
@@ -41,12 +42,6 @@ bool all_alnum(std::string_view s) {
 }
 bool space(char c) {
   return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
-}
-
-std::string_view trim(std::string_view s) {
-  while (!s.empty() && space(s.front())) s.remove_prefix(1);
-  while (!s.empty() && space(s.back())) s.remove_suffix(1);
-  return s;
 }
 
 std::vector<std::string_view> words(std::string_view s) {
@@ -264,7 +259,7 @@ std::string cell_text(std::string_view cell) {
       stripped.push_back(cell[i++]);
     }
   }
-  return std::string(trim(decode_entities(stripped)));
+  return std::string(tavro::text::trim(decode_entities(stripped)));
 }
 
 std::optional<std::string> href_of(std::string_view cell) {
@@ -285,7 +280,7 @@ std::optional<PlayerCell> player_cell(std::string_view cell) {
   out.account = link->substr(user + 6);
   std::string text = cell_text(cell);
   auto open = text.find('[');
-  out.side.name = std::string(trim(std::string_view(text).substr(0, open)));
+  out.side.name = std::string(tavro::text::trim(std::string_view(text).substr(0, open)));
   if (out.side.name.empty()) return std::nullopt;
   if (open != std::string::npos) {
     auto close = text.find(']', open + 1);
@@ -454,11 +449,11 @@ Result<ArchivePage> fetch_archives(HttpClient& client, std::string_view player_i
 
   auto session = client.http->new_session();
   if (!session) return fail(error::Network{session.error().text()});
-  HttpTransport& http = **session;
+  net::HttpTransport& http = **session;
   const std::string& base = client.endpoints.kgs_web;
 
   auto request = [&](std::string method, std::string url) {
-    HttpRequest r;
+    net::HttpRequest r;
     r.method = std::move(method);
     r.url = std::move(url);
     r.headers.emplace_back("User-Agent", std::string(product_user_agent()));

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "base/text.h"
 #include "servers/client.h"
 #include "servers/replies.h"
 
@@ -13,27 +14,6 @@ bool on_host(std::string_view host, std::string_view base) {
   if (host == base) return true;
   return host.size() > base.size() + 1 && host.ends_with(base) &&
          host[host.size() - base.size() - 1] == '.';
-}
-
-// Unicode white space at both ends of UTF-8 text.
-std::string_view trim_unicode(std::string_view s) {
-  static constexpr std::string_view SPACES[] = {
-      "\xC2\x85",     "\xC2\xA0",     "\xE1\x9A\x80", "\xE2\x80\x80", "\xE2\x80\x81",
-      "\xE2\x80\x82", "\xE2\x80\x83", "\xE2\x80\x84", "\xE2\x80\x85", "\xE2\x80\x86",
-      "\xE2\x80\x87", "\xE2\x80\x88", "\xE2\x80\x89", "\xE2\x80\x8A", "\xE2\x80\xA8",
-      "\xE2\x80\xA9", "\xE2\x80\xAF", "\xE2\x81\x9F", "\xE3\x80\x80"};
-  for (bool changed = true; changed;) {
-    changed = false;
-    while (!s.empty() && (s.front() == ' ' || (s.front() >= '\t' && s.front() <= '\r')))
-      s.remove_prefix(1), changed = true;
-    while (!s.empty() && (s.back() == ' ' || (s.back() >= '\t' && s.back() <= '\r')))
-      s.remove_suffix(1), changed = true;
-    for (auto sp : SPACES) {
-      if (s.starts_with(sp)) s.remove_prefix(sp.size()), changed = true;
-      if (s.ends_with(sp)) s.remove_suffix(sp.size()), changed = true;
-    }
-  }
-  return s;
 }
 
 }  // namespace
@@ -55,7 +35,7 @@ Result<std::string> download(HttpClient& client, const RecordLink& link) {
 }
 
 Result<RecordLink> parse_record_link(std::string_view input) {
-  std::string_view trimmed = trim_unicode(input);
+  std::string_view trimmed = text::trim_unicode(input);
   std::string text = trimmed.find("://") != std::string_view::npos
                          ? std::string(trimmed)
                          : fmt::format("https://{}", trimmed);

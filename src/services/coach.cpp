@@ -12,6 +12,7 @@
 #include "base/log.h"
 #include "base/utf8.h"
 #include "runtime/runtime.h"
+#include "services/http.h"
 
 namespace tavro::services::coach {
 namespace {
@@ -172,7 +173,7 @@ std::string cut_body(std::string_view body) {
   return out;
 }
 
-std::string header_or_none(const http::Response& r, const std::string& name) {
+std::string header_or_none(const net::HttpResponse& r, const std::string& name) {
   auto it = r.headers.find(name);
   if (it == r.headers.end() || it->second.empty()) return "(none)";
   for (unsigned char c : it->second)
@@ -294,23 +295,23 @@ std::expected<Reply, CoachError> post(const std::string& url, const CoachRequest
             line)});
   }
   const auto start = std::chrono::steady_clock::now();
-  auto reply = http::perform({.method = "POST",
-                              .url = url,
-                              .body = std::move(body),
-                              .content_type = "application/json",
-                              .headers = {}},
-                             options.limits);
+  auto exchange = http::request("POST", url);
+  exchange.body = std::move(body);
+  exchange.headers = {{"Content-Type", "application/json"}};
+  exchange.timeout = options.timeout;
+  exchange.max_body = options.max_body;
+  auto reply = http::perform(exchange);
   const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
                       std::chrono::steady_clock::now() - start)
                       .count();
-  if (!reply && reply.error().kind != http::Failure::Kind::BodyFailed &&
-      reply.error().kind != http::Failure::Kind::BodyTooLarge) {
+  // A failure before any status arrived: no answer; after one, the body did not arrive.
+  if (!reply && reply.error().status == 0 && reply.error().kind != net::HttpError::Kind::TooLarge) {
     return std::unexpected(
         CoachError{CoachError::Kind::NoAnswer, 0,
-                   fmt::format("{}: no answer: {}", line, reply.error().message)});
+                   fmt::format("{}: no answer: {}", line, http::failure_text(reply.error()))});
   }
   auto summary = [&](long status, const std::string& reason, const std::string& from,
-                     const std::string& peer, const http::Response* r) {
+                     const std::string& peer, const net::HttpResponse* r) {
     std::string ct = r ? header_or_none(*r, "content-type") : "(none)";
     std::string server = r ? header_or_none(*r, "server") : "(none)";
     std::string powered = r ? header_or_none(*r, "x-powered-by") : "(none)";
@@ -324,7 +325,7 @@ std::expected<Reply, CoachError> post(const std::string& url, const CoachRequest
         CoachError{CoachError::Kind::BodyFailed, reply.error().status,
                    fmt::format("{}; the body did not arrive: {}",
                                summary(reply.error().status, "", url, "unknown", nullptr),
-                               reply.error().message)});
+                               http::failure_text(reply.error()))});
   }
   const auto& r = *reply;
   const std::string s = summary(r.status, r.reason, r.effective_url, r.peer, &r);

@@ -9,6 +9,7 @@
 //   std::string body; request.write_json(body);
 //   coach::spawn(runtime, sink, url, std::move(request), generation, node, analyzed);
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <expected>
 #include <functional>
@@ -157,8 +158,10 @@ struct CoachOutcome {
   std::uint64_t analyzed = 0;
 };
 
+// The exchange's bounds beside the services' own (services/http.h).
 struct PostOptions {
-  http::Limits limits{.overall = std::chrono::seconds(120), .max_body = 1u << 20};
+  std::chrono::milliseconds timeout{std::chrono::seconds(120)};
+  std::uint64_t max_body = 1u << 20;
 };
 
 // The exchange, blocking; the result is the reply or why there is none.

@@ -6,9 +6,11 @@
 
 #include "base/log.h"
 #include "base/system_report.h"
+#include "base/text.h"
 #include "i18n/localizer.h"
 #include "notices/notices.h"
 #include "platform/crash_report/hook.h"
+#include "services/http.h"
 #include "services/text.h"
 
 namespace tavro::services::feedback {
@@ -45,7 +47,7 @@ std::string_view reason_word(SendOutcome outcome) {
 }
 
 std::optional<FeedbackDraft> make_draft(const FeedbackWindow& window) {
-  std::string text = text::trim_unicode(window.draft);
+  std::string text(tavro::text::trim_unicode(window.draft));
   if (text.empty()) return std::nullopt;
   return FeedbackDraft{std::move(text), window.kind == FeedbackKind::Bug && window.include_game};
 }
@@ -114,15 +116,16 @@ SendResult send(const Sender& sender, const Envelope& envelope) {
     if (!status) return {SendOutcome::Failed, status.error()};
     code = *status;
   } else {
-    http::Request request{
-        .method = "POST",
-        .url = sender.dsn->envelope_url(),
-        .body = envelope.bytes,
-        .content_type = "application/x-sentry-envelope",
-        .headers = {"X-Sentry-Auth: " + sender.dsn->auth_header("tavro-feedback/1")}};
-    auto reply = http::perform(request, sender.limits);
+    auto request = http::request("POST", sender.dsn->envelope_url());
+    request.body = envelope.bytes;
+    request.headers = {{"Content-Type", "application/x-sentry-envelope"},
+                       {"X-Sentry-Auth", sender.dsn->auth_header("tavro-feedback/1")}};
+    request.timeout = sender.timeout;
+    request.max_body = sender.max_body;
+    auto reply = http::perform(request);
     if (!reply) {
-      if (reply.error().status == 0) return {SendOutcome::Failed, reply.error().message};
+      if (reply.error().status == 0)
+        return {SendOutcome::Failed, http::failure_text(reply.error())};
       code = reply.error().status;
     } else {
       code = reply->status;

@@ -8,6 +8,7 @@
 //   auto built = feedback::build_envelope(report, sender_info, id, now);
 //   auto outcome = feedback::send(client, built);      // blocking: a background job
 //   feedback::report_outcome(window_of_kind, notices, kind, outcome);
+#include <chrono>
 #include <cstdint>
 #include <expected>
 #include <memory>
@@ -58,9 +59,10 @@ std::string_view reason_word(SendOutcome outcome);
 // no client.
 struct Sender {
   std::optional<crash_report::Dsn> dsn;
-  // None: a POST of its own, bounded by `limits`.
+  // None: a POST of its own, bounded by the services' limits (services/http.h) and these.
   std::shared_ptr<crash_report::Transport> transport;
-  http::Limits limits{.overall = std::chrono::seconds(20), .max_body = 64 * 1024};
+  std::chrono::milliseconds timeout{std::chrono::seconds(20)};
+  std::uint64_t max_body = 64 * 1024;
   std::string release;
   std::optional<std::string> environment;
 };

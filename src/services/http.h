@@ -5,65 +5,33 @@
 // exchanges and a cap on the body, counted as it arrives. Addresses written to the log go through
 // `log_safe_url`, which drops the user name, password, query and fragment.
 //
-//   auto reply = services::http::perform({.method = "POST", .url = url, .body = json,
-//                                         .content_type = "application/json"}, {});
-#include <chrono>
-#include <cstdint>
+//   auto request = services::http::request("POST", url);
+//   request.body = json;
+//   request.headers = {{"Content-Type", "application/json"}};
+//   auto reply = services::http::perform(request);
 #include <expected>
-#include <filesystem>
-#include <map>
-#include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
+
+#include "net/http.h"
 
 namespace tavro::services::http {
 
-struct Limits {
-  std::chrono::seconds connect_timeout{15};
-  // A transfer slower than `low_speed_bytes` a second for `low_speed_time` is given up.
-  long low_speed_bytes = 1;
-  std::chrono::seconds low_speed_time{30};
-  // The whole exchange; none for downloads.
-  std::optional<std::chrono::milliseconds> overall{std::chrono::seconds(120)};
-  // The largest body accepted; a longer one fails as it arrives.
-  std::uint64_t max_body = 8ull << 20;
-  long max_redirects = 5;
-  // Certificate authorities to trust besides the system's (tests).
-  std::optional<std::filesystem::path> ca_file{};
-};
+// A request with the services' bounds: the connection within 15 s, a transfer slower than 1 byte
+// a second for 30 s given up, the whole exchange within 120 s, a body of at most 8 MiB, redirects
+// to https only (at most 5, so that a body meant for this computer never goes out in the clear),
+// the bodies of answers outside 200 to 299 read too, "Tavro.AI" as the user agent.
+net::HttpRequest request(std::string method, std::string url);
 
-struct Request {
-  std::string method = "GET";
-  std::string url;
-  std::string body;
-  std::string content_type;
-  std::vector<std::string> headers;  // "Name: value"
-};
+// One exchange. Blocking: run it on a background thread. An address that is not http or https
+// with a host is refused before anything is sent. No transport: the program's own, which takes
+// proxies from the environment.
+std::expected<net::HttpResponse, net::HttpError> perform(const net::HttpRequest& request,
+                                                         net::HttpTransport* transport = nullptr);
 
-struct Response {
-  long status = 0;
-  std::string reason;                          // the status line's reason phrase
-  std::string effective_url;                   // the address that answered
-  std::string peer;                            // "ip:port", or "unknown"
-  std::map<std::string, std::string> headers;  // names in lower case; the last value wins
-  std::string body;
-};
-
-struct Failure {
-  enum class Kind : std::uint8_t {
-    BadUrl,       // the address is not one the client may use
-    NoAnswer,     // no status line arrived (connection refused, time-out before an answer, ...)
-    BodyFailed,   // a status arrived, the body did not
-    BodyTooLarge  // the body passed the cap
-  };
-  Kind kind = Kind::NoAnswer;
-  std::string message;
-  long status = 0;  // the status that arrived, for BodyFailed and BodyTooLarge
-};
-
-// One exchange. Blocking: run it on a background thread. Proxies are taken from the environment.
-std::expected<Response, Failure> perform(const Request& request, const Limits& limits);
+// The services' words for a failed exchange: "the answer is larger than <n> bytes", libcurl's text
+// for its code, or the transport's own words.
+std::string failure_text(const net::HttpError& error);
 
 // The address without user name, password, query and fragment, for logs.
 std::string log_safe_url(std::string_view url);

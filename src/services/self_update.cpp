@@ -21,6 +21,7 @@
 
 #include "base/log.h"
 #include "base/overloaded.h"
+#include "base/text.h"
 #include "i18n/localizer.h"
 #include "provision/download.h"
 #include "provision/http.h"
@@ -373,10 +374,9 @@ std::vector<std::string> manifest_entries(std::string_view text) {
   std::istringstream in{std::string(text)};
   std::string line;
   while (std::getline(in, line)) {
-    auto b = line.find_first_not_of(" \t\r\n");
-    if (b == std::string::npos) continue;
-    auto e = line.find_last_not_of(" \t\r\n");
-    out.push_back(line.substr(b, e - b + 1));
+    const std::string_view entry = tavro::text::trim(line, " \t\r\n");
+    if (entry.empty()) continue;
+    out.emplace_back(entry);
   }
   return out;
 }

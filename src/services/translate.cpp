@@ -11,6 +11,7 @@
 #include <set>
 
 #include "base/log.h"
+#include "base/text.h"
 #include "i18n/assets.h"
 #include "i18n/language.h"
 #include "i18n/localizer.h"
@@ -34,13 +35,6 @@ std::string message_text(const fluent::Message& m) {
   if (m.value) return render_ftl(*m.value);
   if (!m.attributes.empty()) return render_ftl(m.attributes.front().value);
   return {};
-}
-
-std::string trim(std::string_view s) {
-  auto b = s.find_first_not_of(" \t\r\n");
-  if (b == std::string_view::npos) return {};
-  auto e = s.find_last_not_of(" \t\r\n");
-  return std::string(s.substr(b, e - b + 1));
 }
 
 std::vector<std::string> split_lines(std::string_view text) {
@@ -130,7 +124,7 @@ std::string describe(const TranslateError& error) {
 
 std::expected<fluent::Message, TranslateError> validate_edit(const fluent::Message& english,
                                                              const EditDraft& draft) {
-  if (english.value && trim(draft.value).empty()) {
+  if (english.value && tavro::text::trim(draft.value, " \t\r\n").empty()) {
     return std::unexpected(TranslateError{TranslateError::Kind::Empty, {}});
   }
   std::string text = fmt::format("{} =", english.id);
@@ -139,7 +133,7 @@ std::expected<fluent::Message, TranslateError> validate_edit(const fluent::Messa
     if (!line.empty()) text += "    " + line;
   }
   for (const auto& [name, value] : draft.attributes) {
-    if (trim(value).empty()) continue;
+    if (tavro::text::trim(value, " \t\r\n").empty()) continue;
     text += fmt::format("\n    .{} =", name);
     for (const auto& line : split_lines(value)) text += "\n        " + line;
   }
@@ -242,7 +236,7 @@ std::string path_file_url(std::string_view path) {
 }
 
 std::expected<std::string, TranslateError> canonical_tag(std::string_view text) {
-  auto trimmed = trim(text);
+  auto trimmed = tavro::text::trim(text, " \t\r\n");
   auto id = i18n::LanguageId::parse(trimmed);
   if (!id)
     return std::unexpected(
@@ -470,7 +464,7 @@ void TranslateModel::rebuild_rows_from(std::optional<std::string> text, bool exi
 const std::vector<std::size_t>& TranslateModel::visible_rows() {
   if (cache_.revision == revision_ && cache_.filter == filter_ && cache_.search == search_)
     return cache_.rows;
-  const std::string needle = lower_ascii(trim(search_));
+  const std::string needle = lower_ascii(tavro::text::trim(search_, " \t\r\n"));
   cache_.rows.clear();
   for (std::size_t i = 0; i < rows_.size(); ++i) {
     const auto s = rows_[i].status;
@@ -549,8 +543,8 @@ std::optional<TranslationSubmission> TranslateModel::submission(std::int64_t now
   char buf[32];
   std::strftime(buf, sizeof buf, "%Y-%m-%dT%H:%M:%SZ", &tm);
   s.submitted_at = buf;
-  s.name = trim(name);
-  s.contact = trim(contact);
+  s.name = tavro::text::trim(name, " \t\r\n");
+  s.contact = tavro::text::trim(contact, " \t\r\n");
   for (auto& m : messages)
     s.messages.push_back(SubmissionMessage{m.file, m.id, m.source, m.ftl, m.note});
   return s;
@@ -679,15 +673,11 @@ SubmitOutcome submit_now(const std::string& url, const std::string& body,
                           http::log_safe_url(url)));
     return {SubmitOutcomeKind::Unreachable, {}, 0};
   }
-  http::Limits limits;
-  limits.overall = std::chrono::seconds(120);
-  limits.max_body = 64 * 1024;
-  auto reply = http::perform({.method = "POST",
-                              .url = url,
-                              .body = body,
-                              .content_type = "application/json",
-                              .headers = {}},
-                             limits);
+  auto request = http::request("POST", url);
+  request.body = body;
+  request.headers = {{"Content-Type", "application/json"}};
+  request.max_body = 64 * 1024;
+  auto reply = http::perform(request);
   if (!reply) {
     // A status that arrived before the body failed still counts as an answer.
     if (reply.error().status != 0) {
@@ -697,7 +687,7 @@ SubmitOutcome submit_now(const std::string& url, const std::string& body,
     }
     log::warn("tavro_app::app::translate",
               fmt::format("could not send the translations to {}: {}", http::log_safe_url(url),
-                          reply.error().message));
+                          http::failure_text(reply.error())));
     return {SubmitOutcomeKind::Unreachable, {}, 0};
   }
   if (reply->status < 200 || reply->status > 299)

@@ -30,9 +30,9 @@ class ServerBackend final : public CheckBackend {
                        : engine_catalogue_url(config_.server, channel == Channel::Beta);
     s.model_url = model_catalogue_url(config_.server);
     s.client.ca_file = config_.ca_file;
-    s.client.connect_timeout = std::chrono::seconds(15);
-    s.client.low_speed_time = std::chrono::seconds(30);
-    s.client.max_document = 8u << 20;
+    s.client.base.connect_timeout = std::chrono::seconds(15);
+    s.client.base.low_speed.time = std::chrono::seconds(30);
+    s.client.base.max_body = 8u << 20;
     s.keys = keys_;
     return s;
   }

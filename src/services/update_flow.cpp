@@ -10,7 +10,7 @@
 
 namespace tavro::services::updates {
 
-namespace st = self_update_state;
+namespace st = self_update_phase;
 
 std::optional<InstallFacts> install_facts(const self_update::InstallEnv& env) {
   auto t = self_update::desktop_entry(env);

@@ -19,7 +19,7 @@
 
 namespace tavro::services::updates {
 
-namespace self_update_state {
+namespace self_update_phase {
 struct Idle {};
 struct Downloading {
   std::optional<std::uint64_t> total;
@@ -31,15 +31,15 @@ struct Staged {
 struct Failed {
   self_update::FlowError error;
 };
-}  // namespace self_update_state
-using SelfUpdateState = std::variant<self_update_state::Idle, self_update_state::Downloading,
-                                     self_update_state::Staged, self_update_state::Failed>;
+}  // namespace self_update_phase
+using SelfUpdateState = std::variant<self_update_phase::Idle, self_update_phase::Downloading,
+                                     self_update_phase::Staged, self_update_phase::Failed>;
 
 struct AppUpdateState {
   bool check_requested = false;  // set by Check for Updates…, taken by the next answer
   bool engine_offer = false;     // an engine or model offer is shown
   std::optional<AppUpdateOffer> app_offer;
-  SelfUpdateState self_update = self_update_state::Idle{};
+  SelfUpdateState self_update = self_update_phase::Idle{};
   bool relaunch_after_exit = false;
   bool quit_requested = false;
 };
@@ -104,7 +104,7 @@ struct Row {
 };
 
 // "Downloading… 75%": received × 100 / total, rounded down; none without a known, non-zero total.
-std::optional<std::uint64_t> percent(const self_update_state::Downloading& d);
+std::optional<std::uint64_t> percent(const self_update_phase::Downloading& d);
 
 Row release_row(const SelfUpdateState& state, const AppUpdateOffer& offer,
                 std::string_view running);

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "base/utf8.h"
+#include "base/text.h"
 
 namespace tavro::settings {
 
@@ -16,38 +16,6 @@ void push_front_unique(std::vector<Path>& list, const Path& path, std::size_t li
   if (list.size() > limit) {
     list.resize(limit);
   }
-}
-
-// Decodes one UTF-8 sequence at `i`; a byte that starts no valid sequence reads as U+FFFD.
-char32_t decode_at(std::string_view s, std::size_t i, std::size_t& len) {
-  const text::Decoded d = text::decode_at(s, i);
-  len = d.valid ? d.length : 1;
-  return d.cp;
-}
-
-bool unicode_space(char32_t c) {
-  return (c >= 0x09 && c <= 0x0D) || c == 0x20 || c == 0x85 || c == 0xA0 || c == 0x1680 ||
-         (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x205F ||
-         c == 0x3000;
-}
-
-std::string_view trim_unicode(std::string_view s) {
-  std::size_t begin = 0;
-  std::size_t end = 0;
-  bool found = false;
-  for (std::size_t i = 0; i < s.size();) {
-    std::size_t len = 1;
-    const char32_t c = decode_at(s, i, len);
-    if (!unicode_space(c)) {
-      if (!found) {
-        begin = i;
-        found = true;
-      }
-      end = i + len;
-    }
-    i += len;
-  }
-  return found ? s.substr(begin, end - begin) : std::string_view();
 }
 
 int hex_value(char c) {
@@ -145,7 +113,7 @@ bool only_ui_changed(const Settings& a, const Settings& b) {
 }
 
 std::optional<Color> parse_hex_color(std::string_view text) {
-  std::string_view s = trim_unicode(text);
+  std::string_view s = tavro::text::trim_unicode(text);
   while (!s.empty() && s.front() == '#') {
     s.remove_prefix(1);
   }

@@ -71,7 +71,7 @@ std::expected<RecordPreview, PreviewError> import_bytes(std::string_view bytes,
 // gives the very position the game tree has there without building the tree.
 std::expected<FinalPosition, game::GameError> final_position(SgfNode const& root) {
   if (auto const* gm = root.get("GM"); gm != nullptr && !gm->empty()) {
-    if (text::trim(gm->front()) != "1")
+    if (text::trim_unicode(gm->front()) != "1")
       return std::unexpected(game::GameError{game::game_error::UnsupportedGame{gm->front()}});
   }
   auto settings = game::RootSettings::read(root.properties);

@@ -22,7 +22,7 @@ bool record_places_black_stones(SgfNode const& root) {
 
 std::expected<game::Game, game::GameError> from_sgf(SgfNode const& root, bool place_handicap) {
   if (auto const* gm = root.get("GM"); gm != nullptr && !gm->empty()) {
-    if (text::trim(gm->front()) != "1")
+    if (text::trim_unicode(gm->front()) != "1")
       return std::unexpected(game::GameError{game::game_error::UnsupportedGame{gm->front()}});
   }
   auto settings = game::RootSettings::read(root.properties);

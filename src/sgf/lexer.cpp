@@ -6,6 +6,7 @@
 #include <array>
 #include <cstring>
 
+#include "base/utf8.h"
 #include "sgf/lexer_compact.h"
 
 namespace tavro::sgf {
@@ -81,19 +82,15 @@ std::string quoted_literal(std::string_view s) {
       ++i;
       continue;
     }
-    // A multi-byte character: C1 controls (U+0080..U+009F) are escaped, the rest copied.
-    std::size_t len = (c & 0xE0) == 0xC0 ? 2 : (c & 0xF0) == 0xE0 ? 3 : (c & 0xF8) == 0xF0 ? 4 : 1;
-    if (i + len > s.size()) len = 1;
-    if (len == 2) {
-      unsigned cp = ((c & 0x1Fu) << 6) | (static_cast<unsigned char>(s[i + 1]) & 0x3Fu);
-      if (cp >= 0x80 && cp <= 0x9F) {
-        out += fmt::format("\\u{{{:x}}}", cp);
-        i += 2;
-        continue;
-      }
+    // A multi-byte character: C1 controls (U+0080..U+009F) are escaped, the rest copied, and so
+    // is a byte that starts no well-formed sequence.
+    const std::size_t at = i;
+    const char32_t cp = ::tavro::text::decode_next(s, i);
+    if (cp >= 0x80 && cp <= 0x9F) {
+      out += fmt::format("\\u{{{:x}}}", static_cast<unsigned>(cp));
+      continue;
     }
-    out.append(s.substr(i, len));
-    i += len;
+    out.append(s.substr(at, i - at));
   }
   out.push_back('"');
   return out;

@@ -4,14 +4,15 @@
 #include <string_view>
 #include <vector>
 
+#include "base/text.h"
 #include "base/utf8.h"
 
 namespace tavro::sgf::text {
 
 // White space in the Unicode sense (the White_Space property), read from UTF-8.
-[[nodiscard]] std::string_view trim(std::string_view s);
-[[nodiscard]] std::string_view trim_start(std::string_view s);
-[[nodiscard]] std::string_view trim_end(std::string_view s);
+using ::tavro::text::trim_unicode;
+using ::tavro::text::trim_unicode_end;
+using ::tavro::text::trim_unicode_start;
 
 // Splits at line feeds; a carriage return right before a line feed belongs to the separator.
 // A last line without line feed counts; a text ending in a line feed has no empty last line.

@@ -9,15 +9,17 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
+
+#include "support/files.h"
 
 namespace fs = std::filesystem;
 using tavro::app::IoError;
 using tavro::app::temp_path_for;
 using tavro::app::write_atomically;
+using tavro::testing::read_file;
 
 namespace {
 
@@ -32,12 +34,6 @@ class AtomicWriteTest : public ::testing::Test {
   }
   void TearDown() override { fs::remove_all(dir_); }
 
-  static std::string read(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-  }
   std::vector<std::string> names() const {
     std::vector<std::string> out;
     for (const auto& e : fs::directory_iterator(dir_)) out.push_back(e.path().filename().string());
@@ -50,7 +46,7 @@ class AtomicWriteTest : public ::testing::Test {
 
 TEST_F(AtomicWriteTest, WritesNewFileWithoutLeavingTemporary) {
   ASSERT_TRUE(write_atomically(dir_ / "a.json", std::string_view("{\"x\":1}")));
-  EXPECT_EQ(read(dir_ / "a.json"), "{\"x\":1}");
+  EXPECT_EQ(read_file(dir_ / "a.json"), "{\"x\":1}");
   EXPECT_EQ(names(), std::vector<std::string>{"a.json"});
 }
 
@@ -66,7 +62,7 @@ TEST_F(AtomicWriteTest, BinaryBytesSurvive) {
   std::string bytes;
   for (int i = 0; i < 256; ++i) bytes.push_back(static_cast<char>(i));
   ASSERT_TRUE(write_atomically(dir_ / "b.bin", std::string_view(bytes)));
-  EXPECT_EQ(read(dir_ / "b.bin"), bytes);
+  EXPECT_EQ(read_file(dir_ / "b.bin"), bytes);
 }
 
 TEST_F(AtomicWriteTest, MissingFolderIsNotFoundAndCreatesNothing) {
@@ -89,8 +85,8 @@ TEST_F(AtomicWriteTest, SymbolicLinkIsReplacedAndItsTargetUntouched) {
   fs::create_symlink(dir_ / "real.txt", dir_ / "link.txt");
   ASSERT_TRUE(write_atomically(dir_ / "link.txt", std::string_view("new")));
   EXPECT_FALSE(fs::is_symlink(dir_ / "link.txt"));
-  EXPECT_EQ(read(dir_ / "link.txt"), "new");
-  EXPECT_EQ(read(dir_ / "real.txt"), "original");
+  EXPECT_EQ(read_file(dir_ / "link.txt"), "new");
+  EXPECT_EQ(read_file(dir_ / "real.txt"), "original");
 }
 
 TEST_F(AtomicWriteTest, KeepsPermissionsOfExistingTarget) {
@@ -110,7 +106,7 @@ TEST_F(AtomicWriteTest, UnwritableFolderFailsAndKeepsOldContent) {
   ::chmod(dir_.c_str(), 0700);
   ASSERT_FALSE(r);
   EXPECT_EQ(r.error().kind, IoError::Kind::PermissionDenied);
-  EXPECT_EQ(read(dir_ / "k.json"), "old");
+  EXPECT_EQ(read_file(dir_ / "k.json"), "old");
 }
 
 TEST_F(AtomicWriteTest, StaleTemporaryWithSameNameIsNeverFollowed) {
@@ -127,7 +123,7 @@ TEST_F(AtomicWriteTest, StaleTemporaryWithSameNameIsNeverFollowed) {
   fs::create_symlink(dir_ / "victim", planted);
   auto r = write_atomically(dir_ / "t.json", std::string_view("data"));
   EXPECT_FALSE(r);
-  EXPECT_EQ(read(dir_ / "victim"), "keep");
+  EXPECT_EQ(read_file(dir_ / "victim"), "keep");
   EXPECT_FALSE(fs::exists(dir_ / "t.json"));
 }
 
@@ -196,7 +192,7 @@ TEST_F(AtomicWriteTest, LongNamesSaveWithATemporaryWithinTheNameLimit) {
     EXPECT_TRUE(tmp->filename().native().ends_with(".tmp"));
     auto written = write_atomically(target, std::string_view("(;GM[1])"));
     ASSERT_TRUE(written) << size << ": " << written.error().text;
-    EXPECT_EQ(read(target), "(;GM[1])");
+    EXPECT_EQ(read_file(target), "(;GM[1])");
   }
   EXPECT_EQ(names().size(), 3U) << "no temporary is left";
 }

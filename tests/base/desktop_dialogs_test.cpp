@@ -12,8 +12,10 @@
 #include <cstdlib>
 #include <fstream>
 #include <future>
-#include <sstream>
 #include <thread>
+
+#include "support/files.h"
+#include "support/temp_dir.h"
 
 extern char** environ;  // NOLINT(readability-redundant-declaration)
 
@@ -23,32 +25,9 @@ namespace {
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
-
-struct TempDir {
-  fs::path path;
-  TempDir() {
-    std::string tmpl = (fs::temp_directory_path() / "tavro-dialogs-XXXXXX").string();
-    path = ::mkdtemp(tmpl.data());
-  }
-  ~TempDir() {
-    std::error_code ec;
-    fs::remove_all(path, ec);
-  }
-  TempDir(const TempDir&) = delete;
-  TempDir& operator=(const TempDir&) = delete;
-};
-
-void write_file(const fs::path& p, std::string_view text, bool executable = false) {
-  std::ofstream(p, std::ios::binary) << text;
-  if (executable) fs::permissions(p, fs::perms::owner_all);
-}
-
-std::string read_file(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
+using tavro::testing::read_file;
+using tavro::testing::TempDir;
+using tavro::testing::write_file;
 
 // An answer that a test can wait for.
 struct Waiter {
@@ -86,18 +65,18 @@ TEST(DialogChain, ChoosesTheFirstThatWorks) {
 }
 
 TEST(DialogChain, FindsHelpersOnlyThroughAbsolutePathEntries) {
-  TempDir dir;
-  fs::create_directory(dir.path / "bin");
-  fs::create_directory(dir.path / "plain");
-  write_file(dir.path / "bin" / "zenity", "#!/bin/sh\n", true);
-  write_file(dir.path / "plain" / "zenity", "not executable");
-  const std::string bin = (dir.path / "bin").string();
-  const std::string plain = (dir.path / "plain").string();
+  TempDir dir{"tavro-dialogs"};
+  fs::create_directory(dir.path() / "bin");
+  fs::create_directory(dir.path() / "plain");
+  write_file(dir.path() / "bin" / "zenity", "#!/bin/sh\n", fs::perms::owner_all);
+  write_file(dir.path() / "plain" / "zenity", "not executable");
+  const std::string bin = (dir.path() / "bin").string();
+  const std::string plain = (dir.path() / "plain").string();
 
   const fs::path old = fs::current_path();
-  fs::current_path(dir.path / "bin");
-  EXPECT_EQ(find_program("/nowhere:" + bin, "zenity"), dir.path / "bin" / "zenity");
-  EXPECT_EQ(find_program(plain + ":" + bin, "zenity"), dir.path / "bin" / "zenity");
+  fs::current_path(dir.path() / "bin");
+  EXPECT_EQ(find_program("/nowhere:" + bin, "zenity"), dir.path() / "bin" / "zenity");
+  EXPECT_EQ(find_program(plain + ":" + bin, "zenity"), dir.path() / "bin" / "zenity");
   EXPECT_EQ(find_program(".:bin:", "zenity"), std::nullopt) << "relative entries never count";
   EXPECT_EQ(find_program("", "zenity"), std::nullopt);
   EXPECT_EQ(find_program(plain, "zenity"), std::nullopt);
@@ -154,8 +133,8 @@ TEST(DialogAnswers, HelperOutput) {
 }
 
 TEST(DialogAnswers, SavedNamesGetTheFiltersExtension) {
-  TempDir dir;
-  std::ofstream(dir.path / "taken.sgf") << "(;)";
+  TempDir dir{"tavro-dialogs"};
+  std::ofstream(dir.path() / "taken.sgf") << "(;)";
   const DialogRequest sgf{
       .title = {}, .filters = {{"SGF", {"sgf"}}}, .start_folder = {}, .default_name = "game.sgf"};
   const DialogRequest any{};
@@ -165,12 +144,12 @@ TEST(DialogAnswers, SavedNamesGetTheFiltersExtension) {
     fs::path saved;
   };
   const Case cases[] = {
-      {dir.path / "game", &sgf, dir.path / "game.sgf"},
-      {dir.path / "game.sgf", &sgf, dir.path / "game.sgf"},
-      {dir.path / "game.txt", &sgf, dir.path / "game.txt"},  // the user's own extension stays
-      {dir.path / "game", &any, dir.path / "game"},          // no filter: nothing to add
+      {dir.path() / "game", &sgf, dir.path() / "game.sgf"},
+      {dir.path() / "game.sgf", &sgf, dir.path() / "game.sgf"},
+      {dir.path() / "game.txt", &sgf, dir.path() / "game.txt"},  // the user's own extension stays
+      {dir.path() / "game", &any, dir.path() / "game"},          // no filter: nothing to add
       // The dialog confirmed replacing "taken", not "taken.sgf": the name stays as chosen.
-      {dir.path / "taken", &sgf, dir.path / "taken"},
+      {dir.path() / "taken", &sgf, dir.path() / "taken"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(with_default_extension(c.chosen, *c.request), c.saved) << c.chosen;
@@ -223,16 +202,16 @@ TEST(DialogArguments, EveryValueIsOneArgumentAfterItsOption) {
 // A stand-in helper that records its argument vector (NUL-separated) and prints what the test
 // left in `answer`, with the exit status left in `status`, after an optional pause.
 struct StandIn {
-  TempDir dir;
-  fs::path program = dir.path / "helper";
-  fs::path record = dir.path / "argv";
+  TempDir dir{"tavro-dialogs"};
+  fs::path program = dir.path() / "helper";
+  fs::path record = dir.path() / "argv";
   StandIn(std::string_view printed, int status = 0, std::string_view pause = "0") {
-    write_file(dir.path / "answer", printed);
+    write_file(dir.path() / "answer", printed);
     write_file(program,
                "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\0' \"$a\"; done > '" + record.string() +
-                   "'\nsleep " + std::string(pause) + "\ncat '" + (dir.path / "answer").string() +
+                   "'\nsleep " + std::string(pause) + "\ncat '" + (dir.path() / "answer").string() +
                    "'\nexit " + std::to_string(status) + "\n",
-               true);
+               fs::perms::owner_all);
   }
   std::vector<std::string> argv() const {
     std::vector<std::string> out;
@@ -277,7 +256,7 @@ TEST(DialogHelpers, ZenityAndKdialogAnswerWithoutHoldingTheCaller) {
     const auto asked = Clock::now();
     dialogs.save_file({.title = {},
                        .filters = {{"SGF", {"sgf"}}},
-                       .start_folder = helper.dir.path,
+                       .start_folder = helper.dir.path(),
                        .default_name = "$(touch PWNED).sgf"},
                       waiter.answer());
     EXPECT_LT(Clock::now() - asked, 100ms) << "the caller never waits for the helper";
@@ -285,7 +264,7 @@ TEST(DialogHelpers, ZenityAndKdialogAnswerWithoutHoldingTheCaller) {
     ASSERT_TRUE(answer.has_value()) << c.printed;
     EXPECT_EQ(*answer, c.chosen) << c.printed;
     const auto argv = helper.argv();
-    const std::string name = (helper.dir.path / "$(touch PWNED).sgf").string();
+    const std::string name = (helper.dir.path() / "$(touch PWNED).sgf").string();
     if (c.zenity) {
       EXPECT_EQ(argv,
                 (std::vector<std::string>{"--file-selection", "--save", "--confirm-overwrite",
@@ -293,7 +272,7 @@ TEST(DialogHelpers, ZenityAndKdialogAnswerWithoutHoldingTheCaller) {
     } else {
       EXPECT_EQ(argv, (std::vector<std::string>{"--getsavefilename", name, "SGF (*.sgf)"}));
     }
-    EXPECT_FALSE(fs::exists(helper.dir.path / "PWNED"));
+    EXPECT_FALSE(fs::exists(helper.dir.path() / "PWNED"));
     EXPECT_FALSE(fs::exists("PWNED"));
   }
 }
@@ -371,12 +350,12 @@ TEST(DialogChain, NothingFoundLeavesTheRequestToTheFallback) {
 }
 
 TEST(DialogChain, ProbingFindsNoPortalWithoutABusAndTakesZenity) {
-  TempDir dir;
-  write_file(dir.path / "zenity", "#!/bin/sh\nexit 1\n", true);
-  write_file(dir.path / "kdialog", "#!/bin/sh\nexit 1\n", true);
+  TempDir dir{"tavro-dialogs"};
+  write_file(dir.path() / "zenity", "#!/bin/sh\nexit 1\n", fs::perms::owner_all);
+  write_file(dir.path() / "kdialog", "#!/bin/sh\nexit 1\n", fs::perms::owner_all);
   DesktopConfig config;
-  config.path_variable = dir.path.string();
-  config.bus_address = "unix:path=" + (dir.path / "no-bus").string();
+  config.path_variable = dir.path().string();
+  config.bus_address = "unix:path=" + (dir.path() / "no-bus").string();
   DesktopDialogs dialogs(config, nullptr);
   EXPECT_EQ(dialogs.choice(), std::nullopt) << "chosen at the first request, not before";
   Waiter waiter;
@@ -392,9 +371,9 @@ class PortalOnPrivateBus {
  public:
   explicit PortalOnPrivateBus(const std::string& mode) {
     const std::string script = "printf %s \"$DBUS_SESSION_BUS_ADDRESS\" > '" +
-                               (dir_.path / "address").string() +
+                               (dir_.path() / "address").string() +
                                "'; exec '" STANDIN_PATH "' \"$0\" '" + record().string() + "' '" +
-                               (dir_.path / "ready").string() + "'";
+                               (dir_.path() / "ready").string() + "'";
     std::vector<std::string> args{"/usr/bin/dbus-run-session", "--", "/bin/sh", "-c", script, mode};
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());
@@ -402,10 +381,10 @@ class PortalOnPrivateBus {
     if (::posix_spawn(&session_, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return;
     for (int i = 0; i < 500 && standin_ == 0; ++i) {
       std::this_thread::sleep_for(10ms);
-      const std::string ready = read_file(dir_.path / "ready");
+      const std::string ready = read_file(dir_.path() / "ready");
       if (!ready.empty() && ready.back() == '\n') standin_ = std::stoi(ready);
     }
-    address_ = read_file(dir_.path / "address");
+    address_ = read_file(dir_.path() / "address");
   }
   ~PortalOnPrivateBus() {
     if (standin_ > 0) ::kill(standin_, SIGTERM);
@@ -419,10 +398,10 @@ class PortalOnPrivateBus {
 
   [[nodiscard]] bool ready() const { return standin_ > 0 && !address_.empty(); }
   [[nodiscard]] const std::string& address() const { return address_; }
-  [[nodiscard]] fs::path record() const { return dir_.path / "calls"; }
+  [[nodiscard]] fs::path record() const { return dir_.path() / "calls"; }
 
  private:
-  TempDir dir_;
+  TempDir dir_{"tavro-dialogs"};
   pid_t session_ = 0;
   pid_t standin_ = 0;
   std::string address_;

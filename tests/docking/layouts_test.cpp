@@ -4,15 +4,16 @@
 #include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
 
 #include "docking/experience.h"
+#include "support/files.h"
 #include "tree_text.h"
 
 namespace tavro::docking {
 namespace {
 
 namespace fs = std::filesystem;
+using tavro::testing::write_file;
 using testing::nth_leaf;
 using testing::tree_from_text;
 using testing::tree_to_text;
@@ -118,7 +119,6 @@ class LayoutFiles : public ::testing::Test {
     fs::create_directories(dir);
   }
   void TearDown() override { fs::remove_all(dir); }
-  void write(const fs::path& p, const std::string& s) { std::ofstream(p, std::ios::binary) << s; }
   fs::path dir;
 };
 
@@ -131,13 +131,13 @@ std::string padded_layout(std::size_t size, const std::string& tail_char = "") {
 }
 
 TEST_F(LayoutFiles, SizeLimitIsExactlyOneMebibyte) {
-  write(dir / "exact.json", padded_layout(LAYOUT_FILE_LIMIT));
+  write_file(dir / "exact.json", padded_layout(LAYOUT_FILE_LIMIT));
   EXPECT_TRUE(read_layout_file(dir / "exact.json"));
-  write(dir / "over.json", padded_layout(LAYOUT_FILE_LIMIT + 1));
+  write_file(dir / "over.json", padded_layout(LAYOUT_FILE_LIMIT + 1));
   auto over = read_layout_file(dir / "over.json");
   ASSERT_FALSE(over);
   EXPECT_STREQ(over.error().message_id(), "files-layouts-too-large");
-  write(dir / "straddle.json", padded_layout(LAYOUT_FILE_LIMIT + 2, "\xC3\xA9"));
+  write_file(dir / "straddle.json", padded_layout(LAYOUT_FILE_LIMIT + 2, "\xC3\xA9"));
   auto straddle = read_layout_file(dir / "straddle.json");
   ASSERT_FALSE(straddle);
   EXPECT_STREQ(straddle.error().message_id(), "files-layouts-too-large");
@@ -159,7 +159,7 @@ TEST_F(LayoutFiles, ReadFailuresAreTyped) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
-    write(dir / "f.json", c.text);
+    write_file(dir / "f.json", c.text);
     auto r = read_layout_file(dir / "f.json");
     ASSERT_FALSE(r);
     EXPECT_STREQ(r.error().message_id(), c.id);
@@ -176,7 +176,7 @@ TEST_F(LayoutFiles, ReadFailuresAreTyped) {
 
 TEST_F(LayoutFiles, ImportTakesAUniqueNameAndRemembersTheFolder) {
   auto saved = named({"review"});
-  write(dir / "in.json", R"({"version": 1, "name": "review", "layout": {"editor": "chart"}})");
+  write_file(dir / "in.json", R"({"version": 1, "name": "review", "layout": {"editor": "chart"}})");
   std::optional<fs::path> last = fs::path("/start");
   auto asked = import_request("Layout JSON", last);
   ASSERT_EQ(asked.filters.size(), 1u);
@@ -189,7 +189,7 @@ TEST_F(LayoutFiles, ImportTakesAUniqueNameAndRemembersTheFolder) {
   EXPECT_EQ(tree_to_text(saved.back().layout), "chart");
   EXPECT_EQ(last, dir);
 
-  write(dir / "bad.json", "nonsense");
+  write_file(dir / "bad.json", "nonsense");
   last.reset();
   r = import_layout(saved, last, dir / "bad.json", english());
   EXPECT_TRUE(std::holds_alternative<LayoutFileFailure>(r));

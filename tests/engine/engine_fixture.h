@@ -8,33 +8,16 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
-#include <random>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "engine/process.h"
+#include "support/temp_dir.h"
 
 namespace tavro::engine::testing {
 
-class TempDir {
- public:
-  TempDir() {
-    std::random_device rd;
-    path_ = std::filesystem::temp_directory_path() /
-            ("tavro-engine-test-" + std::to_string(rd()) + std::to_string(::getpid()));
-    std::filesystem::create_directories(path_);
-  }
-  ~TempDir() {
-    std::error_code ec;
-    std::filesystem::remove_all(path_, ec);
-  }
-  [[nodiscard]] const std::filesystem::path& path() const { return path_; }
-  [[nodiscard]] std::filesystem::path file(const std::string& name) const { return path_ / name; }
-
- private:
-  std::filesystem::path path_;
-};
+using tavro::testing::TempDir;
 
 class IoRunner {
  public:
@@ -56,7 +39,7 @@ class IoRunner {
 
 #ifdef FAKE_KATAGO_PATH
 inline LaunchSpec fake_spec(const TempDir& dir, const std::string& scenario) {
-  auto path = dir.file("scenario.txt");
+  auto path = dir / "scenario.txt";
   std::ofstream(path) << scenario;
   LaunchSpec spec;
   spec.program = FAKE_KATAGO_PATH;

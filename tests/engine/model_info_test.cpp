@@ -30,7 +30,7 @@ TEST(ModelInfo, Names) {
 TEST(ModelInfo, Files) {
   tavro::engine::testing::TempDir dir;
   auto write_gz = [&](const std::string& name, const std::string& body) {
-    auto p = dir.file(name);
+    auto p = dir / name;
     gzFile f = gzopen(p.c_str(), "wb");
     gzwrite(f, body.data(), static_cast<unsigned>(body.size()));
     gzclose(f);
@@ -48,12 +48,12 @@ TEST(ModelInfo, Files) {
   auto p2 = write_gz("kata1-b18c384nbt-s9-d1.bin.gz", "kata1-b18c384nbt-s5\n8\ntrunk\n18\n384\n");
   EXPECT_EQ(describe_model_file(p2)->info.steps, 5U);                             // the header wins
   EXPECT_FALSE(describe_model_file(write_gz("x.bin.gz", "name\n8\n18\n384\n")));  // no trunk
-  auto plain = dir.file("plain.bin");
+  auto plain = dir / "plain.bin";
   std::ofstream(plain) << "name\n8\ntrunk\n18\n384\n";
   auto r = describe_model_file(plain);
   ASSERT_FALSE(r);
   EXPECT_FALSE(r.error().message);
-  auto missing = describe_model_file(dir.file("missing.bin.gz"));
+  auto missing = describe_model_file(dir / "missing.bin.gz");
   ASSERT_FALSE(missing);
   EXPECT_EQ(missing.error().message, "No such file or directory");
 }

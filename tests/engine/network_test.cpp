@@ -25,7 +25,7 @@ class PathGuard {
 
 void script(const tavro::engine::testing::TempDir& dir, const std::string& name,
             const std::string& body) {
-  auto p = dir.file(name);
+  auto p = dir / name;
   std::ofstream(p) << "#!/bin/sh\n" << body << "\n";
   std::filesystem::permissions(p, std::filesystem::perms::owner_all);
 }
@@ -57,7 +57,7 @@ TEST(MeteredCheck, CommandsInOrder) {
   const std::string bin = dir.path().string();
   // /bin stays on PATH for the scripts' own tools.
   PathGuard path(bin + ":/usr/bin:/bin");
-  auto log = dir.file("calls");
+  auto log = dir / "calls";
   script(dir, "dbus-send",
          "echo dbus >> " + log.string() +
              "\nprintf 'method return time=1 sender=x\\n   variant       uint32 3\\n'");

@@ -61,7 +61,7 @@ TEST(EngineProcess, SpawnFailuresAreTyped) {
 TEST(EngineProcess, ProgramLookupSkipsRelativePathEntries) {
   TempDir dir;
   auto rel = std::filesystem::relative(dir.path(), std::filesystem::current_path());
-  auto fake = dir.file("sneaky-engine");
+  auto fake = dir / "sneaky-engine";
   std::filesystem::copy_file(FAKE_KATAGO_PATH, fake);
   std::filesystem::permissions(fake, std::filesystem::perms::owner_all);
   const char* old = std::getenv("PATH");
@@ -78,7 +78,7 @@ TEST(EngineProcess, ProgramLookupSkipsRelativePathEntries) {
 TEST(EngineProcess, ReadyProbeVersionAndOrderOfLines) {
   IoRunner io;
   TempDir dir;
-  auto input = dir.file("input.log");
+  auto input = dir / "input.log";
   auto spec =
       fake_spec(dir, "ready_delay_ms 100\nversion 9.9.9\ninput_log " + input.string() + "\n");
   auto log = EngineLog::create();
@@ -143,7 +143,7 @@ TEST(EngineProcess, DeathWithLastErrorLineThenRestart) {
       fake_spec(dir,
                 "exit_after_answers 1\nexit_code 1\nstderr_on_exit terminate called: what(): boom\n"
                 "death_counter " +
-                    dir.file("deaths").string() + "\ndie_times 1\n");
+                    (dir / "deaths").string() + "\ndie_times 1\n");
   auto engine = Engine::launch(io.io(), spec, quick(200ms));
   ASSERT_TRUE(engine);
   auto& e = **engine;
@@ -198,7 +198,7 @@ TEST(EngineProcess, QueriesInFlightAreAnsweredAfterARestart) {
     TempDir dir;
     // The first start reads the queries and answers none of them; the second answers.
     auto spec = fake_spec(
-        dir, "ignore_queries\ndeath_counter " + dir.file("starts").string() + "\ndie_times 1\n");
+        dir, "ignore_queries\ndeath_counter " + (dir / "starts").string() + "\ndie_times 1\n");
     auto opts = quick(50ms);
     opts.silence_limit = c.kill ? 60s : 300ms;
     auto engine = Engine::launch(io.io(), spec, opts);
@@ -253,7 +253,7 @@ TEST(EngineProcess, TurnsLeftOfQueriesInFlightAreAskedAgainAfterACrash) {
     IoRunner io;
     TempDir dir;
     auto spec = fake_spec(dir, "exit_after_answers " + std::to_string(before) + "\ndeath_counter " +
-                                   dir.file("starts").string() + "\ndie_times 1\n");
+                                   (dir / "starts").string() + "\ndie_times 1\n");
     auto engine = Engine::launch(io.io(), spec, quick(50ms));
     ASSERT_TRUE(engine) << before;
     auto& e = **engine;
@@ -434,7 +434,7 @@ TEST(EngineProcess, LastLineWithoutNewlineIsDelivered) {
   auto spec = fake_spec(dir,
                         "exit_after_answers 1\nno_newline_at_exit\nexit_code 0\n"
                         "death_counter " +
-                            dir.file("d").string() + "\ndie_times 1\n");
+                            (dir / "d").string() + "\ndie_times 1\n");
   auto engine = Engine::launch(io.io(), spec, quick());
   ASSERT_TRUE(engine);
   auto rx = (*engine)->subscribe();

@@ -69,6 +69,9 @@ TEST(Urls, AddressRulesAndLogForm) {
   } cases[] = {
       {"https://user:pw@Example.org/a/b?token=1#x", true, "https://example.org/a/b"},
       {"http://127.0.0.1:8080/p?q", true, "http://127.0.0.1:8080/p"},
+      {"http://127.9.8.7/p", true, "http://127.9.8.7/p"},
+      {"http://127.0.0.256/p", false, "http://127.0.0.256/p"},
+      {"http://127.1/p", false, "http://127.1/p"},
       {"http://localhost/p", true, "http://localhost/p"},
       {"http://[::1]:9/p", true, "http://[::1]:9/p"},
       {"http://example.org/p", false, "http://example.org/p"},

@@ -2,12 +2,12 @@
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
-#include <openssl/evp.h>
 #include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
 
+#include "support/files.h"
+#include "support/sha.h"
 #include "test_keys.h"
 
 namespace tavro::provision {
@@ -15,19 +15,8 @@ namespace {
 
 namespace fs = std::filesystem;
 using provision::testing::TestKey;
-
-std::string sha_hex(const std::string& s) {
-  unsigned char md[32];
-  unsigned len = 0;
-  EVP_Digest(s.data(), s.size(), md, &len, EVP_sha256(), nullptr);
-  std::string out;
-  for (unsigned i = 0; i < len; ++i) out += fmt::format("{:02x}", md[i]);
-  return out;
-}
-void write_file(const fs::path& p, const std::string& s) {
-  fs::create_directories(p.parent_path());
-  std::ofstream(p, std::ios::binary) << s;
-}
+using tavro::testing::sha_hex;
+using tavro::testing::write_file;
 
 std::string engine(const std::string& id, const std::string& bytes, bool upper_digest = false) {
   std::string digest = sha_hex(bytes);

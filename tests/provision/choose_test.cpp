@@ -5,17 +5,14 @@
 #include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
+
+#include "support/files.h"
 
 namespace tavro::provision {
 namespace {
 
 namespace fs = std::filesystem;
-
-void write_file(const fs::path& p, const std::string& s) {
-  fs::create_directories(p.parent_path());
-  std::ofstream(p, std::ios::binary) << s;
-}
+using tavro::testing::write_file;
 
 class ChooseTest : public ::testing::Test {
  protected:

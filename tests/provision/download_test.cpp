@@ -2,13 +2,12 @@
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
-#include <openssl/evp.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
 #include "raw_server.h"
+#include "support/files.h"
+#include "support/sha.h"
 
 namespace tavro::provision::download {
 namespace {
@@ -17,23 +16,9 @@ namespace fs = std::filesystem;
 using provision::testing::RawAnswer;
 using provision::testing::RawRequest;
 using provision::testing::RawServer;
-
-std::string sha_hex(const std::string& s) {
-  unsigned char md[32];
-  unsigned len = 0;
-  EVP_Digest(s.data(), s.size(), md, &len, EVP_sha256(), nullptr);
-  std::string out;
-  for (unsigned i = 0; i < len; ++i) out += fmt::format("{:02x}", md[i]);
-  return out;
-}
-
-std::string read_file(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), {}};
-}
-void write_file(const fs::path& p, const std::string& s) {
-  std::ofstream(p, std::ios::binary) << s;
-}
+using tavro::testing::read_file;
+using tavro::testing::sha_hex;
+using tavro::testing::write_file;
 
 const std::string CONTENT = [] {
   std::string s;

@@ -5,12 +5,12 @@
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <map>
 #include <mutex>
 
 #include "base/log.h"
 #include "raw_server.h"
+#include "support/files.h"
 #include "test_keys.h"
 
 namespace tavro::provision::install {
@@ -134,15 +134,13 @@ TEST_F(FetchTest, ModelCatalogueKeptOnlyWhenAccepted) {
   auto m = fetch_model_manifest(source);
   ASSERT_TRUE(m) << to_string(m.error());
   EXPECT_EQ(m->models[0].url, cat.server.url("/katago/m.bin.gz"));
-  std::ifstream in(dir / "models.json", std::ios::binary);
-  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), MODELS);
+  EXPECT_EQ(tavro::testing::read_file(dir / "models.json"), MODELS);
 
   std::string unresolvable = MODELS;
   unresolvable.replace(unresolvable.find("m.bin.gz"), 8, "http://[bad");
   publish("/katago/models.json", unresolvable);
   EXPECT_TRUE((manifest_is<ManifestError::UnresolvableUrl>(fetch_model_manifest(source))));
-  std::ifstream again(dir / "models.json", std::ios::binary);
-  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(again), {}), MODELS);
+  EXPECT_EQ(tavro::testing::read_file(dir / "models.json"), MODELS);
 }
 
 TEST_F(FetchTest, UnwritableDataFolderOnlyWarns) {

@@ -2,11 +2,9 @@
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
-#include <openssl/evp.h>
 #include <sys/stat.h>
 
 #include <filesystem>
-#include <fstream>
 #include <iterator>
 #include <map>
 #include <mutex>
@@ -14,26 +12,17 @@
 
 #include "archive_writer.h"
 #include "provision/unpack.h"
+#include "support/files.h"
 #include "support/https_server.h"
+#include "support/sha.h"
 
 namespace tavro::provision::install {
 namespace {
 
 namespace fs = std::filesystem;
 using provision::testing::ArchiveWriter;
-
-std::string sha_hex(const std::string& s) {
-  unsigned char md[32];
-  unsigned len = 0;
-  EVP_Digest(s.data(), s.size(), md, &len, EVP_sha256(), nullptr);
-  std::string out;
-  for (unsigned i = 0; i < len; ++i) out += fmt::format("{:02x}", md[i]);
-  return out;
-}
-std::string read_file(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), {}};
-}
+using tavro::testing::read_file;
+using tavro::testing::sha_hex;
 
 // Serves files over HTTPS with ranges; a path can be set to drop its next answers part-way.
 class FileServer {

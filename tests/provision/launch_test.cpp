@@ -8,24 +8,16 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
+
+#include "support/files.h"
 
 namespace tavro::provision::install {
 namespace {
 
 namespace fs = std::filesystem;
 using Pairs = std::vector<std::pair<std::string, std::string>>;
-
-std::string read_file(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), {}};
-}
-void write_file(const fs::path& p, const std::string& s, fs::perms perms = fs::perms::owner_all) {
-  fs::create_directories(p.parent_path());
-  std::ofstream(p, std::ios::binary) << s;
-  fs::permissions(p, perms);
-}
+using tavro::testing::read_file;
+using tavro::testing::write_file;
 
 Device gpu_at(std::uint8_t bus, std::optional<std::uint32_t> nvml, std::optional<std::uint32_t> hip,
               std::optional<std::pair<std::uint32_t, std::uint32_t>> cc,
@@ -48,7 +40,7 @@ class LaunchTest : public ::testing::Test {
     root = fs::temp_directory_path() / fmt::format("tavro-launch-{}-{}", ::getpid(), counter++);
     fs::remove_all(root);
     dirs.root = root / "data";
-    write_file(dirs.models() / "m.bin.gz", "model");
+    write_file(dirs.models() / "m.bin.gz", "model", fs::perms::owner_all);
     env.machine = [this] { return machine; };
     env.opencl = [this] { return opencl; };
     env.path = "";
@@ -70,7 +62,7 @@ class LaunchTest : public ::testing::Test {
     rec.verified = true;
     rec.config = std::move(config);
     rec.env = std::move(environment);
-    write_file(rec.executable, "#!/bin/sh\n");
+    write_file(rec.executable, "#!/bin/sh\n", fs::perms::owner_all);
     auto bytes = rec.serialize();
     write_file(dirs.engines() / "k-1" / "install.json", *bytes,
                fs::perms::owner_read | fs::perms::owner_write);
@@ -209,7 +201,7 @@ TEST_F(LaunchTest, DeviceKeysAndOverrides) {
 
 TEST_F(LaunchTest, OwnProgramAndEntryChecks) {
   fs::path own = root / "own" / "katago";
-  write_file(own, "#!/bin/sh\n");
+  write_file(own, "#!/bin/sh\n", fs::perms::owner_all);
   EngineLaunchConfig config;
   config.executable = own;
   config.overrides = {{"nnMaxBatchSize", "8"}, {"maxVisits", "10"}, {"logDir", "/tmp"},
@@ -236,7 +228,7 @@ TEST_F(LaunchTest, OwnProgramAndEntryChecks) {
 // each of its items one key and one value, and only the usable pairs in it.
 TEST_F(LaunchTest, AThousandStoredOptionsGiveOneCleanArgument) {
   fs::path own = root / "own" / "katago";
-  write_file(own, "#!/bin/sh\n");
+  write_file(own, "#!/bin/sh\n", fs::perms::owner_all);
   EngineLaunchConfig config;
   config.executable = own;
   const std::vector<std::pair<std::string, std::string>> bad = {
@@ -299,7 +291,7 @@ TEST_F(LaunchTest, Failures) {
   }
 
   DataDirs blocked{root / "file"};
-  write_file(root / "file", "not a folder");
+  write_file(root / "file", "not a folder", fs::perms::owner_all);
   auto io = launch_spec(config, blocked, env);
   ASSERT_FALSE(io);
   EXPECT_EQ(to_string(io.error()).rfind("io: ", 0), 0u);
@@ -314,7 +306,7 @@ TEST_F(LaunchTest, ContributeLaunch) {
   EXPECT_EQ(spec->args, (std::vector<std::string>{
                             "contribute", "-config", (root / "run.cfg").string(), "-base-dir",
                             dirs.contribute().string(), "-override-config", "nnMaxBatchSize=16"}));
-  write_file(program.parent_path() / "cacert.pem", "certs");
+  write_file(program.parent_path() / "cacert.pem", "certs", fs::perms::owner_all);
   install(Backend::Cuda);
   spec = contribute_launch_spec(config, dirs, root / "run.cfg", env);
   ASSERT_TRUE(spec);
@@ -326,9 +318,9 @@ TEST_F(LaunchTest, ContributeLaunch) {
 
 TEST_F(LaunchTest, ProgramOnTheSearchPath) {
   write_file(root / "a" / "katago", "not executable", fs::perms::owner_read);
-  write_file(root / "b" / "katago", "#!/bin/sh\n");
+  write_file(root / "b" / "katago", "#!/bin/sh\n", fs::perms::owner_all);
   fs::create_directories(root / "rel");
-  write_file(root / "rel" / "katago", "#!/bin/sh\n");
+  write_file(root / "rel" / "katago", "#!/bin/sh\n", fs::perms::owner_all);
   std::string path = fmt::format("{}::rel:{}", (root / "a").string(), (root / "b").string());
   EXPECT_EQ(find_on_path(path), root / "b" / "katago");
   EXPECT_NE(find_on_path("rel"), fs::path("rel/katago")) << "relative entries are never searched";
@@ -368,17 +360,17 @@ TEST_F(LaunchTest, PrunesTrainingOutputs) {
       {"run2/tdata/future", -std::chrono::seconds(100000), true},
   };
   for (const auto& f : files) {
-    write_file(c / f.path, "x");
+    write_file(c / f.path, "x", fs::perms::owner_all);
     set_age(c / f.path, now, f.age);
   }
   // Links are never followed: old files behind them stay.
-  write_file(root / "outside" / "old", "x");
+  write_file(root / "outside" / "old", "x", fs::perms::owner_all);
   set_age(root / "outside" / "old", now, std::chrono::hours(24 * 400));
   fs::create_directory_symlink(root / "outside", c / "run1" / "tdata" / "link");
   fs::create_directory_symlink(root / "outside", c / "run3");
   fs::create_directories(c / "run4");
   fs::create_directory_symlink(root / "outside", c / "run4" / "tdata");
-  write_file(c / "plain-file", "x");
+  write_file(c / "plain-file", "x", fs::perms::owner_all);
 
   auto r = prune_contribute_output(c, now);
   ASSERT_TRUE(r);

@@ -4,12 +4,10 @@
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
-#include <openssl/evp.h>
 
 #include <boost/asio/executor_work_guard.hpp>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -18,27 +16,19 @@
 
 #include "archive_writer.h"
 #include "base/log.h"
+#include "support/files.h"
 #include "support/https_server.h"
+#include "support/sha.h"
 
 namespace tavro::provision::setup {
 namespace {
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
+using tavro::testing::read_file;
 using tavro::testing::Reply;
+using tavro::testing::sha_hex;
 
-std::string sha_hex(const std::string& s) {
-  unsigned char md[32];
-  unsigned len = 0;
-  EVP_Digest(s.data(), s.size(), md, &len, EVP_sha256(), nullptr);
-  std::string out;
-  for (unsigned i = 0; i < len; ++i) out += fmt::format("{:02x}", md[i]);
-  return out;
-}
-std::string read_file(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), {}};
-}
 std::vector<std::string> read_lines(const fs::path& p) {
   std::ifstream in(p);
   std::vector<std::string> out;

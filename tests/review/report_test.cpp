@@ -110,6 +110,79 @@ TEST(Report, WhiteMoveThatRaisesBlacksLeadLosesPoints) {
   EXPECT_EQ(r.losses.at(1), (std::vector<double>{3}));
 }
 
+// The loss the board, the tree and the moves list show: the node's own root summary first, else
+// the parent's candidate for the played move; the parent's root summary always.
+TEST(Report, MoveLossFromTheRootsOrTheParentsCandidate) {
+  const auto line = alternating_line(2);  // 1: Black at (1, 0), 2: White at (2, 0)
+  const Vertex black_move = line.nodes[1].move->vertex;
+  const Vertex white_move = line.nodes[2].move->vertex;
+  const auto analysed = [](double root, std::vector<Candidate> candidates = {}) {
+    NodeAnalysis a = test::with_root(root);
+    for (const Candidate& c : candidates) a.candidates[c.move] = c;
+    return a;
+  };
+  NodeAnalysis rootless;
+  rootless.candidates[black_move] = candidate(black_move, 0, 9);
+  struct Case {
+    const char* name;
+    std::size_t node;
+    std::vector<std::pair<std::uint32_t, NodeAnalysis>> analyses;
+    std::optional<double> loss;
+  } cases[] = {
+      {"Black: the roots", 1, {{0, analysed(2)}, {1, analysed(-1)}}, 3.0},
+      {"White: the roots, sign turned", 2, {{1, analysed(2)}, {2, analysed(5)}}, 3.0},
+      {"a gain is not clamped", 1, {{0, analysed(0)}, {1, analysed(1.5)}}, -1.5},
+      {"the own root before the candidate",
+       1,
+       {{0, analysed(1, {candidate(black_move, 0, -7)})}, {1, analysed(0)}},
+       1.0},
+      {"Black: the parent's candidate",
+       1,
+       {{0, analysed(1, {candidate(black_move, 0, -2.5)})}},
+       3.5},
+      {"White: the parent's candidate", 2, {{1, analysed(1, {candidate(white_move, 0, 4)})}}, 3.0},
+      {"a node without a root takes the candidate",
+       1,
+       {{0, analysed(1, {candidate(black_move, 0, 0.5)})}, {1, rootless}},
+       0.5},
+      {"the played move is no candidate",
+       1,
+       {{0, analysed(1, {candidate(white_move, 0, 0)})}},
+       std::nullopt},
+      {"the parent has no root", 1, {{0, rootless}, {1, analysed(0)}}, std::nullopt},
+      {"the parent is not analysed", 1, {{1, analysed(0)}}, std::nullopt},
+      {"the root has no move", 0, {{0, analysed(0)}}, std::nullopt},
+  };
+  for (const auto& c : cases) {
+    Analyses a;
+    for (const auto& [k, analysis] : c.analyses) a[key(k)] = analysis;
+    EXPECT_EQ(move_loss(a, line.nodes[c.node]), c.loss) << c.name;
+  }
+
+  // A pass finds the parent's pass candidate.
+  GameLine passed = alternating_line(1);
+  passed.nodes[1].move->vertex = Vertex::pass();
+  Analyses a;
+  a[key(0)] = analysed(0, {candidate(Vertex::pass(), 0, -4), candidate(black_move, 1, 0)});
+  EXPECT_EQ(move_loss(a, passed.nodes[1]), 4.0);
+}
+
+// The move and the reply together: the position before Black's move against the one after
+// White's answer, from Black's side; both roots needed.
+TEST(Report, LeadLostOverTheReply) {
+  Analyses a;
+  a[key(0)] = test::with_root(1);
+  a[key(1)] = test::with_root(-2);
+  a[key(2)] = test::with_root(-4);
+  EXPECT_EQ(lead_lost(a, key(0), key(2), COLOUR_BLACK), 5.0);
+  EXPECT_EQ(lead_lost(a, key(0), key(2), COLOUR_WHITE), -5.0);
+  EXPECT_EQ(lead_lost(a, key(0), key(1), COLOUR_BLACK),
+            node_analysis_above(a, alternating_line(1).nodes[1]));
+  EXPECT_EQ(lead_lost(a, key(0), key(3), COLOUR_BLACK), std::nullopt);
+  a[key(2)].root.reset();
+  EXPECT_EQ(lead_lost(a, key(0), key(2), COLOUR_BLACK), std::nullopt);
+}
+
 TEST(Report, NoThresholdsCountInOneEntry) {
   auto line = alternating_line(3);
   auto r = build_report(line, analyses_with_losses(line, {1, 2, 3}),

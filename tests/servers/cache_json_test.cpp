@@ -12,7 +12,6 @@
 #include <charconv>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <limits>
 #include <random>
 #include <string>
@@ -22,11 +21,13 @@
 #include "servers/game_list.h"
 #include "servers/packed_store.h"
 #include "servers/records.h"
+#include "support/files.h"
 
 namespace tavro::servers {
 namespace {
 
 namespace fs = std::filesystem;
+using tavro::testing::write_file;
 
 // Agreement on one text; `what` names the case in failures. The tree reader took a NUL byte for the
 // end of the text and accepted anything after it; a NUL is never part of a valid document, so the
@@ -712,10 +713,6 @@ class CacheLoad : public ::testing::Test {
     fs::remove_all(root);
   }
   void TearDown() override { fs::remove_all(root); }
-  static void write(const fs::path& p, std::string_view text) {
-    fs::create_directories(p.parent_path());
-    std::ofstream(p, std::ios::binary) << text;
-  }
   fs::path root;
 };
 
@@ -727,17 +724,17 @@ TEST_F(CacheLoad, ParallelReadersMatchOne) {
     s.player = PlayerRef{ServerKind::Fox, std::to_string(i), fmt::format("p{}", i)};
     sources.push_back(s);
   }
-  write(root / "sources.json", write_sources(sources));
+  write_file(root / "sources.json", write_sources(sources));
   std::vector<std::vector<GameSummary>> lists;
   for (int i = 0; i < 12; ++i) {
     std::vector<GameSummary> list;
     for (int g = 0; g < 40; ++g) list.push_back(gen.game());
     lists.push_back(list);
-    write(root / fmt::format("fox-{}", i) / "games.json", write_games(list));
+    write_file(root / fmt::format("fox-{}", i) / "games.json", write_games(list));
   }
   auto dir = [&](int i) { return root / fmt::format("fox-{}", i); };
-  write(dir(3) / "games.json", "[{\"id\":");  // damaged: moved aside
-  fs::remove(dir(5) / "games.json");          // missing: an empty list
+  write_file(dir(3) / "games.json", "[{\"id\":");  // damaged: moved aside
+  fs::remove(dir(5) / "games.json");               // missing: an empty list
   fs::remove(dir(7) / "games.json");
   fs::create_directories(dir(7) / "games.json");  // a folder: unreadable, left alone
   fs::remove(dir(9) / "games.json");
@@ -749,7 +746,7 @@ TEST_F(CacheLoad, ParallelReadersMatchOne) {
   EXPECT_TRUE(fs::is_directory(dir(7) / "games.json"));
   EXPECT_FALSE(fs::exists(dir(7) / "games.json.bad"));
   EXPECT_FALSE(fs::exists(dir(9) / "games.json.bad"));
-  write(dir(3) / "games.json", "[{\"id\":");
+  write_file(dir(3) / "games.json", "[{\"id\":");
   auto one = ServerCache::load(root, 1);
 
   ASSERT_EQ(many.sources(), sources);
@@ -785,10 +782,10 @@ TEST_F(CacheLoad, LargeCacheReadsEveryList) {
     }
     auto text = write_games(list);
     total += text.size();
-    write(root / fmt::format("kgs-p{}", i) / "games.json", text);
+    write_file(root / fmt::format("kgs-p{}", i) / "games.json", text);
     lists.push_back(std::move(list));
   }
-  write(root / "sources.json", write_sources(sources));
+  write_file(root / "sources.json", write_sources(sources));
   ASSERT_GE(total, 4u * 1024 * 1024) << "the fixture must be large enough for the large path";
   for (unsigned readers : {1u, 3u}) {
     std::optional<ServerCache> kept;

@@ -4,7 +4,6 @@
 #include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <optional>
 
@@ -12,12 +11,15 @@
 #include "servers/client.h"
 #include "servers/refresh.h"
 #include "servers/requests.h"
+#include "support/files.h"
 
 namespace tavro::servers {
 namespace {
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
+using tavro::testing::read_file;
+using tavro::testing::write_file;
 
 GameSummary game(std::string id) {
   GameSummary g;
@@ -40,11 +42,6 @@ std::vector<std::string> ids(const std::vector<GameSummary>& list) {
   return out;
 }
 
-std::string read(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-
 class Cache : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -55,10 +52,6 @@ class Cache : public ::testing::Test {
     root = base / "servers";
   }
   void TearDown() override { fs::remove_all(base); }
-  void write(const fs::path& p, std::string_view text) {
-    fs::create_directories(p.parent_path());
-    std::ofstream(p, std::ios::binary) << text;
-  }
   fs::path base, root;
   PlayerRef anna{ServerKind::Pnr, "7", "anna"};
 };
@@ -68,7 +61,7 @@ TEST_F(Cache, StartsEmptyAndCreatesOnFirstChange) {
   EXPECT_TRUE(cache.sources().empty());
   EXPECT_FALSE(fs::exists(root));
   ASSERT_FALSE(cache.add_source(anna));
-  EXPECT_EQ(read(root / "sources.json"),
+  EXPECT_EQ(read_file(root / "sources.json"),
             "[\n  {\n    \"player\": {\n      \"server\": \"pnr\",\n      \"id\": \"7\",\n"
             "      \"name\": \"anna\"\n    },\n    \"last_refreshed\": null,\n    \"seen\": null,\n"
             "    \"older\": null,\n    \"complete\": false\n  }\n]");
@@ -88,7 +81,7 @@ TEST_F(Cache, GamesFileIsGolden) {
   g.black.rank = "2k";
   ASSERT_FALSE(cache.merge_page(ServerKind::Pnr, "7", {g}, 50));
   EXPECT_EQ(
-      read(root / "pnr-7" / "games.json"),
+      read_file(root / "pnr-7" / "games.json"),
       "[\n  {\n    \"id\": \"12\",\n    \"ended\": 100,\n    \"black\": {\n      \"name\": \"b\",\n"
       "      \"rank\": \"2k\"\n    },\n    \"white\": {\n      \"name\": \"w\",\n      \"rank\": "
       "null\n"
@@ -111,7 +104,7 @@ TEST_F(Cache, EscapedNamesNeverHoldSeparators) {
   PlayerRef spaced{ServerKind::Kgs, "a b", ""};
   ASSERT_FALSE(cache.add_source(spaced));
   ASSERT_FALSE(cache.store_record(ServerKind::Kgs, "a b", "2024/1/5", "(;)"));
-  EXPECT_EQ(read(root / "kgs-a%20b" / "records" / "2024%2F1%2F5.sgf"), "(;)");
+  EXPECT_EQ(read_file(root / "kgs-a%20b" / "records" / "2024%2F1%2F5.sgf"), "(;)");
   EXPECT_EQ(cache.record_for(ServerKind::Kgs, "a b", "2024/1/5"), "(;)");
   ASSERT_FALSE(cache.remove_record(ServerKind::Kgs, "a b", "2024/1/5"));
   EXPECT_EQ(cache.record_for(ServerKind::Kgs, "a b", "2024/1/5"), std::nullopt);
@@ -121,21 +114,21 @@ TEST_F(Cache, EscapedNamesNeverHoldSeparators) {
 }
 
 TEST_F(Cache, DamagedFilesAreMovedAside) {
-  write(root / "sources.json", "[");
+  write_file(root / "sources.json", "[");
   auto cache = ServerCache::load(root);
   EXPECT_TRUE(cache.sources().empty());
-  EXPECT_EQ(read(root / "sources.json.bad"), "[");
+  EXPECT_EQ(read_file(root / "sources.json.bad"), "[");
   ASSERT_FALSE(cache.add_source(anna));
   // A second damaged list does not destroy the first damaged copy.
-  write(root / "sources.json", "{");
+  write_file(root / "sources.json", "{");
   (void)ServerCache::load(root);
-  EXPECT_EQ(read(root / "sources.json.bad"), "{");
-  EXPECT_EQ(read(root / "sources.json.bad.2"), "[");
+  EXPECT_EQ(read_file(root / "sources.json.bad"), "{");
+  EXPECT_EQ(read_file(root / "sources.json.bad.2"), "[");
 
-  write(root / "sources.json",
-        R"([{"player":{"server":"pnr","id":"7","name":"anna"},"complete":false}])");
-  write(root / "pnr-7" / "games.json",
-        R"([{"id":"1","black":{"name":"a"},"white":{"name":"b"},"size":19,"handicap":0}])");
+  write_file(root / "sources.json",
+             R"([{"player":{"server":"pnr","id":"7","name":"anna"},"complete":false}])");
+  write_file(root / "pnr-7" / "games.json",
+             R"([{"id":"1","black":{"name":"a"},"white":{"name":"b"},"size":19,"handicap":0}])");
   cache = ServerCache::load(root);
   ASSERT_EQ(cache.sources().size(), 1u);
   EXPECT_TRUE(cache.games(ServerKind::Pnr, "7").empty());
@@ -143,8 +136,8 @@ TEST_F(Cache, DamagedFilesAreMovedAside) {
 }
 
 TEST_F(Cache, DuplicateSourcesKeepTheFirst) {
-  write(root / "sources.json",
-        R"([{"player":{"server":"pnr","id":"7","name":"first"},"complete":false},
+  write_file(root / "sources.json",
+             R"([{"player":{"server":"pnr","id":"7","name":"first"},"complete":false},
             {"player":{"server":"pnr","id":"7","name":"second"},"complete":true},
             {"player":{"server":"pnr","id":"8","name":"other"},"complete":false}])");
   auto cache = ServerCache::load(root);
@@ -160,14 +153,14 @@ TEST_F(Cache, FailedWriteLeavesMemoryUnchanged) {
   auto before_games = cache.games(ServerKind::Pnr, "7");
   // A path part that is a file makes every write fail, for root too.
   fs::remove_all(root / "pnr-7");
-  write(root / "pnr-7", "not a folder");
+  write_file(root / "pnr-7", "not a folder");
   EXPECT_TRUE(cache.merge_page(ServerKind::Pnr, "7", games({"c"}), 2));
   EXPECT_TRUE(cache.merge_older(ServerKind::Pnr, "7", GamePage{games({"z"}), std::nullopt, {}}));
   EXPECT_EQ(cache.games(ServerKind::Pnr, "7"), before_games);
   EXPECT_EQ(cache.sources(), before_sources);
 
   fs::remove_all(root);
-  write(root, "not a folder");
+  write_file(root, "not a folder");
   EXPECT_TRUE(cache.add_source(PlayerRef{ServerKind::Fox, "1", ""}));
   EXPECT_TRUE(cache.mark_seen(ServerKind::Pnr, "7"));
   EXPECT_EQ(cache.sources(), before_sources);
@@ -187,12 +180,12 @@ TEST_F(Cache, NewCountSeenAndRemoval) {
   EXPECT_EQ(cache.new_count(ServerKind::Fox, "7"), 0u);
 
   ASSERT_FALSE(cache.store_record(ServerKind::Pnr, "7", "e", "(;)"));
-  write(cache.source_dir(ServerKind::Pnr, "7") / "games.json.bad", "x");
+  write_file(cache.source_dir(ServerKind::Pnr, "7") / "games.json.bad", "x");
   ASSERT_FALSE(cache.remove_source(ServerKind::Pnr, "7"));
   EXPECT_FALSE(fs::exists(root / "pnr-7"));
   EXPECT_EQ(cache.source(ServerKind::Pnr, "7"), nullptr);
   ASSERT_FALSE(cache.remove_source(ServerKind::Pnr, "7")) << "removing again is no error";
-  EXPECT_EQ(read(root / "sources.json"), "[]");
+  EXPECT_EQ(read_file(root / "sources.json"), "[]");
 }
 
 // A loaded list is read in place until it changes; every kind of change and every way of reading
@@ -293,7 +286,8 @@ TEST_F(Cache, LoadedListsReadInPlaceAndChangeAlike) {
               records.games(ServerKind::Pnr, "7"))
         << step.what;
     EXPECT_EQ(packed.sources(), records.sources()) << step.what;
-    EXPECT_EQ(read(root / "pnr-7" / "games.json"), write_games(records.games(ServerKind::Pnr, "7")))
+    EXPECT_EQ(read_file(root / "pnr-7" / "games.json"),
+              write_games(records.games(ServerKind::Pnr, "7")))
         << step.what;
   }
 }
@@ -333,7 +327,7 @@ TEST_F(Cache, MergesKeepOrderAndWriteWhatTheyHold) {
   ASSERT_FALSE(cache.merge_older(ServerKind::Pnr, "7", GamePage{games({"c", "b", "a"}), "a", {}}));
   const auto& list = cache.games(ServerKind::Pnr, "7");
   EXPECT_EQ(ids(list), (std::vector<std::string>{"f", "e", "d", "c", "b", "a"}));
-  EXPECT_EQ(read(root / "pnr-7" / "games.json"), write_games(list));
+  EXPECT_EQ(read_file(root / "pnr-7" / "games.json"), write_games(list));
   EXPECT_EQ(ServerCache::load(root).games(ServerKind::Pnr, "7"), list);
   EXPECT_EQ(cache.source(ServerKind::Pnr, "7")->seen, "d") << "the first merge's top game";
 }
@@ -344,14 +338,14 @@ class Refresh : public Cache {
   void SetUp() override {
     Cache::SetUp();
     fake = std::make_shared<testing::FakeTransport>(
-        [this](const HttpRequest& r) { return answer(r); });
+        [this](const net::HttpRequest& r) { return answer(r); });
     client = client::build_http_client(client::default_endpoints(), nullptr, 0ms, 0ms, fake,
                                        std::make_shared<testing::FakeClock>());
     cache = ServerCache::load(root);
     ASSERT_FALSE(cache.add_source(player));
   }
   // Fox-style pages: the cursor is the last game of the previous page.
-  std::expected<HttpResponse, TransportFailure> answer(const HttpRequest& r) {
+  std::expected<net::HttpResponse, net::HttpError> answer(const net::HttpRequest& r) {
     auto at = r.url.find("lastcode=");
     std::string cursor = r.url.substr(at + 9, r.url.find('&', at) - at - 9);
     if (fail_page && ++pages_served >= *fail_page) return testing::status(500);  // every retry too

@@ -46,7 +46,7 @@ TEST(SendWithRetry, StatusSequences) {
   for (const auto& c : cases) {
     std::size_t next = 0;
     auto fake = std::make_shared<FakeTransport>(
-        [&](const HttpRequest&) { return testing::status(c.statuses.at(next++), "body"); });
+        [&](const net::HttpRequest&) { return testing::status(c.statuses.at(next++), "body"); });
     auto clock = std::make_shared<FakeClock>();
     auto client =
         client::build_http_client(client::default_endpoints(), nullptr, 0ms, 1s, fake, clock);
@@ -63,9 +63,9 @@ TEST(SendWithRetry, StatusSequences) {
 }
 
 TEST(SendWithRetry, TransportFailuresAreNotRepeated) {
-  auto fake = std::make_shared<FakeTransport>([](const HttpRequest&) {
-    return std::expected<HttpResponse, TransportFailure>(
-        std::unexpected(TransportFailure{TransportFailure::Kind::Network, "connection refused"}));
+  auto fake = std::make_shared<FakeTransport>([](const net::HttpRequest&) {
+    return std::expected<net::HttpResponse, net::HttpError>(
+        std::unexpected(net::HttpError{net::HttpError::Kind::Network, "connection refused"}));
   });
   auto client = client::build_http_client(client::default_endpoints(), nullptr, 0ms, 1s, fake,
                                           std::make_shared<FakeClock>());
@@ -76,7 +76,7 @@ TEST(SendWithRetry, TransportFailuresAreNotRepeated) {
 
 TEST(SendWithRetry, RequestCarriesFlagsAndLimit) {
   auto fake =
-      std::make_shared<FakeTransport>([](const HttpRequest&) { return testing::status(200); });
+      std::make_shared<FakeTransport>([](const net::HttpRequest&) { return testing::status(200); });
   auto client = client::build_http_client(client::default_endpoints(), nullptr, 0ms, 1s, fake,
                                           std::make_shared<FakeClock>());
   ASSERT_TRUE(client::send_with_retry(*client, "https://a.example/", {.mobile = true}));
@@ -97,7 +97,7 @@ TEST(SendWithRetry, RetryQueuesAtTheBack) {
   std::mutex m;
   std::vector<std::string> order;
   int first_calls = 0;
-  auto fake = std::make_shared<FakeTransport>([&](const HttpRequest& r) {
+  auto fake = std::make_shared<FakeTransport>([&](const net::HttpRequest& r) {
     {
       std::lock_guard lock(m);
       order.push_back(r.url);
@@ -136,8 +136,8 @@ class LocalServer : public ::testing::Test {
  protected:
   std::shared_ptr<HttpClient> make_client(Clock::duration interval = 0ms,
                                           Clock::duration retry_base = 5ms) {
-    auto transport = curl_transport(
-        TransportOptions{.ca_file = tavro::testing::ca_file().string(), .loopback_only = true});
+    auto transport = net::curl_transport(net::TransportOptions{
+        .ca_file = tavro::testing::ca_file().string(), .loopback_only = true});
     return client::build_http_client(client::default_endpoints(), nullptr, interval, retry_base,
                                      transport);
   }
@@ -158,15 +158,15 @@ TEST_F(LocalServer, RetriesOnAScaledBase) {
 
 TEST_F(LocalServer, BodyLimitWithLengthAndChunked) {
   auto client = make_client();
-  std::string exact(MAX_RESPONSE_BYTES, 'x');
+  std::string exact(net::MAX_RESPONSE_BYTES, 'x');
   struct Case {
     std::size_t size;
     bool chunked;
     bool ok;
-  } cases[] = {{MAX_RESPONSE_BYTES, false, true},
-               {MAX_RESPONSE_BYTES + 1, false, false},
-               {MAX_RESPONSE_BYTES, true, true},
-               {MAX_RESPONSE_BYTES + 1, true, false}};
+  } cases[] = {{net::MAX_RESPONSE_BYTES, false, true},
+               {net::MAX_RESPONSE_BYTES + 1, false, false},
+               {net::MAX_RESPONSE_BYTES, true, true},
+               {net::MAX_RESPONSE_BYTES + 1, true, false}};
   for (const auto& c : cases) {
     Reply reply = Reply::streamed(c.size, [](std::uint64_t, char* out, std::size_t cap) {
       std::memset(out, 'x', cap);

@@ -9,9 +9,9 @@
 #include <ostream>
 #include <vector>
 
+#include "net/http.h"
 #include "servers/clock.h"
 #include "servers/error.h"
-#include "servers/http.h"
 
 namespace tavro::servers::error {
 // Readable failures: gtest finds this through the variant's alternatives.
@@ -51,20 +51,21 @@ class FakeClock final : public Clock {
 };
 
 struct Sent {
-  HttpRequest request;
+  net::HttpRequest request;
   bool session = false;  // sent on a cookie session (the KGS client)
   std::size_t session_id = 0;
 };
 
-class FakeTransport final : public HttpTransport {
+class FakeTransport final : public net::HttpTransport {
  public:
-  using Handler = std::function<std::expected<HttpResponse, TransportFailure>(const HttpRequest&)>;
+  using Handler =
+      std::function<std::expected<net::HttpResponse, net::HttpError>(const net::HttpRequest&)>;
   explicit FakeTransport(Handler handler) : shared_(std::make_shared<Shared>()) {
     shared_->handler = std::move(handler);
   }
 
-  std::expected<HttpResponse, TransportFailure> perform(const HttpRequest& request,
-                                                        const HeadCallback& on_head) override {
+  std::expected<net::HttpResponse, net::HttpError> perform(
+      const net::HttpRequest& request, const net::HeadCallback& on_head) override {
     Handler handler;
     {
       std::lock_guard lock(shared_->mutex);
@@ -75,7 +76,7 @@ class FakeTransport final : public HttpTransport {
     if (r && on_head) on_head(r->status);
     return r;
   }
-  std::expected<std::unique_ptr<HttpTransport>, TransportFailure> new_session() override {
+  std::expected<std::unique_ptr<net::HttpTransport>, net::HttpError> new_session() override {
     auto s = std::unique_ptr<FakeTransport>(new FakeTransport(shared_));
     std::lock_guard lock(shared_->mutex);
     s->session_id_ = ++shared_->sessions;
@@ -102,9 +103,9 @@ class FakeTransport final : public HttpTransport {
   std::size_t session_id_ = 0;
 };
 
-inline std::expected<HttpResponse, TransportFailure> status(std::uint16_t s,
-                                                            std::string body = {}) {
-  return HttpResponse{s, std::move(body)};
+inline std::expected<net::HttpResponse, net::HttpError> status(std::uint16_t s,
+                                                               std::string body = {}) {
+  return net::HttpResponse{s, std::move(body)};
 }
 
 }  // namespace tavro::servers::testing

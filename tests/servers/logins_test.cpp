@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "fakes.h"
+#include "support/files.h"
 
 namespace tavro::servers {
 namespace {
@@ -164,10 +165,7 @@ class AccountFile : public ::testing::Test {
     fs::remove_all(dir);
   }
   void TearDown() override { fs::remove_all(dir); }
-  std::string file_text() {
-    std::ifstream in(dir / "account.json");
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  }
+  std::string file_text() { return tavro::testing::read_file(dir / "account.json"); }
   unsigned mode() {
     struct stat st {};
     ::stat((dir / "account.json").c_str(), &st);

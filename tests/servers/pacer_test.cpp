@@ -114,7 +114,7 @@ TEST(Pacer, AddressWithoutHostTouchesNothing) {
   auto client =
       client::build_http_client(client::default_endpoints(), nullptr, 700ms, 1s,
                                 std::make_shared<testing::FakeTransport>(
-                                    [](const HttpRequest&) { return testing::status(200); }));
+                                    [](const net::HttpRequest&) { return testing::status(200); }));
   for (const char* url : {"https://?x", "https://", "https://:443/a"}) {
     auto r = client::send_with_retry(*client, url, {});
     ASSERT_FALSE(r) << url;

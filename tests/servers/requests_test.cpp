@@ -26,8 +26,8 @@ class Servers : public ::testing::Test {
                        tencent_web.base_url(), tencent_app.base_url(), kgs_web.base_url(),
                        kgs_files.base_url(),   yike.base_url()};
     logins = std::make_shared<MemoryStore>();
-    auto transport = curl_transport(
-        TransportOptions{.ca_file = tavro::testing::ca_file().string(), .loopback_only = true});
+    auto transport = net::curl_transport(net::TransportOptions{
+        .ca_file = tavro::testing::ca_file().string(), .loopback_only = true});
     client = client::build_http_client(ep, logins, 0ms, 1ms, transport);
   }
   static std::string target(const Request& r) {

@@ -94,7 +94,7 @@ class State : public ::testing::Test {
             ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(root);
     fake = std::make_shared<testing::FakeTransport>(
-        [this](const HttpRequest& r) { return answer(r); });
+        [this](const net::HttpRequest& r) { return answer(r); });
     logins = std::make_shared<MemoryStore>();
     client = client::build_http_client(client::default_endpoints(), logins, 0ms, 0ms, fake,
                                        std::make_shared<testing::FakeClock>());
@@ -102,7 +102,7 @@ class State : public ::testing::Test {
   }
   void TearDown() override { fs::remove_all(root); }
 
-  std::expected<HttpResponse, TransportFailure> answer(const HttpRequest& r) {
+  std::expected<net::HttpResponse, net::HttpError> answer(const net::HttpRequest& r) {
     if (r.url.find("/sgf") != std::string::npos) return testing::status(record_status, "(;GM[1])");
     return testing::status(200, list_reply);
   }

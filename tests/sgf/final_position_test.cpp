@@ -10,6 +10,7 @@
 #include <fstream>
 #include <future>
 
+#include "support/files.h"
 #include "support/shared_data.h"
 
 namespace tavro::sgf {
@@ -196,8 +197,7 @@ TEST(FinalPositionReplay, EqualsTheGameTreeOnRealRecords) {
   int compared = 0;
   for (auto const& entry : fs::recursive_directory_iterator(records)) {
     if (!entry.is_regular_file() || entry.path().extension() == ".md") continue;
-    std::ifstream in(entry.path(), std::ios::binary);
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string bytes = tavro::testing::read_file(entry.path());
     auto ext = entry.path().extension().string();
     std::optional<std::string_view> extension;
     if (ext.size() > 1) extension = std::string_view(ext).substr(1);

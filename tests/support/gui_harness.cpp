@@ -17,6 +17,7 @@
 #include "runtime/blocking_jobs.h"
 #include "ui/frame/frame.h"
 #include "ui/shell/app_client.h"
+#include "ui/shell/interface_states.h"
 #include "ui/toolkit/font_atlas.h"
 
 namespace tavro::gui_testing {
@@ -274,6 +275,11 @@ void GuiHarness::on_draw(std::function<void(gui::Context&)> draw) { on_draw_ = s
 app::App& GuiHarness::app() {
   if (!client_) start();
   return client_->app();
+}
+
+shell::InterfaceStates& GuiHarness::ui_states() {
+  if (!client_) start();
+  return client_->ui_states();
 }
 
 void GuiHarness::apply_pending_fonts() {

@@ -43,6 +43,7 @@
 namespace tavro::shell {
 class AppFrameClient;
 class Frame;
+struct InterfaceStates;  // ui/shell/interface_states.h
 }  // namespace tavro::shell
 
 namespace tavro::gui_testing {
@@ -90,6 +91,8 @@ class GuiHarness {
   [[nodiscard]] bool started() const { return client_ != nullptr; }
 
   [[nodiscard]] app::App& app();
+  // The interface's own state the client keeps beside the App (the dock's, the status's).
+  [[nodiscard]] shell::InterfaceStates& ui_states();
   [[nodiscard]] shell::AppFrameClient& client() { return *client_; }
   [[nodiscard]] shell::Frame& frame_runner() { return *frame_; }
   [[nodiscard]] gui::Context& ui() { return *ui_; }

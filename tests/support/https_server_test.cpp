@@ -3,9 +3,10 @@
 #include <curl/curl.h>
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <future>
 #include <thread>
+
+#include "support/files.h"
 
 namespace tavro::testing {
 namespace {
@@ -300,8 +301,7 @@ TEST(RangeReply, AnswersLikeAStaticFileServer) {
 
 TEST(TestCa, FileHoldsTheCaCertificate) {
   ASSERT_TRUE(std::filesystem::exists(ca_file()));
-  std::ifstream in(ca_file());
-  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const std::string text = tavro::testing::read_file(ca_file());
   EXPECT_EQ(text, ca_pem());
   EXPECT_EQ(text.rfind("-----BEGIN CERTIFICATE-----", 0), 0u);
 }

@@ -12,15 +12,16 @@
 #include <cstdlib>
 #include <fstream>
 #include <mutex>
-#include <sstream>
 #include <thread>
 #include <variant>
 
+#include "files.h"
 #include "passed_on.h"
 #include "ui/frame/frame.h"
 #include "ui/frame/renderer.h"
 #include "ui/frame/scenes.h"
 #include "ui/shell/app_client.h"
+#include "ui/shell/interface_states.h"
 #include "ui/toolkit/host.h"
 
 extern char** environ;
@@ -29,15 +30,9 @@ namespace tavro::gui_testing {
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
+using tavro::testing::read_file;
 
 namespace {
-
-std::string read_file(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 fs::path make_temp(const std::string& name) {
   std::string tmpl = (fs::temp_directory_path() / ("tavro-" + name + "-XXXXXX")).string();
@@ -339,6 +334,7 @@ std::expected<int, std::string> LiveWindow::run(
   if (!client) return std::unexpected(client.error());
   harness_.adopt((*client)->app());
   app_ = &(*client)->app();
+  ui_states_ = &(*client)->ui_states();
   (*client)->apply_at_start((*host)->main());
   shell::Frame frame(**client, screenshots);
   command_log_.clear();
@@ -360,6 +356,7 @@ std::expected<int, std::string> LiveWindow::run(
   last_frame_ms_ = (*host)->last_frame_ms();
   harness_.stop();
   app_ = nullptr;
+  ui_states_ = nullptr;
   client->reset();
   return status;
 }

@@ -40,6 +40,9 @@
 namespace tavro::gui {
 class Host;
 }
+namespace tavro::shell {
+struct InterfaceStates;  // ui/shell/interface_states.h
+}
 
 namespace tavro::gui_testing {
 
@@ -149,6 +152,8 @@ class LiveWindow {
   [[nodiscard]] double last_frame_ms() const { return last_frame_ms_; }
   // The App while run() runs (the script may use it); null otherwise.
   [[nodiscard]] app::App* app() { return app_; }
+  // The interface's own state beside it, likewise.
+  [[nodiscard]] shell::InterfaceStates* ui_states() { return ui_states_; }
 
  private:
   app::testing::Harness harness_;
@@ -156,6 +161,7 @@ class LiveWindow {
   int frames_ = 0;
   double last_frame_ms_ = 0;
   app::App* app_ = nullptr;
+  shell::InterfaceStates* ui_states_ = nullptr;
 };
 
 }  // namespace tavro::gui_testing

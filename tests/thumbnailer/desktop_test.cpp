@@ -10,20 +10,15 @@
 #include <vector>
 
 #include "run_program.h"
+#include "support/files.h"
 
 namespace fs = std::filesystem;
 
 namespace tavro::thumbnailer {
 namespace {
 
+using tavro::testing::read_file;
 using testing::run_program;
-
-std::string slurp(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
 
 // The keys of one group of a desktop key file.
 std::map<std::string, std::string> key_file_group(const std::string& text,
@@ -61,7 +56,7 @@ const fs::path ENTRY = fs::path(TAVRO_BINARY_DIR) / "src/thumbnailer/tavro.thumb
 const fs::path MIME_XML = fs::path(TAVRO_SOURCE_DIR) / "src/thumbnailer/data/tavro-mime.xml";
 
 TEST_F(DesktopTest, ThumbnailerEntryNamesTheProgramAndTheFourRecordTypes) {
-  const auto keys = key_file_group(slurp(ENTRY), "Thumbnailer Entry");
+  const auto keys = key_file_group(read_file(ENTRY), "Thumbnailer Entry");
   ASSERT_TRUE(keys.contains("Exec"));
   ASSERT_TRUE(keys.contains("TryExec"));
   ASSERT_TRUE(keys.contains("MimeType"));
@@ -74,7 +69,7 @@ TEST_F(DesktopTest, ThumbnailerEntryNamesTheProgramAndTheFourRecordTypes) {
 
 // A file manager expands the Exec line (size, input path, output path) and runs it.
 TEST_F(DesktopTest, FileManagerInvocationWritesTheThumbnail) {
-  const auto keys = key_file_group(slurp(ENTRY), "Thumbnailer Entry");
+  const auto keys = key_file_group(read_file(ENTRY), "Thumbnailer Entry");
   std::vector<std::string> argv;
   std::istringstream words(keys.at("Exec"));
   for (std::string word; words >> word;) argv.push_back(word);
@@ -93,7 +88,7 @@ TEST_F(DesktopTest, FileManagerInvocationWritesTheThumbnail) {
   const auto r = run_program(argv.front(), args);
   ASSERT_EQ(r.exit_status, 0) << r.err;
   EXPECT_EQ(r.err, "");
-  const std::string png = slurp(output);
+  const std::string png = read_file(output);
   ASSERT_GT(png.size(), 24u);
   EXPECT_EQ(png.substr(1, 3), "PNG");
   // Width and height in the header: 128 × 128.
@@ -111,21 +106,21 @@ TEST_F(DesktopTest, MimePackageDefinesTheTypesTheSystemLacks) {
   // A malformed package is reported on standard error only, with exit status 0.
   EXPECT_EQ(r.err.find("Error"), std::string::npos) << r.err;
   EXPECT_EQ(r.err.find("Warning"), std::string::npos) << r.err;
-  const std::string globs = slurp(dir_ / "mime/globs2");
+  const std::string globs = read_file(dir_ / "mime/globs2");
   for (const char* line : {"application/x-go-gib:*.gib", "application/x-go-ngf:*.ngf",
                            "application/x-go-ugf:*.ugf", "application/x-go-ugf:*.ugi"}) {
     EXPECT_NE(globs.find(line), std::string::npos) << line << "\n" << globs;
   }
-  const std::string types = slurp(dir_ / "mime/types");
+  const std::string types = read_file(dir_ / "mime/types");
   EXPECT_EQ(types.find("application/x-go-sgf"), std::string::npos)
       << "SGF is the system's own type";
-  const std::string magic = slurp(dir_ / "mime/magic");
+  const std::string magic = read_file(dir_ / "mime/magic");
   EXPECT_NE(magic.find("[50:application/x-go-gib]"), std::string::npos);
   EXPECT_NE(magic.find("\\HS"), std::string::npos);
   EXPECT_NE(magic.find("[Header]"), std::string::npos);
   // The system's database already knows SGF records.
   if (fs::exists("/usr/share/mime/types")) {
-    EXPECT_NE(slurp("/usr/share/mime/types").find("application/x-go-sgf"), std::string::npos);
+    EXPECT_NE(read_file("/usr/share/mime/types").find("application/x-go-sgf"), std::string::npos);
   }
 }
 
@@ -143,7 +138,7 @@ TEST_F(DesktopTest, InstallStepPutsEachFileInPlace) {
   EXPECT_NE(perms & fs::perms::owner_exec, fs::perms::none);
   if (fs::exists("/usr/bin/update-mime-database")) {
     // The database is rebuilt so that the new types take effect.
-    EXPECT_NE(slurp(prefix / "share/mime/globs2").find("application/x-go-gib:*.gib"),
+    EXPECT_NE(read_file(prefix / "share/mime/globs2").find("application/x-go-gib:*.gib"),
               std::string::npos);
   }
 }

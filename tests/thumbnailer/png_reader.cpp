@@ -3,8 +3,8 @@
 #include <png.h>
 
 #include <cstring>
-#include <fstream>
-#include <iterator>
+
+#include "support/files.h"
 
 namespace tavro::thumbnailer::testing {
 
@@ -57,13 +57,8 @@ std::optional<DecodedPng> decode_png(std::span<const std::uint8_t> bytes) {
   return out;
 }
 
-std::vector<std::uint8_t> read_file(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), {});
-}
-
 std::optional<DecodedPng> decode_png_file(const std::filesystem::path& path) {
-  return decode_png(read_file(path));
+  return decode_png(tavro::testing::read_file<std::vector<std::uint8_t>>(path));
 }
 
 }  // namespace tavro::thumbnailer::testing

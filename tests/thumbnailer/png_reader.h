@@ -29,6 +29,4 @@ struct DecodedPng {
 std::optional<DecodedPng> decode_png(std::span<const std::uint8_t> bytes);
 std::optional<DecodedPng> decode_png_file(const std::filesystem::path& path);
 
-std::vector<std::uint8_t> read_file(const std::filesystem::path& path);
-
 }  // namespace tavro::thumbnailer::testing

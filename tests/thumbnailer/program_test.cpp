@@ -19,6 +19,7 @@
 #include "png_reader.h"
 #include "run_program.h"
 #include "sgf/final_position.h"
+#include "support/files.h"
 #include "support/shared_data.h"
 #include "thumbnailer/draw.h"
 #include "thumbnailer/record_reader.h"
@@ -28,10 +29,10 @@ namespace fs = std::filesystem;
 namespace tavro::thumbnailer {
 namespace {
 
+using tavro::testing::read_file;
 using testing::decode_png;
 using testing::decode_png_file;
 using testing::DecodedPng;
-using testing::read_file;
 using testing::run_program;
 
 const std::string PROGRAM = TAVRO_THUMBNAILER_EXE;
@@ -115,7 +116,7 @@ TEST_F(ProgramTest, WriteOutputReplacesTheWholeFile) {
     std::vector<std::uint8_t> bytes(c.after);
     for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<std::uint8_t>(i % 251);
     ASSERT_TRUE(write_output(out, bytes)) << c.before << " -> " << c.after;
-    EXPECT_EQ(read_file(out), bytes) << c.before << " -> " << c.after;
+    EXPECT_EQ(read_file<std::vector<std::uint8_t>>(out), bytes) << c.before << " -> " << c.after;
   }
 }
 
@@ -231,7 +232,7 @@ TEST_F(ProgramTest, FailedRunLeavesAnExistingOutputUntouched) {
   for (const auto& args : failing) {
     const auto r = run_program(PROGRAM, args);
     EXPECT_EQ(r.exit_status, 1) << ::testing::PrintToString(args);
-    EXPECT_EQ(testing::read_file(out),
+    EXPECT_EQ(read_file<std::vector<std::uint8_t>>(out),
               std::vector<std::uint8_t>(
                   {'e', 'a', 'r', 'l', 'i', 'e', 'r', ' ', 'p', 'i', 'c', 't', 'u', 'r', 'e'}));
   }

@@ -7,13 +7,15 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 #include "i18n/fluent.h"
 #include "i18n/overlay.h"
+#include "support/files.h"
 
 namespace tavro::ftl_stamp {
 namespace {
+
+using tavro::testing::read_file;
 
 constexpr std::string_view kEnglish =
     "### Scenes: main\n"
@@ -105,13 +107,6 @@ TEST(FtlStamp, BrokenFileIsLeftAsItIs) {
   EXPECT_EQ(result.text, input);
 }
 
-std::string read(const std::filesystem::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
 int run(const std::string& args) {
   int status =
       std::system((std::string(FTL_STAMP_PROGRAM) + " " + args + " >/dev/null 2>&1").c_str());
@@ -129,14 +124,14 @@ TEST(FtlStamp, ProgramRewritesFilesAndReportsUnknownIds) {
   std::string en = write("en.ftl", kEnglish);
   std::string good = write("good.ftl", "menu-hello = Hallo\n");
   EXPECT_EQ(run(en + " " + good), 0);
-  EXPECT_EQ(read(good),
+  EXPECT_EQ(read_file(good),
             "# @source " + fingerprint_of("menu-hello") + "\n# @by machine\nmenu-hello = Hallo\n");
 
   std::string stray = write("stray.ftl", "menu-gone = Weg\n");
   EXPECT_EQ(run(en + " " + good + " " + stray), 1);
   std::string broken = write("broken.ftl", "menu-hello = {\n");
   EXPECT_EQ(run(en + " " + broken), 1);
-  EXPECT_EQ(read(broken), "menu-hello = {\n");
+  EXPECT_EQ(read_file(broken), "menu-hello = {\n");
   EXPECT_EQ(run(en + " " + (dir / "missing.ftl").string()), 1);
   EXPECT_EQ(run(en), 2);
   std::filesystem::remove_all(dir);

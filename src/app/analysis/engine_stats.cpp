@@ -10,6 +10,7 @@
 
 #include "app/analysis/saturate.h"
 #include "base/file_read.h"
+#include "base/text.h"
 #include "base/utf8.h"
 #include "i18n/localizer.h"
 
@@ -154,12 +155,6 @@ std::optional<std::string> model_label(const std::filesystem::path& model) {
 }
 
 namespace {
-std::string trimmed(std::string s) {
-  const auto first = s.find_first_not_of(" \t\r\n\f\v");
-  if (first == std::string::npos) return {};
-  const auto last = s.find_last_not_of(" \t\r\n\f\v");
-  return s.substr(first, last - first + 1);
-}
 
 std::optional<std::string> read_small(const std::filesystem::path& file) {
   auto text = fileio::read_file(file, fileio::ReadOptions{.limit = 256, .truncate = true});
@@ -184,7 +179,7 @@ std::optional<std::uint64_t> total_memory_from_blocks(const std::filesystem::pat
   if (!std::filesystem::is_regular_file(size_file, ec)) return std::nullopt;
   auto text = read_small(size_file);
   if (!text) return std::nullopt;
-  const std::string t = trimmed(*text);
+  const std::string t(tavro::text::trim(*text));
   if (t.size() > 1 && (t[1] == 'x' || t[1] == 'X')) return std::nullopt;
   const auto block = parse_hex(t);
   if (!block) return std::nullopt;
@@ -199,7 +194,7 @@ std::optional<std::uint64_t> total_memory_from_blocks(const std::filesystem::pat
     std::error_code fec;
     if (!std::filesystem::is_regular_file(online, fec)) continue;
     auto state = read_small(online);
-    if (state && trimmed(*state) == "1") ++count;
+    if (state && tavro::text::trim(*state) == "1") ++count;
   }
   const std::uint64_t total = count * *block;  // wraps like the kernel's own figure would
   if (total == 0) return std::nullopt;

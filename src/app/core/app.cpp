@@ -21,6 +21,7 @@
 #include "app/core/request_retry.h"
 #include "app/core/servers_app.h"
 #include "app/core/settings_sync.h"
+#include "app/core/states.h"
 #include "app/files/source_record.h"
 #include "base/log.h"
 #include "base/overloaded.h"
@@ -59,7 +60,7 @@ review::MoveClasses classes_from(const settings::AnalysisSection& a) {
       [](std::size_t n) { return fmt::format("Class {}", n); });
 }
 
-AnalysisConfig config_from(const settings::Settings& s, std::uint8_t mode) {
+AnalysisConfig config_from(const settings::Settings& s, engine::RunningMode mode) {
   AnalysisConfig c;
   c.classes = classes_from(s.analysis);
   c.findings.findings_target =
@@ -122,10 +123,11 @@ std::expected<std::unique_ptr<App>, std::string> App::create(main::Startup start
   std::unique_ptr<App> app(new App());
   App& a = *app;
   a.services_ = std::move(services);
-  a.update_state<FileDialogsState>([&](FileDialogsState& s) {
+  {
+    FileDialogsState& s = a.states_mut().file_dialogs;
     s.dialogs = a.services_.dialogs;
     s.wake = a.services_.repaint;
-  });
+  }
   if (!a.services_.getenv) a.services_.getenv = process_getenv;
   a.settings_ = startup.settings;
   (void)repair_analysis_numbers(a.settings_);
@@ -197,10 +199,11 @@ std::expected<std::unique_ptr<App>, std::string> App::create(main::Startup start
   a.choose_engine_flow();
   if (a.normal_mode_ && !a.settings_.ui.experience) {
     // Consent boxes start unticked while the user has not answered.
-    a.states_.update<WelcomeState>([&](WelcomeState& w) {
+    {
+      WelcomeState& w = a.states_->welcome;
       w.screen = Welcome{a.settings_.privacy.crash_reports.value_or(false),
                          a.settings_.privacy.statistics.value_or(false)};
-    });
+    }
   }
   // The stored training account, read once; never while the scenes are drawn, so no run starts.
   if (a.normal_mode_) a.training_->read_stored_account(a.training_app());
@@ -237,9 +240,10 @@ bool App::apply_settings_changes() {
 }
 
 void App::apply_class_settings() {
-  const std::uint8_t mode = mode_ == AnalysisMode::Deeper     ? 1
-                            : mode_ == AnalysisMode::Equalize ? 2
-                                                              : 0;
+  const engine::RunningMode mode =
+      mode_ == AnalysisMode::Deeper     ? engine::RunningMode::AnalyzeDeeper
+      : mode_ == AnalysisMode::Equalize ? engine::RunningMode::EqualizeVisits
+                                        : engine::RunningMode::None;
   auto config = config_from(settings_, mode);
   if (!(config == session_->config())) session_->set_config(std::move(config));
   // The report and what is drawn from it follow the current classes.
@@ -308,9 +312,10 @@ void App::build_app_state(main::Startup& startup, StartupDocument& opened) {
   load_server_sources();
   // The stored layout, the saved layouts and the pop-outs; one that cannot be read is kept.
   std::vector<std::string> layout_problems;
-  update_state<AreaLayoutsState>([&](AreaLayoutsState& s) {
+  {
+    AreaLayoutsState& s = states_->area_layouts;
     windows_ = area_layouts::read_at_start(settings_.ui, s, layout_problems);
-  });
+  }
   for (auto& problem : layout_problems) notices_.warn(notices::words(std::move(problem)));
   experience_ = settings_.ui.experience
                     ? std::optional(static_cast<docking::Experience>(*settings_.ui.experience))
@@ -333,7 +338,7 @@ void App::start_session(const main::Startup& startup, StartupDocument& opened) {
   engine_updates_ = std::move(sched.second);
   game::Game g = opened.record ? std::move(opened.record->game) : empty_game();
   session_ = std::make_unique<AnalysisSession>(std::move(g), std::move(sched.first),
-                                               config_from(settings_, 0));
+                                               config_from(settings_, engine::RunningMode::None));
   apply_budgets();
   applied_analysis_ = AppliedAnalysisSettings::of(settings_);
   if (model_file_)
@@ -341,8 +346,7 @@ void App::start_session(const main::Startup& startup, StartupDocument& opened) {
   static_cast<files::Document&>(document_) = std::move(opened.document);
   if (opened.record) {
     session_->store() = std::move(opened.record->analysis);
-    states_.update<files::SourceRecord>(
-        [&](files::SourceRecord& source) { source = std::move(opened.record->source); });
+    states_->source_record = std::move(opened.record->source);
   }
   // The node of the requested move on the main line, else the main line's end.
   const auto& game = session_->game();
@@ -394,14 +398,15 @@ void App::choose_engine_flow() {
 
 void App::fetch_engine_catalog() {
   // The builds on offer stay on show while the refresh runs, and come back if it fails.
-  states_.update<CatalogueRefreshState>([&](CatalogueRefreshState& r) {
+  {
+    CatalogueRefreshState& r = states_->catalogue_refresh;
     if (const auto* loaded =
             std::get_if<catalogue_state::Loaded<provision::EngineAsset>>(&catalogue_.engines.state))
       r.kept_engines = loaded->rows;
     r.engine_failure.reset();
-  });
+  }
   set_engine_catalog(catalogue_, catalogue_state::Checking{});
-  if (!services_.http) {
+  if (!services_.http.client.transport) {
     log::info(TARGET, "no HTTP client; the catalogue is not fetched", {{"url", catalogue_url_}});
     set_engine_catalog(catalogue_, catalogue_state::Failed{"no network client"});
     return;
@@ -409,21 +414,9 @@ void App::fetch_engine_catalog() {
   catalogue_fetched_ = engine_catalog_address();
   auto sender = sender_;
   // The catalogue, then its signature beside it; only bytes whose signature verifies go on.
-  auto http = services_.http;
-  http->get(
-      catalogue_fetched_, [sender, http, url = catalogue_fetched_,
-                           keys = services_.release_keys](runtime::Outcome<std::string> body) {
-        auto post = [sender](runtime::Outcome<std::string> outcome) {
-          runtime::post_ui_event(sender, ue::SetupLaneOne{CATALOGUE_LANE, std::move(outcome)});
-        };
-        if (!body) return post(std::unexpected(body.error()));
-        http->get(url + ".sig", [post, keys, bytes = std::move(*body)](
-                                    runtime::Outcome<std::string> signature) mutable {
-          if (!signature) return post(std::unexpected(signature.error()));
-          if (auto ok = provision::manifest::verify_any(bytes, *signature, keys); !ok)
-            return post(std::unexpected(provision::to_string(ok.error())));
-          post(std::move(bytes));
-        });
+  services_.http.fetch_signed(
+      catalogue_fetched_, services_.release_keys, [sender](runtime::Outcome<std::string> outcome) {
+        runtime::post_ui_event(sender, ue::SetupLaneOne{CATALOGUE_LANE, std::move(outcome)});
       });
 }
 
@@ -431,11 +424,12 @@ void App::handle_catalogue(runtime::Outcome<std::string> outcome) {
   // Whatever arrives replaces the checking state (a value held while checking is dropped).
   catalogue_.engines.state = catalogue_state::Empty{};
   std::optional<std::vector<provision::EngineAsset>> kept;
-  states_.update<CatalogueRefreshState>([&](CatalogueRefreshState& r) {
+  {
+    CatalogueRefreshState& r = states_->catalogue_refresh;
     kept = std::move(r.kept_engines);
     r.kept_engines.reset();
     r.engine_failure.reset();
-  });
+  }
   // A failed refresh puts back the list that was on offer, with a note of why.
   auto failed = [&](const std::string& why) {
     if (!kept) {
@@ -444,8 +438,7 @@ void App::handle_catalogue(runtime::Outcome<std::string> outcome) {
     }
     set_engine_catalog(catalogue_,
                        catalogue_state::Loaded<provision::EngineAsset>{std::move(*kept)});
-    states_.update<CatalogueRefreshState>(
-        [&](CatalogueRefreshState& r) { r.engine_failure = why; });
+    states_->catalogue_refresh.engine_failure = why;
   };
   if (!outcome) {
     log::info(TARGET, "engine catalogue not fetched", {{"error", outcome.error()}});
@@ -468,6 +461,8 @@ void App::handle_catalogue(runtime::Outcome<std::string> outcome) {
   set_engine_catalog(catalogue_,
                      catalogue_state::Loaded<provision::EngineAsset>{manifest->engines});
 }
+
+App::App() : states_(std::make_unique<States>()) {}
 
 App::~App() {
   updates_.self_update_cancel->store(true);  // a release download under way gives up
@@ -606,7 +601,7 @@ void App::poll_analysis(const PolledAnalysis& update) {
     }
   }
   // A failed query of the viewed line is asked again once nothing is in flight.
-  if (line_failed) states_.update<RequestRetry>([](RequestRetry& r) { r.wanted = true; });
+  if (line_failed) states_->request_retry.wanted = true;
   for (const auto& text : update.variation_errors) {
     log::warn(TARGET, fmt::format("variation query failed: {}", text));
   }
@@ -726,7 +721,7 @@ void App::select_node(game::NodeKey key) {
   }
   if (!below) viewed_line_end_ = key;
   quiz_pending_ = false;
-  states_.update<QuizState>([](QuizState& s) { s.quiz.to_awaiting(); });
+  states_->quiz.quiz.to_awaiting();
   if (auto r = session_->focus(key); !r && log::enabled(log::Level::Debug)) {
     log::debug(TARGET, fmt::format("analysis request not sent: {}", engine::to_string(r.error())));
   }
@@ -755,7 +750,7 @@ void App::mark_game_changed(bool view_changed) {
   if (view_changed) document_.view_changed = true;
   ++document_.revision;
   review_stale_ = true;
-  states_.update<BoardAreaState>([](BoardAreaState& s) { s.board_changed = true; });
+  states_->board_area.board_changed = true;
 }
 
 void App::commit_pending_edits() {

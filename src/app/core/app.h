@@ -48,7 +48,7 @@
 #include "app/core/session.h"
 #include "app/core/settings_changes.h"
 #include "app/core/startup_logic.h"
-#include "app/core/state_set.h"
+#include "app/core/states.h"
 #include "app/core/updates.h"
 #include "app/core/welcome_state.h"
 #include "app/core/windows_registry.h"
@@ -77,6 +77,7 @@ struct Outcome;
 }  // namespace layouts_window
 struct InstallAction;
 class ServersApp;  // app/core/servers_app.h
+struct States;     // app/core/states.h
 
 struct FrameInput;        // app/core/frame_input.h
 struct FrameInputResult;  // app/core/frame_input.h
@@ -408,9 +409,6 @@ class App {
   // After the window is drawn: a damaged overlay's notice, and the submission Send asked for.
   void translate_after_window();
   void handle_translations_sent(runtime::ui_event::TranslationsSent& sent);
-  [[nodiscard]] const services::updates::AppUpdateState& update_state() const {
-    return updates_.state;
-  }
   [[nodiscard]] const AppUpdates& updates() const { return updates_; }
 
   // ---- State -------------------------------------------------------------------------------
@@ -435,18 +433,11 @@ class App {
   [[nodiscard]] docking::BoardView& key_board_view();
   [[nodiscard]] const WindowFlags& window_flags() const { return flags_; }
   [[nodiscard]] const Requests& requests() const { return requests_; }
-  // A state struct of a part of the program, kept in a header of its own (state_set.h).
-  template <std::default_initializable T>
-  [[nodiscard]] const T& state() const {
-    return states_.view<T>();
-  }
-  template <std::default_initializable T, std::invocable<T&> F>
-  void update_state(F&& change) {
-    states_.update<T>(std::forward<F>(change));
-  }
-  // The state structs themselves, for the parts that draw: an area panel sees the App read-only
-  // and keeps its own interface state here; everything else it changes through commands.
-  [[nodiscard]] StateSet& interface_states() { return states_; }
+  // The state structs of the parts of the program, one named member each (states.h). An area
+  // panel sees the App read-only and keeps its own interface state in the mutable aggregate;
+  // everything else it changes through commands.
+  [[nodiscard]] const States& states() const { return *states_; }
+  [[nodiscard]] States& states_mut() { return *states_; }
   // The welcome screen's choices of this frame (app_welcome.cpp); ignored when it is not shown.
   void set_welcome_choices(const Welcome& choices);
   // Get started: stores the experience and both privacy answers, puts the experience's layout in
@@ -555,7 +546,7 @@ class App {
  private:
   friend class AppTrainingDocument;
   friend struct FrameInputHandler;  // app_input.cpp, app_paste.cpp
-  App() = default;
+  App();
   void build_app_state(main::Startup& startup, StartupDocument& opened);
   void start_session(const main::Startup& startup, StartupDocument& opened);
   void choose_engine_flow();
@@ -692,7 +683,7 @@ class App {
   std::unique_ptr<AppTrainingDocument> training_document_;
   std::unique_ptr<contribute::Training> training_;
   std::unique_ptr<ServersApp> servers_app_;
-  StateSet states_;
+  std::unique_ptr<States> states_;
   FrameBookkeeping frame_book_;
 
   std::optional<game::NodeKey> viewed_line_end_;

@@ -5,6 +5,7 @@
 #include "app/core/app.h"
 #include "app/core/area_state.h"
 #include "app/core/input_handler.h"
+#include "app/core/states.h"
 
 namespace tavro::app {
 
@@ -44,7 +45,7 @@ void App::show_panel(docking::Editor editor) {
     shown = docking::AreaRef{docking::WindowRef::main(), added};
   }
   windows_->targeted = shown;
-  update_state<AreaFrameState>([&](AreaFrameState& s) { s.flash = PanelFlash{*shown, now}; });
+  states_->area_frame.flash = PanelFlash{*shown, now};
   repaint();
 }
 

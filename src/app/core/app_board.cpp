@@ -13,6 +13,7 @@
 #include "app/core/line_requests_state.h"
 #include "app/core/quiz_flow.h"
 #include "app/core/region_edits.h"
+#include "app/core/states.h"
 #include "base/log.h"
 
 namespace tavro::app {
@@ -94,12 +95,12 @@ auto* key_leaf_view(Windows& windows, const std::optional<docking::AreaRef>& key
 }  // namespace
 
 docking::BoardView* App::key_board_leaf_view() {
-  return key_leaf_view(*windows_, states_.view<BoardAreaState>().key_area);
+  return key_leaf_view(*windows_, states_->board_area.key_area);
 }
 
 const docking::BoardView& App::board_view() const {
   const docking::Windows& windows = *windows_;
-  if (const auto* v = key_leaf_view(windows, states_.view<BoardAreaState>().key_area)) return *v;
+  if (const auto* v = key_leaf_view(windows, states_->board_area.key_area)) return *v;
   return board_view_;
 }
 
@@ -126,15 +127,16 @@ bool foresight_in_sight(const docking::Windows& windows) {
 }  // namespace
 
 void App::begin_board_frame() {
-  states_.update<BoardAreaState>([](BoardAreaState& s) {
+  {
+    BoardAreaState& s = states_->board_area;
     s.board_drawn = false;
     s.pointer_on_board = false;
-  });
+  }
   // The Foresight areas show previewed lines: while one is in sight, resting on a candidate
   // previews its line on the key board whatever that board's own hover previews.
   const bool open = foresight_in_sight(*windows_);
-  if (states_.view<LineRequestsState>().preview_panel_open != open)
-    states_.update<LineRequestsState>([&](LineRequestsState& s) { s.preview_panel_open = open; });
+  if (states_->line_requests.preview_panel_open != open)
+    states_->line_requests.preview_panel_open = open;
 }
 
 void App::board_bookkeeping() {
@@ -146,7 +148,7 @@ void App::board_bookkeeping() {
   // end of a line), as soon as the engine has read it well enough. Not after an undo: an undone
   // guess is not made again at once.
   if (active_tool_ == Tool::Score && g.is_attached(cur)) {
-    auto count = states_.view<CountToolState>();
+    auto count = states_->count_tool;
     if (!count.anchor) count.anchor = cur;
     const bool marked = g.has_territory(cur);
     const auto counted = [&] {
@@ -170,16 +172,17 @@ void App::board_bookkeeping() {
         }
       }
     }
-    states_.update<CountToolState>([&](CountToolState& s) {
+    {
+      CountToolState& s = states_->count_tool;
       s.anchor = count.anchor;
       s.counted = std::move(count.counted);
       s.last_guess = std::move(count.last_guess);
-    });
-  } else if (states_.view<CountToolState>().anchor) {
-    states_.update<CountToolState>([](CountToolState& s) { s.anchor.reset(); });
+    }
+  } else if (states_->count_tool.anchor) {
+    states_->count_tool.anchor.reset();
   }
   bool request = false;
-  states_.update<BoardAreaState>([&](BoardAreaState& s) {
+  const auto mark = [&](BoardAreaState& s) {
     // The board-changed mark advances the generation the painters compare with, once a frame.
     if (std::exchange(s.board_changed, false)) ++s.view_generation;
     // A position that changed under the current node (a setup edit, an undo on the same node) is
@@ -195,7 +198,8 @@ void App::board_bookkeeping() {
     s.position_node = cur;
     s.position_board = std::move(board);
     s.board_changed = true;
-  });
+  };
+  mark(states_->board_area);
   if (!request) return;
   if (auto r = session_->request_focus(mode_ != AnalysisMode::None); !r) {
     log::warn(TARGET, fmt::format("analysis request not sent: {}", engine::to_string(r.error())));

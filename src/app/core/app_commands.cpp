@@ -12,6 +12,7 @@
 #include "app/core/input_handler.h"
 #include "app/core/node_props.h"
 #include "app/core/quiz_state.h"
+#include "app/core/states.h"
 #include "app/core/tool_hand.h"
 #include "app/core/tree_cache.h"
 #include "base/log.h"
@@ -180,7 +181,7 @@ bool App::apply_edit(game::Command command) {
     if (!session_->game().has_territory(clear->node)) return false;
   }
   // The later edits of a gesture (a stroke, a typed paragraph) join its first step.
-  const bool joined = states_.view<EditJoin>().joining;
+  const bool joined = states_->edit_join.joining;
   auto r = joined ? history_.apply_joined(session_->game(), current_node(), std::move(command))
                   : history_.apply(session_->game(), current_node(), std::move(command));
   if (!r) {
@@ -239,7 +240,7 @@ void App::play_at(std::optional<game::Point> point) {
 void App::set_result_from_count() {
   const auto& g = session_->game();
   auto cur = current_node();
-  const auto score = count_score(g, cur, states_.view<CountToolState>().choice);
+  const auto score = count_score(g, cur, states_->count_tool.choice);
   if (!score) return;
   auto text = score->result_text();
   game::SetGameInfo info;
@@ -392,7 +393,7 @@ void App::set_guess_mode(bool on) {
   quiz_pending_ = false;
   quiz_advance_due_.reset();
   session_->planner().pending_guess.reset();
-  states_.update<QuizState>([&](QuizState& s) { s.quiz.set_mode(on); });
+  states_->quiz.quiz.set_mode(on);
   if (on) {
     interaction_ = BoardInteraction::Plain;
     active_tool_ = Tool::Play;
@@ -408,12 +409,13 @@ void App::select_tool(std::optional<Tool> tool) {
   if (tool) {
     // Count keeps the tool it replaces, and a second Count goes back to it.
     const auto next =
-        take_up({active_tool_.value_or(Tool::Play), states_.view<ToolHand>().previous}, *tool);
+        take_up({active_tool_.value_or(Tool::Play), states_->tool_hand.previous}, *tool);
     active_tool_ = next.in_hand;
-    states_.update<ToolHand>([&](ToolHand& h) {
+    {
+      ToolHand& h = states_->tool_hand;
       h.previous = next.previous;
       if (next.in_hand >= Tool::Pen && next.in_hand <= Tool::Text) h.last_drawing = next.in_hand;
-    });
+    }
   } else if (!active_tool_) {
     active_tool_ = kept_tool_;
     kept_tool_.reset();

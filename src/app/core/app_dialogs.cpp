@@ -10,6 +10,7 @@
 #include "app/core/area_state.h"
 #include "app/core/layout_switch_state.h"
 #include "app/core/layouts_window_state.h"
+#include "app/core/states.h"
 #include "base/log.h"
 #include "base/overloaded.h"
 #include "base/utf8.h"
@@ -70,10 +71,11 @@ bool App::ask_layout_dialog(bool import) {
   }
   bool shown = false;
   std::shared_ptr<LayoutAnswers> answers;
-  update_state<LayoutDialogState>([&](LayoutDialogState& s) {
+  {
+    LayoutDialogState& s = states_->layout_dialog;
     shown = std::exchange(s.shown, true);
     answers = s.answers;
-  });
+  }
   if (shown) return false;  // one layout dialog at a time
   const std::string filter = i18n::tr("files-layouts-filter");
   auto wake = services_.repaint;
@@ -105,7 +107,7 @@ bool App::ask_layout_dialog(bool import) {
 
 void App::take_layout_answers() {
   std::shared_ptr<LayoutAnswers> answers;
-  update_state<LayoutDialogState>([&](LayoutDialogState& s) { answers = s.answers; });
+  answers = states_->layout_dialog.answers;
   auto remember_folder = [&](const fs::path& chosen) {
     // A folder whose name is not UTF-8 is used, never remembered: the settings could not be
     // written with it.
@@ -113,29 +115,30 @@ void App::take_layout_answers() {
       settings_.ui.last_directory = chosen.parent_path();
   };
   // The Layouts window's dialog answers to its error line; the menu's to notices.
-  auto window_dialog = [&] { return state<LayoutsWindowState>().dialog; };
+  auto window_dialog = [&] { return states_->layouts_window.dialog; };
   auto end_window_dialog = [&](std::optional<notices::NoticeText> error) {
-    update_state<LayoutsWindowState>([&](LayoutsWindowState& s) {
+    {
+      LayoutsWindowState& s = states_->layouts_window;
       s.dialog.reset();
       s.error = std::move(error);
-    });
+    }
   };
   for (auto& answer : answers->take()) {
     std::visit(
         overloaded{
             [&](layout_answer::Cancelled&) {
-              update_state<LayoutDialogState>([](LayoutDialogState& s) { s.shown = false; });
+              states_->layout_dialog.shown = false;
               if (const auto w = window_dialog()) {
                 // A cancelled import clears the error line; a cancelled export leaves it.
                 if (w->import) {
                   end_window_dialog(std::nullopt);
                 } else {
-                  update_state<LayoutsWindowState>([](LayoutsWindowState& s) { s.dialog.reset(); });
+                  states_->layouts_window.dialog.reset();
                 }
               }
             },
             [&](layout_answer::Imported& imported) {
-              update_state<LayoutDialogState>([](LayoutDialogState& s) { s.shown = false; });
+              states_->layout_dialog.shown = false;
               remember_folder(imported.path);
               if (!imported.read) {
                 log::warn(TARGET, "layout file not imported",
@@ -150,13 +153,14 @@ void App::take_layout_answers() {
               const bool from_window = window_dialog().has_value();
               if (from_window) end_window_dialog(std::nullopt);
               std::string name;
-              update_state<AreaLayoutsState>([&](AreaLayoutsState& s) {
+              {
+                AreaLayoutsState& s = states_->area_layouts;
                 name = docking::unique_name(s.saved.layouts, imported.read->name, name_texts());
                 docking::DockTree tree = std::move(imported.read->layout);
                 tree.clear_zoom();
                 s.saved.layouts.push_back(docking::SavedLayout{name, std::move(tree)});
-              });
-              const auto& saved = state<AreaLayoutsState>().saved.layouts;
+              }
+              const auto& saved = states_->area_layouts.saved.layouts;
               auto before = docking::snapshot(*windows_);
               windows_->main_tree() = saved.back().layout.copy_with_new_identity();
               windows_->targeted.reset();
@@ -176,7 +180,7 @@ void App::take_layout_answers() {
               });
             },
             [&](layout_answer::Exported& exported) {
-              update_state<LayoutDialogState>([](LayoutDialogState& s) { s.shown = false; });
+              states_->layout_dialog.shown = false;
               if (window_dialog()) {
                 end_window_dialog(exported.written
                                       ? std::nullopt
@@ -206,7 +210,7 @@ void App::serve_in_app_dialogs() {
 namespace tavro::app {
 
 void App::apply_standard_layout(docking::Experience experience) {
-  const auto& saved = state<AreaLayoutsState>().saved.layouts;
+  const auto& saved = states_->area_layouts.saved.layouts;
   if (!docking::standard_layout_needs_question(windows_->main_tree(), saved)) {
     replace_with_standard(experience);
     return;
@@ -215,9 +219,10 @@ void App::apply_standard_layout(docking::Experience experience) {
   // has. A newer request replaces one still waiting.
   std::string name =
       docking::unique_name(saved, i18n::tr("files-standard-layout-default-name"), name_texts());
-  update_state<LayoutSwitchState>([&](LayoutSwitchState& s) {
+  {
+    LayoutSwitchState& s = states_->layout_switch;
     s.pending = PendingLayoutSwitch{experience, std::move(name)};
-  });
+  }
   repaint();
 }
 
@@ -235,22 +240,21 @@ void App::answer_layout_switch(dialogs::StandardLayoutAnswer answer) {
   using A = dialogs::StandardLayoutAnswer;
   if (answer == A::None) return;
   std::optional<PendingLayoutSwitch> pending;
-  update_state<LayoutSwitchState>(
-      [&](LayoutSwitchState& s) { pending = std::exchange(s.pending, {}); });
+  pending = std::exchange(states_->layout_switch.pending, {});
   if (!pending || answer == A::Cancel) return;
   if (answer == A::SaveAndSwitch) {
     const std::string_view typed = dialogs::layout_name(pending->name);
     if (typed.empty()) {
       // A blank name cannot be saved: the question stays.
-      update_state<LayoutSwitchState>(
-          [&](LayoutSwitchState& s) { s.pending = std::move(pending); });
+      states_->layout_switch.pending = std::move(pending);
       return;
     }
     std::string name;
-    update_state<AreaLayoutsState>([&](AreaLayoutsState& s) {
+    {
+      AreaLayoutsState& s = states_->area_layouts;
       name = docking::unique_name(s.saved.layouts, typed, name_texts());
       docking::save_layout(s.saved.layouts, windows_->main_tree(), name);
-    });
+    }
     notices_.show_info(notices::message("files-standard-layout-saved", {{"name", name}}));
   }
   replace_with_standard(pending->experience);

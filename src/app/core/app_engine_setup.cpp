@@ -3,15 +3,19 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <system_error>
+#include <thread>
 
 #include "app/core/app.h"
 #include "app/core/app_state.h"
 #include "app/core/catalogue_refresh.h"
 #include "app/core/engine_setup_state.h"
 #include "app/core/install_flow_state.h"
+#include "app/core/states.h"
 #include "base/log.h"
 #include "engine/network.h"
 #include "provision/choose.h"
+#include "provision/fetch.h"
 #include "provision/signature.h"
 
 namespace tavro::app {
@@ -24,42 +28,57 @@ namespace ue = runtime::ui_event;
 bool same_path(const std::filesystem::path& a, const std::filesystem::path& b) {
   return std::equal(a.begin(), a.end(), b.begin(), b.end());
 }
+
+// Why a signed catalogue was not taken, as the catalogue lists show it.
+std::string catalogue_failure_text(const provision::install::SignedFetchError& error) {
+  if (const auto* refused = std::get_if<provision::ManifestError>(&error))
+    return provision::to_string(*refused);
+  const auto& fetch = std::get<provision::FetchError>(error);
+  if (fetch.kind == provision::FetchError::Kind::Status) return fetch.detail;
+  return fetch.cause.text();
+}
 }  // namespace
+
+void CatalogueClient::fetch_signed(std::string url,
+                                   std::vector<provision::manifest::PublicKey> keys,
+                                   std::function<void(runtime::Outcome<std::string>)> done) const {
+  auto work = [client = client, url, keys = std::move(keys), done]() {
+    auto bytes = provision::install::fetch_verified(client, url, keys);
+    if (!bytes) return done(std::unexpected(catalogue_failure_text(bytes.error())));
+    done(std::move(*bytes));
+  };
+  if (run) return run(std::move(work));
+  // A detached thread: a server that never answers holds nothing but this thread, and the
+  // program's exit does not wait for it.
+  try {
+    std::thread(std::move(work)).detach();
+  } catch (const std::system_error& e) {
+    done(std::unexpected(fmt::format("{}: {}", url, e.what())));
+  }
+}
 
 void App::fetch_model_catalog() {
   if (std::holds_alternative<catalogue_state::Checking>(catalogue_.models.state)) return;
-  states_.update<CatalogueRefreshState>([](CatalogueRefreshState& r) { r.model_failure.reset(); });
+  states_->catalogue_refresh.model_failure.reset();
   // A list at hand stays on offer while it is fetched again.
   if (!std::holds_alternative<catalogue_state::Loaded<provision::ModelAsset>>(
           catalogue_.models.state))
     set_model_catalog(catalogue_, catalogue_state::Checking{});
-  if (!services_.http) {
+  if (!services_.http.client.transport) {
     set_model_catalog(catalogue_, catalogue_state::Failed{"no network client"});
     return;
   }
   auto sender = sender_;
-  auto http = services_.http;
-  const std::string url = catalogue_url_;
-  http->get(url, [sender, http, url,
-                  keys = services_.release_keys](runtime::Outcome<std::string> body) {
-    auto post = [sender](runtime::Outcome<std::string> outcome) {
-      runtime::post_ui_event(sender, ue::SetupLaneOne{MODEL_CATALOGUE_LANE, std::move(outcome)});
-    };
-    if (!body) return post(std::unexpected(body.error()));
-    http->get(url + ".sig", [post, keys, bytes = std::move(*body)](
-                                runtime::Outcome<std::string> signature) mutable {
-      if (!signature) return post(std::unexpected(signature.error()));
-      if (auto ok = provision::manifest::verify_any(bytes, *signature, keys); !ok)
-        return post(std::unexpected(provision::to_string(ok.error())));
-      post(std::move(bytes));
-    });
-  });
+  services_.http.fetch_signed(
+      catalogue_url_, services_.release_keys, [sender](runtime::Outcome<std::string> outcome) {
+        runtime::post_ui_event(sender, ue::SetupLaneOne{MODEL_CATALOGUE_LANE, std::move(outcome)});
+      });
 }
 
 void App::probe_metered() {
   if (!metered_check_) return;
-  if (states_.view<InstallFlowState>().flow.probe_pending) return;
-  states_.update<InstallFlowState>([](InstallFlowState& s) { s.flow.probe_pending = true; });
+  if (states_->install_flow.flow.probe_pending) return;
+  states_->install_flow.flow.probe_pending = true;
   auto sender = sender_;
   runtime_->spawn_blocking([sender] {
     const auto state = engine::network_is_metered();
@@ -75,7 +94,7 @@ void App::remove_download(bool model, const std::string& id) {
                                    {{"id", id}, {"error", std::string("unsafe name")}}));
     return;
   }
-  const auto& facts = states_.view<EngineSetupWindowState>().facts;
+  const auto& facts = states_->engine_setup_window.facts;
   bool in_use = false;
   if (model) {
     if (launch_config_.model && facts)
@@ -107,7 +126,7 @@ void App::set_engine_channel(settings::Channel channel) {
   settings_.engine.channel = channel;
   fetch_engine_catalog();
   // The other channel's builds are no list of this one to fall back on.
-  states_.update<CatalogueRefreshState>([](CatalogueRefreshState& r) { r.kept_engines.reset(); });
+  states_->catalogue_refresh.kept_engines.reset();
 }
 
 bool App::handle_setup_lane(std::uint64_t lane, runtime::Outcome<std::string>& outcome) {
@@ -121,8 +140,7 @@ bool App::handle_setup_lane(std::uint64_t lane, runtime::Outcome<std::string>& o
         set_model_catalog(catalogue_, catalogue_state::Failed{why});
         return;
       }
-      states_.update<CatalogueRefreshState>(
-          [&](CatalogueRefreshState& r) { r.model_failure = why; });
+      states_->catalogue_refresh.model_failure = why;
     };
     if (!outcome) {
       log::info(TARGET, "model catalogue not fetched", {{"error", outcome.error()}});
@@ -139,8 +157,7 @@ bool App::handle_setup_lane(std::uint64_t lane, runtime::Outcome<std::string>& o
       return true;
     }
     catalogue_.models.state = catalogue_state::Empty{};
-    states_.update<CatalogueRefreshState>(
-        [](CatalogueRefreshState& r) { r.model_failure.reset(); });
+    states_->catalogue_refresh.model_failure.reset();
     log::info(TARGET, "model catalogue fetched",
               {{"models", fmt::format("{}", resolved->models.size())}});
     set_model_catalog(catalogue_,
@@ -153,13 +170,12 @@ bool App::handle_setup_lane(std::uint64_t lane, runtime::Outcome<std::string>& o
       answer = install_flow::MeteredAnswer::Metered;
     else if (outcome && *outcome == engine::to_string(engine::MeteredState::Unmetered))
       answer = install_flow::MeteredAnswer::NotMetered;
-    states_.update<InstallFlowState>(
-        [&](InstallFlowState& s) { install_flow::metered_answer(s.flow, answer); });
+    install_flow::metered_answer(states_->install_flow.flow, answer);
     if (updates_.install_requested) install_engine_offer();  // Install… waited for this answer
     return true;
   }
   if (lane == REMOVAL_LANE) {
-    states_.update<EngineSetupWindowState>([](EngineSetupWindowState& s) { s.facts_stale = true; });
+    states_->engine_setup_window.facts_stale = true;
     if (outcome) return true;
     const std::string& text = outcome.error();
     const auto cut = text.find(SEPARATOR);

@@ -6,6 +6,7 @@
 
 #include "app/core/app.h"
 #include "app/core/feedback_state.h"
+#include "app/core/states.h"
 #include "app/files/save.h"
 #include "base/log.h"
 #include "platform/crash_report/client.h"
@@ -24,7 +25,7 @@ FeedbackKind flag_kind(fb::FeedbackKind kind) {
 }  // namespace
 
 void App::send_feedback(fb::FeedbackKind kind, fb::FeedbackDraft draft) {
-  if (state<FeedbackState>().job) return;  // one report at a time
+  if (states_->feedback.job) return;  // one report at a time
   const bool with_game = kind == fb::FeedbackKind::Bug && draft.include_game;
   std::shared_ptr<files::SaveSnapshot> snapshot;
   if (with_game) {
@@ -33,11 +34,12 @@ void App::send_feedback(fb::FeedbackKind kind, fb::FeedbackDraft draft) {
         files::SaveSnapshot::take(session_->game(), &session_->store(), document_));
   }
   auto job = std::make_shared<FeedbackJob>();
-  update_state<FeedbackState>([&](FeedbackState& s) {
+  {
+    FeedbackState& s = states_->feedback;
     s.window(kind).sending = true;
     s.job = job;
     s.job_kind = kind;
-  });
+  }
   std::string home;
   if (services_.getenv) {
     home = services_.getenv("HOME").value_or("");
@@ -75,7 +77,7 @@ void App::send_feedback(fb::FeedbackKind kind, fb::FeedbackDraft draft) {
 }
 
 void App::feedback_tick() {
-  const auto& job = state<FeedbackState>().job;
+  const auto& job = states_->feedback.job;
   if (!job) return;
   std::optional<fb::SendResult> result;
   std::optional<std::string> game_error;
@@ -89,7 +91,8 @@ void App::feedback_tick() {
     game_error = std::move(job->game_error);
   }
   fb::FeedbackKind kind = fb::FeedbackKind::Bug;
-  update_state<FeedbackState>([&](FeedbackState& s) {
+  {
+    FeedbackState& s = states_->feedback;
     kind = s.job_kind;
     s.job.reset();
     auto& window = s.window(kind);
@@ -101,7 +104,7 @@ void App::feedback_tick() {
         log::info(TARGET, "feedback sent",
                   {{"kind", std::string(fb::word(kind))}, {"status", result->detail}});
     }
-  });
+  }
   // The window of the report shows the thanks, or the form again with the draft.
   flags_.feedback = true;
   flags_.feedback_kind = flag_kind(kind);

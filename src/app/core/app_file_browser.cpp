@@ -69,7 +69,7 @@ std::vector<files::Place> recent_places(const std::vector<fs::path>& folders) {
     auto name = f.filename().empty() ? f.parent_path().filename() : f.filename();
     std::string label = files::replace_invalid_utf8(name.native());
     if (label.empty()) label = files::display_text(f);
-    out.push_back({std::move(label), f, 7});
+    out.push_back({std::move(label), f, files::PlaceKind::Recent});
   }
   return out;
 }

@@ -9,6 +9,7 @@
 #include "app/core/dialogs_state.h"
 #include "app/core/quiz_state.h"
 #include "app/core/servers_app.h"
+#include "app/core/states.h"
 #include "app/files/source_record.h"
 #include "base/log.h"
 #include "base/overloaded.h"
@@ -310,13 +311,12 @@ void App::load_game_into_view(OpenedRecord record) {
 void App::install_game(files::OpenedRecord record, files::Document document) {
   // Nothing of the old game survives: no query of it is answered into the new one.
   session_->scheduler().reset();
-  states_.update<DialogsState>([](DialogsState& d) { d.reanalyze_queue.clear(); });
+  states_->dialogs.reanalyze_queue.clear();
   auto config = session_->config();
-  config.mode = 0;
+  config.mode = engine::RunningMode::None;
   auto model = session_->model_name();
   auto sched = session_->scheduler();
-  states_.update<files::SourceRecord>(
-      [&](files::SourceRecord& source) { source = std::move(record.source); });
+  states_->source_record = std::move(record.source);
   auto next = std::make_unique<AnalysisSession>(std::move(record.game), sched, config);
   next->set_model_name(model);
   next->store() = std::move(record.analysis);
@@ -338,7 +338,7 @@ void App::install_game(files::OpenedRecord record, files::Document document) {
   quiz_pending_ = false;
   quiz_advance_due_.reset();
   guess_mode_ = false;
-  states_.update<QuizState>([](QuizState& s) { s.quiz.reset_for_new_game(); });
+  states_->quiz.quiz.reset_for_new_game();
   vs_engine_ = VsEngine{};
   mode_ = AnalysisMode::None;
   pass_counter_ = 0;
@@ -403,9 +403,10 @@ bool App::take_save_answers() {
       files_.save_first = false;
       cancelled = true;
       // Save and quit without a path: the quit question asks again.
-      states_.update<DialogsState>([](DialogsState& d) {
+      {
+        DialogsState& d = states_->dialogs;
         if (d.quit == dialogs::quit::QuitState::Saving) d.quit = dialogs::quit::QuitState::Asking;
-      });
+      }
       continue;
     }
     if (path->has_parent_path() && path_is_utf8(path->parent_path()))
@@ -553,16 +554,14 @@ void App::handle_saved(const ue::RecordSaved& saved) {
   }
   if (outcome.document_changed) document_.view_changed = true;
   // Saved as SGF: what the imported file said is no longer what the game's file says.
-  if (outcome.document_changed && result)
-    states_.update<files::SourceRecord>([](files::SourceRecord& source) { source = {}; });
+  if (outcome.document_changed && result) states_->source_record = {};
   // A record waiting behind Save first opens once the save holds the edits.
   bool save_first = std::exchange(files_.save_first, false);
   bool complete =
       outcome.document_changed && (outcome.notice == files::SaveNotice::Saved ||
                                    outcome.notice == files::SaveNotice::SavedMissedAnalysis);
   // Save and quit closes once the file holds every edit, and asks again otherwise.
-  states_.update<DialogsState>(
-      [&](DialogsState& d) { d.quit = dialogs::quit::on_save_finished(d.quit, complete); });
+  states_->dialogs.quit = dialogs::quit::on_save_finished(states_->dialogs.quit, complete);
   if (save_first && complete && files_.pending) {
     auto pending = std::move(*files_.pending);
     files_.pending.reset();

@@ -5,6 +5,7 @@
 #include "app/core/app.h"
 #include "app/core/findings.h"
 #include "app/core/findings_filter_state.h"
+#include "app/core/states.h"
 
 namespace tavro::app {
 
@@ -15,16 +16,16 @@ std::vector<review::Finding> filtered_line_findings(const AnalysisSession& sessi
                                    session.config().findings, filter);
 }
 
-const LineFindings& current_findings(const App& app, StateSet& states) {
+const LineFindings& current_findings(const App& app, States& states) {
   const auto& s = app.session();
-  const auto& filter = app.state<FindingsFilterState>().filter;
-  const auto& kept = app.state<LineFindings>();
+  const auto& filter = app.states().findings_filter.filter;
+  const auto& kept = app.states().line_findings;
   const bool same_findings = kept.builds > 0 && kept.document == app.document().id &&
                              kept.changes == s.game().change_count() &&
                              kept.analysis == app.document().analysis_revision &&
                              kept.config == s.config() && kept.filter == filter;
   if (same_findings && kept.at == s.current()) return kept;
-  states.update<LineFindings>([&](LineFindings& f) {
+  const auto refresh = [&](LineFindings& f) {
     auto line = s.line();
     // Moving along the same line keeps the findings: only the index changes.
     const bool rebuild = !same_findings || line != f.line;
@@ -46,20 +47,19 @@ const LineFindings& current_findings(const App& app, StateSet& states) {
       return a != analyses.end() && a->second.root.has_value();
     });
     ++f.builds;
-  });
-  return app.state<LineFindings>();
+  };
+  refresh(states.line_findings);
+  return app.states().line_findings;
 }
 
-const LineFindings& current_findings(App& app) {
-  return current_findings(app, app.interface_states());
-}
+const LineFindings& current_findings(App& app) { return current_findings(app, app.states_mut()); }
 
 void App::apply_findings_filter(const review::FindingsFilter& filter) {
-  const auto before = state<FindingsFilterState>();
+  const auto before = states_->findings_filter;
   if (before.filter == filter) return;
   const auto here = current_node();
   std::optional<game::NodeKey> go;
-  update_state<FindingsFilterState>([&](FindingsFilterState& s) {
+  const auto change = [&](FindingsFilterState& s) {
     s.filter = filter;
     const bool cleared =
         filter.player == review::COLOUR_EITHER && filter.kind.tag == review::FindingsKindTag::All;
@@ -78,7 +78,8 @@ void App::apply_findings_filter(const review::FindingsFilter& filter) {
     s.start = still_there && s.start ? s.start : std::optional<game::NodeKey>(here);
     s.landed = target;
     if (target != here) go = target;
-  });
+  };
+  change(states_->findings_filter);
   if (go && session_->game().is_attached(*go)) select_node(*go);
 }
 
@@ -87,7 +88,7 @@ std::optional<game::NodeKey> App::finding_target(bool forward) const {
   const auto at = std::find(keys.begin(), keys.end(), current_node());
   if (at == keys.end()) return std::nullopt;
   const auto found =
-      review::finding_nodes(filtered_line_findings(*session_, state<FindingsFilterState>().filter));
+      review::finding_nodes(filtered_line_findings(*session_, states_->findings_filter.filter));
   const auto to =
       review::finding_target(keys, static_cast<std::size_t>(at - keys.begin()), found, forward);
   if (!to) return std::nullopt;

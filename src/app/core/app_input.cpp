@@ -10,6 +10,7 @@
 #include <variant>
 
 #include "app/core/input_handler.h"
+#include "app/core/states.h"
 #include "app/core/windows_state.h"
 #include "app/files/text.h"
 #include "base/log.h"
@@ -132,7 +133,7 @@ bool FrameInputHandler::leave_tool(App& app) {
     app.active_tool_ = std::exchange(app.kept_tool_, std::nullopt);
   } else {
     if (*app.active_tool_ == Tool::Label) {
-      app.update_state<InputState>([](InputState& s) { s.pending_label.clear(); });
+      app.states_mut().input.pending_label.clear();
     }
     app.active_tool_.reset();
   }
@@ -189,7 +190,7 @@ FrameInputResult FrameInputHandler::handle(App& app, const FrameInput& in) {
 
   const bool main = !in.popout_id.has_value();
   // A window of this frame's window pass that wants the keyboard holds it as well.
-  const auto& pass = app.state<WindowsPassState>();
+  const auto& pass = app.states().windows_pass;
   const bool window_wants_keys = pass.keyboard.has_value() && pass.frame == app.frame_;
   const bool keyboard_elsewhere =
       g.modal_open || (main && (g.keyboard_elsewhere || window_wants_keys));
@@ -243,10 +244,11 @@ bool FrameInputHandler::take_escape(App& app, const Frame& frame, std::vector<bo
     const bool free_of_windows = !g.aux_window_open && !g.area_gesture;
     if (plain_escape) {
       bool cancelled = false;
-      app.update_state<BoardInputState>([&](BoardInputState& b) {
+      {
+        BoardInputState& b = app.states_mut().board_input;
         cancelled = b.pending_interactions != 0;
         b.pending_interactions = 0;
-      });
+      }
       if (cancelled) {
         consume_plain_escapes();
       } else if (free_of_windows) {
@@ -299,10 +301,10 @@ void FrameInputHandler::read_events(App& app, const Frame& frame, const std::vec
   auto& pasted = gathered.pasted;
   auto& typed = gathered.typed;
   const Tool tool = app.active_tool_.value_or(Tool::Play);
-  const auto& board = app.state<BoardInputState>();
+  const auto& board = app.states().board_input;
   const bool region_drawn = tool == Tool::Move && board.region_drawn;
   const bool stones_held = tool == Tool::Move && board.clipboard_has_stones;
-  bool shortcut_taken = app.state<InputState>().shortcut_taken;
+  bool shortcut_taken = app.states().input.shortcut_taken;
 
   auto dispatch = [&](Action action) {
     if (auto c = app.apply_board_action(action)) queued.push_back(*c);
@@ -340,7 +342,7 @@ void FrameInputHandler::read_events(App& app, const Frame& frame, const std::vec
               if (keyboard_elsewhere || keys_blocked || g.text_focus || tool != Tool::Label ||
                   shortcut_taken)
                 return;
-              auto text = files::text::trim(t.text);
+              auto text = files::text::trim_unicode(t.text);
               if (text.empty() || has_control_character(text)) return;
               typed = std::string(text);
             },
@@ -374,7 +376,10 @@ void FrameInputHandler::read_events(App& app, const Frame& frame, const std::vec
         },
         events[i]);
   }
-  app.update_state<InputState>([&](InputState& s) { s.shortcut_taken = shortcut_taken; });
+  {
+    InputState& s = app.states_mut().input;
+    s.shortcut_taken = shortcut_taken;
+  }
 }
 
 void FrameInputHandler::run_gathered(App& app, const FrameInput& in, Gathered& gathered) {
@@ -382,15 +387,16 @@ void FrameInputHandler::run_gathered(App& app, const FrameInput& in, Gathered& g
     app.run_command(c);
     const auto* plain = std::get_if<command::Plain>(&c);
     if (plain && plain->kind == PlainCommand::PasteBranch &&
-        app.state<InputState>().paste.kind != PasteRequest::Kind::Idle) {
-      app.update_state<InputState>([](InputState& s) { s.paste.kind = PasteRequest::Kind::ByKey; });
+        app.states().input.paste.kind != PasteRequest::Kind::Idle) {
+      app.states_mut().input.paste.kind = PasteRequest::Kind::ByKey;
     }
   }
   const auto& region_ops = gathered.region_ops;
   if (!region_ops.empty()) {
-    app.update_state<BoardInputState>([&](BoardInputState& b) {
+    {
+      BoardInputState& b = app.states_mut().board_input;
       b.region_ops.insert(b.region_ops.end(), region_ops.begin(), region_ops.end());
-    });
+    }
   }
   if (gathered.pasted) {
     take_pasted_text(app, std::move(*gathered.pasted), PasteSource::Toolkit, in.modifiers,
@@ -400,7 +406,10 @@ void FrameInputHandler::run_gathered(App& app, const FrameInput& in, Gathered& g
   }
   if (gathered.typed) {
     auto label = label_case(*gathered.typed, app.settings_.display.label_sequence);
-    app.update_state<InputState>([&](InputState& s) { s.pending_label = std::move(label); });
+    {
+      InputState& s = app.states_mut().input;
+      s.pending_label = std::move(label);
+    }
   }
 }
 

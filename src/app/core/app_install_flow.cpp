@@ -7,6 +7,7 @@
 #include "app/core/app.h"
 #include "app/core/engine_setup_state.h"
 #include "app/core/install_flow_state.h"
+#include "app/core/states.h"
 #include "app/engine_setup/setup_events.h"
 #include "base/log.h"
 #include "base/overloaded.h"
@@ -24,7 +25,8 @@ namespace ifl = install_flow;
 void App::install_action(const InstallAction& action) {
   std::optional<std::uint64_t> spawn;
   std::optional<install_flow::InstallRefusal> refused;
-  states_.update<InstallFlowState>([&](InstallFlowState& s) {
+  {
+    InstallFlowState& s = states_->install_flow;
     std::visit(overloaded{
                    [&](const ia::Start& start) {
                      ifl::Request r;
@@ -55,13 +57,13 @@ void App::install_action(const InstallAction& action) {
                    [&](const ia::Dismiss&) { ifl::dismiss(s.flow); },
                },
                action.v);
-  });
+  }
   if (refused) {
     notices_.warn(notices::message(std::string(ifl::refusal_id(*refused))));
     return;
   }
   if (!spawn) return;
-  const auto& flow = states_.view<InstallFlowState>().flow;
+  const auto& flow = states_->install_flow.flow;
   provision::setup::SetupJob job;
   job.plan = ifl::job_plan(flow);
   job.source = provision::install::manifest_source(
@@ -73,10 +75,9 @@ void App::install_action(const InstallAction& action) {
   auto cancel = std::make_shared<std::atomic<bool>>(false);
   job.source.client.cancel = cancel;
   job.source.client.ca_file = services_.download_ca_file;
-  states_.update<InstallFlowState>([&](InstallFlowState& s) { s.cancel = cancel; });
+  states_->install_flow.cancel = cancel;
   // The build running now is never pruned under it; it goes, if superseded, after the switch.
-  if (const auto& facts = states_.view<EngineSetupWindowState>().facts;
-      facts && launch_config_.executable)
+  if (const auto& facts = states_->engine_setup_window.facts; facts && launch_config_.executable)
     for (const auto& e : facts->engines)
       if (e.executable == *launch_config_.executable) job.keep_engines.insert(e.id);
   job.launch.overrides = launch_config_.launch_options;
@@ -86,7 +87,7 @@ void App::install_action(const InstallAction& action) {
 }
 
 void App::open_first_run() {
-  states_.update<InstallFlowState>([](InstallFlowState& s) { s.first_run_open = true; });
+  states_->install_flow.first_run_open = true;
   // While the documented scenes are drawn the sample catalogues stay; nothing is fetched.
   if (normal_mode_ && !std::holds_alternative<catalogue_state::Loaded<provision::EngineAsset>>(
                           catalogue_.engines.state))
@@ -101,20 +102,21 @@ void App::open_first_run() {
 void App::follow_install(runtime::UiEvent& event) {
   namespace ue = runtime::ui_event;
   std::optional<ifl::AfterJob> after;
-  states_.update<InstallFlowState>([&](InstallFlowState& s) {
+  {
+    InstallFlowState& s = states_->install_flow;
     if (auto* stage = std::get_if<ue::SetupJobReport>(&event); stage && stage->payload)
       ifl::on_stage(s.flow, *stage->payload);
     else if (auto* progress = std::get_if<ue::SetupProgress>(&event); progress && progress->payload)
       ifl::on_progress(s.flow, *progress->payload);
     else if (auto* done = std::get_if<ue::SmokeTestResult>(&event); done && done->payload)
       after = ifl::on_finished(s.flow, *done->payload);
-  });
+  }
   if (!after) return;
-  states_.update<EngineSetupWindowState>([](EngineSetupWindowState& s) { s.facts_stale = true; });
+  states_->engine_setup_window.facts_stale = true;
   std::visit(overloaded{
                  [](const ifl::after::Nothing&) {},
                  [&](const ifl::after::SwitchPair& pair) {
-                   const auto& plan = states_.view<InstallFlowState>().flow.plan;
+                   const auto& plan = states_->install_flow.flow.plan;
                    settings_.engine.executable = pair.engine;
                    settings_.engine.model = pair.model;
                    if (plan.engine) settings_.engine.backend = settings::BackendChoice::Auto;

@@ -1,6 +1,7 @@
 // The engine set-up job's reports as the App keeps them for the status indicator.
 #include "app/core/app.h"
 #include "app/core/install_report.h"
+#include "app/core/states.h"
 
 namespace tavro::app {
 
@@ -29,18 +30,15 @@ bool App::handle_setup_event(runtime::UiEvent& event) {
   namespace ue = runtime::ui_event;
   follow_install(event);
   if (auto* stage = std::get_if<ue::SetupJobReport>(&event); stage && stage->payload) {
-    states_.update<InstallReport>(
-        [&](InstallReport& r) { install_report::stage_began(r, *stage->payload); });
+    install_report::stage_began(states_->install_report, *stage->payload);
     return true;
   }
   if (auto* progress = std::get_if<ue::SetupProgress>(&event); progress && progress->payload) {
-    states_.update<InstallReport>(
-        [&](InstallReport& r) { install_report::download_counted(r, *progress->payload); });
+    install_report::download_counted(states_->install_report, *progress->payload);
     return true;
   }
   if (auto* done = std::get_if<ue::SmokeTestResult>(&event); done && done->payload) {
-    states_.update<InstallReport>(
-        [&](InstallReport& r) { install_report::job_ended(r, done->payload->job); });
+    install_report::job_ended(states_->install_report, done->payload->job);
     return false;  // the outcome still goes on to whoever started the job
   }
   return false;

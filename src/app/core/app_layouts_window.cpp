@@ -4,6 +4,7 @@
 #include "app/core/app.h"
 #include "app/core/area_state.h"
 #include "app/core/layouts_window_state.h"
+#include "app/core/states.h"
 #include "docking/layouts.h"
 #include "i18n/localizer.h"
 
@@ -11,11 +12,11 @@ namespace tavro::app {
 
 layouts_window::Outcome App::carry_out_layouts(const layouts_window::Requests& requests) {
   layouts_window::Outcome out;
-  const std::string name{layouts_window::trimmed(state<LayoutsWindowState>().name)};
+  const std::string name{tavro::text::trim(states_->layouts_window.name)};
   // A dialog of the window: its answer goes to the window's error line.
   auto ask = [&](LayoutsWindowDialog dialog) {
     if (!ask_layout_dialog(dialog.import)) return;
-    update_state<LayoutsWindowState>([&](LayoutsWindowState& s) { s.dialog = std::move(dialog); });
+    states_->layouts_window.dialog = std::move(dialog);
   };
   auto exported_copy = [](std::string layout_name, const docking::DockTree& tree) {
     docking::SavedLayout copy{std::move(layout_name), tree.copy_with_new_identity()};
@@ -23,9 +24,10 @@ layouts_window::Outcome App::carry_out_layouts(const layouts_window::Requests& r
     return copy;
   };
   if (requests.save && !name.empty()) {
-    update_state<AreaLayoutsState>([&](AreaLayoutsState& s) {
+    {
+      AreaLayoutsState& s = states_->area_layouts;
       docking::save_layout(s.saved.layouts, windows_->main_tree(), name);
-    });
+    }
   }
   if (requests.import) ask(LayoutsWindowDialog{true, std::nullopt});
   if (requests.export_current) {
@@ -33,7 +35,7 @@ layouts_window::Outcome App::carry_out_layouts(const layouts_window::Requests& r
         false, exported_copy(name.empty() ? i18n::tr("files-layouts-default-name") : name,
                              windows_->main_tree())});
   }
-  const auto& saved = state<AreaLayoutsState>().saved.layouts;
+  const auto& saved = states_->area_layouts.saved.layouts;
   if (requests.export_row && *requests.export_row < saved.size()) {
     const auto& entry = saved[*requests.export_row];
     ask(LayoutsWindowDialog{false, exported_copy(entry.name, entry.layout)});
@@ -50,10 +52,11 @@ layouts_window::Outcome App::carry_out_layouts(const layouts_window::Requests& r
   if (requests.delete_row && *requests.delete_row < saved.size()) {
     const std::size_t index = *requests.delete_row;
     std::optional<docking::SavedLayout> removed;
-    update_state<AreaLayoutsState>([&](AreaLayoutsState& s) {
+    {
+      AreaLayoutsState& s = states_->area_layouts;
       removed = std::move(s.saved.layouts[index]);
       s.saved.layouts.erase(s.saved.layouts.begin() + static_cast<std::ptrdiff_t>(index));
-    });
+    }
     notices_.post(notices::NoticeKind::Info,
                   notices::message("files-layouts-deleted", {{"name", removed->name}}),
                   notices::NoticeAction{i18n::tr("board-toast-undo"),

@@ -10,6 +10,7 @@
 #include "app/core/findings.h"
 #include "app/core/findings_filter_state.h"
 #include "app/core/quiz_state.h"
+#include "app/core/states.h"
 #include "base/log.h"
 
 namespace tavro::app {
@@ -28,12 +29,12 @@ void App::reset_mode() {
 }
 
 void App::stop_all() {
-  states_.update<DialogsState>([](DialogsState& d) { d.reanalyze_queue.clear(); });
+  states_->dialogs.reanalyze_queue.clear();
   session_->scheduler().reset();
   session_->planner().current.reset();
   quiz_pending_ = false;
   session_->planner().pending_guess.reset();
-  states_.update<QuizState>([](QuizState& s) { s.quiz.to_awaiting(); });
+  states_->quiz.quiz.to_awaiting();
   reset_mode();
 }
 
@@ -45,10 +46,12 @@ void App::toggle_mode(AnalysisMode mode) {
   if (mode == AnalysisMode::Sweep) {
     if (session_->line_fully_searched()) raise_visit_limit();
     mode_ = AnalysisMode::Sweep;
-    session_->set_mode(0);
+    session_->set_mode(engine::RunningMode::None);
   } else {
     mode_ = mode;
-    session_->set_mode(mode == AnalysisMode::Deeper ? 1 : mode == AnalysisMode::Equalize ? 2 : 0);
+    session_->set_mode(mode == AnalysisMode::Deeper     ? engine::RunningMode::AnalyzeDeeper
+                       : mode == AnalysisMode::Equalize ? engine::RunningMode::EqualizeVisits
+                                                        : engine::RunningMode::None);
   }
   auto r = session_->focus(current_node());
   if (!r) {
@@ -132,7 +135,7 @@ void App::verify_findings() {
     const auto& g = session_->game();
     const auto ceiling = session_->scheduler().budgets().max_visits;
     std::vector<game::NodeKey> nodes;
-    for (const auto& f : filtered_line_findings(*session_, state<FindingsFilterState>().filter)) {
+    for (const auto& f : filtered_line_findings(*session_, states_->findings_filter.filter)) {
       for (auto n : {g.parent(f.node), std::optional<game::NodeKey>(f.node)}) {
         if (n && std::find(nodes.begin(), nodes.end(), *n) == nodes.end()) nodes.push_back(*n);
       }
@@ -152,8 +155,7 @@ void App::verify_findings() {
   };
   bool raised = false;
   auto r = queue();
-  if (r && *r == 0 &&
-      !filtered_line_findings(*session_, state<FindingsFilterState>().filter).empty()) {
+  if (r && *r == 0 && !filtered_line_findings(*session_, states_->findings_filter.filter).empty()) {
     raise_visit_limit();
     raised = true;
     r = queue();

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "app/core/input_handler.h"
+#include "app/core/states.h"
 #include "app/files/places.h"
 #include "app/files/text.h"
 #include "base/log.h"
@@ -57,25 +58,26 @@ void take_pasted_record(App& app, Notices& notices,
 }  // namespace
 
 void FrameInputHandler::request_branch_paste(App& app) {
-  app.update_state<InputState>([&](InputState& s) {
+  {
+    InputState& s = app.states_mut().input;
     s.paste.kind = PasteRequest::Kind::ByMenu;
     s.paste.frame = app.frame_;
-  });
+  }
 }
 
 void FrameInputHandler::expire_paste_request(App& app, std::uint64_t frame) {
-  const auto& req = app.state<InputState>().paste;
+  const auto& req = app.states().input.paste;
   if (req.kind == PasteRequest::Kind::Idle || frame <= req.frame + PasteRequest::LIFETIME) return;
-  app.update_state<InputState>([](InputState& s) { s.paste = {}; });
+  app.states_mut().input.paste = {};
   app.requests_.paste_frame.reset();
 }
 
 void FrameInputHandler::take_pasted_text(App& app, std::string text, PasteSource source,
                                          const HeldModifiers& modifiers, std::uint64_t frame) {
-  const PasteRequest request = app.state<InputState>().paste;
+  const PasteRequest request = app.states().input.paste;
   const bool fresh = request.fresh(frame);
   // A paste answers the paste request, whatever becomes of its text.
-  app.update_state<InputState>([](InputState& s) { s.paste = {}; });
+  app.states_mut().input.paste = {};
   app.requests_.paste_frame.reset();
   if (source == PasteSource::PasteSgf) {
     paste_link_or_record(app, std::move(text));
@@ -92,7 +94,7 @@ void FrameInputHandler::take_pasted_text(App& app, std::string text, PasteSource
     v_is_branch = app.keymap_.command_for(v) == keymap::Action::PasteSubtree;
   }
   if (v_is_branch || request.kind == PasteRequest::Kind::ByKey) {
-    if (link_form(files::text::trim(text)) != LinkForm::None || (!fresh && !v_is_branch)) {
+    if (link_form(files::text::trim_unicode(text)) != LinkForm::None || (!fresh && !v_is_branch)) {
       paste_link_or_record(app, std::move(text));
       return;
     }
@@ -109,7 +111,7 @@ void FrameInputHandler::take_pasted_text(App& app, std::string text, PasteSource
 
 void FrameInputHandler::paste_link_or_record(App& app, std::string text) {
   std::string link;
-  auto trimmed = files::text::trim(text);
+  auto trimmed = files::text::trim_unicode(text);
   switch (link_form(trimmed, &link)) {
     case LinkForm::Record:
       app.open_link(std::move(link));

@@ -5,6 +5,7 @@
 
 #include "app/core/app.h"
 #include "app/core/dialogs_state.h"
+#include "app/core/states.h"
 #include "base/log.h"
 
 namespace tavro::app {
@@ -30,7 +31,7 @@ void App::answer_replace(dialogs::ReplaceAnswer answer) {
     }
     case dialogs::ReplaceAnswer::Replace:
       if (std::holds_alternative<files::incoming::New>(files_.pending->incoming))
-        states_.update<DialogsState>([](DialogsState& d) { d.new_game.reset(); });
+        states_->dialogs.new_game.reset();
       replace_pending();
       break;
     case dialogs::ReplaceAnswer::SaveFirst:
@@ -54,9 +55,9 @@ void App::answer_discard(dialogs::DiscardAnswer answer) {
 
 bool App::window_close_requested() {
   refresh_after_game_change();
-  const auto before = state<DialogsState>().quit;
+  const auto before = states_->dialogs.quit;
   const auto step = dialogs::quit::on_close_request(before, document_.modified);
-  states_.update<DialogsState>([&](DialogsState& d) { d.quit = step.state; });
+  states_->dialogs.quit = step.state;
   if (!step.close_now) {
     log::info(TARGET, "close asked with unsaved edits; the quit question asks");
     repaint();
@@ -68,15 +69,16 @@ void App::quit_frame() {
   const bool requested = std::exchange(requests_.quit, false);
   if (requested) refresh_after_game_change();
   const bool modified = document_.modified;
-  states_.update<DialogsState>([&](DialogsState& d) {
+  {
+    DialogsState& d = states_->dialogs;
     if (requested) d.quit = dialogs::quit::on_quit_request(d.quit, modified);
     d.quit = dialogs::quit::on_frame(d.quit);
-  });
+  }
 }
 
 void App::answer_quit(dialogs::quit::QuitAnswer answer) {
   using dialogs::quit::QuitAnswer;
-  const auto before = state<DialogsState>().quit;
+  const auto before = states_->dialogs.quit;
   if (before != QuitState::Asking || answer == QuitAnswer::None) return;
   bool started = false;
   switch (answer) {
@@ -103,10 +105,9 @@ void App::answer_quit(dialogs::quit::QuitAnswer answer) {
     case QuitAnswer::None:
       break;
   }
-  states_.update<DialogsState>(
-      [&](DialogsState& d) { d.quit = dialogs::quit::on_answer(d.quit, answer, started); });
+  states_->dialogs.quit = dialogs::quit::on_answer(states_->dialogs.quit, answer, started);
 }
 
-bool App::quit_closing() const { return state<DialogsState>().quit == QuitState::Closing; }
+bool App::quit_closing() const { return states_->dialogs.quit == QuitState::Closing; }
 
 }  // namespace tavro::app

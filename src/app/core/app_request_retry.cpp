@@ -4,6 +4,7 @@
 
 #include "app/core/app.h"
 #include "app/core/request_retry.h"
+#include "app/core/states.h"
 
 namespace tavro::app {
 
@@ -27,17 +28,17 @@ void sent(RequestRetry& retry, const std::expected<std::size_t, engine::EngineRe
 }  // namespace retry
 
 void App::request_retry_tick() {
-  const auto& seen = states_.view<RequestRetry>();
+  const auto& seen = states_->request_retry;
   const auto step = retry::next_step(seen, session_->scheduler().in_flight_count());
   if (step == retry::Step::Wait) return;
   if (step == retry::Step::GiveUp) {
-    states_.update<RequestRetry>(retry::give_up);
+    retry::give_up(states_->request_retry);
     return;
   }
   const auto out =
       session_->planner().plan(session_->game(), session_->line(), session_->kept_lookup());
   if (!out) warn_request_not_sent(out.error());
-  states_.update<RequestRetry>([&](RequestRetry& r) { retry::sent(r, out); });
+  retry::sent(states_->request_retry, out);
 }
 
 }  // namespace tavro::app

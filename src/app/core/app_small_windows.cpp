@@ -5,6 +5,7 @@
 
 #include "app/core/app.h"
 #include "app/core/dialogs_state.h"
+#include "app/core/states.h"
 #include "describe/describe_errors.h"
 #include "review/line.h"
 #include "review/report.h"
@@ -17,7 +18,7 @@ void App::create_new_game(game::Game game, settings::NewGamePrefs prefs) {
       std::move(game), review::AnalysisStore{}, {}, 0, sgf::RecordFormat::SGF, {}, {}});
   offer_game(std::move(record), files::incoming::New{});
   // Installed at once: the next window starts afresh from the remembered values.
-  if (!files_.pending) states_.update<DialogsState>([](DialogsState& d) { d.new_game.reset(); });
+  if (!files_.pending) states_->dialogs.new_game.reset();
 }
 
 void App::apply_game_info(const game::SetGameInfo& edit) {
@@ -28,20 +29,18 @@ void App::apply_game_info(const game::SetGameInfo& edit) {
   }
   mark_game_changed();
   const game::GameInfo info = session_->game().info();
-  states_.update<DialogsState>(
-      [&](DialogsState& d) { dialogs::game_info::load(d.game_info, info); });
+  dialogs::game_info::load(states_->dialogs.game_info, info);
   notices_.show_info(notices::message("files-game-info-updated"));
 }
 
 void App::commit_game_info() {
-  const auto& form = state<DialogsState>().game_info;
+  const auto& form = states_->dialogs.game_info;
   if (!dialogs::game_info::pending(form)) return;
   if (auto edit = dialogs::game_info::diff(form, session_->game().info())) {
     apply_game_info(*edit);
   } else {
     const game::GameInfo info = session_->game().info();
-    states_.update<DialogsState>(
-        [&](DialogsState& d) { dialogs::game_info::load(d.game_info, info); });
+    dialogs::game_info::load(states_->dialogs.game_info, info);
   }
 }
 
@@ -61,8 +60,7 @@ void App::reanalyze(const dialogs::reanalyze::ReanalyzeRequest& request) {
     return;
   }
   const auto count = nodes.size();
-  states_.update<DialogsState>(
-      [&](DialogsState& d) { d.reanalyze_queue.assign(std::move(nodes), request.visits); });
+  states_->dialogs.reanalyze_queue.assign(std::move(nodes), request.visits);
   // The first batch goes now, so a failure is known before the notice is raised.
   if (!reanalyze_tick()) return;
   notices_.show_info(notices::message(
@@ -76,16 +74,17 @@ bool App::reanalyze_tick() {
   constexpr auto SHARE = std::chrono::milliseconds(4);
   const auto started = std::chrono::steady_clock::now();
   std::size_t sent_now = 0;
-  while (!state<DialogsState>().reanalyze_queue.empty()) {
+  while (!states_->dialogs.reanalyze_queue.empty()) {
     if (sent_now >= dialogs::reanalyze::BATCH ||
         (sent_now > 0 && std::chrono::steady_clock::now() - started >= SHARE))
       break;
     std::vector<game::NodeKey> one;
     std::uint32_t visits = 1;
-    states_.update<DialogsState>([&](DialogsState& d) {
+    {
+      DialogsState& d = states_->dialogs;
       visits = d.reanalyze_queue.visits();
       one = d.reanalyze_queue.next_batch(1);
-    });
+    }
     ++sent_now;
     if (one.empty() || !session_->game().is_attached(one.front())) continue;  // deleted since
     engine::QueryOptions options;
@@ -96,13 +95,13 @@ bool App::reanalyze_tick() {
                                      session_->move_restrictions());
     if (!sent) {
       warn_request_not_sent(sent.error());
-      states_.update<DialogsState>([](DialogsState& d) { d.reanalyze_queue.clear(); });
+      states_->dialogs.reanalyze_queue.clear();
       notices_.error(
           notices::message("files-reanalyze-failed", {{"error", engine::to_string(sent.error())}}));
       return false;
     }
   }
-  if (!state<DialogsState>().reanalyze_queue.empty()) repaint();
+  if (!states_->dialogs.reanalyze_queue.empty()) repaint();
   return true;
 }
 

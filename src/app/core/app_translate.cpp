@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "app/core/app.h"
+#include "app/core/states.h"
 #include "app/core/translate_state.h"
 #include "app/core/update_banner.h"
 #include "base/log.h"
@@ -21,10 +22,10 @@ namespace ue = runtime::ui_event;
 void App::toggle_translate_window() {
   if (flags_.translate) {
     flags_.translate = false;
-    update_state<TranslateState>([](TranslateState& s) { s.window.submission.open = false; });
+    states_->translate.window.submission.open = false;
     return;
   }
-  if (!state<TranslateState>().model) {
+  if (!states_->translate.model) {
     const std::string tag = settings_.display.language.empty()
                                 ? i18n::current_language().to_string()
                                 : settings_.display.language;
@@ -35,19 +36,20 @@ void App::toggle_translate_window() {
       notices_.error(notices::message("translate-open-failed", {{"language", tag}}));
       return;
     }
-    update_state<TranslateState>([&](TranslateState& s) {
+    {
+      TranslateState& s = states_->translate;
       s.model = std::make_shared<tr::TranslateModel>(std::move(*model));
-    });
+    }
   }
   flags_.translate = true;
-  update_state<TranslateState>([](TranslateState& s) { s.window.submission.open = true; });
+  states_->translate.window.submission.open = true;
 }
 
 void App::translate_after_window() {
-  if (!state<TranslateState>().model) return;
+  if (!states_->translate.model) return;
   std::optional<tr::TranslationSubmission> submission;
   std::string body;
-  update_state<TranslateState>([&](TranslateState& s) {
+  const auto after = [&](TranslateState& s) {
     if (auto damaged = s.model->take_damaged_file())
       notices_.warn(
           notices::message("translate-overlay-damaged", {{"file", damaged->filename().string()}}));
@@ -63,7 +65,8 @@ void App::translate_after_window() {
     }
     s.window.submission.status_line.reset();
     s.window.submission.under_way = true;
-  });
+  };
+  after(states_->translate);
   if (!submission) return;
   log::info(TARGET, "submitting translations",
             {{"language", submission->language},
@@ -87,12 +90,13 @@ void App::handle_translations_sent(ue::TranslationsSent& sent) {
     result = sent.outcome->get();
   } else {
     failed.outcome.kind = tr::SubmitOutcomeKind::Unreachable;
-    if (const auto& s = state<TranslateState>(); s.model) failed.language = s.model->language();
+    if (const auto& s = states_->translate; s.model) failed.language = s.model->language();
     result = &failed;
   }
-  update_state<TranslateState>([&](TranslateState& s) {
+  {
+    TranslateState& s = states_->translate;
     (void)tr::handle_submitted(s.window.submission, s.model.get(), data_root_, *result);
-  });
+  }
 }
 
 }  // namespace tavro::app

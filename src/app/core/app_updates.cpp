@@ -9,6 +9,7 @@
 #include "app/core/app.h"
 #include "app/core/engine_offer_state.h"
 #include "app/core/install_flow_state.h"
+#include "app/core/states.h"
 #include "app/engine_setup/ranking.h"
 #include "app/startup/args.h"
 #include "base/log.h"
@@ -74,7 +75,7 @@ void App::start_update_checks(std::uint64_t initial_delay) {
   start.initial_delay = initial_delay;
   start.cells = updates_.cells;
   std::shared_ptr<OfferFactsCell> facts;
-  update_state<EngineOfferState>([&](EngineOfferState& s) { facts = s.facts; });
+  facts = states_->engine_offer.facts;
   start.report = [sender = sender_, facts, data = data_root_,
                   detect = services_.detect_machine](up::UpdateCheck check) {
     // The offer is worked out on the interface thread from facts gathered here, off it.
@@ -128,7 +129,7 @@ void App::handle_update_check(ue::UpdateCheckDone& done) {
 std::optional<EngineOffer> App::engine_update_check(
     const std::vector<provision::EngineAsset>* engines,
     const std::vector<provision::ModelAsset>* models) const {
-  auto facts = state<EngineOfferState>().facts->load();
+  auto facts = states_->engine_offer.facts->load();
   if (!facts) return std::nullopt;  // no device report yet: nothing is offered
   OfferPreferences preferences;
   preferences.pinned = pinned_backend(settings_.engine.backend);
@@ -167,7 +168,7 @@ void App::ignore_offered_build() {
 bool App::start_self_update() {
   const auto& offer = updates_.state.app_offer;
   if (!offer || !offer->install ||
-      !std::holds_alternative<up::self_update_state::Idle>(updates_.state.self_update))
+      !std::holds_alternative<up::self_update_phase::Idle>(updates_.state.self_update))
     return false;
   auto target = target_of(*offer->install);
   if (!target) return false;
@@ -264,7 +265,7 @@ void App::install_engine_offer() {
   }
   // Whether the connection is metered decides how the install may start: until the probe answers
   // the row shows that it is checking, and the answer calls this again.
-  const auto& flow = state<InstallFlowState>().flow;
+  const auto& flow = states_->install_flow.flow;
   if (flow.probe_pending) return;
   updates_.install_requested = false;
   const install_flow::InstallPlan plan{update_offer_->model, update_offer_->engine};
@@ -279,7 +280,7 @@ void App::install_engine_offer() {
   install_action(
       InstallAction{install_action::Start{plan, false, false, install_flow::Origin::Offer}});
   // A started set-up job takes the offer over; a refused one leaves the row for another try.
-  if (install_flow::running(state<InstallFlowState>().flow.stage)) dismiss_engine_offer();
+  if (install_flow::running(states_->install_flow.flow.stage)) dismiss_engine_offer();
 }
 
 void App::apply_update_at_exit() {

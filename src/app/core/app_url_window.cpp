@@ -1,5 +1,6 @@
 // The Open from URL window's opening: a link on the clipboard fills an empty field.
 #include "app/core/app.h"
+#include "app/core/states.h"
 #include "app/core/url_paste.h"
 #include "app/files/places.h"
 #include "app/files/text.h"
@@ -15,12 +16,13 @@ constexpr std::size_t MAX_PASTED_LINK = 8 * 1024;
 void App::open_url_window() {
   flags_.open_from_url = true;
   flags_.url_focus = true;
-  if (!files::text::trim(files_.url.link).empty() || !services_.clipboard) return;
+  if (!files::text::trim_unicode(files_.url.link).empty() || !services_.clipboard) return;
   auto pasted = std::make_shared<PastedText>();
-  update_state<UrlPasteState>([&](UrlPasteState& s) {
+  {
+    UrlPasteState& s = states_->url_paste;
     s.since = now();
     s.pasted = pasted;
-  });
+  }
   auto wake = services_.repaint;
   services_.clipboard->request_paste([pasted, wake](std::string text) {
     pasted->put(std::move(text));
@@ -31,18 +33,20 @@ void App::open_url_window() {
 }
 
 void App::url_paste_tick() {
-  const auto& view = state<UrlPasteState>();
+  const auto& view = states_->url_paste;
   if (!view.since) return;
   std::optional<std::string> text = view.pasted ? view.pasted->take() : std::nullopt;
   const bool late = now() - *view.since > URL_PASTE_WINDOW;
   if (!text && !late) return;
-  update_state<UrlPasteState>([](UrlPasteState& s) {
+  {
+    UrlPasteState& s = states_->url_paste;
     s.since.reset();
     s.pasted.reset();
-  });
+  }
   if (!text || late) return;
-  const auto trimmed = files::text::trim(*text);
-  if (!files::text::trim(files_.url.link).empty() || trimmed.size() > MAX_PASTED_LINK) return;
+  const auto trimmed = files::text::trim_unicode(*text);
+  if (!files::text::trim_unicode(files_.url.link).empty() || trimmed.size() > MAX_PASTED_LINK)
+    return;
   if (auto link = files::links::link_from_text(trimmed)) {
     files_.url.link = std::move(*link);
     log::debug("tavro_app::links", "the clipboard's link fills the Open from URL field");

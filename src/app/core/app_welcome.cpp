@@ -1,34 +1,36 @@
 // The welcome screen of a first launch in the App: the choices it shows from frame to frame, and
 // Get started, which stores the answers and puts the chosen experience's layout in place.
 #include "app/core/app.h"
+#include "app/core/states.h"
 #include "docking/experience.h"
 
 namespace tavro::app {
 
 void App::set_welcome_choices(const Welcome& choices) {
-  const auto& shown = states_.view<WelcomeState>().screen;
+  const auto& shown = states_->welcome.screen;
   if (!shown) return;
   const bool changed = shown->crash_reports != choices.crash_reports ||
                        shown->statistics != choices.statistics ||
                        shown->experience != choices.experience;
-  states_.update<WelcomeState>([&](WelcomeState& w) { w.screen = choices; });
+  states_->welcome.screen = choices;
   if (changed) repaint();
 }
 
 void App::show_welcome(bool shown) {
-  states_.update<WelcomeState>([&](WelcomeState& w) {
+  {
+    WelcomeState& w = states_->welcome;
     if (!shown) {
       w.screen.reset();
     } else if (!w.screen) {
       w.screen = Welcome{settings_.privacy.crash_reports.value_or(false),
                          settings_.privacy.statistics.value_or(false)};
     }
-  });
+  }
   repaint();
 }
 
 void App::finish_welcome(const Welcome& answers) {
-  if (!states_.view<WelcomeState>().screen) return;
+  if (!states_->welcome.screen) return;
   const auto experience =
       answers.experience <= static_cast<std::uint8_t>(docking::Experience::developer)
           ? static_cast<docking::Experience>(answers.experience)
@@ -43,7 +45,7 @@ void App::finish_welcome(const Welcome& answers) {
   experience_ = experience;
   windows_->main_tree() = docking::standard_layout(experience);
   windows_->targeted.reset();
-  states_.update<WelcomeState>([](WelcomeState& w) { w.screen.reset(); });
+  states_->welcome.screen.reset();
   repaint();
 }
 

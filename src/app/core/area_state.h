@@ -1,6 +1,6 @@
 #pragma once
 // app/core/area_state.h: what the dock drawing and the area frames keep in the App between frames
-// (App state by type, app.state<AreaFrameState>()).
+// (App state, app.states().area_frame).
 //
 // - the previews a menu row keeps asking for (a background or an editor on one area), each
 //   lasting as long as it is renewed every frame;

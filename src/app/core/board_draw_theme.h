@@ -1,8 +1,8 @@
 #pragma once
 // app/core/board_draw_theme.h: the board's drawing looks as the display settings name them, kept
-// in the App's state set and rebuilt after every settings change.
+// in the App's states and rebuilt after every settings change.
 //
-//   app.state<BoardDrawTheme>().look   // BoardLook::Kaya unless the settings name another
+//   app.states().board_draw_theme.look   // BoardLook::Kaya unless the settings name another
 #include <cstdint>
 
 #include "settings/settings.h"

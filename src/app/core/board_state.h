@@ -1,6 +1,6 @@
 #pragma once
-// app/core/board_state.h: what the board areas keep in the App between frames (App state by type,
-// app.state<BoardAreaState>()).
+// app/core/board_state.h: what the board areas keep in the App between frames (App state,
+// app.states().board_area).
 //
 // - the key board: the board area keyboard commands act on (the one under the pointer, else the
 //   first drawn this frame), with its geometry; `board_drawn` says whether an area claimed it in

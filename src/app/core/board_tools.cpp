@@ -9,9 +9,11 @@
 #include "app/core/count_state.h"
 #include "app/core/edit_join.h"
 #include "app/core/label_text.h"
+#include "app/core/states.h"
 #include "app/core/stroke_state.h"
 #include "app/core/text_box.h"
 #include "base/overloaded.h"
+#include "base/text.h"
 
 namespace tavro::app::board_tools {
 namespace {
@@ -33,13 +35,6 @@ float segment_distance(game::BoardPos p, game::BoardPos a, game::BoardPos b) {
 std::optional<float> within(float distance, float tolerance) {
   if (distance <= tolerance) return distance;
   return std::nullopt;
-}
-
-std::string trimmed(std::string_view text) {
-  const auto space = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
-  while (!text.empty() && space(text.front())) text.remove_prefix(1);
-  while (!text.empty() && space(text.back())) text.remove_suffix(1);
-  return std::string(text);
 }
 
 std::uint8_t cell_at(const App& app, game::Point p) {
@@ -71,14 +66,16 @@ void warn_label_empty(App& app) {
 // The label box's text as the Label tool reads it, and its next free label on the current node.
 std::string box_label(const App& app) {
   const auto used = used_labels(app.game().node(app.current_node()).markup());
-  return label::next_free(trimmed(app.state<LabelToolText>().next), used);
+  return label::next_free(std::string(text::trim(app.states().label_tool_text.next, " \t\n\r")),
+                          used);
 }
 
 void set_box(App& app, std::string text) {
-  app.update_state<LabelToolText>([&](LabelToolText& t) {
+  {
+    LabelToolText& t = app.states_mut().label_tool_text;
     t.next = text;
     t.shown = std::move(text);
-  });
+  }
 }
 
 // One point of a setup stroke.
@@ -87,9 +84,9 @@ void stroke_setup_point(App& app, SetupStroke& stroke, game::Point p) {
   const auto stone = stroke.content == 1   ? game::StoneKind::Black
                      : stroke.content == 2 ? game::StoneKind::White
                                            : game::StoneKind::Empty;
-  app.update_state<EditJoin>([&](EditJoin& j) { j.joining = stroke.changed; });
+  app.states_mut().edit_join.joining = stroke.changed;
   const bool applied = app.apply_edit(game::SetStone{app.current_node(), p, stone});
-  app.update_state<EditJoin>([](EditJoin& j) { j.joining = false; });
+  app.states_mut().edit_join.joining = false;
   if (!applied) return;
   stroke.changed = true;
   stroke.node = app.current_node();
@@ -103,9 +100,9 @@ void stroke_mark_point(App& app, MarkStroke& stroke, game::Point p) {
     return;
   std::optional<game::Mark> mark;
   if (!stroke.removing) mark = stroke.mark;
-  app.update_state<EditJoin>([&](EditJoin& j) { j.joining = stroke.changed; });
+  app.states_mut().edit_join.joining = stroke.changed;
   const bool applied = app.apply_edit(game::SetMark{app.current_node(), p, std::move(mark)});
-  app.update_state<EditJoin>([](EditJoin& j) { j.joining = false; });
+  app.states_mut().edit_join.joining = false;
   if (!applied) return;
   stroke.changed = true;
   stroke.node = app.current_node();
@@ -359,10 +356,11 @@ void tool_click(App& app, Tool tool, std::optional<game::Point> point, game::Boa
       return;
     case Tool::Score: {
       const auto cur = app.current_node();
-      app.update_state<CountToolState>([&](CountToolState& s) {
+      {
+        CountToolState& s = app.states_mut().count_tool;
         if (std::find(s.counted.begin(), s.counted.end(), cur) == s.counted.end())
           s.counted.push_back(cur);
-      });
+      }
       toggle_dead_chain(app, *point, shift);
       return;
     }
@@ -375,10 +373,11 @@ void tool_click(App& app, Tool tool, std::optional<game::Point> point, game::Boa
 
 void begin_stroke(App& app, const game::BoardGeometry& geometry, Tool tool, game::ScreenPos press,
                   bool shift) {
-  app.update_state<BoardStrokeState>([](BoardStrokeState& s) {
+  {
+    BoardStrokeState& s = app.states_mut().board_stroke;
     s.setup.reset();
     s.mark.reset();
-  });
+  }
   const auto under = geometry.points_along(press, press);
   if (under.empty()) return;
   const game::Point p = under.front();
@@ -386,7 +385,7 @@ void begin_stroke(App& app, const game::BoardGeometry& geometry, Tool tool, game
     SetupStroke stroke{press, app.current_node(), setup_content(tool, shift), false};
     // A stroke that starts on a stone of its own colour takes stones away.
     if (stroke.content != 0 && cell_at(app, p) == stroke.content) stroke.content = 0;
-    app.update_state<BoardStrokeState>([&](BoardStrokeState& s) { s.setup = stroke; });
+    app.states_mut().board_stroke.setup = stroke;
     return;
   }
   auto mark = tool_mark(tool);
@@ -404,17 +403,18 @@ void begin_stroke(App& app, const game::BoardGeometry& geometry, Tool tool, game
   } else {
     stroke.removing = stroke_finds(markup, p, stroke.mark, false);
   }
-  app.update_state<BoardStrokeState>([&](BoardStrokeState& s) { s.mark = stroke; });
+  app.states_mut().board_stroke.mark = stroke;
 }
 
 void continue_stroke(App& app, const game::BoardGeometry& geometry,
                      std::optional<game::ScreenPos> pointer, bool stopped) {
   std::optional<SetupStroke> setup;
   std::optional<MarkStroke> mark;
-  app.update_state<BoardStrokeState>([&](BoardStrokeState& s) {
+  {
+    BoardStrokeState& s = app.states_mut().board_stroke;
     setup = std::exchange(s.setup, std::nullopt);
     mark = std::exchange(s.mark, std::nullopt);
-  });
+  }
   if (setup) {
     if (setup->node != app.current_node()) return;
     if (pointer) {
@@ -423,7 +423,7 @@ void continue_stroke(App& app, const game::BoardGeometry& geometry,
       setup->last = *pointer;
     }
     app.select_node(setup->node);
-    if (!stopped) app.update_state<BoardStrokeState>([&](BoardStrokeState& s) { s.setup = setup; });
+    if (!stopped) app.states_mut().board_stroke.setup = setup;
     return;
   }
   if (!mark || mark->node != app.current_node()) return;
@@ -432,7 +432,7 @@ void continue_stroke(App& app, const game::BoardGeometry& geometry,
   mark->last = *pointer;
   app.select_node(mark->node);
   if (!stopped) {
-    app.update_state<BoardStrokeState>([&](BoardStrokeState& s) { s.mark = mark; });
+    app.states_mut().board_stroke.mark = mark;
     return;
   }
   if (mark->mark.kind == game::MarkKind::Label && !mark->removing && mark->changed) {

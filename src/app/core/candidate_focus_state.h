@@ -1,6 +1,6 @@
 #pragma once
 // app/core/candidate_focus_state.h: the candidate the pointer rests on in the Candidates panel and
-// the candidate pinned there by a click (app.state<CandidateFocusState>()), kept between frames
+// the candidate pinned there by a click (app.states().candidate_focus), kept between frames
 // for the boards. The hovered one counts for the frame it was seen in and the next (the boards
 // may be drawn before the panel); the pinned one belongs to the node it was pinned on.
 #include <cstdint>

@@ -3,7 +3,7 @@
 // themselves: the engine builds on offer when a refresh began (shown while it runs and put back
 // when it fails), and why the last refresh failed while a list stayed on offer.
 //
-//   const auto& r = app.state<CatalogueRefreshState>();
+//   const auto& r = app.states().catalogue_refresh;
 //   if (r.engine_failure) ... "The catalog could not be refreshed: …" with Try again
 #include <optional>
 #include <string>

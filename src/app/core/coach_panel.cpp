@@ -6,6 +6,7 @@
 #include "app/core/app.h"
 #include "app/core/coach_panel_state.h"
 #include "app/core/explore.h"
+#include "app/core/states.h"
 #include "base/log.h"
 #include "i18n/localizer.h"
 #include "review/exploration.h"
@@ -94,7 +95,7 @@ Frame frame_head(const App& app) {
 Frame frame_of(const App& app) {
   Frame f = frame_head(app);
   if (f.visibility != sc::Visibility::Shown) return f;
-  const auto& s = app.state<CoachPanelState>();
+  const auto& s = app.states().coach_panel;
   const bool planned = s.plan_node == f.node && s.plan_document == app.document().id;
   const auto& game = app.session().game();
   const auto& store = app.session().store();
@@ -117,7 +118,7 @@ void prepare_step(App& app) {
   const auto& session = app.session();
   const std::uint64_t document = app.document().id;
   std::vector<std::vector<std::string>> plan;
-  app.update_state<CoachPanelState>([&](CoachPanelState& s) {
+  const auto take_outcomes = [&](CoachPanelState& s) {
     if (s.document != document) {
       s.state.new_game();
       s.document = document;
@@ -138,7 +139,8 @@ void prepare_step(App& app) {
       s.plan_signature = sig;
     }
     plan = s.plan;
-  });
+  };
+  take_outcomes(app.states_mut().coach_panel);
   if (head.visibility == sc::Visibility::Shown) {
     const auto& game = session.game();
     for (const auto& line : plan) {
@@ -153,7 +155,7 @@ void prepare_step(App& app) {
 }
 
 sc::CoachView view_of(const App& app, const Frame& frame) {
-  const auto& s = app.state<CoachPanelState>();
+  const auto& s = app.states().coach_panel;
   return s.state.view(frame.id, frame.reading, frame.has_move, frame.visibility);
 }
 
@@ -162,7 +164,7 @@ void after_draw(App& app, const Frame& frame, bool ask_pressed, std::optional<bo
   std::shared_ptr<Inbox> inbox;
   std::uint64_t generation = 0;
   std::vector<std::vector<std::string>> plan;
-  app.update_state<CoachPanelState>([&](CoachPanelState& s) {
+  const auto decide = [&](CoachPanelState& s) {
     if (auto_ask) s.state.auto_ask = *auto_ask;
     ask =
         s.state.should_ask(frame.id, frame.reading, frame.has_move, frame.visibility, ask_pressed);
@@ -171,7 +173,8 @@ void after_draw(App& app, const Frame& frame, bool ask_pressed, std::optional<bo
     inbox = s.inbox;
     generation = s.state.generation;
     plan = s.plan;
-  });
+  };
+  decide(app.states_mut().coach_panel);
   if (!ask) return;
   const auto& session = app.session();
   auto request = sc::build_request(session.game(), frame.node, i18n::current_language().to_string(),

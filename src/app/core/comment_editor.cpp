@@ -3,19 +3,14 @@
 #include "app/core/app.h"
 #include "app/core/comment_text.h"
 #include "app/core/edit_join.h"
+#include "app/core/states.h"
+#include "base/text.h"
 
 namespace tavro::app::comment_editor {
 namespace {
 
-std::string trimmed(std::string_view text) {
-  const auto space = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
-  while (!text.empty() && space(text.front())) text.remove_prefix(1);
-  while (!text.empty() && space(text.back())) text.remove_suffix(1);
-  return std::string(text);
-}
-
 const game::Node* editor_node(const App& app) {
-  const auto& s = app.state<CommentEditorState>();
+  const auto& s = app.states().comment_editor;
   if (!s.node) return nullptr;
   return app.game().attached_node(*s.node);
 }
@@ -23,21 +18,22 @@ const game::Node* editor_node(const App& app) {
 // Applies one edit of the editor's node; with `join` it goes into the typing step when that is
 // still the newest step.
 bool apply(App& app, game::Command command, bool join) {
-  const auto& s = app.state<CommentEditorState>();
+  const auto& s = app.states().comment_editor;
   const auto& steps = app.history().undo_steps();
   const bool joining =
       join && s.typing_step && !steps.empty() && steps.back().stamp == *s.typing_step;
-  app.update_state<EditJoin>([&](EditJoin& j) { j.joining = joining; });
+  app.states_mut().edit_join.joining = joining;
   const bool applied = app.apply_edit(std::move(command));
-  app.update_state<EditJoin>([](EditJoin& j) { j.joining = false; });
+  app.states_mut().edit_join.joining = false;
   const auto revision = app.document().revision;
   const auto stamp = app.history().undo_steps().empty()
                          ? std::nullopt
                          : std::optional(app.history().undo_steps().back().stamp);
-  app.update_state<CommentEditorState>([&](CommentEditorState& e) {
+  {
+    CommentEditorState& e = app.states_mut().comment_editor;
     e.revision = revision;
     if (applied && join) e.typing_step = stamp;
-  });
+  }
   return applied;
 }
 
@@ -46,14 +42,15 @@ bool apply(App& app, game::Command command, bool join) {
 void load(App& app, game::NodeKey node) {
   const auto* n = app.game().attached_node(node);
   const auto revision = app.document().revision;
-  app.update_state<CommentEditorState>([&](CommentEditorState& e) {
+  {
+    CommentEditorState& e = app.states_mut().comment_editor;
     e.node = node;
     e.revision = revision;
     e.typing_step.reset();
     ++e.generation;
     e.comment = n ? comment_text::note(n->comment().value_or("")) : std::string();
     e.name = n ? n->name().value_or("") : std::string();
-  });
+  }
 }
 
 bool commit_note(App& app, std::string_view text) {
@@ -63,16 +60,16 @@ bool commit_note(App& app, std::string_view text) {
   auto merged = comment_text::merge(stored, text);
   if (!merged && stored.empty()) return false;
   if (merged && *merged == stored) return false;
-  const auto node = *app.state<CommentEditorState>().node;
+  const auto node = *app.states().comment_editor.node;
   return apply(app, game::SetComment{node, std::move(merged)}, true);
 }
 
 bool commit_title(App& app, std::string_view text) {
   const auto* n = editor_node(app);
   if (n == nullptr) return false;
-  const std::string title = trimmed(text);
+  const std::string title = std::string(tavro::text::trim(text, " \t\n\r"));
   if (title == n->name().value_or("")) return false;
-  const auto node = *app.state<CommentEditorState>().node;
+  const auto node = *app.states().comment_editor.node;
   if (title.empty()) return apply(app, game::RemoveProperty{node, "N"}, false);
   return apply(app, game::SetProperty{node, "N", {title}}, false);
 }
@@ -80,7 +77,7 @@ bool commit_title(App& app, std::string_view text) {
 void commit_pending(App& app) {
   const auto* n = editor_node(app);
   if (n == nullptr) return;
-  const auto s = app.state<CommentEditorState>();
+  const auto s = app.states().comment_editor;
   // Buffers loaded before a later change of the document are stale: writing them back would
   // undo that change.
   if (s.revision != app.document().revision) return;
@@ -93,7 +90,7 @@ void commit_pending(App& app) {
 
 void sync(App& app) {
   const auto current = app.current_node();
-  const auto& s = app.state<CommentEditorState>();
+  const auto& s = app.states().comment_editor;
   if (s.node && *s.node == current) {
     if (s.revision == app.document().revision) return;
     // Changed by other means (an undo, a paste, another area): a title being typed keeps its
@@ -106,8 +103,6 @@ void sync(App& app) {
   load(app, current);
 }
 
-void end_typing(App& app) {
-  app.update_state<CommentEditorState>([](CommentEditorState& e) { e.typing_step.reset(); });
-}
+void end_typing(App& app) { app.states_mut().comment_editor.typing_step.reset(); }
 
 }  // namespace tavro::app::comment_editor

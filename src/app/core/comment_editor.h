@@ -3,7 +3,7 @@
 //
 // The Comment panel edits the current node's title (SGF N) and the user's note in its comment
 // (SGF C; the review's own sections stay behind it, app/core/comment_text.h). The buffers live in
-// the App's state set; each frame `sync` keeps them on the current node. A note reaches the game
+// the App's states; each frame `sync` keeps them on the current node. A note reaches the game
 // as it is typed, and the edits of one stay in the box join into one undo step; a title is
 // applied when its box loses the keyboard, and before a save, a quit or an undo.
 //

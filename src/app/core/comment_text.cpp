@@ -2,22 +2,14 @@
 
 #include <vector>
 
+#include "base/text.h"
+
 namespace tavro::app::comment_text {
 namespace {
 
 constexpr std::string_view ZERO_WIDTH_SPACE = "\xE2\x80\x8B";  // U+200B
 constexpr std::string_view FILLER = "\xE3\x85\xA4";            // U+3164
 constexpr std::string_view REVIEW_MARKER = "\xE3\x85\xA4\xE2\x80\x8B";
-
-bool space(char c) {
-  return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
-}
-
-std::string_view trim(std::string_view text) {
-  while (!text.empty() && space(text.front())) text.remove_prefix(1);
-  while (!text.empty() && space(text.back())) text.remove_suffix(1);
-  return text;
-}
 
 std::vector<std::string_view> pieces(std::string_view stored) {
   std::vector<std::string_view> out;
@@ -32,7 +24,7 @@ std::vector<std::string_view> pieces(std::string_view stored) {
   }
 }
 
-bool blank(std::string_view piece) { return trim(piece).empty(); }
+bool blank(std::string_view piece) { return tavro::text::trim(piece).empty(); }
 bool review_section(std::string_view piece) {
   return piece.find(REVIEW_MARKER) != std::string_view::npos;
 }
@@ -55,7 +47,9 @@ std::string strip_markers(std::string_view text) {
   return out;
 }
 
-std::string clean(std::string_view text) { return std::string(trim(strip_markers(text))); }
+std::string clean(std::string_view text) {
+  return std::string(tavro::text::trim(strip_markers(text)));
+}
 
 std::string clean_note(std::string_view text) {
   std::string out;
@@ -70,7 +64,7 @@ std::string clean_note(std::string_view text) {
       out.push_back(text[i++]);
     }
   }
-  return std::string(trim(out));
+  return std::string(tavro::text::trim(out));
 }
 
 std::string note(std::string_view stored) {
@@ -78,9 +72,9 @@ std::string note(std::string_view stored) {
   for (auto piece : pieces(stored)) {
     if (blank(piece) || review_section(piece)) continue;
     if (!out.empty()) out += "\n\n";
-    out += trim(piece);
+    out += tavro::text::trim(piece);
   }
-  return std::string(trim(out));
+  return std::string(tavro::text::trim(out));
 }
 
 std::optional<std::string> merge(std::string_view stored, std::string_view edited) {

@@ -1,5 +1,5 @@
 #pragma once
-// app/core/count_state.h: the Count tool's memory in the App's state set: the positions counted
+// app/core/count_state.h: the Count tool's memory in the App's states: the positions counted
 // (a Count click was made on them), in the order they were first counted, where the tool shelf
 // drew its Count button in the main window this frame (the Count window opens beside it), the
 // counting the window chose over the rules' own, the position the tool was taken up on and the

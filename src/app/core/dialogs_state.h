@@ -3,7 +3,7 @@
 // Re-analyze Game windows: the quit state, the forms while they exist and the re-analysis still
 // to send.
 //
-//   const auto& d = app.state<DialogsState>();
+//   const auto& d = app.states().dialogs;
 //   if (dialogs::quit::asking(d.quit)) ... draw the quit question
 #include <optional>
 

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "app/core/app.h"
+#include "app/core/states.h"
 #include "app/core/text_box.h"
 #include "app/core/text_drag.h"
 #include "settings/settings.h"
@@ -128,7 +129,7 @@ std::optional<game::Drawing> finish(const DrawDrag& drag) {
 }
 
 game::Rgb color_in_force(const App& app) {
-  if (const auto& c = app.state<DrawColorState>().color) return *c;
+  if (const auto& c = app.states().draw_color.color) return *c;
   const auto palette = settings::drawing_palette(app.settings().display);
   if (palette.empty()) return {};
   return {palette.front().r, palette.front().g, palette.front().b};
@@ -153,15 +154,15 @@ void begin(App& app, Tool kind, game::BoardPos press, bool shift) {
     if (kind == Tool::Pen) drag.path.push_back(drag.start);
   }
   drag.present = drag.start;
-  app.update_state<DrawDragState>([&](DrawDragState& s) { s.drag = std::move(drag); });
+  app.states_mut().draw_drag.drag = std::move(drag);
 }
 
 void follow(App& app, std::optional<game::BoardPos> pointer, bool shift, bool stopped) {
-  std::optional<DrawDrag> drag = app.state<DrawDragState>().drag;
+  std::optional<DrawDrag> drag = app.states().draw_drag.drag;
   if (!drag) return;
   const game::NodeKey node = app.current_node();
   if (drag->node != node) {
-    app.update_state<DrawDragState>([](DrawDragState& s) { s.drag.reset(); });
+    app.states_mut().draw_drag.drag.reset();
     return;
   }
   const game::Game& g = app.game();
@@ -181,10 +182,10 @@ void follow(App& app, std::optional<game::BoardPos> pointer, bool shift, bool st
   }
   drag->snap = snap;
   if (!stopped) {
-    app.update_state<DrawDragState>([&](DrawDragState& s) { s.drag = std::move(drag); });
+    app.states_mut().draw_drag.drag = std::move(drag);
     return;
   }
-  app.update_state<DrawDragState>([](DrawDragState& s) { s.drag.reset(); });
+  app.states_mut().draw_drag.drag.reset();
   const auto item = finish(*drag);
   if (!item) return;
   auto drawings = g.node(node).drawings();
@@ -209,16 +210,16 @@ void follow(App& app, std::optional<game::BoardPos> pointer, bool shift, bool st
 std::vector<game::Drawing> shown_drawings(const App& app, game::NodeKey node) {
   auto drawings = app.game().node(node).drawings();
   // A text the Move tool carries shows where it is carried.
-  if (const auto& carried = app.state<text_drag::TextDragState>().drag;
+  if (const auto& carried = app.states().text_drag.drag;
       carried && carried->node == node && carried->index < drawings.size() &&
       drawings[carried->index] == carried->item) {
     drawings[carried->index] = text_drag::moved(carried->item, carried->at);
   }
   // The text box shows the text it edits in place of the drawing.
-  const auto& box = app.state<text_box::TextBoxState>().box;
+  const auto& box = app.states().text_box.box;
   if (box && box->node == node && text_box::edits_still_there(app, *box))
     drawings.erase(drawings.begin() + static_cast<std::ptrdiff_t>(box->edits->index));
-  const auto& drag = app.state<DrawDragState>().drag;
+  const auto& drag = app.states().draw_drag.drag;
   if (!drag || drag->node != node) return drawings;
   const auto item = finish(*drag);
   if (!item) return drawings;
@@ -246,18 +247,19 @@ void begin(App& app, std::size_t index, game::BoardPos press) {
   if (index >= drawings.size()) return;
   const auto* text = std::get_if<game::drawing::Text>(&drawings[index].shape);
   if (text == nullptr || !std::isfinite(press.x) || !std::isfinite(press.y)) return;
-  app.update_state<TextDragState>([&](TextDragState& s) {
+  {
+    TextDragState& s = app.states_mut().text_drag;
     s.drag = TextDrag{
         drawings[index], index, node, {text->at.x - press.x, text->at.y - press.y}, text->at};
-  });
+  }
 }
 
 bool follow(App& app, std::optional<game::BoardPos> pointer, bool shift, bool stopped) {
-  std::optional<TextDrag> drag = app.state<TextDragState>().drag;
+  std::optional<TextDrag> drag = app.states().text_drag.drag;
   if (!drag) return false;
   const game::NodeKey node = app.current_node();
   if (drag->node != node) {
-    app.update_state<TextDragState>([](TextDragState& s) { s.drag.reset(); });
+    app.states_mut().text_drag.drag.reset();
     return false;
   }
   const game::Game& g = app.game();
@@ -266,10 +268,10 @@ bool follow(App& app, std::optional<game::BoardPos> pointer, bool shift, bool st
     drag->at = shift ? draw_drag::snapped(p, g.width(), g.height()) : p;
   }
   if (!stopped) {
-    app.update_state<TextDragState>([&](TextDragState& s) { s.drag = drag; });
+    app.states_mut().text_drag.drag = drag;
     return true;
   }
-  app.update_state<TextDragState>([](TextDragState& s) { s.drag.reset(); });
+  app.states_mut().text_drag.drag.reset();
   auto drawings = g.node(node).drawings();
   // Written only over the drawing it took up, and only when it moved.
   if (drag->index >= drawings.size() || !(drawings[drag->index] == drag->item)) return true;

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "app/core/app.h"
+#include "app/core/states.h"
 #include "base/log.h"
 
 namespace tavro::app {
@@ -52,13 +53,14 @@ namespace engine_move {
 
 bool tick(App& app) {
   const auto& vs = app.vs_engine();
-  const auto& kept = app.state<EngineMoves>();
+  const auto& kept = app.states().engine_moves;
   if (kept.colour != vs.color || kept.start != vs.start) {
-    app.update_state<EngineMoves>([&](EngineMoves& m) {
+    {
+      EngineMoves& m = app.states_mut().engine_moves;
       m = EngineMoves{};
       m.colour = vs.color;
       m.start = vs.start;
-    });
+    }
   }
   if (!vs.color) return false;
   const auto& g = app.game();
@@ -68,13 +70,13 @@ bool tick(App& app) {
   facts.colour_set = true;
   facts.engine_to_move = g.to_play(cur) != *vs.color;
   facts.leaf_or_start = !g.first_child(cur) || (vs.start && *vs.start == cur);
-  facts.moved = app.state<EngineMoves>().has_moved(cur);
+  facts.moved = app.states().engine_moves.has_moved(cur);
   facts.play_tool = app.active_tool().value_or(Tool::Play) == Tool::Play;
   facts.budget = std::max<std::uint32_t>(app.settings().analysis.play_visits, 1);
   if (!engine_turn(facts)) return false;
 
-  if (!app.state<EngineMoves>().was_requested(cur)) {
-    app.update_state<EngineMoves>([&](EngineMoves& m) { m.requested.push_back(cur); });
+  if (!app.states().engine_moves.was_requested(cur)) {
+    app.states_mut().engine_moves.requested.push_back(cur);
     if (auto r = app.session().deepen_node(cur, facts.budget); !r) {
       log::warn(TARGET, fmt::format("analysis request not sent: {}", engine::to_string(r.error())));
     }
@@ -87,7 +89,7 @@ bool tick(App& app) {
 
   const auto move = move_of(*facts.analysis);
   log::debug(TARGET, "engine move", {{"move", game::Point::gtp_name_opt(move, g.height())}});
-  app.update_state<EngineMoves>([&](EngineMoves& m) { m.moved.push_back(cur); });
+  app.states_mut().engine_moves.moved.push_back(cur);
   // The move the line already holds is followed; else it is played as a new node.
   const auto colour = g.to_play(cur);
   for (auto child : g.node(cur).children) {

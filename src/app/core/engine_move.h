@@ -17,7 +17,7 @@ namespace tavro::app {
 
 class App;
 
-// The nodes of the game against the engine (kept in the App's state set): those it was asked to
+// The nodes of the game against the engine (kept in the App's states): those it was asked to
 // search for its move, and those at which its move was played. They belong to one game: its
 // colour and the node it started at; another game starts them afresh.
 struct EngineMoves {

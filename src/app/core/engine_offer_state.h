@@ -4,7 +4,7 @@
 // detection and the data folder's records may take a while), and the interface thread reads the
 // newest when the report arrives; none until a check has gathered them, and then no offer is made.
 //
-//   auto cell = app.state<EngineOfferState>().facts;   // shared with the check's thread
+//   auto cell = app.states().engine_offer.facts;   // shared with the check's thread
 //   cell->store(app::gather_offer_facts(data_root, detect));
 //   if (auto facts = cell->load()) ...
 #include <filesystem>

@@ -4,7 +4,7 @@
 // field's text, the Model tab's pick, filter and row cache. Nothing here is written to the
 // settings file.
 //
-//   const auto& s = app.state<EngineSetupWindowState>();
+//   const auto& s = app.states().engine_setup_window;
 //   if (s.facts) ... draw the This computer section
 #include <cstdint>
 #include <filesystem>

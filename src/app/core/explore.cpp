@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "app/core/app.h"
+#include "app/core/states.h"
 #include "base/log.h"
 
 namespace tavro::app::explore {
@@ -34,7 +35,8 @@ std::uint32_t request(App& app, review::NodeKey node, std::span<const review::Ve
   const review::ExplorationKey key{node, {moves.begin(), moves.end()}};
   const std::uint64_t document = app.document().id;
   bool needed = false;
-  app.update_state<ExplorationSlot>([&](ExplorationSlot& s) {
+  {
+    ExplorationSlot& s = app.states_mut().exploration;
     if (s.document != document) {
       s.state.clear();
       s.document = document;
@@ -47,7 +49,7 @@ std::uint32_t request(App& app, review::NodeKey node, std::span<const review::Ve
     // takes a line again.
     needed = !is_waiting(s.state, key) &&
              review::needs_request(s.state, session.store(), key, needs_ownership);
-  });
+  }
   if (!needed || !app.engine_takes_work()) return NOTHING_TO_DO;
   engine::QueryOptions o;
   o.include_ownership = needs_ownership;
@@ -63,7 +65,8 @@ std::uint32_t request(App& app, review::NodeKey node, std::span<const review::Ve
   auto sent = session.send_query(node, o, kind_of(priority), std::nullopt,
                                  engine::purpose::Variation{std::move(played)});
   std::uint32_t out = SENT;
-  app.update_state<ExplorationSlot>([&](ExplorationSlot& s) {
+  {
+    ExplorationSlot& s = app.states_mut().exploration;
     if (sent) {
       s.state.pending.insert(key);
       s.state.waiting.clear();
@@ -72,7 +75,7 @@ std::uint32_t request(App& app, review::NodeKey node, std::span<const review::Ve
       s.state.waiting.push_back(key);
       out = WAITING;
     }
-  });
+  }
   if (!sent) {
     log::warn(TARGET, fmt::format("exploring a line failed: {}", engine::to_string(sent.error())));
   }

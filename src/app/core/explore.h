@@ -17,7 +17,7 @@ class App;
 
 namespace tavro::app::explore {
 
-// The requests asked for (App state by type).
+// The requests asked for (App state).
 struct ExplorationSlot {
   std::uint64_t document = 0;  // the document the keys belong to
   review::ExplorationState state;

@@ -1,36 +1,38 @@
 #include "app/core/find_bar.h"
 
+#include "app/core/states.h"
 #include "app/core/tree_cache.h"
 
 namespace tavro::app {
 
 void open_find(App& app) {
-  app.update_state<FindState>([&](FindState& s) {
+  {
+    FindState& s = app.states_mut().find;
     s.open = true;
     s.search.focus_request = true;
     s.document = app.document().id;
-  });
+  }
 }
 
 void close_find(App& app) {
-  app.update_state<FindState>([](FindState& s) {
+  {
+    FindState& s = app.states_mut().find;
     s.open = false;
     s.search.close();
     s.reveal.reset();
     s.box_active = false;
-  });
+  }
 }
 
 void refresh_find(App& app) {
-  const auto& kept = app.state<FindState>();
+  const auto& kept = app.states().find;
   if (!kept.open) return;
   if (kept.document != app.document().id) {
     close_find(app);
     return;
   }
   const auto& g = app.game();
-  app.update_state<FindState>(
-      [&](FindState& s) { files::search::set_query(s.search, g, g.change_count()); });
+  files::search::set_query(app.states_mut().find.search, g, g.change_count());
 }
 
 void go_to_match(App& app, game::NodeKey node) {
@@ -40,23 +42,24 @@ void go_to_match(App& app, game::NodeKey node) {
 }
 
 void hand_on_reveal(App& app) {
-  const auto reveal = app.state<FindState>().search.reveal;
+  const auto reveal = app.states().find.search.reveal;
   if (!reveal || !app.game().is_attached(*reveal)) return;
   reveal_node(app, *reveal);
-  app.update_state<FindState>([&](FindState& s) {
+  {
+    FindState& s = app.states_mut().find;
     s.reveal = s.search.reveal;
     s.search.reveal.reset();
-  });
+  }
 }
 
 void find_step(App& app, int direction) {
-  if (!app.state<FindState>().open) {
+  if (!app.states().find.open) {
     open_find(app);
     return;
   }
   refresh_find(app);
   std::optional<game::NodeKey> to;
-  app.update_state<FindState>([&](FindState& s) { to = files::search::step(s.search, direction); });
+  to = files::search::step(app.states_mut().find.search, direction);
   if (to) go_to_match(app, *to);
 }
 

@@ -13,7 +13,7 @@
 namespace tavro::app {
 
 class App;
-class StateSet;
+struct States;
 
 // The findings the filter keeps on the line through the session's current node (root first,
 // first children below it), in line order.
@@ -21,7 +21,7 @@ std::vector<review::Finding> filtered_line_findings(const AnalysisSession& sessi
                                                     const review::FindingsFilter& filter);
 
 // The line through the current node and its findings under the filter, with the key they were
-// made from. Kept in the App's state set; rebuilt only when the line, the game, the stored
+// made from. Kept in the App's states; rebuilt only when the line, the game, the stored
 // analysis, the classes or the filter changed.
 struct LineFindings {
   std::vector<game::NodeKey> line;
@@ -39,7 +39,7 @@ struct LineFindings {
 };
 
 const LineFindings& current_findings(App& app);
-// The same for a part that sees the App read-only and keeps the cache in the App's state set.
-const LineFindings& current_findings(const App& app, StateSet& states);
+// The same for a part that sees the App read-only and keeps the cache in the App's states.
+const LineFindings& current_findings(const App& app, States& states);
 
 }  // namespace tavro::app

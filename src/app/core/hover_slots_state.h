@@ -4,7 +4,7 @@
 // one, while the pointer rests on a row. The first Moves area of a frame empties them; later
 // ones add to them. (The chart keeps its own pair in chart::ChartState.)
 //
-//   if (const auto n = app.state<HoverSlotsState>().moves_position) ... show n's position
+//   if (const auto n = app.states().hover_slots.moves_position) ... show n's position
 #include <cstdint>
 #include <optional>
 

@@ -3,7 +3,7 @@
 // install_flow.h), whether the First Run prompt is open and its licence tick, and the requests the
 // windows make of it (App::install_action carries them out).
 //
-//   const auto& s = app.state<InstallFlowState>();
+//   const auto& s = app.states().install_flow;
 //   if (install_flow::running(s.flow.stage)) ... draw the overlay
 //   app.install_action(InstallAction{install_action::Cancel{}});
 #include <atomic>

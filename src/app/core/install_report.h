@@ -1,9 +1,9 @@
 #pragma once
 // app/core/install_report.h: what the running engine set-up job last reported, for the engine
-// status indicator: the stage it began last and the download it last counted. Kept by type
-// (state_set.h); cleared when the job ends.
+// status indicator: the stage it began last and the download it last counted. Kept in the App's
+// states (states.h); cleared when the job ends.
 //
-//   const auto& report = app.state<InstallReport>();
+//   const auto& report = app.states().install_report;
 //   if (report.stage) ...   // a job runs
 #include <cstdint>
 #include <optional>

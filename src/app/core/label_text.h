@@ -1,9 +1,9 @@
 #pragma once
 // app/core/label_text.h: the Label tool's next label and the copy of it the tool shows, kept in
-// the App's state set. A change of the label sequence setting restarts both at the sequence's
+// the App's states. A change of the label sequence setting restarts both at the sequence's
 // first label ("A", "a", "イ", "가" or "1").
 //
-//   app.update_state<LabelToolText>([](LabelToolText& t) { t.next = "B"; });
+//   app.states_mut().label_tool_text.next = "B";
 #include <string>
 
 namespace tavro::app {

@@ -17,6 +17,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/text.h"
 #include "docking/layout_json.h"
 #include "notices/notices.h"
 
@@ -36,13 +37,6 @@ struct LayoutsWindowState {
 
 namespace layouts_window {
 
-inline std::string_view trimmed(std::string_view text) {
-  constexpr std::string_view SPACE = " \t\n\r\f\v";
-  const auto first = text.find_first_not_of(SPACE);
-  if (first == std::string_view::npos) return {};
-  return text.substr(first, text.find_last_not_of(SPACE) - first + 1);
-}
-
 struct SaveButton {
   std::string_view label_id;  // files-layouts-replace or files-layouts-save
   bool enabled = false;
@@ -52,7 +46,7 @@ struct SaveButton {
 // while the trimmed name is not empty.
 inline SaveButton save_button(const std::vector<docking::SavedLayout>& saved,
                               std::string_view name) {
-  const auto typed = trimmed(name);
+  const auto typed = tavro::text::trim(name);
   bool taken = false;
   for (const auto& s : saved) taken = taken || s.name == typed;
   return {taken ? "files-layouts-replace" : "files-layouts-save", !typed.empty()};

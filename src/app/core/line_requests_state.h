@@ -1,14 +1,13 @@
 #pragma once
 // app/core/line_requests_state.h: the lines other panels ask the key board to play out as its line
-// preview (App state by type, app.state<LineRequestsState>()).
+// preview (App state, app.states().line_requests).
 //
 // A panel asks again in every frame it wants the line shown, stamping the request with the GUI
 // frame number; the key board takes a request stamped in this frame or the one before (so the
 // order the areas are drawn in does not matter) and clears its preview once nobody asks.
 //
-//   app.update_state<app::LineRequestsState>([&](app::LineRequestsState& s) {
-//     s.foresight = app::ForesightLineRequest{ui.frame_number(), line, levels};
-//   });
+//   app.states_mut().line_requests.foresight =
+//       app::ForesightLineRequest{ui.frame_number(), line, levels};
 #include <cstdint>
 #include <optional>
 #include <vector>

@@ -6,6 +6,8 @@
 #include <set>
 
 #include "app/core/app.h"
+#include "app/core/states.h"
+#include "base/text.h"
 #include "describe/describe_errors.h"
 #include "game/game.h"
 #include "game/history.h"
@@ -18,13 +20,6 @@ namespace {
 constexpr double MAX_KOMI = 150.0;
 constexpr std::int64_t MIN_SIDE = 2;
 constexpr std::int64_t MAX_SIDE = 25;
-
-std::string_view trim(std::string_view t) {
-  const auto space = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
-  while (!t.empty() && space(t.front())) t.remove_prefix(1);
-  while (!t.empty() && space(t.back())) t.remove_suffix(1);
-  return t;
-}
 
 std::optional<std::uint32_t> coordinate(char c) {
   if (c >= 'a' && c <= 'z') return static_cast<std::uint32_t>(c - 'a');
@@ -87,7 +82,7 @@ std::optional<BadValue> bad_value(const game::Game& game, std::string_view key,
   for (const auto& v : values) {
     const auto bad = [&] { return BadValue{std::string(key), v}; };
     if (key == "SZ") {
-      const auto t = trim(v);
+      const auto t = tavro::text::trim(v, " \t\n\r");
       const auto colon = t.find(':');
       const auto side = [](std::string_view s) {
         std::int64_t n = 0;
@@ -103,7 +98,7 @@ std::optional<BadValue> bad_value(const game::Game& game, std::string_view key,
     if (entry == nullptr) continue;
     if (entry->kind.tag() == sgf::KindTag::Real) {
       // Only finite numbers: "nan", "1e400" or words are refused, komi within ±150.
-      const auto t = trim(v);
+      const auto t = tavro::text::trim(v, " \t\n\r");
       if (!t.empty()) {
         const auto real = sgf::parse_real(t);
         if (!real || !std::isfinite(*real)) return bad();
@@ -268,13 +263,13 @@ std::string_view value_type_name(const sgf::ValueKind& kind) {
 }
 
 bool valid_key(std::string_view key) {
-  key = trim(key);
+  key = tavro::text::trim(key, " \t\n\r");
   if (key.empty()) return false;
   return std::all_of(key.begin(), key.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
 }
 
 std::vector<std::string> key_candidates(std::string_view text) {
-  std::string prefix(trim(text));
+  std::string prefix(tavro::text::trim(text, " \t\n\r"));
   for (char& c : prefix)
     if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
   std::vector<std::string> out;
@@ -334,7 +329,7 @@ void dedupe(std::vector<PropEdit>& queue, std::string_view key) {
 // ---- value texts ----
 
 std::int64_t read_number(std::string_view text) {
-  auto t = trim(text);
+  auto t = tavro::text::trim(text, " \t\n\r");
   bool negative = false;
   if (!t.empty() && (t.front() == '+' || t.front() == '-')) {
     negative = t.front() == '-';
@@ -356,7 +351,7 @@ std::int64_t read_number(std::string_view text) {
 }
 
 double read_real(std::string_view text) {
-  const auto t = trim(text);
+  const auto t = tavro::text::trim(text, " \t\n\r");
   double v = 0;
   const char* first = t.data();
   if (!t.empty() && t.front() == '+') ++first;
@@ -473,25 +468,26 @@ bool apply(App& app, game::NodeKey node, const PropEdit& edit) {
 }
 
 void flush(App& app) {
-  const auto state = app.state<PropsPanelState>();
+  const auto state = app.states().props_panel;
   if (!state.node) return;
   for (const auto& edit : pending_edits(state, app.game())) apply(app, *state.node, edit);
 }
 
 void sync(App& app) {
   const auto current = app.current_node();
-  const auto& state = app.state<PropsPanelState>();
+  const auto& state = app.states().props_panel;
   if (state.node && *state.node == current) return;
   flush(app);
-  app.update_state<PropsPanelState>([&](PropsPanelState& s) {
+  {
+    PropsPanelState& s = app.states_mut().props_panel;
     clear(s);
     s.node = current;
-  });
+  }
 }
 
 void flush_and_clear(App& app) {
   flush(app);
-  app.update_state<PropsPanelState>([](PropsPanelState& s) { clear(s); });
+  clear(app.states_mut().props_panel);
 }
 
 }  // namespace tavro::app::node_props

@@ -1,6 +1,6 @@
 #pragma once
 // app/core/popout_windows_state.h: what the pop-out windows keep in the App between frames (App
-// state by type): the pop-outs already placed in this run, so that a window the user moved is
+// state): the pop-outs already placed in this run, so that a window the user moved is
 // never moved back to its stored place.
 #include <algorithm>
 #include <cstdint>

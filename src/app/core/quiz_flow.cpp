@@ -6,6 +6,7 @@
 
 #include "app/core/app.h"
 #include "app/core/quiz_state.h"
+#include "app/core/states.h"
 #include "base/log.h"
 #include "describe/describe_errors.h"
 #include "review/exploration.h"
@@ -30,14 +31,14 @@ std::optional<review::Vertex> next_move_of(const game::Game& g, game::NodeKey no
 void record(App& app, const GuessVerdict& v) {
   const bool advance = app.settings().ui.guess_auto_advance;
   const auto now = app.clock_now();
-  app.update_state<QuizState>([&](QuizState& s) { s.quiz.record(v, now, false); });
+  app.states_mut().quiz.quiz.record(v, now, false);
   app.set_quiz_pending(false);
   app.set_quiz_advance(advance ? std::optional(now + analysis::quiz::ADVANCE_DELAY) : std::nullopt);
 }
 
 void back_to_awaiting(App& app) {
   app.session().planner().pending_guess.reset();
-  app.update_state<QuizState>([](QuizState& s) { s.quiz.to_awaiting(); });
+  app.states_mut().quiz.quiz.to_awaiting();
   app.set_quiz_pending(false);
 }
 
@@ -74,7 +75,7 @@ std::optional<GuessVerdict> guess_verdict(const AnalysisSession& session, review
 
 bool guess_taken(const App& app) {
   return app.guess_mode() &&
-         std::holds_alternative<quiz_state::Awaiting>(app.state<QuizState>().quiz.state());
+         std::holds_alternative<quiz_state::Awaiting>(app.states().quiz.quiz.state());
 }
 
 Judged take_guess(App& app, game::Point point) {
@@ -107,13 +108,13 @@ Judged take_guess(App& app, game::Point point) {
     return Judged::RequestFailed;
   }
   session.planner().pending_guess = game::Move{colour, point};
-  app.update_state<QuizState>([&](QuizState& s) { s.quiz.thinking(guess); });
+  app.states_mut().quiz.quiz.thinking(guess);
   app.set_quiz_pending(true);
   return Judged::Pending;
 }
 
 void after_poll(App& app, const PolledAnalysis& update) {
-  const auto& q = app.state<QuizState>().quiz;
+  const auto& q = app.states().quiz.quiz;
   const auto* thinking = std::get_if<quiz_state::Thinking>(&q.state());
   if (!app.guess_mode() || thinking == nullptr) return;
   auto& session = app.session();
@@ -134,13 +135,13 @@ void after_poll(App& app, const PolledAnalysis& update) {
 
 bool hides_analysis(const App& app) {
   return app.guess_mode() &&
-         !std::holds_alternative<quiz_state::Answered>(app.state<QuizState>().quiz.state());
+         !std::holds_alternative<quiz_state::Answered>(app.states().quiz.quiz.state());
 }
 
 std::optional<Marks> marks(const App& app, game::NodeKey node) {
   if (!app.guess_mode() || node != app.current_node() || app.active_tool() == Tool::Score)
     return std::nullopt;
-  const auto& state = app.state<QuizState>().quiz.state();
+  const auto& state = app.states().quiz.quiz.state();
   Marks m;
   if (const auto* t = std::get_if<quiz_state::Thinking>(&state)) {
     m.guess = point_of(t->guess);

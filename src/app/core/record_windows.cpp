@@ -23,7 +23,7 @@ RecoveryBody recovery_body(const files::FoundCopy& copy, std::int64_t now_unix_s
 }
 
 bool url_open_enabled(const OpenFromUrl& url) {
-  return !url.downloading && !files::text::trim(url.link).empty();
+  return !url.downloading && !files::text::trim_unicode(url.link).empty();
 }
 
 }  // namespace tavro::app

@@ -34,7 +34,7 @@ struct StoneClip {
   friend bool operator==(const StoneClip&, const StoneClip&) = default;
 };
 
-// The clipboard in the App's state set (memory only; not the system clipboard).
+// The clipboard in the App's states (memory only; not the system clipboard).
 struct StoneClipState {
   std::optional<StoneClip> clip;
 };

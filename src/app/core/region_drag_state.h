@@ -1,6 +1,6 @@
 #pragma once
 // app/core/region_drag_state.h: a region being drawn on a board with the pointer, from the press
-// to the release, in the App's state set: where the press was (the rectangle follows the
+// to the release, in the App's states: where the press was (the rectangle follows the
 // pointer from it), and whether it adds to the regions or draws an exclusion; and the stones
 // and regions the Move tool is dragging.
 #include <cstddef>

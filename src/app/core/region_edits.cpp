@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/core/input_state.h"
+#include "app/core/states.h"
 #include "notices/notices.h"
 
 namespace tavro::app::board_edits {
@@ -18,8 +19,8 @@ void warn(App& app, const char* id) {
 void take_clip(App& app, std::optional<StoneClip> clip, const char* verb) {
   const std::size_t count = clip ? clip->stones.size() : 0;
   const bool made = clip.has_value();
-  app.update_state<StoneClipState>([&](StoneClipState& s) { s.clip = std::move(clip); });
-  app.update_state<BoardInputState>([&](BoardInputState& s) { s.clipboard_has_stones = made; });
+  app.states_mut().stone_clip.clip = std::move(clip);
+  app.states_mut().board_input.clipboard_has_stones = made;
   if (made)
     app.post_notice(notices::NoticeKind::Info,
                     notices::message("board-notice-stones-clipped",
@@ -82,7 +83,7 @@ void board_clipboard_action(App& app, RegionOp op, std::optional<game::Point> at
       return;
     }
     case RegionOp::Paste: {
-      const auto& clip = app.state<StoneClipState>().clip;
+      const auto& clip = app.states().stone_clip.clip;
       if (!clip) return;
       game::Point anchor{clip->x, clip->y};
       if (at)
@@ -105,14 +106,14 @@ void board_clipboard_action(App& app, RegionOp op, std::optional<game::Point> at
 
 void take_region_ops(App& app) {
   const bool drawn = !app.game().regions().empty();
-  if (app.state<BoardInputState>().region_drawn != drawn)
-    app.update_state<BoardInputState>([&](BoardInputState& s) { s.region_drawn = drawn; });
-  if (app.state<BoardInputState>().region_ops.empty()) return;
+  if (app.states().board_input.region_drawn != drawn)
+    app.states_mut().board_input.region_drawn = drawn;
+  if (app.states().board_input.region_ops.empty()) return;
   std::vector<QueuedRegionOp> ops;
-  app.update_state<BoardInputState>([&](BoardInputState& s) { ops.swap(s.region_ops); });
+  ops.swap(app.states_mut().board_input.region_ops);
   for (const auto& op : ops) board_clipboard_action(app, op.op, op.at);
   const bool after = !app.game().regions().empty();
-  app.update_state<BoardInputState>([&](BoardInputState& s) { s.region_drawn = after; });
+  app.states_mut().board_input.region_drawn = after;
 }
 
 void shift_selection(App& app, std::span<const move_tool::Lifted> stones,

@@ -1,6 +1,6 @@
 #pragma once
 // app/core/report_cache_state.h: the review report of the main line the Summary areas show, kept
-// in the App's state set and brought up to date (review::refresh_cache) before they draw.
+// by the dock and brought up to date (review::refresh_cache) before they draw.
 #include "review/report_cache.h"
 
 namespace tavro::app {

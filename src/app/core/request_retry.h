@@ -1,9 +1,9 @@
 #pragma once
 // app/core/request_retry.h: asking the engine again for the viewed line's analysis after some of
 // its queries failed. The poll sets the wish; once nothing is in flight any more the frame asks
-// for what is still missing, at most three times, then gives up (kept by type, state_set.h).
+// for what is still missing, at most three times, then gives up (kept in the App's states).
 //
-//   const auto step = retry::next_step(app.state<RequestRetry>(), in_flight);
+//   const auto step = retry::next_step(app.states().request_retry, in_flight);
 //   if (step == retry::Step::Send) retry::sent(state, planner.plan(...));
 #include <cstddef>
 #include <cstdint>

@@ -1,8 +1,8 @@
 #pragma once
 // app/core/services.h: everything outside the App that the App talks to, bundled so that the
 // program passes the real ones and a test passes fakes (app/harness/harness.h has a set): the
-// clock, the engine launcher, the HTTP client, the keyring, the file dialogs, the clipboard, the
-// repaint request, the update checker, the environment and the server cache.
+// clock, the engine launcher, the catalogue client, the keyring, the file dialogs, the clipboard,
+// the repaint request, the update checker, the environment and the server cache.
 #include <chrono>
 #include <cstdint>
 #include <expected>
@@ -24,6 +24,7 @@
 #include "engine/process.h"
 #include "platform/clipboard/clipboard.h"
 #include "provision/gpus.h"
+#include "provision/http.h"
 #include "provision/signature.h"
 #include "runtime/runtime.h"
 #include "services/feedback.h"
@@ -41,11 +42,19 @@ struct AppClock {
   std::function<std::int64_t()> unix_ms;                          // empty: system_clock
 };
 
-// Fetches small documents (catalogues). `done` runs on a background thread.
-class HttpClient {
- public:
-  virtual ~HttpClient() = default;
-  virtual void get(std::string url, std::function<void(runtime::Outcome<std::string>)> done) = 0;
+// The client the engine and model catalogues are fetched with: the settings and the transport of
+// each GET (no transport: nothing is fetched) and where a fetch runs, away from the frame (empty:
+// on a thread of its own, which the program's exit does not wait for).
+struct CatalogueClient {
+  provision::HttpClient client;
+  std::function<void(std::function<void()>)> run;
+
+  // The signed catalogue at `url`, taken only once its signature verifies with one of `keys`;
+  // `done` gets its bytes or why not, on the thread the fetch ran on. A status outside 200 to 299
+  // reads "404 Not Found for <address>", a signature refused the catalogue error's words, anything
+  // else the transport's.
+  void fetch_signed(std::string url, std::vector<provision::manifest::PublicKey> keys,
+                    std::function<void(runtime::Outcome<std::string>)> done) const;
 };
 
 struct EngineBoot {
@@ -72,9 +81,9 @@ std::expected<std::shared_ptr<engine::EngineHandle>, std::string> launch_engine_
 
 struct AppServices {
   AppClock clock;
-  EngineLauncher launch_engine;      // empty: launch_engine_process
-  bool detached_scheduler = false;   // true: nobody reads engine events; tests feed them
-  std::shared_ptr<HttpClient> http;  // empty: nothing is fetched (logged)
+  EngineLauncher launch_engine;     // empty: launch_engine_process
+  bool detached_scheduler = false;  // true: nobody reads engine events; tests feed them
+  CatalogueClient http;             // no transport: nothing is fetched (logged)
   // The client web links to records are downloaded with (Open from URL, pasted and handed-over
   // links); empty: the program's default client, built at the first link.
   std::shared_ptr<servers::HttpClient> link_http;

@@ -37,15 +37,13 @@ void AnalysisSession::set_config(AnalysisConfig config) {
   set_mode(config_.mode);
 }
 
-void AnalysisSession::set_mode(std::uint8_t mode) {
+void AnalysisSession::set_mode(engine::RunningMode mode) {
   config_.mode = mode;
-  planner_.mode = mode == 1   ? engine::RunningMode::AnalyzeDeeper
-                  : mode == 2 ? engine::RunningMode::EqualizeVisits
-                              : engine::RunningMode::None;
+  planner_.mode = mode;
 }
 
 void AnalysisSession::end_mode() {
-  config_.mode = 0;
+  config_.mode = engine::RunningMode::None;
   planner_.end_mode();
 }
 
@@ -374,7 +372,7 @@ void AnalysisSession::apply_update(const engine::AnalysisUpdate& update, PolledA
                      store_.insert_candidate(parent_update->parent, parent_update->candidate);
                      note_updated(parent_update->parent);
                    }
-                   if (config_.mode != 0 &&
+                   if (config_.mode != engine::RunningMode::None &&
                        std::holds_alternative<engine::purpose::Mode>(a.purpose) &&
                        req.answer.root_info) {
                      review::SettleSample s;

@@ -32,7 +32,8 @@ struct AnalysisConfig {
   review::MoveClasses classes = review::MoveClasses::defaults();
   review::FindingSettings findings;
   bool analyze_line = true;  // also search the whole current line quickly, not only the board
-  std::uint8_t mode = 0;     // 1 while Analyze Deeper runs, 2 while Equalize Visits runs
+  // AnalyzeDeeper while Analyze Deeper runs, EqualizeVisits while Equalize Visits runs.
+  engine::RunningMode mode = engine::RunningMode::None;
 
   // Thresholds compared value by value, the class names, the four findings settings, the
   // whole-line switch and the mode.
@@ -93,8 +94,8 @@ class AnalysisSession {
   std::expected<std::size_t, RequestError> submit_current_line();
   // Ends a running deep mode for the scheduler.
   void end_mode();
-  // Sets the deep-search kind the planner reads (0 none, 1 deeper, 2 equalize).
-  void set_mode(std::uint8_t mode);
+  // Sets the deep-search kind the planner reads.
+  void set_mode(engine::RunningMode mode);
 
   // The root and the nodes down to the end of the current line (first children from the current
   // node).

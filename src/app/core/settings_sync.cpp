@@ -6,6 +6,7 @@
 #include <mutex>
 
 #include "app/core/app.h"
+#include "app/core/states.h"
 #include "app/startup/startup.h"
 #include "base/log.h"
 #include "i18n/coordinates.h"
@@ -97,15 +98,15 @@ void reapply(App& app, const settings::Settings& before, Step& step) {
   }
   if (s.display.label_sequence != before.display.label_sequence) {
     const std::string first(first_label_of(s.display.label_sequence));
-    app.update_state<LabelToolText>([&](LabelToolText& t) {
+    {
+      LabelToolText& t = app.states_mut().label_tool_text;
       t.next = first;
       t.shown = first;
-    });
+    }
   }
   crash_report::set_crash_reports_allowed(s.privacy.crash_reports.value_or(false));
   const BoardDrawTheme board = board_theme_from_settings(s.display);
-  if (!(app.state<BoardDrawTheme>() == board))
-    app.update_state<BoardDrawTheme>([&](BoardDrawTheme& t) { t = board; });
+  if (!(app.states().board_draw_theme == board)) app.states_mut().board_draw_theme = board;
   step.interface_due = true;
   if (s.keys != before.keys) app.set_keymap(keymap::Keymap::from_settings(s.keys));
   // Budgets and query options when the engine's numbers changed; then the move classes.
@@ -194,23 +195,24 @@ void start(App& app, const main::Startup& startup) {
   (void)repair_analysis_numbers(applied);
   (void)repair_interface_numbers(applied);
   app.change_settings([](settings::Settings& s) { (void)repair_interface_numbers(s); });
-  app.update_state<SettingsSyncState>([&](SettingsSyncState& st) {
+  {
+    SettingsSyncState& st = app.states_mut().settings_sync;
     st.applied = std::move(applied);
     st.save_deadline.reset();
     st.persist_withheld = startup.persist_withheld;
     st.settings_path = startup.settings_path;
     st.save_task.reset();
-  });
+  }
   const auto& s = app.settings();
   copy_update_cells(app, s);
   i18n::coordinates::set_style_setting(s.display.coordinates);
-  app.update_state<BoardDrawTheme>(
-      [&](BoardDrawTheme& t) { t = board_theme_from_settings(s.display); });
+  app.states_mut().board_draw_theme = board_theme_from_settings(s.display);
   const std::string first(first_label_of(s.display.label_sequence));
-  app.update_state<LabelToolText>([&](LabelToolText& t) {
+  {
+    LabelToolText& t = app.states_mut().label_tool_text;
     t.next = first;
     t.shown = first;
-  });
+  }
 }
 
 Step apply_changes(App& app) {
@@ -218,29 +220,31 @@ Step apply_changes(App& app) {
   // A number that is not finite never equals itself: put it back before comparing.
   app.change_settings([](settings::Settings& s) { (void)repair_interface_numbers(s); });
   const auto now = app.clock_now();
-  const SettingsSyncState& seen = app.state<SettingsSyncState>();
+  const SettingsSyncState& seen = app.states().settings_sync;
   if (app.settings() != seen.applied) {
     step.changed = true;
     step.only_ui = settings_sync::only_ui_changed(app.settings(), seen.applied);
     if (!step.only_ui) reapply(app, seen.applied, step);
-    app.update_state<SettingsSyncState>([&](SettingsSyncState& st) {
+    {
+      SettingsSyncState& st = app.states_mut().settings_sync;
       st.applied = app.settings();
       st.save_deadline = now + SAVE_DELAY;
-    });
+    }
   }
-  const SettingsSyncState& st = app.state<SettingsSyncState>();
+  const SettingsSyncState& st = app.states().settings_sync;
   if (!st.save_deadline) return step;
   if (*st.save_deadline > now) {
     step.repaint_after = std::chrono::ceil<std::chrono::milliseconds>(*st.save_deadline - now);
     return step;
   }
   const bool write = !st.persist_withheld && st.settings_path.has_value();
-  app.update_state<SettingsSyncState>([&](SettingsSyncState& s) {
+  const auto save = [&](SettingsSyncState& s) {
     s.save_deadline.reset();
     if (!write) return;  // the change lives until exit only
     s.save_task = save_job(app.settings(), *s.settings_path, std::move(s.save_task), app);
     ++s.saves_started;
-  });
+  };
+  save(app.states_mut().settings_sync);
   step.save_started = write;
   return step;
 }
@@ -275,7 +279,7 @@ settings::SaveJobHandle save_job(settings::Settings settings, std::filesystem::p
 
 std::optional<std::expected<void, IoError>> save_at_exit(App& app,
                                                          std::chrono::milliseconds wait_limit) {
-  const SettingsSyncState& st = app.state<SettingsSyncState>();
+  const SettingsSyncState& st = app.states().settings_sync;
   // A save still running could otherwise land after this write and leave an older record.
   if (st.save_task && !st.save_task->wait_for(wait_limit)) {
     log::warn(LOG_TARGET, "a settings save was still running at exit",
@@ -285,10 +289,11 @@ std::optional<std::expected<void, IoError>> save_at_exit(App& app,
   if (!st.save_deadline && app.settings() == st.applied) return std::nullopt;
   const bool write = !st.persist_withheld && st.settings_path.has_value();
   const std::optional<std::filesystem::path> path = st.settings_path;
-  app.update_state<SettingsSyncState>([&](SettingsSyncState& s) {
+  {
+    SettingsSyncState& s = app.states_mut().settings_sync;
     s.save_deadline.reset();
     s.applied = app.settings();
-  });
+  }
   if (!write) return std::nullopt;
   auto written = settings::save_file(app.settings(), *path);
   if (!written) {

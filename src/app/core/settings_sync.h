@@ -43,7 +43,7 @@ namespace tavro::app {
 
 class App;
 
-// What the settings propagation keeps in the App (its own state, by type).
+// What the settings propagation keeps in the App (its own state, states.h).
 struct SettingsSyncState {
   settings::Settings applied;  // the record as it was last applied
   std::optional<std::chrono::steady_clock::time_point> save_deadline;

@@ -1,6 +1,6 @@
 #pragma once
 // app/core/shape_outline_state.h: the stones of the shape whose name the pointer rests on in the
-// Candidates or Moves table (app.state<ShapeOutlineState>()), outlined by the boards. Set by the
+// Candidates or Moves table (app.states().shape_outline), outlined by the boards. Set by the
 // table's area body every frame the pointer is on a name; it counts for that frame and the next
 // (the boards may be drawn before the table).
 #include <cstdint>

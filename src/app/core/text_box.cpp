@@ -4,6 +4,7 @@
 
 #include "app/core/app.h"
 #include "app/core/board_tools.h"
+#include "app/core/states.h"
 #include "settings/settings.h"
 
 namespace tavro::app::text_box {
@@ -44,13 +45,12 @@ void open(App& app, game::BoardPos at, bool shift) {
     box.anchor = shift ? draw_drag::snapped(at, g.width(), g.height()) : at;
     box.color = draw_drag::color_in_force(app);
   }
-  app.update_state<TextBoxState>([&](TextBoxState& s) { s.box = std::move(box); });
+  app.states_mut().text_box.box = std::move(box);
 }
 
 void commit(App& app) {
   std::optional<TextBox> box;
-  app.update_state<TextBoxState>(
-      [&](TextBoxState& s) { box = std::exchange(s.box, std::nullopt); });
+  box = std::exchange(app.states_mut().text_box.box, std::nullopt);
   if (!box || !app.game().is_attached(box->node)) return;
   const bool existing = edits_still_there(app, *box);
   auto drawings = app.game().node(box->node).drawings();

@@ -3,7 +3,7 @@
 // form as typed (in memory only, never in the settings) and the tail of the run's output it
 // draws.
 //
-//   app.update_state<TrainingTabState>([](TrainingTabState& s) { s.name = "ann"; });
+//   app.states_mut().training_tab.name = "ann";
 #include <string>
 
 #include "contribute/training_tab.h"

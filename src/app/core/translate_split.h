@@ -1,7 +1,7 @@
 #pragma once
 // app/core/translate_split.h: the bar between Help Translate's list and its entry editor. The
-// editor panel keeps the height its bar was dragged to for the rest of the run (kept by type,
-// state_set.h); until then it takes half of the room between the top and foot panels.
+// editor panel keeps the height its bar was dragged to for the rest of the run (kept in the App's
+// states, states.h); until then it takes half of the room between the top and foot panels.
 //
 //   float h = translate_split::editor_height(split, left);   // left: room for list and editor
 //   translate_split::drag(split, left, start, dy);           // the bar moved dy points down

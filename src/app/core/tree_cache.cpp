@@ -2,18 +2,21 @@
 
 #include <cstdlib>
 
+#include "app/core/states.h"
+
 namespace tavro::app {
 
-const TreeState& tree_layout(const App& app, StateSet& states) {
+const TreeState& tree_layout(const App& app, States& states) {
   const auto& g = app.game();
-  const auto& kept = app.state<TreeState>();
+  const auto& kept = app.states().tree;
   const bool another_game = kept.document != app.document().id;
   const bool dirty = !kept.layout || another_game || kept.changes != g.change_count() ||
                      kept.collapsed_seen != kept.collapsed_changes;
   const auto current = app.current_node();
   const auto line_end = app.viewed_line_end();
   if (!dirty && kept.lit_current == current && kept.lit_line_end == line_end) return kept;
-  states.update<TreeState>([&](TreeState& s) {
+  {
+    TreeState& s = states.tree;
     if (dirty) {
       if (another_game && s.layout) {
         // The folds were of the other game.
@@ -41,25 +44,26 @@ const TreeState& tree_layout(const App& app, StateSet& states) {
       s.lit_line_end = line_end;
       ++s.lit_builds;
     }
-  });
-  const auto& s = app.state<TreeState>();
+  }
+  const auto& s = app.states().tree;
   if (!s.layout) std::abort();  // the rebuild above always leaves one
   return s;
 }
 
-const TreeState& tree_layout(App& app) { return tree_layout(app, app.interface_states()); }
+const TreeState& tree_layout(App& app) { return tree_layout(app, app.states_mut()); }
 
 void toggle_collapse(App& app, game::NodeKey node) {
   const auto& g = app.game();
   if (!g.is_attached(node)) return;
   bool select = false;
-  app.update_state<TreeState>([&](TreeState& s) {
+  {
+    TreeState& s = app.states_mut().tree;
     if (s.collapsed.erase(node) == 0) {
       s.collapsed.insert(node);
       select = tree_panel::hides_current(g, node, app.current_node());
     }
     ++s.collapsed_changes;
-  });
+  }
   if (select) app.select_node(node);
 }
 
@@ -67,12 +71,13 @@ bool reveal_node(App& app, game::NodeKey key) {
   const auto& g = app.game();
   if (!g.is_attached(key)) return false;
   bool changed = false;
-  app.update_state<TreeState>([&](TreeState& s) {
+  {
+    TreeState& s = app.states_mut().tree;
     for (auto up = g.parent(key); up; up = g.parent(*up)) {
       if (s.collapsed.erase(*up) > 0) changed = true;
     }
     if (changed) ++s.collapsed_changes;
-  });
+  }
   return changed;
 }
 

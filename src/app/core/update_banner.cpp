@@ -21,8 +21,8 @@ UpdateBanner update_banner(const App& app) {
   UpdateBanner banner;
   if (auto view = app.engine_offer_view())
     banner.engine = up::engine_row(*view, app.updates().install_requested);
-  if (const auto& offer = app.update_state().app_offer)
-    banner.release = up::release_row(app.update_state().self_update, *offer, running_version());
+  if (const auto& offer = app.updates().state.app_offer)
+    banner.release = up::release_row(app.updates().state.self_update, *offer, running_version());
   return banner;
 }
 

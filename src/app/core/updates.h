@@ -13,6 +13,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "services/update_check.h"
@@ -30,8 +31,20 @@ struct UpdateCheckStart {
   std::function<void(services::updates::UpdateCheck)> report;  // any thread
 };
 
-// Keeps the running check alive; dropping it stops the check.
-using UpdateCheckHandle = std::shared_ptr<void>;
+// Keeps the running check alive; dropping the last copy stops the check.
+class UpdateCheckStop {
+ public:
+  explicit UpdateCheckStop(std::function<void()> stop) : stop_(std::move(stop)) {}
+  ~UpdateCheckStop() {
+    if (stop_) stop_();
+  }
+  UpdateCheckStop(const UpdateCheckStop&) = delete;
+  UpdateCheckStop& operator=(const UpdateCheckStop&) = delete;
+
+ private:
+  std::function<void()> stop_;
+};
+using UpdateCheckHandle = std::shared_ptr<UpdateCheckStop>;
 
 struct AppUpdates {
   std::shared_ptr<services::updates::UpdateCells> cells =

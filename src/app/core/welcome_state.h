@@ -1,8 +1,8 @@
 #pragma once
 // app/core/welcome_state.h: the welcome screen of a first launch, with its consent boxes. Shown
-// while the state holds a screen; panels read it through app.state<WelcomeState>(), and the App's
+// while the state holds a screen; panels read it through app.states().welcome, and the App's
 // welcome commands (app_welcome.cpp) change it.
-//   if (const auto& w = app.state<WelcomeState>().screen) draw(*w);
+//   if (const auto& w = app.states().welcome.screen) draw(*w);
 #include <cstdint>
 #include <optional>
 

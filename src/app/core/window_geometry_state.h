@@ -1,6 +1,6 @@
 #pragma once
 // app/core/window_geometry_state.h: where each window's areas lie, for gestures that cross
-// windows (App state by type). Written every frame by each window's dock pass, read by the pass
+// windows (App state). Written every frame by each window's dock pass, read by the pass
 // of the window a corner drag started in.
 //
 // Each entry is the window's geometry (docking::WindowGeometry: its coordinate space, that

@@ -6,6 +6,7 @@
 #include "app/core/install_flow_state.h"
 #include "app/core/layout_switch_state.h"
 #include "app/core/servers_app.h"
+#include "app/core/states.h"
 #include "app/core/windows_registry.h"
 #include "app/core/windows_state.h"
 #include "base/log.h"
@@ -25,7 +26,7 @@ bool App::window_open(WindowId id) const {
     case WindowId::EngineSetup:
       return flags_.engine_setup;
     case WindowId::FirstRun:
-      return state<InstallFlowState>().first_run_open;
+      return states_->install_flow.first_run_open;
     case WindowId::RecoveryQuestion:
       return !files_.found.empty();
     case WindowId::Layouts:
@@ -45,7 +46,7 @@ bool App::window_open(WindowId id) const {
     case WindowId::DiscardQuestion:
       return flags_.discard_question;
     case WindowId::StandardLayoutQuestion:
-      return state<LayoutSwitchState>().pending.has_value();
+      return states_->layout_switch.pending.has_value();
     case WindowId::Shortcuts:
       return flags_.shortcuts;
     case WindowId::Help:
@@ -133,10 +134,11 @@ void App::windows_ui(WindowRows& rows) {
     WindowResult result = rows.draw(spec);
     apply_window_result(spec, result, keyboard);
   }
-  states_.update<WindowsPassState>([&](WindowsPassState& s) {
+  {
+    WindowsPassState& s = states_->windows_pass;
     s.frame = frame_;
     s.keyboard = keyboard;
-  });
+  }
 }
 
 void App::post_settings_restored(window_outcome::SettingsRestored& restored) {
@@ -166,7 +168,7 @@ void App::apply_window_result(const WindowSpec& spec, WindowResult& result,
           [&](const window_outcome::CustomizeKeys&) {
             flags_.shortcuts = false;
             flags_.settings = true;
-            states_.update<WindowTabs>([](WindowTabs& tabs) { tabs.settings = SETTINGS_TAB_KEYS; });
+            states_->window_tabs.settings = SETTINGS_TAB_KEYS;
           },
           [&](const window_outcome::RecoveryAnswered& answered) {
             if (answered.restore) {

@@ -6,6 +6,8 @@
 #include <variant>
 
 #include "base/overloaded.h"
+#include "base/text.h"
+#include "base/utf8.h"
 #include "i18n/localizer.h"
 #include "i18n/render.h"
 
@@ -15,25 +17,6 @@ namespace {
 
 std::string range_text(std::int64_t v) { return std::to_string(v); }
 std::string range_text(double v) { return ko::number_text(v); }
-
-// One UTF-8 code point as written, appended.
-void append_utf8(std::string& out, char32_t c) {
-  if (c < 0x80) {
-    out += static_cast<char>(c);
-  } else if (c < 0x800) {
-    out += static_cast<char>(0xC0 | (c >> 6));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else if (c < 0x10000) {
-    out += static_cast<char>(0xE0 | (c >> 12));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (c >> 18));
-    out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  }
-}
 
 char32_t lower_of(char32_t c) {
   if (c >= 'A' && c <= 'Z') return c + 32;
@@ -49,33 +32,6 @@ char32_t lower_of(char32_t c) {
   if (c >= 0x410 && c <= 0x42F) return c + 32;                // Cyrillic
   if (c >= 0x400 && c <= 0x40F) return c + 80;
   if (c >= 0xFF21 && c <= 0xFF3A) return c + 32;  // full-width Latin
-  return c;
-}
-
-bool is_white(char32_t c) {
-  return c == ' ' || (c >= '\t' && c <= '\r') || c == 0x85 || c == 0xA0 || c == 0x1680 ||
-         (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x205F ||
-         c == 0x3000;
-}
-
-// Decodes the code point at `i` and moves past it; a stray byte stands for itself.
-char32_t next(std::string_view s, std::size_t& i) {
-  const auto b = static_cast<unsigned char>(s[i]);
-  std::size_t n = b < 0x80 ? 1 : b >= 0xF0 ? 4 : b >= 0xE0 ? 3 : b >= 0xC0 ? 2 : 0;
-  if (n == 0 || i + n > s.size()) {
-    ++i;
-    return 0xFFFD;
-  }
-  char32_t c = n == 1 ? b : (b & (0x7F >> n));
-  for (std::size_t k = 1; k < n; ++k) {
-    const auto t = static_cast<unsigned char>(s[i + k]);
-    if ((t & 0xC0) != 0x80) {
-      ++i;
-      return 0xFFFD;
-    }
-    c = (c << 6) | (t & 0x3F);
-  }
-  i += n;
   return c;
 }
 
@@ -177,7 +133,7 @@ std::string search_lower(std::string_view text) {
       ++i;
       continue;
     }
-    append_utf8(out, lower_of(next(text, i)));
+    tavro::text::append_utf8(out, lower_of(tavro::text::decode_next(text, i)));
   }
   return out;
 }
@@ -187,8 +143,8 @@ std::vector<std::string> search_words(std::string_view search) {
   std::string word;
   for (std::size_t i = 0; i < search.size();) {
     const std::size_t at = i;
-    const char32_t c = next(search, i);
-    if (is_white(c)) {
+    const char32_t c = tavro::text::decode_next(search, i);
+    if (tavro::text::is_white_space(c)) {
       if (!word.empty()) words.push_back(search_lower(word));
       word.clear();
     } else {

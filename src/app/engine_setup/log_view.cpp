@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "base/log.h"
+#include "base/text.h"
 #include "provision/bundle.h"
 #include "provision/records.h"
 
@@ -14,19 +15,11 @@ namespace tavro::engine_setup {
 namespace {
 constexpr std::string_view TARGET = "tavro_app::engine_log_view";
 
-bool is_space(unsigned char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
-
 char lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
-
-std::string_view trimmed(std::string_view s) {
-  while (!s.empty() && is_space(static_cast<unsigned char>(s.front()))) s.remove_prefix(1);
-  while (!s.empty() && is_space(static_cast<unsigned char>(s.back()))) s.remove_suffix(1);
-  return s;
-}
 }  // namespace
 
 bool text_matches(std::string_view search, std::string_view text) {
-  const auto needle = trimmed(search);
+  const auto needle = text::trim(search);
   if (needle.empty()) return true;
   if (needle.size() > text.size()) return false;
   const auto found = std::search(text.begin(), text.end(), needle.begin(), needle.end(),

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "app/engine_setup/katago_tab.h"
+#include "base/text.h"
 #include "engine/model_info.h"
 #include "i18n/units.h"
 
@@ -28,19 +29,12 @@ std::optional<double> cost(std::string_view name) {
   const double channels = bc->second;
   return static_cast<double>(bc->first) * channels * channels;
 }
-
-std::string_view trimmed(std::string_view s) {
-  const auto first = s.find_first_not_of(" \t\r\n");
-  if (first == std::string_view::npos) return {};
-  const auto last = s.find_last_not_of(" \t\r\n");
-  return s.substr(first, last - first + 1);
-}
 }  // namespace
 
 std::span<const SampleModel> samples() { return SAMPLES; }
 
 std::vector<std::size_t> shown_rows(bool funnel_lit, std::string_view search) {
-  const std::string query = search_lower(trimmed(search));
+  const std::string query = search_lower(text::trim(search, " \t\r\n"));
   std::vector<std::size_t> out;
   for (std::size_t i = 0; i < SAMPLES.size(); ++i) {
     if (funnel_lit && i == OLDER_ROW) continue;

@@ -84,7 +84,7 @@ std::optional<std::filesystem::path> home_folder() {
 
 std::filesystem::path expand_home(std::string_view typed,
                                   const std::optional<std::filesystem::path>& home) {
-  std::string_view t = text::trim(typed);
+  std::string_view t = text::trim_unicode(typed);
   if (home) {
     if (t == "~") return *home;
     if (t.starts_with("~/") || t.starts_with("~\\"))

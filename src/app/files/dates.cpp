@@ -36,7 +36,7 @@ int number(std::string_view s) {
 }  // namespace
 
 std::optional<SgfDate> SgfDate::parse(std::string_view raw) {
-  auto s = text::trim(raw);
+  auto s = text::trim_unicode(raw);
   if (auto cut = s.find_first_of("T,"); cut != std::string_view::npos) s = s.substr(0, cut);
   std::string_view fields[3];
   std::size_t count = 0;

@@ -5,6 +5,8 @@
 #include <string>
 #include <utility>
 
+#include "base/text.h"
+
 namespace tavro::files {
 
 void InAppDialogs::open_file(dialogs::DialogRequest request, dialogs::Answer answer) {
@@ -36,10 +38,8 @@ std::vector<InAppDialogRequest> InAppDialogs::take() {
 
 std::optional<std::filesystem::path> save_target(const std::filesystem::path& folder,
                                                  std::string_view typed_name) {
-  auto first = typed_name.find_first_not_of(" \t\r\n");
-  if (first == std::string_view::npos) return std::nullopt;
-  auto last = typed_name.find_last_not_of(" \t\r\n");
-  std::string name(typed_name.substr(first, last - first + 1));
+  std::string name(tavro::text::trim(typed_name, " \t\r\n"));
+  if (name.empty()) return std::nullopt;
   // A name stays inside the folder shown: no separators, no "." or "..", no control characters.
   if (name == "." || name == "..") return std::nullopt;
   if (std::any_of(name.begin(), name.end(),

@@ -9,7 +9,7 @@ namespace tavro::files::links {
 std::tuple<std::string, std::string, std::string> unnamed_players(const servers::RecordLink& link,
                                                                   const game::GameInfo& info) {
   auto name = [](const std::optional<std::string>& n, const char* fallback) {
-    if (n && !text::trim(*n).empty()) return *n;
+    if (n && !text::trim_unicode(*n).empty()) return *n;
     return i18n::tr(fallback);
   };
   return {link.server, name(info.black, "files-url-unnamed-black"),

@@ -9,6 +9,7 @@
 
 #include "app/files/document.h"
 #include "app/files/text.h"
+#include "base/utf8.h"
 #include "i18n/localizer.h"
 #include "servers/link.h"
 #include "sgf/import/front.h"
@@ -109,6 +110,7 @@ std::vector<Place> places::system_places(const std::optional<std::filesystem::pa
     const char* key;
     const char* message;
   };
+  // In PlaceKind's order, Home to Videos.
   static constexpr Candidate KINDS[7] = {
       {nullptr, "files-place-home"},
       {"XDG_DESKTOP_DIR", "files-place-desktop"},
@@ -122,7 +124,7 @@ std::vector<Place> places::system_places(const std::optional<std::filesystem::pa
     std::size_t pos = 0;
     while (pos < dirs.size()) {
       auto nl = dirs.find('\n', pos);
-      auto line = text::trim(
+      auto line = text::trim_unicode(
           dirs.substr(pos, nl == std::string_view::npos ? std::string_view::npos : nl - pos));
       pos = nl == std::string_view::npos ? dirs.size() : nl + 1;
       if (!line.starts_with(key) || line.size() <= key.size() || line[key.size()] != '=') continue;
@@ -139,7 +141,8 @@ std::vector<Place> places::system_places(const std::optional<std::filesystem::pa
   std::vector<Place> out;
   for (std::uint8_t k = 0; k < 7; ++k) {
     std::optional<std::filesystem::path> folder = k == 0 ? home : lookup(KINDS[k].key);
-    if (folder && is_folder(*folder)) out.push_back({i18n::tr(KINDS[k].message), *folder, k});
+    if (folder && is_folder(*folder))
+      out.push_back({i18n::tr(KINDS[k].message), *folder, static_cast<PlaceKind>(k)});
   }
   return out;
 }
@@ -148,12 +151,12 @@ std::vector<Place> places::drive_places(const std::vector<std::filesystem::path>
   std::vector<Place> out;
   for (const auto& d : drives) {
     if (same_path(d, "/")) {
-      out.push_back({i18n::tr("files-place-computer"), d, 8});
+      out.push_back({i18n::tr("files-place-computer"), d, PlaceKind::Drive});
       continue;
     }
     auto label = file_name_of(d);
     while (label.size() > 1 && (label.back() == '/' || label.back() == '\\')) label.pop_back();
-    out.push_back({label, d, 8});
+    out.push_back({label, d, PlaceKind::Drive});
   }
   return out;
 }
@@ -162,13 +165,11 @@ std::vector<Place> places::drive_places(const std::vector<std::filesystem::path>
 // -----------------------------------------------------------------------------
 
 std::expected<std::string, links::LinkRefusal> links::link_from_text(std::string_view raw) {
-  auto t = text::trim(raw);
+  auto t = text::trim_unicode(raw);
   if (t.size() > MAX_LINK_BYTES) return std::unexpected(LinkRefusal::NoLinkSyntax);
   for (std::size_t i = 0; i < t.size();) {
-    std::size_t n = 0;
-    if (text::is_white_space(text::next_code_point(t, i, n)))
+    if (text::is_white_space(::tavro::text::decode_next(t, i)))
       return std::unexpected(LinkRefusal::NoLinkSyntax);
-    i += n;
   }
   auto sep = t.find("://");
   if (sep == std::string_view::npos || sep == 0 || sep + 3 >= t.size())

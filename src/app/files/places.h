@@ -17,10 +17,24 @@
 
 namespace tavro::files {
 
+// What a place is, which picks its icon: the user's folders in the System list's order, a recent
+// folder, a drive.
+enum class PlaceKind : std::uint8_t {
+  Home = 0,
+  Desktop = 1,
+  Documents = 2,
+  Downloads = 3,
+  Music = 4,
+  Pictures = 5,
+  Videos = 6,
+  Recent = 7,
+  Drive = 8,
+};
+
 struct Place {
   std::string label;
   std::filesystem::path folder;
-  std::uint8_t kind = 0;  // 0 home … 6 videos, 8 drive
+  PlaceKind kind = PlaceKind::Home;
 };
 
 namespace places {

@@ -19,7 +19,7 @@ void TreeSearch::close() {
 
 namespace search {
 
-std::string prepare(std::string_view query) { return text::lower(text::trim(query)); }
+std::string prepare(std::string_view query) { return text::lower(text::trim_unicode(query)); }
 
 namespace {
 bool is_analysis_property(std::string_view id) {
@@ -123,7 +123,7 @@ std::optional<game::NodeKey> step(TreeSearch& s, int direction) {
 }
 
 std::optional<std::string> position_text(const TreeSearch& s) {
-  if (text::trim(s.query).empty()) return std::nullopt;
+  if (text::trim_unicode(s.query).empty()) return std::nullopt;
   if (s.hits.empty()) return i18n::tr("files-find-none");
   return i18n::tr("files-find-position", {{"at", s.index + 1}, {"total", s.hits.size()}});
 }

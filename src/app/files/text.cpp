@@ -29,50 +29,17 @@ std::string lower(std::string_view s) {
   return out;
 }
 
-char32_t next_code_point(std::string_view s, std::size_t i, std::size_t& length) {
-  const ::tavro::text::Decoded d = ::tavro::text::decode_at(s, i);
-  length = d.valid ? d.length : 1;
-  return d.cp;
-}
-
-bool is_white_space(char32_t c) {
-  return (c >= 0x09 && c <= 0x0D) || c == 0x20 || c == 0x85 || c == 0xA0 || c == 0x1680 ||
-         (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x205F ||
-         c == 0x3000;
-}
-
-std::string_view trim(std::string_view s) {
-  std::size_t a = 0;
-  while (a < s.size()) {
-    std::size_t n = 0;
-    if (!is_white_space(next_code_point(s, a, n))) break;
-    a += n;
-  }
-  std::size_t b = s.size();
-  while (b > a) {
-    // Step back to the start of the previous code point.
-    std::size_t start = b - 1;
-    while (start > a && (static_cast<unsigned char>(s[start]) & 0xC0) == 0x80) --start;
-    std::size_t n = 0;
-    if (!is_white_space(next_code_point(s, start, n)) || start + n != b) break;
-    b = start;
-  }
-  return s.substr(a, b - a);
-}
-
 std::vector<std::string> words(std::string_view s) {
   std::vector<std::string> out;
   std::string cur;
   for (std::size_t i = 0; i < s.size();) {
-    std::size_t n = 0;
-    auto c = next_code_point(s, i, n);
-    if (is_white_space(c)) {
+    const std::size_t at = i;
+    if (is_white_space(::tavro::text::decode_next(s, i))) {
       if (!cur.empty()) out.push_back(std::move(cur));
       cur.clear();
     } else {
-      cur.append(s.substr(i, n));
+      cur.append(s.substr(at, i - at));
     }
-    i += n;
   }
   if (!cur.empty()) out.push_back(std::move(cur));
   return out;

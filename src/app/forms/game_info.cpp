@@ -76,7 +76,7 @@ std::optional<game::SetGameInfo> diff(const GameInfoForm& form, const game::Game
   bool changed = false;
   const auto texts = texts_of(info);
   for (auto [field, index] : fields_of(form)) {
-    const auto typed = files::text::trim(*field);
+    const auto typed = files::text::trim_unicode(*field);
     const auto& now = *texts[index];
     if (!typed.empty()) {
       if (!now || *now != typed) {

@@ -15,7 +15,6 @@ namespace tavro::dialogs::new_game {
 
 namespace {
 std::uint8_t clamp_side(std::uint8_t side) { return std::clamp(side, MIN_SIDE, MAX_SIDE); }
-std::string trimmed(std::string_view s) { return std::string(files::text::trim(s)); }
 bool listed_square(std::uint8_t side) {
   return std::find(SIZES.begin(), SIZES.end(), side) != SIZES.end();
 }
@@ -34,14 +33,14 @@ NewGameForm fill(const settings::NewGamePrefs& prefs, std::string today) {
     if (prefs.rules == game::to_string(kind)) f.rules = kind;
   }
   if (!f.rules) {
-    auto name = trimmed(prefs.rules);
+    auto name = std::string(files::text::trim_unicode(prefs.rules));
     if (name.empty()) {
       f.rules = game::RuleSetKind::Japanese;
     } else {
       f.other_rules = std::move(name);
     }
   }
-  auto date = trimmed(prefs.date);
+  auto date = std::string(files::text::trim_unicode(prefs.date));
   f.date_touched = !date.empty();
   f.date = date.empty() ? std::move(today) : std::move(date);
   f.event = prefs.event;
@@ -80,7 +79,7 @@ std::uint32_t effective_handicap(const NewGameForm& f) {
 }
 game::RuleSet effective_rules(const NewGameForm& f) {
   if (f.rules) return game::RuleSet{*f.rules};
-  return game::KataRules::from_record(files::text::trim(f.other_rules));
+  return game::KataRules::from_record(files::text::trim_unicode(f.other_rules));
 }
 std::uint32_t handicap_list_max(const NewGameForm& f) {
   return std::min<std::uint32_t>(points(f) - 1, 9);
@@ -158,13 +157,13 @@ void follow_defaults(NewGameForm& f) {
 }
 
 bool is_valid(const NewGameForm& f) {
-  return f.rules.has_value() || !files::text::trim(f.other_rules).empty();
+  return f.rules.has_value() || !files::text::trim_unicode(f.other_rules).empty();
 }
 
 settings::NewGamePrefs remembered_prefs(const NewGameForm& f) {
   settings::NewGamePrefs p;
-  p.event = trimmed(f.event);
-  p.date = f.date_touched ? trimmed(f.date) : std::string();
+  p.event = std::string(files::text::trim_unicode(f.event));
+  p.date = f.date_touched ? std::string(files::text::trim_unicode(f.date)) : std::string();
   p.width = width(f);
   p.height = height(f);
   p.handicap = effective_handicap(f);
@@ -172,12 +171,12 @@ settings::NewGamePrefs remembered_prefs(const NewGameForm& f) {
   if (f.rules) {
     p.rules = std::string(game::to_string(*f.rules));
   } else {
-    auto name = trimmed(f.other_rules);
+    auto name = std::string(files::text::trim_unicode(f.other_rules));
     p.rules = name.empty() ? std::string("Japanese") : std::move(name);
   }
   if (f.komi_chosen) p.komi = komi::clamp(f.komi);
   p.main_time = std::isfinite(f.main_time) && f.main_time > 0 ? f.main_time : 0.0;
-  p.overtime = trimmed(f.overtime);
+  p.overtime = std::string(files::text::trim_unicode(f.overtime));
   return p;
 }
 
@@ -205,7 +204,7 @@ game::PropertyList root_properties(const NewGameForm& f) {
   if (f.rules) {
     add("RU", std::string(game::to_string(*f.rules)));
   } else {
-    add("RU", trimmed(f.other_rules));
+    add("RU", std::string(files::text::trim_unicode(f.other_rules)));
   }
   const auto handicap = effective_handicap(f);
   if (handicap != 0) add("HA", std::to_string(handicap));
@@ -214,7 +213,7 @@ game::PropertyList root_properties(const NewGameForm& f) {
       {"PB", &f.black},     {"BR", &f.black_rank}, {"PW", &f.white}, {"WR", &f.white_rank},
       {"GN", &f.game_name}, {"EV", &f.event},      {"DT", &f.date},  {"OT", &f.overtime}};
   for (const auto& [id, text] : texts) {
-    auto value = trimmed(*text);
+    auto value = std::string(files::text::trim_unicode(*text));
     if (!value.empty()) add(id, std::move(value));
   }
   if (f.placement == Placement::Fixed) {

@@ -40,7 +40,7 @@ DiscardAnswer discard_key(QuestionKey key) {
   return key == QuestionKey::None ? DiscardAnswer::None : DiscardAnswer::Keep;
 }
 
-std::string_view layout_name(std::string_view typed) { return files::text::trim(typed); }
+std::string_view layout_name(std::string_view typed) { return files::text::trim_unicode(typed); }
 
 StandardLayoutAnswer layout_key(QuestionKey key, std::string_view name) {
   switch (key) {

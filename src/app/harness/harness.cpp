@@ -19,20 +19,28 @@ namespace fs = std::filesystem;
 
 // ---- Fakes ------------------------------------------------------------------------------------
 
-void RecordingHttp::get(std::string url, std::function<void(runtime::Outcome<std::string>)> done) {
+std::expected<net::HttpResponse, net::HttpError> RecordingHttp::perform(
+    const net::HttpRequest& request, const net::HeadCallback& on_head) {
   std::optional<std::string> body;
   {
     std::lock_guard lock(mutex_);
-    urls_.push_back(url);
+    urls_.push_back(request.url);
     for (const auto& [u, b] : bodies_) {
-      if (u == url) body = b;
+      if (u == request.url) body = b;
     }
   }
-  if (body) {
-    done(*body);
-  } else {
-    done(std::unexpected(std::string("connection refused")));
-  }
+  if (!body)
+    return std::unexpected(net::HttpError{net::HttpError::Kind::Network, "connection refused"});
+  if (on_head) on_head(200);
+  net::HttpResponse response;
+  response.status = 200;
+  response.body = std::move(*body);
+  response.effective_url = request.url;
+  return response;
+}
+
+std::expected<std::unique_ptr<net::HttpTransport>, net::HttpError> RecordingHttp::new_session() {
+  return std::unexpected(net::HttpError{net::HttpError::Kind::Network, "no sessions"});
 }
 
 std::vector<std::string> RecordingHttp::urls() const {
@@ -154,21 +162,22 @@ Harness::Harness(HarnessOptions options) : options_(std::move(options)) {
 
   services.clock.steady = [this] { return clock.steady; };
   services.clock.unix_ms = [this] { return clock.unix_ms; };
-  services.http = http;
+  services.http.client.transport = http;
+  // Each fetch runs at once, so a test sees its requests and its answer in the same step.
+  services.http.run = [](std::function<void()> work) { work(); };
   // Nor is the First Run prompt a test without an engine would meet at start.
   services.first_run_at_start = false;
   // Links are downloaded from 127.0.0.1 only, with short back-offs; tests replace the client.
   {
-    servers::TransportOptions loopback;
+    net::TransportOptions loopback;
     loopback.loopback_only = true;
     services.link_http = servers::client::build_http_client(
         servers::client::default_endpoints(), nullptr, std::chrono::milliseconds(0),
-        std::chrono::milliseconds(1), servers::curl_transport(loopback));
+        std::chrono::milliseconds(1), net::curl_transport(loopback));
     // So are the Go servers' jobs, which reach nothing unless a test points them at its server.
     services.servers_http = servers::client::build_http_client(
         servers::client::default_endpoints(), std::make_shared<servers::MemoryStore>(),
-        std::chrono::milliseconds(0), std::chrono::milliseconds(1),
-        servers::curl_transport(loopback));
+        std::chrono::milliseconds(0), std::chrono::milliseconds(1), net::curl_transport(loopback));
   }
   services.clipboard = clipboard;
   services.dialogs = dialogs;

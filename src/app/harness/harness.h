@@ -3,11 +3,12 @@
 // drives it (orchestration, record files, the GUI's logic).
 //
 // A Harness owns a fresh temporary data folder, a Startup record pointing at it and a services
-// bundle of fakes: an injected clock, a recording HTTP client (it answers every request with a
-// refusal unless a body is set for the address), a recording clipboard, scripted file dialogs, a
-// memory keyring, a recorder of update-check delays and repaints, and an engine launcher. By
-// default the engine is a `FakeEngine`: it records each query line and answers only when the test
-// says so (`answer_all`), through a scheduler nobody else reads, so every step is deterministic.
+// bundle of fakes: an injected clock, a recording HTTP transport for the catalogues (it answers
+// every request with a refusal unless a body is set for the address), a recording clipboard,
+// scripted file dialogs, a memory keyring, a recorder of update-check delays and repaints, and an
+// engine launcher. By default the engine is a `FakeEngine`: it records each query line and answers
+// only when the test says so (`answer_all`), through a scheduler nobody else reads, so every step
+// is deterministic.
 // With `use_stand_in` the launcher runs the stand-in engine program (tools/fake-katago) for tests
 // that need real answers over the real protocol.
 //
@@ -37,6 +38,7 @@
 #include "app/core/app.h"
 #include "base/log.h"
 #include "engine/channel.h"
+#include "net/http.h"
 
 namespace tavro::app::testing {
 
@@ -51,9 +53,13 @@ class FakeClock {
   }
 };
 
-class RecordingHttp final : public HttpClient {
+// Answers a GET of an address whose body is set with 200 and that body, any other with a
+// network failure, "connection refused".
+class RecordingHttp final : public net::HttpTransport {
  public:
-  void get(std::string url, std::function<void(runtime::Outcome<std::string>)> done) override;
+  std::expected<net::HttpResponse, net::HttpError> perform(
+      const net::HttpRequest& request, const net::HeadCallback& on_head) override;
+  std::expected<std::unique_ptr<net::HttpTransport>, net::HttpError> new_session() override;
   std::vector<std::string> urls() const;
   void set_body(std::string url, std::string body);
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/text.h"
 #include "i18n/localizer.h"
 #include "i18n/numbers.h"
 
@@ -12,13 +13,6 @@ namespace tavro::settings_window {
 
 namespace {
 using settings::Settings;
-
-std::string_view trim(std::string_view text) {
-  const auto first = text.find_first_not_of(" \t\r\n");
-  if (first == std::string_view::npos) return {};
-  const auto last = text.find_last_not_of(" \t\r\n");
-  return text.substr(first, last - first + 1);
-}
 
 }  // namespace
 
@@ -117,12 +111,12 @@ std::string shown_text(const NumberRow& row, double value) {
 
 std::optional<double> read_typed(const NumberRow& row, std::string_view typed,
                                  const i18n::LanguageId& language) {
-  std::string_view text = trim(typed);
+  std::string_view text = tavro::text::trim(typed, " \t\r\n");
   if (!row.unit.empty()) {
     const std::string unit = i18n::tr(row.unit);
-    const std::string_view bare = trim(unit);
+    const std::string_view bare = tavro::text::trim(unit, " \t\r\n");
     if (!bare.empty() && text.ends_with(bare))
-      text = trim(text.substr(0, text.size() - bare.size()));
+      text = tavro::text::trim(text.substr(0, text.size() - bare.size()), " \t\r\n");
   }
   if (text.empty() || text.size() > 64) return std::nullopt;
   const auto value = i18n::numbers::parse_decimal(language, text);
@@ -131,7 +125,7 @@ std::optional<double> read_typed(const NumberRow& row, std::string_view typed,
 }
 
 std::optional<double> parse_percent(std::string_view text) {
-  text = trim(text);
+  text = tavro::text::trim(text, " \t\r\n");
   while (text.ends_with('%')) text.remove_suffix(1);
   if (text.empty() || text.size() > 32) return std::nullopt;
   std::size_t i = 0;

@@ -8,6 +8,7 @@
 
 #include "app/screensaver/screensaver.h"
 #include "base/overloaded.h"
+#include "base/text.h"
 #include "platform/crash_report/client.h"
 #include "platform/crash_report/crash_handler.h"
 #include "platform/crash_report/hook.h"
@@ -33,12 +34,6 @@ std::optional<log::Level> level_from(std::string_view text) {
   if (lower == "warn" || lower == "warning") return log::Level::Warn;
   if (lower == "error") return log::Level::Error;
   return std::nullopt;
-}
-
-std::string_view trim(std::string_view s) {
-  while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-  while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
-  return s;
 }
 
 class FilterLayer : public log::Layer {
@@ -84,7 +79,7 @@ LogFilter LogFilter::parse(std::string_view spec) {
   LogFilter f;
   while (!spec.empty()) {
     auto comma = spec.find(',');
-    auto item = trim(spec.substr(0, comma));
+    auto item = text::trim(spec.substr(0, comma), " \t");
     spec = comma == std::string_view::npos ? std::string_view() : spec.substr(comma + 1);
     if (item.empty()) continue;
     auto eq = item.find('=');
@@ -92,8 +87,8 @@ LogFilter LogFilter::parse(std::string_view spec) {
       if (auto level = level_from(item)) f.default_level_ = *level;
       continue;
     }
-    auto target = trim(item.substr(0, eq));
-    auto level = level_from(trim(item.substr(eq + 1)));
+    auto target = text::trim(item.substr(0, eq), " \t");
+    auto level = level_from(text::trim(item.substr(eq + 1), " \t"));
     if (!target.empty() && level) f.targets_.emplace_back(std::string(target), *level);
   }
   return f;

@@ -20,6 +20,7 @@
 
 #include "base/log.h"
 #include "base/overloaded.h"
+#include "base/text.h"
 #include "base/utf8.h"
 
 namespace tavro::single_instance {
@@ -56,14 +57,6 @@ class Fd {
 
 std::mutex g_slot_mutex;
 std::unique_ptr<Fd> g_listener;
-
-std::string trim_trailing_space(std::string_view s) {
-  while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\n' ||
-                        s.back() == '\r' || s.back() == '\v' || s.back() == '\f')) {
-    s.remove_suffix(1);
-  }
-  return std::string(s);
-}
 
 bool starts_with_ascii_ci(std::string_view s, std::string_view prefix) {
   if (s.size() < prefix.size()) return false;
@@ -189,7 +182,7 @@ std::expected<void, std::string> hand_over(Fd stream, const std::string& line) {
   auto answer = read_line(stream.get(), MAX_ANSWER);
   if (!answer) return std::unexpected(answer.error());
   if (!is_utf8(*answer)) return std::unexpected("stream did not contain valid UTF-8");
-  if (trim_trailing_space(*answer) != "ok") return std::unexpected("the running copy refused");
+  if (text::trim_end(*answer) != "ok") return std::unexpected("the running copy refused");
   return {};
 }
 
@@ -309,7 +302,7 @@ std::optional<std::string> command_line(const Launch& launch) {
 
 std::optional<Launch> parse_command_line(std::string_view raw) {
   if (!is_utf8(raw)) return std::nullopt;
-  std::string text = trim_trailing_space(raw);
+  std::string text(tavro::text::trim_end(raw));
   if (text.size() <= GREETING.size() || text.compare(0, GREETING.size(), GREETING) != 0 ||
       text[GREETING.size()] != ' ') {
     return std::nullopt;

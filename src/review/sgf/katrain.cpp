@@ -8,21 +8,13 @@
 #include <map>
 
 #include "base/json.h"
+#include "base/text.h"
 #include "base/try.h"
 #include "review/sgf/wire.h"
 
 namespace tavro::review::katrain {
 
 namespace {
-
-std::string_view trim(std::string_view t) {
-  auto ws = [](char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
-  };
-  while (!t.empty() && ws(t.front())) t.remove_prefix(1);
-  while (!t.empty() && ws(t.back())) t.remove_suffix(1);
-  return t;
-}
 
 AnalysisReadError message(std::string text) { return read_message(std::move(text)); }
 
@@ -393,7 +385,7 @@ std::expected<std::vector<std::uint8_t>, DecodeError> decode_value(std::string_v
     e.error().label = std::string(label);
     return e;
   };
-  auto raw = base64_decode(trim(text));
+  auto raw = base64_decode(tavro::text::trim(text));
   if (!raw) return named(std::unexpected(std::move(raw.error())));
   auto out = gunzip(*raw, cap);
   if (!out) return named(std::unexpected(std::move(out.error())));

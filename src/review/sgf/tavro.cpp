@@ -12,6 +12,7 @@
 #include <unordered_map>
 
 #include "base/log.h"
+#include "base/text.h"
 #include "review/sgf/katrain.h"
 #include "review/sgf/lizzie.h"
 #include "sgf/writer.h"
@@ -21,15 +22,6 @@ namespace tavro::review {
 namespace sgf_props {
 
 namespace {
-
-std::string_view trim(std::string_view t) {
-  auto ws = [](char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
-  };
-  while (!t.empty() && ws(t.front())) t.remove_prefix(1);
-  while (!t.empty() && ws(t.back())) t.remove_suffix(1);
-  return t;
-}
 
 NodeRead wrap(std::optional<std::expected<NodeAnalysis, AnalysisReadError>>&& r) {
   NodeRead out;
@@ -59,7 +51,7 @@ std::set<std::string> read_models(const game::PropertyList& root) {
   std::set<std::string> out;
   if (const auto* values = game::props::get(root, "TVN")) {
     for (const auto& v : *values) {
-      std::string_view t = trim(v);
+      std::string_view t = text::trim(v);
       if (!t.empty()) out.emplace(t);
     }
   }

@@ -48,7 +48,7 @@ void check_field(std::vector<Warning>& warnings, Schema const& schema, std::stri
 }
 
 std::optional<double> leading_number(std::string_view t) {
-  t = text::trim_start(t);
+  t = text::trim_unicode_start(t);
   std::size_t i = 0;
   bool negative = false;
   if (i < t.size() && (t[i] == '+' || t[i] == '-')) negative = t[i++] == '-';

@@ -19,13 +19,13 @@ std::string to_string(ImportError const& e) {
 namespace import {
 
 RecordFormat sniff_text(std::string_view t) {
-  if (text::trim_start(t).starts_with("(;")) return RecordFormat::SGF;
+  if (text::trim_unicode_start(t).starts_with("(;")) return RecordFormat::SGF;
   for (std::string_view mark : {"\\HS", "\\[GIBOKIND", "\\[GAMEINFOMAIN"})
     if (t.find(mark) != std::string_view::npos) return RecordFormat::GIB;
   if (t.find("[Header]") != std::string_view::npos && t.find("[Data]") != std::string_view::npos)
     return RecordFormat::UGF;
   for (auto line : text::split_lines(t)) {
-    if (text::trim_start(line).starts_with("PM") && text::trim(line).size() >= 7)
+    if (text::trim_unicode_start(line).starts_with("PM") && text::trim_unicode(line).size() >= 7)
       return RecordFormat::NGF;
   }
   return RecordFormat::SGF;
@@ -63,7 +63,7 @@ std::expected<ImportedRecord, ImportError> from_reader(std::expected<ImportedGam
 std::optional<std::string> trimmed_first(SgfNode const& root, std::string_view id) {
   auto v = root.first_value(id);
   if (!v) return std::nullopt;
-  auto t = text::trim(*v);
+  auto t = text::trim_unicode(*v);
   if (t.empty()) return std::nullopt;
   return std::string(t);
 }

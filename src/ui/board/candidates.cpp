@@ -35,8 +35,8 @@ Color class_colour(const BoardStyle& style, std::size_t index) {
   return style.class_colours[std::min(index, style.class_colours.size() - 1)];
 }
 
-Color stone_colour(const BoardStyle& style, std::uint8_t colour) {
-  return colour == 1 ? style.white_stone : style.black_stone;
+Color stone_colour(const BoardStyle& style, game::Color colour) {
+  return colour == game::Color::White ? style.white_stone : style.black_stone;
 }
 
 std::optional<Point> point_of(const Candidate& c) {
@@ -83,8 +83,9 @@ void paint_loss_dots(gui::Painter& painter, const BoardPaintInput& in,
     const auto own = review::node_analysis_above(analyses, line);
     if (!own || !std::isfinite(*own)) continue;
     double size = *own;
-    if (reply && *k != in.node) {
-      if (auto after = loss_after_reply(analyses, game, *k, *reply); after && std::isfinite(*after))
+    if (reply && *k != in.node && line.parent) {
+      if (auto after = review::lead_lost(analyses, *line.parent, *reply, line.move->colour);
+          after && std::isfinite(*after))
         size = *after;
     }
     const std::size_t cls = loss_class(*own, thresholds);
@@ -134,21 +135,6 @@ float loss_dot_cells(double size_loss, std::span<const double> thresholds) {
   if (!std::isfinite(worst)) worst = 12.0;
   const double share = std::isfinite(size_loss) ? std::clamp(size_loss / worst, 0.0, 1.0) : 0.0;
   return static_cast<float>(share * 0.35 + 0.1);
-}
-
-std::optional<double> loss_after_reply(const review::Analyses& analyses, const game::Game& game,
-                                       game::NodeKey node, game::NodeKey reply) {
-  const auto parent = game.parent(node);
-  const auto& m = game.node_move(node);
-  if (!parent || !m) return std::nullopt;
-  auto before = analyses.find(*parent);
-  auto after = analyses.find(reply);
-  if (before == analyses.end() || after == analyses.end() || !before->second.root ||
-      !after->second.root) {
-    return std::nullopt;
-  }
-  const double black = before->second.root->score_lead - after->second.root->score_lead;
-  return m->color == game::Color::White ? -black : black;
 }
 
 void paint_triangle(gui::Painter& painter, float x, float y, float cell) {

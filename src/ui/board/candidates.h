@@ -28,11 +28,11 @@ struct Halo {
   gui::Color colour;
 };
 
-// The move the game played next: a point and a colour (0 black, 1 white); none when there is no
-// such move or its highlighting is off.
+// The move the game played next: a point and a colour; none when there is no such move or its
+// highlighting is off.
 struct NextMove {
   game::Point point;
-  std::uint8_t colour = 0;
+  game::Color colour = game::Color::Black;
 };
 
 // The seven figure slots: three lines inside the disc and four corners.
@@ -77,11 +77,6 @@ std::uint8_t low_visit_alpha(std::uint32_t visits, std::uint32_t cutoff);
 std::size_t loss_class(double loss, std::span<const double> thresholds);
 // The radius of a loss dot in cells: (clamp(loss / worst, 0, 1) × 0.35 + 0.1).
 float loss_dot_cells(double size_loss, std::span<const double> thresholds);
-
-// The mover's loss over its move and the reply (the position before the move against the one
-// after the reply); none without both analyses.
-std::optional<double> loss_after_reply(const review::Analyses& analyses, const game::Game& game,
-                                       game::NodeKey node, game::NodeKey reply);
 
 // The triangle of the next move and the played move: half width 0.13 cell, black, not filled.
 void paint_triangle(gui::Painter& painter, float x, float y, float cell);

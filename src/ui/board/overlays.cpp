@@ -247,8 +247,9 @@ void paint_numbered_stone(gui::Painter& painter, const game::BoardGeometry& g,
   const float c = g.cell;
   const float r = style.rendering == board::StoneRendering::Flat ? 0.48F * c : 0.5F * c;
   const Vec2 s = at(g, {move.column, move.row});
-  const Color stone = move.colour == 1 ? style.white_stone : style.black_stone;
-  const Color other = move.colour == 1 ? style.black_stone : style.white_stone;
+  const bool white = move.colour == game::Color::White;
+  const Color stone = white ? style.white_stone : style.black_stone;
+  const Color other = white ? style.black_stone : style.white_stone;
   painter.circle_filled(s, r, stone);
   const float w = std::max(0.09F * c, 2.0F);
   painter.circle_stroke(s, r - w / 2, w, other);

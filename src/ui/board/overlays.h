@@ -83,7 +83,7 @@ std::optional<gui::Color> level_colour(std::uint8_t level);
 
 // A stone with its number inside a ring of the other colour.
 struct NumberedMove {
-  std::uint8_t colour = 0;  // 0 black, 1 white
+  game::Color colour = game::Color::Black;
   std::uint8_t column = 0;
   std::uint8_t row = 0;
   std::uint32_t number = 0;

@@ -1,7 +1,7 @@
 #pragma once
 // ui/board_area/analysis_state.h: what the board areas keep of the engine's layers between
-// frames (App state by type, app.state<AnalysisBoardState>()): each area's overlay and halo
-// memory, the line preview and the pointer's dwell on a candidate.
+// frames (the board panels' state, kept by the dock: dock_view::DockStates::board): each area's
+// overlay and halo memory, the line preview and the pointer's dwell on a candidate.
 // Everything belongs to one document: a new document starts it afresh, and an area not drawn for
 // a while loses its entries.
 #include <cstdint>

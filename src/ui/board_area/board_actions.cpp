@@ -11,6 +11,7 @@
 #include "app/core/draw_drag.h"
 #include "app/core/region_drag_state.h"
 #include "app/core/region_edits.h"
+#include "app/core/states.h"
 #include "app/core/text_drag.h"
 #include "ui/board/layers.h"
 #include "ui/board_area/logic.h"
@@ -37,8 +38,7 @@ class ClickActions : public BoardActions {
     if (geometry != nullptr && at) {
       if (auto p = geometry->to_point(*at)) record = {true, *p};
     }
-    app_.update_state<app::BoardAreaState>(
-        [&](app::BoardAreaState& s) { s.right_click_point = record; });
+    app_.states_mut().board_area.right_click_point = record;
   }
 
   [[nodiscard]] BoardCursor cursor(const game::BoardGeometry& /*geometry*/,
@@ -62,14 +62,12 @@ class PressReleaseActions final : public ClickActions {
       if (event.press_origin) {
         if (auto p = geometry.to_point(*event.press_origin)) press = {true, *p};
       }
-      app_.update_state<app::BoardAreaState>(
-          [&](app::BoardAreaState& s) { s.press_point = press; });
+      app_.states_mut().board_area.press_point = press;
       return;
     }
     if (event.phase != DragPhase::Stopped) return;
     std::optional<app::BoardPointRecord> press;
-    app_.update_state<app::BoardAreaState>(
-        [&](app::BoardAreaState& s) { press = std::exchange(s.press_point, std::nullopt); });
+    press = std::exchange(app_.states_mut().board_area.press_point, std::nullopt);
     if (!press || !press->on_board || !event.position) return;
     const auto released = geometry.to_point(*event.position);
     if (released && *released == press->point)
@@ -106,7 +104,7 @@ game::BoardPos board_pos(const game::BoardGeometry& geometry, game::ScreenPos at
 // an edge it would pull.
 BoardCursor draw_cursor(const app::App& app, app::Tool tool, const game::BoardGeometry& geometry,
                         std::optional<game::ScreenPos> pointer) {
-  if (!pointer || app.state<app::draw_drag::DrawDragState>().drag) return BoardCursor::Unchanged;
+  if (!pointer || app.states().draw_drag.drag) return BoardCursor::Unchanged;
   const auto drawings = app.game().node(app.current_node()).drawings();
   const auto hit = app::draw_drag::grab(drawings, tool, board_pos(geometry, *pointer));
   if (!hit) return BoardCursor::Unchanged;
@@ -148,10 +146,10 @@ class DrawActions final : public ClickActions {
 // board, and are written at their new places on release as one undo step. A drag of another
 // node is dropped. True while the drag goes on or ended this frame.
 bool follow_stone_drag(app::App& app, const game::BoardGeometry& geometry, const DragEvent& event) {
-  auto drag = app.state<app::StoneDragState>().drag;
+  auto drag = app.states().stone_drag.drag;
   if (!drag) return false;
   if (drag->node != app.current_node()) {
-    app.update_state<app::StoneDragState>([](app::StoneDragState& s) { s.drag.reset(); });
+    app.states_mut().stone_drag.drag.reset();
     return false;
   }
   if (event.position) {
@@ -163,19 +161,20 @@ bool follow_stone_drag(app::App& app, const game::BoardGeometry& geometry, const
     }
   }
   if (event.phase == DragPhase::Stopped) {
-    app.update_state<app::StoneDragState>([](app::StoneDragState& s) { s.drag.reset(); });
+    app.states_mut().stone_drag.drag.reset();
     app::board_edits::shift_selection(app, drag->stones, drag->regions, drag->offset);
     return true;
   }
-  app.update_state<app::StoneDragState>([&](app::StoneDragState& s) { s.drag = drag; });
+  app.states_mut().stone_drag.drag = drag;
   return true;
 }
 
 void start_stone_drag(app::App& app, game::Point at, app::move_tool::PickUp lifted) {
-  app.update_state<app::StoneDragState>([&](app::StoneDragState& s) {
+  {
+    app::StoneDragState& s = app.states_mut().stone_drag;
     s.drag = app::StoneDragState::Drag{
         std::move(lifted.stones), std::move(lifted.regions), app.current_node(), at, {}};
-  });
+  }
 }
 
 // The topmost text drawing of the current node whose box on the screen holds the point, edges
@@ -198,8 +197,8 @@ std::optional<std::size_t> text_drawing_at(const app::App& app, const game::Boar
 BoardCursor move_cursor(const app::App& app, const paint::TextMeasure& measure,
                         const game::BoardGeometry& geometry,
                         std::optional<game::ScreenPos> pointer) {
-  if (app.state<app::text_drag::TextDragState>().drag) return BoardCursor::Grabbing;
-  if (!pointer || !measure || app.state<app::StoneDragState>().drag) return BoardCursor::Unchanged;
+  if (app.states().text_drag.drag) return BoardCursor::Grabbing;
+  if (!pointer || !measure || app.states().stone_drag.drag) return BoardCursor::Unchanged;
   return text_drawing_at(app, geometry, measure, *pointer) ? BoardCursor::Grab
                                                            : BoardCursor::Unchanged;
 }
@@ -284,15 +283,15 @@ class RegionActions final : public ClickActions {
         follow_stone_drag(app_, geometry, event);
         return;
       }
-      app_.update_state<app::RegionDragState>([&](app::RegionDragState& s) {
+      {
+        app::RegionDragState& s = app_.states_mut().region_drag;
         s = {event.press_origin, additive(event.modifiers), exclude_};
-      });
+      }
       return;
     }
     if (event.phase != DragPhase::Stopped) return;
     app::RegionDragState drag;
-    app_.update_state<app::RegionDragState>(
-        [&](app::RegionDragState& s) { drag = std::exchange(s, {}); });
+    drag = std::exchange(app_.states_mut().region_drag, {});
     if (!drag.origin || !event.position) return;
     const auto rect = geometry.rect_between(*drag.origin, *event.position);
     if (!rect) return;

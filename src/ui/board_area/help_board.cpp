@@ -84,8 +84,7 @@ std::optional<game::BoardGeometry> paint_example_board(gui::Painter& painter, co
       if (m && m->point &&
           (!ex.solo ||
            (!ex.solo->is_pass() && ex.solo->x == m->point->x && ex.solo->y == m->point->y))) {
-        next = board_paint::NextMove{*m->point,
-                                     static_cast<std::uint8_t>(m->color == game::Color::White)};
+        next = board_paint::NextMove{*m->point, m->color};
       }
     }
   }

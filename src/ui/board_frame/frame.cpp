@@ -15,12 +15,14 @@
 #include "app/core/quiz_flow.h"
 #include "app/core/region_drag_state.h"
 #include "app/core/shape_outline_state.h"
+#include "app/core/states.h"
 #include "app/core/stroke_state.h"
 #include "app/core/text_drag.h"
 #include "app/core/theme_preview_state.h"
 #include "base/log.h"
 #include "i18n/localizer.h"
 #include "review/exploration.h"
+#include "review/report.h"
 #include "ui/board/candidates.h"
 #include "ui/board/layers.h"
 #include "ui/board/markup.h"
@@ -52,24 +54,8 @@ namespace {
 // the engine's judgement is hidden or not known.
 std::optional<board_access::Verdict> move_verdict(const app::App& app, game::NodeKey key) {
   const auto& g = app.game();
-  const auto& node = g.node(key);
-  const auto parent = g.parent(key);
-  if (!node.move || !parent || !engine_moves_visible(app)) return std::nullopt;
-  const auto& analyses = app.session().store().analyses;
-  const auto before = analyses.find(*parent);
-  if (before == analyses.end() || !before->second.root) return std::nullopt;
-  const auto after = analyses.find(key);
-  const double side = node.move->color == game::Color::White ? -1.0 : 1.0;
-  std::optional<double> loss;
-  if (after != analyses.end() && after->second.root) {
-    loss = side * (before->second.root->score_lead - after->second.root->score_lead);
-  } else {
-    const review::Vertex played = node.move->point
-                                      ? review::Vertex::at(node.move->point->x, node.move->point->y)
-                                      : review::Vertex::pass();
-    if (auto c = before->second.candidates.find(played); c != before->second.candidates.end())
-      loss = side * (before->second.root->score_lead - c->second.score_lead);
-  }
+  if (!engine_moves_visible(app)) return std::nullopt;
+  const auto loss = review::move_loss(app.session().store().analyses, review::line_node(g, key));
   if (!loss || !std::isfinite(*loss)) return std::nullopt;
   const auto& classes = app.session().config().classes;
   if (classes.size() == 0) return std::nullopt;
@@ -118,7 +104,7 @@ std::vector<WheelInput> take_wheel(gui::Context& ui) {
 }
 
 board::BoardStyle style_of(const app::App& app) {
-  if (const auto& previewed = app.state<app::ThemePreviewState>().display)
+  if (const auto& previewed = app.states().theme_preview.display)
     return board::theme_from_settings(*previewed, app.settings().analysis);
   return board::theme_from_settings(app.settings().display, app.settings().analysis);
 }
@@ -170,7 +156,7 @@ std::optional<std::string> pass_notice_text(const app::App& app, game::NodeKey n
   if (!g.is_attached(node)) return std::nullopt;
   const auto& m = g.node_move(node);
   if (!m || !m->is_pass()) return std::nullopt;
-  const auto& dismissed = app.state<app::BoardAreaState>().pass_dismissed;
+  const auto& dismissed = app.states().board_area.pass_dismissed;
   if (dismissed && *dismissed == node) return std::nullopt;
   const bool white = m->color == game::Color::White;
   if (white_passed != nullptr) *white_passed = white;
@@ -219,8 +205,7 @@ std::optional<board_paint::NextMove> next_move_of(const app::App& app, game::Nod
   if (!child) return std::nullopt;
   const auto& m = g.node_move(*child);
   if (!m || !m->point) return std::nullopt;
-  return board_paint::NextMove{*m->point,
-                               static_cast<std::uint8_t>(m->color == game::Color::White)};
+  return board_paint::NextMove{*m->point, m->color};
 }
 
 // The key's backing: a dark panel (the board painters have no toolkit theme at hand here).
@@ -326,16 +311,15 @@ struct HoverNodes {
   std::optional<game::NodeKey> move;
   std::optional<game::NodeKey> position;
 };
-HoverNodes hover_nodes(const app::App& app) {
+HoverNodes hover_nodes(const app::App& app, const chart::ChartState& chart_state) {
   HoverNodes out;
   const std::uint64_t frame = app.frame();
   auto recent = [&](std::uint64_t at) { return at != ~0ULL && at + 1 >= frame; };
-  const auto& moves = app.state<app::HoverSlotsState>();
+  const auto& moves = app.states().hover_slots;
   if (recent(moves.moves_frame)) {
     out.move = moves.moves_move;
     out.position = moves.moves_position;
   }
-  const auto& chart_state = app.state<chart::ChartState>();
   if (recent(chart_state.hover_frame)) {
     if (!out.move) out.move = chart_state.hover_move;
     if (!out.position) out.position = chart_state.hover_position;
@@ -355,11 +339,9 @@ void paint_hovered_move(gui::Painter& painter, const app::App& app, const FrameR
   const auto& move = n.move;
   if (!move || !move->point) return;
   const std::uint32_t number = n.move_number;
-  board_paint::paint_numbered_stone(
-      painter, record.geometry, style,
-      {static_cast<std::uint8_t>(move->color == game::Color::White ? 1 : 0), move->point->x,
-       move->point->y, number},
-      in.measure);
+  board_paint::paint_numbered_stone(painter, record.geometry, style,
+                                    {move->color, move->point->x, move->point->y, number},
+                                    in.measure);
 }
 
 bool preview_shows_here(const app::App& app, const docking::BoardView& view,
@@ -476,8 +458,8 @@ std::vector<game::Point> paint_candidates(gui::Painter& painter, const app::App&
 }  // namespace
 
 void paint_board_area(gui::Painter& painter, gui::Context& ui, const app::App& app,
-                      app::StateSet& states, const docking::BoardView& view,
-                      const FrameRecord& record) {
+                      AnalysisBoardState& board_state, const chart::ChartState& chart,
+                      const docking::BoardView& view, const FrameRecord& record) {
   const auto& g = app.game();
   if (!g.is_attached(record.node)) return;
   const board::BoardStyle style = style_of(app);
@@ -489,14 +471,13 @@ void paint_board_area(gui::Painter& painter, gui::Context& ui, const app::App& a
       paint_input(ui, app, view, record, style, position.get(), drawings);
 
   const HoverNodes hovered =
-      app.active_tool() == app::Tool::Score ? HoverNodes{} : hover_nodes(app);
+      app.active_tool() == app::Tool::Score ? HoverNodes{} : hover_nodes(app, chart);
   if (paint_hovered_position(painter, app, record, style, in, hovered)) return;
 
-  const auto& state = app.state<AnalysisBoardState>();
+  const auto& state = board_state;
   if (state.preview && preview_shows_here(app, view, record, *state.preview)) {
     const auto rings = paint_preview(painter, app, view, record, *state.preview, style, in);
-    if (state.preview->kind == 1)
-      states.update<AnalysisBoardState>([&](AnalysisBoardState& s) { s.foresight_rings = rings; });
+    if (state.preview->kind == 1) board_state.foresight_rings = rings;
     return;
   }
 
@@ -516,7 +497,8 @@ void paint_board_area(gui::Painter& painter, gui::Context& ui, const app::App& a
   board_paint::AnalysisOverlay overlay;
   std::optional<board_paint::AnalysisOverlay> built;
   std::vector<board_paint::Halo> halos;
-  states.update<AnalysisBoardState>([&](AnalysisBoardState& s) {
+  {
+    AnalysisBoardState& s = board_state;
     AreaMemory& memory = s.areas[record.area_id];
     memory.last_frame = ui.frame_number();
     if (flags.any()) {
@@ -530,7 +512,7 @@ void paint_board_area(gui::Painter& painter, gui::Context& ui, const app::App& a
       built = memory.overlay.overlay;
     }
     if (display.result_halos) halos = result_halos(ui, app, record, analysis, memory.halos);
-  });
+  }
   if (built) {
     overlay = std::move(*built);
     in.overlay = &overlay;
@@ -638,15 +620,15 @@ void engine_choice_preview(AnalysisBoardState& s, const app::App& app, const Fra
 
 // The key board's hover preview: resting 0.2 s on a candidate plays its line out; without one,
 // the line another panel asks for (the Moves panel's engine choice, a Foresight line).
-void hover_preview(const app::App& app, app::StateSet& states, gui::Context& ui,
+void hover_preview(const app::App& app, AnalysisBoardState& board_state, gui::Context& ui,
                    const docking::BoardView& view, const FrameRecord& record,
                    const BoardCandidate* hovered) {
   const auto now = app.clock_now();
   const bool visible = engine_moves_visible(app);
   const auto& g = app.game();
-  const auto& requests = app.state<app::LineRequestsState>();
+  const auto& requests = app.states().line_requests;
   const std::uint64_t frame = ui.frame_number();
-  states.update<AnalysisBoardState>([&](AnalysisBoardState& s) {
+  const auto choose_preview = [&](AnalysisBoardState& s) {
     std::optional<review::Vertex> move;
     if (hovered != nullptr) move = hovered->move;
     const auto wait = dwell_wait(s.dwell, move, now);
@@ -690,15 +672,15 @@ void hover_preview(const app::App& app, app::StateSet& states, gui::Context& ui,
     s.preview->kind = 0;
     s.preview->comparison.reset();
     set_levels(*s.preview, nullptr);
-  });
+  };
+  choose_preview(board_state);
 }
 
 // Asks the engine for the ownership at the previewed line's end while the area shows ownership
 // or dead stones and the answer lacks it.
-void explore_preview_end(const app::App& app, panel_commands::PanelCommands& commands,
-                         const docking::BoardView& view) {
+void explore_preview_end(const app::App& app, const AnalysisBoardState& state,
+                         panel_commands::PanelCommands& commands, const docking::BoardView& view) {
   if (!(view.ownership || view.death_marks) || app.active_tool() == app::Tool::Score) return;
-  const auto& state = app.state<AnalysisBoardState>();
   if (!state.preview || state.preview->line.empty()) return;
   const LinePreview& p = *state.preview;
   const auto& session = app.session();
@@ -715,10 +697,10 @@ namespace {
 void paint_regions(gui::Painter& painter, const gui::Context& ui, const app::App& app,
                    const game::BoardGeometry& geometry, std::optional<game::ScreenPos> pointer) {
   const auto& g = app.game();
-  const auto& drag = app.state<app::RegionDragState>();
+  const auto& drag = app.states().region_drag;
   std::optional<game::PointRect> drawn;
   if (drag.origin && pointer) drawn = geometry.rect_between(*drag.origin, *pointer);
-  const auto& moving = app.state<app::StoneDragState>().drag;
+  const auto& moving = app.states().stone_drag.drag;
   const bool lifted = moving && moving->node == app.current_node();
   if (g.regions().empty() && g.exclusions().empty() && !drawn && !lifted) return;
   const auto box = [&](const game::PointRect& r) {
@@ -840,33 +822,35 @@ void sense_board(BoardAreaCall& call, BoardPointer& pointer) {
 // engine layers' memory afresh; areas long undrawn lose theirs.
 void forget_stale(BoardAreaCall& call, game::NodeKey node, bool claims) {
   const app::App& app = call.app;
-  app::StateSet& states = call.states;
-  states.update<app::BoardAreaState>([&](app::BoardAreaState& s) {
+  app::States& states = call.states;
+  {
+    app::BoardAreaState& s = states.board_area;
     if (s.pass_dismissed && *s.pass_dismissed != node) s.pass_dismissed.reset();
-  });
-  if (app.state<AnalysisBoardState>().document != app.document().id) {
-    states.update<AnalysisBoardState>([&](AnalysisBoardState& s) {
+  }
+  if (call.board_state.document != app.document().id) {
+    {
+      AnalysisBoardState& s = call.board_state;
       s = AnalysisBoardState{};
       s.document = app.document().id;
-    });
-    states.update<app::LineRequestsState>([](app::LineRequestsState& s) {
+    }
+    {
+      app::LineRequestsState& s = states.line_requests;
       s.foresight.reset();
       s.engine_choice.reset();
-    });
+    }
     // The hover slots name nodes of the game gone (their keys may name others of the new one).
-    states.update<app::HoverSlotsState>([](app::HoverSlotsState& s) { s = {}; });
-    states.update<chart::ChartState>([](chart::ChartState& s) {
+    states.hover_slots = {};
+    {
+      chart::ChartState& s = call.chart;
       s.hover_frame = ~0ULL;
       s.hover_move.reset();
       s.hover_position.reset();
-    });
+    }
   }
   if (claims) {
     const std::uint64_t frame = call.ui.frame_number();
-    states.update<AnalysisBoardState>([&](AnalysisBoardState& s) {
-      std::erase_if(s.areas, [&](const auto& e) {
-        return e.first != call.id && e.second.last_frame + AREA_MEMORY_FRAMES < frame;
-      });
+    std::erase_if(call.board_state.areas, [&](const auto& e) {
+      return e.first != call.id && e.second.last_frame + AREA_MEMORY_FRAMES < frame;
     });
   }
 }
@@ -883,7 +867,7 @@ FrameRecord frame_record(const app::App& app, const BoardAreaCall& call,
   record.area_id = call.id;
   record.pointer_over = pointer_over;
   record.candidates = candidates_for_node(app, node, view);
-  if (const auto focus = app.state<app::CandidateFocusState>().focus(node, app.frame())) {
+  if (const auto focus = app.states().candidate_focus.focus(node, app.frame())) {
     const auto same = [&](const BoardCandidate& c) { return c.move == *focus; };
     if (std::any_of(record.candidates.begin(), record.candidates.end(), same))
       std::erase_if(record.candidates, [&](const BoardCandidate& c) { return !same(c); });
@@ -894,28 +878,40 @@ FrameRecord frame_record(const app::App& app, const BoardAreaCall& call,
 // The wheel steps through the game: up goes back.
 void wheel_through_game(BoardAreaCall& call) {
   const auto wheel = take_wheel(call.ui);
-  float remainder = call.app.state<app::BoardAreaState>().wheel_remainder;
+  float remainder = call.app.states().board_area.wheel_remainder;
   const std::int32_t steps = wheel_steps(wheel, remainder);
-  call.states.update<app::BoardAreaState>(
-      [&](app::BoardAreaState& s) { s.wheel_remainder = remainder; });
+  {
+    app::BoardAreaState& s = call.states.board_area;
+    s.wheel_remainder = remainder;
+  }
   const auto step = steps > 0 ? keymap::Action::StepBack : keymap::Action::StepForward;
   for (std::int32_t i = 0; i < std::abs(steps); ++i) call.outcome.actions.push_back(step);
 }
 
 // A drag whose release this area never saw ends without a click.
-void drop_unseen_drag(app::StateSet& states) {
-  states.update<app::BoardAreaState>([](app::BoardAreaState& s) {
+void drop_unseen_drag(app::States& states) {
+  {
+    app::BoardAreaState& s = states.board_area;
     s.dragging = false;
     s.press_point.reset();
-  });
-  states.update<app::BoardStrokeState>([](app::BoardStrokeState& s) {
+  }
+  {
+    app::BoardStrokeState& s = states.board_stroke;
     s.setup.reset();
     s.mark.reset();
-  });
-  states.update<app::RegionDragState>([](app::RegionDragState& s) { s = {}; });
-  states.update<app::StoneDragState>([](app::StoneDragState& s) { s.drag.reset(); });
-  states.update<app::text_drag::TextDragState>(
-      [](app::text_drag::TextDragState& s) { s.drag.reset(); });
+  }
+  {
+    app::RegionDragState& s = states.region_drag;
+    s = {};
+  }
+  {
+    app::StoneDragState& s = states.stone_drag;
+    s.drag.reset();
+  }
+  {
+    app::text_drag::TextDragState& s = states.text_drag;
+    s.drag.reset();
+  }
 }
 
 // Pointer routing: a click on the pass notice puts it away, else the buttons, the wheel and
@@ -924,7 +920,7 @@ void route_pointer(BoardAreaCall& call, const BoardPointer& pointer,
                    const game::BoardGeometry& geometry, FrameRecord& record,
                    const std::optional<gui::Rect>& notice, CommandedActions& actions) {
   const app::App& app = call.app;
-  app::StateSet& states = call.states;
+  app::States& states = call.states;
   const game::NodeKey node = record.node;
   const ImGuiIO& io = ImGui::GetIO();
   const bool hovered = pointer.hovered, active = pointer.active;
@@ -936,10 +932,13 @@ void route_pointer(BoardAreaCall& call, const BoardPointer& pointer,
   const auto press_origin = valid(io.MouseClickedPos[0]);
   const bool press_on_notice =
       notice && press_origin && (active || deactivated) && inside(*notice, *press_origin);
-  bool dragging = app.state<app::BoardAreaState>().dragging;
+  bool dragging = app.states().board_area.dragging;
   if (primary_click && notice && pointer.at && inside(*notice, *pointer.at)) {
     // A click on the notice only puts it away.
-    states.update<app::BoardAreaState>([&](app::BoardAreaState& s) { s.pass_dismissed = node; });
+    {
+      app::BoardAreaState& s = states.board_area;
+      s.pass_dismissed = node;
+    }
     record.pass_notice.reset();
   } else if (press_on_notice) {
     // The notice takes the whole press: nothing reaches the board under it.
@@ -966,7 +965,10 @@ void route_pointer(BoardAreaCall& call, const BoardPointer& pointer,
       actions.drag(geometry, {board::DragPhase::Stopped, press_origin, pointer.at, modifiers()});
       dragging = false;
     }
-    states.update<app::BoardAreaState>([&](app::BoardAreaState& s) { s.dragging = dragging; });
+    {
+      app::BoardAreaState& s = states.board_area;
+      s.dragging = dragging;
+    }
   }
   if (dragging && !active && !ImGui::IsMouseDown(ImGuiMouseButton_Left)) drop_unseen_drag(states);
   // Cursor: the pointing hand over the notice, else what the tool asks for.
@@ -981,7 +983,7 @@ void route_pointer(BoardAreaCall& call, const BoardPointer& pointer,
 // The stones of the shape whose name the pointer rests on in a move table.
 void paint_shape_outline(gui::Painter& painter, const gui::Context& ui, const app::App& app,
                          const game::BoardGeometry& geometry) {
-  for (const auto& p : app.state<app::ShapeOutlineState>().current(app.frame())) {
+  for (const auto& p : app.states().shape_outline.current(app.frame())) {
     if (p.x >= geometry.columns || p.y >= geometry.rows) continue;
     const auto c = geometry.to_screen(p.x, p.y);
     painter.circle_stroke({c.x, c.y}, geometry.cell * 0.5F, std::max(2.0F, geometry.cell * 0.08F),
@@ -1052,7 +1054,7 @@ void layer_strip(gui::Painter& painter, BoardAreaCall& call, const BoardPointer&
 
 void board_area_ui(BoardAreaCall& call) {
   const app::App& app = call.app;
-  app::StateSet& states = call.states;
+  app::States& states = call.states;
   const gui::Rect area = call.rect;
   const auto& game = app.game();
   const bool count_tool = app.active_tool() == app::Tool::Score;
@@ -1063,7 +1065,7 @@ void board_area_ui(BoardAreaCall& call) {
   pointer.over = !call.preview && ImGui::IsWindowHovered() &&
                  ImGui::IsMouseHoveringRect({area.min.x, area.min.y}, {area.max.x, area.max.y});
   const bool claims =
-      !call.preview && claims_key_board(pointer.over, app.state<app::BoardAreaState>().board_drawn);
+      !call.preview && claims_key_board(pointer.over, app.states().board_area.board_drawn);
   sense_board(call, pointer);
   pointer.at = valid(ImGui::GetIO().MousePos);
   auto actions = std::make_unique<CommandedActions>(app, call.commands, text_measure(call.ui));
@@ -1074,7 +1076,10 @@ void board_area_ui(BoardAreaCall& call) {
       layout_board({fit.min.x, fit.min.y, fit.max.x, fit.max.y}, game.width(), game.height(), view);
   if (!geometry) {
     if (claims) {
-      states.update<app::BoardAreaState>([](app::BoardAreaState& s) { s.key_geometry.reset(); });
+      {
+        app::BoardAreaState& s = states.board_area;
+        s.key_geometry.reset();
+      }
     }
     if (pointer.hovered && ImGui::IsMouseReleased(ImGuiMouseButton_Right))
       actions->secondary_click(nullptr, pointer.at);
@@ -1083,14 +1088,15 @@ void board_area_ui(BoardAreaCall& call) {
 
   // The key board.
   if (claims) {
-    states.update<app::BoardAreaState>([&](app::BoardAreaState& s) {
+    {
+      app::BoardAreaState& s = states.board_area;
       s.key_area = call.area;
       s.key_area_id = call.id;
       s.key_hover_pv = view.hover_pv;
       s.key_geometry = *geometry;
       s.board_drawn = true;
       if (pointer.over) s.pointer_on_board = true;
-    });
+    }
   }
 
   const game::NodeKey node = app.current_node();
@@ -1105,7 +1111,7 @@ void board_area_ui(BoardAreaCall& call) {
         under_pointer = nullptr;
     }
   }
-  if (claims) hover_preview(app, states, call.ui, view, record, under_pointer);
+  if (claims) hover_preview(app, call.board_state, call.ui, view, record, under_pointer);
   std::optional<gui::Rect> notice;
   if (record.pass_notice) {
     notice = board_paint::layout_notice(*geometry, *record.pass_notice, gui::WHITE,
@@ -1117,8 +1123,8 @@ void board_area_ui(BoardAreaCall& call) {
   // Paint, then the layer strip over the board.
   gui::DrawListPainter painter(ImGui::GetWindowDrawList(), call.ui);
   painter.push_clip(area);
-  explore_preview_end(app, call.commands, view);
-  paint_board_area(painter, call.ui, app, states, view, record);
+  explore_preview_end(app, call.board_state, call.commands, view);
+  paint_board_area(painter, call.ui, app, call.board_state, call.chart, view, record);
   paint_shape_outline(painter, call.ui, app, *geometry);
   paint_regions(painter, call.ui, app, *geometry, pointer.at);
   if (!call.preview) text_box_ui(call.ui, app, states, call.commands, *geometry, call.id);

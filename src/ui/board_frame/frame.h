@@ -7,17 +7,20 @@
 // notice takes the clicks on it), paints the position and draws the layer strip. What it asks of
 // the layout (a flipped layer, the wheel's steps) goes into the area's outcome.
 //
-//   board_frame::BoardAreaCall call{ui, app, states, commands, area, id, rect, view, outcome};
+//   board_frame::BoardAreaCall call{ui,   app, states, board_state, chart, commands,
+//                                   area, id,  rect,   view,        outcome};
 //   board_frame::board_area_ui(call);
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "app/core/app.h"
-#include "app/core/state_set.h"
+#include "app/core/states.h"
 #include "docking/popout.h"
 #include "game/geometry.h"
+#include "ui/board_area/analysis_state.h"
 #include "ui/board_area/analysis_view.h"
+#include "ui/chart/app/chart_state.h"
 #include "ui/dock/area_outcome.h"
 #include "ui/panel_commands/panel_commands.h"
 #include "ui/toolkit/context.h"
@@ -29,7 +32,9 @@ namespace tavro::board_frame {
 struct BoardAreaCall {
   gui::Context& ui;
   const app::App& app;
-  app::StateSet& states;                    // the area's interface state
+  app::States& states;                      // the App's states, for the area's interface state
+  AnalysisBoardState& board_state;          // the board panels' own state (the dock keeps it)
+  chart::ChartState& chart;                 // the chart panels' hover slots the boards show
   panel_commands::PanelCommands& commands;  // what the area asks of the App
   docking::AreaRef area;
   gui::Id id;                       // the area's GUI id
@@ -67,8 +72,8 @@ std::vector<BoardCandidate> candidates_for_node(const app::App& app, game::NodeK
 // halos and loss dots, markup, variation letters, drawings and the pass notice. Keeps the area's
 // overlay and halo memory.
 void paint_board_area(gui::Painter& painter, gui::Context& ui, const app::App& app,
-                      app::StateSet& states, const docking::BoardView& view,
-                      const FrameRecord& record);
+                      AnalysisBoardState& board_state, const chart::ChartState& chart,
+                      const docking::BoardView& view, const FrameRecord& record);
 
 // The pass notice's text for a node whose move is a pass ("Black passes"), none otherwise or
 // while that node's notice is put away.

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <string>
 
+#include "app/core/states.h"
 #include "app/core/text_box.h"
 #include "i18n/localizer.h"
 #include "ui/board/layers.h"
@@ -15,11 +16,11 @@
 
 namespace tavro::board_frame {
 
-void text_box_ui(gui::Context& ui, const app::App& app, app::StateSet& states,
+void text_box_ui(gui::Context& ui, const app::App& app, app::States& states,
                  panel_commands::PanelCommands& commands, const game::BoardGeometry& geometry,
                  std::uint64_t area_id) {
   using app::text_box::TextBoxState;
-  auto box = app.state<TextBoxState>().box;
+  auto box = app.states().text_box.box;
   if (!box) return;
   if (!box->area) box->area = area_id;
   if (*box->area != area_id) return;
@@ -58,7 +59,7 @@ void text_box_ui(gui::Context& ui, const app::App& app, app::StateSet& states,
                     ImGui::IsMouseReleased(ImGuiMouseButton_Right);
   const bool lost = box->focused && !active && !menu;
   if (active) box->focused = true;
-  states.update<TextBoxState>([&](TextBoxState& s) { s.box = *box; });
+  states.text_box.box = *box;
   if (entered || lost) commands.run(panel_commands::CommitTextBox{});
 }
 

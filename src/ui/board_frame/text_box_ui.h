@@ -8,14 +8,14 @@
 #include <cstdint>
 
 #include "app/core/app.h"
-#include "app/core/state_set.h"
+#include "app/core/states.h"
 #include "game/geometry.h"
 #include "ui/panel_commands/panel_commands.h"
 #include "ui/toolkit/context.h"
 
 namespace tavro::board_frame {
 
-void text_box_ui(gui::Context& ui, const app::App& app, app::StateSet& states,
+void text_box_ui(gui::Context& ui, const app::App& app, app::States& states,
                  panel_commands::PanelCommands& commands, const game::BoardGeometry& geometry,
                  std::uint64_t area_id);
 

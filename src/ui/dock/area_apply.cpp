@@ -1,6 +1,7 @@
 #include "ui/dock/area_apply.h"
 
 #include "app/core/area_state.h"
+#include "app/core/states.h"
 #include "app/settings_form/candidate_text.h"
 #include "ui/dock/image_dialog.h"
 
@@ -66,7 +67,8 @@ std::string_view help_page(const docking::Editor& editor) {
   return "help-title-areas";
 }
 
-void apply_area_outcome(app::App& app, const docking::AreaRef& area, AreaOutcome outcome) {
+void apply_area_outcome(app::App& app, ImageDialogState& images, const docking::AreaRef& area,
+                        AreaOutcome outcome) {
   docking::Windows& windows = app.windows();
   // The window first: a pop-out that closed this frame drops the outcome before any tree is
   // touched.
@@ -76,8 +78,7 @@ void apply_area_outcome(app::App& app, const docking::AreaRef& area, AreaOutcome
 
   if (outcome.open_help) {
     const docking::Editor editor = shown != nullptr ? shown->editor : docking::Editor{};
-    app.update_state<AreaFrameState>(
-        [&](AreaFrameState& s) { s.help_page = std::string(help_page(editor)); });
+    app.states_mut().area_frame.help_page = std::string(help_page(editor));
     if (!app.window_open(app::WindowId::Help)) app.perform(keymap::Action::ShowHelp);
   }
   if (outcome.chosen_editor && shown != nullptr) {
@@ -128,7 +129,7 @@ void apply_area_outcome(app::App& app, const docking::AreaRef& area, AreaOutcome
     });
   }
   if (outcome.pick_board_image)
-    ask_image(app, settings_window::theme_preview::Surface::Board,
+    ask_image(app, images, settings_window::theme_preview::Surface::Board,
               "settings-background-pick-board-image");
   if (outcome.candidate_slot && outcome.candidate_slot->first < settings_window::SLOT_COUNT &&
       outcome.candidate_slot->second < settings_window::FIELD_ORDER.size()) {
@@ -138,18 +139,20 @@ void apply_area_outcome(app::App& app, const docking::AreaRef& area, AreaOutcome
     });
   }
   if (outcome.background_preview) {
-    app.update_state<AreaFrameState>([&](AreaFrameState& s) {
+    {
+      AreaFrameState& s = app.states_mut().area_frame;
       s.background_preview = std::pair{area, *outcome.background_preview};
       s.background_preview_set = true;
-    });
+    }
   }
   if (outcome.hovered_editor) {
-    app.update_state<AreaFrameState>([&](AreaFrameState& s) {
+    {
+      AreaFrameState& s = app.states_mut().area_frame;
       if (!(s.editor_preview && s.editor_preview->first == area &&
             !kinds_differ(s.editor_preview->second, *outcome.hovered_editor)))
         s.editor_preview = std::pair{area, *outcome.hovered_editor};
       s.editor_preview_set = true;
-    });
+    }
   }
   if (!outcome.actions.empty()) {
     windows.targeted = area;
@@ -157,36 +160,36 @@ void apply_area_outcome(app::App& app, const docking::AreaRef& area, AreaOutcome
   }
 }
 
-void begin_areas_frame(app::App& app) {
-  app.update_state<AreaFrameState>([](AreaFrameState& s) { s.kinds_drawn.reset(); });
-}
+void begin_areas_frame(app::App& app) { app.states_mut().area_frame.kinds_drawn.reset(); }
 
 bool first_of_kind(app::App& app, docking::EditorKind kind) {
   bool first = false;
-  app.update_state<AreaFrameState>([&](AreaFrameState& s) {
+  {
+    AreaFrameState& s = app.states_mut().area_frame;
     const auto i = static_cast<std::size_t>(kind);
     first = !s.kinds_drawn.test(i);
     s.kinds_drawn.set(i);
-  });
+  }
   return first;
 }
 
 void end_areas_frame(app::App& app) {
-  app.update_state<AreaFrameState>([](AreaFrameState& s) {
+  {
+    AreaFrameState& s = app.states_mut().area_frame;
     if (!s.background_preview_set) s.background_preview.reset();
     if (!s.editor_preview_set) s.editor_preview.reset();
     s.background_preview_set = false;
     s.editor_preview_set = false;
-  });
+  }
 }
 
 std::optional<float> flash_strength(app::App& app, std::chrono::steady_clock::time_point now) {
-  const auto& flash = app.state<AreaFrameState>().flash;
+  const auto& flash = app.states().area_frame.flash;
   if (!flash) return std::nullopt;
   const std::chrono::duration<float> since = now - flash->start;
   const float t = since.count() / std::chrono::duration<float>(app::PANEL_FLASH_TIME).count();
   if (t >= 1.0F) {
-    app.update_state<AreaFrameState>([](AreaFrameState& s) { s.flash.reset(); });
+    app.states_mut().area_frame.flash.reset();
     return std::nullopt;
   }
   return 1.0F - std::max(t, 0.0F);

@@ -3,7 +3,8 @@
 // bookkeeping of the areas (previews, the kinds drawn, the panel flash).
 //
 //   dock_view::begin_areas_frame(app);
-//   ... for each area: outcome = body(...); dock_view::apply_area_outcome(app, area, outcome);
+//   ... for each area: outcome = body(...);
+//                      dock_view::apply_area_outcome(app, images, area, outcome);
 //   dock_view::end_areas_frame(app);
 
 #include <chrono>
@@ -13,6 +14,7 @@
 #include "app/core/app.h"
 #include "docking/popout.h"
 #include "ui/dock/area_outcome.h"
+#include "ui/dock/image_dialog.h"
 
 namespace tavro::dock_view {
 
@@ -22,8 +24,10 @@ namespace tavro::dock_view {
 // Applies one area's outcome, in this order: help, the chosen editor (one layout step), then,
 // only while the area's window is open, the leaf's options (each skipped for a stale key), the
 // settings' board look and backgrounds, the previews and the queued commands (with the area
-// targeted). A pop-out that closed this frame drops the outcome whole.
-void apply_area_outcome(app::App& app, const docking::AreaRef& area, AreaOutcome outcome);
+// targeted). A pop-out that closed this frame drops the outcome whole. `images`: the picture
+// dialog a board's Choose file asks.
+void apply_area_outcome(app::App& app, ImageDialogState& images, const docking::AreaRef& area,
+                        AreaOutcome outcome);
 
 // The help page of an editor kind ("help-title-panel-board"; coach and blank: "help-title-areas").
 std::string_view help_page(const docking::Editor& editor);

@@ -6,12 +6,12 @@
 #include <vector>
 
 #include "app/core/file_dialogs_state.h"
+#include "app/core/states.h"
 #include "app/settings_form/backgrounds.h"
 #include "i18n/localizer.h"
 
 namespace tavro::dock_view {
 
-namespace {
 namespace tp = settings_window::theme_preview;
 
 struct ImageAnswer {
@@ -24,15 +24,14 @@ struct ImageAnswerBox {
   std::vector<ImageAnswer> answers;
   bool open = false;  // one image dialog at a time
 };
-struct ImageDialogState {
-  std::shared_ptr<ImageAnswerBox> box;
-};
 
-std::shared_ptr<ImageAnswerBox> answer_box(app::App& app) {
-  std::shared_ptr<ImageAnswerBox> box = app.state<ImageDialogState>().box;
+namespace {
+
+std::shared_ptr<ImageAnswerBox> answer_box(ImageDialogState& images) {
+  std::shared_ptr<ImageAnswerBox> box = images.box;
   if (!box) {
     box = std::make_shared<ImageAnswerBox>();
-    app.update_state<ImageDialogState>([&](ImageDialogState& s) { s.box = box; });
+    images.box = box;
   }
   return box;
 }
@@ -51,13 +50,14 @@ settings::Background& surface_of(settings::DisplaySection& d, tp::Surface surfac
 
 }  // namespace
 
-void ask_image(app::App& app, tp::Surface surface, std::string_view title) {
-  const auto& handle = app.state<app::FileDialogsState>();
+void ask_image(app::App& app, ImageDialogState& images, tp::Surface surface,
+               std::string_view title) {
+  const auto& handle = app.states().file_dialogs;
   if (!handle.dialogs) {
     app.post_notice(notices::NoticeKind::Warning, notices::message("files-no-file-dialog"));
     return;
   }
-  auto box = answer_box(app);
+  auto box = answer_box(images);
   {
     const std::scoped_lock lock(box->mutex);
     if (box->open) return;
@@ -81,8 +81,8 @@ void ask_image(app::App& app, tp::Surface surface, std::string_view title) {
                             });
 }
 
-bool take_image_answers(app::App& app) {
-  const auto& box = app.state<ImageDialogState>().box;
+bool take_image_answers(app::App& app, ImageDialogState& images) {
+  const auto& box = images.box;
   if (!box) return false;
   std::vector<ImageAnswer> answers;
   {

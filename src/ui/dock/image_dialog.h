@@ -4,8 +4,9 @@
 // stores the picture on its surface, remembering its folder. A path the settings file cannot hold
 // (not UTF-8) is refused with a notice.
 //
-//   dock_view::ask_image(app, Surface::Board, "settings-background-pick-board-image");
-//   dock_view::take_image_answers(app);   // each frame
+//   dock_view::ask_image(app, images, Surface::Board, "settings-background-pick-board-image");
+//   dock_view::take_image_answers(app, images);   // each frame
+#include <memory>
 #include <string_view>
 
 #include "app/core/app.h"
@@ -13,11 +14,18 @@
 
 namespace tavro::dock_view {
 
+// What the dialog's asker keeps: the box the dialog's thread puts its answers in (made at the
+// first ask; image_dialog.cpp).
+struct ImageAnswerBox;
+struct ImageDialogState {
+  std::shared_ptr<ImageAnswerBox> box;
+};
+
 // Opens the dialog, titled by the message, starting in the surface's picture's folder or the one
 // remembered; nothing while one is open. Without dialogs a notice says so.
-void ask_image(app::App& app, settings_window::theme_preview::Surface surface,
-               std::string_view title);
+void ask_image(app::App& app, ImageDialogState& images,
+               settings_window::theme_preview::Surface surface, std::string_view title);
 // The answers that arrived; true when a picture was stored.
-bool take_image_answers(app::App& app);
+bool take_image_answers(app::App& app, ImageDialogState& images);
 
 }  // namespace tavro::dock_view

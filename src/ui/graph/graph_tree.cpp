@@ -82,7 +82,7 @@ void grow(Growing& out, const GrowInput& input, std::uint32_t node, game::Color 
               ? 0.0F
               : static_cast<float>(static_cast<double>(c.visits) / static_cast<double>(total));
       n.loss = r->loss;
-      n.move = {static_cast<std::uint8_t>(side), PathStep::of(c.move)};
+      n.move = {side, PathStep::of(c.move)};
       const review::NodeAnalysis* next = nullptr;
       if (depth + 1 < levels && input.lookup) {
         next = input.lookup(n.path);
@@ -105,7 +105,7 @@ void grow(Growing& out, const GrowInput& input, std::uint32_t node, game::Color 
     n.path = out.nodes[previous].path;
     n.path.push_back(PathStep::of(line[i]));
     n.kind = NodeKind::LineStone;
-    n.move = {static_cast<std::uint8_t>(side), PathStep::of(line[i])};
+    n.move = {side, PathStep::of(line[i])};
     const auto index = static_cast<std::uint32_t>(out.nodes.size());
     if (!out.nodes[previous].first_child) out.nodes[previous].first_child = index;
     out.nodes.push_back(std::move(n));
@@ -131,10 +131,10 @@ ForesightGraph merge_shared_moves(Growing grown, std::uint32_t depth) {
     const auto& n = nodes[old];
     std::optional<std::uint32_t> parent;
     if (n.parent) parent = new_of[*n.parent];
-    const bool placed = n.move.colour != NO_COLOUR && n.move.step.tag != 0;
-    const std::uint32_t point_key = static_cast<std::uint32_t>(n.move.colour) << 16 |
-                                    static_cast<std::uint32_t>(n.move.step.column) << 8 |
-                                    n.move.step.row;
+    const bool placed = n.move.colour && n.move.step.tag != 0;
+    const std::uint32_t colour = placed ? game::color_index(*n.move.colour) : 0;
+    const std::uint32_t point_key =
+        colour << 16 | static_cast<std::uint32_t>(n.move.step.column) << 8 | n.move.step.row;
     const auto found = placed ? by_point.find(point_key) : by_point.end();
     if (found != by_point.end()) {
       const auto e = found->second;
@@ -176,9 +176,7 @@ ForesightGraph build(const GrowInput& input) {
   Growing grown;
   ForesightNode root;
   root.kind = NodeKind::Position;
-  if (input.root_move)
-    root.move = {static_cast<std::uint8_t>(input.root_move->first),
-                 PathStep::of(input.root_move->second)};
+  if (input.root_move) root.move = {input.root_move->first, PathStep::of(input.root_move->second)};
   grown.nodes.push_back(std::move(root));
   grow(grown, input, 0, input.to_play, input.root_analysis, {});
   return merge_shared_moves(std::move(grown),

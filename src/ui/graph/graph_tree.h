@@ -39,9 +39,8 @@ using Path = std::vector<PathStep>;
 
 enum class NodeKind : std::uint8_t { Position = 0, Candidate = 1, LineStone = 2 };
 
-inline constexpr std::uint8_t NO_COLOUR = 2;
 struct Move {
-  std::uint8_t colour = NO_COLOUR;  // game::Color, or NO_COLOUR
+  std::optional<game::Color> colour;  // none for the position itself
   PathStep step;
   friend bool operator==(const Move&, const Move&) = default;
 };

@@ -6,6 +6,7 @@
 #include "app/core/app.h"
 #include "app/core/findings.h"
 #include "app/core/findings_filter_state.h"
+#include "app/core/states.h"
 #include "app/core/tree_cache.h"
 #include "docking/history.h"
 #include "ui/menus/document_part_cache.h"
@@ -86,7 +87,7 @@ keymap::ModePart mode_part(const app::App& app) {
   return m;
 }
 
-keymap::DocumentPart derive_document_part(const app::App& app, app::StateSet& states) {
+keymap::DocumentPart derive_document_part(const app::App& app, app::States& states) {
   keymap::DocumentPart d;
   const game::Game& g = app.game();
   game::NodeKey cur = app.current_node();
@@ -140,10 +141,11 @@ keymap::DocumentPart derive_document_part(const app::App& app, app::StateSet& st
   return d;
 }
 
-keymap::DocumentPart document_part(const app::App& app, app::StateSet& states) {
-  const auto& filter = app.state<app::FindingsFilterState>().filter;
+keymap::DocumentPart document_part(const app::App& app, app::States& states,
+                                   DocumentPartCache& cache) {
+  const auto& filter = app.states().findings_filter.filter;
   const auto& s = app.session();
-  const auto& kept = app.state<DocumentPartCache>();
+  const auto& kept = cache;
   const bool same = kept.builds > 0 && kept.document == app.document().id &&
                     kept.changes == app.game().change_count() &&
                     kept.analysis == app.document().analysis_revision &&
@@ -151,7 +153,8 @@ keymap::DocumentPart document_part(const app::App& app, app::StateSet& states) {
                     kept.filter == filter && kept.config == s.config();
   if (!same) {
     auto part = derive_document_part(app, states);
-    states.update<DocumentPartCache>([&](DocumentPartCache& c) {
+    {
+      DocumentPartCache& c = cache;
       c.part = std::move(part);
       c.document = app.document().id;
       c.changes = app.game().change_count();
@@ -161,9 +164,9 @@ keymap::DocumentPart document_part(const app::App& app, app::StateSet& states) {
       c.filter = filter;
       c.config = s.config();
       ++c.builds;
-    });
+    }
   }
-  keymap::DocumentPart d = app.state<DocumentPartCache>().part;
+  keymap::DocumentPart d = cache.part;
   const ZoomFlags z = zoom_flags(app.interface_scale());
   d.can_zoom_in = z.can_zoom_in;
   d.can_zoom_out = z.can_zoom_out;
@@ -171,23 +174,24 @@ keymap::DocumentPart document_part(const app::App& app, app::StateSet& states) {
   return d;
 }
 
-keymap::CommandState fill_command_state(const app::App& app, app::StateSet& states,
-                                        bool with_document) {
+keymap::CommandState fill_command_state(const app::App& app, app::States& states,
+                                        DocumentPartCache& cache, bool with_document) {
   keymap::CommandState state;
   state.area = area_part(app);
   state.mode = mode_part(app);
-  if (with_document) state.document = document_part(app, states);
+  if (with_document) state.document = document_part(app, states, cache);
   return state;
 }
 
 keymap::DocumentPart derive_document_part(app::App& app) {
-  return derive_document_part(app, app.interface_states());
+  return derive_document_part(app, app.states_mut());
 }
-keymap::DocumentPart document_part(app::App& app) {
-  return document_part(app, app.interface_states());
+keymap::DocumentPart document_part(app::App& app, DocumentPartCache& cache) {
+  return document_part(app, app.states_mut(), cache);
 }
-keymap::CommandState fill_command_state(app::App& app, bool with_document) {
-  return fill_command_state(app, app.interface_states(), with_document);
+keymap::CommandState fill_command_state(app::App& app, DocumentPartCache& cache,
+                                        bool with_document) {
+  return fill_command_state(app, app.states_mut(), cache, with_document);
 }
 
 }  // namespace tavro::menus

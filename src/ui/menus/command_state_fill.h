@@ -7,17 +7,19 @@
 // only while a menu may show it (a popup is open, the pointer is on the bar, or a menu is about to
 // open from the keyboard). Without it every document rule lets its command run.
 //
-//   auto state = menus::fill_command_state(app, /*with_document=*/ui.popup_open());
+//   auto state = menus::fill_command_state(app, cache, /*with_document=*/ui.popup_open());
 //   if (keymap::enabled(state, keymap::Action::StepBack)) ...
 
 #include "keymap/command_state.h"
 
 namespace tavro::app {
 class App;
-class StateSet;
+struct States;
 }  // namespace tavro::app
 
 namespace tavro::menus {
+
+struct DocumentPartCache;  // document_part_cache.h
 
 // The two zoom judgements, from the interface scale: a step of 0.05 kept within 0.5 and 3.0.
 struct ZoomFlags {
@@ -29,17 +31,20 @@ ZoomFlags zoom_flags(float scale);
 
 keymap::AreaPart area_part(const app::App& app);
 keymap::ModePart mode_part(const app::App& app);
-// The document part, read back from the last frame's when nothing it depends on changed.
-keymap::DocumentPart document_part(app::App& app);
+// The document part, read back from the cache when nothing it depends on changed.
+keymap::DocumentPart document_part(app::App& app, DocumentPartCache& cache);
 // The document part walked afresh (what document_part keeps).
 keymap::DocumentPart derive_document_part(app::App& app);
 
-keymap::CommandState fill_command_state(app::App& app, bool with_document);
-
-// The same for a part that sees the App read-only: the caches go in the App's state set.
-keymap::DocumentPart document_part(const app::App& app, app::StateSet& states);
-keymap::DocumentPart derive_document_part(const app::App& app, app::StateSet& states);
-keymap::CommandState fill_command_state(const app::App& app, app::StateSet& states,
+keymap::CommandState fill_command_state(app::App& app, DocumentPartCache& cache,
                                         bool with_document);
+
+// The same for a part that sees the App read-only: the caches the walk uses (the tree's layout,
+// the line's findings) go in the App's states.
+keymap::DocumentPart document_part(const app::App& app, app::States& states,
+                                   DocumentPartCache& cache);
+keymap::DocumentPart derive_document_part(const app::App& app, app::States& states);
+keymap::CommandState fill_command_state(const app::App& app, app::States& states,
+                                        DocumentPartCache& cache, bool with_document);
 
 }  // namespace tavro::menus

@@ -1,6 +1,6 @@
 #pragma once
-// ui/menus/document_part_cache.h: the document part of the last command state, kept in the App's
-// state set with what it was derived from. A frame whose document, analysis, current node, followed
+// ui/menus/document_part_cache.h: the document part of the last command state, kept by the dock
+// with what it was derived from. A frame whose document, analysis, current node, followed
 // line, findings filter and analysis settings are those of the last one reads it back instead of
 // walking the tree and the line's findings again. The zoom judgements are not kept: they follow the
 // interface scale and cost nothing.

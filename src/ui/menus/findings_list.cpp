@@ -4,6 +4,7 @@
 
 #include "app/core/app.h"
 #include "app/core/findings_filter_state.h"
+#include "app/core/states.h"
 #include "i18n/localizer.h"
 #include "ui/menus/findings_menu.h"
 #include "ui/menus/menu_rows.h"
@@ -77,7 +78,7 @@ void findings_list(StateListScope& scope) {
   ImGui::SetCursorPosX(ImGui::GetCursorPosX() + SLOT + ImGui::GetStyle().ItemInnerSpacing.x);
   if (!ImGui::BeginMenu(title.c_str())) return;
   push_body(scope.ui, STATE_MENU_MIN_WIDTH);
-  auto filter = scope.out.findings.value_or(scope.app.state<app::FindingsFilterState>().filter);
+  auto filter = scope.out.findings.value_or(scope.app.states().findings_filter.filter);
   if (findings_menu(scope.ui, filter, scope.app.session().config().classes))
     scope.out.findings = filter;
   pop_body();

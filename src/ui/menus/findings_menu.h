@@ -4,7 +4,7 @@
 // class. Navigate › Findings, the move controls' filter popover and the chart's findings strip
 // all draw it over the same filter; the caller applies a change (App::apply_findings_filter).
 //
-//   auto filter = app.state<app::FindingsFilterState>().filter;
+//   auto filter = app.states().findings_filter.filter;
 //   if (menus::findings_menu(ui, filter, classes)) app.apply_findings_filter(filter);
 #include <string>
 

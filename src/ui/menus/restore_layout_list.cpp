@@ -4,6 +4,7 @@
 
 #include "app/core/app.h"
 #include "app/core/area_state.h"
+#include "app/core/states.h"
 #include "i18n/localizer.h"
 #include "ui/menus/menu_rows.h"
 #include "ui/menus/state_lists.h"
@@ -12,7 +13,7 @@
 namespace tavro::menus {
 
 void restore_layout_list(StateListScope& scope) {
-  const auto& saved = scope.app.state<app::AreaLayoutsState>().saved.layouts;
+  const auto& saved = scope.app.states().area_layouts.saved.layouts;
   const std::string title = i18n::tr("menu-restore-layout-title") + "###restore_layout";
   ImGui::SetCursorPosX(ImGui::GetCursorPosX() + SLOT + ImGui::GetStyle().ItemInnerSpacing.x);
   if (!ImGui::BeginMenu(title.c_str(), !saved.empty())) return;
@@ -29,7 +30,7 @@ void restore_layout_list(StateListScope& scope) {
 
 void apply_restore_layout(app::App& app, MenuBarOutput& out) {
   if (!out.layout) return;
-  const auto& saved = app.state<app::AreaLayoutsState>().saved.layouts;
+  const auto& saved = app.states().area_layouts.saved.layouts;
   if (*out.layout >= saved.size()) return;
   auto before = docking::snapshot(app.windows());
   app.windows().main_tree() = saved[*out.layout].layout.copy_with_new_identity();

@@ -1,9 +1,9 @@
 #pragma once
-// ui/menus/scene_menu.h: the menu a documented scene holds open, as App state; the bar's pass
-// opens it while it is set and closes the popups once when it is cleared.
+// ui/menus/scene_menu.h: the menu a documented scene holds open, kept by the shell beside the App;
+// the bar's pass opens it while it is set and closes the popups once when it is cleared.
 //
-//   app.update_state<menus::SceneMenu>([](auto& s) { s.menu = 3; });   // Layout, open
-//   app.update_state<menus::SceneMenu>([](auto& s) { s = {.menu = std::nullopt, .close = true}; });
+//   ui_states.scene_menu.menu = 3;                                     // Layout, open
+//   ui_states.scene_menu = {.menu = std::nullopt, .close = true};
 
 #include <cstdint>
 #include <optional>

@@ -1,7 +1,7 @@
 #pragma once
 // ui/panel_commands/panel_commands.h: the changes an area panel asks of the App.
 //
-// A panel draws from a read-only App and the state set it keeps its own interface state in;
+// A panel draws from a read-only App and the states it keeps its own interface state in;
 // everything else it changes by handing a command to the sink it was given:
 //
 //   body.commands.run(panel_commands::SelectNode{node});

@@ -249,7 +249,7 @@ CandidatesOutput candidates_panel_ui(gui::Context& ui, const CandidatesInput& in
       break;
     case PanelState::EmptyNote:
       faint(ui, in.empty_state->text);
-      if (in.empty_state->button && in.empty_state->action != 255 &&
+      if (in.empty_state->button && in.empty_state->action &&
           gui::button(ui, *in.empty_state->button))
         out.action = in.empty_state->action;
       break;

@@ -13,17 +13,19 @@
 
 #include "docking/view_options.h"
 #include "ui/review_panels/candidates_rules.h"
+#include "ui/status/engine_status.h"
 #include "ui/toolkit/color.h"
 #include "ui/toolkit/context.h"
 #include "ui/toolkit/ids.h"
 
 namespace tavro::move_info {
 
-// Why the position has no candidates, with the button under the note (none: no button).
+// Why the position has no candidates, with the button under the note and the engine status action
+// it runs (none: no button).
 struct EmptyState {
   std::string text;
   std::optional<std::string> button;
-  std::uint8_t action = 255;
+  std::optional<status::StatusAction> action;
 };
 
 // What the layout measures of the rows (points): each column's width, the Move floor and each
@@ -56,7 +58,7 @@ struct CandidatesOutput {
   std::optional<review::Vertex> pinned;
   std::optional<review::Vertex> played;
   std::optional<review::Vertex> name_hovered;
-  std::uint8_t action = 255;
+  std::optional<status::StatusAction> action;  // the note's button was clicked
 };
 
 // Draws the panel top to bottom; `rows` is none while the first board's candidates are off.

@@ -1,6 +1,6 @@
 #pragma once
-// ui/review_panels/candidates_rows_state.h: the Candidates panel's rows and their widths, kept in
-// the App's state set between frames and rebuilt only when what they show changed (the node, the
+// ui/review_panels/candidates_rows_state.h: the Candidates panel's rows and their widths, kept by
+// the dock between frames and rebuilt only when what they show changed (the node, the
 // game, the analysis, the board's candidate settings, the language or the zoom).
 #include <cstdint>
 #include <optional>

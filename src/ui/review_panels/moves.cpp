@@ -41,8 +41,8 @@ struct Context {
   ImFont* heading = nullptr;
 };
 
-void stone(ImDrawList* list, ImVec2 c, std::uint8_t colour, float z) {
-  const bool white = colour == 1;
+void stone(ImDrawList* list, ImVec2 c, game::Color colour, float z) {
+  const bool white = colour == game::Color::White;
   list->AddCircleFilled(
       c, 5.5F * z, white ? IM_COL32(0xEC, 0xEC, 0xEC, 255) : IM_COL32(0x12, 0x12, 0x12, 255), 16);
   list->AddCircle(c, 5.5F * z,
@@ -85,7 +85,7 @@ void heading_row(Context& c, const MovesLayout& l, bool two, float width) {
       if (hovered && hd.tip && ImGui::IsMouseHoveringRect(p, {p.x + s.x, p.y + s.y}))
         ImGui::SetTooltip("%s", i18n::tr(hd.tip).c_str());
     }
-    if (two) stone(list, {ox + (l.stone_x + 8) * c.z, cy}, static_cast<std::uint8_t>(half), c.z);
+    if (two) stone(list, {ox + (l.stone_x + 8) * c.z, cy}, static_cast<game::Color>(half), c.z);
   }
   if (c.heading) ImGui::PopFont();
   list->AddLine({at.x, at.y + h - 0.5F}, {at.x + width, at.y + h - 0.5F},

@@ -1,6 +1,6 @@
 #pragma once
-// ui/review_panels/moves_rows_state.h: the Moves list's rows and their column widths, kept in
-// the App's state set between frames and rebuilt only when what they show changed (the line, the
+// ui/review_panels/moves_rows_state.h: the Moves list's rows and their column widths, kept by
+// the dock between frames and rebuilt only when what they show changed (the line, the
 // game, the analysis, the classes, the language or the zoom).
 #include <cstdint>
 #include <string>

@@ -71,7 +71,7 @@ MovesLayout layout_for(const MovesWidths& w, float span, bool two, float body_fo
 std::vector<Pair> pair_rows(std::span<const MoveRow> rows) {
   std::vector<Pair> out;
   for (std::size_t i = 0; i < rows.size(); ++i) {
-    if (rows[i].color == 0) {
+    if (rows[i].color == game::Color::Black) {
       out.push_back({i, std::nullopt});
     } else if (!out.empty() && out.back().black && !out.back().white) {
       out.back().white = i;

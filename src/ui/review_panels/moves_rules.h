@@ -23,7 +23,7 @@ struct MoveRow {
   std::optional<std::string> visits_text;
   std::optional<review::Vertex> best_move;
   std::optional<std::string> best_text;
-  std::uint8_t color = 0;  // 0 Black, 1 White
+  game::Color color = game::Color::Black;
   std::optional<std::uint32_t> number;
   game::NodeKey node;
   bool in_variation = false;

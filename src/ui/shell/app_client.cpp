@@ -6,6 +6,7 @@
 #include "app/core/gesture_state.h"
 #include "app/core/node_props.h"
 #include "app/core/staged_offer.h"
+#include "app/core/states.h"
 #include "app/files/document.h"
 #include "base/log.h"
 #include "i18n/localizer.h"
@@ -118,7 +119,7 @@ void AppFrameClient::record_window_placement(gui::Context& ui) {
   // The documented scenes draw a window of their own size, in no kept place.
   if (screenshots_) return;
   if (!placement_) placement_.emplace(app_->settings().ui);
-  placement_->restore(ui, *app_);
+  placement_->restore(ui);
   WindowPlacement::record(ui, *app_);
 }
 
@@ -136,13 +137,13 @@ void AppFrameClient::close_window_and_fullscreen(gui::Context& ui) {
 }
 
 void AppFrameClient::draw(gui::Context& ui) {
-  passes::FrameScope scope{ui, *app_, *event_ring_};
+  passes::FrameScope scope{ui, *app_, *event_ring_, ui_states_};
   record_pointer_scale(ui);
   // What the commands would act on, once before anything is drawn.
   const bool menu_may_show = menus::menu_may_show(ui);
-  app_->update_state<menus::FrameCommands>(
-      [&](menus::FrameCommands& f) { f.state = menus::fill_command_state(*app_, menu_may_show); });
-  if (app_->state<app::WelcomeState>().screen && passes::has_entries(passes::Pass::FirstRun)) {
+  ui_states_.frame_commands.state =
+      menus::fill_command_state(*app_, ui_states_.dock.document_part, menu_may_show);
+  if (app_->states().welcome.screen && passes::has_entries(passes::Pass::FirstRun)) {
     passes::run(passes::Pass::FirstRun, scope);
   } else {
     passes::run(passes::Pass::Windows, scope);
@@ -184,8 +185,7 @@ void AppFrameClient::on_dropped_text(gui::Context& ui, std::string text) {
 
 void AppFrameClient::frame_input(gui::Context& ui) {
   auto built = build_frame_input(ui);
-  built.input.guards.area_gesture =
-      app_->state<app::AreaGestureState>().holds_escape(ui.frame_number());
+  built.input.guards.area_gesture = app_->states().area_gesture.holds_escape(ui.frame_number());
   // The browser's list keeps its keys from the keymap while it has the keyboard.
   if (const auto* browser = app_->file_browser()) {
     built.input.guards.browser_has_keyboard = browser->model.keyboard_owner;
@@ -197,13 +197,13 @@ void AppFrameClient::frame_input(gui::Context& ui) {
 bool AppFrameClient::withholds(const gui::Context& ui, const gui::InputEvent& event) const {
   // The find box's Escape closes the bar; the box would put its old text back.
   if (const auto* key = std::get_if<gui::KeyEvent>(&event);
-      key && key->pressed && app_->state<app::FindState>().box_active) {
+      key && key->pressed && app_->states().find.box_active) {
     if (auto chord = key_chord(*key); chord && chord->key == keymap::Key::Escape) return true;
   }
   // The Ident box's open list takes Down, Up, Enter, Tab and Escape before the box sees them.
   if (const auto* key = std::get_if<gui::KeyEvent>(&event);
       key && key->pressed && app::node_props::is_list_key(key->key) &&
-      app::node_props::any_list_open(app_->state<app::PropsPanelState>()))
+      app::node_props::any_list_open(app_->states().props_panel))
     return true;
   return withheld_from_widgets(app_->keymap(), read_guards(ui, true), event);
 }
@@ -231,17 +231,23 @@ bool AppFrameClient::has_scene(std::uint8_t scene) const {
 }
 
 void AppFrameClient::enter_scene(gui::Context& /*ui*/, std::uint8_t scene) {
-  if (const auto* row = scene_override(scene)) row->set_up(*app_);
+  if (const auto* row = scene_override(scene)) {
+    row->set_up(*app_);
+    if (row->set_up_interface != nullptr) row->set_up_interface(ui_states_);
+  }
 }
 
 void AppFrameClient::leave_scene(gui::Context& /*ui*/, std::uint8_t scene) {
-  if (const auto* row = scene_override(scene)) row->tear_down(*app_);
+  if (const auto* row = scene_override(scene)) {
+    row->tear_down(*app_);
+    if (row->tear_down_interface != nullptr) row->tear_down_interface(ui_states_);
+  }
 }
 
 void AppFrameClient::stage_offer(gui::Context& /*ui*/) {
   app::scenes::stage_offer(*app_);
   app_->prepare_scenes();
-  scene_status::close_popover(*app_);  // the indicator was seen; its popover is closed
+  scene_status::close_popover(ui_states_);  // the indicator was seen; its popover is closed
 }
 
 }  // namespace tavro::shell

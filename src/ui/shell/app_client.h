@@ -29,6 +29,7 @@
 #include "app/files/document.h"
 #include "app/startup/startup.h"
 #include "ui/frame/frame.h"
+#include "ui/shell/interface_states.h"
 #include "ui/shell/window_placement.h"
 #include "ui/toolkit/host.h"
 
@@ -72,6 +73,8 @@ class AppFrameClient final : public FrameClient {
 
   [[nodiscard]] app::App& app() { return *app_; }
   [[nodiscard]] const app::App& app() const { return *app_; }
+  // The interface's own state beside the App (the dock's, the status's, the menu bar's).
+  [[nodiscard]] InterfaceStates& ui_states() { return ui_states_; }
   [[nodiscard]] bool logs_open() const { return app_->window_open(app::WindowId::Logs); }
   // The window title of the open document, marked while it has unsaved edits.
   [[nodiscard]] std::string title() const;
@@ -87,6 +90,7 @@ class AppFrameClient final : public FrameClient {
   void ask_repaint(gui::Context& ui);
 
   std::unique_ptr<app::App> app_;
+  InterfaceStates ui_states_;
   gui::Host* host_ = nullptr;
   app::LogRingHandle event_ring_;
   std::optional<std::filesystem::path> settings_path_;

@@ -10,6 +10,7 @@
 
 #include "app/core/app.h"
 #include "app/core/engine_setup_state.h"
+#include "app/core/states.h"
 #include "app/engine_setup/blocked_notice.h"
 #include "app/engine_setup/ranking.h"
 #include "i18n/localizer.h"
@@ -26,7 +27,7 @@ void wrapped(gui::Context& ui, const std::string& text) { gui::label(ui, text); 
 void blocked_build_notice(gui::Context& ui, app::App& app) {
   const auto* engines = std::get_if<app::catalogue_state::Loaded<provision::EngineAsset>>(
       &app.catalogue().engines.state);
-  const auto& facts = app.state<app::EngineSetupWindowState>().facts;
+  const auto& facts = app.states().engine_setup_window.facts;
   if (engines == nullptr || !facts) return;
   const auto blocked = engine_setup::blocked_build(engines->rows, facts->machine, facts->amd);
   if (!blocked) return;
@@ -71,11 +72,11 @@ void blocked_build_notice(gui::Context& ui, app::App& app) {
   ImGui::Dummy({width, ImGui::GetStyle().ItemSpacing.y});
   ImGui::PopID();
   // Read this computer's facts again: the device access among them.
-  if (again)
-    app.update_state<app::EngineSetupWindowState>([](app::EngineSetupWindowState& s) {
-      s.facts.reset();
-      s.detection.reset();
-    });
+  if (again) {
+    app::EngineSetupWindowState& s = app.states_mut().engine_setup_window;
+    s.facts.reset();
+    s.detection.reset();
+  }
 }
 
 }  // namespace tavro::shell::passes

@@ -11,6 +11,7 @@
 
 #include "app/core/count_score.h"
 #include "app/core/count_state.h"
+#include "app/core/states.h"
 #include "app/files/document.h"
 #include "i18n/localizer.h"
 #include "ui/board_panels/count_rules.h"
@@ -24,7 +25,7 @@ void count_window(FrameScope& scope) {
   if (app.active_tool() != app::Tool::Score) return;
   const auto& game = app.game();
   const auto node = app.current_node();
-  const auto& count = app.state<app::CountToolState>();
+  const auto& count = app.states().count_tool;
   const auto score = app::count_score(game, node, count.choice);
   if (!score) return;
 
@@ -63,8 +64,7 @@ void count_window(FrameScope& scope) {
         return count_tool::count_window(ui, view, choice, app.keymap().bindings);
       },
       false);
-  if (choice != count.choice)
-    app.update_state<app::CountToolState>([&](app::CountToolState& s) { s.choice = choice; });
+  if (choice != count.choice) app.states_mut().count_tool.choice = choice;
   if (!open) {
     app.run_command(app::command::SelectTool{app::Tool::Score});
     return;

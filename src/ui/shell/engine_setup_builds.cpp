@@ -15,6 +15,7 @@
 #include "app/core/catalogue_refresh.h"
 #include "app/core/engine_setup_state.h"
 #include "app/core/install_flow_state.h"
+#include "app/core/states.h"
 #include "app/engine_setup/build_rows.h"
 #include "app/engine_setup/ranking.h"
 #include "base/overloaded.h"
@@ -36,7 +37,7 @@ const std::vector<provision::EngineAsset>* engine_catalogue(app::App& app) {
   if (const auto* loaded =
           std::get_if<app::catalogue_state::Loaded<provision::EngineAsset>>(&state))
     return &loaded->rows;
-  const auto& kept = app.state<app::CatalogueRefreshState>().kept_engines;
+  const auto& kept = app.states().catalogue_refresh.kept_engines;
   if (std::holds_alternative<app::catalogue_state::Checking>(state) && kept) return &*kept;
   return nullptr;
 }
@@ -54,8 +55,8 @@ struct Frame {
 
 Frame frame_inputs(app::App& app) {
   Frame f;
-  const auto& st = app.state<EngineSetupWindowState>();
-  const auto& flow = app.state<app::InstallFlowState>().flow;
+  const auto& st = app.states().engine_setup_window;
+  const auto& flow = app.states().install_flow.flow;
   const auto* engines = engine_catalogue(app);
   if (engines && st.facts) f.ranked = es::rank_builds(*engines, st.facts->machine);
   f.in.ranked = f.ranked;
@@ -84,7 +85,7 @@ Frame frame_inputs(app::App& app) {
 }
 
 void set_expanded(app::App& app, std::optional<std::string> id) {
-  app.update_state<EngineSetupWindowState>([&](auto& s) { s.engine_tab_expanded = std::move(id); });
+  app.states_mut().engine_setup_window.engine_tab_expanded = std::move(id);
 }
 
 // The heading's right side, laid out from the window's right edge leftwards: the channel's combo
@@ -309,7 +310,7 @@ void catalogue_line(gui::Context& ui, app::App& app, const Frame& f, es::ActionS
     return;
   }
   // The list on offer is the one kept when a refresh failed.
-  if (const auto& why = app.state<app::CatalogueRefreshState>().engine_failure) {
+  if (const auto& why = app.states().catalogue_refresh.engine_failure) {
     refresh_failed_line(ui, *why, slot);
     return;
   }
@@ -329,7 +330,7 @@ void confirm_block(gui::Context& ui, app::App& app, const Frame& f,
   ImGui::PushID("confirm");
   ImGui::Indent();
   const auto plan = es::plan_for_build(build, f.in);
-  const auto& st = app.state<EngineSetupWindowState>();
+  const auto& st = app.states().engine_setup_window;
   bool accepted = st.engine_tab_licences_for == build.id && st.engine_tab_licences;
   const auto licences = es::plan_licences(plan);
   if (!build.components.empty()) {
@@ -361,10 +362,11 @@ void confirm_block(gui::Context& ui, app::App& app, const Frame& f,
   if (gui::button(ui, i18n::tr("wizard-cancel"))) set_expanded(app, std::nullopt);
   ImGui::Unindent();
   ImGui::PopID();
-  app.update_state<EngineSetupWindowState>([&](auto& s) {
+  {
+    EngineSetupWindowState& s = app.states_mut().engine_setup_window;
     s.engine_tab_licences_for = build.id;
     s.engine_tab_licences = accepted;
-  });
+  }
 }
 
 // One option row: the title line with its actions at the right, then the details.
@@ -376,7 +378,7 @@ void option_row(gui::Context& ui, app::App& app, const Frame& f, const es::Optio
   const auto clicks = build_row(ui, row, f.in.probe_pending, [&] {
     const bool ready =
         std::holds_alternative<app::engine_status::Ready>(app.engine_status()) && app.has_engine();
-    progress = install_progress_body(ui, app.state<app::InstallFlowState>().flow, ready, true);
+    progress = install_progress_body(ui, app.states().install_flow.flow, ready, true);
     install_shown_in_tab(ui);
   });
   ImGui::PopID();
@@ -415,7 +417,7 @@ void engine_builds_above_own(gui::Context& ui, app::App& app, es::ActionSlot& sl
   catalogue_line(ui, app, f, slot);
   for (const auto& row : es::catalogue_rows(f.in)) {
     option_row(ui, app, f, row, slot);
-    if (app.state<EngineSetupWindowState>().engine_tab_expanded == row.id)
+    if (app.states().engine_setup_window.engine_tab_expanded == row.id)
       for (const auto& r : f.ranked)
         if (r.build.get().id == row.id) confirm_block(ui, app, f, r.build.get(), slot);
   }
@@ -451,7 +453,7 @@ void engine_builds_below_own(gui::Context& ui, app::App& app, es::ActionSlot& sl
 void model_row_actions(gui::Context& ui, app::App& app, const es::ModelRow& row,
                        es::ActionSlot& slot) {
   if (row.in_use) return;
-  const auto& st = app.state<EngineSetupWindowState>();
+  const auto& st = app.states().engine_setup_window;
   if (row.file) {
     if (!gui::button(ui, i18n::tr("wizard-remove"))) return;
     const bool installed = st.facts && std::any_of(st.facts->models.begin(), st.facts->models.end(),
@@ -466,13 +468,14 @@ void model_row_actions(gui::Context& ui, app::App& app, const es::ModelRow& row,
         std::erase_if(s.engine.added_models,
                       [&](const std::filesystem::path& p) { return p == path; });
       });
-      app.update_state<EngineSetupWindowState>([&](auto& s) {
+      {
+        EngineSetupWindowState& s = app.states_mut().engine_setup_window;
         if (s.model_pick == path) s.model_pick.reset();
-      });
+      }
     }
     return;
   }
-  const auto& flow = app.state<app::InstallFlowState>().flow;
+  const auto& flow = app.states().install_flow.flow;
   const auto guard =
       es::model_download_guard(ifl::running(flow.stage), app.has_engine(), flow.probe_pending);
   const bool clicked = gui::button(ui, i18n::tr("wizard-download"), guard.enabled);
@@ -487,14 +490,14 @@ void model_row_actions(gui::Context& ui, app::App& app, const es::ModelRow& row,
   if (flow.metered == ifl::MeteredAnswer::NotMetered) {
     slot.offer(es::action::Install{std::nullopt, *it, false, false, true});
   } else {
-    app.update_state<EngineSetupWindowState>([&](auto& s) { s.model_tab_expanded = row.name; });
+    app.states_mut().engine_setup_window.model_tab_expanded = row.name;
   }
 }
 
 void model_download_confirmation(gui::Context& ui, app::App& app, es::ActionSlot& slot) {
-  const auto& st = app.state<EngineSetupWindowState>();
+  const auto& st = app.states().engine_setup_window;
   if (!st.model_tab_expanded) return;
-  const auto& flow = app.state<app::InstallFlowState>().flow;
+  const auto& flow = app.states().install_flow.flow;
   const auto* models = model_catalogue(app);
   const provision::ModelAsset* found = nullptr;
   if (models)
@@ -504,7 +507,7 @@ void model_download_confirmation(gui::Context& ui, app::App& app, es::ActionSlot
         break;
       }
   if (found == nullptr || flow.metered == ifl::MeteredAnswer::NotMetered) {
-    app.update_state<EngineSetupWindowState>([](auto& s) { s.model_tab_expanded.reset(); });
+    app.states_mut().engine_setup_window.model_tab_expanded.reset();
     return;
   }
   ImGui::PushID("model_confirm");
@@ -515,13 +518,13 @@ void model_download_confirmation(gui::Context& ui, app::App& app, es::ActionSlot
   const auto model = *found;
   if (gui::button(ui, i18n::tr("wizard-download-sized", {{"size", size}}), enabled)) {
     slot.offer(es::action::Install{std::nullopt, model, false, true, true});
-    app.update_state<EngineSetupWindowState>([](auto& s) { s.model_tab_expanded.reset(); });
+    app.states_mut().engine_setup_window.model_tab_expanded.reset();
   }
   if (flow.probe_pending && ImGui::IsItemHovered(ImGuiHoveredFlags_AllowWhenDisabled))
     ImGui::SetTooltip("%s", i18n::tr("wizard-checking-metered").c_str());
   ImGui::SameLine();
   if (gui::button(ui, i18n::tr("wizard-cancel")))
-    app.update_state<EngineSetupWindowState>([](auto& s) { s.model_tab_expanded.reset(); });
+    app.states_mut().engine_setup_window.model_tab_expanded.reset();
   ImGui::PopID();
 }
 

@@ -16,6 +16,7 @@
 #include "app/core/catalogue_refresh.h"
 #include "app/core/engine_setup_state.h"
 #include "app/core/install_flow_state.h"
+#include "app/core/states.h"
 #include "app/engine_setup/hardware_text.h"
 #include "app/engine_setup/window_rules.h"
 #include "base/overloaded.h"
@@ -49,7 +50,7 @@ void heading(gui::Context& ui, std::string_view text) {
 // ---- Engine tab ---------------------------------------------------------------------------------
 
 void status_section(gui::Context& ui, app::App& app, es::ActionSlot& slot) {
-  if (const auto& shown = app.state<EngineSetupWindowState>().scene_engine_in_use) {
+  if (const auto& shown = app.states().engine_setup_window.scene_engine_in_use) {
     gui::label(ui, "● " + i18n::tr("wizard-status-running") + "  " +
                        i18n::tr("wizard-status-version", {{"version", shown->version}}));
     gui::weak_label(ui, shown->executable.string());
@@ -92,16 +93,15 @@ void status_section(gui::Context& ui, app::App& app, es::ActionSlot& slot) {
 void own_katago(gui::Context& ui, app::App& app, es::ActionSlot& slot) {
   const auto& engine = app.settings().engine;
   // Follow the settings when they changed elsewhere (the file browser's pick, say).
-  if (app.state<EngineSetupWindowState>().own_path_synced != engine.own_executable) {
-    app.update_state<EngineSetupWindowState>([&](auto& st) {
-      st.own_path_text = engine.own_executable ? engine.own_executable->string() : std::string();
-      st.own_path_synced = engine.own_executable;
-    });
+  if (app.states().engine_setup_window.own_path_synced != engine.own_executable) {
+    EngineSetupWindowState& st = app.states_mut().engine_setup_window;
+    st.own_path_text = engine.own_executable ? engine.own_executable->string() : std::string();
+    st.own_path_synced = engine.own_executable;
   }
   heading(ui, i18n::tr("wizard-own-katago"));
   ImGui::PushID("own_path");
   ImGui::Indent();
-  std::string text = app.state<EngineSetupWindowState>().own_path_text;
+  std::string text = app.states().engine_setup_window.own_path_text;
   ImGui::SetNextItemWidth(PATH_FIELD_WIDTH);
   const std::string hint = i18n::tr("wizard-path-hint");
   const bool edited = ImGui::InputTextWithHint("##engine_tab_own_katago", hint.c_str(), &text);
@@ -121,14 +121,15 @@ void own_katago(gui::Context& ui, app::App& app, es::ActionSlot& slot) {
   const auto before = engine.own_executable;
   const auto after = es::path_from_field(text);
   app.change_settings([&](settings::Settings& s) { es::apply_own_path(s.engine, before, after); });
-  app.update_state<EngineSetupWindowState>([&](auto& st) {
+  {
+    EngineSetupWindowState& st = app.states_mut().engine_setup_window;
     st.own_path_text = text;
     st.own_path_synced = after;
-  });
+  }
 }
 
 void memory_section(gui::Context& ui, app::App& app, es::ActionSlot& slot) {
-  const auto& facts = app.state<EngineSetupWindowState>().facts;
+  const auto& facts = app.states().engine_setup_window.facts;
   const std::optional<std::uint64_t> total = facts ? facts->total_memory : std::nullopt;
   const auto& engine = app.settings().engine;
   heading(ui, i18n::tr("wizard-heading-memory"));
@@ -166,7 +167,7 @@ void memory_section(gui::Context& ui, app::App& app, es::ActionSlot& slot) {
 
 void this_computer(gui::Context& ui, app::App& app) {
   heading(ui, i18n::tr("wizard-this-computer"));
-  const auto& facts = app.state<EngineSetupWindowState>().facts;
+  const auto& facts = app.states().engine_setup_window.facts;
   if (!facts) return;
   const auto& gpus = facts->machine.gpus;
   ImGui::PushStyleVar(ImGuiStyleVar_CellPadding, {6.0F, 3.0F});
@@ -234,7 +235,7 @@ const std::vector<provision::ModelAsset>* catalogue_line(gui::Context& ui, app::
     if (gui::button(ui, i18n::tr("wizard-try-again"))) slot.offer(es::action::RetryCatalog{});
     ImGui::PopID();
   } else if (offered) {
-    if (const auto& why = app.state<app::CatalogueRefreshState>().model_failure)
+    if (const auto& why = app.states().catalogue_refresh.model_failure)
       refresh_failed_line(ui, *why, slot);
   }
   return offered;
@@ -325,7 +326,7 @@ void model_tab(gui::Context& ui, app::App& app, es::ActionSlot& slot) {
   const auto& engine = app.settings().engine;
   const std::vector<provision::ModelAsset>* offered = catalogue_line(ui, app, slot);
 
-  const auto& st = app.state<EngineSetupWindowState>();
+  const auto& st = app.states().engine_setup_window;
   // A model in use from outside the models folder is listed as an added one (the settings are
   // left as they are).
   std::vector<fs::path> added = engine.added_models;
@@ -360,16 +361,17 @@ void model_tab(gui::Context& ui, app::App& app, es::ActionSlot& slot) {
     slot.offer(es::action::UseModel{*pick});
     pick.reset();
   }
-  app.update_state<EngineSetupWindowState>([&](auto& s) {
+  {
+    EngineSetupWindowState& s = app.states_mut().engine_setup_window;
     s.model_pick = pick;
     s.added_seen = engine.added_models;
     s.show_all = show_all;
-  });
+  }
 }
 
 // Whether the engine runs with other launch options or another cache size than the settings ask.
 bool launch_differs(app::App& app) {
-  const auto& facts = app.state<EngineSetupWindowState>().facts;
+  const auto& facts = app.states().engine_setup_window.facts;
   const auto wanted = analysis::launch_config(
       app.settings().engine, facts ? facts->total_memory : std::optional<std::uint64_t>());
   const auto& in_use = app.launch_config();

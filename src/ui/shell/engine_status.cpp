@@ -18,9 +18,9 @@ namespace {
 
 // The popover under the indicator: a floating window that leaves the rest of the window usable;
 // a press outside it (and outside the icon) closes it, as does a chosen action.
-void popover(app::App& app, gui::Context& ui, const status::EngineState& state,
-             const status::EngineIndicator& indicator, bool installing, const gui::Rect& icon,
-             float bar_bottom) {
+void popover(app::App& app, status::StatusState& status_state, gui::Context& ui,
+             const status::EngineState& state, const status::EngineIndicator& indicator,
+             bool installing, const gui::Rect& icon, float bar_bottom) {
   const float z = ui.zoom();
   const auto banner = status::banner_text(state, status::engine_lines_of(app), installing);
   ImGui::SetNextWindowPos(ImVec2(icon.max.x, bar_bottom), ImGuiCond_Always, ImVec2(1, 0));
@@ -54,7 +54,7 @@ void popover(app::App& app, gui::Context& ui, const status::EngineState& state,
   }
   ImGui::End();
   if (choice || outside) {
-    app.update_state<status::StatusState>([](status::StatusState& s) { s.popover_open = false; });
+    status_state.popover_open = false;
   }
   if (choice) status::run_status_action(app, *choice);
 }
@@ -65,11 +65,10 @@ void engine_status(FrameScope& scope) {
   app::App& app = scope.app;
   gui::Context& ui = scope.ui;
   const status::EngineState state = status::engine_state_of(app);
-  const auto install = status::install_step_of(app);
-  app.update_state<status::StatusState>([&](status::StatusState& s) {
-    if (s.tracker.changed(state) && status::opens_popover(state, install.has_value()))
-      s.open_popover = true;
-  });
+  status::StatusState& status_state = scope.ui_states.status;
+  const auto install = status::install_step_of(app, status_state);
+  if (status_state.tracker.changed(state) && status::opens_popover(state, install.has_value()))
+    status_state.open_popover = true;
   if (app.windows().main_tree().focus()) return;
   const auto bar = menu_bar::stored_rect(ui);
   if (!bar) return;
@@ -89,17 +88,19 @@ void engine_status(FrameScope& scope) {
   if (shown) {
     const auto r = status::draw::status_indicator(ui, indicator);
     bool open = false;
-    app.update_state<status::StatusState>([&](status::StatusState& s) {
+    {
+      status::StatusState& s = status_state;
       if (std::exchange(s.open_popover, false)) s.popover_open = true;
       if (r.clicked) s.popover_open = !s.popover_open;
       if (std::exchange(s.close_popover, false)) s.popover_open = false;
       open = s.popover_open;
-    });
+    }
     if (!open) {
       status::draw::engine_status_caption(ui, indicator.text, indicator.tone, r.rect, bar->max.y);
     }
     ImGui::End();
-    if (open) popover(app, ui, state, indicator, install.has_value(), r.rect, bar->max.y);
+    if (open)
+      popover(app, status_state, ui, state, indicator, install.has_value(), r.rect, bar->max.y);
     return;
   }
   ImGui::End();

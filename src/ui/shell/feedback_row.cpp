@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "app/core/feedback_state.h"
+#include "app/core/states.h"
 #include "i18n/localizer.h"
 #include "ui/frame/aux_window.h"
 #include "ui/shell/dialog_rows.h"
@@ -79,7 +80,8 @@ app::WindowResult feedback_row(FrameScope& scope, const app::WindowSpec& window)
       window.id == app::WindowId::ReportBug ? fb::FeedbackKind::Bug : fb::FeedbackKind::Suggestion;
   bool open = true;
   Body body;
-  app.update_state<app::FeedbackState>([&](app::FeedbackState& s) {
+  {
+    app::FeedbackState& s = app.states_mut().feedback;
     fb::FeedbackWindow& w = s.window(kind);
     w.open = true;
     aux_window::show(scope.ui, window.gui_id, i18n::tr(window.title), {window.width, window.height},
@@ -94,7 +96,7 @@ app::WindowResult feedback_row(FrameScope& scope, const app::WindowSpec& window)
       w.open = false;
       w.sent = false;
     }
-  });
+  }
   if (body.draft) app.send_feedback(kind, std::move(*body.draft));
   result.closed = !open;
   return result;

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "app/core/states.h"
 #include "app/files/text.h"
 #include "i18n/localizer.h"
 #include "ui/frame/key_chord.h"
@@ -85,10 +86,10 @@ bool pressed(const gui::Context& ui, keymap::Key key, bool& shift) {
 void find_bar(FrameScope& scope) {
   app::App& app = scope.app;
   // The Tree areas drew this frame's reveal before this pass; a new one is handed on below.
-  app.update_state<app::FindState>([](app::FindState& s) { s.reveal.reset(); });
+  app.states_mut().find.reveal.reset();
   app::refresh_find(app);
-  const bool had_box = app.state<app::FindState>().box_active;
-  if (!app.state<app::FindState>().open) return;
+  const bool had_box = app.states().find.box_active;
+  if (!app.states().find.open) return;
 
   gui::Context& ui = scope.ui;
   const float z = ui.zoom();
@@ -107,10 +108,10 @@ void find_bar(FrameScope& scope) {
   if (ImGui::Begin("find bar", nullptr,
                    ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_AlwaysAutoResize |
                        ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoFocusOnAppearing)) {
-    std::string query = app.state<app::FindState>().search.query;
-    const bool focus = app.state<app::FindState>().search.focus_request;
+    std::string query = app.states().find.search.query;
+    const bool focus = app.states().find.search.focus_request;
     if (focus) ImGui::SetKeyboardFocusHere();
-    hold_early_letters(ui, focus, app.state<app::FindState>().box_active);
+    hold_early_letters(ui, focus, app.states().find.box_active);
     const std::string hint = i18n::tr("files-find-hint");
     ImGui::SetNextItemWidth(180 * z);
     const bool entered = ImGui::InputTextWithHint(
@@ -128,13 +129,14 @@ void find_bar(FrameScope& scope) {
     }
     bool esc_shift = false;
     if ((active || had_box) && pressed(ui, keymap::Key::Escape, esc_shift)) close = true;
-    app.update_state<app::FindState>([&](app::FindState& s) {
+    {
+      app::FindState& s = app.states_mut().find;
       s.search.query = query;
       s.search.focus_request = false;
       s.box_active = active || entered;
-    });
+    }
     app::refresh_find(app);
-    const auto& search = app.state<app::FindState>().search;
+    const auto& search = app.states().find.search;
     if (auto text = files::search::position_text(search)) {
       ImGui::SameLine();
       ImGui::AlignTextToFramePadding();

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "app/core/dialogs_state.h"
+#include "app/core/states.h"
 #include "app/forms/game_info.h"
 #include "i18n/localizer.h"
 #include "ui/fields/game_info_fields.h"
@@ -19,7 +20,7 @@ app::WindowResult game_info_row(FrameScope& scope, const app::WindowSpec& window
   app::WindowResult result;
   app::App& app = scope.app;
   const game::GameInfo info = app.game().info();
-  gi::GameInfoForm form = app.state<app::DialogsState>().game_info;
+  gi::GameInfoForm form = app.states().dialogs.game_info;
   gi::sync(form, info);
   bool open = true;
   std::optional<game::SetGameInfo> edit;
@@ -28,7 +29,7 @@ app::WindowResult game_info_row(FrameScope& scope, const app::WindowSpec& window
                      edit = game_info_fields(ui, form, info);
                      if (ImGui::IsAnyItemActive()) result.wants_keyboard = true;
                    });
-  app.update_state<app::DialogsState>([&](app::DialogsState& d) { d.game_info = form; });
+  app.states_mut().dialogs.game_info = form;
   if (edit) app.apply_game_info(*edit);
   result.closed = !open;
   return result;

@@ -10,6 +10,7 @@
 
 #include "app/core/app.h"
 #include "app/core/install_flow_state.h"
+#include "app/core/states.h"
 #include "base/overloaded.h"
 #include "i18n/localizer.h"
 #include "ui/shell/install_progress.h"
@@ -118,7 +119,7 @@ void carry_out_install_outcome(app::App& app, Outcome out) {
 
 void install_overlay(FrameScope& scope) {
   app::App& app = scope.app;
-  const auto& state = app.state<app::InstallFlowState>();
+  const auto& state = app.states().install_flow;
   if (std::holds_alternative<ifl::stage::Idle>(state.flow.stage)) return;
   // The Engine tab drew it beside the build this frame.
   if (install_was_shown_in_tab(scope.ui)) return;
@@ -126,8 +127,7 @@ void install_overlay(FrameScope& scope) {
     // The App's clock, so that the four seconds follow the injected one in tests.
     const double now = std::chrono::duration<double>(app.clock_now().time_since_epoch()).count();
     double remaining = 0;
-    app.update_state<app::InstallFlowState>(
-        [&](auto& s) { remaining = ifl::ready_remaining(s.flow, now); });
+    remaining = ifl::ready_remaining(app.states_mut().install_flow.flow, now);
     if (remaining <= 0) {
       app.install_action(app::InstallAction{app::install_action::Dismiss{}});
       return;

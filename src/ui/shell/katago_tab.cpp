@@ -17,6 +17,7 @@
 #include "app/analysis/launch_config.h"
 #include "app/core/app.h"
 #include "app/core/engine_setup_state.h"
+#include "app/core/states.h"
 #include "base/overloaded.h"
 #include "i18n/localizer.h"
 #include "i18n/render.h"
@@ -292,7 +293,7 @@ bool katago_tab(gui::Context& ui, app::App& app, bool apply_lit) {
     const auto why = ko::section_availability(section, build, false, nvidia);
     const std::string heading =
         es::section_heading(section, set) + "###katago_section_" + std::to_string(s);
-    const auto& scene_section = app.state<app::EngineSetupWindowState>().scene_open_section;
+    const auto& scene_section = app.states().engine_setup_window.scene_open_section;
     if (!words.empty() || scene_section == s) ImGui::SetNextItemOpen(true);
     if (scene_section && *scene_section != s && words.empty()) ImGui::SetNextItemOpen(false);
     const bool open = ImGui::CollapsingHeader(heading.c_str());

@@ -10,6 +10,7 @@
 
 #include "app/core/area_state.h"
 #include "app/core/layouts_window_state.h"
+#include "app/core/states.h"
 #include "i18n/localizer.h"
 #include "ui/frame/aux_window.h"
 #include "ui/shell/dialog_rows.h"
@@ -93,8 +94,8 @@ lw::Requests body(gui::Context& ui, app::LayoutsWindowState& state,
 app::WindowResult layouts_row(FrameScope& scope, const app::WindowSpec& window) {
   app::WindowResult result;
   app::App& app = scope.app;
-  app::LayoutsWindowState state = app.state<app::LayoutsWindowState>();
-  const auto& saved = app.state<app::AreaLayoutsState>().saved.layouts;
+  app::LayoutsWindowState state = app.states().layouts_window;
+  const auto& saved = app.states().area_layouts.saved.layouts;
   bool open = true;
   lw::Requests requests;
   aux_window::show(scope.ui, window.gui_id, i18n::tr(window.title), {window.width, window.height},
@@ -102,8 +103,7 @@ app::WindowResult layouts_row(FrameScope& scope, const app::WindowSpec& window) 
                      requests = body(ui, state, saved);
                      if (ImGui::IsAnyItemActive()) result.wants_keyboard = true;
                    });
-  app.update_state<app::LayoutsWindowState>(
-      [&](app::LayoutsWindowState& s) { s.name = std::move(state.name); });
+  app.states_mut().layouts_window.name = std::move(state.name);
   if (requests.any()) (void)app.carry_out_layouts(requests);
   result.closed = !open;
   return result;

@@ -1,5 +1,6 @@
 // The main window's areas: the dock tree of the layout, each area with its panel.
 #include "app/core/area_layouts.h"
+#include "app/core/states.h"
 #include "ui/dock/draw/dock_draw.h"
 #include "ui/shell/passes.h"
 
@@ -7,13 +8,14 @@ namespace tavro::shell::passes {
 
 void main_area(FrameScope& scope) {
   app::App& app = scope.app;
-  dock_view::draw_dock(scope.ui, app, docking::WindowRef::main());
+  dock_view::draw_dock(scope.ui, app, scope.ui_states.dock, docking::WindowRef::main());
   // What the frame changed in the layouts goes into the settings (saved 600 ms later).
-  app.update_state<app::AreaLayoutsState>([&](app::AreaLayoutsState& layouts) {
+  {
+    app::AreaLayoutsState& layouts = app.states_mut().area_layouts;
     app.change_settings([&](settings::Settings& s) {
       app::area_layouts::write_back(app.windows(), layouts, s.ui);
     });
-  });
+  }
 }
 
 }  // namespace tavro::shell::passes

@@ -14,16 +14,16 @@ void menu_bar(FrameScope& scope) {
   menus::bar_keys(scope.ui, app, focus_mode);
   if (focus_mode) return;
   // A documented scene that shows a menu keeps it open.
-  const auto& scene = app.state<menus::SceneMenu>();
+  auto& scene = scope.ui_states.scene_menu;
   if (scene.close) {
     gui::close_popups();
-    app.update_state<menus::SceneMenu>([](menus::SceneMenu& s) { s.close = false; });
+    scene.close = false;
   }
   if (scene.menu && !scope.ui.popup_open()) {
     (void)menus::open_menu(scope.ui, *scene.menu, false);
   }
   menus::MenuBarOutput out;
-  menus::draw_bar(scope.ui, app, app.state<menus::FrameCommands>().state, out);
+  menus::draw_bar(scope.ui, app, scope.ui_states.frame_commands.state, out);
   menus::apply_output(app, out);
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/core/dialogs_state.h"
+#include "app/core/states.h"
 #include "app/files/dates.h"
 #include "app/files/document.h"
 #include "app/files/text.h"
@@ -101,7 +102,7 @@ bool rules_rows(gui::Context& ui, ng::NewGameForm& f) {
     row_label(ui, "");
     submitted |= text_box(ui, "##other_rules", i18n::tr("files-new-rules-other-name"),
                           f.other_rules, 0, "files-new-rules-other-hint");
-    if (!files::text::trim(f.other_rules).empty()) {
+    if (!files::text::trim_unicode(f.other_rules).empty()) {
       row_label(ui, "");
       gui::weak_label(ui, i18n::tr("files-new-rules-other-analyzed",
                                    {{"rules", files::rules_label(ng::effective_rules(f))}}));
@@ -265,14 +266,13 @@ bool fields(gui::Context& ui, ng::NewGameForm& f) {
 app::WindowResult new_game_row(FrameScope& scope, const app::WindowSpec& window) {
   app::WindowResult result;
   app::App& app = scope.app;
-  if (!app.state<app::DialogsState>().new_game) {
+  if (!app.states().dialogs.new_game) {
     const auto day = files::DatePicker::today();
     auto form = ng::fill(app.settings().ui.new_game,
                          files::calendar::day_text(day.year, day.month, day.day));
-    app.update_state<app::DialogsState>(
-        [&](app::DialogsState& d) { d.new_game = std::move(form); });
+    app.states_mut().dialogs.new_game = std::move(form);
   }
-  ng::NewGameForm form = *app.state<app::DialogsState>().new_game;
+  ng::NewGameForm form = *app.states().dialogs.new_game;
   bool open = true;
   std::optional<game::Game> created;
   aux_window::show(scope.ui, window.gui_id, i18n::tr(window.title), {window.width, window.height},
@@ -288,7 +288,7 @@ app::WindowResult new_game_row(FrameScope& scope, const app::WindowSpec& window)
                      if (row.cancel.clicked) open = false;
                      if ((row.primary.clicked || submitted) && valid) created = ng::record(form);
                    });
-  app.update_state<app::DialogsState>([&](app::DialogsState& d) { d.new_game = form; });
+  app.states_mut().dialogs.new_game = form;
   if (created) {
     open = false;
     app.create_new_game(std::move(*created), ng::remembered_prefs(form));

@@ -3,6 +3,7 @@
 #include <imgui.h>
 
 #include "app/core/area_layouts.h"
+#include "app/core/states.h"
 #include "app/settings_form/pages.h"
 #include "base/overloaded.h"
 #include "ui/shell/passes.h"
@@ -13,7 +14,7 @@ namespace tavro::shell::passes {
 
 void notices(FrameScope& scope) {
   app::App& app = scope.app;
-  status::check_networks(app);
+  status::check_networks(app, scope.ui_states.status);
   // The App's own list (not a const object): this panel is the one place that changes it besides
   // the posts, by expiry, the pointer resting on a card and the cards' buttons.
   auto& list = const_cast<notices::Notices&>(app.notices());
@@ -32,9 +33,10 @@ void notices(FrameScope& scope) {
                      });
                    },
                    [&](notices::notice_target::RestoreLayout& r) {
-                     app.update_state<app::AreaLayoutsState>([&](app::AreaLayoutsState& s) {
+                     {
+                       app::AreaLayoutsState& s = app.states_mut().area_layouts;
                        app::area_layouts::restore_saved(s, std::move(r.layout), r.index);
-                     });
+                     }
                    },
                },
                target);

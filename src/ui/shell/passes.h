@@ -7,7 +7,7 @@
 // the first-run pass. Each entry is a function of its own, in a file of its own, registered by
 // one line in passes.cpp; within a pass the entries run in registration order.
 //
-//   FrameScope scope{ui, app, ring};
+//   FrameScope scope{ui, app, ring, ui_states};
 //   passes::run(passes::Pass::MenuBar, scope);
 
 #include <cstdint>
@@ -16,6 +16,7 @@
 
 #include "app/core/app.h"
 #include "base/log_ring.h"
+#include "ui/shell/interface_states.h"
 #include "ui/toolkit/context.h"
 
 namespace tavro::shell::passes {
@@ -23,11 +24,13 @@ namespace tavro::shell::passes {
 enum class Pass : std::uint8_t { FirstRun, Windows, MenuBar, Areas, Overlays };
 std::string_view to_string(Pass pass);
 
-// What an entry draws with: the window's context, the App and the program's log ring.
+// What an entry draws with: the window's context, the App, the program's log ring and the
+// interface's own state.
 struct FrameScope {
   gui::Context& ui;
   app::App& app;
   app::LogRing& log_ring;
+  InterfaceStates& ui_states;
 };
 
 struct PassEntry {

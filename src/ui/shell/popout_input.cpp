@@ -3,6 +3,7 @@
 #include <variant>
 
 #include "app/core/gesture_state.h"
+#include "app/core/states.h"
 #include "keymap/action.h"
 #include "ui/frame/aux_window.h"
 #include "ui/frame/frame_input_guards.h"
@@ -58,8 +59,7 @@ bool popout_frame_input(gui::Context& w, app::App& app, std::uint64_t popout) {
   // A Close Window asked before this window's keys is the main window's; it is asked again after.
   const bool earlier_close = app.take_close_window();
   auto built = build_frame_input(w, popout);
-  built.input.guards.area_gesture =
-      app.state<app::AreaGestureState>().holds_escape(w.frame_number());
+  built.input.guards.area_gesture = app.states().area_gesture.holds_escape(w.frame_number());
   apply_frame_input_result(w, app.keymap(), built, app.handle_frame_input(built.input));
   const bool close = app.take_close_window();
   if (earlier_close) app.perform(keymap::Action::CloseWindow);

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/core/popout_windows_state.h"
+#include "app/core/states.h"
 #include "docking/history.h"
 #include "docking/labels.h"
 #include "docking/popout_size.h"
@@ -70,8 +71,8 @@ void read_back_native(const gui::Context& w, docking::PopoutWindow& p) {
 }
 
 // Draws the pop-out's own window; true when its keys asked to close it.
-bool native_body(gui::Context& w, app::App& app, std::uint64_t id, const std::string& title,
-                 bool first) {
+bool native_body(gui::Context& w, app::App& app, dock_view::DockStates& dock, std::uint64_t id,
+                 const std::string& title, bool first) {
   auto* p = app.windows().popout(id);
   if (p == nullptr) return false;
   if (first) place_native(w, *p);
@@ -95,7 +96,7 @@ bool native_body(gui::Context& w, app::App& app, std::uint64_t id, const std::st
       ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoSavedSettings);
   ImGui::PopStyleVar(3);
   w.access().add(gui::make_node(w.background_layer(), gui::Role::Window, title));
-  dock_view::draw_dock(w, app, docking::WindowRef::popout(id));
+  dock_view::draw_dock(w, app, dock, docking::WindowRef::popout(id));
   ImGui::End();
   // A shape name clicked in this window's tables opens its help here.
   shape_help_popup(w, app);
@@ -109,8 +110,8 @@ bool native_body(gui::Context& w, app::App& app, std::uint64_t id, const std::st
 
 // Drawn inside the main window: at its stored size (and place, the first time); false once its
 // close button was pressed.
-bool embedded(gui::Context& ui, app::App& app, std::uint64_t id, const std::string& title,
-              bool first) {
+bool embedded(gui::Context& ui, app::App& app, dock_view::DockStates& dock, std::uint64_t id,
+              const std::string& title, bool first) {
   auto* p = app.windows().popout(id);
   if (p == nullptr) return true;
   const docking::Vec2 size = docking::popout_shown_size(*p);
@@ -139,7 +140,7 @@ bool embedded(gui::Context& ui, app::App& app, std::uint64_t id, const std::stri
     const gui::Id window = gui::id(gui::id("popout"), id);
     ui.access().add(gui::make_node(window, gui::Role::Window, title));
     ui.access().push_parent(window);
-    dock_view::draw_dock(ui, app, docking::WindowRef::popout(id));
+    dock_view::draw_dock(ui, app, dock, docking::WindowRef::popout(id));
     ui.access().pop_parent();
     if (auto* still = app.windows().popout(id)) {
       const ImVec2 pos = ImGui::GetWindowPos();
@@ -165,22 +166,21 @@ void popouts(FrameScope& scope) {
     const auto* p = app.windows().popout(id);
     if (p == nullptr) continue;  // closed by an earlier window of this frame
     const std::string title = popout_title(p->tree);
-    const bool first = !app.state<app::PopoutWindowsState>().was_placed(id);
+    const bool first = !app.states().popout_windows.was_placed(id);
     bool close = false;
     bool shown = false;
     if (scope.ui.can_open_windows()) {
       const gui::Id window = gui::id(gui::id("popout"), id);
       const docking::Vec2 size = docking::popout_shown_size(*p);
-      shown = scope.ui.show_native(window, title, {size.x, size.y},
-                                   [&](gui::Context& w, bool wm_close) {
-                                     const bool asked = native_body(w, app, id, title, first);
-                                     close = wm_close || asked;
-                                   });
+      shown = scope.ui.show_native(
+          window, title, {size.x, size.y}, [&](gui::Context& w, bool wm_close) {
+            const bool asked = native_body(w, app, scope.ui_states.dock, id, title, first);
+            close = wm_close || asked;
+          });
     }
-    if (!shown) close = !embedded(scope.ui, app, id, title, first);
+    if (!shown) close = !embedded(scope.ui, app, scope.ui_states.dock, id, title, first);
     if (first) {
-      app.update_state<app::PopoutWindowsState>(
-          [&](app::PopoutWindowsState& s) { s.placed.push_back(id); });
+      app.states_mut().popout_windows.placed.push_back(id);
     }
     if (close && app.windows().popout(id) != nullptr) {
       auto before = docking::snapshot(app.windows());
@@ -189,9 +189,10 @@ void popouts(FrameScope& scope) {
     }
   }
   // Closed pop-outs leave the placed list.
-  app.update_state<app::PopoutWindowsState>([&](app::PopoutWindowsState& s) {
+  {
+    app::PopoutWindowsState& s = app.states_mut().popout_windows;
     std::erase_if(s.placed, [&](std::uint64_t id) { return app.windows().popout(id) == nullptr; });
-  });
+  }
 }
 
 }  // namespace tavro::shell::passes

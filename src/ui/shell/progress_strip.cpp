@@ -10,7 +10,7 @@ namespace tavro::shell::passes {
 void progress_strip(FrameScope& scope) {
   app::App& app = scope.app;
   if (app.windows().main_tree().focus()) return;
-  const auto figures = status::strip_figures(app);
+  const auto figures = status::strip_figures(app, scope.ui_states.status);
   const auto& display = app.settings().display;
   const status::draw::StripLook look{static_cast<std::uint8_t>(display.animation_style),
                                      display.animations};

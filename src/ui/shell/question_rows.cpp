@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app/core/layout_switch_state.h"
+#include "app/core/states.h"
 #include "app/files/document.h"
 #include "app/forms/questions.h"
 #include "i18n/localizer.h"
@@ -113,7 +114,7 @@ app::WindowResult discard_row(FrameScope& scope, const app::WindowSpec& window) 
 app::WindowResult standard_layout_row(FrameScope& scope, const app::WindowSpec& window) {
   app::WindowResult result;
   app::App& app = scope.app;
-  const auto& pending = app.state<app::LayoutSwitchState>().pending;
+  const auto& pending = app.states().layout_switch.pending;
   if (!pending) return result;
   const std::string title = i18n::tr(window.title);
   const std::string restore =
@@ -154,10 +155,10 @@ app::WindowResult standard_layout_row(FrameScope& scope, const app::WindowSpec& 
   if (dialogs::keys_allowed(question_window::key_context(scope.ui, modal, answered))) {
     answer = dialogs::layout_key(question_window::keys(scope.ui), name);
   }
-  if (name != pending->name)
-    app.update_state<app::LayoutSwitchState>([&](app::LayoutSwitchState& s) {
-      if (s.pending) s.pending->name = name;
-    });
+  if (name != pending->name) {
+    app::LayoutSwitchState& s = app.states_mut().layout_switch;
+    if (s.pending) s.pending->name = name;
+  }
   app.answer_layout_switch(answer);
   return result;
 }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/core/dialogs_state.h"
+#include "app/core/states.h"
 #include "app/files/document.h"
 #include "i18n/localizer.h"
 #include "ui/shell/passes.h"
@@ -28,7 +29,7 @@ void quit(FrameScope& scope) {
                         app::WindowId::StandardLayoutQuestion}) {
     if (!app.window_open(id)) question_window::close_if_open(app::window_spec(id).gui_id);
   }
-  const auto state = app.state<app::DialogsState>().quit;
+  const auto state = app.states().dialogs.quit;
   const std::string title = i18n::tr("files-quit-title");
   if (dialogs::quit::saving(state)) {
     question_window::show(scope.ui, QUESTION_ID, [&](gui::Context& q) {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/core/dialogs_state.h"
+#include "app/core/states.h"
 #include "app/forms/reanalyze.h"
 #include "i18n/localizer.h"
 #include "ui/fields/number_box.h"
@@ -90,11 +91,11 @@ std::optional<ra::ReanalyzeRequest> fields(gui::Context& ui, ra::ReanalyzeState&
 app::WindowResult reanalyze_row(FrameScope& scope, const app::WindowSpec& window) {
   app::WindowResult result;
   app::App& app = scope.app;
-  if (!app.state<app::DialogsState>().reanalyze) {
+  if (!app.states().dialogs.reanalyze) {
     const auto initial = ra::initial(app.settings().engine.max_visits);
-    app.update_state<app::DialogsState>([&](app::DialogsState& d) { d.reanalyze = initial; });
+    app.states_mut().dialogs.reanalyze = initial;
   }
-  ra::ReanalyzeState state = *app.state<app::DialogsState>().reanalyze;
+  ra::ReanalyzeState state = *app.states().dialogs.reanalyze;
   const std::uint32_t last_move = ra::last_move(app.game());
   bool open = true;
   std::optional<ra::ReanalyzeRequest> request;
@@ -103,7 +104,7 @@ app::WindowResult reanalyze_row(FrameScope& scope, const app::WindowSpec& window
                      request = fields(ui, state, last_move);
                      if (ImGui::IsAnyItemActive()) result.wants_keyboard = true;
                    });
-  app.update_state<app::DialogsState>([&](app::DialogsState& d) { d.reanalyze = state; });
+  app.states_mut().dialogs.reanalyze = state;
   if (request) {
     open = false;
     app.reanalyze(*request);

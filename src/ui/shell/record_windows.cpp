@@ -116,7 +116,7 @@ app::WindowResult url_row(FrameScope& scope, const app::WindowSpec& window) {
                      // Enabled is read again: the text may have changed in this frame.
                      if ((clicked || entered) && app::url_open_enabled(scope.app.open_from_url())) {
                        result.outcome = app::window_outcome::LinkTyped{
-                           std::string(files::text::trim(scope.app.open_from_url().link))};
+                           std::string(files::text::trim_unicode(scope.app.open_from_url().link))};
                      }
                    });
   result.closed = !open;

@@ -7,6 +7,7 @@
 #include "app/core/catalogue.h"
 #include "app/core/engine_setup_state.h"
 #include "app/core/install_flow_state.h"
+#include "app/core/states.h"
 
 namespace tavro::shell::scene_engine_setup {
 
@@ -104,34 +105,37 @@ void store_samples(app::App& app) {
   in_use.backend = Backend::Opencl;
   in_use.executable = provision::DataDirs{app.data_root()}.engines() / in_use.id / "katago";
   facts.engines.push_back(in_use);
-  app.update_state<app::EngineSetupWindowState>([&](app::EngineSetupWindowState& s) {
+  {
+    app::EngineSetupWindowState& s = app.states_mut().engine_setup_window;
     s.scene_engine_in_use = in_use;
     s.detection.reset();
     s.facts = std::move(facts);
     s.facts_stale = false;
     s.show_all = false;  // the funnel lit: suggested, downloaded and added models
-  });
+  }
 }
 
 void clear_samples(app::App& app) {
   app::set_engine_catalog(app.catalogue(), app::catalogue_state::Empty{});
   app::set_model_catalog(app.catalogue(), app::catalogue_state::Empty{});
-  app.update_state<app::EngineSetupWindowState>([](app::EngineSetupWindowState& s) {
+  {
+    app::EngineSetupWindowState& s = app.states_mut().engine_setup_window;
     s.facts.reset();
     s.show_all = false;
     s.scene_engine_in_use.reset();
-  });
+  }
 }
 
 void set_flow(app::App& app, ifl::InstallStage stage) {
   auto builds = sample_builds();
   auto models = sample_models();
-  app.update_state<app::InstallFlowState>([&](app::InstallFlowState& s) {
+  {
+    app::InstallFlowState& s = app.states_mut().install_flow;
     s.flow.plan = ifl::InstallPlan{models[1], builds[2]};
     s.flow.origin = ifl::Origin::FirstRun;
     s.flow.stage = std::move(stage);
     s.flow.ready_since.reset();
-  });
+  }
 }
 
 void open_setup(app::App& app, std::uint8_t tab) {
@@ -160,10 +164,11 @@ void open_first_run(app::App& app) {
 }
 
 void close_first_run(app::App& app) {
-  app.update_state<app::InstallFlowState>([](app::InstallFlowState& s) {
+  {
+    app::InstallFlowState& s = app.states_mut().install_flow;
     s.first_run_open = false;
     s.first_run_licences.reset();
-  });
+  }
   clear_samples(app);
 }
 

@@ -7,6 +7,7 @@
 #include "app/core/area_state.h"
 #include "app/core/engine_setup_state.h"
 #include "app/core/layouts_window_state.h"
+#include "app/core/states.h"
 #include "app/core/translate_state.h"
 #include "docking/experience.h"
 #include "ui/frame/scenes.h"
@@ -30,13 +31,11 @@ void close_logs(app::App& app) {
 
 // The scenes menus-file … menus-help: menu n of the bar held open.
 template <std::uint8_t N>
-void open_bar_menu(app::App& app) {
+void open_bar_menu(InterfaceStates& states) {
   // A menu the previous scene left open still closes first.
-  app.update_state<menus::SceneMenu>([](menus::SceneMenu& s) { s.menu = N; });
+  states.scene_menu.menu = N;
 }
-void close_bar_menu(app::App& app) {
-  app.update_state<menus::SceneMenu>([](menus::SceneMenu& s) { s = {std::nullopt, true}; });
-}
+void close_bar_menu(InterfaceStates& states) { states.scene_menu = {std::nullopt, true}; }
 constexpr std::uint8_t SCENE_MENUS_FILE = 1;
 constexpr std::uint8_t SCENE_SHORTCUTS = 26;
 
@@ -91,7 +90,7 @@ constexpr std::uint8_t SCENE_TRANSLATE = 33;
 // Help Translate on German with a message that has a placeholder selected.
 void open_translate(app::App& app) {
   if (!app.window_open(app::WindowId::Translate)) app.toggle_translate_window();
-  app.update_state<app::TranslateState>([](app::TranslateState& s) {
+  const auto open_model = [](app::TranslateState& s) {
     if (!s.model) return;
     (void)app::translate_logic::choose_language(*s.model, s.window, "de");
     const auto& rows = s.model->rows();
@@ -101,7 +100,8 @@ void open_translate(app::App& app) {
         break;
       }
     }
-  });
+  };
+  open_model(app.states_mut().translate);
 }
 void close_translate(app::App& app) {
   if (app.window_open(app::WindowId::Translate)) app.toggle_translate_window();
@@ -118,31 +118,32 @@ void close_window(app::App& app) {
 // The Layouts window centred, with two saved layouts and a name typed.
 constexpr std::uint8_t SCENE_LAYOUTS = 25;
 void open_layouts(app::App& app) {
-  app.update_state<app::AreaLayoutsState>([](app::AreaLayoutsState& s) {
+  {
+    app::AreaLayoutsState& s = app.states_mut().area_layouts;
     s.saved.layouts.push_back(
         {"Quick review", docking::standard_layout(docking::Experience::simple)});
     s.saved.layouts.push_back(
         {"Deep study", docking::standard_layout(docking::Experience::developer)});
-  });
-  app.update_state<app::LayoutsWindowState>(
-      [](app::LayoutsWindowState& s) { s.name = "Teaching"; });
+  }
+  app.states_mut().layouts_window.name = "Teaching";
   if (!app.window_open(app::WindowId::Layouts)) app.perform(keymap::Action::SaveLayout);
 }
 void close_layouts(app::App& app) {
   if (app.window_open(app::WindowId::Layouts)) app.perform(keymap::Action::SaveLayout);
-  app.update_state<app::AreaLayoutsState>([](app::AreaLayoutsState& s) {
+  {
+    app::AreaLayoutsState& s = app.states_mut().area_layouts;
     std::erase_if(s.saved.layouts, [](const docking::SavedLayout& l) {
       return l.name == "Quick review" || l.name == "Deep study";
     });
-  });
-  app.update_state<app::LayoutsWindowState>([](app::LayoutsWindowState& s) { s.name.clear(); });
+  }
+  app.states_mut().layouts_window.name.clear();
 }
 
 // The scenes settings-general … settings-keys: the Settings window open on tab N.
 constexpr std::uint8_t SCENE_SETTINGS_GENERAL = 10;
 template <std::uint8_t N>
 void open_settings(app::App& app) {
-  app.update_state<app::WindowTabs>([](app::WindowTabs& t) { t.settings = N; });
+  app.states_mut().window_tabs.settings = N;
   if (!app.window_open(app::WindowId::Settings)) app.perform(keymap::Action::ShowSettings);
 }
 void close_settings(app::App& app) {
@@ -166,8 +167,7 @@ void open_katago(app::App& app) {
     s.engine.launch_options["numAnalysisThreads"] = "20000";
     s.engine.launch_options["analysisPVLen"] = "20";
   });
-  app.update_state<app::EngineSetupWindowState>(
-      [](app::EngineSetupWindowState& s) { s.scene_open_section = 0; });
+  app.states_mut().engine_setup_window.scene_open_section = 0;
   app.run_command(app::command::EngineSetup{3});
 }
 void close_katago(app::App& app) {
@@ -175,8 +175,7 @@ void close_katago(app::App& app) {
     s.engine.launch_options.erase("numAnalysisThreads");
     s.engine.launch_options.erase("analysisPVLen");
   });
-  app.update_state<app::EngineSetupWindowState>(
-      [](app::EngineSetupWindowState& s) { s.scene_open_section.reset(); });
+  app.states_mut().engine_setup_window.scene_open_section.reset();
   if (app.window_open(app::WindowId::EngineSetup))
     app.run_command(app::command::Plain{app::PlainCommand::ToggleEngineSetup});
 }
@@ -189,15 +188,15 @@ void close_welcome(app::App& app) { app.show_welcome(false); }
 // One line per scene, in scene order.
 constexpr std::array REGISTERED{
     SceneOverride{SCENE_MAIN, &nothing, &nothing},
-    SceneOverride{SCENE_MENUS_FILE + 0, &open_bar_menu<0>, &close_bar_menu},
-    SceneOverride{SCENE_MENUS_FILE + 1, &open_bar_menu<1>, &close_bar_menu},
-    SceneOverride{SCENE_MENUS_FILE + 2, &open_bar_menu<2>, &close_bar_menu},
-    SceneOverride{SCENE_MENUS_FILE + 3, &open_bar_menu<3>, &close_bar_menu},
-    SceneOverride{SCENE_MENUS_FILE + 4, &open_bar_menu<4>, &close_bar_menu},
-    SceneOverride{SCENE_MENUS_FILE + 5, &open_bar_menu<5>, &close_bar_menu},
-    SceneOverride{SCENE_MENUS_FILE + 6, &open_bar_menu<6>, &close_bar_menu},
-    SceneOverride{SCENE_MENUS_FILE + 7, &open_bar_menu<7>, &close_bar_menu},
-    SceneOverride{SCENE_MENUS_FILE + 8, &open_bar_menu<8>, &close_bar_menu},
+    SceneOverride{SCENE_MENUS_FILE + 0, &nothing, &nothing, &open_bar_menu<0>, &close_bar_menu},
+    SceneOverride{SCENE_MENUS_FILE + 1, &nothing, &nothing, &open_bar_menu<1>, &close_bar_menu},
+    SceneOverride{SCENE_MENUS_FILE + 2, &nothing, &nothing, &open_bar_menu<2>, &close_bar_menu},
+    SceneOverride{SCENE_MENUS_FILE + 3, &nothing, &nothing, &open_bar_menu<3>, &close_bar_menu},
+    SceneOverride{SCENE_MENUS_FILE + 4, &nothing, &nothing, &open_bar_menu<4>, &close_bar_menu},
+    SceneOverride{SCENE_MENUS_FILE + 5, &nothing, &nothing, &open_bar_menu<5>, &close_bar_menu},
+    SceneOverride{SCENE_MENUS_FILE + 6, &nothing, &nothing, &open_bar_menu<6>, &close_bar_menu},
+    SceneOverride{SCENE_MENUS_FILE + 7, &nothing, &nothing, &open_bar_menu<7>, &close_bar_menu},
+    SceneOverride{SCENE_MENUS_FILE + 8, &nothing, &nothing, &open_bar_menu<8>, &close_bar_menu},
     SceneOverride{SCENE_SETTINGS_GENERAL + 0, &open_settings<0>, &close_settings},
     SceneOverride{SCENE_SETTINGS_GENERAL + 1, &open_settings<1>, &close_settings},
     SceneOverride{SCENE_SETTINGS_GENERAL + 2, &open_settings<2>, &close_settings},
@@ -227,8 +226,8 @@ constexpr std::array REGISTERED{
                   &open_window<keymap::Action::ShowReanalyze, app::WindowId::Reanalyze>,
                   &close_window<keymap::Action::ShowReanalyze, app::WindowId::Reanalyze>},
     SceneOverride{SCENE_SCORE, &take_up_count, &put_down_count},
-    SceneOverride{scene_status::SCENE_ENGINE_STATUS, &scene_status::open_popover,
-                  &scene_status::close_popover},
+    SceneOverride{scene_status::SCENE_ENGINE_STATUS, &nothing, &nothing,
+                  &scene_status::open_popover, &scene_status::close_popover},
     SceneOverride{SCENE_LOGS, &open_logs, &close_logs},
     SceneOverride{SCENE_CREDITS, &open_window<keymap::Action::ShowCredits, app::WindowId::Credits>,
                   &close_window<keymap::Action::ShowCredits, app::WindowId::Credits>},

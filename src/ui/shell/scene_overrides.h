@@ -9,6 +9,7 @@
 #include <span>
 
 #include "app/core/app.h"
+#include "ui/shell/interface_states.h"
 
 namespace tavro::shell {
 
@@ -16,6 +17,10 @@ struct SceneOverride {
   std::uint8_t scene = 0;
   void (*set_up)(app::App& app) = nullptr;
   void (*tear_down)(app::App& app) = nullptr;
+  // What the scene changes in the interface's own state (a menu held open, the status popover),
+  // after set_up and after tear_down; none for most scenes.
+  void (*set_up_interface)(InterfaceStates& states) = nullptr;
+  void (*tear_down_interface)(InterfaceStates& states) = nullptr;
 };
 
 // The registered rows, in scene order.

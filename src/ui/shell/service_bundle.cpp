@@ -9,8 +9,8 @@
 #include <thread>
 
 #include "base/log.h"
+#include "net/http.h"
 #include "provision/http.h"
-#include "servers/http.h"
 #include "services/self_update.h"
 #include "services/update_check.h"
 
@@ -19,37 +19,25 @@ namespace {
 constexpr std::string_view TARGET = "tavro_app::app";
 namespace up = services::updates;
 
-class CatalogueClient final : public app::HttpClient {
+// The program's transport for the catalogues: a failure names the address it was for.
+class CatalogueTransport final : public net::HttpTransport {
  public:
-  CatalogueClient(std::shared_ptr<servers::HttpTransport> transport,
-                  std::chrono::milliseconds timeout)
-      : transport_(std::move(transport)), timeout_(timeout) {}
+  explicit CatalogueTransport(std::shared_ptr<net::HttpTransport> inner)
+      : inner_(std::move(inner)) {}
 
-  void get(std::string url, std::function<void(runtime::Outcome<std::string>)> done) override {
-    // A detached thread: a server that never answers holds nothing but this thread, and the
-    // program's exit does not wait for it.
-    auto work = [transport = transport_, timeout = timeout_, url, done]() mutable {
-      servers::HttpRequest request;
-      request.url = url;
-      request.timeout = timeout;
-      request.redirect_protocols = "https";
-      request.max_redirects = 5;
-      auto r = transport->perform(request, {});
-      if (!r) return done(std::unexpected(fmt::format("{}: {}", url, r.error().text())));
-      if (r->status < 200 || r->status > 299)
-        return done(std::unexpected(provision::status_text(r->status, url)));
-      done(std::move(r->body));
-    };
-    try {
-      std::thread(std::move(work)).detach();
-    } catch (const std::system_error& e) {
-      done(std::unexpected(fmt::format("{}: {}", url, e.what())));
-    }
+  std::expected<net::HttpResponse, net::HttpError> perform(
+      const net::HttpRequest& request, const net::HeadCallback& on_head) override {
+    auto r = inner_->perform(request, on_head);
+    if (!r) r.error().detail = fmt::format("{}: {}", request.url, r.error().text());
+    return r;
+  }
+
+  std::expected<std::unique_ptr<net::HttpTransport>, net::HttpError> new_session() override {
+    return inner_->new_session();
   }
 
  private:
-  std::shared_ptr<servers::HttpTransport> transport_;
-  std::chrono::milliseconds timeout_;
+  std::shared_ptr<net::HttpTransport> inner_;
 };
 
 // The running update check. Its thread owns what it uses; dropping the handle asks it to stop, and
@@ -90,15 +78,21 @@ app::UpdateCheckHandle start_checks(const ServiceOptions& options, app::UpdateCh
   }
   log::info(TARGET, "update check started",
             {{"server", start.server}, {"first in seconds", std::to_string(delay)}});
-  return app::UpdateCheckHandle(nullptr, [run](void*) { run->stop.request_stop(); });
+  return std::make_shared<app::UpdateCheckStop>([run] { run->stop.request_stop(); });
 }
 }  // namespace
 
-std::shared_ptr<app::HttpClient> catalogue_client(const ServiceOptions& options) {
-  servers::TransportOptions transport;
+app::CatalogueClient catalogue_client(const ServiceOptions& options) {
+  net::TransportOptions transport;
   if (options.ca_file) transport.ca_file = options.ca_file->string();
-  return std::make_shared<CatalogueClient>(servers::curl_transport(std::move(transport)),
-                                           options.catalogue_timeout);
+  app::CatalogueClient catalogue;
+  catalogue.client.base = net::HttpRequest{};
+  catalogue.client.base.timeout = options.catalogue_timeout;
+  catalogue.client.base.redirect_protocols = "https";
+  catalogue.client.base.max_redirects = 5;
+  catalogue.client.transport =
+      std::make_shared<CatalogueTransport>(net::curl_transport(std::move(transport)));
+  return catalogue;
 }
 
 std::vector<std::string> process_arguments() {

@@ -28,10 +28,10 @@ struct ServiceOptions {
       provision::manifest::verification_keys();
 };
 
-// The catalogue client: each GET runs on a thread of its own and answers `done` there. A status
-// outside 200 to 299 fails as "404 Not Found for <address>"; bodies are bounded in size, redirects
-// lead to https only and are followed at most 5 times.
-std::shared_ptr<app::HttpClient> catalogue_client(const ServiceOptions& options = {});
+// The catalogue client: each fetch runs on a thread of its own. Each exchange is bounded by the
+// catalogue time limit, bodies are bounded in size, redirects lead to https only and are followed
+// at most 5 times; a failure names the address it was for.
+app::CatalogueClient catalogue_client(const ServiceOptions& options = {});
 
 app::AppServices program_services(const ServiceOptions& options = {});
 

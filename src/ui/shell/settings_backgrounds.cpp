@@ -92,9 +92,9 @@ bool hex_color_field(gui::Context& ui, std::string_view id, std::string_view nam
   return changed;
 }
 
-void background_picker(gui::Context& ui, app::App& app, settings::Background& background,
-                       std::string_view id, tp::Surface surface, gui::Color shade,
-                       std::string_view row_label) {
+void background_picker(gui::Context& ui, app::App& app, dock_view::ImageDialogState& images,
+                       settings::Background& background, std::string_view id, tp::Surface surface,
+                       gui::Color shade, std::string_view row_label) {
   const auto closed = sw::closed_text(background);
   const std::string shown = closed.message ? i18n::tr(closed.text) : closed.text;
   const std::string custom_label = i18n::tr("settings-background-custom-color");
@@ -120,7 +120,7 @@ void background_picker(gui::Context& ui, app::App& app, settings::Background& ba
     if (custom_clicked) background = sw::with_color(background, value);
     ImGui::Separator();
     if (ImGui::Selectable(i18n::tr("settings-choose-file").c_str(), false))
-      dock_view::ask_image(app, surface, "settings-background-pick-image");
+      dock_view::ask_image(app, images, surface, "settings-background-pick-image");
     ImGui::EndCombo();
   }
   gui::record_last_item(ui, gui::Role::ComboBox, i18n::tr(row_label), true, true, shown);

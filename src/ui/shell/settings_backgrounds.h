@@ -8,6 +8,7 @@
 #include "app/core/app.h"
 #include "app/settings_form/theme_preview.h"
 #include "settings/settings.h"
+#include "ui/dock/image_dialog.h"
 #include "ui/toolkit/context.h"
 #include "ui/widgets/color_model.h"
 
@@ -24,8 +25,9 @@ bool hex_color_field(gui::Context& ui, std::string_view id, std::string_view nam
 
 // The background list of a surface (the window or the panels), its Tile box and, for a colour of
 // the user's, the hex field.
-void background_picker(gui::Context& ui, app::App& app, settings::Background& background,
-                       std::string_view id, settings_window::theme_preview::Surface surface,
-                       gui::Color shade, std::string_view row_label);
+void background_picker(gui::Context& ui, app::App& app, dock_view::ImageDialogState& images,
+                       settings::Background& background, std::string_view id,
+                       settings_window::theme_preview::Surface surface, gui::Color shade,
+                       std::string_view row_label);
 
 }  // namespace tavro::shell::passes

@@ -466,8 +466,9 @@ std::optional<RestoredTab> restore_button(gui::Context& ui, Settings& s, sw::Tab
 
 }  // namespace
 
-SettingsPageOutcome settings_page_body(gui::Context& ui, app::App& app, sw::Tab tab, Settings& s,
-                                       bool separate) {
+SettingsPageOutcome settings_page_body(gui::Context& ui, app::App& app,
+                                       dock_view::ImageDialogState& images, sw::Tab tab,
+                                       Settings& s, bool separate) {
   (void)separate;
   SettingsPageOutcome out;
   switch (tab) {
@@ -475,7 +476,7 @@ SettingsPageOutcome settings_page_body(gui::Context& ui, app::App& app, sw::Tab 
       analysis_page(ui, s, out.wants_keyboard);
       break;
     case sw::Tab::Theme:
-      theme_page(ui, app, s);
+      theme_page(ui, app, images, s);
       break;
     case sw::Tab::Display:
       display_page(ui, s, out.wants_keyboard);

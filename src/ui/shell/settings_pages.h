@@ -9,6 +9,7 @@
 #include "app/settings_form/pages.h"
 #include "keymap/action.h"
 #include "settings/settings.h"
+#include "ui/dock/image_dialog.h"
 #include "ui/toolkit/context.h"
 
 namespace tavro::shell::passes {
@@ -23,12 +24,16 @@ struct SettingsPageOutcome {
   bool wants_keyboard = false;          // a field is being typed into
 };
 
-// The page of `tab` over `edited`; `separate`: the window is a native window of its own.
-SettingsPageOutcome settings_page_body(gui::Context& ui, app::App& app, settings_window::Tab tab,
-                                       settings::Settings& edited, bool separate);
+// The page of `tab` over `edited`; `separate`: the window is a native window of its own. `images`:
+// the picture dialog the Theme page asks.
+SettingsPageOutcome settings_page_body(gui::Context& ui, app::App& app,
+                                       dock_view::ImageDialogState& images,
+                                       settings_window::Tab tab, settings::Settings& edited,
+                                       bool separate);
 
 // The Theme and Shortcuts pages (files of their own).
-void theme_page(gui::Context& ui, app::App& app, settings::Settings& edited);
+void theme_page(gui::Context& ui, app::App& app, dock_view::ImageDialogState& images,
+                settings::Settings& edited);
 void keys_page(gui::Context& ui, app::App& app, settings::Settings& edited, bool& typing);
 
 // For the review sheets: a recording of the command's keys begins, as a double click on its row

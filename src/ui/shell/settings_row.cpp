@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/core/settings_sync.h"
+#include "app/core/states.h"
 #include "app/settings_form/pages.h"
 #include "docking/experience.h"
 #include "i18n/localizer.h"
@@ -59,8 +60,8 @@ docking::Experience docking_experience(settings::Experience e) {
 app::WindowResult settings_row(FrameScope& scope, const app::WindowSpec& window) {
   app::WindowResult result;
   app::App& app = scope.app;
-  const sw::Tab tab = sw::shown_tab(app.state<app::WindowTabs>().settings);
-  const bool withheld = app.state<app::SettingsSyncState>().persist_withheld;
+  const sw::Tab tab = sw::shown_tab(app.states().window_tabs.settings);
+  const bool withheld = app.states().settings_sync.persist_withheld;
   Settings edited = app.settings();
   std::optional<sw::Tab> picked;
   std::optional<SettingsPageOutcome> page;
@@ -79,13 +80,12 @@ app::WindowResult settings_row(FrameScope& scope, const app::WindowSpec& window)
                      }
                      ImGui::Separator();
                      ImGui::BeginChild("settings_page");
-                     page = settings_page_body(ui, app, tab, edited, separate);
+                     page = settings_page_body(ui, app, scope.ui_states.dock.image_dialog, tab,
+                                               edited, separate);
                      ImGui::EndChild();
                      if (ImGui::IsAnyItemActive()) result.wants_keyboard = true;
                    });
-  if (picked)
-    app.update_state<app::WindowTabs>(
-        [&](app::WindowTabs& t) { t.settings = static_cast<std::uint8_t>(*picked); });
+  if (picked) app.states_mut().window_tabs.settings = static_cast<std::uint8_t>(*picked);
   if (page && page->wants_keyboard) result.wants_keyboard = true;
 
   // A new experience goes through the layout switch, which stores it when it goes ahead.

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/core/states.h"
 #include "app/core/theme_preview_state.h"
 #include "app/settings_form/backgrounds.h"
 #include "app/settings_form/theme_preview.h"
@@ -166,7 +167,8 @@ void panel_opacity_row(gui::Context& ui, settings::Background& panels) {
 }
 
 // The Board row: the looks (each previewed without the picture), Choose file…, then Tile.
-void board_row(gui::Context& ui, app::App& app, settings::Settings& s) {
+void board_row(gui::Context& ui, app::App& app, dock_view::ImageDialogState& images,
+               settings::Settings& s) {
   auto& d = s.display;
   const std::uint8_t current = tp::index_of(tp::Kind::Board, d.board_theme).value_or(0);
   const std::string shown = d.board_background.image
@@ -196,7 +198,7 @@ void board_row(gui::Context& ui, app::App& app, settings::Settings& s) {
     }
     ImGui::Separator();
     if (ImGui::Selectable(i18n::tr("settings-choose-file").c_str(), false))
-      dock_view::ask_image(app, tp::Surface::Board, "settings-background-pick-board-image");
+      dock_view::ask_image(app, images, tp::Surface::Board, "settings-background-pick-board-image");
     ImGui::EndCombo();
   }
   gui::record_last_item(ui, gui::Role::ComboBox, i18n::tr("settings-theme-board"), true, true,
@@ -245,7 +247,8 @@ void progress_style_row(gui::Context& ui, settings::DisplaySection& d) {
 
 }  // namespace
 
-void theme_page(gui::Context& ui, app::App& app, settings::Settings& s) {
+void theme_page(gui::Context& ui, app::App& app, dock_view::ImageDialogState& images,
+                settings::Settings& s) {
   (void)OPTION_IDS;
   auto& d = s.display;
   const auto chrome = gui::theme_chrome(ui);
@@ -258,11 +261,11 @@ void theme_page(gui::Context& ui, app::App& app, settings::Settings& s) {
     row_label(ui, "settings-interface-accent");
     accent_row(ui, d.accent_color);
     row_label(ui, "settings-interface-background");
-    background_picker(ui, app, d.window_background, "settings_window_background",
+    background_picker(ui, app, images, d.window_background, "settings_window_background",
                       tp::Surface::Window, colors.window_fill, "settings-interface-background");
     row_label(ui, "settings-interface-panels");
-    background_picker(ui, app, d.panel_background, "settings_panel_background", tp::Surface::Panel,
-                      chrome.shade, "settings-interface-panels");
+    background_picker(ui, app, images, d.panel_background, "settings_panel_background",
+                      tp::Surface::Panel, chrome.shade, "settings-interface-panels");
     row_label(ui, "settings-interface-panel-opacity");
     panel_opacity_row(ui, d.panel_background);
     ImGui::EndTable();
@@ -270,7 +273,7 @@ void theme_page(gui::Context& ui, app::App& app, settings::Settings& s) {
   ImGui::Separator();
   if (ImGui::BeginTable("settings_themes", 2, ImGuiTableFlags_SizingStretchProp)) {
     row_label(ui, "settings-theme-board");
-    board_row(ui, app, s);
+    board_row(ui, app, images, s);
     row_label(ui, "settings-theme-stones");
     picker(ui, "##settings_stone_theme", "settings-theme-stones", tp::Kind::Stones, 1,
            d.stone_theme);
@@ -293,7 +296,8 @@ void theme_page(gui::Context& ui, app::App& app, settings::Settings& s) {
 // it back. The stored settings are never touched.
 void theme_preview_step(FrameScope& scope) {
   // A picture the image dialog answered with (from this tab or a board's menu) is stored.
-  if (dock_view::take_image_answers(scope.app)) scope.ui.request_repaint();
+  if (dock_view::take_image_answers(scope.app, scope.ui_states.dock.image_dialog))
+    scope.ui.request_repaint();
   auto& memory = scope.ui.memory();
   const auto slots_id = gui::id(SLOTS_ID);
   const auto applied_id = gui::id(APPLIED_ID);
@@ -304,7 +308,7 @@ void theme_preview_step(FrameScope& scope) {
   auto& applied = memory.get_or_insert<tp::Applied>(applied_id);
   const tp::Step step = tp::plan(slots, applied);
   const bool backgrounds = tp::previews_background(slots);
-  if (step.idle() && !backgrounds && !scope.app.state<app::ThemePreviewState>().display) return;
+  if (step.idle() && !backgrounds && !scope.app.states().theme_preview.display) return;
   const auto& stored = scope.app.settings();
   if (step.reapply_interface) {
     settings::Settings shown = stored;
@@ -321,9 +325,8 @@ void theme_preview_step(FrameScope& scope) {
         tp::previewed_display(stored.display, board_choice ? step.board_override : std::nullopt);
     tp::put_previewed_backgrounds(*boards, slots);
   }
-  if (scope.app.state<app::ThemePreviewState>().display != boards)
-    scope.app.update_state<app::ThemePreviewState>(
-        [&](app::ThemePreviewState& p) { p.display = std::move(boards); });
+  if (scope.app.states().theme_preview.display != boards)
+    scope.app.states_mut().theme_preview.display = std::move(boards);
 }
 
 void open_accent_picker(gui::Context& ui) { ui.memory().put(gui::id(OPEN_PICKER_ID), true); }

@@ -13,6 +13,7 @@
 #include <utility>
 #include <variant>
 
+#include "app/core/states.h"
 #include "app/core/training_tab_state.h"
 #include "app/engine_setup/window_rules.h"
 #include "base/log.h"
@@ -270,7 +271,8 @@ void training_tab(gui::Context& ui, app::App& app) {
   tab::Shown shown = before;
   tab::Outcome outcome = tab::Outcome::Nothing;
   std::optional<std::string> open_game;
-  app.update_state<TrainingTabState>([&](TrainingTabState& state) {
+  {
+    TrainingTabState& state = app.states_mut().training_tab;
     if (const auto* signed_in =
             std::get_if<contribute::account_state::SignedIn>(&training->account())) {
       outcome = signed_in_page(ui, app, state, signed_in->name, message, shown, open_game);
@@ -278,7 +280,7 @@ void training_tab(gui::Context& ui, app::App& app) {
       outcome = sign_in_page(ui, state, message);
     }
     if (outcome == tab::Outcome::SignIn) sign_in(app, state);
-  });
+  }
   if (shown != before) {
     bool redecide = false;
     app.change_settings(
@@ -299,8 +301,8 @@ void training_tab(gui::Context& ui, app::App& app) {
 }
 
 void training_tab_hidden(app::App& app) {
-  if (app.state<TrainingTabState>().password.empty()) return;
-  app.update_state<TrainingTabState>([](TrainingTabState& state) { wipe(state.password); });
+  if (app.states().training_tab.password.empty()) return;
+  wipe(app.states_mut().training_tab.password);
   gui::forget_text_field(password_field());
 }
 

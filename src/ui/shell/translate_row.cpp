@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <string>
 
+#include "app/core/states.h"
 #include "app/core/translate_split.h"
 #include "app/core/translate_state.h"
 #include "base/log.h"
@@ -453,18 +454,18 @@ bool body(gui::Context& ui, tr::TranslateModel& model, app::TranslateWindowState
 app::WindowResult translate_row(FrameScope& scope, const app::WindowSpec& window) {
   app::WindowResult result;
   app::App& app = scope.app;
-  if (!app.state<app::TranslateState>().model) return result;
+  if (!app.states().translate.model) return result;
   bool open = true;
   bool changed = false;
   const std::string url = app.settings().translate.submit_url;
-  app::TranslateSplit split = app.state<app::TranslateSplit>();
-  app.update_state<app::TranslateState>([&](app::TranslateState& s) {
+  app::TranslateSplit split = app.states().translate_split;
+  {
+    app::TranslateState& s = app.states_mut().translate;
     aux_window::show(scope.ui, window.gui_id, i18n::tr(window.title), {window.width, window.height},
                      open, Placement::Kind::Centred,
                      [&](gui::Context& ui) { changed = body(ui, *s.model, s.window, split, url); });
-  });
-  if (split != app.state<app::TranslateSplit>())
-    app.update_state<app::TranslateSplit>([&](app::TranslateSplit& s) { s = split; });
+  }
+  if (split != app.states().translate_split) app.states_mut().translate_split = split;
   (void)changed;  // the saved edits are in force through the overlay at once
   app.translate_after_window();
   result.closed = !open;

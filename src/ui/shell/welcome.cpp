@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/core/app.h"
+#include "app/core/states.h"
 #include "app/install_flow/welcome_layout.h"
 #include "i18n/localizer.h"
 #include "ui/shell/passes.h"
@@ -178,7 +179,7 @@ bool start_button(gui::Context& ui, float w, float base_x) {
 void welcome(FrameScope& scope) {
   gui::Context& ui = scope.ui;
   app::App& app = scope.app;
-  const auto& shown = app.state<app::WelcomeState>().screen;
+  const auto& shown = app.states().welcome.screen;
   if (!shown) return;
   app::Welcome choices = *shown;
   const auto colours = gui::theme_colors(ui);

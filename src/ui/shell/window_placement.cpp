@@ -22,7 +22,7 @@ void store_placement(settings::UiSection& ui, const gui::PlacementRecord& record
   ui.window_maximized = record.maximized;
 }
 
-void WindowPlacement::restore(gui::Context& ui, app::App& app) {
+void WindowPlacement::restore(gui::Context& ui) {
   if (!pending_ || !ui.native_state()) return;
   const gui::PlacementRecord stored = *pending_;
   pending_.reset();
@@ -30,7 +30,7 @@ void WindowPlacement::restore(gui::Context& ui, app::App& app) {
   const gui::RestorePlan plan = gui::restore_plan(stored, window);
   if (plan.position) ui.push_command(gui::command::SetOuterPosition{*plan.position});
   if (plan.maximize) ui.push_command(gui::command::Maximize{});
-  app.update_state<MonitorList>([&](MonitorList& m) { m.monitors = window.monitors; });
+  monitors_.monitors = window.monitors;
 }
 
 void WindowPlacement::record(const gui::Context& ui, app::App& app) {

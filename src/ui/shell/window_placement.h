@@ -3,7 +3,7 @@
 // and the pointer's scale, each frame.
 //
 //   WindowPlacement placement(app.settings().ui);      // the stored placement, pending
-//   placement.restore(ui, app);                        // first frame with a native window: once
+//   placement.restore(ui);                             // first frame with a native window: once
 //   placement.record(ui, app);                         // every frame
 //   record_pointer_scale(ui);                          // before the frame's drawing
 
@@ -30,14 +30,15 @@ class WindowPlacement {
  public:
   explicit WindowPlacement(const settings::UiSection& stored) : pending_(placement_of(stored)) {}
   // On the first frame with a native window: takes the stored placement (whatever comes of it),
-  // sends the window its commands and keeps the monitor list in the App.
-  void restore(gui::Context& ui, app::App& app);
+  // sends the window its commands and keeps the monitor list.
+  void restore(gui::Context& ui);
   // Records the window's size, position and maximised state into the settings.
   static void record(const gui::Context& ui, app::App& app);
   [[nodiscard]] bool pending() const { return pending_.has_value(); }
 
  private:
   std::optional<gui::PlacementRecord> pending_;
+  MonitorList monitors_;
 };
 
 // With a pointer move in this frame's input: keeps the pointer's scale (the window's pixels per

@@ -1,5 +1,6 @@
 #include "ui/status/app_status.h"
 
+#include "app/core/states.h"
 #include "base/overloaded.h"
 #include "contribute/training.h"
 #include "i18n/localizer.h"
@@ -52,9 +53,9 @@ std::optional<InstallStep> install_step(const app::InstallReport& report) {
   return step;
 }
 
-std::optional<InstallStep> install_step_of(const app::App& app) {
-  if (auto set = app.state<StatusState>().install) return set;
-  return install_step(app.state<app::InstallReport>());
+std::optional<InstallStep> install_step_of(const app::App& app, const StatusState& status) {
+  if (auto set = status.install) return set;
+  return install_step(app.states().install_report);
 }
 
 std::vector<std::string> engine_lines_of(const app::App& app) {
@@ -134,7 +135,8 @@ std::optional<empty_note::EmptyNote> empty_analysis_note(const app::App& app, st
   const bool game = scope == 1;
   const auto key = first_key_text(app, game ? keymap::Action::Sweep : keymap::Action::Deeper);
   const bool busy = !app.session().scheduler().in_flight_list().empty();
-  return empty_note::for_engine(engine_state_of(app), install_step_of(app), busy, game, key);
+  return empty_note::for_engine(engine_state_of(app), install_step(app.states().install_report),
+                                busy, game, key);
 }
 
 std::vector<std::string> differing_networks(const std::set<std::string>& networks,
@@ -145,12 +147,12 @@ std::vector<std::string> differing_networks(const std::set<std::string>& network
   return out;
 }
 
-void check_networks(app::App& app) {
+void check_networks(app::App& app, StatusState& status) {
   const std::uint64_t document = app.document().id;
-  if (app.state<StatusState>().networks_checked == document) return;
+  if (status.networks_checked == document) return;
   const auto& active = app.session().model_name();
   if (!active) return;  // until the engine names its network
-  app.update_state<StatusState>([&](StatusState& s) { s.networks_checked = document; });
+  status.networks_checked = document;
   const auto others = differing_networks(app.session().store().models, active);
   if (others.empty()) return;
   std::string joined;
@@ -162,7 +164,7 @@ void check_networks(app::App& app) {
           notices::notice_target::Command{keymap::Action::RecomputeAnalysis});
 }
 
-StripFigures strip_figures(app::App& app) {
+StripFigures strip_figures(app::App& app, StatusState& status) {
   StripFigures out;
   auto& scheduler = app.session().scheduler();
   const std::uint64_t pending = scheduler.in_flight_count();
@@ -175,8 +177,7 @@ StripFigures strip_figures(app::App& app) {
   }
   const std::uint64_t generation = scheduler.generation();
   ProgressFigures figures;
-  app.update_state<StatusState>(
-      [&](StatusState& s) { figures = track_progress(s.progress, generation, pending); });
+  figures = track_progress(status.progress, generation, pending);
   out.total = figures.total;
   out.done = figures.done;
   out.busy = pending > 0 || out.continuous;

@@ -15,13 +15,14 @@
 #include "keymap/action.h"
 #include "ui/status/empty_note.h"
 #include "ui/status/engine_status.h"
+#include "ui/status/status_state.h"
 
 namespace tavro::status {
 
 EngineState engine_state_of(const app::App& app);
 // The install job's running step: the one a caller set in the status state (the documented
 // scenes), else what the set-up job last reported.
-std::optional<InstallStep> install_step_of(const app::App& app);
+std::optional<InstallStep> install_step_of(const app::App& app, const StatusState& status);
 // A set-up job's reports as the indicator's step: downloading while bytes arrive (with its size
 // when known), installing once the last byte is in, testing from the engine test on; none while
 // no job runs.
@@ -53,7 +54,7 @@ std::vector<std::string> differing_networks(const std::set<std::string>& network
                                             const std::optional<std::string>& active);
 // Once per opened document, as soon as the engine's network is known: a warning with a
 // Recompute button when the record's stored analysis came from other networks.
-void check_networks(app::App& app);
+void check_networks(app::App& app, StatusState& status);
 
 // The progress strip's figures this frame.
 struct StripFigures {
@@ -63,6 +64,6 @@ struct StripFigures {
   std::uint64_t total = 0;
   double fraction = 0;
 };
-StripFigures strip_figures(app::App& app);
+StripFigures strip_figures(app::App& app, StatusState& status);
 
 }  // namespace tavro::status

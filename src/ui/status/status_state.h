@@ -1,6 +1,6 @@
 #pragma once
 // ui/status/status_state.h: what the engine status, the progress strip and the Focus Mode hint
-// keep in the App between frames (kept by type, app/core/state_set.h).
+// keep between frames (the shell keeps it beside the App, ui/shell/interface_states.h).
 #include <cstdint>
 #include <optional>
 

@@ -5,18 +5,13 @@
 #include <cstdlib>
 #include <string>
 
+#include "base/text.h"
+
 namespace tavro::gui {
 namespace {
 
-std::string_view trim(std::string_view s) {
-  while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-  while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r'))
-    s.remove_suffix(1);
-  return s;
-}
-
 std::optional<float> positive(std::string_view text) {
-  const std::string s(trim(text));
+  const std::string s(tavro::text::trim_end(tavro::text::trim_start(text, " \t"), " \t\r"));
   if (s.empty()) return std::nullopt;
   char* end = nullptr;
   const float v = std::strtof(s.c_str(), &end);
@@ -33,7 +28,10 @@ std::optional<float> xft_scale(std::string_view resources) {
     std::string_view line = resources.substr(0, nl);
     resources = nl == std::string_view::npos ? std::string_view{} : resources.substr(nl + 1);
     const auto colon = line.find(':');
-    if (colon == std::string_view::npos || trim(line.substr(0, colon)) != "Xft.dpi") continue;
+    if (colon == std::string_view::npos ||
+        tavro::text::trim_end(tavro::text::trim_start(line.substr(0, colon), " \t"), " \t\r") !=
+            "Xft.dpi")
+      continue;
     // The last setting of a resource holds.
     if (auto dpi = positive(line.substr(colon + 1))) out = *dpi / 96.0F;
   }

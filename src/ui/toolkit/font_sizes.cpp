@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "base/log.h"
+#include "base/utf8.h"
 #include "ui/toolkit/context.h"
 
 namespace tavro::gui {
@@ -30,46 +31,12 @@ FontRole role_for_weight(FontRole role, int weight) {
 }
 
 void for_each_code_point(std::string_view text, const std::function<void(std::uint32_t)>& f) {
-  const auto* p = reinterpret_cast<const unsigned char*>(text.data());
-  const auto* end = p + text.size();
-  while (p < end) {
-    const unsigned char c = *p;
-    int len = 0;
-    std::uint32_t cp = 0;
-    if (c < 0x80) {
-      len = 1;
-      cp = c;
-    } else if ((c & 0xE0) == 0xC0) {
-      len = 2;
-      cp = c & 0x1F;
-    } else if ((c & 0xF0) == 0xE0) {
-      len = 3;
-      cp = c & 0x0F;
-    } else if ((c & 0xF8) == 0xF0) {
-      len = 4;
-      cp = c & 0x07;
-    } else {
-      ++p;  // a stray continuation or invalid lead byte
-      continue;
-    }
-    if (end - p < len) break;
-    bool ok = true;
-    for (int i = 1; i < len; ++i) {
-      if ((p[i] & 0xC0) != 0x80) {
-        ok = false;
-        break;
-      }
-      cp = (cp << 6) | (p[i] & 0x3F);
-    }
-    if (!ok) {
-      ++p;
-      continue;
-    }
-    p += len;
-    // Overlong forms and surrogates are no characters.
-    static constexpr std::uint32_t MIN_OF_LEN[] = {0, 0, 0x80, 0x800, 0x10000};
-    if (cp < MIN_OF_LEN[len] || (cp >= 0xD800 && cp <= 0xDFFF) || cp > 0xFFFF) continue;
-    f(cp);
+  for (std::size_t i = 0; i < text.size();) {
+    const tavro::text::Decoded d = tavro::text::decode_at(text, i);
+    // A byte that starts no well-formed sequence is no character; past the Basic Multilingual
+    // Plane the atlas holds none.
+    i += d.valid ? d.length : 1;
+    if (d.valid && d.cp <= 0xFFFF) f(d.cp);
   }
 }
 

@@ -6,15 +6,19 @@
 #include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <stdexcept>
+
+#include "support/files.h"
+#include "support/sha.h"
 
 namespace tavro::analysis {
 namespace {
 
 namespace fs = std::filesystem;
 using provision::manifest::PublicKey;
+using tavro::testing::sha_hex;
+using tavro::testing::write_file;
 
 // A throw-away Ed25519 key made when the tests run.
 class SigningKey {
@@ -51,19 +55,6 @@ class SigningKey {
  private:
   std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key_{nullptr, &EVP_PKEY_free};
 };
-
-std::string sha_hex(const std::string& s) {
-  unsigned char md[32];
-  unsigned len = 0;
-  EVP_Digest(s.data(), s.size(), md, &len, EVP_sha256(), nullptr);
-  std::string out;
-  for (unsigned i = 0; i < len; ++i) out += fmt::format("{:02x}", md[i]);
-  return out;
-}
-void write_file(const fs::path& p, const std::string& s) {
-  fs::create_directories(p.parent_path());
-  std::ofstream(p, std::ios::binary) << s;
-}
 
 struct Build {
   std::string id{};

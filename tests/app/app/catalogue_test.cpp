@@ -1,9 +1,14 @@
-// Catalogue slots and download sizes of the chosen setup.
+// Catalogue slots, download sizes of the chosen setup, and the signed fetch of a catalogue.
 #include "app/core/catalogue.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <map>
+
+#include "app/core/services.h"
+#include "net/http.h"
+#include "provision/signature.h"
 
 namespace fs = std::filesystem;
 using namespace tavro::app;
@@ -121,6 +126,90 @@ TEST(CatalogueSlots, RevisionAndHeldValue) {
   ASSERT_TRUE(r.engines.held);
   EXPECT_EQ(std::get<catalogue_state::Failed>(*r.engines.held).error, "late");
   EXPECT_EQ(r.revision, 4U);
+}
+
+namespace {
+// A catalogue server: each address it knows answers with its status and body, or fails as set.
+class CatalogueServer final : public tavro::net::HttpTransport {
+ public:
+  using Answer = std::expected<tavro::net::HttpResponse, tavro::net::HttpError>;
+  std::map<std::string, Answer> answers;
+  std::vector<std::string> asked;
+
+  Answer perform(const tavro::net::HttpRequest& request, const tavro::net::HeadCallback&) override {
+    asked.push_back(request.url);
+    auto it = answers.find(request.url);
+    if (it == answers.end())
+      return std::unexpected(
+          tavro::net::HttpError{tavro::net::HttpError::Kind::Network, "connection refused"});
+    return it->second;
+  }
+  std::expected<std::unique_ptr<tavro::net::HttpTransport>, tavro::net::HttpError> new_session()
+      override {
+    return std::unexpected(tavro::net::HttpError{});
+  }
+};
+
+tavro::net::HttpResponse answer(std::uint16_t status, std::string body) {
+  tavro::net::HttpResponse r;
+  r.status = status;
+  r.body = std::move(body);
+  return r;
+}
+}  // namespace
+
+// Only a catalogue whose signature verifies is taken; each refusal reads as the lists show it:
+// the transport's words, the status with the address it was for, or the catalogue error's words.
+TEST(CatalogueClient, TakesOnlyASignedCatalogueAndSaysWhyNot) {
+  const std::string url = "https://catalogues.example/katago/stable.json";
+  // Well formed, but no key verifies it (there are none).
+  const std::string zeros = std::string(86, 'A') + "==";
+  using Error = tavro::net::HttpError;
+  struct Case {
+    const char* name;
+    std::map<std::string, CatalogueServer::Answer> answers;
+    std::vector<std::string> asked;
+    std::string why;
+  } cases[] = {
+      {"no answer", {}, {url}, "connection refused"},
+      {"a body too large",
+       {{url, std::unexpected(Error{Error::Kind::TooLarge, "response too large", 0, 200, 8})}},
+       {url},
+       "response too large"},
+      {"the catalogue is not there", {{url, answer(404, "")}}, {url}, "404 Not Found for " + url},
+      {"no signature",
+       {{url, answer(200, "{}")}, {url + ".sig", answer(410, "")}},
+       {url, url + ".sig"},
+       "410 Gone for " + url + ".sig"},
+      {"a signature no key verifies",
+       {{url, answer(200, "{}")}, {url + ".sig", answer(200, zeros)}},
+       {url, url + ".sig"},
+       "signature does not match"},
+      {"a signature that is not base64",
+       {{url, answer(200, "{}")}, {url + ".sig", answer(200, "%%%")}},
+       {url, url + ".sig"},
+       "bad signature encoding: invalid length 3"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto server = std::make_shared<CatalogueServer>();
+    server->answers = c.answers;
+    CatalogueClient catalogue;
+    catalogue.client.transport = server;
+    int ran = 0;
+    catalogue.run = [&](std::function<void()> work) {
+      ++ran;
+      work();
+    };
+    std::optional<tavro::runtime::Outcome<std::string>> got;
+    catalogue.fetch_signed(url, tavro::provision::manifest::verification_keys(),
+                           [&](tavro::runtime::Outcome<std::string> o) { got = o; });
+    EXPECT_EQ(ran, 1);
+    ASSERT_TRUE(got);
+    ASSERT_FALSE(*got);
+    EXPECT_EQ(got->error(), c.why);
+    EXPECT_EQ(server->asked, c.asked);
+  }
 }
 
 TEST(SipHash13, DependsOnEveryByteAndItsPlace) {

@@ -7,6 +7,7 @@
 
 #include "app/core/app.h"
 #include "app/core/catalogue.h"
+#include "app/core/states.h"
 #include "app/harness/harness.h"
 
 namespace fs = std::filesystem;
@@ -54,7 +55,7 @@ TEST(AppConstruction, ModeAndInstalledStateChooseTheEngineFlow) {
     const bool first_run = c.flow == app::EngineFlow::EngineSetup;
     EXPECT_EQ(a.window_open(app::WindowId::FirstRun), first_run);
     EXPECT_FALSE(a.window_flags().engine_setup);
-    EXPECT_EQ(a.state<app::WelcomeState>().screen.has_value(), !c.screenshots);
+    EXPECT_EQ(a.states().welcome.screen.has_value(), !c.screenshots);
     auto urls = h.http->urls();
     EXPECT_EQ(urls.size(), first_run ? 2U : 1U);
     if (c.screenshots) {
@@ -113,9 +114,9 @@ TEST(AppConstruction, ConsentBoxesStartUntickedWhileUnanswered) {
     h.startup.settings.privacy.crash_reports = c.crash;
     h.startup.settings.privacy.statistics = c.stats;
     auto& a = h.start();
-    ASSERT_TRUE(a.state<app::WelcomeState>().screen);
-    EXPECT_EQ(a.state<app::WelcomeState>().screen->crash_reports, c.crash_box);
-    EXPECT_EQ(a.state<app::WelcomeState>().screen->statistics, c.stats_box);
+    ASSERT_TRUE(a.states().welcome.screen);
+    EXPECT_EQ(a.states().welcome.screen->crash_reports, c.crash_box);
+    EXPECT_EQ(a.states().welcome.screen->statistics, c.stats_box);
   }
 }
 

@@ -7,14 +7,15 @@
 #include <fstream>
 
 #include "app/core/dialogs_state.h"
+#include "app/core/states.h"
 #include "app/harness/harness.h"
 #include "test_util.h"
 
 using namespace tavro;
 using app::testing::Harness;
-using app::testing::slurp;
 using dialogs::quit::QuitAnswer;
 using dialogs::quit::QuitState;
+using tavro::testing::read_file;
 
 namespace {
 
@@ -24,7 +25,7 @@ void edit(app::App& a) {
   a.commit_pending_edits();
 }
 
-QuitState quit_state(const app::App& a) { return a.state<app::DialogsState>().quit; }
+QuitState quit_state(const app::App& a) { return a.states().dialogs.quit; }
 
 TEST(AppQuit, OnlyUnsavedEditsAsk) {
   Harness h;
@@ -65,8 +66,8 @@ TEST(AppQuit, SaveAndQuitWritesThenCloses) {
   EXPECT_EQ(quit_state(a), QuitState::CloseNow);
   a.quit_frame();
   EXPECT_TRUE(a.quit_closing());
-  EXPECT_NE(slurp(record), app::testing::SMALL_TREE);  // the edit reached the file
-  EXPECT_TRUE(a.window_close_requested());             // the close goes through now
+  EXPECT_NE(read_file(record), app::testing::SMALL_TREE);  // the edit reached the file
+  EXPECT_TRUE(a.window_close_requested());                 // the close goes through now
 }
 
 TEST(AppQuit, AnEditDuringTheSaveAsksAgain) {
@@ -142,14 +143,14 @@ TEST(AppNewGame, ACreatedGameIsInstalledAndItsValuesRemembered) {
   a.create_new_game(game::Game::create(13, 13, game::RuleSet{}, 6.5), prefs);
   EXPECT_EQ(a.game().width(), 13);
   EXPECT_EQ(a.settings().ui.new_game.event, "Club");
-  EXPECT_FALSE(a.state<app::DialogsState>().new_game.has_value());
+  EXPECT_FALSE(a.states().dialogs.new_game.has_value());
 }
 
 TEST(AppGameInfo, ApplyIsOneUndoStepAndTheFormFollows) {
   Harness h;
   h.startup.sgf = h.write_file("g.sgf", "(;GM[1]SZ[9]RE[B+R]PB[Ann];B[aa])");
   auto& a = h.start();
-  auto form = a.state<app::DialogsState>().game_info;
+  auto form = a.states().dialogs.game_info;
   dialogs::game_info::sync(form, a.game().info());
   form.result.clear();
   auto edit_info = dialogs::game_info::diff(form, a.game().info());
@@ -160,7 +161,7 @@ TEST(AppGameInfo, ApplyIsOneUndoStepAndTheFormFollows) {
   EXPECT_TRUE(a.document().modified);
   a.perform(keymap::Action::Undo);
   EXPECT_EQ(a.game().info().result, "B+R");
-  form = a.state<app::DialogsState>().game_info;
+  form = a.states().dialogs.game_info;
   dialogs::game_info::sync(form, a.game().info());
   EXPECT_EQ(form.result, "B+R");
 }
@@ -170,10 +171,11 @@ TEST(AppGameInfo, APendingChangeIsAppliedBeforeAnotherGameArrives) {
   h.startup.sgf = h.write_file("g.sgf", "(;GM[1]SZ[9]PB[Ann];B[aa])");
   auto& a = h.start();
   ASSERT_FALSE(a.document().modified);
-  a.update_state<app::DialogsState>([&](app::DialogsState& d) {
+  {
+    app::DialogsState& d = a.states_mut().dialogs;
     dialogs::game_info::sync(d.game_info, a.game().info());
     d.game_info.black = "Ben";
-  });
+  }
   a.open_path(h.write_file("next.sgf", "(;SZ[9];B[aa])"));
   ASSERT_TRUE(h.frames_until([&] { return a.pending_open().has_value(); }));
   EXPECT_EQ(a.game().info().black, "Ben");
@@ -202,7 +204,7 @@ TEST(AppReanalyze, EveryNodeGoesOutInBatches) {
   EXPECT_GE(first, 1U);
   EXPECT_LE(first, dialogs::reanalyze::BATCH);
   ASSERT_EQ(a.notices().count("files-reanalyze-queued"), 1U);
-  ASSERT_TRUE(h.frames_until([&] { return a.state<app::DialogsState>().reanalyze_queue.empty(); }));
+  ASSERT_TRUE(h.frames_until([&] { return a.states().dialogs.reanalyze_queue.empty(); }));
   std::size_t at_77 = 0;
   for (const auto& q : h.queries()) at_77 += q.find("\"maxVisits\":77") != std::string::npos;
   EXPECT_EQ(at_77, 151U);  // the root and every move
@@ -220,7 +222,7 @@ TEST(AppReanalyze, AFailedRequestEndsWithOneErrorNotice) {
   a.reanalyze(dialogs::reanalyze::ReanalyzeRequest{false, 0, 0, 50, false});
   EXPECT_EQ(a.notices().count("files-reanalyze-failed"), 1U);
   EXPECT_EQ(a.notices().count("files-reanalyze-queued"), 0U);
-  EXPECT_TRUE(a.state<app::DialogsState>().reanalyze_queue.empty());
+  EXPECT_TRUE(a.states().dialogs.reanalyze_queue.empty());
 }
 
 TEST(AppReanalyze, TheTenthRequestFailingLeavesNineSentAndOneErrorNotice) {
@@ -235,7 +237,7 @@ TEST(AppReanalyze, TheTenthRequestFailingLeavesNineSentAndOneErrorNotice) {
   // The first frame's share of time usually holds all ten requests (a slow build sends fewer
   // and the rest in the next frames, with the queued notice first).
   const bool all_at_once = h.queries().size() - before == 9U;
-  ASSERT_TRUE(h.frames_until([&] { return a.state<app::DialogsState>().reanalyze_queue.empty(); }));
+  ASSERT_TRUE(h.frames_until([&] { return a.states().dialogs.reanalyze_queue.empty(); }));
   EXPECT_EQ(h.queries().size() - before, 9U);
   EXPECT_EQ(a.notices().count("files-reanalyze-failed"), 1U);
   if (all_at_once) {
@@ -252,9 +254,9 @@ TEST(AppReanalyze, StopEmptiesWhatIsLeft) {
   h.startup.sgf = h.write_file("g.sgf", chain_of(200));
   auto& a = h.start();
   a.reanalyze(dialogs::reanalyze::ReanalyzeRequest{false, 0, 0, 50, false});
-  ASSERT_FALSE(a.state<app::DialogsState>().reanalyze_queue.empty());
+  ASSERT_FALSE(a.states().dialogs.reanalyze_queue.empty());
   a.perform(keymap::Action::StopAll);
-  EXPECT_TRUE(a.state<app::DialogsState>().reanalyze_queue.empty());
+  EXPECT_TRUE(a.states().dialogs.reanalyze_queue.empty());
 }
 
 TEST(AppVisitLimit, DoublingStopsAtTenMillion) {

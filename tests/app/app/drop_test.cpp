@@ -10,8 +10,8 @@
 #include <random>
 
 #include "app/harness/harness.h"
+#include "net/http.h"
 #include "servers/client.h"
-#include "servers/http.h"
 
 using namespace tavro;
 using app::testing::Harness;
@@ -21,24 +21,22 @@ namespace {
 constexpr std::string_view LINK = "https://pernavo.com/game/123";
 
 // Answers every request with a record, but only once the test opens the gate.
-class GatedTransport final : public servers::HttpTransport {
+class GatedTransport final : public net::HttpTransport {
  public:
-  std::expected<servers::HttpResponse, servers::TransportFailure> perform(
-      const servers::HttpRequest& /*request*/, const servers::HeadCallback& on_head) override {
+  std::expected<net::HttpResponse, net::HttpError> perform(
+      const net::HttpRequest& /*request*/, const net::HeadCallback& on_head) override {
     std::unique_lock lock(mutex_);
     ++requests_;
     asked_.notify_all();
     open_.wait(lock, [&] { return gate_open_; });
     if (on_head) on_head(200);
-    servers::HttpResponse r;
+    net::HttpResponse r;
     r.status = 200;
     r.body = "(;GM[1]SZ[9]PB[Link]PW[Game];B[aa];W[bb];B[cc])";
     return r;
   }
-  std::expected<std::unique_ptr<servers::HttpTransport>, servers::TransportFailure> new_session()
-      override {
-    return std::unexpected(
-        servers::TransportFailure{servers::TransportFailure::Kind::Network, "no sessions"});
+  std::expected<std::unique_ptr<net::HttpTransport>, net::HttpError> new_session() override {
+    return std::unexpected(net::HttpError{net::HttpError::Kind::Network, "no sessions"});
   }
   bool wait_asked() {
     std::unique_lock lock(mutex_);

@@ -6,17 +6,19 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 
 #include "app/core/engine_offer_state.h"
 #include "app/core/install_flow_state.h"
+#include "app/core/states.h"
 #include "app/core/update_banner.h"
 #include "app/harness/harness.h"
 #include "engine/network.h"
+#include "support/files.h"
 
 using namespace tavro;
 using app::testing::Harness;
 using provision::Backend;
+using tavro::testing::write_file;
 namespace fs = std::filesystem;
 namespace up = services::updates;
 
@@ -65,11 +67,6 @@ provision::ModelAsset model(const char* id, bool recommended = false) {
   return m;
 }
 
-void write(const fs::path& p, const std::string& text) {
-  fs::create_directories(p.parent_path());
-  std::ofstream(p, std::ios::binary) << text;
-}
-
 void install(const fs::path& data, const Installed& e, std::uint64_t at) {
   provision::InstalledEngine r;
   r.id = e.id;
@@ -80,8 +77,8 @@ void install(const fs::path& data, const Installed& e, std::uint64_t at) {
   r.verified = e.verified;
   r.installed_at = at;
   r.executable = data / "engines" / e.id / "katago";
-  write(r.executable, "#!/bin/sh\n");
-  write(data / "engines" / e.id / "install.json", *r.serialize());
+  write_file(r.executable, "#!/bin/sh\n");
+  write_file(data / "engines" / e.id / "install.json", *r.serialize());
 }
 
 void install_model(const fs::path& data, const std::string& id) {
@@ -89,8 +86,8 @@ void install_model(const fs::path& data, const std::string& id) {
   m.id = id;
   m.file = data / "models" / (id + ".bin.gz");
   m.sha256 = "cd";
-  write(m.file, "net");
-  write(data / "models" / (id + ".json"), *m.serialize());
+  write_file(m.file, "net");
+  write_file(data / "models" / (id + ".json"), *m.serialize());
 }
 
 provision::Device gpu(const char* name, bool integrated) {
@@ -351,7 +348,7 @@ TEST(EngineOffer, TheAppOffersWhatIsNewerThanWhatIsInstalled) {
 
     const auto& offer = h.app().update_offer();
     ASSERT_EQ(offer.has_value(), c.expect_engine != nullptr || c.expect_model != nullptr);
-    EXPECT_EQ(h.app().update_state().engine_offer, offer.has_value());
+    EXPECT_EQ(h.app().updates().state.engine_offer, offer.has_value());
     if (!offer) {
       EXPECT_EQ(h.app().settings().update.last_offered_model, c.last_offered);
       continue;
@@ -392,7 +389,7 @@ TEST(EngineOffer, EachCheckReplacesTheOfferAndAManualCheckIsAnswered) {
   h.update_start->report(check_with("1.14.0"));
   h.frame();
   EXPECT_FALSE(h.app().update_offer());
-  EXPECT_FALSE(h.app().update_state().engine_offer);
+  EXPECT_FALSE(h.app().updates().state.engine_offer);
   EXPECT_EQ(h.app().notices().count("wizard-update-check-failed"), 1U);
 
   // A check that brought no catalogue leaves the offer as it was.
@@ -476,7 +473,7 @@ TEST(EngineOffer, TheBannerRowAndItsButtons) {
   // Dismiss: the row goes; the next check brings the build back, but not the model it offered.
   h.app().dismiss_engine_offer();
   EXPECT_FALSE(h.app().engine_offer_view());
-  EXPECT_FALSE(h.app().update_state().engine_offer);
+  EXPECT_FALSE(h.app().updates().state.engine_offer);
   h.update_start->report(check());
   h.frame();
   view = h.app().engine_offer_view();
@@ -541,13 +538,13 @@ TEST(EngineOffer, InstallWaitsForTheMeteredAnswer) {
     EXPECT_TRUE(row.spinner);
     EXPECT_EQ(row.labels.back().id, "wizard-checking-metered");
     EXPECT_TRUE(row.buttons.empty() || row.buttons.front() != up::Button::Install);
-    const auto& flow = h.app().state<app::InstallFlowState>().flow;
+    const auto& flow = h.app().states().install_flow.flow;
     EXPECT_FALSE(install_flow::running(flow.stage)) << "nothing starts before the answer";
 
     h.post(runtime::ui_event::SetupLaneOne{app::METERED_LANE,
                                            std::string(engine::to_string(c.answer))});
     EXPECT_FALSE(h.app().updates().install_requested);
-    EXPECT_EQ(install_flow::running(h.app().state<app::InstallFlowState>().flow.stage), c.started);
+    EXPECT_EQ(install_flow::running(h.app().states().install_flow.flow.stage), c.started);
     EXPECT_EQ(h.app().update_offer().has_value(), !c.started);
     EXPECT_EQ(h.app().window_flags().engine_setup, !c.started);
     h.stop();

@@ -20,7 +20,7 @@
 
 using namespace tavro;
 namespace fs = std::filesystem;
-using app::testing::slurp;
+using tavro::testing::read_file;
 
 namespace {
 
@@ -108,7 +108,7 @@ TEST(AppFilesKill, AKilledSaveLeavesTheOldOrTheNewWholeFile) {
     ASSERT_EQ(::waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFSIGNALED(status));
     ::close(finished[0]);
-    auto now = slurp(target);
+    auto now = read_file(target);
     if (now == *text_one) {
       ++seen_one;
     } else if (now == *text_two) {

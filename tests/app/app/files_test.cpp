@@ -15,7 +15,7 @@
 using namespace tavro;
 using app::testing::Harness;
 namespace fs = std::filesystem;
-using app::testing::slurp;
+using tavro::testing::read_file;
 
 namespace {
 
@@ -174,7 +174,7 @@ TEST(AppFiles, ImportsAndCollectionsAreNamedAsImportedAndSaveAsksForAPath) {
   h.dialogs->next_save = target;
   a.save();
   ASSERT_TRUE(wait_for_notice(h, "files-saved"));
-  auto written = slurp(target);
+  auto written = read_file(target);
   EXPECT_NE(written.find("PB[B]"), std::string::npos);
   EXPECT_NE(written.find("PB[C]"), std::string::npos);
   EXPECT_EQ(a.document().path, target);  // Save As moves the path
@@ -235,7 +235,7 @@ TEST(AppFiles, SaveAsMovesThePathAndALateResultForAnotherGameOnlyNotifies) {
   EXPECT_EQ(a.settings().ui.last_directory, moved.parent_path());
   ASSERT_TRUE(wait_for_notice(h, "files-saved"));
   EXPECT_EQ(a.document().path, moved);
-  EXPECT_EQ(slurp(moved).find("(;"), 0U);
+  EXPECT_EQ(read_file(moved).find("(;"), 0U);
 
   // A save whose result comes after another record replaced the game.
   auto other = h.write_file("other.sgf", "(;SZ[9];B[ee])");
@@ -264,7 +264,7 @@ TEST(AppFiles, AFailedSaveKeepsFileAndDocumentAndOffersSaveAs) {
   const auto* n = last_notice(a, "files-save-failed");
   EXPECT_EQ(n->kind, app::NoticeKind::Error);
   EXPECT_EQ(n->arg("action"), "save_as");
-  EXPECT_EQ(slurp(record), app::testing::SMALL_TREE);
+  EXPECT_EQ(read_file(record), app::testing::SMALL_TREE);
   EXPECT_TRUE(a.document().modified);
   EXPECT_EQ(a.document().path, record);  // the failed Save As did not move the path
 
@@ -279,7 +279,7 @@ TEST(AppFiles, AFailedSaveKeepsFileAndDocumentAndOffersSaveAs) {
   a.save();
   ASSERT_TRUE(wait_for_notice(h, "files-save-failed", 2));
   fs::permissions(folder, fs::perms::owner_all);
-  EXPECT_EQ(slurp(locked), app::testing::SMALL_TREE);
+  EXPECT_EQ(read_file(locked), app::testing::SMALL_TREE);
   EXPECT_TRUE(a.document().modified);
 }
 
@@ -296,7 +296,7 @@ TEST(AppFiles, SaveFirstOpensTheWaitingRecordOnlyAfterACompleteSave) {
   ASSERT_TRUE(h.frames_until([&] { return a.document().path == next; }));
   EXPECT_FALSE(a.pending_open());
   EXPECT_EQ(a.notices().count("files-saved"), 1U);
-  EXPECT_NE(slurp(record), app::testing::SMALL_TREE);  // the edit reached the file
+  EXPECT_NE(read_file(record), app::testing::SMALL_TREE);  // the edit reached the file
 
   // Without a path, a cancelled Save As leaves the record waiting.
   a.apply_opened(files::OpenedRecord{game::Game::create(9, 9, game::RuleSet{}, 6.5),
@@ -327,7 +327,7 @@ TEST(AppFiles, SaveWithoutAnalysisLeavesTheDocumentAlone) {
   ASSERT_TRUE(wait_for_notice(h, "files-saved-without-analysis"));
   EXPECT_EQ(a.document().path, record);
   EXPECT_TRUE(a.document().modified);
-  auto text = slurp(copy);
+  auto text = read_file(copy);
   EXPECT_NE(text.find("PB[Ana]"), std::string::npos);
   EXPECT_EQ(text.find("LZ["), std::string::npos);
   EXPECT_EQ(text.find("TV["), std::string::npos);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "app/core/findings_filter_state.h"
+#include "app/core/states.h"
 #include "app/harness/harness.h"
 #include "test_util.h"
 
@@ -35,7 +36,7 @@ struct Game {
     f.kind.tag = tag;
     return f;
   }
-  const app::FindingsFilterState& state() const { return a->state<app::FindingsFilterState>(); }
+  const app::FindingsFilterState& state() const { return a->states().findings_filter; }
 };
 }  // namespace
 

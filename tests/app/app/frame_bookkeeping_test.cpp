@@ -11,6 +11,7 @@
 #include "app/app/test_util.h"
 #include "app/core/find_state.h"
 #include "app/core/frame_input.h"
+#include "app/core/states.h"
 #include "app/harness/harness.h"
 #include "contribute/training.h"
 #include "i18n/localizer.h"
@@ -171,7 +172,7 @@ TEST(WindowPass, OutcomesAreCarriedOutBeforeTheLaterWindowsAreDrawn) {
   // Customize… closes the shortcuts and opens Settings on the Keys tab, on whatever tab it was.
   EXPECT_FALSE(a.window_open(WindowId::Shortcuts));
   EXPECT_TRUE(a.window_open(WindowId::Settings));
-  EXPECT_EQ(a.state<WindowTabs>().settings, SETTINGS_TAB_KEYS);
+  EXPECT_EQ(a.states().window_tabs.settings, SETTINGS_TAB_KEYS);
   EXPECT_EQ(rows.drawn, (std::vector<WindowId>{WindowId::Shortcuts, WindowId::Logs}));
 
   // A link typed into Open from URL is submitted: the field holds it and the download starts.
@@ -413,7 +414,7 @@ TEST(FindCommands, FindNextOrPreviousWhileTheBarIsClosedOpensIt) {
     const auto before = a.current_node();
     h.press(action);
     h.frame();
-    const auto& find = a.state<app::FindState>();
+    const auto& find = a.states().find;
     EXPECT_TRUE(find.open);
     EXPECT_TRUE(find.search.focus_request);
     EXPECT_EQ(a.current_node(), before);  // opening steps nowhere

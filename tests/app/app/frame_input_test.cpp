@@ -15,6 +15,7 @@
 #include "app/core/input_handler.h"
 #include "app/core/input_state.h"
 #include "app/core/paste_branches.h"
+#include "app/core/states.h"
 #include "app/harness/harness.h"
 
 using namespace tavro;
@@ -105,7 +106,7 @@ struct Keys {
       if (n.text.message == id) found = &n;
     return found;
   }
-  const app::InputState& input() const { return a->state<app::InputState>(); }
+  const app::InputState& input() const { return a->states().input; }
 };
 
 std::string notice_ids(const app::App& a) {
@@ -123,7 +124,7 @@ TEST(FrameEscape, DoesOneThingAtATimeNearestFirstAndOnlyThenItsBinding) {
   auto& a = *k.a;
   // Everything Escape can undo at once: a stone drag, an error notice, the Move tool, a maximized
   // area and a running mode (Escape is bound to stop_all).
-  a.update_state<app::BoardInputState>([](app::BoardInputState& b) { b.pending_interactions = 1; });
+  a.states_mut().board_input.pending_interactions = 1;
   a.post_notice(app::NoticeKind::Error, notices::message("files-save-failed", {}));
   k.h.press(Action::ToolMove);
   ASSERT_EQ(a.active_tool(), app::Tool::Move);
@@ -152,7 +153,7 @@ TEST(FrameEscape, DoesOneThingAtATimeNearestFirstAndOnlyThenItsBinding) {
   };
   for (const auto& s : steps) {
     auto out = Input{}.press("Escape").send(a);
-    EXPECT_EQ(a.state<app::BoardInputState>().pending_interactions != 0, s.drag) << s.what;
+    EXPECT_EQ(a.states().board_input.pending_interactions != 0, s.drag) << s.what;
     EXPECT_EQ(errors() != 0, s.error) << s.what;
     EXPECT_EQ(a.active_tool() == app::Tool::Move, s.move_tool) << s.what;
     EXPECT_EQ(a.windows().main_tree().zoomed().has_value(), s.maximized) << s.what;
@@ -428,15 +429,16 @@ TEST(FrameRegion, TheMoveToolsRegionTakesItsKeysAndTheClipboardEvents) {
   for (auto& c : cases) {
     Keys k;
     k.h.press(Action::ToolMove);
-    k.a->update_state<app::BoardInputState>([&](app::BoardInputState& b) {
+    {
+      app::BoardInputState& b = k.a->states_mut().board_input;
       b.region_drawn = c.region;
       b.clipboard_has_stones = c.stones;
-    });
+    }
     c.input.in.board_point = game::Point{2, 3};
     bool policy = k.a->board_view().policy;
     c.input.send(*k.a);
     std::vector<Op> ops;
-    for (const auto& q : k.a->state<app::BoardInputState>().region_ops) {
+    for (const auto& q : k.a->states().board_input.region_ops) {
       ops.push_back(q.op);
       EXPECT_EQ(q.at, (game::Point{2, 3})) << c.name;
     }

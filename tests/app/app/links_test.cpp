@@ -14,8 +14,8 @@
 
 #include "app/harness/harness.h"
 #include "i18n/localizer.h"
+#include "net/http.h"
 #include "servers/client.h"
-#include "servers/http.h"
 
 using namespace tavro;
 using app::testing::Harness;
@@ -23,30 +23,27 @@ using app::testing::Harness;
 namespace {
 
 // A transport that answers each address from a script and counts the requests.
-class ScriptedTransport final : public servers::HttpTransport {
+class ScriptedTransport final : public net::HttpTransport {
  public:
   struct Reply {
     std::uint16_t status = 200;
     std::string body;
   };
-  std::expected<servers::HttpResponse, servers::TransportFailure> perform(
-      const servers::HttpRequest& request, const servers::HeadCallback& on_head) override {
+  std::expected<net::HttpResponse, net::HttpError> perform(
+      const net::HttpRequest& request, const net::HeadCallback& on_head) override {
     std::lock_guard lock(mutex_);
     urls_.push_back(request.url);
     auto it = replies_.find(request.url);
     if (it == replies_.end())
-      return std::unexpected(
-          servers::TransportFailure{servers::TransportFailure::Kind::Network, "refused"});
+      return std::unexpected(net::HttpError{net::HttpError::Kind::Network, "refused"});
     if (on_head) on_head(it->second.status);
-    servers::HttpResponse r;
+    net::HttpResponse r;
     r.status = it->second.status;
     if (r.status >= 200 && r.status < 300) r.body = it->second.body;
     return r;
   }
-  std::expected<std::unique_ptr<servers::HttpTransport>, servers::TransportFailure> new_session()
-      override {
-    return std::unexpected(
-        servers::TransportFailure{servers::TransportFailure::Kind::Network, "no sessions"});
+  std::expected<std::unique_ptr<net::HttpTransport>, net::HttpError> new_session() override {
+    return std::unexpected(net::HttpError{net::HttpError::Kind::Network, "no sessions"});
   }
   void reply(std::string url, std::uint16_t status, std::string body = {}) {
     std::lock_guard lock(mutex_);

@@ -7,6 +7,7 @@
 
 #include "app/core/input_state.h"
 #include "app/core/region_edits.h"
+#include "app/core/states.h"
 #include "app/harness/harness.h"
 
 namespace tavro::app {
@@ -173,7 +174,7 @@ TEST_F(RegionEdits, CutPasteAndTheClipboard) {
   EXPECT_EQ(last_notice(), "Cut 2 stones");
   EXPECT_EQ(rows()[0], ".........");
   EXPECT_EQ(steps(), before + 1);
-  EXPECT_TRUE(a->state<BoardInputState>().clipboard_has_stones);
+  EXPECT_TRUE(a->states().board_input.clipboard_has_stones);
   // Pasted under the pointer: the block becomes the one region, in one step.
   board_edits::board_clipboard_action(*a, RegionOp::Paste, Point{5, 5});
   EXPECT_EQ(rows()[5], ".....X...");

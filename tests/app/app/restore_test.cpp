@@ -15,7 +15,7 @@
 using namespace tavro;
 using app::testing::Harness;
 namespace fs = std::filesystem;
-using app::testing::slurp;
+using tavro::testing::read_file;
 using namespace std::chrono_literals;
 
 namespace {
@@ -76,8 +76,8 @@ TEST(AppRecovery, TheCopyIsWrittenAMinuteAfterTheFirstChangeItDoesNotHold) {
   ASSERT_TRUE(fs::exists(paths.json));
   auto comment = a.game().node(a.current_node()).comment();
   ASSERT_TRUE(comment);
-  EXPECT_NE(slurp(paths.sgf).find(*comment), std::string::npos);
-  auto meta = files::read_meta(slurp(paths.json));
+  EXPECT_NE(read_file(paths.sgf).find(*comment), std::string::npos);
+  auto meta = files::read_meta(read_file(paths.json));
   ASSERT_TRUE(meta);
   EXPECT_EQ(meta->source, (files::DocumentSource{files::source::File{h.data_dir / "g.sgf"}}));
   EXPECT_EQ(meta->written, static_cast<std::uint64_t>(h.clock.unix_ms / 1000));
@@ -88,14 +88,14 @@ TEST(AppRecovery, TheCopyIsWrittenAMinuteAfterTheFirstChangeItDoesNotHold) {
   EXPECT_FALSE(a.repaint_due());
 
   // Analysis that arrives later also gets a copy.
-  auto before = slurp(paths.json);
+  auto before = read_file(paths.json);
   a.poll_analysis(app::PolledAnalysis{{a.current_node()}, {}, {}, {}, {}, false, false});
   h.advance(1s);
   frame_and_settle(h);
   ASSERT_TRUE(a.repaint_due());
   h.advance(60s);
   frame_and_settle(h);
-  EXPECT_NE(slurp(paths.json), before);  // a later "written"
+  EXPECT_NE(read_file(paths.json), before);  // a later "written"
 
   // Saving removes the copy; the lock stays held.
   a.save();

@@ -100,7 +100,7 @@ TEST(SettingsChanges, TheRunningModeStaysInTheSessionConfig) {
   s.a().change_settings([](auto& st) { st.analysis.findings_target = 4; });
   s.h.frame();
   EXPECT_EQ(s.a().session().config().findings.findings_target, 4U);
-  EXPECT_EQ(s.a().session().config().mode, 1U);
+  EXPECT_EQ(s.a().session().config().mode, engine::RunningMode::AnalyzeDeeper);
 }
 
 TEST(SettingsChanges, BudgetChangesGoWithTheNextQuery) {

@@ -9,12 +9,12 @@
 #include <chrono>
 #include <cmath>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <limits>
 #include <string>
 #include <thread>
 
+#include "app/core/states.h"
 #include "app/harness/harness.h"
 #include "i18n/coordinates.h"
 #include "i18n/localizer.h"
@@ -24,16 +24,12 @@
 
 using namespace tavro;
 using app::testing::Harness;
+using tavro::testing::read_file;
 namespace ssync = app::settings_sync;
 namespace fs = std::filesystem;
 using std::chrono::milliseconds;
 
 namespace {
-
-std::string read_text(const fs::path& p) {
-  std::ifstream in(p);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 // The interface language and coordinate style are process-wide: every test leaves English and
 // the language's own coordinates behind.
@@ -50,7 +46,7 @@ class SettingsSync : public ::testing::Test {
     file = *h.startup.settings_path;
     return a;
   }
-  const app::SettingsSyncState& state() { return h.app().state<app::SettingsSyncState>(); }
+  const app::SettingsSyncState& state() { return h.app().states().settings_sync; }
   std::uint64_t saves() { return state().saves_started; }
   // Frames until the newest save job has finished (its event handled).
   void finish_saves() {
@@ -82,7 +78,7 @@ TEST_F(SettingsSync, OneSaveSixHundredMillisecondsAfterTheLastOfSeveralChanges) 
   EXPECT_TRUE(ssync::apply_changes(a).save_started);
   finish_saves();
   EXPECT_EQ(saves(), 1U);
-  EXPECT_NE(read_text(file).find("\"max_visits\": 700"), std::string::npos);
+  EXPECT_NE(read_file(file).find("\"max_visits\": 700"), std::string::npos);
   // Nothing changed since: no further save, no repaint asked.
   for (int i = 0; i < 5; ++i) {
     h.advance(milliseconds(700));
@@ -145,7 +141,7 @@ TEST_F(SettingsSync, AUiOnlyChangeIsSavedAndReappliesNothing) {
   ssync::apply_changes(a);  // saves the first change
   finish_saves();
   // A label typed meanwhile stays while only the window is moved.
-  a.update_state<app::LabelToolText>([](auto& t) { t.next = "7"; });
+  a.states_mut().label_tool_text.next = "7";
   a.change_settings([](auto& s) {
     s.ui.window_width = 1111;
     s.ui.window_x = 40.0F;
@@ -155,12 +151,12 @@ TEST_F(SettingsSync, AUiOnlyChangeIsSavedAndReappliesNothing) {
   EXPECT_TRUE(step.only_ui);
   EXPECT_FALSE(step.interface_due);
   EXPECT_FALSE(step.language_changed);
-  EXPECT_EQ(a.state<app::LabelToolText>().next, "7");
+  EXPECT_EQ(a.states().label_tool_text.next, "7");
   h.advance(milliseconds(600));
   EXPECT_TRUE(ssync::apply_changes(a).save_started);
   finish_saves();
   EXPECT_EQ(saves(), 2U);
-  EXPECT_NE(read_text(file).find("1111"), std::string::npos);
+  EXPECT_NE(read_file(file).find("1111"), std::string::npos);
 }
 
 TEST_F(SettingsSync, EachChangedSettingReachesWhatDependsOnIt) {
@@ -182,8 +178,7 @@ TEST_F(SettingsSync, EachChangedSettingReachesWhatDependsOnIt) {
        }},
       {"hangul labels", [](auto& s) { s.display.label_sequence = settings::LabelSequence::Hangul; },
        [](auto& a, const auto&) {
-         return a.template state<app::LabelToolText>().next == "가" &&
-                a.template state<app::LabelToolText>().shown == "가";
+         return a.states().label_tool_text.next == "가" && a.states().label_tool_text.shown == "가";
        }},
       {"crash reports", [](auto& s) { s.privacy.crash_reports = true; },
        [](auto&, const auto&) { return crash_report::crash_reports_allowed(); }},
@@ -194,9 +189,9 @@ TEST_F(SettingsSync, EachChangedSettingReachesWhatDependsOnIt) {
          s.display.last_move_mark = "number";
        },
        [](auto& a, const auto&) {
-         return a.template state<app::BoardDrawTheme>() ==
-                app::BoardDrawTheme{app::BoardLook::Slate, app::StoneLook::Glossy,
-                                    app::LastMoveMark::Number};
+         return a.states().board_draw_theme == app::BoardDrawTheme{app::BoardLook::Slate,
+                                                                   app::StoneLook::Glossy,
+                                                                   app::LastMoveMark::Number};
        }},
       {"interface", [](auto& s) { s.display.interface_theme = "light"; },
        [](auto&, const auto& step) { return step.interface_due && !step.language_changed; }},
@@ -388,7 +383,7 @@ TEST_F(SettingsSync, TheExitWritesAnUnsavedChangeOnce) {
     EXPECT_EQ(wrote.has_value(), c.written_at_exit);
     EXPECT_EQ(fs::exists(file), c.written_at_exit);
     if (c.written_at_exit) {
-      EXPECT_NE(read_text(file).find("\"max_visits\": 321"), std::string::npos);
+      EXPECT_NE(read_file(file).find("\"max_visits\": 321"), std::string::npos);
     }
     EXPECT_FALSE(state().save_deadline);
     // A second exit finds nothing unsaved.
@@ -402,7 +397,7 @@ TEST_F(SettingsSync, TheExitWaitsForTheRunningSaveThenWritesTheNewestRecord) {
   auto& a = start();
   // A save that is still writing an older record when the program exits.
   auto running = std::make_shared<settings::SaveJob>();
-  a.update_state<app::SettingsSyncState>([&](auto& s) { s.save_task = running; });
+  a.states_mut().settings_sync.save_task = running;
   settings::Settings older = a.settings();
   older.engine.max_visits = 111;
   std::thread slow([&] {
@@ -415,16 +410,16 @@ TEST_F(SettingsSync, TheExitWaitsForTheRunningSaveThenWritesTheNewestRecord) {
   slow.join();
   ASSERT_TRUE(wrote.has_value());
   EXPECT_TRUE(wrote->has_value());
-  EXPECT_NE(read_text(file).find("\"max_visits\": 222"), std::string::npos);
+  EXPECT_NE(read_file(file).find("\"max_visits\": 222"), std::string::npos);
 
   // A save that never ends holds the exit only as long as the bound.
   auto stuck = std::make_shared<settings::SaveJob>();
-  a.update_state<app::SettingsSyncState>([&](auto& s) { s.save_task = stuck; });
+  a.states_mut().settings_sync.save_task = stuck;
   a.change_settings([](auto& s) { s.engine.max_visits = 333; });
   const auto t0 = std::chrono::steady_clock::now();
   EXPECT_TRUE(ssync::save_at_exit(a, milliseconds(50)).has_value());
   EXPECT_LT(std::chrono::steady_clock::now() - t0, std::chrono::seconds(2));
-  EXPECT_NE(read_text(file).find("\"max_visits\": 333"), std::string::npos);
+  EXPECT_NE(read_file(file).find("\"max_visits\": 333"), std::string::npos);
   EXPECT_TRUE(h.logs->contains("a settings save was still running at exit"));
 }
 

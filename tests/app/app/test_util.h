@@ -1,11 +1,10 @@
 #pragma once
 // Small helpers shared by the App's tests.
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "app/harness/harness.h"
+#include "support/files.h"
 
 namespace tavro::app::testing {
 
@@ -27,14 +26,6 @@ inline std::string name_of(const game::Game& g, game::NodeKey k) {
     if (auto v = g.node(k).first_value(c)) return std::string(c) + "[" + std::string(*v) + "]";
   }
   return "?";
-}
-
-// The whole of a file's bytes (empty when it can't be read).
-inline std::string slurp(const std::filesystem::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
 }
 
 // 9x9: B[aa] W[bb], then the main line B[cc] W[dd] B[ee] and a variation B[ff] W[gg].

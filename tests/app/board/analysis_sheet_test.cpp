@@ -162,7 +162,8 @@ class AnalysisSheet final : public gui::Application {
       board_paint::paint_board(p, in);
       board_paint::paint_point_text(p, in.geometry, style, line, numbers, 1, measure);
       board_paint::paint_highlight_ring(p, in.geometry, 5, 5);
-      board_paint::paint_numbered_stone(p, in.geometry, style, {1, 1, 7, 123}, measure);
+      board_paint::paint_numbered_stone(p, in.geometry, style, {game::Color::White, 1, 7, 123},
+                                        measure);
     }
     // The ownership-difference map and its key.
     {

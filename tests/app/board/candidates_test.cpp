@@ -167,7 +167,7 @@ TEST(CandidateMarkers, InsideLinesLettersMarksAndFonts) {
 TEST(CandidateMarkers, NextMoveRingAndTriangle) {
   Board9 b;
   CandidateMarkerOptions o;
-  o.next = NextMove{{6, 6}, 1};
+  o.next = NextMove{{6, 6}, game::Color::White};
   RecordingPainter p;
   const auto skip = paint_candidate_markers(p, b.in, nullptr, {}, o);
   const auto rings = p.all<CircleStroke>();
@@ -433,7 +433,8 @@ TEST(AnalysisLayers, RandomInputNeverBreaksTheBuildersOrThePainter) {
     o.total_visits = next();
     o.slots = {static_cast<TextField>(next() % 12), static_cast<TextField>(next() % 12),
                static_cast<TextField>(next() % 12), static_cast<TextField>(next() % 12)};
-    if (next() % 2 == 0) o.next = NextMove{{static_cast<std::uint8_t>(next() % 30), 0}, 1};
+    if (next() % 2 == 0)
+      o.next = NextMove{{static_cast<std::uint8_t>(next() % 30), 0}, game::Color::White};
     const std::vector<double> thresholds{value(), value()};
     RecordingPainter p;
     paint_board(p, in);

@@ -8,11 +8,13 @@
 #include "app/core/board_state.h"
 #include "app/core/hover_slots_state.h"
 #include "app/core/line_requests_state.h"
+#include "app/core/states.h"
 #include "docking/tree.h"
 #include "review/sgf/payload.h"
 #include "support/gui_harness.h"
 #include "ui/board_area/analysis_state.h"
 #include "ui/board_frame/frame.h"
+#include "ui/shell/interface_states.h"
 
 namespace tavro::board_frame {
 namespace {
@@ -61,11 +63,11 @@ class BoardAnalysis : public ::testing::Test {
   }
   app::App& app() { return g.app(); }
   gui::Vec2 at(Vertex v) {
-    const auto& geo = *app().state<app::BoardAreaState>().key_geometry;
+    const auto& geo = *app().states().board_area.key_geometry;
     const auto p = geo.to_screen(v.x, v.y);
     return {p.x, p.y};
   }
-  const AnalysisBoardState& state() { return app().state<AnalysisBoardState>(); }
+  const AnalysisBoardState& state() { return g.ui_states().dock.board; }
 };
 
 TEST_F(BoardAnalysis, RestingOnACandidateShowsItsLineAfterTheDwell) {
@@ -203,7 +205,7 @@ TEST(HoverSlots, TheBoardsDrawTheHoveredMoveAndShowTheHoveredPosition) {
   g.frames(2);
   // A number painted on the key board at the point.
   auto number_at = [&](std::string_view text, std::uint8_t x, std::uint8_t y) {
-    const auto& geo = *a.state<app::BoardAreaState>().key_geometry;
+    const auto& geo = *a.states().board_area.key_geometry;
     const auto p = geo.to_screen(x, y);
     for (const auto& run : g.painted_runs())
       if (run.text == text && run.bounds.contains(gui::Vec2{p.x, p.y})) return true;
@@ -212,11 +214,12 @@ TEST(HoverSlots, TheBoardsDrawTheHoveredMoveAndShowTheHoveredPosition) {
   EXPECT_TRUE(number_at("1", 0, 0));
   EXPECT_FALSE(number_at("3", 2, 2));
   auto hover = [&](std::optional<game::NodeKey> move, std::optional<game::NodeKey> position) {
-    a.update_state<app::HoverSlotsState>([&](app::HoverSlotsState& s) {
+    {
+      app::HoverSlotsState& s = a.states_mut().hover_slots;
       s.moves_frame = a.frame();
       s.moves_move = move;
       s.moves_position = position;
-    });
+    }
   };
   // The move of the third node, numbered 3, over the position after the first move.
   hover(line.at(3), std::nullopt);
@@ -247,9 +250,10 @@ TEST_F(BoardAnalysis, GuessModeHidesEveryPreview) {
   // Nor a Foresight line.
   g.move(at(Vertex::at(10, 10)));
   g.on_draw([&](gui::Context& ui) {
-    app().update_state<app::LineRequestsState>([&](app::LineRequestsState& s) {
+    {
+      app::LineRequestsState& s = app().states_mut().line_requests;
       s.foresight = app::ForesightLineRequest{ui.frame_number(), {D4, C3}, {1, 1}};
-    });
+    }
   });
   g.frames(3);
   EXPECT_FALSE(state().preview.has_value());
@@ -275,9 +279,10 @@ TEST_F(BoardAnalysis, AForesightLineRingsTheStonesOfItsLevels) {
   for (const Case& k : cases) {
     SCOPED_TRACE(k.name);
     g.on_draw([&](gui::Context& ui) {
-      app().update_state<app::LineRequestsState>([&](app::LineRequestsState& s) {
+      {
+        app::LineRequestsState& s = app().states_mut().line_requests;
         s.foresight = app::ForesightLineRequest{ui.frame_number(), k.line, k.levels};
-      });
+      }
     });
     g.frames(3);
     ASSERT_TRUE(state().preview.has_value());
@@ -300,7 +305,7 @@ TEST_F(BoardAnalysis, AForesightAreaInSightPlaysItsLitLineOnTheBoard) {
   windows.main_tree() = docking::DockTree::make(
       docking::AreaView::of(docking::Editor::of(docking::EditorKind::board)));
   g.frames(3);
-  auto panel_open = [&] { return app().state<app::LineRequestsState>().preview_panel_open; };
+  auto panel_open = [&] { return app().states().line_requests.preview_panel_open; };
   EXPECT_FALSE(panel_open());
   auto rest_on_d4 = [&] {
     g.move(at(D4));
@@ -364,9 +369,10 @@ TEST_F(BoardAnalysis, TheEngineChoiceReplacesTheMovePlayed) {
   for (const Case& k : cases) {
     SCOPED_TRACE(k.name);
     g.on_draw([&](gui::Context& ui) {
-      app().update_state<app::LineRequestsState>([&](app::LineRequestsState& s) {
+      {
+        app::LineRequestsState& s = app().states_mut().line_requests;
         s.engine_choice = app::EngineChoiceRequest{ui.frame_number(), k.node, k.move};
-      });
+      }
     });
     g.frames(3);
     ASSERT_EQ(state().preview.has_value(), k.shown);

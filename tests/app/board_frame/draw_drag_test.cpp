@@ -9,6 +9,7 @@
 
 #include "app/core/app.h"
 #include "app/core/board_state.h"
+#include "app/core/states.h"
 #include "app/core/text_box.h"
 #include "app/core/text_drag.h"
 #include "i18n/localizer.h"
@@ -112,7 +113,7 @@ class DrawDrags : public ::testing::Test {
     g.frames(1);
   }
   gui::Vec2 at(float x, float y) {
-    const auto& geo = *app().state<app::BoardAreaState>().key_geometry;
+    const auto& geo = *app().states().board_area.key_geometry;
     const auto a = geo.to_screen(0, 0);
     const auto b = geo.to_screen(1, 1);
     return {a.x + (b.x - a.x) * x, a.y + (b.y - a.y) * y};
@@ -133,7 +134,7 @@ TEST_F(DrawDrags, ALineIsOneStepInThePalettesColourAndShiftSnapsItsEnds) {
   ASSERT_NE(line, nullptr);
   EXPECT_NEAR(line->to.x, 6.2F, 0.05F);
   EXPECT_EQ(line->color, (game::Rgb{0x30, 0x70, 0xe0})) << "the palette's first";
-  EXPECT_FALSE(app().state<dd::DrawDragState>().drag);
+  EXPECT_FALSE(app().states().draw_drag.drag);
   // With Shift held both ends land on intersections.
   g.key(gui::KeyEvent{LEFT_SHIFT, true, false, {.shift = true}});
   g.frame();
@@ -190,14 +191,14 @@ TEST_F(DrawDrags, AShadeMovesAsAWholeAndAPenStrokeShowsUntilItsRelease) {
     g.move(at(x, 6));
     g.frame();
   }
-  ASSERT_TRUE(app().state<dd::DrawDragState>().drag);
+  ASSERT_TRUE(app().states().draw_drag.drag);
   EXPECT_EQ(dd::shown_drawings(app(), node).size(), 2U);
   EXPECT_EQ(drawings().size(), 1U) << "nothing written before the release";
   app().perform(keymap::Action::StepBack);
   g.frames(1);
   g.push(gui::PointerButtonEvent{gui::PointerButton::Primary, false, {at(8, 6).x, at(8, 6).y}, {}});
   g.frames(2);
-  EXPECT_FALSE(app().state<dd::DrawDragState>().drag);
+  EXPECT_FALSE(app().states().draw_drag.drag);
   EXPECT_EQ(app().game().node(node).drawings().size(), 1U);
 }
 
@@ -233,13 +234,13 @@ TEST_F(DrawDrags, TheTextBoxWritesEditsAndRemovesATextDrawing) {
   const auto before = steps();
   g.click_at(at(4, 4));
   g.frames(2);
-  ASSERT_TRUE(app().state<tb::TextBoxState>().box);
+  ASSERT_TRUE(app().states().text_box.box);
   ASSERT_NE(g.find(gui::Role::TextField, i18n::tr("board-text-box")), nullptr);
   g.type("hi");
   g.frames(1);
   g.press("Enter");
   g.frames(2);
-  EXPECT_FALSE(app().state<tb::TextBoxState>().box);
+  EXPECT_FALSE(app().states().text_box.box);
   ASSERT_EQ(drawings().size(), 1U);
   EXPECT_EQ(steps(), before + 1);
   const auto list5 = drawings();
@@ -250,7 +251,7 @@ TEST_F(DrawDrags, TheTextBoxWritesEditsAndRemovesATextDrawing) {
 
   g.click_at(at(4, 4));
   g.frames(2);
-  const auto& box = app().state<tb::TextBoxState>().box;
+  const auto& box = app().states().text_box.box;
   ASSERT_TRUE(box);
   EXPECT_EQ(box->text, "hi");
   EXPECT_TRUE(dd::shown_drawings(app(), app().current_node()).empty()) << "the box shows it";
@@ -258,8 +259,8 @@ TEST_F(DrawDrags, TheTextBoxWritesEditsAndRemovesATextDrawing) {
   g.frames(2);
   g.press("Backspace");
   g.frames(2);
-  ASSERT_TRUE(app().state<tb::TextBoxState>().box);
-  EXPECT_EQ(app().state<tb::TextBoxState>().box->text, "");
+  ASSERT_TRUE(app().states().text_box.box);
+  EXPECT_EQ(app().states().text_box.box->text, "");
   g.press("Enter");
   g.frames(2);
   EXPECT_TRUE(drawings().empty());
@@ -277,7 +278,7 @@ TEST_F(DrawDrags, TheTextBoxWritesEditsAndRemovesATextDrawing) {
   // Another tool closes the open box.
   tool(Tool::Play);
   g.frames(1);
-  EXPECT_FALSE(app().state<tb::TextBoxState>().box);
+  EXPECT_FALSE(app().states().text_box.box);
 }
 
 // The Move tool carries a text drawing pressed on: shown where it is carried, written at the
@@ -309,7 +310,7 @@ TEST_F(DrawDrags, TheMoveToolCarriesATextDrawing) {
     g.move(at(3.4F, y));
     g.frame();
   }
-  ASSERT_TRUE(app().state<td::TextDragState>().drag);
+  ASSERT_TRUE(app().states().text_drag.drag);
   EXPECT_EQ(g.ui().cursor(), gui::Cursor::Grabbing);
   EXPECT_EQ(text_at(), (BoardPos{6, 2})) << "nothing written before the release";
   const auto shown = dd::shown_drawings(app(), node);
@@ -318,7 +319,7 @@ TEST_F(DrawDrags, TheMoveToolCarriesATextDrawing) {
   g.push(gui::PointerButtonEvent{
       gui::PointerButton::Primary, false, {at(3.4F, 6.3F).x, at(3.4F, 6.3F).y}, {}});
   g.frames(2);
-  EXPECT_FALSE(app().state<td::TextDragState>().drag);
+  EXPECT_FALSE(app().states().text_drag.drag);
   EXPECT_NEAR(text_at().x, 3.4F, 0.05F);
   EXPECT_NEAR(text_at().y, 6.3F, 0.05F);
   EXPECT_EQ(steps(), before + 1);
@@ -342,7 +343,7 @@ TEST_F(DrawDrags, TheMoveToolCarriesATextDrawing) {
   g.frame();
   g.move(at(4, 5));
   g.frame();
-  ASSERT_TRUE(app().state<td::TextDragState>().drag);
+  ASSERT_TRUE(app().states().text_drag.drag);
   ASSERT_TRUE(app().apply_edit(game::SetDrawings{node, {}}));
   g.push(gui::PointerButtonEvent{gui::PointerButton::Primary, false, {at(4, 5).x, at(4, 5).y}, {}});
   g.frames(2);

@@ -7,10 +7,12 @@
 
 #include "app/core/area_state.h"
 #include "app/core/board_state.h"
+#include "app/core/states.h"
 #include "docking/labels.h"
 #include "i18n/localizer.h"
 #include "support/gui_harness.h"
 #include "ui/board/layers.h"
+#include "ui/shell/interface_states.h"
 
 namespace tavro::board_frame {
 namespace {
@@ -38,7 +40,7 @@ class BoardArea : public ::testing::Test {
   }
   app::App& app() { return g.app(); }
   docking::DockTree& tree() { return app().windows().main_tree(); }
-  const app::BoardAreaState& state() { return app().state<app::BoardAreaState>(); }
+  const app::BoardAreaState& state() { return app().states().board_area; }
   const game::BoardGeometry& geometry() {
     EXPECT_TRUE(state().key_geometry.has_value());
     return *state().key_geometry;
@@ -61,7 +63,7 @@ class BoardArea : public ::testing::Test {
   // An area's body on the screen: its layout rectangle moved by the offset the moves table's
   // body shows between the two.
   gui::Rect body_of(docking::AreaKey key) {
-    const auto* table = app().state<app::AreaFrameState>().rects_of(docking::WindowRef::main());
+    const auto* table = app().states().area_frame.rects_of(docking::WindowRef::main());
     EXPECT_NE(table, nullptr);
     const auto moves_key = *tree().find_editor(Editor::of(EditorKind::moves));
     const auto lookup = [](std::string_view id, const docking::MessageArgs& args) {
@@ -245,7 +247,9 @@ class OwnBoard : public BoardArea {
           drop_commands ? static_cast<panel_commands::PanelCommands&>(dropped) : carried;
       BoardAreaCall call{ui,
                          app(),
-                         app().interface_states(),
+                         app().states_mut(),
+                         g.ui_states().dock.board,
+                         g.ui_states().dock.chart,
                          commands,
                          docking::AreaRef{docking::WindowRef::main(), {}},
                          77,

@@ -10,6 +10,7 @@
 #include "app/core/board_state.h"
 #include "app/core/quiz_flow.h"
 #include "app/core/quiz_state.h"
+#include "app/core/states.h"
 #include "support/gui_harness.h"
 #include "ui/board_frame/guess_marks.h"
 #include "ui/toolkit/painter.h"
@@ -66,9 +67,9 @@ struct QuizBoard {
     }
   }
   app::App& app() { return g.app(); }
-  const analysis::quiz::Quiz& quiz() { return app().state<app::QuizState>().quiz; }
+  const analysis::quiz::Quiz& quiz() { return app().states().quiz.quiz; }
   gui::Vec2 at(Vertex v) {
-    const auto& geo = *app().state<app::BoardAreaState>().key_geometry;
+    const auto& geo = *app().states().board_area.key_geometry;
     const auto p = geo.to_screen(v.x, v.y);
     return {p.x, p.y};
   }
@@ -166,7 +167,7 @@ TEST(GuessQuiz, ClicksThatAreNoGuessLeaveTheQuizWaiting) {
   EXPECT_EQ(b.app().notices().items().size(), notices);
   EXPECT_EQ(b.app().game().node_count(), nodes);
   // Off the grid: nothing.
-  const auto& geo = *b.app().state<app::BoardAreaState>().key_geometry;
+  const auto& geo = *b.app().states().board_area.key_geometry;
   const auto corner = geo.to_screen(0, 0);
   b.g.click_at({corner.x - geo.cell * 0.9F, corner.y - geo.cell * 0.9F});
   b.g.frame();
@@ -240,7 +241,7 @@ TEST(GuessQuiz, TheAutomaticStepWaits800MsAndStopsAtTheEndOfTheLine) {
 // The marks of a verdict and of a searched guess, as the painter records them.
 TEST(GuessQuiz, TheBoardMarksTheGuessTheBestAndTheGamesMove) {
   QuizBoard b;
-  const auto& geo = *b.app().state<app::BoardAreaState>().key_geometry;
+  const auto& geo = *b.app().states().board_area.key_geometry;
   const float c = geo.cell;
   auto centre = [&](Vertex v) {
     const auto p = geo.to_screen(v.x, v.y);

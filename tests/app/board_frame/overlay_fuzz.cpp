@@ -214,9 +214,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   };
   o.slots = {slot(), slot(), slot(), slot(), slot(), slot(), slot()};
   if (in.ConsumeBool())
-    o.next = board_paint::NextMove{{in.ConsumeIntegralInRange<std::uint8_t>(0, w + 1),
-                                    in.ConsumeIntegralInRange<std::uint8_t>(0, h + 1)},
-                                   in.ConsumeIntegralInRange<std::uint8_t>(0, 2)};
+    o.next = board_paint::NextMove{
+        {in.ConsumeIntegralInRange<std::uint8_t>(0, w + 1),
+         in.ConsumeIntegralInRange<std::uint8_t>(0, h + 1)},
+        static_cast<game::Color>(in.ConsumeIntegralInRange<std::uint8_t>(0, 2))};
   o.loss_dots = in.ConsumeBool();
   o.variation_letters = in.ConsumeBool();
   const auto skip = board_paint::paint_candidate_markers(
@@ -236,9 +237,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto y = in.ConsumeIntegral<std::uint8_t>();
     (void)board_paint::paint_level_ring(p, g, x, y, in.ConsumeIntegral<std::uint8_t>());
     board_paint::paint_highlight_ring(p, g, x, y);
-    board_paint::paint_numbered_stone(
-        p, g, style,
-        {in.ConsumeIntegral<std::uint8_t>(), x, y, in.ConsumeIntegral<std::uint32_t>()});
+    board_paint::paint_numbered_stone(p, g, style,
+                                      {static_cast<game::Color>(in.ConsumeIntegral<std::uint8_t>()),
+                                       x, y, in.ConsumeIntegral<std::uint32_t>()});
   }
   const board_paint::InfluenceEntry entries[] = {
       {in.ConsumeRandomLengthString(12), board_paint::INFLUENCE_CHOICE},

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "app/core/board_state.h"
+#include "app/core/states.h"
 #include "support/window_run.h"
 
 namespace tavro::board_frame {
@@ -28,7 +29,7 @@ TEST(MainScene, TheBoardShowsItsStarPointsAndStonesAtTheirPoints) {
         ui.request_repaint();
         app::App* a = w.app();
         if (a == nullptr) return true;
-        if (const auto& g = a->state<app::BoardAreaState>().key_geometry) {
+        if (const auto& g = a->states().board_area.key_geometry) {
           geometry = *g;
           board = a->game().board_at(a->current_node());
           const auto line = a->game().main_line();

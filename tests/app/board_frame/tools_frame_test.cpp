@@ -8,6 +8,7 @@
 #include "app/core/app.h"
 #include "app/core/board_state.h"
 #include "app/core/label_text.h"
+#include "app/core/states.h"
 #include "support/gui_harness.h"
 
 namespace tavro::board_frame {
@@ -36,8 +37,8 @@ class BoardTools : public ::testing::Test {
     g.frames(1);
   }
   const game::BoardGeometry& geometry() {
-    EXPECT_TRUE(app().state<app::BoardAreaState>().key_geometry.has_value());
-    return *app().state<app::BoardAreaState>().key_geometry;
+    EXPECT_TRUE(app().states().board_area.key_geometry.has_value());
+    return *app().states().board_area.key_geometry;
   }
   gui::Vec2 at(std::uint8_t x, std::uint8_t y) {
     const auto p = geometry().to_screen(x, y);
@@ -66,7 +67,7 @@ class BoardTools : public ::testing::Test {
       if (e.point == Point{x, y}) return e.mark;
     return std::nullopt;
   }
-  std::string box() { return app().state<app::LabelToolText>().next; }
+  std::string box() { return app().states().label_tool_text.next; }
 };
 
 TEST_F(BoardTools, SetupClicksByToolAndShift) {
@@ -141,7 +142,7 @@ TEST_F(BoardTools, MarkClicksAndStrokes) {
 TEST_F(BoardTools, LabelsFollowTheBoxAndGiveTheirTextBack) {
   open();
   tool(Tool::Label);
-  app().update_state<app::LabelToolText>([](app::LabelToolText& t) { t.next = "A"; });
+  app().states_mut().label_tool_text.next = "A";
   // A and B are taken: C goes down, the box moves on to D.
   g.click_at(at(2, 4));
   EXPECT_EQ(mark_at(2, 4), game::Mark::label("C"));
@@ -160,7 +161,7 @@ TEST_F(BoardTools, LabelsFollowTheBoxAndGiveTheirTextBack) {
   EXPECT_EQ(box(), "E");
   EXPECT_EQ(steps(), before + 1);
   // A stroke from a label removes labels, even with an empty box.
-  app().update_state<app::LabelToolText>([](app::LabelToolText& t) { t.next = "  "; });
+  app().states_mut().label_tool_text.next = "  ";
   g.drag(at(5, 2), at(6, 2), 3);
   EXPECT_EQ(mark_at(5, 2), std::nullopt);
   EXPECT_EQ(mark_at(6, 2), std::nullopt);

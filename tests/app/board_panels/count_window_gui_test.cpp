@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include "app/core/count_state.h"
+#include "app/core/states.h"
 #include "docking/tree.h"
 #include "support/gui_harness.h"
 #include "ui/frame/aux_window.h"
+#include "ui/shell/interface_states.h"
 #include "ui/status/status_state.h"
 
 namespace tavro {
@@ -29,8 +31,7 @@ class CountWindow : public ::testing::Test {
   void SetUp() override {
     g.harness().startup.sgf = g.harness().write_file("count.sgf", RECORD);
     g.start();
-    g.app().update_state<status::StatusState>(
-        [](status::StatusState& s) { s.close_popover = true; });
+    g.ui_states().status.close_popover = true;
     ASSERT_TRUE(g.frames_until([&] { return g.app().game().width() == 9; }, 500));
     auto& tree = g.app().windows().main_tree();
     if (!tree.find_editor(Editor::of(EditorKind::players))) {
@@ -46,7 +47,7 @@ class CountWindow : public ::testing::Test {
     g.frames(3);
   }
   Tool in_hand() { return g.app().active_tool().value_or(Tool::Play); }
-  app::CountChoice choice() { return g.app().state<app::CountToolState>().choice; }
+  app::CountChoice choice() { return g.app().states().count_tool.choice; }
 };
 
 TEST_F(CountWindow, OpensWithTheToolAndClosingPutsItDown) {
@@ -64,7 +65,7 @@ TEST_F(CountWindow, OpensWithTheToolAndClosingPutsItDown) {
     EXPECT_NE(g.find(gui::Role::Button, button), nullptr) << button;
 
   // The window stands beside the Count button of the shelf.
-  const auto box = g.app().state<app::CountToolState>().button;
+  const auto box = g.app().states().count_tool.button;
   ASSERT_TRUE(box.has_value());
   const auto title = g.painted_at("Count: W+15.5");
   ASSERT_TRUE(title.has_value());
@@ -135,7 +136,7 @@ TEST(CountWindowGuess, TheToolGuessesOnceTheEngineHasReadThePosition) {
       "(;GM[1]FF[4]SZ[9]KM[6.5]RU[Japanese]"
       "AB[da][db][dc][dd][de][df][dg][dh][di]AW[ea][eb][ec][ed][ee][ef][eg][eh][ei][bb])");
   g.start();
-  g.app().update_state<status::StatusState>([](status::StatusState& s) { s.close_popover = true; });
+  g.ui_states().status.close_popover = true;
   ASSERT_TRUE(g.frames_until([&] { return g.app().game().width() == 9; }, 500));
   const auto node = g.app().current_node();
   g.app().perform(keymap::Action::ToolScore);

@@ -13,7 +13,6 @@
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
-#include <fstream>
 #include <thread>
 
 #include "app/core/app.h"
@@ -21,6 +20,7 @@
 #include "app/files/views.h"
 #include "i18n/localizer.h"
 #include "runtime/ui_event.h"
+#include "support/files.h"
 #include "support/gui_harness.h"
 #include "ui/windows/browser/date_picker.h"
 
@@ -31,17 +31,13 @@ namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 using files::PickerKind;
 using gui_testing::GuiHarness;
+using tavro::testing::write_file;
 namespace fo = files::outcome;
 
 constexpr std::string_view RECORD =
     "(;GM[1]SZ[9]PB[Alice]BR[3d]PW[Bob]RE[B+R]DT[2024-05-06];B[ee])";
 
 void english() { i18n::set_languages({*i18n::LanguageId::parse("en")}); }
-
-void write(const fs::path& p, std::string_view text) {
-  fs::create_directories(p.parent_path());
-  std::ofstream(p, std::ios::binary) << text;
-}
 
 // A started program with a folder of records beside its data folder, HOME pointing at a home of
 // its own.
@@ -143,7 +139,7 @@ TEST(FileBrowserWindow, TypedPaths) {
        [](Bench& b) { EXPECT_EQ(b.model().current_folder, b.home / "x"); }},
       {"a record opens and titles the window", PickerKind::Record,
        [](Bench& b) {
-         write(b.root / "games" / "typed.sgf", RECORD);
+         write_file(b.root / "games" / "typed.sgf", RECORD);
          return (b.root / "games" / "typed.sgf").string();
        },
        [](Bench& b) {
@@ -156,7 +152,7 @@ TEST(FileBrowserWindow, TypedPaths) {
        }},
       {"a model elsewhere: its folder, then selected", PickerKind::Model,
        [](Bench& b) {
-         write(b.root / "models" / "kata-b6c96.bin.gz", "not really gzip");
+         write_file(b.root / "models" / "kata-b6c96.bin.gz", "not really gzip");
          return (b.root / "models" / "kata-b6c96.bin.gz").string();
        },
        [](Bench& b) {
@@ -174,7 +170,7 @@ TEST(FileBrowserWindow, TypedPaths) {
        }},
       {"a text file", PickerKind::Record,
        [](Bench& b) {
-         write(b.root / "notes.txt", "hello");
+         write_file(b.root / "notes.txt", "hello");
          return (b.root / "notes.txt").string();
        },
        [](Bench& b) {
@@ -203,7 +199,7 @@ TEST(FileBrowserWindow, ListingKeys) {
     std::function<void(Bench&)> check;
   };
   auto records = [](Bench& b, int n) {
-    for (int i = 0; i < n; ++i) write(b.root / "keys" / fmt::format("g{:02}.sgf", i), RECORD);
+    for (int i = 0; i < n; ++i) write_file(b.root / "keys" / fmt::format("g{:02}.sgf", i), RECORD);
     b.open_at(PickerKind::Record, b.root / "keys");
   };
   const std::vector<Case> cases = {
@@ -251,7 +247,7 @@ TEST(FileBrowserWindow, ListingKeys) {
        "Alt+Left", [](Bench& b) { EXPECT_EQ(b.model().current_folder, b.root / "keys"); }},
       {"Enter on an unread model only selects it",
        [](Bench& b) {
-         write(b.root / "m" / "a.bin.gz", "x");
+         write_file(b.root / "m" / "a.bin.gz", "x");
          b.app().file_browser_jobs().reading->store(true);  // no reader gets going
          b.open_at(PickerKind::Model, b.root / "m", false);
          b.model().selection = b.root / "m" / "a.bin.gz";
@@ -278,8 +274,8 @@ TEST(FileBrowserWindow, ListingKeys) {
 
 TEST(FileBrowserWindow, EscapeClearsTheSearchThenCloses) {
   Bench b;
-  write(b.root / "s" / "alpha.sgf", RECORD);
-  write(b.root / "s" / "beta.sgf", RECORD);
+  write_file(b.root / "s" / "alpha.sgf", RECORD);
+  write_file(b.root / "s" / "beta.sgf", RECORD);
   b.open_at(PickerKind::Record, b.root / "s");
   ASSERT_TRUE(b.g.click(gui::Role::TextField, "Search"));
   b.g.type("alp");
@@ -297,7 +293,7 @@ TEST(FileBrowserWindow, EscapeClearsTheSearchThenCloses) {
 
 TEST(FileBrowserWindow, KeysAreInertWhileABoxHasTheFocus) {
   Bench b;
-  write(b.root / "f" / "a.sgf", RECORD);
+  write_file(b.root / "f" / "a.sgf", RECORD);
   b.open_at(PickerKind::Record, b.root / "f");
   const auto move = b.app().current_node();
   ASSERT_TRUE(b.g.click(gui::Role::TextField, "Search"));
@@ -318,7 +314,7 @@ TEST(FileBrowserWindow, KeysAreInertWhileABoxHasTheFocus) {
 // listing room, and keeps that width when the browser opens again.
 TEST(FileBrowserWindow, ThePlacesColumnIsResizedByDraggingItsEdge) {
   Bench b;
-  write(b.root / "w" / "a.sgf", RECORD);
+  write_file(b.root / "w" / "a.sgf", RECORD);
   b.open_at(PickerKind::Record, b.root / "w");
   auto width = [&] {
     const auto* home = b.g.find(gui::Role::Row, "Home");
@@ -381,8 +377,8 @@ TEST(FileBrowserOutcomes, HistoryAThenBThenCBackTwiceThenD) {
 
 TEST(FileBrowserOutcomes, RefreshReselects) {
   Bench b;
-  write(b.root / "r" / "a.sgf", RECORD);
-  write(b.root / "r" / "b.sgf", RECORD);
+  write_file(b.root / "r" / "a.sgf", RECORD);
+  write_file(b.root / "r" / "b.sgf", RECORD);
   b.open_at(PickerKind::Record, b.root / "r");
   b.model().selection = b.root / "r" / "b.sgf";
   b.app().apply_browser_outcome(fo::Refresh{});
@@ -396,7 +392,7 @@ TEST(FileBrowserOutcomes, PickPerPurpose) {
     SCOPED_TRACE("a model is added once");
     Bench b;
     const auto model = b.root / "m" / "net.bin.gz";
-    write(model, "x");
+    write_file(model, "x");
     for (int i = 0; i < 2; ++i) {
       b.open_at(PickerKind::Model, b.root / "m", false);
       b.app().apply_browser_outcome(fo::Pick{model});
@@ -409,7 +405,7 @@ TEST(FileBrowserOutcomes, PickPerPurpose) {
     SCOPED_TRACE(from_engine ? "an executable from the engine window" : "an executable");
     Bench b;
     const auto program = b.root / "e" / "katago";
-    write(program, "#!/bin/sh\n");
+    write_file(program, "#!/bin/sh\n");
     fs::permissions(program, fs::perms::owner_all);
     const auto boots = b.app().boot_generation();
     b.app().open_file_browser(PickerKind::Executable, from_engine);
@@ -422,7 +418,7 @@ TEST(FileBrowserOutcomes, PickPerPurpose) {
     SCOPED_TRACE("a record path that is not UTF-8 opens but is not remembered");
     Bench b;
     const auto folder = b.root / std::string("bad\xff");
-    write(folder / "g.sgf", RECORD);
+    write_file(folder / "g.sgf", RECORD);
     b.app().open_file_browser(PickerKind::Record);
     b.app().apply_browser_outcome(fo::Pick{folder / "g.sgf"});
     ASSERT_TRUE(b.g.frames_until([&] { return b.app().document().path == folder / "g.sgf"; }));
@@ -433,7 +429,7 @@ TEST(FileBrowserOutcomes, PickPerPurpose) {
 
 TEST(FileBrowserOutcomes, PreferencesAreWrittenBack) {
   Bench b;
-  write(b.root / "p" / "a.sgf", RECORD);
+  write_file(b.root / "p" / "a.sgf", RECORD);
   b.open_at(PickerKind::Record, b.root / "p");
   ASSERT_TRUE(b.g.click(gui::Role::Heading, "Date"));
   b.g.frame();
@@ -448,7 +444,7 @@ TEST(FileBrowserOutcomes, PreferencesAreWrittenBack) {
 
 TEST(FileBrowserOutcomes, LateResultsAreDropped) {
   Bench b;
-  write(b.root / "l" / "a.sgf", RECORD);
+  write_file(b.root / "l" / "a.sgf", RECORD);
   b.open_at(PickerKind::Record, b.root / "l");
   const auto token = b.model().listing_token;
   auto entries = std::make_shared<std::vector<files::BrowserEntry>>();
@@ -472,7 +468,7 @@ TEST(FileBrowserOutcomes, LateResultsAreDropped) {
 TEST(FileBrowserThreads, ListingsThatHangOrFailHoldNoFrame) {
   Bench b;
   fs::create_directories(b.root / "slow");
-  write(b.root / "quick" / "a.sgf", RECORD);
+  write_file(b.root / "quick" / "a.sgf", RECORD);
   b.open_at(PickerKind::Record, b.root / "quick");
   b.app().file_browser_jobs().read_folder =
       [](const fs::path& folder, PickerKind kind, bool hidden,
@@ -509,7 +505,7 @@ TEST(FileBrowserThreads, FifosDevicesAndLinkLoopsAreNeverOpened) {
   fs::create_symlink("/dev/zero", dir / "zero.sgf");
   fs::create_symlink(dir / "loop-b.sgf", dir / "loop-a.sgf");
   fs::create_symlink(dir / "loop-a.sgf", dir / "loop-b.sgf");
-  write(dir / "real.sgf", RECORD);
+  write_file(dir / "real.sgf", RECORD);
   b.open_at(PickerKind::Record, dir);
   EXPECT_EQ(b.names(), (std::vector<std::string>{"real.sgf"}));
   // Typed, they are refused at once.
@@ -525,8 +521,8 @@ TEST(FileBrowserViews, SortHeadingsAndCells) {
   gui_testing::GuiOptions fonts;
   fonts.real_fonts = true;  // "…", "▴" and "▾" have glyphs
   Bench b(fonts);
-  write(b.root / "v" / "a.sgf", RECORD);
-  write(b.root / "v" / "bb.sgf", std::string(RECORD) + "   ");
+  write_file(b.root / "v" / "a.sgf", RECORD);
+  write_file(b.root / "v" / "bb.sgf", std::string(RECORD) + "   ");
   b.app().file_browser_jobs().reading->store(true);  // no reader gets going
   b.open_at(PickerKind::Record, b.root / "v", false);
   // Before the reader: "…" in the Black cell.
@@ -554,7 +550,7 @@ TEST(FileBrowserViews, SortHeadingsAndCells) {
 
 TEST(FileBrowserViews, OnlyRowsInViewAreLaidOutAndAFarSelectionIsCentred) {
   Bench b;
-  for (int i = 0; i < 400; ++i) write(b.root / "many" / fmt::format("g{:03}.sgf", i), "(;)");
+  for (int i = 0; i < 400; ++i) write_file(b.root / "many" / fmt::format("g{:03}.sgf", i), "(;)");
   b.open_at(PickerKind::Record, b.root / "many", false);
   b.g.frames(2);
   const auto rows = b.g.access().with_role(gui::Role::Row).size();
@@ -576,7 +572,7 @@ TEST(FileBrowserViews, ThumbnailsLayOutTilesAndANaNSizeIsTheDefault) {
   gui_testing::GuiOptions fonts;
   fonts.real_fonts = true;
   Bench b(fonts);
-  for (int i = 0; i < 10; ++i) write(b.root / "t" / fmt::format("g{}.sgf", i), RECORD);
+  for (int i = 0; i < 10; ++i) write_file(b.root / "t" / fmt::format("g{}.sgf", i), RECORD);
   b.app().change_settings([](settings::Settings& s) {
     s.ui.file_browser.thumb_size = std::nanf("");
     s.ui.file_browser.view = settings::ViewMode::Thumbnails;
@@ -634,9 +630,9 @@ TEST(FileBrowserBadInput, NamesAreShownAsTheyAre) {
   const std::vector<std::string> names = {"-rf.sgf", "$(touch PWNED).sgf", "two\nlines.sgf",
                                           "\xd7\xa9\xd7\x9c\xd7\x95\xd7\x9d.sgf",
                                           std::string("bad\xfe") + ".sgf"};
-  for (const auto& n : names) write(dir / n, RECORD);
+  for (const auto& n : names) write_file(dir / n, RECORD);
   // A name of 10 KB: the file system allows 255 bytes, so it is a player's.
-  write(dir / "long.sgf", "(;GM[1]SZ[9]PB[" + std::string(10000, 'n') + "])");
+  write_file(dir / "long.sgf", "(;GM[1]SZ[9]PB[" + std::string(10000, 'n') + "])");
   b.open_at(PickerKind::Record, dir);
   b.g.frames(2);
   EXPECT_TRUE(b.g.painted("-rf.sgf"));
@@ -681,7 +677,7 @@ TEST(FileBrowserSaveMode, SaveAsWritesTheFileCancelNothing) {
 TEST(FileBrowserSaveMode, ReplacingAFileNeedsASecondPress) {
   Bench b;
   const auto dir = b.root / "over";
-  write(dir / "kept.sgf", RECORD);
+  write_file(dir / "kept.sgf", RECORD);
   std::optional<std::optional<fs::path>> answered;
   b.app().open_in_app_dialog(
       {files::InAppDialogMode::Save,

@@ -9,6 +9,7 @@
 #include "i18n/localizer.h"
 #include "support/gui_harness.h"
 #include "ui/chart/app/chart_state.h"
+#include "ui/shell/interface_states.h"
 #include "ui/status/app_status.h"
 #include "ui/status/status_state.h"
 
@@ -38,8 +39,7 @@ class ChartArea : public ::testing::Test {
     g.harness().startup.sgf = g.harness().write_file("g.sgf", record());
     g.start();
     g.frame();
-    g.app().update_state<status::StatusState>(
-        [](status::StatusState& s) { s.close_popover = true; });
+    g.ui_states().status.close_popover = true;
     g.frames(3);
   }
   gui::Rect body() {
@@ -54,7 +54,7 @@ class ChartArea : public ::testing::Test {
     EXPECT_NE(node, nullptr);
     return node ? node->bounds : gui::Rect{};
   }
-  const ChartState& state() { return g.app().state<ChartState>(); }
+  const ChartState& state() { return g.ui_states().dock.chart; }
   // Whether the chart itself painted the text: other areas show move numbers too.
   bool chart_painted(std::string_view text) {
     const gui::Rect b = body();

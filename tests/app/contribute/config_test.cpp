@@ -7,22 +7,16 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 #include "contribute/account_file.h"
 #include "settings/keyring.h"
+#include "support/files.h"
 
 namespace tavro::contribute {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string slurp(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
+using tavro::testing::read_file;
 
 unsigned mode_of(const fs::path& p) {
   struct stat st {};
@@ -69,7 +63,7 @@ TEST_F(ContributeFolder, GoldenFileWithQuotesAndBackslashes) {
                     "/data/k\xC3\xA4tago-home", 0};
   const auto path = data_ / "deep" / "er" / "contribute.cfg";
   ASSERT_TRUE(write_contribute_cfg(path, cfg));
-  EXPECT_EQ(slurp(path),
+  EXPECT_EQ(read_file(path),
             "# Written by tavro for each run of katago contribute.\n"
             "serverUrl = \"https://train.example/\"\n"
             "username = \"ann \\\"the\\\" \\\\user\"\n"
@@ -86,7 +80,7 @@ TEST_F(ContributeFolder, ReplacesAWiderFileWithAnOwnerOnlyOne) {
   ::chmod(path.c_str(), 0644);
   ASSERT_TRUE(write_contribute_cfg(path, {"u", "n", "p", "/h", 4}));
   EXPECT_EQ(mode_of(path), 0600u);
-  EXPECT_NE(slurp(path).find("maxSimultaneousGames = 4\n"), std::string::npos);
+  EXPECT_NE(read_file(path).find("maxSimultaneousGames = 4\n"), std::string::npos);
 }
 
 TEST_F(ContributeFolder, RefusedValuesNameTheirFieldAndWriteNothing) {
@@ -148,10 +142,11 @@ TEST_F(ContributeFolder, PasswordFromKeyringOrAccountFile) {
     }
     ASSERT_TRUE(r) << to_string(r.error());
     EXPECT_EQ(r->config_path, folder() / "contribute.cfg");
-    EXPECT_NE(slurp(r->config_path).find("password = \"" + *c.written + "\"\n"), std::string::npos);
-    EXPECT_NE(
-        slurp(r->config_path).find("homeDataDir = \"" + (data_ / "katago-home").string() + "\"\n"),
-        std::string::npos);
+    EXPECT_NE(read_file(r->config_path).find("password = \"" + *c.written + "\"\n"),
+              std::string::npos);
+    EXPECT_NE(read_file(r->config_path)
+                  .find("homeDataDir = \"" + (data_ / "katago-home").string() + "\"\n"),
+              std::string::npos);
     EXPECT_EQ(mode_of(folder()), 0700u);
   }
 }
@@ -202,13 +197,13 @@ TEST_F(ContributeFolder, LegacyPasswordMovesToALastingKeyring) {
   LastingStore store;
   ASSERT_TRUE(prepare_run(data_, tools_, 1, store));
   EXPECT_EQ(*store.lookup(TRAINING_PASSWORD_KEY, "ann"), std::optional<std::string>("old"));
-  EXPECT_EQ(slurp(folder() / "account.json"), R"({"name":"ann"})");
+  EXPECT_EQ(read_file(folder() / "account.json"), R"({"name":"ann"})");
   EXPECT_EQ(mode_of(folder() / "account.json"), 0600u);
 
   // With memory only, the file keeps it.
   account_file(R"({"name":"ann","password":"old"})");
   ASSERT_TRUE(prepare_run(data_, tools_, 1, secrets_));
-  EXPECT_EQ(slurp(folder() / "account.json"), R"({"name":"ann","password":"old"})");
+  EXPECT_EQ(read_file(folder() / "account.json"), R"({"name":"ann","password":"old"})");
 }
 
 TEST_F(ContributeFolder, AccountFileRoundTrip) {

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/process.h"
+#include "support/files.h"
 
 namespace tavro::contribute::testing {
 
@@ -42,8 +43,7 @@ class StandIn {
 
 // The state letter of a process in /proc ('R', 'S', 'T', 'Z'), or '?' when it is gone.
 inline char process_state(std::uint32_t pid) {
-  std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
-  std::string all((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const std::string all = tavro::testing::read_file("/proc/" + std::to_string(pid) + "/stat");
   auto close = all.rfind(')');
   if (close == std::string::npos || close + 2 >= all.size()) return '?';
   return all[close + 2];

@@ -16,6 +16,7 @@
 #include "report_builder.h"
 #include "selfplay_fixture.h"
 #include "settings/keyring.h"
+#include "support/files.h"
 
 namespace tavro::contribute {
 namespace {
@@ -384,9 +385,7 @@ TEST_F(TrainingTest, ConfigurationAndPidFilesOfARun) {
   const auto cfg = data_ / "contribute" / "contribute.cfg";
   const auto pid = data_ / "contribute" / "katago.pid";
   EXPECT_TRUE(fs::exists(cfg));
-  std::ifstream pin(pid);
-  std::string digits((std::istreambuf_iterator<char>(pin)), std::istreambuf_iterator<char>());
-  EXPECT_EQ(digits, "4242");
+  EXPECT_EQ(tavro::testing::read_file(pid), "4242");
   send(event::Line{line::Stage{ContributeStage::TestingModel}});
   ASSERT_TRUE(pump_until([&] {
     return training_->run_status() ==

@@ -11,6 +11,7 @@
 #include "app/crash_report/test_server.h"
 #include "platform/crash_report/crash_handler.h"
 #include "platform/crash_report/hook.h"
+#include "support/temp_dir.h"
 
 namespace tavro::crash_report {
 namespace {
@@ -148,25 +149,17 @@ int run_probe(const std::string& dsn, bool allowed, const fs::path& folder,
   return std::system(cmd.c_str());
 }
 
-struct TempDir {
-  fs::path path =
-      fs::temp_directory_path() / ("tavro-crash-" + std::to_string(::getpid()) + "-" +
-                                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
-  TempDir() { fs::create_directories(path); }
-  ~TempDir() { fs::remove_all(path); }
-};
-
 TEST(CrashProbe, AnEscapingExceptionIsReportedOnceRedactedAndOnlyWhenAllowed) {
   RecordingServer server;
-  TempDir dir;
-  int status = run_probe(server.dsn(), false, dir.path, "throw");
+  tavro::testing::TempDir dir("tavro-crash");
+  int status = run_probe(server.dsn(), false, dir.path(), "throw");
   EXPECT_TRUE(WIFSIGNALED(status) || WEXITSTATUS(status) != 0);
   std::this_thread::sleep_for(200ms);
   EXPECT_TRUE(server.requests().empty());
   // What stays on disk is only sent, through the same consent check, at a later start.
-  fs::remove_all(dir.path);
+  fs::remove_all(dir.path());
 
-  status = run_probe(server.dsn(), true, dir.path, "throw");
+  status = run_probe(server.dsn(), true, dir.path(), "throw");
   EXPECT_TRUE(WIFSIGNALED(status) || WEXITSTATUS(status) != 0);
   auto got = server.wait_for(1);
   ASSERT_EQ(got.size(), 1u);
@@ -179,24 +172,24 @@ TEST(CrashProbe, AnEscapingExceptionIsReportedOnceRedactedAndOnlyWhenAllowed) {
     EXPECT_EQ(image["code_file"].get<std::string>().find('/'), std::string::npos);
   }
   // The abort after the report writes no crash file, so nothing is sent twice.
-  EXPECT_TRUE(fs::is_empty(dir.path));
+  EXPECT_TRUE(fs::is_empty(dir.path()));
 }
 
 TEST(CrashProbe, AFatalSignalIsSentAtTheNextStart) {
   RecordingServer server;
-  TempDir dir;
-  int status = run_probe(server.dsn(), true, dir.path, "segv");
+  tavro::testing::TempDir dir("tavro-crash");
+  int status = run_probe(server.dsn(), true, dir.path(), "segv");
   ASSERT_TRUE(WIFSIGNALED(status) || (WIFEXITED(status) && WEXITSTATUS(status) == 128 + SIGSEGV));
   EXPECT_TRUE(server.requests().empty());
-  ASSERT_FALSE(fs::is_empty(dir.path));
+  ASSERT_FALSE(fs::is_empty(dir.path()));
 
-  status = run_probe(server.dsn(), true, dir.path, "resend");
+  status = run_probe(server.dsn(), true, dir.path(), "resend");
   EXPECT_EQ(WEXITSTATUS(status), 0);
   auto got = server.wait_for(1);
   ASSERT_EQ(got.size(), 1u);
   auto j = nlohmann::json::parse(testing::envelope_payload(got[0].body));
   EXPECT_EQ(j["exception"]["values"][0]["type"], "SIGSEGV");
-  EXPECT_TRUE(fs::is_empty(dir.path));
+  EXPECT_TRUE(fs::is_empty(dir.path()));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/core/area_state.h"
+#include "app/core/states.h"
 #include "app/harness/harness.h"
 #include "ui/dock/area_apply.h"
 
@@ -45,6 +46,7 @@ class ApplyOutcome : public ::testing::Test {
   app::testing::Harness h;
   void SetUp() override { h.start(); }
   app::App& app() { return h.app(); }
+  ImageDialogState images;
   docking::DockTree& main_tree() { return app().windows().main_tree(); }
   AreaRef area_of(EditorKind kind) {
     return AreaRef{WindowRef::main(), *main_tree().find_editor(Editor::of(kind))};
@@ -59,7 +61,7 @@ TEST_F(ApplyOutcome, ChosenEditorComesBeforeOptionsAsOneUndoStep) {
   docking::BoardView view;
   view.ownership = !view.ownership;
   out.board_view = view;
-  apply_area_outcome(app(), chart, out);
+  apply_area_outcome(app(), images, chart, out);
   EXPECT_EQ(main_tree().leaf(chart.key)->editor, Editor::of(EditorKind::board));
   EXPECT_EQ(main_tree().leaf(chart.key)->view, view);
   EXPECT_EQ(app().layout_history().undo_size(), steps + 1);
@@ -70,7 +72,7 @@ TEST_F(ApplyOutcome, ChosenEditorComesBeforeOptionsAsOneUndoStep) {
   AreaOutcome same;
   same.chosen_editor = Editor::of(EditorKind::chart);
   const auto now = app().layout_history().undo_size();
-  apply_area_outcome(app(), chart, same);
+  apply_area_outcome(app(), images, chart, same);
   EXPECT_EQ(app().layout_history().undo_size(), now);
 }
 
@@ -82,7 +84,7 @@ TEST_F(ApplyOutcome, AStaleKeySkipsTheLeafButNotTheSettings) {
   out.moves_options = docking::MovesOptions{false, false, true};
   out.board_theme = 3;
   const auto before = docking::snapshot(app().windows());
-  apply_area_outcome(app(), stale, out);
+  apply_area_outcome(app(), images, stale, out);
   EXPECT_TRUE(docking::same_snapshot_layout(before, docking::snapshot(app().windows())));
   EXPECT_EQ(app().settings().display.board_theme, "slate");
 }
@@ -97,7 +99,7 @@ TEST_F(ApplyOutcome, APopoutClosedThisFrameDropsTheWholeOutcome) {
   out.chosen_editor = Editor::of(EditorKind::board);
   out.stone_theme = 0;
   out.actions = {Action::MaximizeArea};
-  apply_area_outcome(app(), in_popout, out);
+  apply_area_outcome(app(), images, in_popout, out);
   EXPECT_EQ(app().settings().display.stone_theme, "worn");
   EXPECT_FALSE(main_tree().zoomed());
 }
@@ -116,7 +118,7 @@ TEST_F(ApplyOutcome, ACandidateTextChoiceSetsOnlyItsSlot) {
     AreaOutcome merged;
     merged.merge(out);
     EXPECT_EQ(merged.candidate_slot, out.candidate_slot);
-    apply_area_outcome(app(), board, out);
+    apply_area_outcome(app(), images, board, out);
     auto expected = before;
     if (c.stored) {
       switch (c.slot) {
@@ -136,7 +138,7 @@ TEST_F(ApplyOutcome, QueuedCommandsRunOnTheAreaTargeted) {
   app().windows().targeted = area_of(EditorKind::board);
   AreaOutcome out;
   out.actions = {Action::MaximizeArea};
-  apply_area_outcome(app(), tree_area, out);
+  apply_area_outcome(app(), images, tree_area, out);
   EXPECT_EQ(app().windows().targeted, tree_area);
   EXPECT_EQ(main_tree().zoomed(), tree_area.key);
 }
@@ -150,17 +152,17 @@ TEST_F(ApplyOutcome, PreviewsLastWhileTheyAreRenewed) {
   EXPECT_TRUE(first_of_kind(app(), EditorKind::chart));
   EXPECT_FALSE(first_of_kind(app(), EditorKind::chart));
   EXPECT_TRUE(first_of_kind(app(), EditorKind::moves));
-  apply_area_outcome(app(), chart, hover);
+  apply_area_outcome(app(), images, chart, hover);
   end_areas_frame(app());
-  const auto& s = app().state<app::AreaFrameState>();
+  const auto& s = app().states().area_frame;
   ASSERT_TRUE(s.editor_preview);
   EXPECT_EQ(s.editor_preview->first, chart);
   EXPECT_TRUE(s.background_preview);
   begin_areas_frame(app());
   EXPECT_TRUE(first_of_kind(app(), EditorKind::chart));
   end_areas_frame(app());  // nobody asked again
-  EXPECT_FALSE(app().state<app::AreaFrameState>().editor_preview);
-  EXPECT_FALSE(app().state<app::AreaFrameState>().background_preview);
+  EXPECT_FALSE(app().states().area_frame.editor_preview);
+  EXPECT_FALSE(app().states().area_frame.background_preview);
   // A preview never touched the layout.
   EXPECT_EQ(main_tree().leaf(chart.key)->editor, Editor::of(EditorKind::chart));
 }
@@ -173,7 +175,7 @@ TEST_F(ApplyOutcome, PickedImageGivesTheAreaItsOwnCopyOfThePanelBackground) {
   });
   AreaOutcome out;
   out.picked_area_image = "/pictures/wood.png";
-  apply_area_outcome(app(), chart, out);
+  apply_area_outcome(app(), images, chart, out);
   const auto& bg = main_tree().leaf(chart.key)->background;
   ASSERT_TRUE(bg);
   EXPECT_EQ(bg->color, "#445566");
@@ -185,8 +187,8 @@ TEST_F(ApplyOutcome, PickedImageGivesTheAreaItsOwnCopyOfThePanelBackground) {
 TEST_F(ApplyOutcome, HelpOpensOnThePanelsPage) {
   AreaOutcome out;
   out.open_help = true;
-  apply_area_outcome(app(), area_of(EditorKind::chart), out);
-  EXPECT_EQ(app().state<app::AreaFrameState>().help_page, "help-title-panel-chart");
+  apply_area_outcome(app(), images, area_of(EditorKind::chart), out);
+  EXPECT_EQ(app().states().area_frame.help_page, "help-title-panel-chart");
   EXPECT_EQ(help_page(Editor::of(EditorKind::blank)), "help-title-areas");
   EXPECT_EQ(help_page(Editor::graph_of(docking::GraphKind::radial)), "help-title-panel-graph");
 }
@@ -220,7 +222,7 @@ TEST_F(ApplyOutcome, ShowPanelAddsAQuarterColumnOrFocusesTheOneShown) {
   EXPECT_FLOAT_EQ(*flash_strength(app(), start), 1.0F);
   EXPECT_TRUE(flash_strength(app(), start + std::chrono::milliseconds(790)));
   EXPECT_FALSE(flash_strength(app(), start + std::chrono::milliseconds(800)));
-  EXPECT_FALSE(app().state<app::AreaFrameState>().flash);
+  EXPECT_FALSE(app().states().area_frame.flash);
 }
 
 }  // namespace

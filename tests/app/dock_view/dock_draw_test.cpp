@@ -12,6 +12,7 @@
 
 #include "app/core/area_state.h"
 #include "app/core/gesture_state.h"
+#include "app/core/states.h"
 #include "app/core/theme_preview_state.h"
 #include "docking/experience.h"
 #include "docking/labels.h"
@@ -23,6 +24,7 @@
 #include "ui/dock/draw/editor_bodies.h"
 #include "ui/frame/scenes.h"
 #include "ui/menus/state_lists.h"
+#include "ui/shell/interface_states.h"
 #include "ui/status/status_state.h"
 #include "ui/toolkit/textures.h"
 
@@ -68,14 +70,13 @@ class DockDraw : public ::testing::Test {
   void SetUp() override {
     // The engine status popover that opens by itself without an engine covers the top right.
     g.frame();
-    g.app().update_state<status::StatusState>(
-        [](status::StatusState& s) { s.close_popover = true; });
+    g.ui_states().status.close_popover = true;
     g.frames(2);
   }
   app::App& app() { return g.app(); }
   docking::DockTree& tree() { return app().windows().main_tree(); }
   const app::WindowAreaRects& table() {
-    return *app().state<app::AreaFrameState>().rects_of(docking::WindowRef::main());
+    return *app().states().area_frame.rects_of(docking::WindowRef::main());
   }
   // The screen rectangle of an area's body, from the access tree.
   gui::Rect body_of(EditorKind kind) { return body_of(Editor::of(kind)); }
@@ -87,7 +88,7 @@ class DockDraw : public ::testing::Test {
 };
 
 TEST_F(DockDraw, EveryAreaOfTheLayoutGetsOneBodyAtItsRectangle) {
-  ASSERT_NE(app().state<app::AreaFrameState>().rects_of(docking::WindowRef::main()), nullptr);
+  ASSERT_NE(app().states().area_frame.rects_of(docking::WindowRef::main()), nullptr);
   const auto& rects = table().rects;
   EXPECT_EQ(rects.leaves.size(), tree().leaf_count());
   const gui::Rect board = body_of(EditorKind::board);
@@ -125,7 +126,7 @@ TEST_F(DockDraw, EveryStandardLayoutDrawsOneBodyPerArea) {
     SCOPED_TRACE(static_cast<int>(e));
     tree() = docking::standard_layout(e);
     g.frames(3);
-    ASSERT_NE(app().state<app::AreaFrameState>().rects_of(docking::WindowRef::main()), nullptr);
+    ASSERT_NE(app().states().area_frame.rects_of(docking::WindowRef::main()), nullptr);
     EXPECT_EQ(table().rects.leaves.size(), tree().leaf_count());
     for (const auto& l : table().rects.leaves) {
       const auto* leaf = tree().leaf(l.key);
@@ -219,14 +220,14 @@ TEST_F(DockDraw, NoOtherCornerReactsDuringADrag) {
     g.move({corner.x + 10.0F * static_cast<float>(s), corner.y + 10.0F * static_cast<float>(s)});
     g.frame();
   }
-  ASSERT_TRUE(app().state<app::AreaGestureState>().gesture.armed);
+  ASSERT_TRUE(app().states().area_gesture.gesture.armed);
   // Across the chart's corners, top left and bottom right.
   for (const gui::Vec2 p :
        {gui::Vec2{chart.min.x + 2, chart.min.y + 2}, gui::Vec2{chart.max.x - 2, chart.max.y - 2},
         gui::Vec2{chart.center().x, chart.center().y}}) {
     g.move(p);
     g.frames(2);
-    const auto& armed = app().state<app::AreaGestureState>().gesture.armed;
+    const auto& armed = app().states().area_gesture.gesture.armed;
     ASSERT_TRUE(armed);
     EXPECT_EQ(armed->key, summary_key);
   }
@@ -234,7 +235,7 @@ TEST_F(DockDraw, NoOtherCornerReactsDuringADrag) {
   g.frame();
   g.push(gui::PointerButtonEvent{gui::PointerButton::Primary, false, chart.center(), {}});
   g.frames(2);
-  EXPECT_FALSE(app().state<app::AreaGestureState>().gesture.armed);
+  EXPECT_FALSE(app().states().area_gesture.gesture.armed);
 }
 
 TEST_F(DockDraw, TheRestoreStripBringsEveryAreaBackWithOneHistoryOffer) {
@@ -274,7 +275,7 @@ TEST_F(DockDraw, ThePanelSubmenuChangesTheKindAsOneUndoStep) {
   g.move(players_row->center());
   g.frames(2);
   EXPECT_EQ(tree().leaf(key)->editor, Editor::of(EditorKind::summary));
-  ASSERT_TRUE(app().state<app::AreaFrameState>().editor_preview);
+  ASSERT_TRUE(app().states().area_frame.editor_preview);
   EXPECT_EQ(app().layout_history().undo_size(), steps);
   g.click_at(players_row->center());
   g.frame();
@@ -282,7 +283,7 @@ TEST_F(DockDraw, ThePanelSubmenuChangesTheKindAsOneUndoStep) {
   EXPECT_EQ(app().layout_history().undo_size(), steps + 1);
   EXPECT_FALSE(g.ui().popup_open());
   g.frame();
-  EXPECT_FALSE(app().state<app::AreaFrameState>().editor_preview);
+  EXPECT_FALSE(app().states().area_frame.editor_preview);
 }
 
 TEST_F(DockDraw, TheBoardsThemeAndCandidateTextSubmenusPreviewAndStore) {
@@ -298,7 +299,7 @@ TEST_F(DockDraw, TheBoardsThemeAndCandidateTextSubmenusPreviewAndStore) {
   ASSERT_TRUE(glossy) << g.painter_text();
   g.move(glossy->center());
   g.frames(2);
-  const auto& previewed = app().state<app::ThemePreviewState>().display;
+  const auto& previewed = app().states().theme_preview.display;
   ASSERT_TRUE(previewed);
   EXPECT_EQ(previewed->stone_theme, "glossy");
   EXPECT_EQ(app().settings().display.stone_theme, "worn");
@@ -309,7 +310,7 @@ TEST_F(DockDraw, TheBoardsThemeAndCandidateTextSubmenusPreviewAndStore) {
   EXPECT_EQ(app().settings().display.stone_theme, "flat");
   EXPECT_FALSE(g.ui().popup_open()) << "a click closes the whole menu";
   g.frames(2);
-  EXPECT_FALSE(app().state<app::ThemePreviewState>().display);
+  EXPECT_FALSE(app().states().theme_preview.display);
   // Candidate Text › Line 1 › None.
   g.click_at(board.center(), gui::PointerButton::Secondary);
   g.frame();
@@ -515,10 +516,11 @@ TEST(BarLists, PanelsAndRestoreLayoutActOnTheLayout) {
   EXPECT_TRUE(app.windows().main_tree().find_editor(Editor::of(EditorKind::engine_stats)));
 
   // A saved layout of one area put in place, as one undo step.
-  app.update_state<app::AreaLayoutsState>([](app::AreaLayoutsState& s) {
+  {
+    app::AreaLayoutsState& s = app.states_mut().area_layouts;
     s.saved.layouts.push_back(
         {"One", docking::DockTree::make(docking::AreaView::of(Editor::of(EditorKind::tree)))});
-  });
+  }
   const auto steps = app.layout_history().undo_size();
   MenuBarOutput restore;
   restore.layout = 0;
@@ -550,7 +552,7 @@ void drag_with(GuiHarness& g, gui::Vec2 from, gui::Vec2 to, gui::Modifiers at_re
     g.move({from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t});
     g.frame();
   }
-  EXPECT_TRUE(g.app().state<app::AreaGestureState>().gesture.armed);
+  EXPECT_TRUE(g.app().states().area_gesture.gesture.armed);
   g.push(gui::PointerButtonEvent{gui::PointerButton::Primary, false, to, at_release});
   g.frame();
 }
@@ -581,7 +583,7 @@ TEST_F(DockDraw, ACornerDragSplitsAndJoinsInOneUndoStepEach) {
   g.frames(2);
   ASSERT_EQ(tree().leaf_count(), leaves + 1);
   EXPECT_EQ(app().layout_history().undo_size(), steps + 1);
-  EXPECT_FALSE(app().state<app::AreaGestureState>().gesture.armed);
+  EXPECT_FALSE(app().states().area_gesture.gesture.armed);
   std::vector<docking::LeafRect> copies;
   for (const auto& l : table().rects.leaves)
     if (tree().leaf(l.key)->editor == Editor::of(EditorKind::summary)) copies.push_back(l);
@@ -609,10 +611,10 @@ TEST_F(DockDraw, ACornerDragSplitsAndJoinsInOneUndoStepEach) {
     g.move({again.min.x + 2 + 30.0F * static_cast<float>(s), again.center().y});
     g.frame();
   }
-  EXPECT_TRUE(app().state<app::AreaGestureState>().gesture.armed);
+  EXPECT_TRUE(app().states().area_gesture.gesture.armed);
   g.press("Escape");
   g.frame();
-  EXPECT_FALSE(app().state<app::AreaGestureState>().gesture.armed);
+  EXPECT_FALSE(app().states().area_gesture.gesture.armed);
   g.push(gui::PointerButtonEvent{gui::PointerButton::Primary, false, again.center(), shift});
   g.frames(2);
   EXPECT_EQ(tree().leaf_count(), leaves);
@@ -642,7 +644,7 @@ TEST_F(AreaMenu, TheThemeSubmenuSetsTheAreasBackgroundAndTheBoardsMargin) {
   ASSERT_TRUE(black) << g.painter_text();
   g.move(black->center());
   g.frames(2);
-  const auto& preview = app().state<app::AreaFrameState>().background_preview;
+  const auto& preview = app().states().area_frame.background_preview;
   ASSERT_TRUE(preview) << g.painter_text();
   EXPECT_EQ(preview->second.color, std::optional<std::string>("#000000"));
   EXPECT_EQ(tree().leaf(key)->background, image);
@@ -656,7 +658,7 @@ TEST_F(AreaMenu, TheThemeSubmenuSetsTheAreasBackgroundAndTheBoardsMargin) {
   EXPECT_TRUE(slate->tile);
   EXPECT_FLOAT_EQ(slate->opacity, 0.4F);
   g.frames(2);
-  EXPECT_FALSE(app().state<app::AreaFrameState>().background_preview);
+  EXPECT_FALSE(app().states().area_frame.background_preview);
 
   tree().leaf(key)->background = image;
   g.frames(2);

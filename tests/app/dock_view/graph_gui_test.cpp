@@ -9,11 +9,13 @@
 #include "app/core/commands.h"
 #include "app/core/explore.h"
 #include "app/core/line_requests_state.h"
+#include "app/core/states.h"
 #include "docking/tree.h"
 #include "support/analysed_game.h"
 #include "support/gui_harness.h"
 #include "support/thread_clock.h"
 #include "ui/graph/motion_state.h"
+#include "ui/shell/interface_states.h"
 
 namespace tavro {
 namespace {
@@ -67,7 +69,7 @@ class ForesightArea : public ::testing::Test {
   }
 
   std::size_t asked() {
-    const auto& s = g.app().state<app::explore::ExplorationSlot>().state;
+    const auto& s = g.app().states().exploration.state;
     return s.pending.size() + s.queued.size() + s.waiting.size();
   }
 
@@ -78,7 +80,7 @@ class ForesightArea : public ::testing::Test {
 };
 
 const graph_motion::ForesightMotion& motion(GuiHarness& g) {
-  return g.app().state<graph_motion::MotionState>().areas.begin()->second;
+  return g.ui_states().dock.graph.areas.begin()->second;
 }
 
 TEST_F(ForesightArea, TheMapShowsTheCandidatesAndAClickPlaysTheLineOnce) {
@@ -95,7 +97,7 @@ TEST_F(ForesightArea, TheMapShowsTheCandidatesAndAClickPlaysTheLineOnce) {
   // Hover: the line from the candidate on goes to the boards, with its levels.
   g.move(at);
   g.frames(2);
-  const auto& lines = g.app().state<app::LineRequestsState>();
+  const auto& lines = g.app().states().line_requests;
   ASSERT_TRUE(lines.foresight);
   ASSERT_GE(lines.foresight->line.size(), 1U);
   EXPECT_EQ(lines.foresight->line.front(), review::Vertex::at(3, 3));
@@ -160,7 +162,7 @@ TEST_F(ForesightArea, SteppingForwardReRootsTheMotionAndBackStartsAgain) {
   open(GraphKind::force, "(;SZ[19];B[pd];W[dd];B[qq])");
   analyse_first_move();
   settle();
-  const auto& areas = g.app().state<graph_motion::MotionState>().areas;
+  const auto& areas = g.ui_states().dock.graph.areas;
   ASSERT_EQ(areas.size(), 1U);
   const auto& m = areas.begin()->second;
   ASSERT_GT(m.paths.size(), 3U);
@@ -168,7 +170,7 @@ TEST_F(ForesightArea, SteppingForwardReRootsTheMotionAndBackStartsAgain) {
   // W[dd] is the map's first candidate: its subtree survives, rooted at the origin.
   g.app().select_node(g.app().game().main_line()[2]);
   g.frame();
-  const auto& after = g.app().state<graph_motion::MotionState>().areas.begin()->second;
+  const auto& after = g.ui_states().dock.graph.areas.begin()->second;
   ASSERT_FALSE(after.paths.empty());
   EXPECT_TRUE(after.paths[0].empty());
   EXPECT_GT(after.heat, 0.25F) << "warmed to 0.3, then one step of cooling";
@@ -176,7 +178,7 @@ TEST_F(ForesightArea, SteppingForwardReRootsTheMotionAndBackStartsAgain) {
   // Back one move: a fresh state.
   g.app().select_node(g.app().game().main_line()[1]);
   g.frame();
-  EXPECT_GT(g.app().state<graph_motion::MotionState>().areas.begin()->second.heat, 0.9F);
+  EXPECT_GT(g.ui_states().dock.graph.areas.begin()->second.heat, 0.9F);
 }
 
 TEST_F(ForesightArea, JumpingSixtyFiveMovesForwardStartsAgain) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/core/board_state.h"
+#include "app/core/states.h"
 #include "docking/tree.h"
 #include "i18n/localizer.h"
 #include "review/sgf/payload.h"
@@ -250,7 +251,7 @@ class PointMenu : public ::testing::Test {
   }
   app::App& app() { return g.app(); }
   gui::Vec2 at(std::uint8_t x, std::uint8_t y) {
-    const auto& geo = *app().state<app::BoardAreaState>().key_geometry;
+    const auto& geo = *app().states().board_area.key_geometry;
     const auto p = geo.to_screen(x, y);
     return {p.x, p.y};
   }

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "app/core/node_props.h"
+#include "app/core/states.h"
 #include "docking/tree.h"
 #include "i18n/units.h"
 #include "support/gui_harness.h"
@@ -59,7 +60,7 @@ class PropsArea : public ::testing::Test {
     g.type(text);
     g.frames(2);
   }
-  const app::PropsPanelState& state() { return g.app().state<app::PropsPanelState>(); }
+  const app::PropsPanelState& state() { return g.app().states().props_panel; }
   const app::PanelEntry* entry() {
     return state().entries.empty() ? nullptr : &state().entries.begin()->second;
   }

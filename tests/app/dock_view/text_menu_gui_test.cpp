@@ -7,10 +7,12 @@
 
 #include "app/core/app.h"
 #include "app/core/board_state.h"
+#include "app/core/states.h"
 #include "app/core/text_box.h"
 #include "docking/tree.h"
 #include "i18n/localizer.h"
 #include "support/gui_harness.h"
+#include "ui/shell/interface_states.h"
 #include "ui/status/status_state.h"
 #include "ui/toolkit/text_menu.h"
 
@@ -28,8 +30,7 @@ class TextMenu : public ::testing::Test {
     i18n::set_languages({*i18n::LanguageId::parse("en")});
     g.harness().startup.sgf = g.harness().write_file("c.sgf", "(;GM[1]SZ[9];B[cc])");
     g.start();
-    g.app().update_state<status::StatusState>(
-        [](status::StatusState& s) { s.close_popover = true; });
+    g.ui_states().status.close_popover = true;
     ASSERT_TRUE(g.frames_until([&] { return g.app().game().width() == 9; }, 500));
     auto& tree = g.app().windows().main_tree();
     if (!tree.find_editor(Editor::of(EditorKind::comment))) {
@@ -161,23 +162,23 @@ TEST_F(TextMenu, TheBoardsTextBoxCutsWhatItSelects) {
   namespace tb = app::text_box;
   g.app().run_command(app::command::SelectTool{app::Tool::Text});
   g.frames(1);
-  const auto& geo = *g.app().state<app::BoardAreaState>().key_geometry;
+  const auto& geo = *g.app().states().board_area.key_geometry;
   const auto p = geo.to_screen(4, 4);
   g.click_at({p.x, p.y});
   g.frames(2);
-  ASSERT_TRUE(g.app().state<tb::TextBoxState>().box);
+  ASSERT_TRUE(g.app().states().text_box.box);
   g.type("Ko fight");
   g.frames(2);
   // The board takes the right press from the box; the box stays open through its menu.
   open_menu(box("board-text-box"));
   EXPECT_EQ(row("board-text-cut"), false);
-  ASSERT_TRUE(g.app().state<tb::TextBoxState>().box);
+  ASSERT_TRUE(g.app().states().text_box.box);
   choose("board-text-select-all");
   open_menu(box("board-text-box"));
   EXPECT_EQ(row("board-text-cut"), true);
   choose("board-text-cut");
-  ASSERT_TRUE(g.app().state<tb::TextBoxState>().box);
-  EXPECT_EQ(g.app().state<tb::TextBoxState>().box->text, "");
+  ASSERT_TRUE(g.app().states().text_box.box);
+  EXPECT_EQ(g.app().states().text_box.box->text, "");
   EXPECT_EQ(clipboard(), "Ko fight");
   EXPECT_TRUE(g.app().game().node(g.app().current_node()).drawings().empty());
 }

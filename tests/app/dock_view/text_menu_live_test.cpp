@@ -19,6 +19,7 @@
 #include "support/picture_sheet.h"
 #include "support/window_run.h"
 #include "ui/frame/scenes.h"
+#include "ui/shell/interface_states.h"
 #include "ui/status/status_state.h"
 #include "ui/toolkit/text_menu.h"
 
@@ -128,8 +129,7 @@ TEST_P(TextMenuLive, ARightPressKeepsTheSelectionAndCutMovesItToTheClipboard) {
         ui.request_repaint();
         app::App& a = *w.app();
         if (frame == 2) {
-          a.update_state<status::StatusState>(
-              [](status::StatusState& s) { s.close_popover = true; });
+          w.ui_states()->status.close_popover = true;
           auto& tree = a.windows().main_tree();
           if (!tree.find_editor(docking::Editor::of(docking::EditorKind::comment))) {
             for (auto key : tree.leaves()) {

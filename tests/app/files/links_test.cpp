@@ -1,6 +1,6 @@
 #include "app/files/links.h"
 
-#include "servers/http.h"
+#include "net/http.h"
 #include "support.h"
 #include "support/https_server.h"
 
@@ -15,7 +15,7 @@ class LinkLoading : public files::testing::English {
  protected:
   void SetUp() override {
     English::SetUp();
-    auto transport = servers::curl_transport(servers::TransportOptions{
+    auto transport = net::curl_transport(net::TransportOptions{
         .ca_file = tavro::testing::ca_file().string(), .loopback_only = true});
     client = servers::client::build_http_client(servers::client::default_endpoints(), nullptr, 0ms,
                                                 1ms, transport);

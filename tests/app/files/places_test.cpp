@@ -38,7 +38,7 @@ TEST_F(PlacesEnglish, DrivesAndUserFolders) {
   ASSERT_EQ(drives.size(), 2u);
   EXPECT_EQ(drives[0].label, "Computer");
   EXPECT_EQ(drives[1].label, "STICK");
-  EXPECT_EQ(drives[1].kind, 8);
+  EXPECT_EQ(drives[1].kind, PlaceKind::Drive);
 
   TempDir home;
   for (const char* d : {"Desktop", "Docs", "Pictures"}) std::filesystem::create_directory(home / d);
@@ -47,8 +47,14 @@ TEST_F(PlacesEnglish, DrivesAndUserFolders) {
       "# comment\nXDG_DESKTOP_DIR=\"$HOME/Desktop\"\nXDG_DOCUMENTS_DIR=\"$HOME/Docs\"\n"
       "XDG_MUSIC_DIR=\"$HOME/Music\"\nXDG_PICTURES_DIR=\"$HOME/Pictures\"\n");
   std::vector<std::string> labels;
-  for (const auto& p : list) labels.push_back(p.label);
+  std::vector<PlaceKind> kinds;
+  for (const auto& p : list) {
+    labels.push_back(p.label);
+    kinds.push_back(p.kind);
+  }
   EXPECT_EQ(labels, (std::vector<std::string>{"Home", "Desktop", "Documents", "Pictures"}));
+  EXPECT_EQ(kinds, (std::vector<PlaceKind>{PlaceKind::Home, PlaceKind::Desktop,
+                                           PlaceKind::Documents, PlaceKind::Pictures}));
   EXPECT_TRUE(places::system_places(std::nullopt, "").empty());
 }
 

@@ -10,6 +10,7 @@
 #include <iostream>
 
 #include "i18n/assets.h"
+#include "support/temp_dir.h"
 #include "ui/toolkit/font_atlas.h"
 
 namespace {
@@ -17,50 +18,41 @@ namespace {
 namespace fs = std::filesystem;
 using tavro::fonts::CjkFace;
 using tavro::i18n::LanguageId;
-
-class TempDir {
- public:
-  TempDir() {
-    std::string tmpl = (fs::temp_directory_path() / "tavro-fonts-XXXXXX").string();
-    path = ::mkdtemp(tmpl.data());
-  }
-  ~TempDir() { fs::remove_all(path); }
-  fs::path path;
-};
+using tavro::testing::TempDir;
 
 LanguageId lang(const char* tag) { return *LanguageId::parse(tag); }
 
 TEST(FontsDir, SearchOrderBesideTheProgramThenSharedThenFontsPathThenDevTree) {
-  TempDir t;
-  const fs::path bin = t.path / "bin";
+  TempDir t("tavro-fonts");
+  const fs::path bin = t.path() / "bin";
   fs::create_directories(bin);
   const fs::path exe = bin / "tavro";
-  const fs::path dev = t.path / "dev";
+  const fs::path dev = t.path() / "dev";
   fs::create_directories(dev);
   // Only the development tree.
   EXPECT_EQ(tavro::fonts::find_fonts_dir(exe, dev), dev);
   // fonts.path with a trailing line feed, relative paths taken as given.
-  const fs::path listed = t.path / "listed";
+  const fs::path listed = t.path() / "listed";
   fs::create_directories(listed);
   std::ofstream(bin / "fonts.path") << "  " << listed.string() << "\n";
   EXPECT_EQ(tavro::fonts::find_fonts_dir(exe, dev), listed);
   // ../share/tavro/fonts beats fonts.path; fonts beside the program beats both.
-  fs::create_directories(t.path / "share/tavro/fonts");
+  fs::create_directories(t.path() / "share/tavro/fonts");
   EXPECT_EQ(tavro::fonts::find_fonts_dir(exe, dev), bin / "../share/tavro/fonts");
   fs::create_directories(bin / "fonts");
   EXPECT_EQ(tavro::fonts::find_fonts_dir(exe, dev), bin / "fonts");
   // A file named fonts is not a folder.
-  TempDir u;
-  fs::create_directories(u.path / "bin");
-  std::ofstream(u.path / "bin" / "fonts") << "x";
-  EXPECT_EQ(tavro::fonts::find_fonts_dir(u.path / "bin" / "tavro", ""), std::nullopt);
+  TempDir u("tavro-fonts");
+  fs::create_directories(u.path() / "bin");
+  std::ofstream(u.path() / "bin" / "fonts") << "x";
+  EXPECT_EQ(tavro::fonts::find_fonts_dir(u.path() / "bin" / "tavro", ""), std::nullopt);
   EXPECT_EQ(tavro::fonts::find_fonts_dir(std::nullopt, ""), std::nullopt);
 }
 
 TEST(FontsDir, MissingFilesAreLeftOutAndNoFolderGivesAnEmptyMap) {
-  TempDir t;
-  std::ofstream(t.path / "NotoSans[wdth,wght].ttf") << "not really a font";
-  auto files = tavro::fonts::read_font_files(t.path);
+  TempDir t("tavro-fonts");
+  std::ofstream(t.path() / "NotoSans[wdth,wght].ttf") << "not really a font";
+  auto files = tavro::fonts::read_font_files(t.path());
   ASSERT_EQ(files.size(), 1u);
   EXPECT_EQ(files.at("NotoSans")->view(), "not really a font");
   EXPECT_TRUE(tavro::fonts::read_font_files(std::nullopt).empty());

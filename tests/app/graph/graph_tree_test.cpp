@@ -325,9 +325,9 @@ TEST(GraphArrange, CoincidentStonesPartTheSameWayEveryRun) {
   graph_tree::ForesightGraph g;
   g.nodes.resize(3);
   g.nodes[1].parent = 0;
-  g.nodes[1].move = {0, {1, 3, 3}};
+  g.nodes[1].move = {game::Color::Black, {1, 3, 3}};
   g.nodes[2].parent = 1;
-  g.nodes[2].move = {1, {1, 3, 3}};
+  g.nodes[2].move = {game::Color::White, {1, 3, 3}};
   const auto a = board_positions(g, 19, 19);
   const auto b = board_positions(g, 19, 19);
   EXPECT_EQ(a, b);

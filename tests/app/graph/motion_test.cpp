@@ -29,7 +29,7 @@ ForesightGraph small_map() {
     n.path = std::move(path);
     n.kind = kind;
     n.share = share;
-    n.move.colour = n.path.size() % 2 == 1 ? 0 : 1;
+    n.move.colour = n.path.size() % 2 == 1 ? game::Color::Black : game::Color::White;
     if (!n.path.empty()) n.move.step = n.path.back();
     const auto index = static_cast<std::uint32_t>(g.nodes.size());
     if (parent && !g.nodes[*parent].first_child) g.nodes[*parent].first_child = index;

@@ -4,26 +4,20 @@
 #include <unistd.h>
 
 #include <fstream>
-#include <sstream>
 
 #include "i18n/localizer.h"
+#include "support/files.h"
 
 namespace tavro::i18n {
 namespace {
 
 namespace fs = std::filesystem;
+using tavro::testing::read_file;
 
 fluent::Message message(std::string_view text) {
   auto r = fluent::parse(text);
   EXPECT_TRUE(r.errors.empty()) << text;
   return std::get<fluent::Message>(r.resource.body.at(0));
-}
-
-std::string slurp(const fs::path& p) {
-  std::ifstream in(p);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
 }
 
 class Overlay : public ::testing::Test {
@@ -48,7 +42,7 @@ TEST_F(Overlay, MergeAppendsThenReplacesInPlace) {
   ASSERT_TRUE(overlay::merge(store_, "de", message("a = A\n"), "111111111111"));
   ASSERT_TRUE(overlay::merge(store_, "de", message("b = B\n"), "222222222222"));
   EXPECT_EQ(
-      slurp(store_.file_of("de")),
+      read_file(store_.file_of("de")),
       "# @source 111111111111\n# @by user\na = A\n# @source 222222222222\n# @by user\nb = B\n");
   ASSERT_TRUE(overlay::merge(store_, "de", message("# old comment\na = A2\n"), "333333333333"));
   auto records = overlay::load_records(store_, "de");
@@ -65,7 +59,7 @@ TEST_F(Overlay, SubmittedStampSurvivesOnlyAnUnchangedSave) {
   std::vector<std::string> ids{"a"};
   ASSERT_TRUE(overlay::mark_submitted(store_, "de", ids, "s1"));
   ASSERT_TRUE(overlay::mark_submitted(store_, "de", ids, "s2"));
-  std::string text = slurp(store_.file_of("de"));
+  std::string text = read_file(store_.file_of("de"));
   EXPECT_EQ(text, "# @source 111111111111\n# @by user\n# @submitted s2\na = A\n");
   ASSERT_TRUE(overlay::merge(store_, "de", message("a = A\n"), "111111111111"));
   EXPECT_EQ(overlay::load_records(store_, "de")[0].submitted, "s2");
@@ -76,7 +70,7 @@ TEST_F(Overlay, SubmittedStampSurvivesOnlyAnUnchangedSave) {
 TEST_F(Overlay, MarkSubmittedOnAMissingFileWritesAnEmptyOne) {
   std::vector<std::string> ids{"x"};
   ASSERT_TRUE(overlay::mark_submitted(store_, "ja", ids, "s"));
-  EXPECT_EQ(slurp(store_.file_of("ja")), "");
+  EXPECT_EQ(read_file(store_.file_of("ja")), "");
 }
 
 TEST_F(Overlay, DamagedFilesAreMovedAsideWithoutOverwriting) {
@@ -89,8 +83,8 @@ TEST_F(Overlay, DamagedFilesAreMovedAsideWithoutOverwriting) {
   // A second damaged file keeps the first one's copy.
   std::ofstream(store_.file_of("de")) << "b = }\n";
   EXPECT_FALSE(overlay::read_language_file(store_, "de"));
-  EXPECT_EQ(slurp(store_.folder / "de.ftl.bad"), "a = { unclosed\n");
-  EXPECT_EQ(slurp(store_.folder / "de.ftl.bad.1"), "b = }\n");
+  EXPECT_EQ(read_file(store_.folder / "de.ftl.bad"), "a = { unclosed\n");
+  EXPECT_EQ(read_file(store_.folder / "de.ftl.bad.1"), "b = }\n");
   // The next save starts a fresh file.
   ASSERT_TRUE(overlay::merge(store_, "de", message("c = C\n"), "444444444444"));
   EXPECT_EQ(overlay::load_records(store_, "de").size(), 1u);

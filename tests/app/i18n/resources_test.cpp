@@ -4,16 +4,15 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <optional>
 #include <regex>
 #include <set>
-#include <sstream>
 
 #include "i18n/assets.h"
 #include "i18n/fluent.h"
 #include "i18n/overlay.h"
+#include "support/files.h"
 
 namespace tavro::i18n {
 namespace {
@@ -227,10 +226,8 @@ std::vector<Literal> source_literals() {
   for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
     const auto ext = entry.path().extension();
     if (ext != ".cpp" && ext != ".h") continue;
-    std::ifstream in(entry.path(), std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    literals_of(text.str(), std::filesystem::relative(entry.path(), root).string(), out);
+    literals_of(tavro::testing::read_file(entry.path()),
+                std::filesystem::relative(entry.path(), root).string(), out);
   }
   return out;
 }
@@ -347,10 +344,7 @@ TEST(Resources, IdsNamedInTheSourcesExist) {
   }
   for (const auto& entry : sources) {
     if (entry.path().extension() != ".cpp") continue;
-    std::ifstream in(entry.path());
-    std::stringstream text;
-    text << in.rdbuf();
-    std::string s = text.str();
+    const std::string s = tavro::testing::read_file(entry.path());
     for (std::sregex_iterator it(s.begin(), s.end(), literal), end; it != end; ++it) {
       std::string id = (*it)[1];
       if (id.ends_with("-")) continue;  // a prefix that code completes

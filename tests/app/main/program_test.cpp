@@ -16,11 +16,11 @@
 #include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "support/files.h"
 #include "support/passed_on.h"
 
 extern char** environ;
@@ -29,13 +29,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
-
-std::string read_file(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
+using tavro::testing::read_file;
 
 fs::path make_temp(const std::string& name) {
   std::string tmpl = (fs::temp_directory_path() / ("tavro-prog-" + name + "-XXXXXX")).string();

@@ -4,9 +4,9 @@
 #include <stdlib.h>
 #include <sys/stat.h>
 
-#include <fstream>
 #include <set>
-#include <sstream>
+
+#include "support/files.h"
 
 namespace tavro::main {
 namespace {
@@ -163,10 +163,7 @@ TEST(Screenshots, AFreshPrivateFolderWithTheSampleRecord) {
   ASSERT_EQ(::stat(a.data_dir->c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 0777, 0700u);
   EXPECT_EQ(a.sgf, *a.data_dir / "reviewed.sgf");
-  std::ifstream in(*a.sgf);
-  std::stringstream text;
-  text << in.rdbuf();
-  EXPECT_EQ(text.str(), screenshots::sample_record());
+  EXPECT_EQ(tavro::testing::read_file(*a.sgf), screenshots::sample_record());
 
   Startup given;
   given.data_dir = base / "deep" / "er";

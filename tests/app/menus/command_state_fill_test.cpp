@@ -34,8 +34,11 @@ struct Started {
     h.engine_state(es::Ready{});
     h.frame();
   }
+  DocumentPartCache cache;
   app::App& a() { return h.app(); }
-  keymap::CommandState state(bool document = true) { return fill_command_state(a(), document); }
+  keymap::CommandState state(bool document = true) {
+    return fill_command_state(a(), cache, document);
+  }
   void go(std::initializer_list<Action> steps) {
     a().perform(Action::GoStart);
     for (Action s : steps) a().perform(s);
@@ -233,7 +236,7 @@ TEST(CommandStateFill, DocumentPartAroundTheCurrentNode) {
     want.can_zoom_in = true;
     want.can_zoom_out = true;
     c.expected(want);
-    const auto got = document_part(s.a());
+    const auto got = document_part(s.a(), s.cache);
     EXPECT_EQ(got.can_go_back, want.can_go_back);
     EXPECT_EQ(got.has_next_move, want.has_next_move);
     EXPECT_EQ(got.has_next_sibling, want.has_next_sibling);
@@ -261,6 +264,7 @@ TEST(CommandStateFill, FindingsAroundTheCurrentNode) {
   Harness h;
   h.startup.sgf = h.write_file("f.sgf", TREE);
   auto& a = h.start();
+  DocumentPartCache cache;
   const auto line = a.session().line();
   ASSERT_EQ(line.size(), 6U);
   const double lead[] = {0, 0, 0, -10, -10, -10};
@@ -287,11 +291,11 @@ TEST(CommandStateFill, FindingsAroundTheCurrentNode) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     a.select_node(c.node);
-    const auto d = document_part(a);
+    const auto d = document_part(a, cache);
     EXPECT_EQ(d.has_findings_to_verify, c.any);
     EXPECT_EQ(d.has_next_finding, c.next);
     EXPECT_EQ(d.has_prev_finding, c.prev);
-    EXPECT_EQ(keymap::enabled(fill_command_state(a, true), Action::NextMistake), c.next);
+    EXPECT_EQ(keymap::enabled(fill_command_state(a, cache, true), Action::NextMistake), c.next);
   }
 }
 
@@ -344,12 +348,12 @@ TEST(CommandStateFill, DocumentPartKeptUntilWhatItReadsChanges) {
     SCOPED_TRACE(c.what);
     Started s;
     s.go({Action::StepForward});
-    EXPECT_EQ(document_part(s.a()), derive_document_part(s.a()));
-    const auto before = s.a().state<DocumentPartCache>().builds;
+    EXPECT_EQ(document_part(s.a(), s.cache), derive_document_part(s.a()));
+    const auto before = s.cache.builds;
     c.change(s);
-    const auto got = document_part(s.a());
+    const auto got = document_part(s.a(), s.cache);
     EXPECT_EQ(got, derive_document_part(s.a()));
-    EXPECT_EQ(s.a().state<DocumentPartCache>().builds > before, c.derives);
+    EXPECT_EQ(s.cache.builds > before, c.derives);
     if (c.shows) {
       EXPECT_TRUE(c.shows(got));
     }
@@ -360,15 +364,16 @@ TEST(CommandStateFill, MarksDrawingsAndDeadStonesOfTheNode) {
   Harness h;
   h.startup.sgf = h.write_file("m.sgf", "(;GM[1]SZ[9];B[aa]TR[cc];W[bb])");
   auto& a = h.start();
+  DocumentPartCache cache;
   a.perform(Action::GoStart);
   a.perform(Action::StepForward);
-  auto d = document_part(a);
+  auto d = document_part(a, cache);
   EXPECT_TRUE(d.has_marks);
   EXPECT_FALSE(d.has_dead_marks);
   EXPECT_FALSE(d.has_findings_to_verify);
   EXPECT_FALSE(d.dead_stones_guessable);  // no analysis of the node yet
   a.perform(Action::StepForward);
-  EXPECT_FALSE(document_part(a).has_marks);
+  EXPECT_FALSE(document_part(a, cache).has_marks);
 }
 
 TEST(CommandStateFill, WithoutTheDocumentPartEveryDocumentRulePasses) {

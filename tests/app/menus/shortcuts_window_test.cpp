@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "app/core/app.h"
+#include "app/core/states.h"
 #include "i18n/localizer.h"
 #include "support/gui_harness.h"
 
@@ -89,7 +90,7 @@ TEST(ShortcutsWindow, ShownFromHelpAndCustomizeOpensTheKeysTab) {
   g.frame();
   EXPECT_FALSE(g.app().window_open(app::WindowId::Shortcuts));
   EXPECT_TRUE(g.app().window_open(app::WindowId::Settings));
-  EXPECT_EQ(g.app().state<app::WindowTabs>().settings, app::SETTINGS_TAB_KEYS);
+  EXPECT_EQ(g.app().states().window_tabs.settings, app::SETTINGS_TAB_KEYS);
 }
 
 }  // namespace

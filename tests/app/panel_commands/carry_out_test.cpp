@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/core/comment_editor.h"
+#include "app/core/states.h"
 #include "app/core/tree_state.h"
 #include "app/harness/harness.h"
 #include "ui/panel_commands/panel_commands.h"
@@ -57,9 +58,9 @@ TEST_F(CarryOut, EachCommandTakesEffectAtOnceInTheOrderGiven) {
   EXPECT_FALSE(a->game().is_attached(played));
 
   commands.run(ToggleCollapse{second});
-  EXPECT_TRUE(a->state<app::TreeState>().collapsed.contains(second));
+  EXPECT_TRUE(a->states().tree.collapsed.contains(second));
   commands.run(ToggleCollapse{second});
-  EXPECT_FALSE(a->state<app::TreeState>().collapsed.contains(second));
+  EXPECT_FALSE(a->states().tree.collapsed.contains(second));
 
   commands.run(SelectNode{first});
   commands.run(SyncCommentEditor{});

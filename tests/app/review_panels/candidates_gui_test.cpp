@@ -5,10 +5,12 @@
 
 #include "app/core/candidate_focus_state.h"
 #include "app/core/shape_outline_state.h"
+#include "app/core/states.h"
 #include "docking/tree.h"
 #include "support/gui_harness.h"
 #include "ui/review_panels/candidates_rows_state.h"
 #include "ui/review_panels/shape_help.h"
+#include "ui/shell/interface_states.h"
 #include "ui/status/app_status.h"
 #include "ui/status/status_state.h"
 
@@ -33,8 +35,7 @@ class CandidatesArea : public ::testing::Test {
   void SetUp() override {
     g.harness().startup.sgf = g.harness().write_file("c.sgf", "(;SZ[9];B[ee];W[cc])");
     g.start();
-    g.app().update_state<status::StatusState>(
-        [](status::StatusState& s) { s.close_popover = true; });
+    g.ui_states().status.close_popover = true;
     line = g.app().session().line();
     auto& a = g.app().session().store().entry_or_default(line[0]);
     review::RootInfo root;
@@ -93,7 +94,7 @@ class CandidatesArea : public ::testing::Test {
     for (const auto* r : runs()) s += r->text + "\n";
     return s;
   }
-  const app::CandidateFocusState& focus() { return g.app().state<app::CandidateFocusState>(); }
+  const app::CandidateFocusState& focus() { return g.app().states().candidate_focus; }
 };
 
 TEST_F(CandidatesArea, TheTableShowsTheBoardsCandidatesInOrderWithVisitsBeforePrior) {
@@ -112,9 +113,9 @@ TEST_F(CandidatesArea, TheTableShowsTheBoardsCandidatesInOrderWithVisitsBeforePr
   EXPECT_TRUE(shows("\u22120.9"));  // E5: 0.9 behind the root
   EXPECT_TRUE(g.find(gui::Role::Grid, "Candidate moves"));
   // Unchanged frames keep the rows.
-  const auto builds = g.app().state<move_info::CandidateRowsState>().builds;
+  const auto builds = g.ui_states().dock.candidates.builds;
   g.frames(3);
-  EXPECT_EQ(g.app().state<move_info::CandidateRowsState>().builds, builds);
+  EXPECT_EQ(g.ui_states().dock.candidates.builds, builds);
 }
 
 TEST_F(CandidatesArea, NotesInPlaceOfTheTable) {
@@ -228,7 +229,7 @@ TEST_F(CandidatesArea, AClickOnAShapeNameOpensOnePopupAndASecondReplacesIt) {
 TEST_F(CandidatesArea, ThePointerOnAShapeNameOutlinesItsStonesOnTheBoards) {
   g.app().windows().main_tree().toggle_maximize(area);
   g.frames(3);
-  auto outlined = [&] { return g.app().state<app::ShapeOutlineState>().current(g.app().frame()); };
+  auto outlined = [&] { return g.app().states().shape_outline.current(g.app().frame()); };
   const auto corner = where("3-3 point");
   ASSERT_TRUE(corner) << dump();
   g.move(corner->center());

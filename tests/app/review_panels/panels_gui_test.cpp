@@ -10,10 +10,12 @@
 #include "app/core/line_requests_state.h"
 #include "app/core/report_cache_state.h"
 #include "app/core/shape_outline_state.h"
+#include "app/core/states.h"
 #include "docking/tree.h"
 #include "support/gui_harness.h"
 #include "ui/review_panels/moves_rows_state.h"
 #include "ui/review_panels/shape_help.h"
+#include "ui/shell/interface_states.h"
 #include "ui/status/status_state.h"
 
 namespace tavro {
@@ -36,8 +38,7 @@ class Panels : public ::testing::Test {
     g.harness().startup.sgf = g.harness().write_file(
         "p.sgf", "(;SZ[9]PB[Lee]BR[9p];B[aa];W[bb];B[cc];W[dd];B[ee];W[ff];B[gg];W[hh])");
     g.start();
-    g.app().update_state<status::StatusState>(
-        [](status::StatusState& s) { s.close_popover = true; });
+    g.ui_states().status.close_popover = true;
     line = g.app().session().line();
     const double lead[] = {0, 0, 0, -10, -10, -10, 0, 0, 0};
     for (std::size_t i = 0; i < line.size(); ++i) {
@@ -67,9 +68,7 @@ class Panels : public ::testing::Test {
     g.app().select_node(line[0]);
     g.frames(3);
   }
-  const review::FindingsFilter& filter() {
-    return g.app().state<app::FindingsFilterState>().filter;
-  }
+  const review::FindingsFilter& filter() { return g.app().states().findings_filter.filter; }
 };
 
 TEST_F(Panels, TheMoveControlsShowWhereTheBoardIsAmongTheFindings) {
@@ -119,9 +118,9 @@ TEST_F(Panels, TheSummaryCountsSetTheFilterAndACachedReportIsNotRebuilt) {
   g.frames(3);
   EXPECT_TRUE(g.painted("Accuracy")) << g.painter_text();
   EXPECT_TRUE(g.painted("Lee (9p)"));
-  const auto builds = g.app().state<app::ReportCacheState>().cache.builds;
+  const auto builds = g.ui_states().dock.summary.cache.builds;
   g.frames(3);
-  EXPECT_EQ(g.app().state<app::ReportCacheState>().cache.builds, builds);
+  EXPECT_EQ(g.ui_states().dock.summary.cache.builds, builds);
   // Black's one Mistake.
   ASSERT_TRUE(g.click(gui::Role::Button, "Lee: 1 Mistake moves")) << g.painter_text();
   g.frames(2);
@@ -140,16 +139,16 @@ TEST_F(Panels, TheSummaryCountsSetTheFilterAndACachedReportIsNotRebuilt) {
 TEST_F(Panels, TheMovesListGoesToAClickedMoveAndKeepsItsRows) {
   EXPECT_TRUE(g.painted("Change")) << g.painter_text();
   EXPECT_TRUE(g.painted("\u221210.0"));
-  const auto builds = g.app().state<moves_panel::MovesRowsState>().builds;
+  const auto builds = g.ui_states().dock.moves.builds;
   g.frames(3);
-  EXPECT_EQ(g.app().state<moves_panel::MovesRowsState>().builds, builds);
-  const auto rows = g.app().state<moves_panel::MovesRowsState>().rows;
+  EXPECT_EQ(g.ui_states().dock.moves.builds, builds);
+  const auto rows = g.ui_states().dock.moves.rows;
   ASSERT_EQ(rows.size(), 8U);
   ASSERT_TRUE(g.click_text(rows[4].point_text));
   g.frames(2);
   EXPECT_EQ(g.app().current_node(), line[5]);
   // Moving along the line does not rebuild the rows.
-  EXPECT_EQ(g.app().state<moves_panel::MovesRowsState>().builds, builds);
+  EXPECT_EQ(g.ui_states().dock.moves.builds, builds);
 }
 
 TEST_F(Panels, AMovesShapeNameGoesToItsMoveAndOpensItsHelpWhenTheAreaSaysSo) {
@@ -157,7 +156,7 @@ TEST_F(Panels, AMovesShapeNameGoesToItsMoveAndOpensItsHelpWhenTheAreaSaysSo) {
   const auto area = *tree.find_editor(Editor::of(EditorKind::moves));
   tree.toggle_maximize(area);
   g.frames(3);
-  const auto& rows = g.app().state<moves_panel::MovesRowsState>().rows;
+  const auto& rows = g.ui_states().dock.moves.rows;
   std::vector<std::size_t> named;
   for (std::size_t i = 0; i < rows.size(); ++i)
     if (rows[i].shape && rows[i].shape_name) named.push_back(i);
@@ -181,7 +180,7 @@ TEST_F(Panels, AMovesShapeNameGoesToItsMoveAndOpensItsHelpWhenTheAreaSaysSo) {
   ASSERT_TRUE(again);
   g.move({again->center().x + 1, again->center().y});
   g.frames(2);
-  const auto& outlined = g.app().state<app::ShapeOutlineState>().current(g.app().frame());
+  const auto& outlined = g.app().states().shape_outline.current(g.app().frame());
   const auto& move = g.app().game().node(first.node).move;
   ASSERT_TRUE(move && move->point);
   EXPECT_NE(std::find(outlined.begin(), outlined.end(), *move->point), outlined.end());
@@ -200,18 +199,18 @@ TEST_F(Panels, AMovesShapeNameGoesToItsMoveAndOpensItsHelpWhenTheAreaSaysSo) {
   // Shape names off: no entry shows one.
   g.app().change_settings([](settings::Settings& s) { s.display.shape_names = false; });
   g.frames(3);
-  EXPECT_FALSE(g.app().state<moves_panel::MovesRowsState>().rows[named[0]].shape);
+  EXPECT_FALSE(g.ui_states().dock.moves.rows[named[0]].shape);
 }
 
 // The pointer on an entry, as a person moves it: the boards number its move, and the slots
 // empty once it leaves the table.
 TEST_F(Panels, ThePointerOnAMovesEntryNumbersItsMoveOnTheBoard) {
-  const auto rows = g.app().state<moves_panel::MovesRowsState>().rows;
+  const auto rows = g.ui_states().dock.moves.rows;
   ASSERT_EQ(rows.size(), 8U);
   const moves_panel::MoveRow& fifth = rows[4];  // B[ee], move 5
   ASSERT_EQ(fifth.number, std::optional<std::uint32_t>(5));
   auto number_on_board = [&] {
-    const auto& geo = *g.app().state<app::BoardAreaState>().key_geometry;
+    const auto& geo = *g.app().states().board_area.key_geometry;
     const auto p = geo.to_screen(4, 4);
     for (const auto& run : g.painted_runs())
       if (run.text == "5" && run.bounds.contains(gui::Vec2{p.x, p.y})) return true;
@@ -222,11 +221,11 @@ TEST_F(Panels, ThePointerOnAMovesEntryNumbersItsMoveOnTheBoard) {
   ASSERT_TRUE(at) << g.painter_text();
   g.move({at->center().x + 1, at->center().y});
   g.frames(2);
-  EXPECT_EQ(g.app().state<app::HoverSlotsState>().moves_move, fifth.node);
+  EXPECT_EQ(g.app().states().hover_slots.moves_move, fifth.node);
   EXPECT_TRUE(number_on_board());
   g.move({1, 1});
   g.frames(2);
-  EXPECT_FALSE(g.app().state<app::HoverSlotsState>().moves_move);
+  EXPECT_FALSE(g.app().states().hover_slots.moves_move);
   EXPECT_FALSE(number_on_board());
   // The list recentres on a new board position under a pointer that rests on it: no entry counts
   // as hovered until the pointer moves, though it comes back to the very spot.
@@ -235,12 +234,12 @@ TEST_F(Panels, ThePointerOnAMovesEntryNumbersItsMoveOnTheBoard) {
   g.frames(2);
   g.app().select_node(line[2]);
   g.frames(2);
-  EXPECT_FALSE(g.app().state<app::HoverSlotsState>().moves_move);
+  EXPECT_FALSE(g.app().states().hover_slots.moves_move);
   g.move({1, 1});
   g.frame();
   g.move(spot);
   g.frames(2);
-  EXPECT_EQ(g.app().state<app::HoverSlotsState>().moves_move, fifth.node);
+  EXPECT_EQ(g.app().states().hover_slots.moves_move, fifth.node);
 }
 
 // A record opened at its end: the list shows its last move from the first frames on, though the
@@ -258,7 +257,7 @@ TEST(MovesList, ARecordOpenedAtItsEndShowsItsLastEntry) {
   ASSERT_TRUE(g.frames_until([&] { return g.app().game().main_line().size() == 82; }, 500));
   EXPECT_EQ(g.app().current_node(), g.app().game().main_line().back());
   g.frames(2);
-  const auto& rows = g.app().state<moves_panel::MovesRowsState>().rows;
+  const auto& rows = g.ui_states().dock.moves.rows;
   ASSERT_EQ(rows.size(), 80U);
   const auto* last = g.find(gui::Role::Row, "80 " + rows.back().point_text);
   ASSERT_NE(last, nullptr) << g.painter_text();
@@ -274,18 +273,18 @@ TEST_F(Panels, ThePointerOnTheEnginesChoiceAsksTheBoardToPlayItOut) {
   c.order = 0;
   c.pv = {c.move};
   before.candidates[c.move] = c;
-  g.app().update_state<moves_panel::MovesRowsState>([](auto& s) { s.builds = 0; });
+  g.ui_states().dock.moves.builds = 0;
   auto& tree = g.app().windows().main_tree();
   tree.toggle_maximize(*tree.find_editor(Editor::of(EditorKind::moves)));
   g.frames(3);
-  const auto& rows = g.app().state<moves_panel::MovesRowsState>().rows;
+  const auto& rows = g.ui_states().dock.moves.rows;
   ASSERT_EQ(rows.size(), 8U);
   ASSERT_TRUE(rows[2].best_text);
   const auto best = g.painted_at(*rows[2].best_text);
   ASSERT_TRUE(best) << g.painter_text();
   g.move(best->center());
   g.frames(2);
-  const auto& request = g.app().state<app::LineRequestsState>().engine_choice;
+  const auto& request = g.app().states().line_requests.engine_choice;
   ASSERT_TRUE(request);
   EXPECT_EQ(request->node, line[3]);
   EXPECT_EQ(request->move, review::Vertex::at(4, 2));
@@ -295,7 +294,7 @@ TEST_F(Panels, ThePointerOnTheEnginesChoiceAsksTheBoardToPlayItOut) {
   ASSERT_TRUE(own);
   g.move(own->center());
   g.frames(3);
-  EXPECT_FALSE(app::request_current(g.app().state<app::LineRequestsState>().engine_choice->frame,
+  EXPECT_FALSE(app::request_current(g.app().states().line_requests.engine_choice->frame,
                                     g.ui().frame_number()));
 }
 

@@ -123,7 +123,7 @@ TEST(Summary, ClassNamesAndPlayers) {
 namespace {
 moves_panel::MoveRow row(std::uint8_t colour) {
   moves_panel::MoveRow r;
-  r.color = colour;
+  r.color = static_cast<game::Color>(colour);
   return r;
 }
 }  // namespace

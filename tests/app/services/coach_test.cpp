@@ -144,7 +144,7 @@ TEST(CoachPost, AnswersAndErrorTemplates) {
     return reply;
   });
   PostOptions quick;
-  quick.limits.overall = std::chrono::milliseconds(700);
+  quick.timeout = std::chrono::milliseconds(700);
   auto ok = post(server.url("/ok"), root_request(), quick);
   ASSERT_TRUE(ok) << to_string(ok.error());
   EXPECT_EQ(ok->sheet, "facts");
@@ -214,7 +214,7 @@ TEST(CoachPost, AReplyOfOneMegabyteIsTheLimit) {
     return testing::reply(200, reply_of(r.target == "/limit" ? (1u << 20) : (1u << 20) + 1));
   });
   PostOptions quick;
-  quick.limits.overall = std::chrono::seconds(10);
+  quick.timeout = std::chrono::seconds(10);
   auto limit = post(server.url("/limit"), root_request(), quick);
   ASSERT_TRUE(limit) << to_string(limit.error()).substr(0, 200);
   EXPECT_EQ(limit->model, "m");

@@ -20,7 +20,7 @@ Sender sender_for(std::optional<std::string> dsn) {
   Sender s;
   if (dsn) s.dsn = *crash_report::Dsn::parse(*dsn);
   s.release = "tavro-app@0.6.2";
-  s.limits.overall = std::chrono::milliseconds(600);
+  s.timeout = std::chrono::milliseconds(600);
   return s;
 }
 

@@ -5,22 +5,16 @@
 #include <string>
 #include <vector>
 
+#include "support/files.h"
+#include "support/sha.h"
+#include "support/temp_dir.h"
+
 namespace tavro::services::testing {
 
-class TempDir {
- public:
-  TempDir();
-  ~TempDir();
-  TempDir(const TempDir&) = delete;
-  TempDir& operator=(const TempDir&) = delete;
-  [[nodiscard]] const std::filesystem::path& path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
-};
-
-void write_file(const std::filesystem::path& p, const std::string& bytes);
-std::string read_file(const std::filesystem::path& p);
+using tavro::testing::read_file;
+using tavro::testing::sha_hex;
+using tavro::testing::TempDir;
+using tavro::testing::write_file;
 
 struct TarEntry {
   enum class Type { File, Dir, Symlink, Hardlink, Fifo };
@@ -45,7 +39,5 @@ struct TestKey {
  private:
   void* key_ = nullptr;
 };
-
-std::string sha256_hex(const std::string& bytes);
 
 }  // namespace tavro::services::testing

@@ -312,7 +312,7 @@ TEST(Flow, SignedFeedToNewTree) {
   });
   feed = fmt::format(
       R"({{"manifest_version":1,"version":"0.6.3","artifacts":[{{"os":"linux","arch":"x64","kind":"tarball","url":"builds/tavro-0.6.3.tar.gz","sha256":"{}"}}]}})",
-      testing::sha256_hex(archive));
+      testing::sha_hex(archive));
   auto backend = updates::make_server_backend(
       {tmp.path() / "data", server.url(""), std::nullopt,
        provision::manifest::verification_keys(key.public_hex()), std::nullopt});

@@ -239,7 +239,7 @@ TEST(UpdateAnswer, SelfUpdateStatesAndButtons) {
   handle_update_check(state, section, notices, check, inputs(), {});
   ASSERT_TRUE(state.app_offer && state.app_offer->install);
   handle_progress(state, {200, 10});
-  EXPECT_TRUE(std::holds_alternative<self_update_state::Idle>(state.self_update))
+  EXPECT_TRUE(std::holds_alternative<self_update_phase::Idle>(state.self_update))
       << "progress only while downloading";
   press_update_and_restart(state);
   EXPECT_TRUE(state.relaunch_after_exit);
@@ -258,7 +258,7 @@ TEST(UpdateAnswer, SelfUpdateStatesAndButtons) {
   EXPECT_EQ(row.labels[0].id, "wizard-app-update-failed");
   EXPECT_EQ(row.buttons, std::vector<Button>{Button::Dismiss});
   press_dismiss_release(state);
-  EXPECT_TRUE(std::holds_alternative<self_update_state::Idle>(state.self_update));
+  EXPECT_TRUE(std::holds_alternative<self_update_phase::Idle>(state.self_update));
   EXPECT_FALSE(state.app_offer);
   press_update_and_restart(state);
   handle_done(state, self_update::Staged{self_update::target::Tarball{"/opt/tavro/tavro"},
@@ -274,17 +274,17 @@ TEST(UpdateStrips, RowsAndPercent) {
   AppUpdateOffer with_both{AppUpdateOffer::Install{}, "0.6.3", "https://f/A.AppImage"};
   AppUpdateOffer page_only{std::nullopt, "0.6.3", "https://f/A.AppImage"};
   AppUpdateOffer neither{std::nullopt, "0.6.3", std::nullopt};
-  EXPECT_EQ(release_row(self_update_state::Idle{}, with_both, "0.6.2").buttons,
+  EXPECT_EQ(release_row(self_update_phase::Idle{}, with_both, "0.6.2").buttons,
             (std::vector<Button>{Button::UpdateAndRestart, Button::Download, Button::IgnoreVersion,
                                  Button::Dismiss}));
-  EXPECT_EQ(release_row(self_update_state::Idle{}, page_only, "0.6.2").buttons,
+  EXPECT_EQ(release_row(self_update_phase::Idle{}, page_only, "0.6.2").buttons,
             (std::vector<Button>{Button::Download, Button::IgnoreVersion, Button::Dismiss}));
-  EXPECT_EQ(release_row(self_update_state::Idle{}, neither, "0.6.2").buttons,
+  EXPECT_EQ(release_row(self_update_phase::Idle{}, neither, "0.6.2").buttons,
             (std::vector<Button>{Button::IgnoreVersion, Button::Dismiss}));
-  auto downloading = release_row(self_update_state::Downloading{}, neither, "0.6.2");
+  auto downloading = release_row(self_update_phase::Downloading{}, neither, "0.6.2");
   EXPECT_EQ(downloading.labels[0].args[1].second, "no");
   EXPECT_TRUE(downloading.buttons.empty());
-  EXPECT_EQ(release_row(self_update_state::Staged{}, neither, "0.6.2").buttons,
+  EXPECT_EQ(release_row(self_update_phase::Staged{}, neither, "0.6.2").buttons,
             std::vector<Button>{Button::RestartNow});
 
   EngineBuildOffer build{"b1", "1.15.3", 7, "cuda", "CUDA", "500 MB"};

@@ -432,12 +432,7 @@ TEST(SettingsWrite, LoadOfSaveGivesTheSameRecord) {
 TEST(SettingsWrite, TwoProcessesTakeTurnsWritingTheSettings) {
   TempDir dir;
   const auto file = dir / "settings.json";
-  auto text_of = [&] {
-    std::ifstream in(file);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-  };
+  auto text_of = [&] { return testing::read_file(file); };
   ASSERT_TRUE(save_file(Settings::defaults(), file));
   const std::string before = text_of();
   const int lock = ::open((dir / "settings.json.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);

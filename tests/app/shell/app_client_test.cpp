@@ -5,7 +5,6 @@
 
 #include <chrono>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <thread>
 #include <variant>
@@ -13,6 +12,7 @@
 
 #include "app/harness/harness.h"
 #include "i18n/localizer.h"
+#include "support/files.h"
 
 namespace tavro::shell {
 namespace {
@@ -132,9 +132,7 @@ TEST(AppFrameClient, TheExitWritesChangedSettingsUnlessWithheld) {
     client->on_exit();
     EXPECT_EQ(fs::exists(file), c.written) << c.name;
     if (c.written) {
-      std::ifstream in(file);
-      const std::string text((std::istreambuf_iterator<char>(in)),
-                             std::istreambuf_iterator<char>());
+      const std::string text = tavro::testing::read_file(file);
       EXPECT_NE(text.find("1234"), std::string::npos) << c.name;
     }
     // A second exit (the destructor's) writes nothing more.

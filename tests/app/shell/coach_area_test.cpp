@@ -8,6 +8,7 @@
 #include "app/core/app.h"
 #include "app/core/coach_panel_state.h"
 #include "app/core/explore.h"
+#include "app/core/states.h"
 #include "support/gui_harness.h"
 #include "ui/shell/app_client.h"
 
@@ -23,9 +24,7 @@ bool area_painted(GuiHarness& g, std::string_view text) {
   return false;
 }
 
-const app::coach::CoachPanelState& coach(GuiHarness& g) {
-  return g.app().state<app::coach::CoachPanelState>();
-}
+const app::coach::CoachPanelState& coach(GuiHarness& g) { return g.app().states().coach_panel; }
 
 // A coach area alone, over a three-move game, the coach at a port where nobody listens.
 void start(GuiHarness& g) {
@@ -109,7 +108,7 @@ TEST(CoachArea, HiddenWhileGuessingAndNothingExplored) {
   ASSERT_TRUE(g.click(gui::Role::Button, "Ask the coach"));
   EXPECT_FALSE(coach(g).state.in_flight);
   EXPECT_EQ(coach(g).plan_node, last);
-  EXPECT_TRUE(g.app().state<app::explore::ExplorationSlot>().state.pending.empty());
+  EXPECT_TRUE(g.app().states().exploration.state.pending.empty());
 }
 
 TEST(CoachArea, AnAnswerAboutAnEarlierGameIsDropped) {

@@ -6,18 +6,18 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <iterator>
 #include <random>
-#include <sstream>
 
 #include "app/core/area_state.h"
 #include "app/core/dialogs_state.h"
 #include "app/core/layout_switch_state.h"
+#include "app/core/states.h"
 #include "docking/experience.h"
 #include "docking/layout_json.h"
 #include "docking/layouts.h"
 #include "docking/tree.h"
+#include "support/files.h"
 #include "support/gui_harness.h"
 #include "ui/shell/app_client.h"
 
@@ -30,13 +30,7 @@ constexpr const char* SMALL_TREE =
 namespace fs = std::filesystem;
 using dialogs::quit::QuitState;
 using gui_testing::GuiHarness;
-
-std::string slurp(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
+using tavro::testing::read_file;
 
 void edit(app::App& a) {
   a.set_comment_draft("an edit in a frame test");
@@ -50,7 +44,7 @@ void store_analysis(app::App& a) {
   a.session().store().entry_or_default(a.current_node()).root = root;
 }
 
-QuitState quit_state(GuiHarness& g) { return g.app().state<app::DialogsState>().quit; }
+QuitState quit_state(GuiHarness& g) { return g.app().states().dialogs.quit; }
 
 // No "[message-id]" was painted: every text of the frame has its message.
 void expect_no_missing_message(GuiHarness& g) {
@@ -88,7 +82,7 @@ TEST(QuitQuestion, EscapeCancelsAndEnterSavesAndQuits) {
   ASSERT_EQ(quit_state(g), QuitState::Asking);
   g.press("Enter");
   ASSERT_TRUE(g.frames_until([&] { return g.closed(); }, 500));
-  EXPECT_NE(slurp(record), SMALL_TREE);
+  EXPECT_NE(read_file(record), SMALL_TREE);
   EXPECT_FALSE(g.app().document().modified);
 }
 
@@ -183,22 +177,24 @@ TEST(LayoutQuestion, OnlyAnArrangementKeptNowhereAsks) {
   EXPECT_EQ(a.layout_history().undo_size(), undo + 1);
   // Saved, the arrangement switches without a question too.
   arrange_by_hand(a);
-  a.update_state<app::AreaLayoutsState>([&](app::AreaLayoutsState& s) {
+  {
+    app::AreaLayoutsState& s = a.states_mut().area_layouts;
     docking::save_layout(s.saved.layouts, a.windows().main_tree(), "Mine");
-  });
+  }
   a.perform(keymap::Action::LayoutDeveloper);
   EXPECT_FALSE(a.window_open(app::WindowId::StandardLayoutQuestion));
   EXPECT_TRUE(is_standard(a, docking::Experience::developer));
   // Kept nowhere: the question waits and nothing changes; the name is one no saved layout has.
   arrange_by_hand(a);
   const auto before = docking::layout_node_text(a.windows().main_tree());
-  a.update_state<app::AreaLayoutsState>([&](app::AreaLayoutsState& s) {
+  {
+    app::AreaLayoutsState& s = a.states_mut().area_layouts;
     docking::save_layout(s.saved.layouts, docking::standard_layout(docking::Experience::simple),
                          "My layout");
-  });
+  }
   a.perform(keymap::Action::LayoutSimple);
   ASSERT_TRUE(a.window_open(app::WindowId::StandardLayoutQuestion));
-  EXPECT_EQ(a.state<app::LayoutSwitchState>().pending->name, "My layout (2)");
+  EXPECT_EQ(a.states().layout_switch.pending->name, "My layout (2)");
   EXPECT_EQ(docking::layout_node_text(a.windows().main_tree()), before);
   EXPECT_EQ(a.settings().ui.experience, settings::Experience::Developer);
 }
@@ -228,27 +224,26 @@ TEST(LayoutQuestion, EscapeCancelsAButtonSwitchesAndEnterSavesFirst) {
   ASSERT_TRUE(
       g.frames_until([&] { return !a.window_open(app::WindowId::StandardLayoutQuestion); }, 10));
   EXPECT_TRUE(is_standard(a, docking::Experience::simple));
-  EXPECT_TRUE(a.state<app::AreaLayoutsState>().saved.layouts.empty());
+  EXPECT_TRUE(a.states().area_layouts.saved.layouts.empty());
   // A blank name cannot be saved, by Enter or by the button; a name with spaces around is
   // saved trimmed, with a notice, then the switch.
   arrange_by_hand(a);
   const auto arranged = docking::layout_node_text(a.windows().main_tree());
   a.perform(keymap::Action::LayoutAdvanced);
   ASSERT_TRUE(g.frames_until([&] { return g.painted("Replace your layout?"); }, 20));
-  a.update_state<app::LayoutSwitchState>([](app::LayoutSwitchState& s) { s.pending->name = "  "; });
+  a.states_mut().layout_switch.pending->name = "  ";
   g.frame();
   g.press("Enter");
   g.frames(2);
   EXPECT_TRUE(a.window_open(app::WindowId::StandardLayoutQuestion));
   a.answer_layout_switch(dialogs::StandardLayoutAnswer::SaveAndSwitch);
   EXPECT_TRUE(a.window_open(app::WindowId::StandardLayoutQuestion));
-  a.update_state<app::LayoutSwitchState>(
-      [](app::LayoutSwitchState& s) { s.pending->name = "  Study  "; });
+  a.states_mut().layout_switch.pending->name = "  Study  ";
   g.frame();
   g.press("Enter");
   ASSERT_TRUE(
       g.frames_until([&] { return !a.window_open(app::WindowId::StandardLayoutQuestion); }, 10));
-  const auto& saved = a.state<app::AreaLayoutsState>().saved.layouts;
+  const auto& saved = a.states().area_layouts.saved.layouts;
   ASSERT_EQ(saved.size(), 1U);
   EXPECT_EQ(saved.front().name, "Study");
   EXPECT_EQ(docking::layout_node_text(saved.front().layout), arranged);
@@ -409,7 +404,7 @@ TEST(GameInfoArea, EditsTheFormTheWindowShares) {
   ASSERT_TRUE(g.click(gui::Role::TextField, "Black"));
   g.type(" Lee  ");
   g.frames(2);
-  EXPECT_EQ(g.app().state<app::DialogsState>().game_info.black, "Ann Lee  ");
+  EXPECT_EQ(g.app().states().dialogs.game_info.black, "Ann Lee  ");
   EXPECT_FALSE(g.painted("No changes"));
   EXPECT_EQ(g.app().game().info().black, "Ann");  // nothing written before Apply
   ASSERT_TRUE(g.click(gui::Role::Button, "Apply"));
@@ -425,8 +420,7 @@ TEST(GameInfoArea, EditsTheFormTheWindowShares) {
   ASSERT_NE(g.find(gui::Role::TextField, "Black"), nullptr);
   EXPECT_EQ(g.find(gui::Role::TextField, "Black")->value, "Ann");
   // A change pending in the area shows in the window, which draws the same form.
-  g.app().update_state<app::DialogsState>(
-      [](app::DialogsState& d) { d.game_info.place = "Seoul"; });
+  g.app().states_mut().dialogs.game_info.place = "Seoul";
   g.app().perform(keymap::Action::ShowGameInfo);
   g.frames(2);
   int shown = 0;

@@ -17,6 +17,7 @@
 
 #include "app/core/app.h"
 #include "app/core/install_flow_state.h"
+#include "app/core/states.h"
 #include "support/gui_harness.h"
 
 namespace tavro::help::examples::engine {
@@ -281,7 +282,7 @@ TEST_F(EngineFigures, AClickInTheBuildsFigureStartsNoDownloadAndChangesNoSetting
   g.frames(2);
   EXPECT_TRUE(shown("Beta"));
 
-  const auto& flow = g.app().state<app::InstallFlowState>().flow;
+  const auto& flow = g.app().states().install_flow.flow;
   EXPECT_TRUE(std::holds_alternative<install_flow::stage::Idle>(flow.stage));
   EXPECT_FALSE(flow.plan.engine);
   const auto& engine = g.app().settings().engine;
@@ -323,7 +324,7 @@ TEST_F(EngineFigures, TheUpdateStripFigureAndItsItems) {
   }
   EXPECT_EQ(g.app().settings().update.ignored_engines, update_before.ignored_engines);
   EXPECT_FALSE(std::holds_alternative<install_flow::stage::Downloading>(
-      g.app().state<app::InstallFlowState>().flow.stage));
+      g.app().states().install_flow.flow.stage));
   // An unknown figure draws nothing.
   show("builds");
   EXPECT_TRUE(g.find(gui::Role::Heading, "Which engine to use"));

@@ -6,14 +6,14 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
 #include <mutex>
 
 #include "app/core/app.h"
 #include "app/core/engine_setup_state.h"
 #include "app/core/install_flow_state.h"
+#include "app/core/states.h"
 #include "fixtures.h"
+#include "support/files.h"
 #include "support/gui_harness.h"
 #include "support/https_server.h"
 #include "support/thread_clock.h"
@@ -25,12 +25,8 @@ namespace {
 namespace fs = std::filesystem;
 namespace ifl = install_flow;
 using gui_testing::GuiHarness;
+using tavro::testing::read_file;
 using tavro::testing::Reply;
-
-std::string read_file(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), {}};
-}
 
 bool painted_in(GuiHarness& g, std::string_view layer, std::string_view text) {
   for (const auto& run : g.painted_runs())
@@ -72,7 +68,7 @@ struct Install {
         R"({{"manifest_version":1,"engines":[{{"id":"eigen-1.16.4","version":"1.16.4",)"
         R"("build":1,"backend":"eigen","os":"linux","arch":"x64","url":"builds/katago",)"
         R"("sha256":"{}","size":{},"executable":"katago"}}]}})",
-        services::testing::sha256_hex(program), program.size());
+        services::testing::sha_hex(program), program.size());
     serve_signed("/katago/stable.json", engines);
     serve_signed("/katago/models.json", R"({"manifest_version":1,"models":[]})");
     server.route("GET", "/katago/builds/katago", [this](const tavro::testing::Request& r) {
@@ -91,7 +87,7 @@ struct Install {
     server.route("GET", path + ".sig", Reply::text(200, key.sign(body)));
   }
   app::App& app() { return g.app(); }
-  const ifl::InstallFlow& flow() { return app().state<app::InstallFlowState>().flow; }
+  const ifl::InstallFlow& flow() { return app().states().install_flow.flow; }
   // Starts the program and opens the Engine & Model window on its Engine tab, the catalogue and
   // this computer's facts in.
   void open_engine_tab() {
@@ -102,8 +98,8 @@ struct Install {
     app().run_command(app::command::EngineSetup{0});
     ASSERT_TRUE(g.frames_until(
         [&] {
-          return app().state<app::EngineSetupWindowState>().facts.has_value() &&
-                 !flow().probe_pending && painted_in(g, "engine_setup", "Eigen (CPU)");
+          return app().states().engine_setup_window.facts.has_value() && !flow().probe_pending &&
+                 painted_in(g, "engine_setup", "Eigen (CPU)");
         },
         10000))
         << g.painter_text();

@@ -20,6 +20,7 @@
 #include "app/core/app.h"
 #include "app/core/catalogue.h"
 #include "app/core/engine_setup_state.h"
+#include "app/core/states.h"
 #include "i18n/localizer.h"
 #include "support/window_run.h"
 #include "ui/frame/scenes.h"
@@ -74,7 +75,8 @@ void store_blocked_build(app::App& a) {
   rows[1].priority = 25;
   app::set_engine_catalog(a.catalogue(),
                           app::catalogue_state::Loaded<provision::EngineAsset>{rows});
-  a.update_state<app::EngineSetupWindowState>([](app::EngineSetupWindowState& s) {
+  {
+    app::EngineSetupWindowState& s = a.states_mut().engine_setup_window;
     provision::Device d;
     d.name = "AMD Radeon RX 6800";
     d.vendor = provision::GpuVendor{provision::GpuVendor::Kind::Amd};
@@ -91,7 +93,7 @@ void store_blocked_build(app::App& a) {
         provision::DeniedDevice{"/dev/kfd", denied, "Permission denied", "render", false},
         provision::DeniedDevice{"/dev/dri/renderD128", denied, "Permission denied", "render",
                                 false}};
-  });
+  }
 }
 
 void fill_log(app::App& a) {
@@ -160,7 +162,7 @@ TEST_P(EngineLogsSheet, LogsTabAndTheBlockedBuildNotice) {
         } else if (frame == 14) {
           a.run_command(app::command::EngineSetup{0});
         } else if (frame > 14 && facts_at < 0) {
-          if (a.state<app::EngineSetupWindowState>().facts) {
+          if (a.states().engine_setup_window.facts) {
             store_blocked_build(a);
             facts_at = frame;
           }

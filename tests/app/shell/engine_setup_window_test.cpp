@@ -14,6 +14,7 @@
 #include "app/core/catalogue.h"
 #include "app/core/engine_setup_state.h"
 #include "app/core/install_flow_state.h"
+#include "app/core/states.h"
 #include "support/gui_harness.h"
 #include "support/thread_clock.h"
 #include "ui/shell/app_client.h"
@@ -84,8 +85,8 @@ TEST(EngineSetupWindow, AnUnknownTabShowsEngineAndThisComputerArrives) {
   g.start();
   g.frame();
   g.app().run_command(app::command::EngineSetup{9});
-  ASSERT_TRUE(g.frames_until(
-      [&] { return g.app().state<app::EngineSetupWindowState>().facts.has_value(); }, 500));
+  ASSERT_TRUE(
+      g.frames_until([&] { return g.app().states().engine_setup_window.facts.has_value(); }, 500));
   g.frames(2);
   EXPECT_EQ(g.app().window_flags().engine_setup_tab, 0);
   EXPECT_TRUE(window_painted(g, "My own KataGo")) << g.painter_text();
@@ -108,8 +109,8 @@ TEST(EngineSetupWindow, CatalogueBuildRowsAndTheirActions) {
   g.start();
   g.frame();
   g.app().run_command(app::command::EngineSetup{0});
-  ASSERT_TRUE(g.frames_until(
-      [&] { return g.app().state<app::EngineSetupWindowState>().facts.has_value(); }, 500));
+  ASSERT_TRUE(
+      g.frames_until([&] { return g.app().states().engine_setup_window.facts.has_value(); }, 500));
   auto make = [](std::string id, provision::Backend backend) {
     provision::EngineAsset b;
     b.id = std::move(id);
@@ -128,11 +129,12 @@ TEST(EngineSetupWindow, CatalogueBuildRowsAndTheirActions) {
       provision::Requirement{provision::Requirement::Nvidia{"8.6", "520"}});
   app::set_engine_catalog(g.app().catalogue(),
                           app::catalogue_state::Loaded<provision::EngineAsset>{builds});
-  g.app().update_state<app::EngineSetupWindowState>([](auto& s) {
+  {
+    app::EngineSetupWindowState& s = g.app().states_mut().engine_setup_window;
     s.facts->machine = provision::Machine{};
     s.facts->machine.avx2 = true;
     s.facts->engines.clear();
-  });
+  }
   g.frames(2);
   EXPECT_TRUE(window_painted(g, "Eigen AVX2 (CPU)")) << g.painter_text();
   EXPECT_TRUE(window_painted(g, "Recommended for this computer's processor"));
@@ -155,11 +157,12 @@ TEST(EngineSetupWindow, CatalogueBuildRowsAndTheirActions) {
   g.frames(2);
   EXPECT_TRUE(window_painted(g, "Needs an NVIDIA GPU with compute capability 8.6 or later"));
   // Downloads wait for the answer of the metered probe; an unmetered line downloads at once.
-  ASSERT_TRUE(g.frames_until(
-      [&] { return !g.app().state<app::InstallFlowState>().flow.probe_pending; }, 5000));
-  g.app().update_state<app::InstallFlowState>([](auto& s) {
+  ASSERT_TRUE(
+      g.frames_until([&] { return !g.app().states().install_flow.flow.probe_pending; }, 5000));
+  {
+    app::InstallFlowState& s = g.app().states_mut().install_flow;
     install_flow::metered_answer(s.flow, install_flow::MeteredAnswer::NotMetered);
-  });
+  }
   // Download: the harness has no engine in use, so the job is refused for want of a pair to test
   // with, and the refusal is a notice.
   ASSERT_TRUE(g.click(gui::Role::Button, "Download"));
@@ -199,8 +202,8 @@ TEST(EngineSetupWindow, ARefreshThatFailsKeepsTheListsWithANote) {
   g.start();
   g.frame();
   g.app().run_command(app::command::EngineSetup{1});
-  ASSERT_TRUE(g.frames_until(
-      [&] { return g.app().state<app::EngineSetupWindowState>().facts.has_value(); }, 500));
+  ASSERT_TRUE(
+      g.frames_until([&] { return g.app().states().engine_setup_window.facts.has_value(); }, 500));
   g.frames(2);
   EXPECT_TRUE(window_painted(g, "The catalog could not be fetched: connection refused"))
       << g.painter_text();
@@ -219,7 +222,7 @@ TEST(EngineSetupWindow, ARefreshThatFailsKeepsTheListsWithANote) {
   model.recommended = true;
   g.app().catalogue().engines.state = app::catalogue_state::Loaded<provision::EngineAsset>{{build}};
   g.app().catalogue().models.state = app::catalogue_state::Loaded<provision::ModelAsset>{{model}};
-  g.app().update_state<app::EngineSetupWindowState>([](auto& s) { s.facts->machine.avx2 = true; });
+  g.app().states_mut().engine_setup_window.facts->machine.avx2 = true;
   const auto asked = g.harness().http->urls().size();
   g.app().run_command(app::command::EngineSetup{0});
   g.frames(3);
@@ -255,8 +258,8 @@ TEST(EngineSetupWindow, BadInputDrawsEveryFrameQuickly) {
   g.start();
   g.frame();
   g.app().run_command(app::command::EngineSetup{0});
-  ASSERT_TRUE(g.frames_until(
-      [&] { return g.app().state<app::EngineSetupWindowState>().facts.has_value(); }, 500));
+  ASSERT_TRUE(
+      g.frames_until([&] { return g.app().states().engine_setup_window.facts.has_value(); }, 500));
   std::vector<provision::EngineAsset> builds;
   std::vector<provision::ModelAsset> models;
   for (int i = 0; i < 10'000; ++i) {
@@ -278,7 +281,8 @@ TEST(EngineSetupWindow, BadInputDrawsEveryFrameQuickly) {
                           app::catalogue_state::Loaded<provision::EngineAsset>{builds});
   app::set_model_catalog(g.app().catalogue(),
                          app::catalogue_state::Loaded<provision::ModelAsset>{models});
-  g.app().update_state<app::EngineSetupWindowState>([](auto& s) {
+  {
+    app::EngineSetupWindowState& s = g.app().states_mut().engine_setup_window;
     s.facts->machine.avx2 = true;
     s.facts->machine.gpus.devices.clear();
     for (int i = 0; i < 64; ++i) {
@@ -287,7 +291,7 @@ TEST(EngineSetupWindow, BadInputDrawsEveryFrameQuickly) {
       d.memory = 8ULL << 30;
       s.facts->machine.gpus.devices.push_back(d);
     }
-  });
+  }
   g.app().change_settings(
       [](settings::Settings& s) { s.engine.cache_memory_mb = std::uint64_t{1} << 63; });
   for (std::uint8_t tab : {0, 1}) {
@@ -425,8 +429,8 @@ TEST(EngineSetupWindow, BlockedBuildNoticeAndCheckAgain) {
   g.start();
   g.frame();
   g.app().run_command(app::command::EngineSetup{0});
-  ASSERT_TRUE(g.frames_until(
-      [&] { return g.app().state<app::EngineSetupWindowState>().facts.has_value(); }, 2000));
+  ASSERT_TRUE(
+      g.frames_until([&] { return g.app().states().engine_setup_window.facts.has_value(); }, 2000));
   // A ROCm build for a GPU this account may not open, and the OpenCL build offered instead.
   auto asset = [](std::string id, provision::Backend backend) {
     provision::EngineAsset b;
@@ -447,7 +451,8 @@ TEST(EngineSetupWindow, BlockedBuildNoticeAndCheckAgain) {
   rows[1].priority = 25;
   app::set_engine_catalog(g.app().catalogue(),
                           app::catalogue_state::Loaded<provision::EngineAsset>{rows});
-  g.app().update_state<app::EngineSetupWindowState>([](app::EngineSetupWindowState& s) {
+  {
+    app::EngineSetupWindowState& s = g.app().states_mut().engine_setup_window;
     provision::Device d;
     d.name = "radeon";
     d.vendor = provision::GpuVendor{provision::GpuVendor::Kind::Amd};
@@ -462,7 +467,7 @@ TEST(EngineSetupWindow, BlockedBuildNoticeAndCheckAgain) {
     s.facts->amd.denied = {
         provision::DeniedDevice{"/dev/kfd", std::make_error_code(std::errc::permission_denied),
                                 "Permission denied", std::nullopt, false}};
-  });
+  }
   g.frames(2);
   // The notice closes the This computer section, at the foot of the tab.
   ASSERT_TRUE(scroll_to(g, "Check again")) << g.painter_text();
@@ -478,7 +483,7 @@ TEST(EngineSetupWindow, BlockedBuildNoticeAndCheckAgain) {
   ASSERT_TRUE(g.click(gui::Role::Button, "Check again"));
   ASSERT_TRUE(g.frames_until(
       [&] {
-        const auto& facts = g.app().state<app::EngineSetupWindowState>().facts;
+        const auto& facts = g.app().states().engine_setup_window.facts;
         if (!facts) return false;
         const auto& devices = facts->machine.gpus.devices;
         return std::none_of(devices.begin(), devices.end(),
@@ -496,8 +501,8 @@ TEST(EngineSetupWindow, TheFirstRunPromptScrollsToItsButtonsUnderTheNotice) {
   g.start();
   g.frame();
   g.app().run_command(app::command::EngineSetup{0});
-  ASSERT_TRUE(g.frames_until(
-      [&] { return g.app().state<app::EngineSetupWindowState>().facts.has_value(); }, 2000));
+  ASSERT_TRUE(
+      g.frames_until([&] { return g.app().states().engine_setup_window.facts.has_value(); }, 2000));
   auto asset = [](std::string id, provision::Backend backend, int priority) {
     provision::EngineAsset b;
     b.id = id;
@@ -515,7 +520,8 @@ TEST(EngineSetupWindow, TheFirstRunPromptScrollsToItsButtonsUnderTheNotice) {
   rows[1].requires_ = {needs};
   app::set_engine_catalog(g.app().catalogue(),
                           app::catalogue_state::Loaded<provision::EngineAsset>{rows});
-  g.app().update_state<app::EngineSetupWindowState>([](app::EngineSetupWindowState& s) {
+  {
+    app::EngineSetupWindowState& s = g.app().states_mut().engine_setup_window;
     provision::Device d;
     d.name = "radeon";
     d.vendor = provision::GpuVendor{provision::GpuVendor::Kind::Amd};
@@ -532,7 +538,7 @@ TEST(EngineSetupWindow, TheFirstRunPromptScrollsToItsButtonsUnderTheNotice) {
         provision::DeniedDevice{"/dev/kfd", denied, "Permission denied", "render", false},
         provision::DeniedDevice{"/dev/dri/renderD128", denied, "Permission denied", "video",
                                 false}};
-  });
+  }
   g.app().open_first_run();
   g.frames(3);
   const auto* prompt = g.find(gui::Role::Window, "Set Up the Engine");
@@ -556,7 +562,7 @@ TEST(EngineSetupWindow, TheFirstRunPromptScrollsToItsButtonsUnderTheNotice) {
   ASSERT_TRUE(not_now_in_view());
   ASSERT_TRUE(g.click(gui::Role::Button, "Not now"));
   g.frames(2);
-  EXPECT_FALSE(g.app().state<app::InstallFlowState>().first_run_open);
+  EXPECT_FALSE(g.app().states().install_flow.first_run_open);
 }
 
 #ifdef FAKE_KATAGO_PATH
@@ -603,14 +609,14 @@ TEST(EngineSetupWindow, AddAModelAndUseItRestartsTheEngine) {
   g.frames(2);
   // The file just added is listed and picked; the button uses it.
   EXPECT_TRUE(window_painted(g, "kata1-b18c384nbt-s9-d9.bin.gz"));
-  ASSERT_EQ(g.app().state<app::EngineSetupWindowState>().model_pick, mine);
+  ASSERT_EQ(g.app().states().engine_setup_window.model_pick, mine);
   const auto launches = g.harness().launches;
   ASSERT_TRUE(g.click(gui::Role::Button, "Use selected model"));
   g.frame();
   EXPECT_EQ(g.app().settings().engine.model, mine);
   ASSERT_TRUE(
       g.frames_until([&] { return g.harness().launches > launches && ready(g.app()); }, 10000));
-  EXPECT_FALSE(g.app().state<app::EngineSetupWindowState>().model_pick);
+  EXPECT_FALSE(g.app().states().engine_setup_window.model_pick);
   g.frames(2);
   EXPECT_TRUE(window_painted(g, "In use"));
 }
@@ -628,8 +634,8 @@ TEST(EngineSetupWindow, AFifoAsModelFreezesNothing) {
   g.start();
   ASSERT_TRUE(g.frames_until([&] { return ready(g.app()); }, 10000));
   g.app().run_command(app::command::EngineSetup{1});
-  ASSERT_TRUE(g.frames_until(
-      [&] { return g.app().state<app::EngineSetupWindowState>().facts.has_value(); }, 2000));
+  ASSERT_TRUE(
+      g.frames_until([&] { return g.app().states().engine_setup_window.facts.has_value(); }, 2000));
   g.frames(2);
   ASSERT_TRUE(g.click(gui::Role::Button, "Add…"));
   g.frame();
@@ -661,8 +667,8 @@ TEST(EngineSetupWindow, ApplyRestartsOnlyWhileTheLaunchOptionsDiffer) {
   g.start();
   ASSERT_TRUE(g.frames_until([&] { return ready(g.app()); }, 10000));
   g.app().run_command(app::command::EngineSetup{3});
-  ASSERT_TRUE(g.frames_until(
-      [&] { return g.app().state<app::EngineSetupWindowState>().facts.has_value(); }, 2000));
+  ASSERT_TRUE(
+      g.frames_until([&] { return g.app().states().engine_setup_window.facts.has_value(); }, 2000));
   g.frames(2);
   // Dim: the options in use equal the settings.
   auto launches = g.harness().launches;

@@ -8,6 +8,7 @@
 
 #include "app/core/app.h"
 #include "app/core/feedback_state.h"
+#include "app/core/states.h"
 #include "app/core/windows_registry.h"
 #include "local_server.h"
 #include "platform/crash_report/hook.h"
@@ -27,13 +28,13 @@ void start(GuiHarness& g, std::optional<std::string> dsn) {
   g.harness().startup.sgf = g.harness().write_file("g.sgf", RECORD);
   if (dsn) g.harness().services.feedback.dsn = *crash_report::Dsn::parse(*dsn);
   g.harness().services.feedback.release = "tavro-app@0.6.2";
-  g.harness().services.feedback.limits.overall = std::chrono::milliseconds(2000);
+  g.harness().services.feedback.timeout = std::chrono::milliseconds(2000);
   g.start();
   g.frames(2);
 }
 
 const fb::FeedbackWindow& window(GuiHarness& g, fb::FeedbackKind kind) {
-  return g.app().state<app::FeedbackState>().window(kind);
+  return g.app().states().feedback.window(kind);
 }
 
 // Types the text into the window's box.
@@ -128,7 +129,7 @@ TEST(FeedbackWindow, WithoutAClientOrAfterARefusalTheDraftStays) {
     ASSERT_TRUE(send(g)) << c.name;
     ASSERT_TRUE(g.frames_until([&] {
       const auto& w = window(g, fb::FeedbackKind::Suggestion);
-      return !w.sending && g.app().state<app::FeedbackState>().job == nullptr;
+      return !w.sending && g.app().states().feedback.job == nullptr;
     })) << c.name;
     const auto& w = window(g, fb::FeedbackKind::Suggestion);
     EXPECT_FALSE(w.sent) << c.name;
@@ -146,7 +147,7 @@ TEST(FeedbackWindow, CrashReportConsentFollowsSettingsAndFeedbackIgnoresIt) {
   GuiHarness g;
   start(g, capture.dsn());
   crash_report::set_crash_reports_allowed(false);
-  g.app().update_state<app::WindowTabs>([](app::WindowTabs& t) { t.settings = 0; });
+  g.app().states_mut().window_tabs.settings = 0;
   g.app().perform(keymap::Action::ShowSettings);
   g.frames(2);
   ASSERT_TRUE(g.click(gui::Role::CheckBox, "Send crash and error reports")) << g.painter_text();

@@ -10,6 +10,7 @@
 #include "app/core/catalogue.h"
 #include "app/core/engine_setup_state.h"
 #include "app/core/install_flow_state.h"
+#include "app/core/states.h"
 #include "support/gui_harness.h"
 #include "ui/shell/app_client.h"
 
@@ -54,8 +55,8 @@ TEST(FirstRun, TheLicenceFrameLeavesTheButtonsInView) {
   GuiHarness g;
   g.harness().services.first_run_at_start = true;
   g.start();
-  ASSERT_TRUE(g.frames_until(
-      [&] { return g.app().state<app::EngineSetupWindowState>().facts.has_value(); }, 2000));
+  ASSERT_TRUE(
+      g.frames_until([&] { return g.app().states().engine_setup_window.facts.has_value(); }, 2000));
   g.frames(3);
   provision::EngineAsset build;
   build.id = "eigen";
@@ -93,7 +94,7 @@ TEST(FirstRun, TheLicenceFrameLeavesTheButtonsInView) {
   // The box inside the frame can be ticked.
   ASSERT_TRUE(g.click(gui::Role::CheckBox, "I accept these license terms"));
   g.frames(2);
-  const auto& licences = g.app().state<app::InstallFlowState>().first_run_licences;
+  const auto& licences = g.app().states().install_flow.first_run_licences;
   ASSERT_TRUE(licences);
   EXPECT_TRUE(licences->accepted);
 }
@@ -121,12 +122,13 @@ TEST(InstallOverlay, FollowsTheJobAndGoesFourSecondsAfterReady) {
   provision::ModelAsset model;
   model.id = "kata1-b18c384nbt-s1-d1";
   constexpr std::uint64_t JOB = 7;
-  g.app().update_state<app::InstallFlowState>([&](app::InstallFlowState& s) {
+  {
+    app::InstallFlowState& s = g.app().states_mut().install_flow;
     s.flow.plan = ifl::InstallPlan{model, build};
     s.flow.job = JOB;
     s.flow.counter = JOB;
     s.flow.stage = ifl::downloading(ifl::AssetKind::Engine);
-  });
+  }
   g.harness().post(ue::SetupProgress{std::make_shared<provision::job::InstallProgress>(
       progress(JOB, 41'000'000, 97'000'000, 6.2e6))});
   g.frames(2);
@@ -164,19 +166,19 @@ TEST(InstallOverlay, FollowsTheJobAndGoesFourSecondsAfterReady) {
   g.harness().advance(std::chrono::milliseconds(200));
   g.frames(2);
   EXPECT_FALSE(painted_in(g, "install_overlay", "ready"));
-  EXPECT_TRUE(
-      std::holds_alternative<ifl::stage::Idle>(g.app().state<app::InstallFlowState>().flow.stage));
+  EXPECT_TRUE(std::holds_alternative<ifl::stage::Idle>(g.app().states().install_flow.flow.stage));
 }
 
 TEST(InstallOverlay, AFailureOffersResumeDetailsAndDismiss) {
   GuiHarness g;
   g.start();
   g.frame();
-  g.app().update_state<app::InstallFlowState>([&](app::InstallFlowState& s) {
+  {
+    app::InstallFlowState& s = g.app().states_mut().install_flow;
     s.flow.job = 3;
     s.flow.counter = 3;
     s.flow.stage = ifl::stage::Failed{"connection reset by peer", "download", true, true};
-  });
+  }
   g.frames(2);
   EXPECT_TRUE(painted_in(g, "install_overlay", "The download step failed:"));
   EXPECT_TRUE(painted_in(g, "install_overlay", "Resume"));
@@ -185,8 +187,7 @@ TEST(InstallOverlay, AFailureOffersResumeDetailsAndDismiss) {
   EXPECT_TRUE(g.app().window_open(app::WindowId::EngineSetup));
   ASSERT_TRUE(g.click(gui::Role::Button, "Dismiss"));
   g.frames(2);
-  EXPECT_TRUE(
-      std::holds_alternative<ifl::stage::Idle>(g.app().state<app::InstallFlowState>().flow.stage));
+  EXPECT_TRUE(std::holds_alternative<ifl::stage::Idle>(g.app().states().install_flow.flow.stage));
   EXPECT_FALSE(painted_in(g, "install_overlay", "Resume"));
 }
 

@@ -8,6 +8,7 @@
 #include <variant>
 #include <vector>
 
+#include "app/core/states.h"
 #include "app/harness/harness.h"
 #include "ui/frame/aux_window.h"
 #include "ui/frame/scenes.h"
@@ -262,7 +263,7 @@ TEST(Scenes, SetUpAndTearDownChangeOnlyTheirScenesState) {
   // A Settings scene opens the window on its tab and closes it again.
   t.client->enter_scene(t.ui, 13);
   EXPECT_TRUE(t.app().window_open(app::WindowId::Settings));
-  EXPECT_EQ(t.app().state<app::WindowTabs>().settings, 3);
+  EXPECT_EQ(t.app().states().window_tabs.settings, 3);
   t.client->leave_scene(t.ui, 13);
   EXPECT_FALSE(t.app().window_open(app::WindowId::Settings));
   // A scene not drawn yet changes nothing.

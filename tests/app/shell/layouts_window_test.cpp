@@ -9,6 +9,7 @@
 
 #include "app/core/area_state.h"
 #include "app/core/layouts_window_state.h"
+#include "app/core/states.h"
 #include "docking/experience.h"
 #include "docking/layout_json.h"
 #include "docking/layouts.h"
@@ -57,12 +58,11 @@ bool window_painted(GuiHarness& g, std::string_view text) {
 }
 
 void type_name(app::App& a, std::string name) {
-  a.update_state<app::LayoutsWindowState>(
-      [&](app::LayoutsWindowState& s) { s.name = std::move(name); });
+  a.states_mut().layouts_window.name = std::move(name);
 }
 
 const std::vector<docking::SavedLayout>& saved_of(app::App& a) {
-  return a.state<app::AreaLayoutsState>().saved.layouts;
+  return a.states().area_layouts.saved.layouts;
 }
 
 struct LayoutsWindow : ::testing::Test {
@@ -91,7 +91,7 @@ TEST_F(LayoutsWindow, SaveReplaceAndAnotherCaseNeverChangeTheLayout) {
   g.frame();
   ASSERT_EQ(saved_of(a()).size(), 1U);
   EXPECT_EQ(saved_of(a()).front().name, "Study");
-  EXPECT_EQ(a().state<app::LayoutsWindowState>().name, "  Study ");  // kept after a save
+  EXPECT_EQ(a().states().layouts_window.name, "  Study ");  // kept after a save
   EXPECT_TRUE(window_painted(g, "Replace saved layout"));
   EXPECT_TRUE(window_painted(g, "Use layout"));
   // Replace keeps one entry, with the layout now on screen.
@@ -111,9 +111,10 @@ TEST_F(LayoutsWindow, SaveReplaceAndAnotherCaseNeverChangeTheLayout) {
 }
 
 TEST_F(LayoutsWindow, UseLayoutClearsTheMaximizedAreaInOneUndoStep) {
-  a().update_state<app::AreaLayoutsState>([](app::AreaLayoutsState& s) {
+  {
+    app::AreaLayoutsState& s = a().states_mut().area_layouts;
     s.saved.layouts.push_back(named("Simple", docking::Experience::simple));
-  });
+  }
   auto& tree = a().windows().main_tree();
   tree.toggle_maximize(tree.leaves().front());
   ASSERT_TRUE(tree.zoomed());
@@ -132,11 +133,12 @@ TEST_F(LayoutsWindow, UseLayoutClearsTheMaximizedAreaInOneUndoStep) {
 }
 
 TEST_F(LayoutsWindow, DeleteTheSecondOfThreeAndUndoPutsItBack) {
-  a().update_state<app::AreaLayoutsState>([](app::AreaLayoutsState& s) {
+  {
+    app::AreaLayoutsState& s = a().states_mut().area_layouts;
     s.saved.layouts.push_back(named("One", docking::Experience::simple));
     s.saved.layouts.push_back(named("Two", docking::Experience::advanced));
     s.saved.layouts.push_back(named("Three", docking::Experience::developer));
-  });
+  }
   const auto undo_before = a().layout_history().undo_size();
   lw::Requests del;
   del.delete_row = 1;
@@ -184,7 +186,7 @@ TEST_F(LayoutsWindow, AFailedImportShowsTheErrorLineACancelledOneClearsIt) {
   dialogs.next_open.reset();
   ASSERT_TRUE(g.click(gui::Role::Button, "Import layout…"));
   ASSERT_TRUE(g.frames_until([&] { return !window_painted(g, "Unsupported layout version"); }, 50));
-  EXPECT_FALSE(a().state<app::LayoutsWindowState>().error);
+  EXPECT_FALSE(a().states().layouts_window.error);
 }
 
 TEST_F(LayoutsWindow, ExportWritesTheTypedOrDefaultNameAndAGoodImportIsOneUndoStep) {
@@ -193,7 +195,7 @@ TEST_F(LayoutsWindow, ExportWritesTheTypedOrDefaultNameAndAGoodImportIsOneUndoSt
   const auto path = g.harness().write_file("out.json", "");
   dialogs.next_save = path;
   ASSERT_TRUE(g.click(gui::Role::Button, "Export current layout…"));
-  ASSERT_TRUE(g.frames_until([&] { return !a().state<app::LayoutsWindowState>().dialog; }, 200));
+  ASSERT_TRUE(g.frames_until([&] { return !a().states().layouts_window.dialog; }, 200));
   auto read = docking::read_layout_file(path);
   ASSERT_TRUE(read);
   EXPECT_EQ(read->name, "Layout");
@@ -211,15 +213,14 @@ TEST_F(LayoutsWindow, ExportWritesTheTypedOrDefaultNameAndAGoodImportIsOneUndoSt
   EXPECT_TRUE(docking::same_layout(a().windows().main_tree(), read->layout));
   EXPECT_EQ(a().layout_history().undo_size(), undo_before + 1);
   // A row's Export… writes that saved layout under its own name, whatever is on screen.
-  a().update_state<app::AreaLayoutsState>(
-      [](app::AreaLayoutsState& s) { s.saved.layouts.front().name = "Review"; });
+  a().states_mut().area_layouts.saved.layouts.front().name = "Review";
   auto& shown = a().windows().main_tree();
   shown.toggle_maximize(shown.leaves().front());
   const auto row_path = g.harness().write_file("row.json", "");
   dialogs.next_save = row_path;
   g.frame();
   ASSERT_TRUE(g.click(gui::Role::Button, "Export…"));
-  ASSERT_TRUE(g.frames_until([&] { return !a().state<app::LayoutsWindowState>().dialog; }, 200));
+  ASSERT_TRUE(g.frames_until([&] { return !a().states().layouts_window.dialog; }, 200));
   auto row = docking::read_layout_file(row_path);
   ASSERT_TRUE(row);
   EXPECT_EQ(row->name, "Review");

@@ -13,9 +13,9 @@
 #include "app/core/servers_app.h"
 #include "app/services/local_server.h"
 #include "i18n/localizer.h"
+#include "net/http.h"
 #include "servers/cache.h"
 #include "servers/client.h"
-#include "servers/http.h"
 #include "servers/logins.h"
 #include "support/build_kind.h"
 #include "support/gui_harness.h"
@@ -83,13 +83,13 @@ struct OpenFromServer : ::testing::Test {
   servers::ServerCache cache = servers::ServerCache::load(g.harness().data_dir / "servers");
 
   void SetUp() override {
-    servers::TransportOptions loopback;
+    net::TransportOptions loopback;
     loopback.loopback_only = true;
     auto endpoints = servers::client::default_endpoints();
     endpoints.pnr = server.url("");
     g.harness().services.servers_http = servers::client::build_http_client(
         endpoints, std::make_shared<servers::MemoryStore>(), std::chrono::milliseconds(0),
-        std::chrono::milliseconds(1), servers::curl_transport(loopback));
+        std::chrono::milliseconds(1), net::curl_transport(loopback));
   }
   // A followed player with its games, refreshed `age` seconds before now.
   void follow(const servers::PlayerRef& p, std::vector<servers::GameSummary> games,

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "app/core/area_state.h"
+#include "app/core/states.h"
 #include "app/core/window_geometry_state.h"
 #include "support/window_run.h"
 
@@ -155,7 +156,7 @@ std::pair<int, int> on_screen(app::App& a, const docking::WindowRef& ref, SDL_Wi
                               docking::Vec2 p) {
   int x = 0, y = 0;
   SDL_GetWindowPosition(sdl, &x, &y);
-  const auto* e = a.state<app::WindowGeometryState>().find(ref);
+  const auto* e = a.states().window_geometry.find(ref);
   const docking::Vec2 o = e ? e->offset : docking::Vec2{};
   const float s = e ? e->geometry.scale : 1.0F;
   return {static_cast<int>(static_cast<float>(x) + (p.x + o.x) * s),
@@ -175,7 +176,7 @@ TEST(PopoutLive, CornerDragsInAPopoutWindowAndBackIntoTheMainWindow) {
       [&](app::App& a, std::uint64_t id, SDL_Window* pop,
           SDL_Window*) -> std::optional<std::pair<std::pair<int, int>, std::pair<int, int>>> {
     const auto self = docking::WindowRef::popout(id);
-    const auto* rects = a.state<app::AreaFrameState>().rects_of(self);
+    const auto* rects = a.states().area_frame.rects_of(self);
     if (rects == nullptr || rects->rects.leaves.size() != 1) return std::nullopt;
     const auto r = rects->rects.leaves.front().rect;
     steps = a.layout_history().undo_size();
@@ -196,8 +197,8 @@ TEST(PopoutLive, CornerDragsInAPopoutWindowAndBackIntoTheMainWindow) {
       [&](app::App& a, std::uint64_t id, SDL_Window* pop,
           SDL_Window* main) -> std::optional<std::pair<std::pair<int, int>, std::pair<int, int>>> {
     const auto self = docking::WindowRef::popout(id);
-    const auto* rects = a.state<app::AreaFrameState>().rects_of(self);
-    const auto* main_rects = a.state<app::AreaFrameState>().rects_of(docking::WindowRef::main());
+    const auto* rects = a.states().area_frame.rects_of(self);
+    const auto* main_rects = a.states().area_frame.rects_of(docking::WindowRef::main());
     const auto board =
         a.windows().main_tree().find_editor(docking::Editor::of(docking::EditorKind::board));
     if (rects == nullptr || main_rects == nullptr || !board || rects->rects.leaves.empty())

@@ -11,10 +11,12 @@
 
 #include "app/core/area_state.h"
 #include "app/core/gesture_state.h"
+#include "app/core/states.h"
 #include "app/core/window_geometry_state.h"
 #include "keymap/action.h"
 #include "support/gui_harness.h"
 #include "support/headless_popouts.h"
+#include "ui/shell/interface_states.h"
 #include "ui/status/status_state.h"
 #include "ui/toolkit/color.h"
 #include "ui/toolkit/theme.h"
@@ -40,8 +42,7 @@ struct Bench {
   Bench() {
     g.start();
     g.frame();
-    g.app().update_state<status::StatusState>(
-        [](status::StatusState& s) { s.close_popover = true; });
+    g.ui_states().status.close_popover = true;
     popouts = std::make_unique<HeadlessPopouts>(g);
     g.frames(2);
     auto& windows = g.app().windows();
@@ -56,7 +57,7 @@ struct Bench {
   docking::DockTree* popout_tree() { return app().windows().tree_of(WindowRef::popout(id)); }
   // A point of an area's rectangle (its own coordinates) in its window's toolkit coordinates.
   gui::Vec2 local(const WindowRef& w, docking::Vec2 d) {
-    const auto* e = app().state<app::WindowGeometryState>().find(w);
+    const auto* e = app().states().window_geometry.find(w);
     EXPECT_NE(e, nullptr);
     if (e == nullptr) return {};
     const float s = e->geometry.scale;
@@ -64,7 +65,7 @@ struct Bench {
   }
   docking::Rect rect_of(const WindowRef& w, EditorKind kind) {
     const auto* tree = app().windows().tree_of(w);
-    const auto* table = app().state<app::AreaFrameState>().rects_of(w);
+    const auto* table = app().states().area_frame.rects_of(w);
     if (tree == nullptr || table == nullptr) return {};
     for (const auto& l : table->rects.leaves)
       if (tree->leaf(l.key)->editor.kind == kind) return l.rect;
@@ -100,7 +101,7 @@ struct Bench {
       pointer_event(in_popout, gui::PointerMoved{
                                    {from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t}});
       g.frame();
-      preview = app().state<app::AreaGestureState>().preview;
+      preview = app().states().area_gesture.preview;
       if (s == 6 && midway) midway();
     }
     pointer_event(in_popout,
@@ -205,10 +206,10 @@ TEST(PopoutGestures, CornerDragsAcrossWindows) {
         b.g.frame();
       }
       if (!c.midway_key.empty() || c.midway_right_click) {
-        EXPECT_FALSE(b.app().state<app::AreaGestureState>().gesture.armed);
+        EXPECT_FALSE(b.app().states().area_gesture.gesture.armed);
       }
     });
-    EXPECT_FALSE(b.app().state<app::AreaGestureState>().gesture.armed);
+    EXPECT_FALSE(b.app().states().area_gesture.gesture.armed);
     // The preview showed the drop before the release (none once cancelled).
     EXPECT_EQ(b.preview.has_value(), c.changed)
         << (b.preview ? docking::describe(*b.preview) : "no preview");
@@ -309,8 +310,8 @@ TEST(PopoutGestures, ThePreviewOfADropIntoAnotherWindowIsPaintedThere) {
     }
     // The pointer held still: the preview of the last frame is the target's.
     b.g.frames(2);
-    ASSERT_TRUE(b.app().state<app::AreaGestureState>().gesture.armed);
-    const auto preview = b.app().state<app::AreaGestureState>().preview;
+    ASSERT_TRUE(b.app().states().area_gesture.gesture.armed);
+    const auto preview = b.app().states().area_gesture.preview;
     ASSERT_TRUE(preview);
     const Marks there = preview_marks(target_ui, accent);
     EXPECT_GT(there.vertices, 0) << docking::describe(*preview);
@@ -326,7 +327,7 @@ TEST(PopoutGestures, ThePreviewOfADropIntoAnotherWindowIsPaintedThere) {
       b.g.press("Escape");
     }
     b.g.frames(3);
-    EXPECT_FALSE(b.app().state<app::AreaGestureState>().gesture.armed);
+    EXPECT_FALSE(b.app().states().area_gesture.gesture.armed);
     EXPECT_EQ(preview_marks(target_ui, accent).vertices, 0);
     b.pointer_event(from_popout,
                     gui::PointerButtonEvent{gui::PointerButton::Primary, false, to, {}});
@@ -349,13 +350,13 @@ TEST(PopoutGestures, APopoutClosedMidDragEndsItsGesture) {
   b.g.frame();
   b.pointer_event(true, gui::PointerMoved{{from.x - 300, from.y + 100}});
   b.g.frame();
-  ASSERT_TRUE(b.app().state<app::AreaGestureState>().gesture.armed);
+  ASSERT_TRUE(b.app().states().area_gesture.gesture.armed);
   const auto steps = b.app().layout_history().undo_size();
   b.popouts->close(b.window);
   b.g.frames(3);
   EXPECT_EQ(b.popout_tree(), nullptr);
-  EXPECT_FALSE(b.app().state<app::AreaGestureState>().gesture.armed);
-  EXPECT_FALSE(b.app().state<app::AreaGestureState>().holds_escape(b.g.ui().frame_number()));
+  EXPECT_FALSE(b.app().states().area_gesture.gesture.armed);
+  EXPECT_FALSE(b.app().states().area_gesture.holds_escape(b.g.ui().frame_number()));
   EXPECT_EQ(b.app().layout_history().undo_size(), steps + 1);  // the close, nothing else
   // A corner drag in the main window arms as before.
   const auto summary = b.rect_of(WindowRef::main(), EditorKind::summary);
@@ -366,7 +367,7 @@ TEST(PopoutGestures, APopoutClosedMidDragEndsItsGesture) {
   b.g.frame();
   b.g.move({corner.x - 200, corner.y - 100});
   b.g.frame();
-  EXPECT_TRUE(b.app().state<app::AreaGestureState>().gesture.armed);
+  EXPECT_TRUE(b.app().states().area_gesture.gesture.armed);
   b.g.push(gui::PointerButtonEvent{gui::PointerButton::Primary, false, corner, {}});
   b.g.frames(2);
 }

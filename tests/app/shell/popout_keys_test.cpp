@@ -11,6 +11,7 @@
 #include "keymap/action.h"
 #include "support/gui_harness.h"
 #include "support/headless_popouts.h"
+#include "ui/shell/interface_states.h"
 #include "ui/status/status_state.h"
 
 namespace tavro::shell {
@@ -31,8 +32,7 @@ struct Bench {
     g.harness().startup.sgf = g.harness().write_file("keys.sgf", RECORD);
     g.start();
     g.frame();
-    g.app().update_state<status::StatusState>(
-        [](status::StatusState& s) { s.close_popover = true; });
+    g.ui_states().status.close_popover = true;
     popouts = std::make_unique<HeadlessPopouts>(g);
     g.frames(2);
     auto& windows = g.app().windows();

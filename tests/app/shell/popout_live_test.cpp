@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/core/area_state.h"
+#include "app/core/states.h"
 #include "keymap/action.h"
 #include "support/window_run.h"
 
@@ -53,7 +54,7 @@ TEST(PopoutLive, DuplicateAreaOpensANativeWindowAndAWindowManagerCloseIsOneUndoS
           titles = other_titles(main_id);
           const auto& p = a.windows().popouts();
           drawn = !p.empty() &&
-                  a.state<app::AreaFrameState>().rects_of(docking::WindowRef::popout(p.front().id));
+                  a.states().area_frame.rects_of(docking::WindowRef::popout(p.front().id));
           steps = a.layout_history().undo_size();
           for (Uint32 id = 1; id < 64; ++id) {
             if (id == main_id || SDL_GetWindowFromID(id) == nullptr) continue;

@@ -10,11 +10,13 @@
 #include <vector>
 
 #include "app/core/area_state.h"
+#include "app/core/states.h"
 #include "i18n/localizer.h"
 #include "keymap/action.h"
 #include "support/analysed_game.h"
 #include "support/gui_harness.h"
 #include "support/headless_popouts.h"
+#include "ui/shell/interface_states.h"
 #include "ui/status/status_state.h"
 
 namespace tavro::shell {
@@ -44,8 +46,7 @@ TEST(PopoutMoveControls, TheRowIsCentredInTheFirstFrameWithoutADiscard) {
     g.harness().startup.settings.display.language = c.language;
     g.start();
     g.frame();
-    g.app().update_state<status::StatusState>(
-        [](status::StatusState& s) { s.close_popover = true; });
+    g.ui_states().status.close_popover = true;
     gui_testing::HeadlessPopouts popouts(g);
     g.frames(2);
     auto& windows = g.app().windows();
@@ -62,8 +63,7 @@ TEST(PopoutMoveControls, TheRowIsCentredInTheFirstFrameWithoutADiscard) {
     const auto& access = w->ui->access();
     const auto* first = access.find(gui::Role::Button, keymap::label(keymap::Action::GoStart).name);
     const auto* last = access.find(gui::Role::Button, i18n::tr("board-controls-filter"));
-    const auto* rects =
-        g.app().state<app::AreaFrameState>().rects_of(docking::WindowRef::popout(id));
+    const auto* rects = g.app().states().area_frame.rects_of(docking::WindowRef::popout(id));
     ASSERT_TRUE(first != nullptr && last != nullptr && rects != nullptr);
     ASSERT_EQ(rects->rects.leaves.size(), 1U);
     const auto area = rects->rects.leaves.front().rect;

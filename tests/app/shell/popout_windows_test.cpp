@@ -8,10 +8,12 @@
 #include <vector>
 
 #include "app/core/area_state.h"
+#include "app/core/states.h"
 #include "docking/labels.h"
 #include "i18n/localizer.h"
 #include "keymap/action.h"
 #include "support/gui_harness.h"
+#include "ui/shell/interface_states.h"
 #include "ui/status/status_state.h"
 
 namespace tavro::shell {
@@ -31,7 +33,7 @@ TEST(PopoutWindows, EmbeddedWhereNoWindowOpensAndClosedAsOneUndoStep) {
   GuiHarness g;
   g.start();
   g.frame();
-  g.app().update_state<status::StatusState>([](status::StatusState& s) { s.close_popover = true; });
+  g.ui_states().status.close_popover = true;
   g.frames(2);
   auto& a = g.app();
   auto& windows = a.windows();
@@ -47,7 +49,7 @@ TEST(PopoutWindows, EmbeddedWhereNoWindowOpensAndClosedAsOneUndoStep) {
   ASSERT_NE(g.find(gui::Role::Window, title), nullptr) << g.painter_text();
   ASSERT_TRUE(g.painted("Tavro.AI"));
   // Its own areas, laid out at its size.
-  const auto* rects = a.state<app::AreaFrameState>().rects_of(docking::WindowRef::popout(*id));
+  const auto* rects = a.states().area_frame.rects_of(docking::WindowRef::popout(*id));
   ASSERT_NE(rects, nullptr);
   EXPECT_EQ(rects->rects.leaves.size(), 1U);
   EXPECT_GT(rects->laid_out_in.width(), 600.0F);

@@ -5,11 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "app/core/dialogs_state.h"
+#include "app/core/states.h"
+#include "support/files.h"
 #include "support/window_run.h"
 
 namespace tavro::shell {
@@ -20,6 +20,7 @@ constexpr const char* SMALL_TREE =
 
 using namespace std::chrono_literals;
 using dialogs::quit::QuitState;
+using tavro::testing::read_file;
 
 void push_key(bool down, SDL_Keycode key) {
   SDL_Event e{};
@@ -29,13 +30,6 @@ void push_key(bool down, SDL_Keycode key) {
   e.key.keysym.sym = key;
   e.key.keysym.scancode = SDL_GetScancodeFromKey(key);
   SDL_PushEvent(&e);
-}
-
-std::string slurp(const std::filesystem::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
 }
 
 TEST(QuitLive, ACloseWithEditsAsksAndSaveAndQuitWritesAndExits) {
@@ -56,7 +50,7 @@ TEST(QuitLive, ACloseWithEditsAsksAndSaveAndQuitWritesAndExits) {
           quit.type = SDL_QUIT;
           SDL_PushEvent(&quit);
         }
-        const auto state = a.state<app::DialogsState>().quit;
+        const auto state = a.states().dialogs.quit;
         if (asked_at < 0 && state == QuitState::Asking) asked_at = frame;
         if (asked_at >= 0 && frame == asked_at + 3) {
           stayed_open = true;
@@ -70,7 +64,7 @@ TEST(QuitLive, ACloseWithEditsAsksAndSaveAndQuitWritesAndExits) {
   EXPECT_EQ(*status, 0);
   EXPECT_GE(asked_at, 5);
   EXPECT_TRUE(stayed_open);
-  EXPECT_NE(slurp(record).find("edited in a live window"), std::string::npos);
+  EXPECT_NE(read_file(record).find("edited in a live window"), std::string::npos);
 }
 
 }  // namespace

@@ -13,18 +13,19 @@
 #include <filesystem>
 #include <fstream>
 #include <mutex>
-#include <sstream>
 #include <string>
 #include <thread>
 
 #include "app/core/area_state.h"
+#include "app/core/states.h"
 #include "app/files/recovery.h"
 #include "app/files/save.h"
 #include "i18n/localizer.h"
+#include "net/http.h"
 #include "platform/dialogs/desktop_dialogs.h"
 #include "runtime/runtime.h"
 #include "servers/client.h"
-#include "servers/http.h"
+#include "support/files.h"
 #include "support/gui_harness.h"
 
 namespace tavro::shell {
@@ -34,13 +35,7 @@ namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 using gui_testing::GuiHarness;
 using keymap::Action;
-
-std::string slurp(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
+using tavro::testing::read_file;
 
 // A copy left by a run that ended without cleaning up.
 void leave_copy(const fs::path& data_dir, const std::string& name, const files::Meta& meta,
@@ -145,25 +140,23 @@ TEST(OpenFromUrlWindow, AClipboardLinkFillsTheEmptyFieldWithinASecond) {
 
 // Holds every request until the test lets it go, then fails it as the test chose: a body over the
 // client's limit, say.
-class HeldTransport final : public servers::HttpTransport {
+class HeldTransport final : public net::HttpTransport {
  public:
-  std::expected<servers::HttpResponse, servers::TransportFailure> perform(
-      const servers::HttpRequest&, const servers::HeadCallback&) override {
+  std::expected<net::HttpResponse, net::HttpError> perform(const net::HttpRequest&,
+                                                           const net::HeadCallback&) override {
     std::unique_lock lock(mutex_);
     changed_.wait_for(lock, 10s, [&] { return released_; });
     return std::unexpected(failure);
   }
-  std::expected<std::unique_ptr<servers::HttpTransport>, servers::TransportFailure> new_session()
-      override {
-    return std::unexpected(
-        servers::TransportFailure{servers::TransportFailure::Kind::Network, "no sessions"});
+  std::expected<std::unique_ptr<net::HttpTransport>, net::HttpError> new_session() override {
+    return std::unexpected(net::HttpError{net::HttpError::Kind::Network, "no sessions"});
   }
   void release() {
     std::lock_guard lock(mutex_);
     released_ = true;
     changed_.notify_all();
   }
-  servers::TransportFailure failure{servers::TransportFailure::Kind::TooLarge, "too large"};
+  net::HttpError failure{net::HttpError::Kind::TooLarge, "too large"};
 
  private:
   std::mutex mutex_;
@@ -287,7 +280,7 @@ TEST(DesktopSaveDialog, SaveAsWritesTheChosenFileCancelWritesNothingAndNoFrameWa
     }
     ASSERT_TRUE(g.frames_until([&] { return fs::exists(target); })) << c.what;
     ASSERT_TRUE(runtime::runtime_block_on(a.runtime(), 5s));
-    EXPECT_NE(slurp(target).find("unsaved"), std::string::npos) << c.what;
+    EXPECT_NE(read_file(target).find("unsaved"), std::string::npos) << c.what;
     EXPECT_FALSE(fs::exists(target.parent_path() / "PWNED")) << c.what;
     if (c.action == Action::SaveAs) {
       ASSERT_TRUE(g.frames_until([&] { return a.document().path == target; })) << c.what;
@@ -329,14 +322,14 @@ TEST(LayoutFiles, ExportThenImportThroughTheDialog) {
   h.dialogs->next_save = file;
   a.perform(Action::ExportLayout);
   ASSERT_TRUE(g.frames_until([&] { return a.notices().count("files-layouts-exported") == 1; }));
-  EXPECT_NE(slurp(file).find("\"mine\""), std::string::npos) << slurp(file);
+  EXPECT_NE(read_file(file).find("\"mine\""), std::string::npos) << read_file(file);
   EXPECT_EQ(a.settings().ui.last_directory, file.parent_path());
 
-  const auto before = a.state<app::AreaLayoutsState>().saved.layouts.size();
+  const auto before = a.states().area_layouts.saved.layouts.size();
   h.dialogs->next_open = file;
   a.perform(Action::ImportLayout);
   ASSERT_TRUE(g.frames_until([&] { return a.notices().count("files-layouts-imported") == 1; }));
-  const auto& saved = a.state<app::AreaLayoutsState>().saved.layouts;
+  const auto& saved = a.states().area_layouts.saved.layouts;
   ASSERT_EQ(saved.size(), before + 1);
   EXPECT_EQ(saved.back().name, "mine");
 
@@ -347,7 +340,7 @@ TEST(LayoutFiles, ExportThenImportThroughTheDialog) {
   a.perform(Action::ImportLayout);
   ASSERT_TRUE(g.frames_until([&] { return a.notices().count("files-layouts-invalid") == 1; }))
       << a.notices().count("files-layouts-read-failed");
-  EXPECT_EQ(a.state<app::AreaLayoutsState>().saved.layouts.size(), before + 1);
+  EXPECT_EQ(a.states().area_layouts.saved.layouts.size(), before + 1);
 
   // Cancel: nothing happens, and the next import can be asked.
   a.perform(Action::ImportLayout);
@@ -355,7 +348,7 @@ TEST(LayoutFiles, ExportThenImportThroughTheDialog) {
   h.dialogs->next_open = file;
   a.perform(Action::ImportLayout);
   ASSERT_TRUE(g.frames_until([&] { return a.notices().count("files-layouts-imported") == 2; }));
-  EXPECT_EQ(a.state<app::AreaLayoutsState>().saved.layouts.back().name, "mine (2)");
+  EXPECT_EQ(a.states().area_layouts.saved.layouts.back().name, "mine (2)");
 }
 
 }  // namespace

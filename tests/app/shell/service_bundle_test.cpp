@@ -124,9 +124,10 @@ TEST(ProgramServices, CatalogueFromTheSettingAndUpdateChecksOnTheirSchedule) {
   std::sort(seen.begin(), seen.end());
   EXPECT_EQ(seen, (std::vector<std::string>{"/katago/stable.json", "/katago/stable.json.sig",
                                             "/tavro/stable.json", "/tavro/stable.json.sig"}));
-  ASSERT_TRUE(a.update_state().app_offer);
-  EXPECT_EQ(a.update_state().app_offer->version, "99.0.0");
-  EXPECT_EQ(a.update_state().app_offer->download_url, p.server.url("/tavro/builds/Tavro.AppImage"));
+  ASSERT_TRUE(a.updates().state.app_offer);
+  EXPECT_EQ(a.updates().state.app_offer->version, "99.0.0");
+  EXPECT_EQ(a.updates().state.app_offer->download_url,
+            p.server.url("/tavro/builds/Tavro.AppImage"));
   EXPECT_EQ(
       a.notices().count("wizard-up-to-date") + a.notices().count("wizard-update-check-failed"), 0U)
       << "an automatic check says nothing";
@@ -182,39 +183,45 @@ TEST(ProgramServices, UpdateSettingsReachTheRunningCheck) {
   EXPECT_NE(std::find(seen.begin(), seen.end(), "/tavro/beta.json"), seen.end())
       << fmt::format("{}", fmt::join(seen, " "));
   EXPECT_EQ(std::find(seen.begin(), seen.end(), "/tavro/stable.json"), seen.end());
-  ASSERT_TRUE(a.update_state().app_offer);
-  EXPECT_EQ(a.update_state().app_offer->version, "99.0.0");
+  ASSERT_TRUE(a.updates().state.app_offer);
+  EXPECT_EQ(a.updates().state.app_offer->version, "99.0.0");
   p.h.stop();
 }
 
 // A catalogue server that misbehaves: each gives a failed catalogue with a reason, the frames go
-// on.
+// on. A failed exchange names the address it was for.
 TEST(ProgramServices, MisbehavingCatalogueServers) {
   services::testing::TestKey other;
   struct Case {
     const char* name;
     std::function<void(Program&)> serve;
+    const char* starts;  // how the reason starts; {url}: the catalogue's address
   };
   const Case cases[] = {
       {"answers too slowly",
-       [](Program& p) { p.server.route("GET", "/katago/stable.json", Reply::silence()); }},
+       [](Program& p) { p.server.route("GET", "/katago/stable.json", Reply::silence()); },
+       "{url}: "},
       {"stalls after the headers",
        [](Program& p) {
          p.server.route("GET", "/katago/stable.json",
                         Reply::text(200, ENGINES).stall_after_headers());
-       }},
+       },
+       "{url}: "},
       {"signed with another key",
        [&](Program& p) {
          p.server.route("GET", "/katago/stable.json", Reply::text(200, ENGINES));
          p.server.route("GET", "/katago/stable.json.sig", Reply::text(200, other.sign(ENGINES)));
-       }},
+       },
+       "signature does not match"},
       {"signature not base64",
        [](Program& p) {
          p.server.route("GET", "/katago/stable.json", Reply::text(200, ENGINES));
          p.server.route("GET", "/katago/stable.json.sig", Reply::text(200, "%%%"));
-       }},
+       },
+       "bad signature encoding: "},
       {"no signature",
-       [](Program& p) { p.server.route("GET", "/katago/stable.json", Reply::text(200, ENGINES)); }},
+       [](Program& p) { p.server.route("GET", "/katago/stable.json", Reply::text(200, ENGINES)); },
+       "404 Not Found for {url}.sig"},
       {"a body of 1 GB",
        [](Program& p) {
          p.server.route("GET", "/katago/stable.json",
@@ -222,15 +229,18 @@ TEST(ProgramServices, MisbehavingCatalogueServers) {
                           std::fill_n(out, n, ' ');
                           return n;
                         }));
-       }},
+       },
+       "{url}: response too large"},
       {"a redirect loop",
        [](Program& p) {
          p.server.route(
              "GET", "/katago/stable.json",
              Reply::empty(302).with_header("Location", p.server.url("/katago/stable.json")));
-       }},
+       },
+       "{url}: "},
       {"a signed catalogue that does not read",
-       [](Program& p) { p.serve_signed("/katago/stable.json", "{\"manifest_version\":1,"); }},
+       [](Program& p) { p.serve_signed("/katago/stable.json", "{\"manifest_version\":1,"); },
+       "invalid manifest json: "},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -242,6 +252,9 @@ TEST(ProgramServices, MisbehavingCatalogueServers) {
     EXPECT_LT(Clock::now() - started, std::chrono::seconds(10));
     const auto& failed = std::get<app::catalogue_state::Failed>(a.catalogue().engines.state);
     EXPECT_FALSE(failed.error.empty());
+    const auto starts =
+        fmt::format(fmt::runtime(c.starts), fmt::arg("url", p.server.url("/katago/stable.json")));
+    EXPECT_TRUE(failed.error.starts_with(starts)) << failed.error;
     p.h.stop();
   }
 }
@@ -290,7 +303,7 @@ TEST(ProgramServices, ReleaseFeedsThatOfferNothing) {
     const auto before = *a.settings().update.last_check;
     p.h.clock.advance(std::chrono::seconds(1));
     ASSERT_TRUE(p.frames_until([&] { return *a.settings().update.last_check != before; }));
-    EXPECT_FALSE(a.update_state().app_offer);
+    EXPECT_FALSE(a.updates().state.app_offer);
     p.h.stop();
   }
 }
@@ -311,26 +324,26 @@ TEST(ProgramServices, StagedReleaseIsPutInPlaceAtExit) {
   app::testing::Harness h;
   auto& a = h.start();
   a.handle_event(ue::SelfUpdateProgress{10, 100});
-  EXPECT_TRUE(std::holds_alternative<services::updates::self_update_state::Idle>(
-      a.update_state().self_update))
+  EXPECT_TRUE(std::holds_alternative<services::updates::self_update_phase::Idle>(
+      a.updates().state.self_update))
       << "progress without a download under way is ignored";
   a.handle_event(ue::SelfUpdateDone{
       std::make_shared<services::self_update::FlowDone>(services::self_update::FlowDone{*staged})});
-  ASSERT_TRUE(std::holds_alternative<services::updates::self_update_state::Staged>(
-      a.update_state().self_update));
+  ASSERT_TRUE(std::holds_alternative<services::updates::self_update_phase::Staged>(
+      a.updates().state.self_update));
   EXPECT_FALSE(a.requests().quit) << "no restart was asked for";
   EXPECT_EQ(services::testing::read_file(d / "tavro"), "old program");
   a.on_exit();
   EXPECT_EQ(services::testing::read_file(d / "tavro"), "new program");
-  EXPECT_TRUE(std::holds_alternative<services::updates::self_update_state::Idle>(
-      a.update_state().self_update));
+  EXPECT_TRUE(std::holds_alternative<services::updates::self_update_phase::Idle>(
+      a.updates().state.self_update));
 
   namespace su = services::self_update;
   a.handle_event(
       ue::SelfUpdateDone{std::make_shared<su::FlowDone>(su::FlowDone{std::unexpected(su::FlowError{
           su::StagingError{su::StagingError::Io{su::StagingStep::Copying, "disk full"}}})})});
-  EXPECT_TRUE(std::holds_alternative<services::updates::self_update_state::Failed>(
-      a.update_state().self_update));
+  EXPECT_TRUE(std::holds_alternative<services::updates::self_update_phase::Failed>(
+      a.updates().state.self_update));
 }
 
 // Sets an environment variable for the life of the object and puts the old value back.
@@ -388,7 +401,7 @@ TEST(ProgramServices, SelfUpdateOfAnAppImageFromCheckToRelaunch) {
   const std::string feed = fmt::format(
       R"({{"manifest_version":1,"version":"99.0.0","artifacts":[{{"os":"linux","arch":"{}",)"
       R"("kind":"appimage","url":"builds/Tavro.AI-99.0.0.AppImage","sha256":"{}"}}]}})",
-      ARCH, services::testing::sha256_hex(release));
+      ARCH, services::testing::sha_hex(release));
 
   Program p;
   p.serve_signed("/katago/stable.json", ENGINES);
@@ -399,23 +412,23 @@ TEST(ProgramServices, SelfUpdateOfAnAppImageFromCheckToRelaunch) {
   // A copy started to clear its settings must not clear them again when it comes back.
   p.h.services.arguments = {"--clear-settings", "--new-instance", "game.sgf"};
   auto& a = p.h.start();
-  namespace st = services::updates::self_update_state;
-  ASSERT_TRUE(p.frames_until([&] { return a.update_state().app_offer.has_value(); }))
+  namespace st = services::updates::self_update_phase;
+  ASSERT_TRUE(p.frames_until([&] { return a.updates().state.app_offer.has_value(); }))
       << fmt::format("{}", fmt::join(p.paths(), " "));
-  const auto& offer = *a.update_state().app_offer;
+  const auto& offer = *a.updates().state.app_offer;
   ASSERT_TRUE(offer.install) << "this copy can replace itself";
   EXPECT_EQ(offer.install->url, p.server.url("/tavro/builds/Tavro.AI-99.0.0.AppImage"));
-  const auto row = services::updates::release_row(a.update_state().self_update, offer, "0.6.2");
+  const auto row = services::updates::release_row(a.updates().state.self_update, offer, "0.6.2");
   ASSERT_FALSE(row.buttons.empty());
   EXPECT_EQ(row.buttons.front(), services::updates::Button::UpdateAndRestart);
 
   a.press_update_strip(app::UpdateRow::Release, services::updates::Button::UpdateAndRestart);
-  EXPECT_TRUE(std::holds_alternative<st::Downloading>(a.update_state().self_update));
+  EXPECT_TRUE(std::holds_alternative<st::Downloading>(a.updates().state.self_update));
   ASSERT_TRUE(p.frames_until(
-      [&] { return !std::holds_alternative<st::Downloading>(a.update_state().self_update); }));
-  const auto* staged = std::get_if<st::Staged>(&a.update_state().self_update);
+      [&] { return !std::holds_alternative<st::Downloading>(a.updates().state.self_update); }));
+  const auto* staged = std::get_if<st::Staged>(&a.updates().state.self_update);
   ASSERT_NE(staged, nullptr) << [&] {
-    const auto* f = std::get_if<st::Failed>(&a.update_state().self_update);
+    const auto* f = std::get_if<st::Failed>(&a.updates().state.self_update);
     return f ? services::self_update::to_string(f->error) : std::string("?");
   }();
   EXPECT_TRUE(a.requests().quit) << "staged after Update and restart: the window closes";
@@ -426,7 +439,7 @@ TEST(ProgramServices, SelfUpdateOfAnAppImageFromCheckToRelaunch) {
   a.on_exit();
   EXPECT_EQ(services::testing::read_file(image), release);
   EXPECT_EQ(fs::status(image).permissions() & fs::perms::owner_exec, fs::perms::owner_exec);
-  EXPECT_TRUE(std::holds_alternative<st::Idle>(a.update_state().self_update));
+  EXPECT_TRUE(std::holds_alternative<st::Idle>(a.updates().state.self_update));
   for (int i = 0; i < 500 && starts_in(starts).empty(); ++i)
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
   a.on_exit();  // a second pass through the exit path has nothing left to install

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "app/core/app.h"
+#include "app/core/states.h"
 #include "app/core/windows_registry.h"
 #include "i18n/localizer.h"
 #include "keymap/action.h"
@@ -46,7 +47,7 @@ TEST_P(SettingsSheet, RecordingDialogAndPickerOverTheWindowCentred) {
         };
         switch (frame) {
           case 5:
-            a.update_state<app::WindowTabs>([](app::WindowTabs& t) { t.settings = 4; });
+            a.states_mut().window_tabs.settings = 4;
             a.perform(keymap::Action::ShowSettings);
             break;
           case 10:
@@ -59,7 +60,7 @@ TEST_P(SettingsSheet, RecordingDialogAndPickerOverTheWindowCentred) {
             shoot("keys-recording");
             break;
           case 20:
-            a.update_state<app::WindowTabs>([](app::WindowTabs& t) { t.settings = 2; });
+            a.states_mut().window_tabs.settings = 2;
             break;
           case 24:
             passes::open_accent_picker(ui);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "app/core/settings_sync.h"
+#include "app/core/states.h"
 #include "app/core/theme_preview_state.h"
 #include "app/core/windows_registry.h"
 #include "app/settings_form/backgrounds.h"
@@ -39,7 +40,7 @@ void no_missing_message(const GuiHarness& g) {
   }
 }
 
-std::uint8_t tab_of(GuiHarness& g) { return g.app().state<app::WindowTabs>().settings; }
+std::uint8_t tab_of(GuiHarness& g) { return g.app().states().window_tabs.settings; }
 
 // Scrolls the page to its foot, where Restore defaults is.
 void scroll_to_foot(GuiHarness& g) {
@@ -77,7 +78,7 @@ TEST(SettingsWindow, TheCommandTogglesItAndTheTabIsKeptForTheRun) {
   open_settings(g);
   EXPECT_TRUE(settings_painted(g, "The renderer takes effect"));
   // A stored tab past the last shows General.
-  g.app().update_state<app::WindowTabs>([](app::WindowTabs& t) { t.settings = 9; });
+  g.app().states_mut().window_tabs.settings = 9;
   g.frames(2);
   EXPECT_TRUE(settings_painted(g, "Experience"));
   no_missing_message(g);
@@ -86,7 +87,7 @@ TEST(SettingsWindow, TheCommandTogglesItAndTheTabIsKeptForTheRun) {
 TEST(SettingsWindow, GeneralWritesOnlyWhatIsClicked) {
   GuiHarness g;
   g.start();
-  g.app().update_state<app::WindowTabs>([](app::WindowTabs& t) { t.settings = 0; });
+  g.app().states_mut().window_tabs.settings = 0;
   const auto experience = g.app().settings().ui.experience;
   open_settings(g);
   EXPECT_EQ(g.app().settings().ui.experience, experience) << "drawing the tab stores nothing";
@@ -104,8 +105,7 @@ TEST(SettingsWindow, GeneralWritesOnlyWhatIsClicked) {
 TEST(SettingsWindow, WithheldShowsTheBannerOnEveryTab) {
   GuiHarness g;
   g.start();
-  g.app().update_state<app::SettingsSyncState>(
-      [](app::SettingsSyncState& s) { s.persist_withheld = true; });
+  g.app().states_mut().settings_sync.persist_withheld = true;
   open_settings(g);
   EXPECT_TRUE(settings_painted(g, "could not be read"));
   ASSERT_TRUE(g.click_text("Theme"));
@@ -156,7 +156,7 @@ TEST(SettingsWindow, TwoTabsRestoredGiveTwoNotices) {
   scroll_to_foot(g);
   ASSERT_TRUE(g.click(gui::Role::Button, "Restore defaults"));
   g.frames(2);
-  g.app().update_state<app::WindowTabs>([](app::WindowTabs& t) { t.settings = 3; });
+  g.app().states_mut().window_tabs.settings = 3;
   g.frames(2);
   scroll_to_foot(g);
   ASSERT_TRUE(g.click(gui::Role::Button, "Restore defaults"));
@@ -180,7 +180,7 @@ namespace {
 TEST(SettingsWindow, HoveringAStoneRowPreviewsItAndWritesNothing) {
   GuiHarness g;
   g.start();
-  g.app().update_state<app::WindowTabs>([](app::WindowTabs& t) { t.settings = 2; });
+  g.app().states_mut().window_tabs.settings = 2;
   open_settings(g);
   ASSERT_TRUE(g.click(gui::Role::ComboBox, "Stones"));
   g.frames(2);
@@ -188,21 +188,21 @@ TEST(SettingsWindow, HoveringAStoneRowPreviewsItAndWritesNothing) {
   ASSERT_TRUE(flat);
   g.move({(flat->min.x + flat->max.x) / 2, (flat->min.y + flat->max.y) / 2});
   g.frames(2);
-  const auto& previewed = g.app().state<app::ThemePreviewState>().display;
+  const auto& previewed = g.app().states().theme_preview.display;
   ASSERT_TRUE(previewed);
   EXPECT_EQ(previewed->stone_theme, "flat");
   EXPECT_EQ(g.app().settings().display.stone_theme, "worn") << "a hover writes nothing";
   // The list closed: the preview ends.
   g.press("Escape");
   g.frames(3);
-  EXPECT_FALSE(g.app().state<app::ThemePreviewState>().display);
+  EXPECT_FALSE(g.app().states().theme_preview.display);
   EXPECT_EQ(g.app().settings().display.stone_theme, "worn");
 }
 
 TEST(SettingsWindow, RecordingAShortcut) {
   GuiHarness g;
   g.start();
-  g.app().update_state<app::WindowTabs>([](app::WindowTabs& t) { t.settings = 4; });
+  g.app().states_mut().window_tabs.settings = 4;
   open_settings(g);
   const auto row = g.find(gui::Role::Row, keymap::label(keymap::Action::Save).name);
   ASSERT_TRUE(row);
@@ -225,7 +225,7 @@ TEST(SettingsWindow, RecordingAShortcut) {
 }
 
 void open_theme(GuiHarness& g) {
-  g.app().update_state<app::WindowTabs>([](app::WindowTabs& t) { t.settings = 2; });
+  g.app().states_mut().window_tabs.settings = 2;
   open_settings(g);
 }
 
@@ -282,13 +282,13 @@ TEST(SettingsWindow, HoveringABackgroundPreviewsItOnTheWindow) {
   ASSERT_TRUE(charcoal);
   g.move({(charcoal->min.x + charcoal->max.x) / 2, (charcoal->min.y + charcoal->max.y) / 2});
   g.frames(2);
-  const auto& previewed = g.app().state<app::ThemePreviewState>().display;
+  const auto& previewed = g.app().states().theme_preview.display;
   ASSERT_TRUE(previewed);
   EXPECT_EQ(previewed->window_background.color, "#1e1e1e");
   EXPECT_FALSE(g.app().settings().display.window_background.color) << "a hover writes nothing";
   g.press("Escape");
   g.frames(3);
-  EXPECT_FALSE(g.app().state<app::ThemePreviewState>().display);
+  EXPECT_FALSE(g.app().states().theme_preview.display);
 }
 
 TEST(SettingsWindow, ImageDialogAnswersLaterAndRefusesAPathItCannotStore) {
@@ -322,7 +322,7 @@ TEST(SettingsWindow, ImageDialogAnswersLaterAndRefusesAPathItCannotStore) {
 TEST(SettingsWindow, TheRowMenuRemovesAKeyAndResetsTheCommand) {
   GuiHarness g;
   g.start();
-  g.app().update_state<app::WindowTabs>([](app::WindowTabs& t) { t.settings = 4; });
+  g.app().states_mut().window_tabs.settings = 4;
   open_settings(g);
   const auto row = g.find(gui::Role::Row, keymap::label(keymap::Action::Save).name);
   ASSERT_TRUE(row);

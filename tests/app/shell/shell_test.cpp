@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <map>
 
+#include "support/temp_dir.h"
 #include "ui/frame/aux_window.h"
 #include "ui/frame/queries.h"
 #include "ui/frame/renderer.h"
@@ -24,6 +25,7 @@ namespace {
 namespace fs = std::filesystem;
 using namespace tavro;
 using shell::aux_window::show;
+using tavro::testing::TempDir;
 
 shell::EnvReader env_of(std::map<std::string, std::string> vars) {
   return [vars](const char* name) -> std::optional<std::string> {
@@ -310,16 +312,6 @@ TEST(Section, EmptyListsHaveNoHeadingAndAClickFlipsTheFlagOnce) {
   EXPECT_FALSE(folded);
 }
 
-class TempDir {
- public:
-  TempDir() {
-    std::string tmpl = (fs::temp_directory_path() / "tavro-shell-XXXXXX").string();
-    path = ::mkdtemp(tmpl.data());
-  }
-  ~TempDir() { fs::remove_all(path); }
-  fs::path path;
-};
-
 gui::Picture picture(std::uint32_t w, std::uint32_t h) {
   gui::Picture p{w, h, std::vector<std::uint8_t>(std::size_t{w} * h * 4, 200)};
   return p;
@@ -329,22 +321,22 @@ TEST(Scenes, PathsAndPngWriting) {
   EXPECT_EQ(shell::scenes::png_path("/out", 20), fs::path("/out/install-progress.png"));
   EXPECT_EQ(shell::scenes::png_path("/out", 0), fs::path("/out/main.png"));
   EXPECT_EQ(shell::scenes::png_path("/out", 30), fs::path("/out/logs.png"));
-  TempDir t;
+  TempDir t("tavro-shell");
   auto short_one = picture(4, 3);
   short_one.rgba.resize(short_one.rgba.size() - 4);
-  EXPECT_EQ(shell::scenes::write_png(short_one, t.path / "a.png"),
+  EXPECT_EQ(shell::scenes::write_png(short_one, t.path() / "a.png"),
             "the screenshot's size does not match its pixels");
-  EXPECT_FALSE(fs::exists(t.path / "a.png"));
-  EXPECT_EQ(shell::scenes::write_png(picture(4, 3), t.path / "b.png"), std::nullopt);
+  EXPECT_FALSE(fs::exists(t.path() / "a.png"));
+  EXPECT_EQ(shell::scenes::write_png(picture(4, 3), t.path() / "b.png"), std::nullopt);
   png_image image{};
   image.version = PNG_IMAGE_VERSION;
-  ASSERT_NE(png_image_begin_read_from_file(&image, (t.path / "b.png").c_str()), 0);
+  ASSERT_NE(png_image_begin_read_from_file(&image, (t.path() / "b.png").c_str()), 0);
   EXPECT_EQ(image.width, 4u);
   EXPECT_EQ(image.height, 3u);
   png_image_free(&image);
-  auto err = shell::scenes::write_png(picture(2, 2), t.path / "missing" / "c.png");
+  auto err = shell::scenes::write_png(picture(2, 2), t.path() / "missing" / "c.png");
   ASSERT_TRUE(err);
-  EXPECT_EQ(err->rfind((t.path / "missing" / "c.png").string() + ": ", 0), 0u) << *err;
+  EXPECT_EQ(err->rfind((t.path() / "missing" / "c.png").string() + ": ", 0), 0u) << *err;
 }
 
 struct FakeScenes final : shell::SceneHost {
@@ -362,10 +354,10 @@ struct FakeScenes final : shell::SceneHost {
 };
 
 TEST(SceneDriver, WalksTheScenesWaitsForLatePicturesAndClosesOnce) {
-  TempDir t;
+  TempDir t("tavro-shell");
   gui::Context ui;
   FakeScenes host;
-  shell::SceneDriver driver(t.path / "shots");
+  shell::SceneDriver driver(t.path() / "shots");
   int closes = 0;
   int shots = 0;
   std::vector<gui::ScreenshotCallback> pending;
@@ -388,8 +380,8 @@ TEST(SceneDriver, WalksTheScenesWaitsForLatePicturesAndClosesOnce) {
   EXPECT_EQ(closes, 1);
   EXPECT_EQ(shots, 2);
   EXPECT_EQ(host.log, (std::vector<std::string>{"offer", "leave 0", "enter 30", "leave 30"}));
-  EXPECT_TRUE(fs::exists(t.path / "shots" / "main.png"));
-  EXPECT_TRUE(fs::exists(t.path / "shots" / "logs.png"));
+  EXPECT_TRUE(fs::exists(t.path() / "shots" / "main.png"));
+  EXPECT_TRUE(fs::exists(t.path() / "shots" / "logs.png"));
   EXPECT_EQ(driver.written().size(), 2u);
   // After Done nothing more happens.
   driver.step(ui, host);

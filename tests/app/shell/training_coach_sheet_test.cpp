@@ -30,6 +30,7 @@
 #include "app/core/commands.h"
 #include "app/core/open_from_server.h"
 #include "app/core/servers_app.h"
+#include "app/core/states.h"
 #include "contribute/training.h"
 #include "i18n/localizer.h"
 #include "support/picture_sheet.h"
@@ -201,9 +202,7 @@ TEST_P(ContributorSheet, CoachAreaFromNothingToAskToHidden) {
   w.harness().startup.settings.ui.layout = *settings::JsonValue::parse(R"({"editor":"coach"})");
   w.harness().startup.settings.coach.url = "http://127.0.0.1:9/api/v1/coach";
   w.harness().startup.sgf = w.harness().write_file("coach.sgf", COACH_RECORD);
-  auto coach = [&]() -> const app::coach::CoachPanelState& {
-    return app().state<app::coach::CoachPanelState>();
-  };
+  auto coach = [&]() -> const app::coach::CoachPanelState& { return app().states().coach_panel; };
   // The answer (or failure) of the current node, as the request's thread would put it.
   auto answer = [&](std::expected<services::coach::Reply, services::coach::CoachError> result) {
     const auto node = app().session().current();

@@ -10,6 +10,7 @@
 #include "app/contribute/report_builder.h"
 #include "app/core/app.h"
 #include "app/core/app_training.h"
+#include "app/core/states.h"
 #include "app/core/training_tab_state.h"
 #include "contribute/training.h"
 #include "support/gui_harness.h"
@@ -79,7 +80,7 @@ TEST(TrainingTab, SignInTrimsTheNameAndLeavesNoPasswordBehind) {
     const auto requests = g.app().training()->account_request();
     ASSERT_TRUE(g.click(gui::Role::Button, "Sign in"));
     EXPECT_EQ(g.app().training()->account_request(), requests);
-    EXPECT_EQ(g.app().state<app::TrainingTabState>().password, "hunter2");
+    EXPECT_EQ(g.app().states().training_tab.password, "hunter2");
     ASSERT_TRUE(g.click(gui::Role::TextField, "Name"));
     g.type("ann  ");
     g.frames(2);
@@ -97,7 +98,7 @@ TEST(TrainingTab, SignInTrimsTheNameAndLeavesNoPasswordBehind) {
       ASSERT_TRUE(g.click(gui::Role::Button, "Sign in"));
     }
     EXPECT_EQ(g.app().training()->account_request(), requests + 1);
-    const auto& form = g.app().state<app::TrainingTabState>();
+    const auto& form = g.app().states().training_tab;
     EXPECT_EQ(form.name, "");
     EXPECT_EQ(form.password, "");
     EXPECT_FALSE(gui::text_field_has_undo(password_id));
@@ -114,14 +115,14 @@ TEST(TrainingTab, ATypedPasswordGoesWhenAnotherTabIsShown) {
   GuiHarness g;
   open_tab(g);
   type_into(g, "Password", "hunter2");
-  EXPECT_EQ(g.app().state<app::TrainingTabState>().password, "hunter2");
+  EXPECT_EQ(g.app().states().training_tab.password, "hunter2");
   ASSERT_TRUE(g.click(gui::Role::Button, "Engine"));
   g.frames(2);
-  EXPECT_EQ(g.app().state<app::TrainingTabState>().password, "");
+  EXPECT_EQ(g.app().states().training_tab.password, "");
   // The typed name stays; the field is empty again.
   ASSERT_TRUE(g.click(gui::Role::Button, "Training"));
   g.frames(2);
-  EXPECT_EQ(g.app().state<app::TrainingTabState>().password, "");
+  EXPECT_EQ(g.app().states().training_tab.password, "");
 }
 
 TEST(TrainingTab, StoredValuesOutOfRangeShowHeldAndStayUntilMoved) {
@@ -193,7 +194,7 @@ TEST(TrainingTab, OnlyTheNewestOutputLinesAreDrawn) {
   for (int i = 0; i < 250; ++i) log->push(engine::LogStream::Stdout, "line " + std::to_string(i));
   ASSERT_TRUE(g.click(gui::Role::Heading, "KataGo's output"));
   g.frames(2);
-  const auto& tail = g.app().state<app::TrainingTabState>().log.lines();
+  const auto& tail = g.app().states().training_tab.log.lines();
   ASSERT_EQ(tail.size(), 200U);
   EXPECT_EQ(tail.front().text, "line 50");
   EXPECT_EQ(tail.back().text, "line 249");

@@ -7,12 +7,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 
 #include "app/core/app.h"
+#include "app/core/states.h"
 #include "app/core/translate_split.h"
 #include "app/core/translate_state.h"
 #include "local_server.h"
+#include "support/files.h"
 #include "support/gui_harness.h"
 #include "ui/shell/app_client.h"
 
@@ -24,10 +25,10 @@ namespace tl = app::translate_logic;
 namespace ue = runtime::ui_event;
 using gui_testing::GuiHarness;
 
-tr::TranslateModel& model_of(GuiHarness& g) { return *g.app().state<app::TranslateState>().model; }
+tr::TranslateModel& model_of(GuiHarness& g) { return *g.app().states().translate.model; }
 app::TranslateWindowState& window_of(GuiHarness& g) {
   app::TranslateWindowState* w = nullptr;
-  g.app().update_state<app::TranslateState>([&](app::TranslateState& s) { w = &s.window; });
+  w = &g.app().states_mut().translate.window;
   return *w;
 }
 
@@ -186,21 +187,21 @@ TEST(TranslateWindow, TheEditorPanelKeepsTheHeightItsBarWasDraggedTo) {
   };
   const auto before = bar();
   ASSERT_TRUE(before);
-  EXPECT_FALSE(g.app().state<app::TranslateSplit>().editor_height);
+  EXPECT_FALSE(g.app().states().translate_split.editor_height);
   const float x = (before->min.x + before->max.x) / 2;
   const float y = (before->min.y + before->max.y) / 2;
   g.drag({x, y}, {x, y - 60});
   g.frames(2);
   const auto after = bar();
   ASSERT_TRUE(after);
-  const auto grown = g.app().state<app::TranslateSplit>().editor_height;
+  const auto grown = g.app().states().translate_split.editor_height;
   ASSERT_TRUE(grown);
   EXPECT_NEAR(after->min.y, before->min.y - 60, 1.0F);
-  EXPECT_FALSE(g.app().state<app::TranslateSplit>().drag_start) << "the press has ended";
+  EXPECT_FALSE(g.app().states().translate_split.drag_start) << "the press has ended";
 
   g.drag({x, y - 60}, {x, y + 2000});
   g.frames(2);
-  EXPECT_FLOAT_EQ(*g.app().state<app::TranslateSplit>().editor_height,
+  EXPECT_FLOAT_EQ(*g.app().states().translate_split.editor_height,
                   app::translate_split::EDITOR_MIN);
   const auto lowest = bar();
   ASSERT_TRUE(lowest);
@@ -273,8 +274,7 @@ TEST(TranslateWindow, SubmissionSizeRefusalAndMarks) {
   ASSERT_TRUE(g.frames_until([&] { return !w.submission.under_way; }));
   EXPECT_EQ(m.unsubmitted_count(), 0U);
   EXPECT_FALSE(w.submission.status_line);
-  std::ifstream in(m.language_folder() / "de.ftl");
-  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const std::string text = tavro::testing::read_file(m.language_folder() / "de.ftl");
   std::size_t marks = 0;
   for (auto at = text.find("@submitted"); at != std::string::npos;
        at = text.find("@submitted", at + 1))

@@ -11,6 +11,7 @@
 
 #include "app/core/app.h"
 #include "app/core/dialogs_state.h"
+#include "app/core/states.h"
 #include "support/gui_harness.h"
 #include "ui/shell/app_client.h"
 
@@ -82,7 +83,7 @@ TEST(UpdateBanner, ACheckOffersTheReleaseAndIgnoreThisVersionHidesOnlyThatVersio
   ASSERT_TRUE(g.click(gui::Role::Button, "Dismiss"));
   g.frame();
   EXPECT_FALSE(g.find(gui::Role::Group, "update_banner"));
-  EXPECT_FALSE(g.app().update_state().app_offer);
+  EXPECT_FALSE(g.app().updates().state.app_offer);
 }
 
 TEST(UpdateBanner, AFailedUpdateOffersTheDownloadAndDismissGoesBackToIdle) {
@@ -98,7 +99,7 @@ TEST(UpdateBanner, AFailedUpdateOffersTheDownloadAndDismissGoesBackToIdle) {
   ASSERT_TRUE(g.click(gui::Role::Button, "Dismiss"));
   g.frame();
   EXPECT_TRUE(
-      std::holds_alternative<up::self_update_state::Idle>(g.app().update_state().self_update));
+      std::holds_alternative<up::self_update_phase::Idle>(g.app().updates().state.self_update));
   EXPECT_FALSE(g.find(gui::Role::Group, "update_banner"));
   offer_release(g, "9.0.0");  // a later check offers it again
   EXPECT_TRUE(g.painted("Tavro.AI 9.0.0 is available")) << g.painter_text();
@@ -120,14 +121,14 @@ TEST(UpdateBanner, RestartNowQuitsThroughTheQuitFlowAndCancelKeepsTheRow) {
   g.app().commit_pending_edits();
   ASSERT_TRUE(g.click(gui::Role::Button, "Restart now"));
   g.frames(2);
-  EXPECT_EQ(g.app().state<app::DialogsState>().quit, dialogs::quit::QuitState::Asking);
-  EXPECT_TRUE(g.app().update_state().relaunch_after_exit);
+  EXPECT_EQ(g.app().states().dialogs.quit, dialogs::quit::QuitState::Asking);
+  EXPECT_TRUE(g.app().updates().state.relaunch_after_exit);
   ASSERT_TRUE(g.click(gui::Role::Button, "Cancel")) << g.painter_text();
   g.frames(2);
   EXPECT_FALSE(g.closed());
   EXPECT_TRUE(banner_button(g, "Restart now"));
   EXPECT_TRUE(
-      std::holds_alternative<up::self_update_state::Staged>(g.app().update_state().self_update));
+      std::holds_alternative<up::self_update_phase::Staged>(g.app().updates().state.self_update));
 }
 
 provision::ModelAsset model(std::string id) {

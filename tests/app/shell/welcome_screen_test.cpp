@@ -9,6 +9,7 @@
 #include <variant>
 
 #include "app/core/app.h"
+#include "app/core/states.h"
 #include "docking/experience.h"
 #include "support/gui_harness.h"
 #include "ui/shell/app_client.h"
@@ -30,7 +31,7 @@ TEST(WelcomeScreen, GetStartedStoresTheAnswersWithoutAnUndoStep) {
   g.harness().startup.settings.privacy.statistics = false;
   g.start();
   g.frames(3);
-  ASSERT_TRUE(g.app().state<app::WelcomeState>().screen.has_value());
+  ASSERT_TRUE(g.app().states().welcome.screen.has_value());
   EXPECT_TRUE(g.painted("Welcome to Tavro.AI")) << g.painter_text();
   EXPECT_TRUE(g.painted("Simple"));
   EXPECT_TRUE(g.painted("Developer"));
@@ -44,10 +45,10 @@ TEST(WelcomeScreen, GetStartedStoresTheAnswersWithoutAnUndoStep) {
   EXPECT_TRUE(checked(g, "Send crash reports"));
   ASSERT_TRUE(g.click(gui::Role::Button, "Simple"));
   g.frames(2);
-  EXPECT_EQ(g.app().state<app::WelcomeState>().screen->experience, 0);
+  EXPECT_EQ(g.app().states().welcome.screen->experience, 0);
   ASSERT_TRUE(g.click(gui::Role::Button, "Get started"));
   g.frames(3);
-  EXPECT_FALSE(g.app().state<app::WelcomeState>().screen.has_value());
+  EXPECT_FALSE(g.app().states().welcome.screen.has_value());
   const auto& s = g.app().settings();
   EXPECT_EQ(s.ui.experience, settings::Experience::Simple);
   EXPECT_EQ(s.privacy.crash_reports, true);
@@ -79,13 +80,13 @@ TEST(WelcomeScreen, QuittingFirstShowsItAgain) {
   g.harness().startup.settings.ui.experience.reset();
   g.start();
   g.frames(3);
-  ASSERT_TRUE(g.app().state<app::WelcomeState>().screen.has_value());
+  ASSERT_TRUE(g.app().states().welcome.screen.has_value());
   // Leaving before Get started stores no experience: the next launch starts here again.
   EXPECT_FALSE(g.app().settings().ui.experience.has_value());
   g.exit();
   g.start();
   g.frames(3);
-  EXPECT_TRUE(g.app().state<app::WelcomeState>().screen.has_value());
+  EXPECT_TRUE(g.app().states().welcome.screen.has_value());
   EXPECT_TRUE(g.painted("Get started"));
 }
 

@@ -14,6 +14,8 @@
 #include <fstream>
 #include <thread>
 
+#include "support/temp_dir.h"
+
 extern char** environ;
 
 namespace tavro::single_instance {
@@ -21,18 +23,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
-
-struct TempDir {
-  fs::path path;
-  TempDir() {
-    std::string tmpl = (fs::temp_directory_path() / "tavro-si-XXXXXX").string();
-    path = ::mkdtemp(tmpl.data());
-  }
-  ~TempDir() {
-    std::error_code ec;
-    fs::remove_all(path, ec);
-  }
-};
+using tavro::testing::TempDir;
 
 int connect_to(const fs::path& sock) {
   int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
@@ -108,13 +99,13 @@ TEST(CommandLine, WhatTheRunningCopyAccepts) {
 }
 
 TEST(SocketPath, PrivateRuntimeFolderKeyedBySettingsFolderElseBesideTheSettings) {
-  TempDir runtime;
-  ::chmod(runtime.path.c_str(), 0700);
-  auto a = socket_path("/data/one", runtime.path.c_str());
-  auto b = socket_path("/data/two/", runtime.path.c_str());
-  auto a_again = socket_path("/data/./one/", runtime.path.c_str());
+  TempDir runtime("tavro-si");
+  ::chmod(runtime.path().c_str(), 0700);
+  auto a = socket_path("/data/one", runtime.path().c_str());
+  auto b = socket_path("/data/two/", runtime.path().c_str());
+  auto a_again = socket_path("/data/./one/", runtime.path().c_str());
   ASSERT_TRUE(a && b);
-  EXPECT_EQ(a->parent_path().parent_path(), runtime.path / "tavro");
+  EXPECT_EQ(a->parent_path().parent_path(), runtime.path() / "tavro");
   EXPECT_EQ(a->filename(), "tavro.sock");
   EXPECT_NE(*a, *b);
   EXPECT_EQ(*a, a_again);
@@ -123,8 +114,8 @@ TEST(SocketPath, PrivateRuntimeFolderKeyedBySettingsFolderElseBesideTheSettings)
   EXPECT_EQ(st.st_mode & 0777, 0700u);
 
   // A runtime folder others may enter is not used; neither is a relative one.
-  ::chmod(runtime.path.c_str(), 0755);
-  EXPECT_EQ(socket_path("/data/one", runtime.path.c_str()), fs::path("/data/one/tavro.sock"));
+  ::chmod(runtime.path().c_str(), 0755);
+  EXPECT_EQ(socket_path("/data/one", runtime.path().c_str()), fs::path("/data/one/tavro.sock"));
   EXPECT_EQ(socket_path("/data/one", "relative"), fs::path("/data/one/tavro.sock"));
   EXPECT_EQ(socket_path("/data/one", nullptr), fs::path("/data/one/tavro.sock"));
   EXPECT_EQ(socket_path(fs::path("/") / std::string(200, 'x'), nullptr), std::nullopt);
@@ -133,10 +124,10 @@ TEST(SocketPath, PrivateRuntimeFolderKeyedBySettingsFolderElseBesideTheSettings)
 class HandOff : public ::testing::Test {
  protected:
   void SetUp() override {
-    ::chmod(runtime.path.c_str(), 0700);
-    ::setenv("XDG_RUNTIME_DIR", runtime.path.c_str(), 1);
-    settings = data.path / "settings.json";
-    sock = *socket_path(data.path);
+    ::chmod(runtime_dir.path().c_str(), 0700);
+    ::setenv("XDG_RUNTIME_DIR", runtime_dir.path().c_str(), 1);
+    settings = data_dir.path() / "settings.json";
+    sock = *socket_path(data_dir.path());
   }
   std::pair<runtime::UiEventSender, runtime::Receiver<runtime::UiEvent>> channel =
       runtime::ui_channel({});
@@ -145,7 +136,7 @@ class HandOff : public ::testing::Test {
     if (!e) return std::nullopt;
     return std::get<runtime::ui_event::LaunchReceived>(*e).launch;
   }
-  TempDir runtime, data;
+  TempDir runtime_dir{"tavro-si"}, data_dir{"tavro-si"};
   fs::path settings, sock;
 };
 
@@ -290,9 +281,9 @@ TEST_F(HandOff, AConnectionFromAnotherUserIsRefused) {
   // Without a runtime folder the socket lies in the settings folder; open it up so the other user
   // can reach it at all, and check that the peer test still refuses.
   ::unsetenv("XDG_RUNTIME_DIR");
-  ::chmod(data.path.c_str(), 0777);
+  ::chmod(data_dir.path().c_str(), 0777);
   ASSERT_TRUE(offer_launch(settings, Launch{Launch::Show{}}, true));
-  auto plain = data.path / "tavro.sock";
+  auto plain = data_dir.path() / "tavro.sock";
   ::chmod(plain.c_str(), 0777);
   listen(channel.first);
   sockaddr_un addr{};

@@ -15,10 +15,12 @@
 #include "app/core/app.h"
 #include "app/core/area_state.h"
 #include "app/core/install_report.h"
+#include "app/core/states.h"
 #include "contribute/training.h"
 #include "i18n/localizer.h"
 #include "runtime/ui_event.h"
 #include "support/gui_harness.h"
+#include "ui/shell/interface_states.h"
 #include "ui/status/app_status.h"
 #include "ui/status/draw/status_draw.h"
 #include "ui/status/status_state.h"
@@ -448,7 +450,7 @@ TEST_F(Frame, TheStripIsIdleWithoutWork) {
 
 TEST_F(Frame, NoticesShowInTheCornerAndTheCountOpensTheLogs) {
   // The popover that opened by itself closes first (a click outside it would only close it).
-  g.app().update_state<StatusState>([](StatusState& s) { s.close_popover = true; });
+  g.ui_states().status.close_popover = true;
   for (int i = 0; i < 5; ++i)
     g.app().post_notice(NoticeKind::Warning, notices::words("w" + std::to_string(i)));
   g.frames(2);
@@ -548,7 +550,7 @@ struct Whole : ::testing::Test {
   void SetUp() override {
     i18n::set_languages({*i18n::LanguageId::parse("en")});
     g.start();
-    g.app().update_state<StatusState>([](StatusState& s) { s.close_popover = true; });
+    g.ui_states().status.close_popover = true;
     g.move({700, 500});
     g.frames(3);
   }
@@ -624,9 +626,10 @@ TEST_F(Whole, TheFocusModeHintFadesOutAndGoes) {
 
 // A notice's Undo of a deleted saved layout puts the layout back at the place it had.
 TEST_F(Whole, UndoPutsADeletedSavedLayoutBack) {
-  g.app().update_state<app::AreaLayoutsState>([&](app::AreaLayoutsState& s) {
+  {
+    app::AreaLayoutsState& s = g.app().states_mut().area_layouts;
     s.saved.layouts.push_back({"Kept", g.app().windows().main_tree().copy_with_new_identity()});
-  });
+  }
   docking::SavedLayout deleted{"Mine", g.app().windows().main_tree().copy_with_new_identity()};
   auto& list = const_cast<notices::Notices&>(g.app().notices());
   list.warn_with(notices::words("Layout deleted"), "Undo",
@@ -634,7 +637,7 @@ TEST_F(Whole, UndoPutsADeletedSavedLayoutBack) {
   g.frames(2);
   ASSERT_TRUE(g.click_text("Undo"));
   g.frames(2);
-  const auto& saved = g.app().state<app::AreaLayoutsState>().saved.layouts;
+  const auto& saved = g.app().states().area_layouts.saved.layouts;
   ASSERT_EQ(saved.size(), 2U);
   EXPECT_EQ(saved[0].name, "Mine");
   EXPECT_EQ(saved[1].name, "Kept");

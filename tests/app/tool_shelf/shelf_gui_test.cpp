@@ -4,8 +4,10 @@
 
 #include "app/core/count_state.h"
 #include "app/core/label_text.h"
+#include "app/core/states.h"
 #include "docking/tree.h"
 #include "support/gui_harness.h"
+#include "ui/shell/interface_states.h"
 #include "ui/status/status_state.h"
 
 namespace tavro {
@@ -20,8 +22,7 @@ class Shelf : public ::testing::Test {
   GuiHarness g;
   void SetUp() override {
     g.start();
-    g.app().update_state<status::StatusState>(
-        [](status::StatusState& s) { s.close_popover = true; });
+    g.ui_states().status.close_popover = true;
     auto& tree = g.app().windows().main_tree();
     ASSERT_TRUE(tree.find_editor(Editor::of(EditorKind::tools)).has_value());
     g.frames(3);
@@ -56,18 +57,18 @@ TEST_F(Shelf, ButtonsTakeUpToolsAndCountGoesBack) {
   const auto* triangle = g.find(gui::Role::Button, "Triangle");
   ASSERT_NE(triangle, nullptr);
   EXPECT_TRUE(triangle->checked);
-  EXPECT_TRUE(g.app().state<app::CountToolState>().button.has_value());
+  EXPECT_TRUE(g.app().states().count_tool.button.has_value());
 }
 
 TEST_F(Shelf, TheLabelBoxWritesTheLabelText) {
-  g.app().update_state<app::LabelToolText>([](app::LabelToolText& t) { t.next.clear(); });
+  g.app().states_mut().label_tool_text.next.clear();
   g.frames(1);
   const auto* box = g.find(gui::Role::TextField, "The text the Label tool places");
   ASSERT_NE(box, nullptr);
   g.click_at(box->bounds.center());
   g.type("7");
   g.frames(2);
-  EXPECT_EQ(g.app().state<app::LabelToolText>().next, "7");
+  EXPECT_EQ(g.app().states().label_tool_text.next, "7");
   // Typing in it leaves the tool in hand alone.
   EXPECT_EQ(in_hand(), Tool::Play);
 }
@@ -85,8 +86,7 @@ class CommentArea : public ::testing::Test {
   void open(const std::string& record) {
     g.harness().startup.sgf = g.harness().write_file("c.sgf", record);
     g.start();
-    g.app().update_state<status::StatusState>(
-        [](status::StatusState& s) { s.close_popover = true; });
+    g.ui_states().status.close_popover = true;
     ASSERT_TRUE(g.frames_until([&] { return g.app().game().width() == 9; }, 500));
     auto& tree = g.app().windows().main_tree();
     if (!tree.find_editor(Editor::of(EditorKind::comment))) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/core/find_state.h"
+#include "app/core/states.h"
 #include "app/core/tree_cache.h"
 #include "app/tree_layout/geometry.h"
 #include "docking/tree.h"
@@ -71,7 +72,7 @@ class TreeArea : public ::testing::Test {
     const auto r = canvas();
     return {r.min.x + tree_panel::MARGIN + c.x, r.min.y + tree_panel::MARGIN + c.y};
   }
-  const app::TreeState& tree() { return g.app().state<app::TreeState>(); }
+  const app::TreeState& tree() { return g.app().states().tree; }
   void double_click(gui::Vec2 at) {
     g.frames(30);  // well apart from any earlier click (no triple click)
     g.click_at(at);
@@ -239,7 +240,7 @@ class FindBar : public TreeArea {
     g.type(text);
     g.frames(2);
   }
-  const app::FindState& find() { return g.app().state<app::FindState>(); }
+  const app::FindState& find() { return g.app().states().find; }
 };
 
 TEST_F(FindBar, TheFirstEnterPicksTheFirstMatchAndShiftEnterTheLast) {

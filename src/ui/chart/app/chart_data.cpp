@@ -2,6 +2,7 @@
 
 #include "app/core/findings_filter_state.h"
 #include "app/core/quiz_flow.h"
+#include "app/core/states.h"
 #include "i18n/coordinates.h"
 #include "i18n/localizer.h"
 
@@ -16,13 +17,13 @@ std::size_t current_index(const chart::ChartSeries& series, game::NodeKey node) 
   return series.last();
 }
 
-const chart::ChartSeries& current(const app::App& app, app::StateSet& states) {
+const chart::ChartSeries& current(const app::App& app, chart::ChartState& state) {
   const auto& session = app.session();
   const auto& config = session.config();
   const auto& settings = app.settings();
   chart::SeriesKey key;
   key.keys = session.line();
-  key.filter = app.state<app::FindingsFilterState>().filter;
+  key.filter = app.states().findings_filter.filter;
   if (app::quiz_flow::hides_analysis(app)) key.question = app.current_node();
   key.document = app.document().id;
   key.revision = app.document().revision;
@@ -39,7 +40,6 @@ const chart::ChartSeries& current(const app::App& app, app::StateSet& states) {
   key.language = i18n::current_language().to_string();
   key.coordinates = static_cast<std::uint8_t>(i18n::coordinates::label_script());
 
-  const auto& state = app.state<chart::ChartState>();
   if (state.key && *state.key == key) return state.series;
 
   chart::ReviewContext context;
@@ -51,14 +51,10 @@ const chart::ChartSeries& current(const app::App& app, app::StateSet& states) {
   context.question = key.question;
   const auto line = review::line_of(session.game(), key.keys);
   auto series = chart_series::build(line, session.game().komi(), session.store().analyses, context);
-  states.update<chart::ChartState>([&](chart::ChartState& s) {
-    s.key = std::move(key);
-    s.series = std::move(series);
-    ++s.builds;
-  });
-  return app.state<chart::ChartState>().series;
+  state.key = std::move(key);
+  state.series = std::move(series);
+  ++state.builds;
+  return state.series;
 }
-
-const chart::ChartSeries& current(app::App& app) { return current(app, app.interface_states()); }
 
 }  // namespace tavro::chart_data

@@ -1,6 +1,7 @@
 #pragma once
-// ui/chart/app/chart_state.h: the App's chart series of the current line with what it was built
-// from, and the chart hover slots the boards read (app.state<ChartState>()).
+// ui/chart/app/chart_state.h: the chart series of the current line with what it was built from,
+// and the chart hover slots the boards read (the chart panels' state, kept by the dock:
+// dock_view::DockStates::chart).
 #include <cstdint>
 #include <optional>
 #include <string>

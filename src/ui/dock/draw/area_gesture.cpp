@@ -10,6 +10,7 @@
 
 #include "app/core/area_state.h"
 #include "app/core/gesture_state.h"
+#include "app/core/states.h"
 #include "app/core/window_geometry_state.h"
 #include "docking/history.h"
 #include "ui/dock/draw/dock_draw.h"
@@ -62,12 +63,13 @@ void record_window_geometry(gui::Context& ui, app::App& app, const docking::Wind
   const bool clicked_here = ImGui::IsMouseClicked(ImGuiMouseButton_Left) &&
                             ImGui::IsMousePosValid(&m) &&
                             g.content.contains({m.x / zoom, m.y / zoom});
-  app.update_state<app::WindowGeometryState>([&](app::WindowGeometryState& s) {
+  {
+    app::WindowGeometryState& s = app.states_mut().window_geometry;
     const docking::Windows& windows = app.windows();
     s.prune([&](const docking::WindowRef& w) { return windows.tree_of(w) != nullptr; });
     s.put(g, offset);
     if (clicked_here) s.focused(window);
-  });
+  }
 }
 
 // The pointer in the points of the window's coordinate space: the toolkit's (the window system
@@ -112,7 +114,7 @@ ButtonEvents button_events(const gui::Context& ui) {
 // coordinates; the moving cursor while it is this window.
 std::optional<std::pair<docking::WindowRef, docking::Vec2>> window_under(
     const app::App& app, const docking::WindowRef& window, docking::Vec2 in_space) {
-  const auto& geometry = app.state<app::WindowGeometryState>();
+  const auto& geometry = app.states().window_geometry;
   std::vector<docking::WindowGeometry> table_now;
   for (const auto& e : geometry.entries) table_now.push_back(e.geometry);
   auto under = docking::window_under_pointer(table_now, geometry.order, window, in_space);
@@ -143,7 +145,7 @@ docking::GestureEvents gesture_events(const gui::Context& ui, std::optional<dock
 // Every window's areas as the frame laid them out.
 std::vector<docking::WindowAreas> window_areas(const app::App& app) {
   std::vector<docking::WindowAreas> areas;
-  for (const auto& w : app.state<app::AreaFrameState>().window_rects)
+  for (const auto& w : app.states().area_frame.window_rects)
     areas.push_back({w.window, w.laid_out_in, w.rects.leaves});
   return areas;
 }
@@ -151,7 +153,7 @@ std::vector<docking::WindowAreas> window_areas(const app::App& app) {
 // The pointer on the screen, where the window system tells where the window is.
 std::optional<docking::Vec2> screen_pointer(const app::App& app, const docking::WindowRef& window,
                                             docking::Vec2 in_space, float zoom) {
-  const auto& geometry = app.state<app::WindowGeometryState>();
+  const auto& geometry = app.states().window_geometry;
   std::optional<docking::Vec2> screen;
   if (const auto* self = geometry.find(window); self && self->geometry.origin) {
     screen = docking::Vec2{self->geometry.origin->x + zoom * in_space.x,
@@ -166,9 +168,9 @@ void area_gesture(gui::Context& ui, app::App& app, const docking::WindowRef& win
                   float zoom) {
   docking::Windows& windows = app.windows();
   zoom = std::max(zoom, 0.01F);
-  if (const auto* laid = app.state<app::AreaFrameState>().rects_of(window))
+  if (const auto* laid = app.states().area_frame.rects_of(window))
     record_window_geometry(ui, app, window, origin, zoom, laid->laid_out_in);
-  auto gs = app.state<app::AreaGestureState>();
+  auto gs = app.states().area_gesture;
   const ImGuiIO& io = ImGui::GetIO();
   const PreviewSpace space{{origin.x, origin.y}, zoom};
   auto paint_preview = [&](const docking::DropTarget& target, const docking::Rect& laid_out,
@@ -200,20 +202,20 @@ void area_gesture(gui::Context& ui, app::App& app, const docking::WindowRef& win
       gs.preview.reset();
     } else if (gs.preview && target_window(*gs.preview, gs.gesture.armed->window) == window) {
       // A drag from another window over this one: the preview is painted here.
-      if (const auto* here = app.state<app::AreaFrameState>().rects_of(window)) {
+      if (const auto* here = app.states().area_frame.rects_of(window)) {
         paint_preview(*gs.preview, here->laid_out_in, std::nullopt);
       }
     }
-    app.update_state<app::AreaGestureState>([&](app::AreaGestureState& s) { s = std::move(gs); });
+    app.states_mut().area_gesture = std::move(gs);
     return;
   }
   const docking::AreaGesture gesture = *gs.gesture.armed;
   const docking::DockTree* tree = windows.tree_of(window);
-  const auto* table = app.state<app::AreaFrameState>().rects_of(window);
+  const auto* table = app.states().area_frame.rects_of(window);
   if (tree == nullptr || table == nullptr || !tree->is_leaf(gesture.key)) {
     gs = {};
     windows.drag_source.reset();
-    app.update_state<app::AreaGestureState>([&](app::AreaGestureState& s) { s = std::move(gs); });
+    app.states_mut().area_gesture = std::move(gs);
     return;
   }
   const ButtonEvents buttons = button_events(ui);
@@ -248,7 +250,7 @@ void area_gesture(gui::Context& ui, app::App& app, const docking::WindowRef& win
     if (events.escape) gs.escape_frame = ui.frame_number();
     windows.drag_source.reset();
   }
-  app.update_state<app::AreaGestureState>([&](app::AreaGestureState& s) { s = std::move(gs); });
+  app.states_mut().area_gesture = std::move(gs);
   if (end == docking::GestureEnd::Dropped) {
     auto before = docking::snapshot(windows);
     (void)docking::apply_target(windows, gesture, *target);

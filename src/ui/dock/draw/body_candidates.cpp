@@ -8,6 +8,7 @@
 #include "app/core/candidate_focus_state.h"
 #include "app/core/quiz_state.h"
 #include "app/core/shape_outline_state.h"
+#include "app/core/states.h"
 #include "i18n/coordinates.h"
 #include "i18n/localizer.h"
 #include "ui/board/style.h"
@@ -102,7 +103,7 @@ move_info::CandidatesInput candidates_input(const BodyContext& body, const Candi
                                             std::span<const gui::Color> palette) {
   const app::App& app = body.app;
   const auto& g = app.game();
-  const auto& quiz = app.state<app::QuizState>().quiz;
+  const auto& quiz = app.states().quiz.quiz;
   const auto* answered = std::get_if<analysis::quiz::state::Answered>(&quiz.state());
   move_info::CandidatesInput in;
   in.area_id = body.id;
@@ -126,7 +127,7 @@ move_info::CandidatesInput candidates_input(const BodyContext& body, const Candi
       e.text = note->text;
       if (note->action) {
         e.button = status::action_label(*note->action);
-        e.action = static_cast<std::uint8_t>(*note->action);
+        e.action = note->action;
       }
       in.empty_state = std::move(e);
     }
@@ -134,7 +135,7 @@ move_info::CandidatesInput candidates_input(const BodyContext& body, const Candi
   in.game = &g;
   in.node = app.current_node();
   in.class_palette = palette;
-  in.board_hovered = app.state<board_frame::AnalysisBoardState>().dwell.candidate;
+  in.board_hovered = body.dock.board.dwell.candidate;
   in.widest_coordinate = kept.widest_coordinate;
   in.widths = &kept.widths;
   in.shape_help =
@@ -156,8 +157,10 @@ void outline_hovered_shape(BodyContext& body, const CandidateRowsState& kept,
       const game::Point p{row.move.x, row.move.y};
       const auto played = board->play(g.to_play(node), p, g.rules(), {});
       auto stones = shape_help::outlined_stones(*row.shape_info, played ? *played : *board);
-      body.states.update<app::ShapeOutlineState>(
-          [&](app::ShapeOutlineState& s) { s.show(std::move(stones), frame); });
+      {
+        app::ShapeOutlineState& s = body.states.shape_outline;
+        s.show(std::move(stones), frame);
+      }
     }
     break;
   }
@@ -173,11 +176,13 @@ void candidates_body(BodyContext& body) {
   const bool playing = app.vs_engine().color.has_value();
 
   const CandidateRowsKey key = rows_key(body);
-  if (!(app.state<CandidateRowsState>().key == key) ||
-      app.state<CandidateRowsState>().builds == 0) {
-    body.states.update<CandidateRowsState>([&](CandidateRowsState& s) { rebuild(body, s, key); });
+  if (!(body.dock.candidates.key == key) || body.dock.candidates.builds == 0) {
+    {
+      CandidateRowsState& s = body.dock.candidates;
+      rebuild(body, s, key);
+    }
   }
-  const auto& kept = app.state<CandidateRowsState>();
+  const auto& kept = body.dock.candidates;
   const auto palette = board::class_colours(app.settings().analysis.class_colors);
   const move_info::CandidatesInput in = candidates_input(body, kept, palette);
 
@@ -200,7 +205,7 @@ void candidates_body(BodyContext& body) {
       body.outcome.candidates_options ? *body.outcome.candidates_options : body.view.candidates;
   const std::uint64_t frame = app.frame();
   bool play = false;
-  body.states.update<app::CandidateFocusState>([&](app::CandidateFocusState& s) {
+  const auto follow_pointer = [&](app::CandidateFocusState& s) {
     s.alone = options.hover_moves;
     // A pin lasts until the board moves.
     if (s.pinned && s.pinned_node != node) s.pinned.reset();
@@ -220,13 +225,11 @@ void candidates_body(BodyContext& body) {
     } else if (s.hovered_frame != frame) {
       s.hovered.reset();
     }
-  });
+  };
+  follow_pointer(body.states.candidate_focus);
   if (out.name_hovered && display.shape_outlines)
     outline_hovered_shape(body, kept, *out.name_hovered);
-  if (out.action != 255) {
-    if (auto action = status::action_from_byte(out.action))
-      body.commands.run(panel_commands::RunStatusAction{*action});
-  }
+  if (out.action) body.commands.run(panel_commands::RunStatusAction{*out.action});
   if (play && out.played && !guessing && !playing) {
     const auto& v = *out.played;
     body.commands.run(panel_commands::PlayAt{

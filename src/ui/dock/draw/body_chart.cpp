@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "app/core/findings_filter_state.h"
+#include "app/core/states.h"
 #include "i18n/localizer.h"
 #include "ui/board/style.h"
 #include "ui/chart/app/chart_data.h"
@@ -53,7 +54,7 @@ void chart_body(BodyContext& body) {
   const app::App& app = body.app;
   const docking::ChartView options =
       body.outcome.chart_view ? *body.outcome.chart_view : body.view.chart;
-  const chart::ChartSeries& series = chart_data::current(app, body.states);
+  const chart::ChartSeries& series = chart_data::current(app, body.dock.chart);
   const bool hidden = chart_data::opinion_hidden(app);
   const std::size_t current = chart_data::current_index(series, app.current_node());
 
@@ -61,7 +62,7 @@ void chart_body(BodyContext& body) {
   const auto& analysis = app.settings().analysis;
   const std::vector<gui::Color> colours = board::class_colours(analysis.class_colors);
   chart::ChartStripInput strip;
-  strip.filter = app.state<app::FindingsFilterState>().filter;
+  strip.filter = app.states().findings_filter.filter;
   if (!hidden && series.size() > 0) {
     const auto card = chart_render::hover_card(series, current);
     strip.evaluation = std::pair{card.score, card.winrate};
@@ -100,7 +101,8 @@ void chart_body(BodyContext& body) {
   if (!body.preview) {
     const std::uint64_t frame = app.frame();
     bool changed = false;
-    body.states.update<chart::ChartState>([&](chart::ChartState& s) {
+    {
+      chart::ChartState& s = body.dock.chart;
       if (s.hover_frame != frame) {
         s.hover_before_move = std::exchange(s.hover_move, std::nullopt);
         s.hover_before_position = std::exchange(s.hover_position, std::nullopt);
@@ -112,7 +114,7 @@ void chart_body(BodyContext& body) {
         if (strip_out.options.hover_position) s.hover_position = node;
       }
       changed = s.hover_move != s.hover_before_move || s.hover_position != s.hover_before_position;
-    });
+    }
     // A board drawn before the chart shows the change on the next frame.
     if (changed) body.ui.request_repaint();
     body.ui.memory().put(gui::id(body.id, "findings_strip"), out.strip);

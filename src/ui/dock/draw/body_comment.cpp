@@ -6,6 +6,7 @@
 
 #include "app/core/comment_editor.h"
 #include "app/core/comment_text.h"
+#include "app/core/states.h"
 #include "i18n/localizer.h"
 #include "ui/dock/draw/editor_bodies.h"
 #include "ui/toolkit/widgets.h"
@@ -36,7 +37,7 @@ void review_block(gui::Context& ui, bool note_focused, const std::string& words)
 void comment_body(BodyContext& body) {
   const app::App& app = body.app;
   if (!body.preview) body.commands.run(panel_commands::SyncCommentEditor{});
-  auto editor = app.state<app::CommentEditorState>();
+  auto editor = app.states().comment_editor;
   const auto* node = editor.node ? app.game().attached_node(*editor.node) : nullptr;
   const std::string words =
       node ? app::comment_text::review_words(node->comment().value_or("")) : std::string();
@@ -94,12 +95,13 @@ void comment_body(BodyContext& body) {
   ImGui::PopID();
   if (body.preview) return;
 
-  body.states.update<app::CommentEditorState>([&](app::CommentEditorState& e) {
+  {
+    app::CommentEditorState& e = body.states.comment_editor;
     e.name = editor.name;
     e.comment = editor.comment;
     e.title_focused = title_focused;
     e.note_focused = note_focused;
-  });
+  }
   if (note_changed) {
     body.commands.run(panel_commands::CommitNote{editor.comment});
   } else if (title_left) {

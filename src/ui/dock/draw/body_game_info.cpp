@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "app/core/dialogs_state.h"
+#include "app/core/states.h"
 #include "app/forms/game_info.h"
 #include "ui/dock/draw/editor_bodies.h"
 #include "ui/fields/game_info_fields.h"
@@ -17,7 +18,7 @@ void game_info_body(BodyContext& body) {
   namespace gi = dialogs::game_info;
   const app::App& app = body.app;
   const game::GameInfo info = app.game().info();
-  gi::GameInfoForm form = app.state<app::DialogsState>().game_info;
+  gi::GameInfoForm form = app.states().dialogs.game_info;
   gi::sync(form, info);
 
   const float pad = 6.0F * body.ui.zoom();
@@ -33,7 +34,7 @@ void game_info_body(BodyContext& body) {
   ImGui::EndChild();
   ImGui::PopID();
   if (body.preview) return;
-  body.states.update<app::DialogsState>([&](app::DialogsState& d) { d.game_info = form; });
+  body.states.dialogs.game_info = form;
   if (edit) body.commands.run(panel_commands::ApplyGameInfo{*edit});
 }
 

@@ -516,8 +516,8 @@ void paint_nodes(const MapPaint& p, const MapFrame& f, const OnScreen& screen, c
     const float rr = f.radii[i] * screen.zoom;
     const std::size_t level =
         lit_place[i] >= 0 ? static_cast<std::size_t>(lit_place[i]) : levels[i];
-    const bool black = n.move.colour == static_cast<std::uint8_t>(game::Color::Black);
-    const bool white = n.move.colour == static_cast<std::uint8_t>(game::Color::White);
+    const bool black = n.move.colour == game::Color::Black;
+    const bool white = n.move.colour == game::Color::White;
     const bool level_coloured = level >= 1 && level <= 5;
     const gui::Color fill = level_coloured                 ? LEVEL_COLOURS[level - 1]
                             : n.kind == NodeKind::Position ? start_fill
@@ -579,7 +579,8 @@ void graph_popup(BodyContext& body, ForesightMotion& m, Layout layout,
       body.outcome.force_view = edited;
     }
     ImGui::Separator();
-    area_menu_rows(body.ui, body.app, body.states, body.view, body.outcome);
+    area_menu_rows(body.ui, body.app, body.states, body.dock.document_part, body.view,
+                   body.outcome);
     ImGui::EndPopup();
   }
 }
@@ -714,8 +715,10 @@ void graph_body(BodyContext& body) {
   const std::uint8_t shown = visibility(app);
 
   ForesightMotion m;
-  body.states.update<graph_motion::MotionState>(
-      [&](graph_motion::MotionState& s) { m = s.take(body.id); });
+  {
+    graph_motion::MotionState& s = body.dock.graph;
+    m = s.take(body.id);
+  }
   follow_current(m, game, current);
 
   // The map.
@@ -749,8 +752,10 @@ void graph_body(BodyContext& body) {
   // The motion steps once a frame and is paced at about 30 frames a second, whatever the display's
   // rate; a frame drawn sooner for something else steps it too.
   if (canvas.wants_frame) body.ui.request_repaint_after(std::chrono::milliseconds(33));
-  body.states.update<graph_motion::MotionState>(
-      [&](graph_motion::MotionState& s) { s.put(body.id, std::move(m), body.ui.frame_number()); });
+  {
+    graph_motion::MotionState& s = body.dock.graph;
+    s.put(body.id, std::move(m), body.ui.frame_number());
+  }
   if (body.preview) return;
   if (canvas.pressed) body.commands.run(panel_commands::RunStatusAction{*canvas.pressed});
 
@@ -763,8 +768,7 @@ void graph_body(BodyContext& body) {
       request.line.push_back(g.nodes[lit[k]].move.step.vertex());
       request.levels.push_back(static_cast<std::uint8_t>(k <= 5 ? k : 0));
     }
-    body.states.update<app::LineRequestsState>(
-        [&](app::LineRequestsState& s) { s.foresight = std::move(request); });
+    body.states.line_requests.foresight = std::move(request);
   }
   if (canvas.clicked)
     body.commands.run(

@@ -4,6 +4,7 @@
 
 #include "app/core/findings.h"
 #include "app/core/findings_filter_state.h"
+#include "app/core/states.h"
 #include "ui/dock/draw/editor_bodies.h"
 #include "ui/review_panels/move_controls.h"
 
@@ -37,7 +38,7 @@ void move_controls_body(BodyContext& body) {
   in.last_move_number = g.node(g.line_end(g.root())).move_number;
   in.classes = &app.session().config().classes;
 
-  auto filter = app.state<app::FindingsFilterState>().filter;
+  auto filter = app.states().findings_filter.filter;
   const auto before = filter;
   move_controls::MoveControlsOutput out;
 

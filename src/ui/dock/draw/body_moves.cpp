@@ -15,6 +15,7 @@
 #include "i18n/coordinates.h"
 #include "i18n/localizer.h"
 #include "i18n/units.h"
+#include "review/report.h"
 #include "ui/board/style.h"
 #include "ui/dock/draw/editor_bodies.h"
 #include "ui/review_panels/moves.h"
@@ -68,26 +69,17 @@ std::vector<MoveRow> build_rows(const app::App& app, const std::vector<game::Nod
     MoveRow r;
     r.node = key;
     r.number = node.move_number;
-    r.color = node.move->color == game::Color::White ? 1 : 0;
+    r.color = node.move->color;
     r.in_variation = variation;
     const review::Vertex played = node.move->point
                                       ? review::Vertex::at(node.move->point->x, node.move->point->y)
                                       : review::Vertex::pass();
     r.point_text = point_name(style, played, g.height());
     const review::NodeAnalysis* before = nullptr;
-    const review::NodeAnalysis* after = nullptr;
     if (parent) {
       if (auto it = analyses.find(*parent); it != analyses.end()) before = &it->second;
     }
-    if (auto it = analyses.find(key); it != analyses.end()) after = &it->second;
-    const double side = r.color == 1 ? -1.0 : 1.0;
-    std::optional<double> loss;
-    if (before && after && before->root && after->root) {
-      loss = side * (before->root->score_lead - after->root->score_lead);
-    } else if (before && before->root) {
-      if (auto c = before->candidates.find(played); c != before->candidates.end())
-        loss = side * (before->root->score_lead - c->second.score_lead);
-    }
+    const auto loss = review::move_loss(analyses, review::line_node(g, key));
     if (loss && std::isfinite(*loss)) {
       r.change_known = true;
       r.change_text = moves_panel::signed_points(-*loss);
@@ -195,7 +187,8 @@ void fill_hover_slots(BodyContext& body, const moves_panel::MovesRowsState& stat
   const app::App& app = body.app;
   const auto& options = body.outcome.moves_options ? *body.outcome.moves_options : body.view.moves;
   bool changed = false;
-  body.states.update<app::HoverSlotsState>([&](app::HoverSlotsState& s) {
+  {
+    app::HoverSlotsState& s = body.states.hover_slots;
     if (s.moves_frame != app.frame()) {
       s.before_move = std::exchange(s.moves_move, std::nullopt);
       s.before_position = std::exchange(s.moves_position, std::nullopt);
@@ -209,7 +202,7 @@ void fill_hover_slots(BodyContext& body, const moves_panel::MovesRowsState& stat
       if (options.hover_position) s.moves_position = node;
     }
     changed = s.moves_move != s.before_move || s.moves_position != s.before_position;
-  });
+  }
   if (changed) body.ui.request_repaint();
 }
 
@@ -234,8 +227,10 @@ void outline_hovered_shape(BodyContext& body, const MoveRow& row, moves_panel::M
     }
   }
   if (!stones.empty()) {
-    body.states.update<app::ShapeOutlineState>(
-        [&](app::ShapeOutlineState& s) { s.show(std::move(stones), app.frame()); });
+    {
+      app::ShapeOutlineState& s = body.states.shape_outline;
+      s.show(std::move(stones), app.frame());
+    }
   }
 }
 
@@ -274,18 +269,19 @@ void moves_body(BodyContext& body) {
       i18n::tr("units-pass") + "|" + i18n::tr("board-position-column-loss") + "|" +
       i18n::coordinates::vertex_name(i18n::coordinates::label_script(), 0, 0, g.height());
   const bool shape_names = app.settings().display.shape_names;
-  const auto& kept = app.state<moves_panel::MovesRowsState>();
+  const auto& kept = body.dock.moves;
   const bool same =
       kept.builds > 0 && kept.document == app.document().id && kept.changes == g.change_count() &&
       kept.analysis == app.document().analysis_revision && kept.line == line &&
       kept.thresholds == app.session().config().classes.thresholds && kept.language == language &&
       kept.zoom == body.ui.zoom() && kept.shape_names == shape_names;
   if (!same) {
-    body.states.update<moves_panel::MovesRowsState>([&](moves_panel::MovesRowsState& s) {
+    {
+      moves_panel::MovesRowsState& s = body.dock.moves;
       rebuild_rows(s, body, line, language, shape_names);
-    });
+    }
   }
-  const auto& state = app.state<moves_panel::MovesRowsState>();
+  const auto& state = body.dock.moves;
   const auto& found = app::current_findings(app, body.states);
   const std::unordered_set<game::NodeKey> matches(found.nodes.begin(), found.nodes.end());
   const auto palette = board::class_colours(app.settings().analysis.class_colors);
@@ -315,8 +311,10 @@ void moves_body(BodyContext& body) {
     const MoveRow& row = state.rows[out.hover->row];
     if (row.best_move) {
       const app::EngineChoiceRequest request{body.ui.frame_number(), row.node, *row.best_move};
-      body.states.update<app::LineRequestsState>(
-          [&](app::LineRequestsState& s) { s.engine_choice = request; });
+      {
+        app::LineRequestsState& s = body.states.line_requests;
+        s.engine_choice = request;
+      }
     }
   }
   go_where_clicked(body, out);

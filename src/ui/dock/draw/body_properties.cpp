@@ -11,7 +11,9 @@
 #include <vector>
 
 #include "app/core/node_props.h"
+#include "app/core/states.h"
 #include "app/files/source_record.h"
+#include "base/text.h"
 #include "game/game.h"
 #include "i18n/coordinates.h"
 #include "i18n/describe.h"
@@ -510,9 +512,7 @@ void add_property_row(Frame& f) {
   ImGui::EndDisabled();
   ImGui::PopID();
   if ((clicked || pick) && valid) {
-    std::string key(entry.key_text);
-    key.erase(0, key.find_first_not_of(" \t"));
-    key.erase(key.find_last_not_of(" \t") + 1);
+    std::string key(tavro::text::trim(entry.key_text, " \t"));
     if (!f.node.has(key)) entry.pending_key = key;
     entry.focus_target = app::ValueSlot{key, 0};
     entry.adding = false;
@@ -573,16 +573,17 @@ void source_section(const Frame& f, const files::SourceRecord& source, game::Nod
 
 void properties_body(BodyContext& body) {
   const app::App& app = body.app;
-  if (!body.preview && app.state<app::PropsPanelState>().node != app.current_node()) {
+  if (!body.preview && app.states().props_panel.node != app.current_node()) {
     // Leaving a node: what its boxes hold is written first, then the editor lets go of it.
     body.commands.run(panel_commands::FlushNodeProps{});
     const auto current = app.current_node();
-    body.states.update<app::PropsPanelState>([&](app::PropsPanelState& s) {
+    {
+      app::PropsPanelState& s = body.states.props_panel;
       props_editor::discard_edits(s, body.ui);
       s.node = current;
-    });
+    }
   }
-  auto state = app.state<app::PropsPanelState>();
+  auto state = app.states().props_panel;
   const auto& game = app.game();
   const auto node_key = state.node.value_or(app.current_node());
   const game::Node* node = game.attached_node(node_key);
@@ -652,7 +653,7 @@ void properties_body(BodyContext& body) {
   ImGui::PopID();
   // Outside the generation's scope: the section stays open or closed from node to node.
   ImGui::PopID();
-  source_section(f, app.state<files::SourceRecord>(), node_key);
+  source_section(f, app.states().source_record, node_key);
   ImGui::PushID(static_cast<int>(state.generation));
   ImGui::EndGroup();
   ImGui::Dummy({1.0F, 6.0F});
@@ -663,12 +664,13 @@ void properties_body(BodyContext& body) {
   if (body.preview) return;
 
   auto edits = std::move(f.edits);
-  body.states.update<app::PropsPanelState>([&](app::PropsPanelState& s) {
+  {
+    app::PropsPanelState& s = body.states.props_panel;
     // The buffers and this area's entry as the frame left them; other areas keep theirs.
     s.buffers = std::move(state.buffers);
     s.entries[static_cast<std::uint64_t>(body.id)] = std::move(entry);
     s.focused = state.focused;
-  });
+  }
   for (const auto& e : edits) body.commands.run(panel_commands::ApplyPropEdit{node_key, e});
 }
 

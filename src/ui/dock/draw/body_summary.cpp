@@ -6,6 +6,7 @@
 #include "app/core/findings.h"
 #include "app/core/findings_filter_state.h"
 #include "app/core/report_cache_state.h"
+#include "app/core/states.h"
 #include "ui/board/style.h"
 #include "ui/dock/draw/editor_bodies.h"
 #include "ui/review_panels/summary.h"
@@ -25,19 +26,17 @@ void summary_body(BodyContext& body) {
   const auto& classes = app.session().config().classes;
   const review::ReportRevision revision{g.change_count(), app.document().analysis_revision,
                                         app.document().id};
-  const auto& kept = app.state<app::ReportCacheState>().cache;
+  const auto& kept = body.dock.summary.cache;
   if (!kept.built || kept.revision != revision || kept.thresholds != classes.thresholds ||
       kept.names != classes.names) {
-    body.states.update<app::ReportCacheState>([&](app::ReportCacheState& s) {
-      (void)review::refresh_cache(s.cache, review::main_line_of(g), app.session().store().analyses,
-                                  classes, revision);
-    });
+    (void)review::refresh_cache(body.dock.summary.cache, review::main_line_of(g),
+                                app.session().store().analyses, classes, revision);
   }
-  const auto& cache = app.state<app::ReportCacheState>().cache;
+  const auto& cache = body.dock.summary.cache;
 
   const auto& found = app::current_findings(app, body.states);
   const auto status = review::findings_status(found.line, found.current, found.nodes);
-  auto filter = app.state<app::FindingsFilterState>().filter;
+  auto filter = app.states().findings_filter.filter;
   const auto before = filter;
   const auto colours = board::class_colours(app.settings().analysis.class_colors);
 

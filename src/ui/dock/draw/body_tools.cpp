@@ -9,6 +9,7 @@
 #include "app/core/draw_drag.h"
 #include "app/core/input_state.h"
 #include "app/core/label_text.h"
+#include "app/core/states.h"
 #include "app/core/tool_hand.h"
 #include "ui/dock/draw/editor_bodies.h"
 #include "ui/tool_shelf/shelf.h"
@@ -23,8 +24,8 @@ void tools_body(BodyContext& body) {
   in.interaction = app.interaction();
   in.sequence = app.settings().display.label_sequence;
   in.bindings = app.keymap().bindings;
-  in.region_drawn = app.state<app::BoardInputState>().region_drawn;
-  std::string label = app.state<app::LabelToolText>().next;
+  in.region_drawn = app.states().board_input.region_drawn;
+  std::string label = app.states().label_tool_text.next;
   std::vector<game::Rgb> palette, recent;
   for (const auto& c : settings::drawing_palette(app.settings().display))
     palette.push_back({c.r, c.g, c.b});
@@ -48,30 +49,32 @@ void tools_body(BodyContext& body) {
   if (body.preview) return;
 
   if (out.label_edited) {
-    body.states.update<app::LabelToolText>([&](app::LabelToolText& t) {
+    {
+      app::LabelToolText& t = body.states.label_tool_text;
       t.next = label;
       t.shown = label;
-    });
+    }
   }
   if (!body.area.window.popout_id) {
-    body.states.update<app::CountToolState>([&](app::CountToolState& s) {
+    {
+      app::CountToolState& s = body.states.count_tool;
       if (out.count_button)
         s.button = app::CountToolState::Box{out.count_button->min.x, out.count_button->min.y,
                                             out.count_button->max.x, out.count_button->max.y};
-    });
+    }
   }
   if (out.transform) {
-    body.states.update<app::BoardInputState>([&](app::BoardInputState& s) {
+    {
+      app::BoardInputState& s = body.states.board_input;
       s.region_ops.push_back({*out.transform, std::nullopt});
-    });
+    }
   }
   for (auto a : out.actions) body.outcome.actions.push_back(a);
   if (out.color) {
     // A colour chosen with another tool in hand takes up the drawing tool last held.
-    body.states.update<app::draw_drag::DrawColorState>(
-        [&](app::draw_drag::DrawColorState& s) { s.color = *out.color; });
+    body.states.draw_color.color = *out.color;
     if (!app::board_tools::is_drawing_tool(in.in_hand)) {
-      const app::Tool drawing = app.state<app::ToolHand>().last_drawing;
+      const app::Tool drawing = app.states().tool_hand.last_drawing;
       body.outcome.actions.push_back(static_cast<keymap::Action>(
           static_cast<int>(keymap::Action::ToolPlay) + static_cast<int>(drawing)));
     }

@@ -10,11 +10,13 @@
 
 #include "app/core/find_state.h"
 #include "app/core/quiz_flow.h"
+#include "app/core/states.h"
 #include "app/core/tree_cache.h"
 #include "app/tree_layout/geometry.h"
 #include "game/command.h"
 #include "i18n/coordinates.h"
 #include "i18n/localizer.h"
+#include "review/report.h"
 #include "ui/board/style.h"
 #include "ui/dock/draw/dock_draw.h"
 #include "ui/dock/draw/editor_bodies.h"
@@ -84,23 +86,7 @@ std::string node_name(const app::App& app, game::NodeKey key) {
 
 // The points the move lost against the position before it; none without the analysis.
 std::optional<double> move_loss(const app::App& app, game::NodeKey key) {
-  const auto& g = app.game();
-  const auto& node = g.node(key);
-  const auto parent = g.parent(key);
-  if (!node.move || !parent) return std::nullopt;
-  const auto& analyses = app.session().store().analyses;
-  const auto before = analyses.find(*parent);
-  const auto after = analyses.find(key);
-  if (before == analyses.end() || !before->second.root) return std::nullopt;
-  const double side = node.move->color == game::Color::White ? -1.0 : 1.0;
-  if (after != analyses.end() && after->second.root)
-    return side * (before->second.root->score_lead - after->second.root->score_lead);
-  const review::Vertex played = node.move->point
-                                    ? review::Vertex::at(node.move->point->x, node.move->point->y)
-                                    : review::Vertex::pass();
-  if (auto c = before->second.candidates.find(played); c != before->second.candidates.end())
-    return side * (before->second.root->score_lead - c->second.score_lead);
-  return std::nullopt;
+  return review::move_loss(app.session().store().analyses, review::line_node(app.game(), key));
 }
 
 std::size_t hides(const game::Game& g, game::NodeKey key) {
@@ -290,7 +276,7 @@ TreePointer pointer_on_tree(const app::App& app, const TreeIds& ids, bool hovere
 void scroll_into_view(const app::App& app, const tree_panel::TreeLayout& layout, const TreeIds& ids,
                       Orientation o, float z, ImVec2 size, ImVec2 avail) {
   ImGuiStorage* storage = ImGui::GetStateStorage();
-  const auto& find = app.state<app::FindState>();
+  const auto& find = app.states().find;
   const auto current = app.current_node();
   const int seen_o = storage->GetInt(ids.orientation, -1);
   const bool moved = storage->GetInt(ids.seen_index, -1) != as_int(current.index) ||
@@ -350,7 +336,7 @@ void paint_tree_discs(ImDrawList* dl, const BodyContext& body, const tree_panel:
   const app::App& app = body.app;
   const auto& g = app.game();
   const float z = canvas.z;
-  const auto& find = app.state<app::FindState>();
+  const auto& find = app.states().find;
   const bool finding = find.open && !find.search.hits.empty();
   std::optional<game::NodeKey> current_match;
   if (finding && find.search.index < find.search.hits.size())
@@ -485,7 +471,7 @@ void tree_body(BodyContext& body) {
     ImGui::Separator();
     option_rows(body.ui, body.view, body.outcome);
     ImGui::Separator();
-    area_menu_rows(body.ui, app, body.states, body.view, body.outcome);
+    area_menu_rows(body.ui, app, body.states, body.dock.document_part, body.view, body.outcome);
     ImGui::EndPopup();
   }
   ImGui::EndChild();

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "app/core/area_state.h"
+#include "app/core/states.h"
 #include "app/core/theme_preview_state.h"
 #include "base/log.h"
 #include "docking/labels.h"
@@ -35,6 +36,7 @@ namespace {
 struct Frame {
   gui::Context& ui;
   app::App& app;
+  DockStates& dock;  // the panel kinds' own states
   docking::WindowRef window;
   ImVec2 origin;  // the window's (0, 0) on the screen
   float zoom = 1;
@@ -268,8 +270,7 @@ void separator(Frame& f, const docking::SeparatorRect& sep) {
     ImGui::SetMouseCursor(side_by_side ? ImGuiMouseCursor_ResizeEW : ImGuiMouseCursor_ResizeNS);
   app::App& app = f.app;
   if (activated) {
-    app.update_state<app::AreaFrameState>(
-        [&](app::AreaFrameState& s) { s.pending_resize = docking::snapshot(app.windows()); });
+    app.states_mut().area_frame.pending_resize = docking::snapshot(app.windows());
   }
   if (active && f.pointer) {
     if (docking::DockTree* tree = app.windows().tree_of(f.window)) {
@@ -279,8 +280,7 @@ void separator(Frame& f, const docking::SeparatorRect& sep) {
   }
   if (deactivated) {
     std::optional<docking::LayoutSnapshot> before;
-    app.update_state<app::AreaFrameState>(
-        [&](app::AreaFrameState& s) { before = std::exchange(s.pending_resize, std::nullopt); });
+    before = std::exchange(app.states_mut().area_frame.pending_resize, std::nullopt);
     if (before) app.record_layout_change(std::move(*before));
   }
 }
@@ -341,8 +341,9 @@ struct AreaPaint {
 
 // The area's right-click menu: the editing rows of the text box a right press landed on, the
 // panel's own rows, then every area's. Answers what was chosen in the board's point rows.
-PointMenuChoice area_context_menu(gui::Context& ui, app::App& app, const docking::AreaView& view,
-                                  gui::Id id, std::size_t nodes_before, AreaOutcome& outcome) {
+PointMenuChoice area_context_menu(gui::Context& ui, app::App& app, DockStates& dock,
+                                  const docking::AreaView& view, gui::Id id,
+                                  std::size_t nodes_before, AreaOutcome& outcome) {
   // The text box a right press lands on gets the editing rows of the menu it opens.
   const gui::Id menu_box = gui::id(id, "text_menu_box");
   if (ImGui::IsMouseClicked(ImGuiMouseButton_Right)) {
@@ -355,8 +356,8 @@ PointMenuChoice area_context_menu(gui::Context& ui, app::App& app, const docking
   PointMenuChoice point_choice;
   if (ImGui::BeginPopupContextWindow("##area_menu", ImGuiPopupFlags_MouseButtonRight)) {
     if (const gui::Id* box = ui.memory().get<gui::Id>(menu_box)) {
-      const bool can_undo =
-          keymap::enabled(menus::fill_command_state(app, true), keymap::Action::Undo);
+      const bool can_undo = keymap::enabled(
+          menus::fill_command_state(app, dock.document_part, true), keymap::Action::Undo);
       const std::uint8_t chosen = menus::text_menu_rows(ui, *box, app.keymap().bindings, can_undo);
       if (chosen == menus::text_menu::UNDO) outcome.actions.push_back(keymap::Action::Undo);
       if (chosen != menus::text_menu::NOTHING) ImGui::CloseCurrentPopup();
@@ -367,7 +368,7 @@ PointMenuChoice area_context_menu(gui::Context& ui, app::App& app, const docking
     if (view.editor.kind == docking::EditorKind::chart) chart_menu_rows(ui, id, view, outcome);
     if (view.editor.kind == docking::EditorKind::candidates)
       candidates_menu_rows(ui, view, outcome);
-    area_menu_rows(ui, app, app.interface_states(), view, outcome);
+    area_menu_rows(ui, app, app.states_mut(), dock.document_part, view, outcome);
     ImGui::EndPopup();
   }
   return point_choice;
@@ -379,7 +380,7 @@ void editor_preview(Frame& f, const AreaPaint& paint, const docking::AreaRef& re
                     const docking::Background& bg) {
   gui::Context& ui = f.ui;
   app::App& app = f.app;
-  const auto& preview = app.state<app::AreaFrameState>().editor_preview;
+  const auto& preview = app.states().area_frame.editor_preview;
   if (preview && preview->first == ref && kinds_differ(preview->second, view.editor)) {
     docking::AreaView shown = view;
     shown.editor = preview->second;
@@ -398,9 +399,9 @@ void editor_preview(Frame& f, const AreaPaint& paint, const docking::AreaRef& re
       AreaOutcome dropped;
       // A preview only draws: what its body asks of the App is dropped.
       panel_commands::DroppedCommands no_commands;
-      BodyContext body{
-          ui,   app,    app.interface_states(), no_commands, ref, shown, preview_id, r, false,
-          true, dropped};
+      BodyContext body{ui,   app,    app.states_mut(), f.dock, no_commands,
+                       ref,  shown,  preview_id,       r,      false,
+                       true, dropped};
       draw_body(body);
     }
     ImGui::End();
@@ -418,7 +419,7 @@ void draw_area(Frame& f, const AreaPaint& paint, docking::DockTree& tree,
   const docking::AreaRef ref{f.window, leaf.key};
   const gui::Rect r = f.screen(to_gui(leaf.rect));
   if (r.width() < 1 || r.height() < 1) return;
-  const auto& frame_state = app.state<app::AreaFrameState>();
+  const auto& frame_state = app.states().area_frame;
   const docking::Background& bg =
       frame_state.background_preview && frame_state.background_preview->first == ref
           ? frame_state.background_preview->second
@@ -438,16 +439,24 @@ void draw_area(Frame& f, const AreaPaint& paint, docking::DockTree& tree,
     const std::string label = docking::area_label(view.editor, lookup);
     ui.access().add(gui::make_node(id, gui::Role::Group, label, {}, r));
     panel_commands::AppCommands commands(app);
-    BodyContext body{ui,       app,    app.interface_states(),
-                     commands, ref,    view,
-                     id,       r,      first_of_kind(app, view.editor.kind),
-                     false,    outcome};
+    BodyContext body{ui,
+                     app,
+                     app.states_mut(),
+                     f.dock,
+                     commands,
+                     ref,
+                     view,
+                     id,
+                     r,
+                     first_of_kind(app, view.editor.kind),
+                     false,
+                     outcome};
     const std::size_t widgets_before = ui.widgets_now().size();
     const std::size_t nodes_before = ui.access().nodes().size();
     draw_body(body);
     register_body_surfaces(ui, widgets_before, r);
     const PointMenuChoice point_choice =
-        area_context_menu(ui, app, view, id, nodes_before, outcome);
+        area_context_menu(ui, app, f.dock, view, id, nodes_before, outcome);
     carry_out(app, point_choice);
     paint_corners(ImGui::GetWindowDrawList(), f, r, paint.window_bg, paint.colors.window_fill,
                   paint.chrome.border);
@@ -455,7 +464,7 @@ void draw_area(Frame& f, const AreaPaint& paint, docking::DockTree& tree,
   }
   ImGui::EndChild();
   editor_preview(f, paint, ref, view, id, r, bg);
-  apply_area_outcome(app, ref, std::move(outcome));
+  apply_area_outcome(app, f.dock.image_dialog, ref, std::move(outcome));
 }
 
 // The table the layout commands read: a fresh layout of what the frame left.
@@ -466,7 +475,8 @@ void publish_area_rects(Frame& f, const gui::Rect& laid, const gui::Rect& all) {
   const gui::Rect table_rect = tree->zoomed() && !tree->focus() ? laid : all;
   app::WindowAreaRects entry{window, to_docking(table_rect),
                              tree->leaf_rects(to_docking(table_rect))};
-  app.update_state<app::AreaFrameState>([&](app::AreaFrameState& s) {
+  {
+    app::AreaFrameState& s = app.states_mut().area_frame;
     auto it =
         std::ranges::find_if(s.window_rects, [&](const auto& w) { return w.window == window; });
     if (it == s.window_rects.end()) {
@@ -474,16 +484,16 @@ void publish_area_rects(Frame& f, const gui::Rect& laid, const gui::Rect& all) {
     } else {
       *it = std::move(entry);
     }
-  });
+  }
 }
 
 // The panel flash: an outline fading out over 0.8 s.
 void paint_flash(Frame& f, gui::Color accent) {
   app::App& app = f.app;
   if (auto strength = flash_strength(app, app.clock_now())) {
-    const auto& flash = app.state<app::AreaFrameState>().flash;
+    const auto& flash = app.states().area_frame.flash;
     if (flash && flash->area.window == f.window) {
-      if (const auto* table = app.state<app::AreaFrameState>().rects_of(f.window)) {
+      if (const auto* table = app.states().area_frame.rects_of(f.window)) {
         for (const auto& l : table->rects.leaves) {
           if (!(l.key == flash->area.key)) continue;
           const gui::Rect r = f.screen(to_gui(l.rect));
@@ -500,10 +510,12 @@ void paint_flash(Frame& f, gui::Color accent) {
 
 }  // namespace
 
-void draw_dock(gui::Context& ui, app::App& app, const docking::WindowRef& window) {
+void draw_dock(gui::Context& ui, app::App& app, DockStates& dock,
+               const docking::WindowRef& window) {
   docking::Windows& windows = app.windows();
   if (windows.tree_of(window) == nullptr) return;  // a pop-out that is no longer open
-  Frame f{ui, app, window, ImGui::GetCursorScreenPos(), std::max(ui.zoom(), 0.01F), std::nullopt};
+  Frame f{ui,          app, dock, window, ImGui::GetCursorScreenPos(), std::max(ui.zoom(), 0.01F),
+          std::nullopt};
   const ImVec2 avail = ImGui::GetContentRegionAvail();
   const gui::Rect all{{0, 0}, {std::max(avail.x, 0.0F) / f.zoom, std::max(avail.y, 0.0F) / f.zoom}};
   f.pointer = pointer_points(f);
@@ -511,7 +523,7 @@ void draw_dock(gui::Context& ui, app::App& app, const docking::WindowRef& window
   const auto colors = gui::theme_colors(ui);
   const auto chrome = gui::theme_chrome(ui);
   // A background the pointer rests on in the Settings window shows before it is chosen.
-  const auto& previewed = app.state<app::ThemePreviewState>().display;
+  const auto& previewed = app.states().theme_preview.display;
   const auto& display = previewed ? *previewed : app.settings().display;
   const docking::Background window_bg = to_docking_background(display.window_background);
   const docking::Background panel_bg = to_docking_background(display.panel_background);

@@ -7,17 +7,19 @@
 // step), the restore strip while an area is maximized and the panel flash. It keeps the targeted
 // area (the one the pointer was last over) and the window's rectangles for the layout commands.
 //
-//   dock_view::draw_dock(ui, app, docking::WindowRef::main());
+//   dock_view::draw_dock(ui, app, dock, docking::WindowRef::main());
 
 #include <imgui.h>
 
 #include "app/core/app.h"
+#include "app/core/states.h"
 #include "docking/popout.h"
+#include "ui/dock/draw/dock_states.h"
 #include "ui/toolkit/context.h"
 
 namespace tavro::dock_view {
 
-void draw_dock(gui::Context& ui, app::App& app, const docking::WindowRef& window);
+void draw_dock(gui::Context& ui, app::App& app, DockStates& dock, const docking::WindowRef& window);
 
 // The area gesture of the window's pass, after its areas (area_gesture.cpp): a corner drag arms
 // it; the target under the pointer is previewed every frame; a drop is one undo step. `origin`
@@ -28,8 +30,9 @@ void area_gesture(gui::Context& ui, app::App& app, const docking::WindowRef& win
 // The area's right-click menu: a board's Orientation submenu, the Panel and Area submenus and the
 // help row (area_menu.cpp). Chosen commands go to the outcome's actions, run for this area.
 struct AreaOutcome;
-void area_menu_rows(gui::Context& ui, const app::App& app, app::StateSet& states,
-                    const docking::AreaView& view, AreaOutcome& outcome);
+void area_menu_rows(gui::Context& ui, const app::App& app, app::States& states,
+                    menus::DocumentPartCache& document_part, const docking::AreaView& view,
+                    AreaOutcome& outcome);
 
 // An area's Theme submenu: its own Background, and on a board Board and Stones (previewed on
 // hover) and the Margin slider; and a board's Candidate Text submenu (theme_submenus.cpp).

@@ -5,15 +5,17 @@
 // editor_bodies.cpp. A kind without a registered body gets the stub: its panel title, faint, in
 // the middle of the area. A body draws into the current ImGui window (the area's child region)
 // and writes what it asks for into the outcome; it never changes the layout itself. It sees the
-// App read-only: its own interface state it keeps in the state set, and every other change it
-// hands to the command sink (which an editor preview's body drops).
+// App read-only: its own interface state it keeps in its kind's member of the dock's states (or,
+// where the App acts on it, in the App's states), and every other change it hands to the command
+// sink (which an editor preview's body drops).
 
 #include <span>
 
 #include "app/core/app.h"
-#include "app/core/state_set.h"
+#include "app/core/states.h"
 #include "docking/popout.h"
 #include "ui/dock/area_outcome.h"
+#include "ui/dock/draw/dock_states.h"
 #include "ui/panel_commands/panel_commands.h"
 #include "ui/toolkit/context.h"
 #include "ui/toolkit/ids.h"
@@ -23,7 +25,8 @@ namespace tavro::dock_view {
 struct BodyContext {
   gui::Context& ui;
   const app::App& app;
-  app::StateSet& states;                    // the App's state set, for interface state
+  app::States& states;                      // the App's states, for interface state
+  DockStates& dock;                         // the panel kinds' own states
   panel_commands::PanelCommands& commands;  // every other change
   docking::AreaRef area;
   const docking::AreaView& view;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/core/board_state.h"
+#include "app/core/states.h"
 #include "i18n/coordinates.h"
 #include "i18n/localizer.h"
 #include "ui/board_frame/frame.h"
@@ -42,7 +43,7 @@ PointMenuChoice point_menu_rows(gui::Context& ui, app::App& app, const docking::
   PointMenuChoice choice;
   const game::Game& game = app.game();
   const game::NodeKey node = app.current_node();
-  const app::BoardPointRecord at = app.state<app::BoardAreaState>().right_click_point;
+  const app::BoardPointRecord at = app.states().board_area.right_click_point;
 
   // The candidate this board marks on the point, from the list its markers are drawn from.
   const board_frame::BoardCandidate* candidate = nullptr;

@@ -149,13 +149,13 @@ panels::Icon icon_of(std::uint16_t byte) {
   }
 }
 
-panels::Icon place_icon(std::uint8_t kind) {
+panels::Icon place_icon(files::PlaceKind kind) {
   switch (kind) {
-    case 0:
+    case files::PlaceKind::Home:
       return panels::Icon::Home;
-    case 3:
+    case files::PlaceKind::Downloads:
       return panels::Icon::Download;
-    case 8:
+    case files::PlaceKind::Drive:
       return panels::Icon::Drive;
     default:
       return panels::Icon::Folder;

@@ -1,0 +1,140 @@
+#pragma once
+// app/core/states.h: the state structs the App keeps between frames, one named member each. Each
+// struct lives in a header of its own beside the part of the program it serves; this aggregate
+// only names them. The parts read them through App::states() and change them through
+// App::states_mut() (an area panel gets the mutable aggregate with the read-only App: it keeps its
+// own interface state here and hands every other change to its command sink).
+//
+// Not for the interface's own state (the dock's panel kinds, the menus, the status indicator):
+// the shell keeps that beside the App.
+//
+//   if (app.states().find.open) ...
+//   app.states_mut().find.search.reveal.reset();
+#include "app/core/area_state.h"
+#include "app/core/board_draw_theme.h"
+#include "app/core/board_state.h"
+#include "app/core/candidate_focus_state.h"
+#include "app/core/catalogue_refresh.h"
+#include "app/core/coach_panel_state.h"
+#include "app/core/comment_editor.h"
+#include "app/core/count_state.h"
+#include "app/core/dialogs_state.h"
+#include "app/core/draw_drag.h"
+#include "app/core/edit_join.h"
+#include "app/core/engine_move.h"
+#include "app/core/engine_offer_state.h"
+#include "app/core/engine_setup_state.h"
+#include "app/core/explore.h"
+#include "app/core/feedback_state.h"
+#include "app/core/file_dialogs_state.h"
+#include "app/core/find_state.h"
+#include "app/core/findings.h"
+#include "app/core/findings_filter_state.h"
+#include "app/core/gesture_state.h"
+#include "app/core/hover_slots_state.h"
+#include "app/core/input_state.h"
+#include "app/core/install_flow_state.h"
+#include "app/core/install_report.h"
+#include "app/core/label_text.h"
+#include "app/core/layout_dialogs.h"
+#include "app/core/layout_switch_state.h"
+#include "app/core/layouts_window_state.h"
+#include "app/core/line_requests_state.h"
+#include "app/core/node_props.h"
+#include "app/core/popout_windows_state.h"
+#include "app/core/quiz_state.h"
+#include "app/core/region_clip.h"
+#include "app/core/region_drag_state.h"
+#include "app/core/request_retry.h"
+#include "app/core/settings_sync.h"
+#include "app/core/shape_outline_state.h"
+#include "app/core/stroke_state.h"
+#include "app/core/text_box.h"
+#include "app/core/text_drag.h"
+#include "app/core/theme_preview_state.h"
+#include "app/core/tool_hand.h"
+#include "app/core/training_tab_state.h"
+#include "app/core/translate_split.h"
+#include "app/core/translate_state.h"
+#include "app/core/tree_state.h"
+#include "app/core/url_paste.h"
+#include "app/core/welcome_state.h"
+#include "app/core/window_geometry_state.h"
+#include "app/core/windows_registry.h"
+#include "app/core/windows_state.h"
+#include "app/files/source_record.h"
+
+namespace tavro::app {
+
+struct States {
+  // The document and its record.
+  files::SourceRecord source_record;
+  RequestRetry request_retry;
+  EngineMoves engine_moves;
+  explore::ExplorationSlot exploration;
+  LineRequestsState line_requests;
+  LineFindings line_findings;
+  FindingsFilterState findings_filter;
+  QuizState quiz;
+
+  // The areas and their windows.
+  AreaFrameState area_frame;
+  AreaGestureState area_gesture;
+  AreaLayoutsState area_layouts;
+  WindowGeometryState window_geometry;
+  PopoutWindowsState popout_windows;
+  ThemePreviewState theme_preview;
+  HoverSlotsState hover_slots;
+  ShapeOutlineState shape_outline;
+  CandidateFocusState candidate_focus;
+
+  // The board and its tools.
+  BoardAreaState board_area;
+  BoardDrawTheme board_draw_theme;
+  BoardInputState board_input;
+  BoardStrokeState board_stroke;
+  InputState input;
+  ToolHand tool_hand;
+  LabelToolText label_tool_text;
+  CountToolState count_tool;
+  EditJoin edit_join;
+  draw_drag::DrawDragState draw_drag;
+  draw_drag::DrawColorState draw_color;
+  text_box::TextBoxState text_box;
+  text_drag::TextDragState text_drag;
+  RegionDragState region_drag;
+  StoneDragState stone_drag;
+  StoneClipState stone_clip;
+
+  // The panels whose rules the App carries out.
+  TreeState tree;
+  FindState find;
+  CommentEditorState comment_editor;
+  PropsPanelState props_panel;
+  coach::CoachPanelState coach_panel;
+
+  // The auxiliary windows, dialogs and questions.
+  WindowsPassState windows_pass;
+  WindowTabs window_tabs;
+  DialogsState dialogs;
+  FileDialogsState file_dialogs;
+  LayoutDialogState layout_dialog;
+  LayoutSwitchState layout_switch;
+  LayoutsWindowState layouts_window;
+  UrlPasteState url_paste;
+  WelcomeState welcome;
+  FeedbackState feedback;
+  TranslateState translate;
+  TranslateSplit translate_split;
+  TrainingTabState training_tab;
+  SettingsSyncState settings_sync;
+
+  // The engine's set-up, its install and its offers.
+  EngineSetupWindowState engine_setup_window;
+  InstallFlowState install_flow;
+  InstallReport install_report;
+  CatalogueRefreshState catalogue_refresh;
+  EngineOfferState engine_offer;
+};
+
+}  // namespace tavro::app

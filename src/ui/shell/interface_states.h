@@ -1,0 +1,26 @@
+#pragma once
+// ui/shell/interface_states.h: the interface's own state between frames, kept by the frame client
+// beside the App: the dock's (each area panel kind's state, the command state's document part,
+// the picture dialog's answers), the engine status's, and the menu bar's (this frame's command
+// state, the menu a documented scene holds open). One named member each; the passes reach it
+// through their scope.
+//
+// Not for what the App acts on: that is in the App's states (app/core/states.h).
+//
+//   scope.ui_states.status.close_popover = true;
+//   dock_view::draw_dock(ui, app, scope.ui_states.dock, docking::WindowRef::main());
+#include "ui/dock/draw/dock_states.h"
+#include "ui/menus/frame_commands.h"
+#include "ui/menus/scene_menu.h"
+#include "ui/status/status_state.h"
+
+namespace tavro::shell {
+
+struct InterfaceStates {
+  dock_view::DockStates dock;
+  status::StatusState status;
+  menus::FrameCommands frame_commands;
+  menus::SceneMenu scene_menu;
+};
+
+}  // namespace tavro::shell
