@@ -1,5 +1,11 @@
 #pragma once
-
+// base/atomic_write.h: writing a file whole, so that a reader never sees half of it (a temporary
+// sibling flushed and renamed over the target); clearing away the temporaries of writers killed
+// while saving; IoError, the failure of a file operation.
+//
+// Not here: reading files (base/file_read.h).
+//
+//   auto written = app::write_atomically(path, bytes);   // on failure the target is unchanged
 #include <cstddef>
 #include <expected>
 #include <filesystem>

@@ -1,5 +1,11 @@
 #pragma once
-
+// base/file_read.h: reading regular files safely, whole into a string or a reused buffer or mapped
+// into memory: never blocking on a FIFO or device, within a size limit checked before and while
+// reading, a symbolic link refused on request. Failures are typed and keep their errno.
+//
+// Not here: writing files (base/atomic_write.h). Tests read their files with tests/support/files.h.
+//
+//   auto bytes = fileio::read_file(path, 1 << 20);   // TooLarge past 1 MiB
 #include <cerrno>
 #include <cstdint>
 #include <expected>

@@ -1,5 +1,10 @@
 #pragma once
-
+// base/log.h: the program's log: events by level and target handed to the layers installed (the
+// terminal printer is here), and TAVRO_FATAL for broken invariants.
+//   log::warn("tavro_app::files", "autosave failed", {log::field("path", path.string())});
+//
+// Not here: the ring of this run's records (base/log_ring.h) and the per-target filter installed
+// at start-up (app/startup/startup.h).
 #include <cstdint>
 #include <cstdio>
 #include <initializer_list>

@@ -1,5 +1,9 @@
 #pragma once
-
+// base/log_ring.h: the newest log records of this run in memory, fed by a logging layer and read
+// by the Logs window, which shows them and copies them as lines.
+//   auto records = ring->snapshot();   // oldest first
+//
+// Not here: events and layers (base/log.h), the window itself (ui/windows/logs).
 #include <chrono>
 #include <cstddef>
 #include <deque>

@@ -1,4 +1,6 @@
 #pragma once
+// base/overloaded.h: `overloaded`, so that std::visit takes one lambda per alternative.
+//   std::visit(overloaded{[](const A& a) { ... }, [](const B& b) { ... }}, value);
 
 namespace tavro {
 

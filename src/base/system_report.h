@@ -1,5 +1,8 @@
 #pragma once
-
+// base/system_report.h: the home directory taken out of texts that leave the machine (crash
+// reports, feedback, engine failures), so that a report does not carry the user's name; and the
+// home directory itself.
+//   auto safe = system_report::redact_home(text, system_report::home_dir());   // "~/games/a.sgf"
 #include <string>
 #include <string_view>
 #include <vector>

@@ -1,5 +1,6 @@
 #pragma once
-
+// base/try.h: TAVRO_TRY, which hands the error of a failed std::expected up to the caller, so that
+// a run of fallible steps reads as straight-line code.
 #include <expected>
 #include <utility>
 

@@ -1,5 +1,11 @@
 #pragma once
-
+// base/utf8.h: UTF-8 by the byte: code points encoded, decoded one at a time, text checked for
+// well-formedness, and ill-formed bytes replaced by U+FFFD (one per maximal subpart, or one per
+// byte).
+//   if (!text::is_valid_utf8(s)) s = text::replace_invalid_utf8(s);
+//
+// Not here: trimming white space (base/text.h), turning a record's bytes in another encoding into
+// UTF-8 (sgf/encoding.h).
 #include <cstddef>
 #include <cstdint>
 #include <string>

@@ -1,10 +1,9 @@
 #pragma once
-
-// The training-contribution account of the contribute folder. The file "account.json" holds only
-// the user name ({"name": "..."}); the password is kept in the keyring under
-// TRAINING_SECRET_SERVICE and the name. A file written by an earlier version that still holds the
-// password is rewritten without it once the password is safely in a keyring that outlives the run.
-
+// settings/account.h: the training-contribution account of the contribute folder. The file
+// "account.json" holds only the user name ({"name": "..."}); the password is kept in the keyring
+// under TRAINING_SECRET_SERVICE and the name. A file written by an earlier version that still holds
+// the password is rewritten without it once the password is safely in a keyring that outlives the
+// run.
 #include <expected>
 #include <filesystem>
 #include <optional>

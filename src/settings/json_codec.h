@@ -1,8 +1,6 @@
 #pragma once
-
-// Private to the settings library: a strict typed JSON reader and an ordered writer for records
-// described by field tables. Included only by the library's .cpp files.
-
+// settings/json_codec.h: private to the settings library: a strict typed JSON reader and an ordered
+// writer for records described by field tables. Included only by the library's .cpp files.
 #include <fmt/format.h>
 
 #include <array>

@@ -1,9 +1,7 @@
 #pragma once
-
-// Where secrets (passwords of accounts) are kept: the desktop keyring through the Secret Service
-// (libsecret), or memory for the rest of the run when no keyring answers. Secrets are never
-// written to a file of the program and never logged.
-
+// settings/keyring.h: where secrets (passwords of accounts) are kept: the desktop keyring through
+// the Secret Service (libsecret), or memory for the rest of the run when no keyring answers.
+// Secrets are never written to a file of the program and never logged.
 #include <expected>
 #include <map>
 #include <memory>

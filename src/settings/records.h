@@ -1,12 +1,10 @@
 #pragma once
-
-// The small JSON documents besides the settings file: the live-games snapshot handed to the
-// screensaver, the training-contribution account, and the coach service's answers. Each is read
-// from JSON text as an object (fields by name, unknown ones skipped, a repeated field refused) or
-// as an array of every field in declaration order; a refused record gives no partial result. The
-// error texts follow one style: "invalid type: {found}, expected {what}", "missing field `x`",
-// "duplicate field `x`", "invalid length {n}, expected {what}".
-
+// settings/records.h: the small JSON documents besides the settings file: the live-games snapshot
+// handed to the screensaver, the training-contribution account, and the coach service's answers.
+// Each is read from JSON text as an object (fields by name, unknown ones skipped, a repeated field
+// refused) or as an array of every field in declaration order; a refused record gives no partial
+// result. The error texts follow one style: "invalid type: {found}, expected {what}", "missing
+// field `x`", "duplicate field `x`", "invalid length {n}, expected {what}".
 #include <array>
 #include <cstdint>
 #include <expected>

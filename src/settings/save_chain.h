@@ -1,11 +1,10 @@
 #pragma once
-
-// Keeping the settings in force and writing them back: a change is saved 600 ms after the last
-// edit by a background job; save jobs form a chain in which each waits for the one before, so the
-// newest record is the one written last; at exit an unsaved change is written on the calling
-// thread after the last job has finished. The clock and the executor are injected so that the
-// timing is testable. Also: the search budgets the engine section gives the scheduler.
-
+// settings/save_chain.h: keeping the settings in force and writing them back: a change is saved
+// 600 ms after the last edit by a background job; save jobs form a chain in which each waits for
+// the one before, so the newest record is the one written last; at exit an unsaved change is
+// written on the calling thread after the last job has finished. The clock and the executor are
+// injected so that the timing is testable. Also: the search budgets the engine section gives the
+// scheduler.
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>

@@ -1,11 +1,10 @@
 #pragma once
-
-// The rule for the addresses of outside services kept in the settings (coach, translations,
-// catalogues, update feeds): https to any host, or plain http only to this machine (localhost,
-// 127.0.0.0/8, [::1]). Anything else is refused, so that games and user texts never travel
-// unencrypted and no other scheme (file:, ftp:, ...) reaches the HTTP client. The address is read
-// by net's parser and judged by its https-or-loopback rule, the one the HTTP client applies.
-
+// settings/service_url.h: the rule for the addresses of outside services kept in the settings
+// (coach, translations, catalogues, update feeds): https to any host, or plain http only to this
+// machine (localhost, 127.0.0.0/8, [::1]). Anything else is refused, so that games and user texts
+// never travel unencrypted and no other scheme (file:, ftp:, ...) reaches the HTTP client. The
+// address is read by net's parser and judged by its https-or-loopback rule, the one the HTTP client
+// applies.
 #include <expected>
 #include <string>
 #include <string_view>

@@ -1,11 +1,10 @@
 #pragma once
-
-// The settings record: everything the user sets, as kept in settings.json. The root `Settings`
-// holds eleven sections in file order; each member below is declared in the order in which it is
-// written. A default-constructed record is the default settings (`Settings::defaults()` says so by
-// name); nothing is shared between two records. Two records compare equal when every member is
-// equal. Reading and writing the file is in settings/settings_file.h.
-
+// settings/settings.h: the settings record: everything the user sets, as kept in settings.json. The
+// root `Settings` holds eleven sections in file order; each member below is declared in the order
+// in which it is written. A default-constructed record is the default settings
+// (`Settings::defaults()` says so by name); nothing is shared between two records. Two records
+// compare equal when every member is equal. Reading and writing the file is in
+// settings/settings_file.h.
 #include <array>
 #include <cstdint>
 #include <filesystem>

@@ -1,9 +1,7 @@
 #pragma once
-
-// settings.json: where it lies, loading it with its warnings (a damaged file is moved aside to
-// "<file>.bad" or "<file>.bad.1" … "<file>.bad.999"; an unreadable one is left untouched and
-// saving is withheld), and writing it whole through the atomic write.
-
+// settings/settings_file.h: settings.json: where it lies, loading it with its warnings (a damaged
+// file is moved aside to "<file>.bad" or "<file>.bad.1" … "<file>.bad.999"; an unreadable one is
+// left untouched and saving is withheld), and writing it whole through the atomic write.
 #include <chrono>
 #include <cstddef>
 #include <expected>

@@ -1,5 +1,16 @@
 #pragma once
-
+// app/analysis/engine_lifecycle.h: the engine's start-up state as the App keeps it: starting,
+// ready, restarting or failed (with the failure's text), the newest start-up lines, and the boot
+// and resolution generations that tell a late result from a current one. Each engine event gives
+// an outcome that says what the App does next: read the status afresh, plan the board again for
+// the fresh engine, empty the statistics, log the failure.
+//
+// Not here: starting the process and restarting it after a death (engine/process.h), watching a
+// fresh engine until it is ready (app/analysis/engine_boot.h), the words for a death
+// (app/analysis/engine_death.h).
+//
+//   const auto generation = lifecycle.begin_boot();     // carried by the boot's reports
+//   if (lifecycle.on_state_changed(ready).replan) ...   // the first Ready plans the board
 #include <atomic>
 #include <cstdint>
 #include <deque>

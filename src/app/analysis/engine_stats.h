@@ -1,5 +1,15 @@
 #pragma once
-
+// app/analysis/engine_stats.h: the figures behind the Engine Stats panel and the engine status
+// popover: every 250 ms a sample of the engine's counters, the scheduler's load and the process
+// memory, the newest 120 kept, and the rates and graph points worked out from them. Also the
+// machine's total memory, the Version and model labels, and the made-up history of the manual's
+// figure.
+//
+// Not here: the rows' texts in the interface language (app/analysis/engine_stats_text.h) and
+// their drawing (ui/status/draw).
+//
+//   stats.sample(now, source);                                 // at most one per 250 ms
+//   auto rate = engine_stats::visits_rate(stats.history());    // none below five samples
 #include <chrono>
 #include <cstdint>
 #include <deque>

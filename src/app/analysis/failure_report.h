@@ -1,5 +1,13 @@
 #pragma once
-
+// app/analysis/failure_report.h: reporting a failed engine build to the crash-report service: the
+// failure (the stage of reading, installing, testing or starting that failed, with the end of its
+// log), its tags and grouping, the home directory taken out of every text, and the machine and
+// engine contexts that every report of the program carries.
+//
+// Not here: the crash-report client and the reports of crashes (platform/crash_report), the words
+// for an engine's death (app/analysis/engine_death.h).
+//
+//   analysis::send_engine_failure(std::move(failure), home, "stable");   // never fails
 #include <functional>
 #include <optional>
 #include <string>

@@ -1,5 +1,13 @@
 #pragma once
-
+// app/analysis/launch_config.h: how the engine is started, worked out from the engine settings and
+// the machine's memory: the user's launch options, the executable and model when set, and the
+// size of the engine's cache (a budget between a floor and a ceiling, given as a power of two).
+// Pure but for the one probe of the machine's memory.
+//
+// Not here: finding the program and model on disk and the command line, configuration file and
+// environment made from this (provision/launch.h), the process itself (engine/process.h).
+//
+//   auto config = analysis::launch_config(settings.engine);   // cache_power always set
 #include <cstdint>
 #include <filesystem>
 #include <optional>

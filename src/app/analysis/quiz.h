@@ -1,5 +1,13 @@
 #pragma once
-
+// app/analysis/quiz.h: the rules of the guess-the-move quiz without engine or App: a guess judged
+// against the position's ranked candidates (its loss, its move class, whether it counts as the
+// best), the moves of the query that searches a guess with no row yet, the running tally, and the
+// quiz's state with the automatic step's 800 ms deadline.
+//
+// Not here: the App's side of the quiz (app/core/quiz_flow.h) and its status lines
+// (app/analysis/quiz_text.h).
+//
+//   auto verdict = quiz::guess_verdict(rows, guess, next_move, thresholds);   // none: not scorable
 #include <chrono>
 #include <cstdint>
 #include <optional>

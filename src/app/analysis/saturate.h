@@ -1,5 +1,7 @@
 #pragma once
-
+// app/analysis/saturate.h: a computed floating-point figure as an integer without undefined
+// behaviour: rounded or floored, then saturated to the integer type's range.
+//   auto px = analysis::saturating_round<int>(x * scale);   // NaN gives 0, 1e30 the largest int
 #include <cmath>
 #include <concepts>
 #include <limits>

@@ -1,5 +1,14 @@
 #pragma once
-
+// app/engine_setup/ranking.h: which engine build suits this computer: the catalogue's builds
+// ranked best first with the requirements each does not meet, the best one (of the back end the
+// user chose, if any), the recommended model, the install plan of both with its download size and
+// licences, and the faster AMD build this account is blocked from.
+//
+// Not here: reading the catalogues (provision/catalogue.h), probing the machine
+// (app/engine_setup/detection.h), the Engine tab's rows (app/engine_setup/build_rows.h), running
+// the install (app/install_flow).
+//
+//   auto plan = engine_setup::recommended_plan(catalogue, models, facts, backend);
 #include <cstdint>
 #include <functional>
 #include <map>
