@@ -569,6 +569,35 @@ void source_section(const Frame& f, const files::SourceRecord& source, game::Nod
   ImGui::PopID();
 }
 
+// The grid of the node's properties, one row each, every second row on a faint band.
+void property_grid(Frame& f, const std::vector<PropRow>& rows, float grid_width) {
+  const Columns c = columns(rows, grid_width);
+  ImGui::PushID("node_props");
+  ImGui::PushID("fields");
+  const float spacing = ImGui::GetStyle().ItemSpacing.y;
+  const auto faint = gui::to_imgui(gui::theme_colors(f.ui).faint);
+  for (std::size_t k = 0; k < rows.size(); ++k) {
+    ImDrawList* draw = ImGui::GetWindowDrawList();
+    draw->ChannelsSplit(2);
+    draw->ChannelsSetCurrent(1);
+    const ImVec2 top = ImGui::GetCursorScreenPos();
+    ImGui::PushID(rows[k].key.c_str());
+    ImGui::BeginGroup();
+    row_ui(f, rows[k], c, grid_width);
+    ImGui::EndGroup();
+    ImGui::PopID();
+    if (k % 2 == 1) {
+      draw->ChannelsSetCurrent(0);
+      const float bottom = ImGui::GetItemRectMax().y;
+      draw->AddRectFilled({top.x, top.y - spacing / 2}, {top.x + grid_width, bottom + spacing / 2},
+                          faint, 2.0F);
+    }
+    draw->ChannelsMerge();
+  }
+  ImGui::PopID();
+  ImGui::PopID();
+}
+
 }  // namespace
 
 void properties_body(BodyContext& body) {
@@ -626,31 +655,7 @@ void properties_body(BodyContext& body) {
   // The grid.
   auto rows = app::node_props::rows_from_node(*node);
   if (entry.pending_key) rows.push_back(app::node_props::pending_row(*entry.pending_key));
-  const Columns c = columns(rows, grid_width);
-  ImGui::PushID("node_props");
-  ImGui::PushID("fields");
-  const float spacing = ImGui::GetStyle().ItemSpacing.y;
-  const auto faint = gui::to_imgui(gui::theme_colors(body.ui).faint);
-  for (std::size_t k = 0; k < rows.size(); ++k) {
-    ImDrawList* draw = ImGui::GetWindowDrawList();
-    draw->ChannelsSplit(2);
-    draw->ChannelsSetCurrent(1);
-    const ImVec2 top = ImGui::GetCursorScreenPos();
-    ImGui::PushID(rows[k].key.c_str());
-    ImGui::BeginGroup();
-    row_ui(f, rows[k], c, grid_width);
-    ImGui::EndGroup();
-    ImGui::PopID();
-    if (k % 2 == 1) {
-      draw->ChannelsSetCurrent(0);
-      const float bottom = ImGui::GetItemRectMax().y;
-      draw->AddRectFilled({top.x, top.y - spacing / 2}, {top.x + grid_width, bottom + spacing / 2},
-                          faint, 2.0F);
-    }
-    draw->ChannelsMerge();
-  }
-  ImGui::PopID();
-  ImGui::PopID();
+  property_grid(f, rows, grid_width);
   // Outside the generation's scope: the section stays open or closed from node to node.
   ImGui::PopID();
   source_section(f, app.states().source_record, node_key);
