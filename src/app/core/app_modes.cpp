@@ -15,10 +15,6 @@
 
 namespace tavro::app {
 
-namespace {
-constexpr std::string_view TARGET = "tavro_app::app";
-}
-
 void App::reset_mode() {
   pass_counter_ = 0;
   anchor_ = current_node();

@@ -15,8 +15,6 @@
 namespace tavro::app {
 
 namespace {
-constexpr std::string_view TARGET = "tavro_app::app::analysis";
-
 std::optional<review::Vertex> vertex_of(const game::Move& m) {
   if (!m.point) return review::Vertex::pass();
   return review::Vertex::at(m.point->x, m.point->y);
