@@ -3,10 +3,23 @@
 #include "base/utf8.h"
 
 namespace tavro::text {
+namespace {
+
+// ASCII's White_Space characters: tab to carriage return, and the space.
+constexpr bool ascii_white_space(unsigned char c) { return c == ' ' || (c >= 0x09 && c <= 0x0D); }
+
+}  // namespace
 
 std::string_view trim_unicode_start(std::string_view s) {
   std::size_t at = 0;
   while (at < s.size()) {
+    // Most text is ASCII: its bytes are judged without decoding.
+    const auto first = static_cast<unsigned char>(s[at]);
+    if (first < 0x80) {
+      if (!ascii_white_space(first)) break;
+      ++at;
+      continue;
+    }
     std::size_t next = at;
     if (!is_white_space(decode_next(s, next))) break;
     at = next;
@@ -18,7 +31,7 @@ std::string_view trim_unicode_end(std::string_view s) {
   while (!s.empty()) {
     const auto last = static_cast<unsigned char>(s.back());
     if (last < 0x80) {
-      if (!is_white_space(last)) break;
+      if (!ascii_white_space(last)) break;
       s.remove_suffix(1);
       continue;
     }
