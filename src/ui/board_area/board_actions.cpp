@@ -1,7 +1,5 @@
 #include "ui/board_area/board_actions.h"
 
-#include <imgui.h>
-
 #include <algorithm>
 #include <utility>
 
@@ -15,6 +13,7 @@
 #include "app/core/text_drag.h"
 #include "ui/board/layers.h"
 #include "ui/board_area/logic.h"
+#include "ui/toolkit/frame_state.h"
 
 namespace tavro::board {
 namespace {
@@ -255,7 +254,7 @@ class RegionActions final : public ClickActions {
 
   void click(const game::BoardGeometry& geometry, game::ScreenPos at,
              ClickModifiers modifiers) override {
-    if (ImGui::IsMouseDoubleClicked(ImGuiMouseButton_Left)) {
+    if (gui::primary_double_clicked()) {
       app::board_edits::clear_regions(app_, exclude_);
       return;
     }
@@ -319,11 +318,11 @@ enum class Kind : std::uint8_t { Region, Exclude, PressRelease, Move, Stroke, Dr
 // Which tool answers the pointer: a region interaction, else Alt or Ctrl held (regions too),
 // else the tool in hand.
 std::pair<Kind, app::Tool> kind_for(const app::App& app) {
-  const ImGuiIO& io = ImGui::GetIO();
+  const gui::Modifiers held = gui::held_modifiers();
   const auto interaction = app.interaction();
   if (interaction == app::BoardInteraction::Region) return {Kind::Region, app::Tool::Play};
   if (interaction == app::BoardInteraction::Exclude) return {Kind::Exclude, app::Tool::Play};
-  if (io.KeyAlt || io.KeyCtrl) return {Kind::Region, app::Tool::Play};
+  if (held.alt || held.ctrl) return {Kind::Region, app::Tool::Play};
   const auto tool = app.active_tool().value_or(app::Tool::Play);
   if (tool == app::Tool::Play || tool == app::Tool::Score) return {Kind::PressRelease, tool};
   if (tool == app::Tool::Move) return {Kind::Move, tool};

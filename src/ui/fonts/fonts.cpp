@@ -2,7 +2,6 @@
 
 #include <fcntl.h>
 #include <fmt/format.h>
-#include <imgui.h>
 #include <png.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -20,6 +19,7 @@
 #include "base/utf8.h"
 #include "i18n/assets.h"
 #include "i18n/coordinates.h"
+#include "ui/toolkit/font_atlas.h"
 
 namespace tavro::fonts {
 
@@ -86,12 +86,6 @@ std::vector<std::uint32_t> to_ranges(std::set<std::uint32_t>& points) {
 void add_ranges(std::set<std::uint32_t>& points, const std::vector<std::uint32_t>& ranges) {
   for (std::size_t i = 0; i + 1 < ranges.size(); i += 2) {
     for (std::uint32_t c = ranges[i]; c <= ranges[i + 1]; ++c) points.insert(c);
-  }
-}
-
-void add_imgui_ranges(std::set<std::uint32_t>& points, const ImWchar* ranges) {
-  for (; ranges[0] != 0; ranges += 2) {
-    for (std::uint32_t c = ranges[0]; c <= ranges[1]; ++c) points.insert(c);
   }
 }
 
@@ -282,14 +276,13 @@ CjkFace choose_cjk_face(const std::optional<i18n::LanguageId>& interface_languag
 std::vector<std::uint32_t> cjk_ranges(CjkFace face) {
   std::set<std::uint32_t> points = message_cjk_points();
   add_ranges(points, CJK_BASE);
-  ImFontAtlas ranges_source;
   switch (face) {
     case CjkFace::Japanese:
-      add_imgui_ranges(points, ranges_source.GetGlyphRangesJapanese());
+      add_ranges(points, gui::japanese_glyph_ranges());
       break;
     case CjkFace::SimplifiedChinese:
     case CjkFace::TraditionalChinese:
-      add_imgui_ranges(points, ranges_source.GetGlyphRangesChineseSimplifiedCommon());
+      add_ranges(points, gui::chinese_common_glyph_ranges());
       break;
     case CjkFace::Korean:
       break;  // all Hangul syllables would be 11,172 glyphs per size

@@ -1,7 +1,5 @@
 #include "ui/screensaver/window.h"
 
-#include <imgui.h>
-
 #include <cstdio>
 #include <system_error>
 #include <thread>
@@ -10,6 +8,7 @@
 #include "base/overloaded.h"
 #include "i18n/localizer.h"
 #include "ui/fonts/fonts.h"
+#include "ui/toolkit/frame_state.h"
 #include "ui/toolkit/painter.h"
 #include "ui/toolkit/widgets.h"
 
@@ -63,9 +62,8 @@ void ScreensaverApp::update(gui::Context& ui) {
     if (input_ends(end_, events)) ended_ = true;
   }
   gui::begin_background(ui);
-  const ImVec2 pos = ImGui::GetWindowPos();
-  const ImVec2 size = ImGui::GetWindowSize();
-  gui::DrawListPainter painter(ImGui::GetWindowDrawList(), ui);
+  const gui::Rect window = gui::current_window_rect();
+  gui::DrawListPainter painter = gui::current_window_painter(ui);
   ViewMetrics m;
   m.heading_height = ui.measure_text(gui::FontRole::Heading, "Ag").y;
   m.body_height = ui.measure_text(gui::FontRole::Body, "Ag").y;
@@ -73,7 +71,7 @@ void ScreensaverApp::update(gui::Context& ui) {
     return ui.measure_text(weight >= 700 ? gui::FontRole::Strong : gui::FontRole::Body, text,
                            size_pt);
   };
-  draw_view(painter, {{pos.x, pos.y}, {pos.x + size.x, pos.y + size.y}}, snapshot(*shared_), m);
+  draw_view(painter, window, snapshot(*shared_), m);
   gui::end_background();
   if (ended_) ui.push_command(gui::command::Close{});
   ui.request_repaint_after(std::chrono::seconds(1));

@@ -227,4 +227,27 @@ bool has_glyph(const ImFont* font, std::uint32_t code_point) {
          nullptr;
 }
 
+namespace {
+
+std::vector<std::uint32_t> glyph_ranges(const ImWchar* ranges) {
+  std::vector<std::uint32_t> out;
+  for (; ranges[0] != 0; ranges += 2) {
+    out.push_back(ranges[0]);
+    out.push_back(ranges[1]);
+  }
+  return out;
+}
+
+}  // namespace
+
+std::vector<std::uint32_t> japanese_glyph_ranges() {
+  ImFontAtlas source;
+  return glyph_ranges(source.GetGlyphRangesJapanese());
+}
+
+std::vector<std::uint32_t> chinese_common_glyph_ranges() {
+  ImFontAtlas source;
+  return glyph_ranges(source.GetGlyphRangesChineseSimplifiedCommon());
+}
+
 }  // namespace tavro::gui

@@ -41,4 +41,10 @@ std::array<ImFont*, FONT_ROLES> build_font_atlas(ImFontAtlas& atlas, const FontD
 // Whether the font has a glyph of its own for the code point (no fallback box).
 bool has_glyph(const ImFont* font, std::uint32_t code_point);
 
+// The toolkit's own tables of the common characters of a language, as [first, last] pairs of
+// code points one after the other: Japanese (kana and the common kanji) and Chinese (the common
+// simplified hanzi).
+std::vector<std::uint32_t> japanese_glyph_ranges();
+std::vector<std::uint32_t> chinese_common_glyph_ranges();
+
 }  // namespace tavro::gui
