@@ -50,6 +50,7 @@
 #include "app/core/startup_logic.h"
 #include "app/core/states.h"
 #include "app/core/updates.h"
+#include "app/core/view.h"
 #include "app/core/welcome_state.h"
 #include "app/core/windows_registry.h"
 #include "app/files/browser.h"
@@ -411,6 +412,12 @@ class App {
   void handle_translations_sent(runtime::ui_event::TranslationsSent& sent);
   [[nodiscard]] const AppUpdates& updates() const { return updates_; }
 
+  // ---- The frame's view (view.h) -------------------------------------------------------------
+  // Gathers what the interface reads this frame; the shell calls it first in the interface pass.
+  void build_view();
+  // The view built last (one is built with the App, and again when another game is opened).
+  [[nodiscard]] const View& view() const { return view_; }
+
   // ---- State -------------------------------------------------------------------------------
   [[nodiscard]] const game::Game& game() const { return session_->game(); }
   [[nodiscard]] AnalysisSession& session() { return *session_; }
@@ -711,6 +718,7 @@ class App {
 
   std::uint64_t repaints_ = 0;
   std::uint64_t frame_ = 0;
+  View view_;
 };
 
 }  // namespace tavro::app

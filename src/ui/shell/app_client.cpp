@@ -137,6 +137,8 @@ void AppFrameClient::close_window_and_fullscreen(gui::Context& ui) {
 }
 
 void AppFrameClient::draw(gui::Context& ui) {
+  // What the interface reads of the App this frame, gathered before anything is drawn.
+  app_->build_view();
   passes::FrameScope scope{ui, *app_, *event_ring_, ui_states_};
   record_pointer_scale(ui);
   // What the commands would act on, once before anything is drawn.
