@@ -12,8 +12,6 @@
 #include <variant>
 #include <vector>
 
-#include "base/text.h"
-
 namespace tavro::provision::katago_options {
 
 struct Integer {
@@ -118,8 +116,5 @@ std::string starting_value(const KatagoOption& option);
 // The stored form of a Float value: three decimals, trailing zeros and point removed ("0.45",
 // "10").
 std::string number_text(double value);
-// A text without the white space (Unicode's) at both ends: the options' name for base's
-// trim_unicode.
-inline std::string_view trim(std::string_view text) { return ::tavro::text::trim_unicode(text); }
 
 }  // namespace tavro::provision::katago_options

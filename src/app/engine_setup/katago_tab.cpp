@@ -190,7 +190,7 @@ std::string section_heading(ko::KatagoSection section, std::size_t set_count) {
 }
 
 std::int64_t integer_shown(std::string_view text, const ko::Integer& range) {
-  const auto v = ko::trim(text);
+  const auto v = text::trim_unicode(text);
   std::int64_t n = range.min;
   std::string_view digits = v;
   if (!digits.empty() && digits.front() == '+') digits.remove_prefix(1);
@@ -202,7 +202,7 @@ std::int64_t integer_shown(std::string_view text, const ko::Integer& range) {
 }
 
 double float_shown(std::string_view text, const ko::Float& range) {
-  const auto v = ko::trim(text);
+  const auto v = text::trim_unicode(text);
   std::string_view s = v;
   if (!s.empty() && s.front() == '+') s.remove_prefix(1);
   double d = range.min;
@@ -214,7 +214,7 @@ double float_shown(std::string_view text, const ko::Float& range) {
 }
 
 bool bool_shown(std::string_view text) {
-  const auto v = ko::trim(text);
+  const auto v = text::trim_unicode(text);
   return v.size() == 4 && search_lower(v) == "true";
 }
 
@@ -244,13 +244,14 @@ std::vector<std::string> other_keys_of_route(const settings::StringMap& map,
 }
 
 bool can_add(ko::OptionRoute route, std::string_view key, std::string_view value) {
-  return ko::is_passable_key(route, ko::trim(key)) && !ko::trim(value).empty();
+  return ko::is_passable_key(route, text::trim_unicode(key)) && !text::trim_unicode(value).empty();
 }
 
 bool add_key(settings::StringMap& map, ko::OptionRoute route, std::string_view key,
              std::string_view value) {
   if (!can_add(route, key, value)) return false;
-  map.insert_or_assign(std::string(ko::trim(key)), std::string(ko::trim(value)));
+  map.insert_or_assign(std::string(text::trim_unicode(key)),
+                       std::string(text::trim_unicode(value)));
   return true;
 }
 
