@@ -26,7 +26,9 @@ void BM_OpenRecordToFirstAnswer(benchmark::State& state) {
   auto& a = h.start();
   log::set_min_level(log::Level::Warn);
   if (!h.frames_until(
-          [&] { return std::holds_alternative<app::engine_status::Ready>(a.engine_status()); },
+          [&] {
+            return std::holds_alternative<app::engine_status::Ready>(a.view().engine_status());
+          },
           std::chrono::seconds(20))) {
     state.SkipWithError("the stand-in did not become ready");
     return;
@@ -36,24 +38,25 @@ void BM_OpenRecordToFirstAnswer(benchmark::State& state) {
     auto start = Clock::now();
     a.open_record(record);
     double app_share = std::chrono::duration<double>(Clock::now() - start).count();
-    while (a.session().visits_of(a.current_node()) == 0 &&
+    while (a.session().visits_of(a.view().current_node()) == 0 &&
            Clock::now() - start < std::chrono::seconds(10)) {
       auto frame = Clock::now();
       a.logic();
-      if (a.session().visits_of(a.current_node()) > 0)
+      if (a.session().visits_of(a.view().current_node()) > 0)
         app_share += std::chrono::duration<double>(Clock::now() - frame).count();
     }
     auto took = std::chrono::duration<double>(Clock::now() - start).count();
     app_total += app_share;
     state.SetIterationTime(took);
-    if (a.session().visits_of(a.current_node()) == 0) state.SkipWithError("no answer came back");
+    if (a.session().visits_of(a.view().current_node()) == 0)
+      state.SkipWithError("no answer came back");
     // Let the rest of the quick pass settle so the next opening starts from a quiet engine.
     state.PauseTiming();
     a.stop_all();
     h.frames_until([] { return false; }, std::chrono::milliseconds(50));
     state.ResumeTiming();
   }
-  state.counters["nodes"] = static_cast<double>(a.game().node_count());
+  state.counters["nodes"] = static_cast<double>(a.view().game().node_count());
   state.counters["app_ms"] =
       benchmark::Counter(app_total * 1000.0, benchmark::Counter::kAvgIterations);
 }

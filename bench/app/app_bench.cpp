@@ -1,15 +1,11 @@
-// The App's per-command costs on a large game, the per-frame whole-game step, size refresh and
-// view, and building the App over an empty data folder.
+// The App's per-command costs on a large game, the per-frame whole-game step and size refresh,
+// and building the App over an empty data folder.
 #include <benchmark/benchmark.h>
 
-#include <array>
 #include <memory>
 
 #include "app/core/settings_sync.h"
 #include "app/harness/harness.h"
-#include "review/sample_analysis.h"
-#include "sgf/game_from_record.h"
-#include "sgf/parser.h"
 
 using namespace tavro;
 using app::testing::Harness;
@@ -54,7 +50,7 @@ struct Big {
 void BM_ViewCommand(benchmark::State& state) {
   Big b;
   for (auto _ : state) b.a->perform(Action::ToggleCoordinates);
-  state.counters["nodes"] = static_cast<double>(b.a->game().node_count());
+  state.counters["nodes"] = static_cast<double>(b.a->view().game().node_count());
 }
 BENCHMARK(BM_ViewCommand);
 
@@ -71,7 +67,7 @@ BENCHMARK(BM_NavigationCommand);
 
 void BM_SelectNode(benchmark::State& state) {
   Big b;
-  auto line = b.a->game().main_line();
+  auto line = b.a->view().game().main_line();
   std::size_t i = 0;
   for (auto _ : state) {
     b.a->select_node(line[i]);
@@ -82,7 +78,7 @@ BENCHMARK(BM_SelectNode);
 
 void BM_Edit(benchmark::State& state) {
   Big b;
-  auto cur = b.a->current_node();
+  auto cur = b.a->view().current_node();
   std::uint8_t x = 0;
   for (auto _ : state) {
     b.a->select_node(cur);
@@ -159,48 +155,6 @@ void BM_SettingsPassUnchangedThousandKeys(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(app::settings_sync::apply_changes(*b.a));
 }
 BENCHMARK(BM_SettingsPassUnchangedThousandKeys)->Unit(benchmark::kMicrosecond);
-
-// A 300-move 19x19 game with an analysis on every node of its line (30 candidates, 10-move lines,
-// the ownership map), at move 150.
-struct Analysed {
-  Harness h;
-  app::App* a = nullptr;
-  Analysed() {
-    a = &h.start();
-    log::set_min_level(log::Level::Warn);
-    constexpr std::size_t MOVES = 300;
-    constexpr std::uint8_t SIDE = 19;
-    auto parsed = sgf::parse(app::testing::record_of_moves(MOVES));
-    auto game = sgf::game_from_record::load_sgf(parsed->games.front());
-    review::AnalysisStore store;
-    std::array<std::uint8_t, std::size_t(SIDE) * SIDE> board{};
-    std::size_t move = 0;
-    for (const auto key : game->main_line()) {
-      if (const auto& m = game->node(key).move; m && m->point) {
-        board[std::size_t(m->point->y) * SIDE + m->point->x] =
-            m->color == game::Color::Black ? 1 : 2;
-      }
-      store.analyses.emplace(key, review::sample_analysis(board, SIDE, SIDE, move, MOVES, 30, 10));
-      ++move;
-    }
-    auto line = game->main_line();
-    a->load_game_into_view(
-        app::OpenedRecord{std::move(*game), std::move(store), {}, h.data_dir / "analysed.sgf"});
-    a->select_node(line[150]);
-    h.frame();
-  }
-};
-
-// What the interface reads of the App, gathered once a frame (the budget is 20 us).
-void BM_BuildView(benchmark::State& state) {
-  Analysed b;
-  for (auto _ : state) {
-    b.a->build_view();
-    benchmark::DoNotOptimize(&b.a->view());
-  }
-  state.counters["analysed"] = static_cast<double>(b.a->session().store().analyses.size());
-}
-BENCHMARK(BM_BuildView)->Unit(benchmark::kNanosecond);
 
 }  // namespace
 BENCHMARK_MAIN();

@@ -102,7 +102,7 @@ int main() {
   g.harness().startup.sgf = g.harness().write_file("bench.sgf", app::testing::record_of_moves(300));
   g.harness().startup.move = 150;
   g.start();
-  if (!g.frames_until([&] { return g.app().game().main_line().size() > 300; }, 5000)) {
+  if (!g.frames_until([&] { return g.app().view().game().main_line().size() > 300; }, 5000)) {
     std::fprintf(stderr, "the record did not open\n");
     return 1;
   }
@@ -143,8 +143,8 @@ int main() {
   analysed_board();
   // An unchanged preview asked for again: only the equality test runs.
   {
-    const auto& game = g.app().game();
-    const auto node = g.app().current_node();
+    const auto& game = g.app().view().game();
+    const auto node = g.app().view().current_node();
     const std::vector<review::Vertex> line{review::Vertex::at(3, 3), review::Vertex::at(15, 15),
                                            review::Vertex::at(3, 15), review::Vertex::at(15, 3)};
     std::optional<board_frame::LinePreview> preview;

@@ -98,8 +98,9 @@ void BM_Comment300(benchmark::State& s) {
 
 void BM_CountWindow300(benchmark::State& state) {
   run(state, [](gui_testing::GuiHarness& g, gui::Context& ui, const gui::Rect&) {
-    const auto& game = g.app().game();
-    const auto score = app::count_score(game, g.app().current_node(), app::CountChoice::ByRules);
+    const auto& game = g.app().view().game();
+    const auto score =
+        app::count_score(game, g.app().view().current_node(), app::CountChoice::ByRules);
     if (!score) return;
     count_tool::CountView view;
     view.rules = files::rules_label(game.rules());
@@ -107,7 +108,8 @@ void BM_CountWindow300(benchmark::State& state) {
     view.score = &*score;
     view.game_territory = game.rules().territory_scoring();
     auto choice = app::CountChoice::ByRules;
-    benchmark::DoNotOptimize(count_tool::count_window(ui, view, choice, g.app().keymap().bindings));
+    benchmark::DoNotOptimize(
+        count_tool::count_window(ui, view, choice, g.app().view().keymap().bindings));
   });
 }
 

@@ -73,7 +73,7 @@ void BM_DialogFrame(benchmark::State& state) {
     }
   }
   state.counters["cpu_median_ms"] = median(cpu);
-  state.counters["new_game_open"] = g.app().window_open(app::WindowId::NewGame) ? 1 : 0;
+  state.counters["new_game_open"] = g.app().view().window_open(app::WindowId::NewGame) ? 1 : 0;
   fs::remove_all(folder);
 }
 BENCHMARK(BM_DialogFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1);
@@ -120,7 +120,7 @@ void BM_Reanalyze5000(benchmark::State& state) {
     double c0 = thread_cpu_ms();
     a.reanalyze(dialogs::reanalyze::ReanalyzeRequest{false, 0, 0, 100, false});
     longest_tick = thread_cpu_ms() - c0;
-    while (!a.states().dialogs.reanalyze_queue.empty()) {
+    while (!a.view().states().dialogs.reanalyze_queue.empty()) {
       c0 = thread_cpu_ms();
       (void)a.reanalyze_tick();
       longest_tick = std::max(longest_tick, thread_cpu_ms() - c0);
@@ -136,8 +136,9 @@ void BM_Reanalyze5000(benchmark::State& state) {
   state.counters["longest_frame_ms"] = longest_frame;
   state.counters["frames_over_8ms"] = static_cast<double>(frames_over);
   state.counters["steps"] = static_cast<double>(steps);
-  state.counters["nodes"] = static_cast<double>(a.game().node_count());
-  state.counters["queued"] = static_cast<double>(a.notices().count("files-reanalyze-queued"));
+  state.counters["nodes"] = static_cast<double>(a.view().game().node_count());
+  state.counters["queued"] =
+      static_cast<double>(a.view().notices().count("files-reanalyze-queued"));
 }
 BENCHMARK(BM_Reanalyze5000)->Unit(benchmark::kMillisecond)->Iterations(1);
 

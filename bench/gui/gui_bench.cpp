@@ -104,8 +104,8 @@ void BM_FB300(benchmark::State& state) {
   log::set_min_level(log::Level::Warn);
   const bool loaded = g.frames_until(
       [&] {
-        return g.app().document().path.has_value() &&
-               g.app().game().node(g.app().current_node()).move_number == 150;
+        return g.app().view().document().path.has_value() &&
+               g.app().view().game().node(g.app().view().current_node()).move_number == 150;
       },
       5000);
   if (!loaded) {
@@ -131,11 +131,11 @@ void BM_FB300(benchmark::State& state) {
   const std::uint64_t previews_before = analysis.previews_built;
   // The sweep: from one of the position's eight most visited candidates to the next and round
   // again, in straight lines at 2 points a frame (about a quarter of a second over each marker).
-  std::optional<game::BoardGeometry> geometry = g.app().states().board_area.key_geometry;
+  std::optional<game::BoardGeometry> geometry = g.app().view().states().board_area.key_geometry;
   std::vector<gui::Vec2> stops;
   if (sweep) {
     const auto& analyses = g.app().session().store().analyses;
-    const auto it = analyses.find(g.app().current_node());
+    const auto it = analyses.find(g.app().view().current_node());
     if (!geometry || it == analyses.end()) {
       state.SkipWithError("no board drawn, or no analysis at move 150");
       return;
@@ -190,10 +190,10 @@ void BM_FB300(benchmark::State& state) {
   state.counters["cpu_p99_ms"] = quantile(cpu, 0.99);
   state.counters["wall_median_ms"] = quantile(wall, 0.5);
   state.counters["wall_p99_ms"] = quantile(wall, 0.99);
-  state.counters["nodes"] = static_cast<double>(g.app().game().node_count());
+  state.counters["nodes"] = static_cast<double>(g.app().view().game().node_count());
   state.counters["previews"] = static_cast<double>(analysis.previews_built - previews_before);
   state.counters["advanced"] =
-      g.app().settings().ui.experience == settings::Experience::Advanced ? 1 : 0;
+      g.app().view().settings().ui.experience == settings::Experience::Advanced ? 1 : 0;
 }
 BENCHMARK(BM_FB300)
     ->Arg(1)
@@ -230,7 +230,7 @@ void BM_Browser(benchmark::State& state) {
   }
   g.start();
   log::set_min_level(log::Level::Warn);
-  g.frames_until([&] { return g.app().document().path.has_value(); }, 5000);
+  g.frames_until([&] { return g.app().view().document().path.has_value(); }, 5000);
   g.frames(20);
   if (tiles) {
     // The toolkit finds the window by the part of its name after "###".
@@ -371,7 +371,7 @@ void BM_SettingsStep(benchmark::State& state) {
     auto step = app::settings_sync::apply_changes(a);
     benchmark::DoNotOptimize(step);
   }
-  state.counters["bindings"] = static_cast<double>(a.keymap().bindings.size());
+  state.counters["bindings"] = static_cast<double>(a.view().keymap().bindings.size());
 }
 BENCHMARK(BM_SettingsStep)->Unit(benchmark::kMicrosecond);
 
@@ -517,7 +517,7 @@ void BM_IDLE(benchmark::State& state) {
           const auto now = std::chrono::steady_clock::now();
           if (!first) first = now;
           if (!idle_from) {
-            if (now - *first < 2s || !w.app()->notices().items().empty()) {
+            if (now - *first < 2s || !w.app()->view().notices().items().empty()) {
               ui.request_repaint_after(100ms);
               return true;
             }

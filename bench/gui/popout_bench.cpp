@@ -67,8 +67,9 @@ void BM_GestureFrame(benchmark::State& state) {
   g.frames(20);
   const auto summary =
       windows.main_tree().find_editor(docking::Editor::of(docking::EditorKind::summary));
-  const auto* table = g.app().states().area_frame.rects_of(docking::WindowRef::main());
-  const auto* main_geometry = g.app().states().window_geometry.find(docking::WindowRef::main());
+  const auto* table = g.app().view().states().area_frame.rects_of(docking::WindowRef::main());
+  const auto* main_geometry =
+      g.app().view().states().window_geometry.find(docking::WindowRef::main());
   if (!summary || table == nullptr || main_geometry == nullptr) {
     state.SkipWithError("no Summary area in the layout");
     return;
@@ -97,7 +98,7 @@ void BM_GestureFrame(benchmark::State& state) {
       g.frame();
     });
   }
-  state.counters["armed"] = g.app().states().area_gesture.gesture.armed ? 1 : 0;
+  state.counters["armed"] = g.app().view().states().area_gesture.gesture.armed ? 1 : 0;
   state.counters["cpu_median_ms"] = bench_timing::median(cpu);
   state.counters["cpu_p99_ms"] = bench_timing::quantile(cpu, 0.99);
 }
@@ -152,7 +153,7 @@ void BM_IdlePopouts(benchmark::State& state) {
           // Idle from two seconds after the pop-outs opened, once no notice is listed (a listed
           // notice is redrawn four times a second until it expires).
           if (!idle_from) {
-            if (now - opened < 2s || !a.notices().items().empty()) {
+            if (now - opened < 2s || !a.view().notices().items().empty()) {
               ui.request_repaint_after(100ms);
               return true;
             }

@@ -114,7 +114,8 @@ void BM_Frame(benchmark::State& state) {
   for (auto _ : state) cpu = bench_timing::time_each(300, [&] { g.frame(); });
   state.counters["cpu_median_ms"] = median(cpu);
   if (state.range(0) == TRANSLATE || state.range(0) == TRANSLATE_3000)
-    state.counters["rows"] = static_cast<double>(g.app().states().translate.model->rows().size());
+    state.counters["rows"] =
+        static_cast<double>(g.app().view().states().translate.model->rows().size());
   fs::remove_all(folder);
 }
 BENCHMARK(BM_Frame)
@@ -135,7 +136,7 @@ void BM_TranslateSave(benchmark::State& state) {
   log::set_min_level(log::Level::Warn);
   g.app().toggle_translate_window();
   g.frames(3);
-  auto& s = const_cast<app::TranslateState&>(g.app().states().translate);
+  auto& s = const_cast<app::TranslateState&>(g.app().view().states().translate);
   for (const char* tag : {"de", "es", "ja", "ko", "zh-Hans", "zh-Hant", "en"}) {
     (void)app::translate_logic::choose_language(*s.model, s.window, tag);
     s.model->select(0);

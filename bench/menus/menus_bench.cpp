@@ -137,8 +137,8 @@ void BM_Shortcuts(benchmark::State& state) {
   auto& ui = o.g.ui();
   for (auto _ : state) {
     bool open = true;
-    const double us =
-        timed_frame(ui, [&] { (void)menus::shortcuts_window::show(ui, open, o.g.app().keymap()); });
+    const double us = timed_frame(
+        ui, [&] { (void)menus::shortcuts_window::show(ui, open, o.g.app().view().keymap()); });
     state.SetIterationTime(us / 1e6);
   }
 }

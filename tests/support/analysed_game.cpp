@@ -67,8 +67,8 @@ bool start_on_analysed_game(GuiHarness& g, const std::filesystem::path& record, 
   log::set_min_level(log::Level::Warn);
   return g.frames_until(
       [&] {
-        return g.app().document().path.has_value() &&
-               g.app().game().node(g.app().current_node()).move_number == move;
+        return g.app().view().document().path.has_value() &&
+               g.app().view().game().node(g.app().view().current_node()).move_number == move;
       },
       5000);
 }

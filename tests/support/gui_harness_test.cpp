@@ -211,8 +211,8 @@ TEST(GuiHarness, DroppedFilesOpenTheFirstRecord) {
   g.frame();
   const fs::path a = g.harness().write_file("a.sgf", "(;SZ[9];B[ee])");
   g.drop_files({a});
-  EXPECT_TRUE(g.frames_until([&] { return g.app().document().path.has_value(); }));
-  EXPECT_EQ(g.app().document().path->filename(), "a.sgf");
+  EXPECT_TRUE(g.frames_until([&] { return g.app().view().document().path.has_value(); }));
+  EXPECT_EQ(g.app().view().document().path->filename(), "a.sgf");
   g.frame();
   EXPECT_EQ(g.titles().back(), "a.sgf — Tavro.AI");
 }
@@ -260,8 +260,8 @@ TEST(AnalysedGame, EveryNodeCarriesItsCandidatesLinesAndMaps) {
   GuiHarness g;
   g.harness().startup.sgf = g.harness().write_file("analysed.sgf", text);
   g.start();
-  ASSERT_TRUE(g.frames_until([&] { return g.app().document().path.has_value(); }));
-  const auto& game = g.app().game();
+  ASSERT_TRUE(g.frames_until([&] { return g.app().view().document().path.has_value(); }));
+  const auto& game = g.app().view().game();
   const auto line = game.main_line();
   ASSERT_EQ(line.size(), 301U);
   const auto& store = g.app().session().store();
@@ -279,7 +279,7 @@ TEST(AnalysedGame, EveryNodeCarriesItsCandidatesLinesAndMaps) {
     EXPECT_TRUE(a.completed);
     EXPECT_EQ(a.origin, review::AnalysisOrigin::Saved);
   }
-  EXPECT_EQ(g.app().notices().count("files-analysis-unreadable"), 0U);
+  EXPECT_EQ(g.app().view().notices().count("files-analysis-unreadable"), 0U);
 }
 
 }  // namespace

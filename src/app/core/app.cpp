@@ -209,7 +209,6 @@ std::expected<std::unique_ptr<App>, std::string> App::create(main::Startup start
   if (a.normal_mode_) a.training_->read_stored_account(a.training_app());
   // The settings in force: the applied copy is the record the App was created with.
   settings_sync::start(a, startup);
-  a.build_view();
   return app;
 }
 

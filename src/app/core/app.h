@@ -122,13 +122,11 @@ class App {
   // ---- Frame bookkeeping (app_frame.cpp, windows_pass.cpp) ----------------------------------
   // The window pass: every open auxiliary window and question, in the registry's order.
   void windows_ui(WindowRows& rows);
-  [[nodiscard]] bool window_open(WindowId id) const;
   // How long until the earliest deadline that wants a frame (autoplay, the quiz's next step, the
   // recovery copy, the feed throttle); taken, so each frame asks once.
   std::optional<std::chrono::milliseconds> take_repaint_delay();
   // The training feed's slot, when a local listener serves the screensaver.
   void set_feed_slot(std::optional<services::feed::FeedHandle> slot);
-  [[nodiscard]] const FrameBookkeeping& frame_bookkeeping() const { return frame_book_; }
   // The Close Window and Full Screen commands, for the frame; each is cleared when taken.
   bool take_close_window() { return std::exchange(requests_.close_window, false); }
   bool take_fullscreen() { return std::exchange(requests_.fullscreen, false); }
@@ -136,7 +134,6 @@ class App {
   void set_quiz_advance(std::optional<std::chrono::steady_clock::time_point> due) {
     quiz_advance_due_ = due;
   }
-  [[nodiscard]] bool quiz_advance_pending() const { return quiz_advance_due_.has_value(); }
   // Before the documented scenes: no popover, no notices, and the main-line node at index
   // min(length - 1, 37) selected.
   void prepare_scenes();
@@ -146,33 +143,10 @@ class App {
   // Boots the engine the settings give now, with the next boot generation; the board's node is
   // planned again once the fresh engine is ready.
   void restart_engine();
-  // The newest 20 lines the engine wrote while starting, oldest first.
-  [[nodiscard]] const std::deque<std::string>& engine_start_lines() const {
-    return lifecycle_.start_lines();
-  }
-  [[nodiscard]] std::uint64_t boot_generation() const { return lifecycle_.boot_generation(); }
-  [[nodiscard]] const analysis::EngineLaunchConfig& launch_config() const { return launch_config_; }
-  // The newest resolution of the engine in use (its generation was the App's at the time).
-  [[nodiscard]] const std::optional<runtime::Outcome<std::string>>& engine_resolution() const {
-    return engine_resolution_;
-  }
   std::uint64_t begin_engine_resolution() { return lifecycle_.begin_resolution(); }
-  [[nodiscard]] const std::optional<analysis::BundleAttempt>& bundle_attempt() const {
-    return bundle_attempt_;
-  }
-  // Where the engine in use comes from, worked out when it became ready (also the crash reports').
-  [[nodiscard]] const std::optional<analysis::EngineDescription>& engine_description() const {
-    return engine_description_;
-  }
   // Engine Stats: a sample when one is due (at most every 250 ms), and what the panel shows
   // beside the samples. The history starts afresh with every engine process.
   bool sample_engine_stats();
-  [[nodiscard]] const analysis::engine_stats::EngineStats& engine_stats() const {
-    return engine_stats_;
-  }
-  [[nodiscard]] analysis::engine_stats::StatsView engine_stats_view() const;
-  // Whether queries can be sent now: false while the engine is starting or restarting.
-  [[nodiscard]] bool engine_takes_work() const;
   // The frame's refresh of the download sizes; `frame_figure` changes force a recomputation.
   void refresh_download_sizes(std::uint64_t frame_figure = 0,
                               const FileReader& reader = read_small_file);
@@ -205,12 +179,10 @@ class App {
   // Next or Previous Finding under the findings filter (app_findings.cpp): to the position before
   // the finding; finding_target says where, none when there is no such finding.
   void jump_to_finding(bool forward);
-  [[nodiscard]] std::optional<game::NodeKey> finding_target(bool forward) const;
   // To the position before the n-th finding (1-based) the filter keeps on the current line.
   void go_to_finding(std::size_t n);
   // Commits the typed comment (the comment editor's text) to the current node.
   void set_comment_draft(std::string text) { comment_draft_ = std::move(text); }
-  [[nodiscard]] const std::optional<std::string>& comment_draft() const { return comment_draft_; }
   void commit_pending_edits();
   void refresh_after_game_change();
 
@@ -238,7 +210,6 @@ class App {
   void apply_opened(files::OpenedRecord record, const files::IncomingGame& incoming);
   // A game built in memory, installed as opened from `path`.
   void load_game_into_view(OpenedRecord record);
-  [[nodiscard]] const std::optional<PendingOpen>& pending_open() const { return files_.pending; }
   void replace_pending();  // Replace
   void cancel_pending();   // Cancel
   bool save_first();       // Save first: the arrival applies once a complete save has landed
@@ -250,9 +221,7 @@ class App {
   // The frame's step for the save dialog's answer: a chosen path starts the write, a cancel drops
   // a Save first. True when the answer was a cancel.
   bool take_save_answers();
-  [[nodiscard]] bool save_dialog_shown() const { return files_.save_dialog_shown; }
   // ---- Questions and small windows (app_questions.cpp, app_small_windows.cpp) ---------------
-  [[nodiscard]] bool saving_first() const { return files_.save_first; }
   void answer_replace(dialogs::ReplaceAnswer answer);
   void answer_discard(dialogs::DiscardAnswer answer);
   // Replace your layout?: the answer to the pending switch to a built-in layout (app_dialogs.cpp).
@@ -261,7 +230,6 @@ class App {
   bool window_close_requested();
   void quit_frame();  // the frame's step of the quit flow, before the windows are drawn
   void answer_quit(dialogs::quit::QuitAnswer answer);
-  [[nodiscard]] bool quit_closing() const;
   void create_new_game(game::Game game, settings::NewGamePrefs prefs);
   void apply_game_info(const game::SetGameInfo& edit);
   void commit_game_info();  // a changed Game Info form is applied before the game changes hands
@@ -276,7 +244,6 @@ class App {
   // The frame's step for the requests the dialog chain left to the in-app browser.
   void serve_in_app_dialogs();
   void write_record(const std::filesystem::path& path);
-  [[nodiscard]] std::optional<std::filesystem::path> dialog_start_folder() const;
   void save_to(const std::filesystem::path& path, bool with_analysis = true);
   // Recovery copy: the per-frame decision, the write, and the copies of earlier runs.
   void recovery_tick();
@@ -290,17 +257,8 @@ class App {
   // The First Run prompt: opened with the catalogue fetched when it is not at hand.
   void open_first_run();
   void write_recovery();
-  [[nodiscard]] const std::vector<files::FoundCopy>& recovery_offers() const {
-    return files_.found;
-  }
   void restore_recovery();  // loads the first offered copy
   void discard_recovery();  // deletes the first offered copy
-  [[nodiscard]] const std::optional<files::RecoveryStore>& recovery_store() const {
-    return files_.recovery;
-  }
-  [[nodiscard]] std::optional<std::chrono::steady_clock::time_point> repaint_due() const {
-    return files_.repaint_at;
-  }
   // ---- In-app file browser (app_file_browser.cpp) -----------------------------------------
   // Opens the browser for a picker (replacing an open one) at the purpose's start folder and
   // starts listing it; `from_engine_setup` marks a browser opened by the Engine & Model window.
@@ -310,9 +268,6 @@ class App {
   // Closes the browser (its pending jobs' results are dropped from now on).
   void close_file_browser();
   [[nodiscard]] OpenFileBrowser* file_browser() { return browser_ ? &*browser_ : nullptr; }
-  [[nodiscard]] const OpenFileBrowser* file_browser() const {
-    return browser_ ? &*browser_ : nullptr;
-  }
   [[nodiscard]] FileBrowserJobs& file_browser_jobs() { return browser_jobs_; }
   // The documented scene's browser: the listing and every file's facts read here, at once.
   void settle_file_browser();
@@ -337,7 +292,6 @@ class App {
   // The window's Open: checks the field's link and starts the download; ignored while one runs or
   // while a game waits behind the Replace this game? question.
   void submit_link();
-  [[nodiscard]] const OpenFromUrl& open_from_url() const { return files_.url; }
   // File › Open from URL…: opens the window and, when its field is empty, asks the clipboard for
   // a link to fill it with (app_url_window.cpp).
   void open_url_window();
@@ -347,24 +301,12 @@ class App {
   void set_url_text(std::string text) { files_.url.link = std::move(text); }
   // True once after the window was opened: its field takes the keyboard.
   bool take_url_focus() { return std::exchange(flags_.url_focus, false); }
-  // Seconds since the Unix epoch by the App's clock (0 before it).
-  [[nodiscard]] std::int64_t unix_seconds() const {
-    return std::max<std::int64_t>(unix_ms(), 0) / 1000;
-  }
   void copy_branch();
   void copy_game();
   // Keeps the offer for the update strips and notes the update check as done, opens the engine
   // status popover, removes every notice and selects the 38th node of the main line (its last
   // node when the line is shorter).
   void show_update_offer(EngineOffer offer);
-  [[nodiscard]] const std::optional<EngineOffer>& update_offer() const { return update_offer_; }
-  // The offer an update check's catalogues make (either may be missing), from the facts the check
-  // gathered; none before any were gathered or when nothing is newer.
-  [[nodiscard]] std::optional<EngineOffer> engine_update_check(
-      const std::vector<provision::EngineAsset>* engines,
-      const std::vector<provision::ModelAsset>* models) const;
-  // The engine and model row of the update banner, while an offer stands.
-  [[nodiscard]] std::optional<services::updates::EngineOfferView> engine_offer_view() const;
   // The row's Dismiss: the offer goes until a later check finds one.
   void dismiss_engine_offer();
   // The row's Ignore this build: the build is never offered again; the whole offer goes.
@@ -382,9 +324,6 @@ class App {
   void set_engine_channel(settings::Channel channel);
   // After a switch to a new build: the builds of its back end it supersedes go (in the background).
   void prune_after_switch(provision::Backend backend, const std::string& in_use);
-  // The engine catalogue the fetches use: the fixed one of the scenes, else the update channel's
-  // on the file server of the setting engine.catalogue_url.
-  [[nodiscard]] std::string engine_catalog_address() const;
   // ---- Updates (app_updates.cpp) -------------------------------------------------------------
   // Check for Updates…: the running check wakes at once and its answer may show a notice.
   void request_update_check();
@@ -410,17 +349,144 @@ class App {
   // After the window is drawn: a damaged overlay's notice, and the submission Send asked for.
   void translate_after_window();
   void handle_translations_sent(runtime::ui_event::TranslationsSent& sent);
-  [[nodiscard]] const AppUpdates& updates() const { return updates_; }
 
-  // ---- The frame's view (view.h) -------------------------------------------------------------
-  // Gathers what the interface reads this frame; the shell calls it first in the interface pass.
-  void build_view();
-  // The view built last (one is built with the App, and again when another game is opened).
+  // ---- The App's read-only face (view.h) -------------------------------------------------------
   [[nodiscard]] const View& view() const { return view_; }
 
   // ---- State -------------------------------------------------------------------------------
-  [[nodiscard]] const game::Game& game() const { return session_->game(); }
   [[nodiscard]] AnalysisSession& session() { return *session_; }
+  [[nodiscard]] docking::Windows& windows() { return *windows_; }
+  [[nodiscard]] docking::BoardView& key_board_view();
+  [[nodiscard]] States& states_mut() { return *states_; }
+  // The welcome screen's choices of this frame (app_welcome.cpp); ignored when it is not shown.
+  void set_welcome_choices(const Welcome& choices);
+  // Get started: stores the experience and both privacy answers, puts the experience's layout in
+  // place (no undo step) and leaves the welcome screen.
+  void finish_welcome(const Welcome& answers);
+  // Shows the welcome screen as a first launch does (its boxes as the settings answered them,
+  // unticked while unanswered), or leaves it without storing anything (the documented scenes).
+  void show_welcome(bool shown);
+  [[nodiscard]] settings::SecretStore& credentials() { return *credentials_; }
+  [[nodiscard]] CatalogueRecord& catalogue() { return catalogue_; }
+  // The Go servers: their state over the cache of followed players, the Open from Server window.
+  [[nodiscard]] ServersApp& servers() { return *servers_app_; }
+  [[nodiscard]] runtime::BackgroundRuntime& runtime() { return *runtime_; }
+  // ---- Training contribution (app_training.cpp) ------------------------------------------
+  // The controller of the engine's contribute mode; none once on_exit has dropped it (which ends
+  // its process).
+  [[nodiscard]] contribute::Training* training() { return training_.get(); }
+  // What the controller reads and writes of the App at each call.
+  [[nodiscard]] contribute::TrainingApp training_app();
+  [[nodiscard]] AppTrainingDocument& training_document() { return *training_document_; }
+
+  // ---- What the window reports -------------------------------------------------------------
+  // Whether a later launch asked for the window to come forward; the request is taken.
+  bool take_raise_window() { return std::exchange(requests_.raise_window, false); }
+  // The main window's inner size, kept for the next start.
+  void record_window_size(float width, float height);
+  // The bindings in force (the settings propagation resolves them after a change of the keys).
+  void set_keymap(keymap::Keymap keymap) { keymap_ = std::move(keymap); }
+  // The interface scale as the window's zoom left it.
+  void set_interface_scale(float scale) { settings_.display.interface_scale = scale; }
+  // Edits the settings record in place (the settings window's changes); the frame's check then
+  // applies what the analysis reads.
+  template <class Edit>
+  void change_settings(Edit&& edit) {
+    std::forward<Edit>(edit)(settings_);
+  }
+  // A notice the window raises itself (files dropped beside the one opened, say).
+  void post_notice(notices::NoticeKind kind, notices::NoticeText text) {
+    notices_.post(kind, std::move(text));
+  }
+
+  // For the frame and tests: the guess quiz's pending verdict, and the automatic-step target.
+  void set_quiz_pending(bool pending) { quiz_pending_ = pending; }
+  void set_auto_step_target(std::optional<game::NodeKey> k) { auto_step_target_ = k; }
+  // The layout before and after a change made by the frame (a drag, a split), one undo step.
+  void record_layout_change(docking::LayoutSnapshot before);
+  // Layout › Standard Layout: the built-in layout now, or Replace your layout? first when the
+  // arrangement on screen equals no built-in and no saved layout.
+  void apply_standard_layout(docking::Experience experience);
+  // Makes the experience current and puts its built-in layout in place of the main window's,
+  // one undo step; pop-out windows stay.
+  void replace_with_standard(docking::Experience experience);
+  // The Layouts window's requests of one frame, carried out once it is drawn
+  // (app_layouts_window.cpp).
+  layouts_window::Outcome carry_out_layouts(const layouts_window::Requests& requests);
+  // ---- Areas (app_areas.cpp) -----------------------------------------------------------------
+  // The commands an area's body or menu queued, in order, on the targeted area: what is typed is
+  // committed before an undo, and the engine's modes are not started while it is not ready.
+  void apply_area_actions(std::vector<keymap::Action> actions);
+  // The View menu's choice of a panel: an area showing it becomes the targeted area and flashes;
+  // when none does, a column a quarter of the window wide at the right shows it.
+  void show_panel(docking::Editor editor);
+
+ private:
+  // ---- What the App's read-only face reads (view.h) ------------------------------------------
+  friend class View;
+  [[nodiscard]] bool window_open(WindowId id) const;
+  [[nodiscard]] const FrameBookkeeping& frame_bookkeeping() const { return frame_book_; }
+  [[nodiscard]] bool quiz_advance_pending() const { return quiz_advance_due_.has_value(); }
+  // The newest 20 lines the engine wrote while starting, oldest first.
+  [[nodiscard]] const std::deque<std::string>& engine_start_lines() const {
+    return lifecycle_.start_lines();
+  }
+  [[nodiscard]] std::uint64_t boot_generation() const { return lifecycle_.boot_generation(); }
+  [[nodiscard]] const analysis::EngineLaunchConfig& launch_config() const { return launch_config_; }
+  // The newest resolution of the engine in use (its generation was the App's at the time).
+  [[nodiscard]] const std::optional<runtime::Outcome<std::string>>& engine_resolution() const {
+    return engine_resolution_;
+  }
+  [[nodiscard]] const std::optional<analysis::BundleAttempt>& bundle_attempt() const {
+    return bundle_attempt_;
+  }
+  // Where the engine in use comes from, worked out when it became ready (also the crash reports').
+  [[nodiscard]] const std::optional<analysis::EngineDescription>& engine_description() const {
+    return engine_description_;
+  }
+  [[nodiscard]] const analysis::engine_stats::EngineStats& engine_stats() const {
+    return engine_stats_;
+  }
+  [[nodiscard]] analysis::engine_stats::StatsView engine_stats_view() const;
+  // Whether queries can be sent now: false while the engine is starting or restarting.
+  [[nodiscard]] bool engine_takes_work() const;
+  [[nodiscard]] std::optional<game::NodeKey> finding_target(bool forward) const;
+  [[nodiscard]] const std::optional<std::string>& comment_draft() const { return comment_draft_; }
+  [[nodiscard]] const std::optional<PendingOpen>& pending_open() const { return files_.pending; }
+  [[nodiscard]] bool save_dialog_shown() const { return files_.save_dialog_shown; }
+  [[nodiscard]] bool saving_first() const { return files_.save_first; }
+  [[nodiscard]] bool quit_closing() const;
+  [[nodiscard]] std::optional<std::filesystem::path> dialog_start_folder() const;
+  [[nodiscard]] const std::vector<files::FoundCopy>& recovery_offers() const {
+    return files_.found;
+  }
+  [[nodiscard]] const std::optional<files::RecoveryStore>& recovery_store() const {
+    return files_.recovery;
+  }
+  [[nodiscard]] std::optional<std::chrono::steady_clock::time_point> repaint_due() const {
+    return files_.repaint_at;
+  }
+  [[nodiscard]] const OpenFileBrowser* file_browser() const {
+    return browser_ ? &*browser_ : nullptr;
+  }
+  [[nodiscard]] const OpenFromUrl& open_from_url() const { return files_.url; }
+  // Seconds since the Unix epoch by the App's clock (0 before it).
+  [[nodiscard]] std::int64_t unix_seconds() const {
+    return std::max<std::int64_t>(unix_ms(), 0) / 1000;
+  }
+  [[nodiscard]] const std::optional<EngineOffer>& update_offer() const { return update_offer_; }
+  // The offer an update check's catalogues make (either may be missing), from the facts the check
+  // gathered; none before any were gathered or when nothing is newer.
+  [[nodiscard]] std::optional<EngineOffer> engine_update_check(
+      const std::vector<provision::EngineAsset>* engines,
+      const std::vector<provision::ModelAsset>* models) const;
+  // The engine and model row of the update banner, while an offer stands.
+  [[nodiscard]] std::optional<services::updates::EngineOfferView> engine_offer_view() const;
+  // The engine catalogue the fetches use: the fixed one of the scenes, else the update channel's
+  // on the file server of the setting engine.catalogue_url.
+  [[nodiscard]] std::string engine_catalog_address() const;
+  [[nodiscard]] const AppUpdates& updates() const { return updates_; }
+  [[nodiscard]] const game::Game& game() const { return session_->game(); }
   [[nodiscard]] const AnalysisSession& session() const { return *session_; }
   [[nodiscard]] game::NodeKey current_node() const { return session_->current(); }
   [[nodiscard]] const std::optional<game::NodeKey>& viewed_line_end() const {
@@ -432,27 +498,16 @@ class App {
   [[nodiscard]] const Document& document() const { return document_; }
   [[nodiscard]] const game::History& history() const { return history_; }
   [[nodiscard]] const docking::LayoutHistory& layout_history() const { return layout_history_; }
-  [[nodiscard]] docking::Windows& windows() { return *windows_; }
   [[nodiscard]] const docking::Windows& windows() const { return *windows_; }
   // The view of the key board area (the board keyboard commands act on: the one under the
   // pointer, else the first drawn); the App's own record while no board area was drawn.
   [[nodiscard]] const docking::BoardView& board_view() const;
-  [[nodiscard]] docking::BoardView& key_board_view();
   [[nodiscard]] const WindowFlags& window_flags() const { return flags_; }
   [[nodiscard]] const Requests& requests() const { return requests_; }
   // The state structs of the parts of the program, one named member each (states.h). An area
   // panel sees the App read-only and keeps its own interface state in the mutable aggregate;
   // everything else it changes through commands.
   [[nodiscard]] const States& states() const { return *states_; }
-  [[nodiscard]] States& states_mut() { return *states_; }
-  // The welcome screen's choices of this frame (app_welcome.cpp); ignored when it is not shown.
-  void set_welcome_choices(const Welcome& choices);
-  // Get started: stores the experience and both privacy answers, puts the experience's layout in
-  // place (no undo step) and leaves the welcome screen.
-  void finish_welcome(const Welcome& answers);
-  // Shows the welcome screen as a first launch does (its boxes as the settings answered them,
-  // unticked while unanswered), or leaves it without storing anything (the documented scenes).
-  void show_welcome(bool shown);
   // The engine's shared log (its output and the program's notes about it).
   [[nodiscard]] const std::shared_ptr<engine::EngineLog>& engine_log() const { return engine_log_; }
   [[nodiscard]] EngineFlow engine_flow() const { return engine_flow_; }
@@ -476,21 +531,8 @@ class App {
   }
   [[nodiscard]] const std::string& instance() const { return instance_; }
   [[nodiscard]] bool holds_data_folder() const { return data_lock_.held(); }
-  [[nodiscard]] settings::SecretStore& credentials() { return *credentials_; }
-  [[nodiscard]] CatalogueRecord& catalogue() { return catalogue_; }
-  // The Go servers: their state over the cache of followed players, the Open from Server window.
-  [[nodiscard]] ServersApp& servers() { return *servers_app_; }
   [[nodiscard]] const runtime::UiEventSender& sender() const { return sender_; }
-  [[nodiscard]] runtime::BackgroundRuntime& runtime() { return *runtime_; }
   [[nodiscard]] const engine::UpdateReceiver& engine_updates() const { return engine_updates_; }
-  // ---- Training contribution (app_training.cpp) ------------------------------------------
-  // The controller of the engine's contribute mode; none once on_exit has dropped it (which ends
-  // its process).
-  [[nodiscard]] contribute::Training* training() { return training_.get(); }
-  // What the controller reads and writes of the App at each call.
-  [[nodiscard]] contribute::TrainingApp training_app();
-  [[nodiscard]] AppTrainingDocument& training_document() { return *training_document_; }
-
   [[nodiscard]] AnalysisMode mode() const { return mode_; }
   [[nodiscard]] std::uint32_t pass_counter() const { return pass_counter_; }
   [[nodiscard]] std::uint32_t visit_multiplier() const { return visit_multiplier_; }
@@ -504,53 +546,10 @@ class App {
   [[nodiscard]] std::optional<Tool> kept_tool() const { return kept_tool_; }
   [[nodiscard]] std::uint64_t repaints() const { return repaints_; }
   [[nodiscard]] std::uint64_t frame() const { return frame_; }
-
-  // ---- What the window reports -------------------------------------------------------------
-  // Whether a later launch asked for the window to come forward; the request is taken.
-  bool take_raise_window() { return std::exchange(requests_.raise_window, false); }
-  // The main window's inner size, kept for the next start.
-  void record_window_size(float width, float height);
-  // The bindings in force (the settings propagation resolves them after a change of the keys).
-  void set_keymap(keymap::Keymap keymap) { keymap_ = std::move(keymap); }
   // The App's clock (the injected one in tests).
   [[nodiscard]] std::chrono::steady_clock::time_point clock_now() const { return now(); }
-  // The interface scale as the window's zoom left it.
-  void set_interface_scale(float scale) { settings_.display.interface_scale = scale; }
-  // Edits the settings record in place (the settings window's changes); the frame's check then
-  // applies what the analysis reads.
-  template <class Edit>
-  void change_settings(Edit&& edit) {
-    std::forward<Edit>(edit)(settings_);
-  }
-  // A notice the window raises itself (files dropped beside the one opened, say).
-  void post_notice(notices::NoticeKind kind, notices::NoticeText text) {
-    notices_.post(kind, std::move(text));
-  }
-
-  // For the frame and tests: the guess quiz's pending verdict, and the automatic-step target.
-  void set_quiz_pending(bool pending) { quiz_pending_ = pending; }
   [[nodiscard]] bool quiz_pending() const { return quiz_pending_; }
-  void set_auto_step_target(std::optional<game::NodeKey> k) { auto_step_target_ = k; }
-  // The layout before and after a change made by the frame (a drag, a split), one undo step.
-  void record_layout_change(docking::LayoutSnapshot before);
-  // Layout › Standard Layout: the built-in layout now, or Replace your layout? first when the
-  // arrangement on screen equals no built-in and no saved layout.
-  void apply_standard_layout(docking::Experience experience);
-  // Makes the experience current and puts its built-in layout in place of the main window's,
-  // one undo step; pop-out windows stay.
-  void replace_with_standard(docking::Experience experience);
-  // The Layouts window's requests of one frame, carried out once it is drawn
-  // (app_layouts_window.cpp).
-  layouts_window::Outcome carry_out_layouts(const layouts_window::Requests& requests);
-  // ---- Areas (app_areas.cpp) -----------------------------------------------------------------
-  // The commands an area's body or menu queued, in order, on the targeted area: what is typed is
-  // committed before an undo, and the engine's modes are not started while it is not ready.
-  void apply_area_actions(std::vector<keymap::Action> actions);
-  // The View menu's choice of a panel: an area showing it becomes the targeted area and flashes;
-  // when none does, a column a quarter of the window wide at the right shows it.
-  void show_panel(docking::Editor editor);
 
- private:
   friend class AppTrainingDocument;
   friend struct FrameInputHandler;  // app_input.cpp, app_paste.cpp
   App();
@@ -718,7 +717,7 @@ class App {
 
   std::uint64_t repaints_ = 0;
   std::uint64_t frame_ = 0;
-  View view_;
+  View view_{*this};
 };
 
 }  // namespace tavro::app

@@ -346,8 +346,6 @@ void App::install_game(files::OpenedRecord record, files::Document document) {
   settle_window_.clear();
   comment_draft_.reset();
   review_stale_ = true;
-  // The view named the old session's game and store.
-  build_view();
 }
 
 // ---- Saving ------------------------------------------------------------------------------------

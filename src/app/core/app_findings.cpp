@@ -17,12 +17,12 @@ std::vector<review::Finding> filtered_line_findings(const AnalysisSession& sessi
 }
 
 const LineFindings& current_findings(const App& app, States& states) {
-  const auto& s = app.session();
-  const auto& filter = app.states().findings_filter.filter;
-  const auto& kept = app.states().line_findings;
-  const bool same_findings = kept.builds > 0 && kept.document == app.document().id &&
+  const auto& s = app.view().session();
+  const auto& filter = app.view().states().findings_filter.filter;
+  const auto& kept = app.view().states().line_findings;
+  const bool same_findings = kept.builds > 0 && kept.document == app.view().document().id &&
                              kept.changes == s.game().change_count() &&
-                             kept.analysis == app.document().analysis_revision &&
+                             kept.analysis == app.view().document().analysis_revision &&
                              kept.config == s.config() && kept.filter == filter;
   if (same_findings && kept.at == s.current()) return kept;
   const auto refresh = [&](LineFindings& f) {
@@ -34,9 +34,9 @@ const LineFindings& current_findings(const App& app, States& states) {
     const auto it = std::find(f.line.begin(), f.line.end(), s.current());
     f.current = it == f.line.end() ? std::nullopt : std::optional<std::size_t>(it - f.line.begin());
     if (!rebuild) return;
-    f.document = app.document().id;
+    f.document = app.view().document().id;
     f.changes = s.game().change_count();
-    f.analysis = app.document().analysis_revision;
+    f.analysis = app.view().document().analysis_revision;
     f.config = s.config();
     f.filter = filter;
     f.findings = filtered_line_findings(s, filter);
@@ -49,7 +49,7 @@ const LineFindings& current_findings(const App& app, States& states) {
     ++f.builds;
   };
   refresh(states.line_findings);
-  return app.states().line_findings;
+  return app.view().states().line_findings;
 }
 
 const LineFindings& current_findings(App& app) { return current_findings(app, app.states_mut()); }

@@ -38,7 +38,7 @@ std::optional<float> within(float distance, float tolerance) {
 }
 
 std::uint8_t cell_at(const App& app, game::Point p) {
-  auto board = app.game().board_at(app.current_node());
+  auto board = app.view().game().board_at(app.view().current_node());
   if (p.x >= board->width() || p.y >= board->height()) return 0;
   return board->at(p);
 }
@@ -65,9 +65,9 @@ void warn_label_empty(App& app) {
 
 // The label box's text as the Label tool reads it, and its next free label on the current node.
 std::string box_label(const App& app) {
-  const auto used = used_labels(app.game().node(app.current_node()).markup());
-  return label::next_free(std::string(text::trim(app.states().label_tool_text.next, " \t\n\r")),
-                          used);
+  const auto used = used_labels(app.view().game().node(app.view().current_node()).markup());
+  return label::next_free(
+      std::string(text::trim(app.view().states().label_tool_text.next, " \t\n\r")), used);
 }
 
 void set_box(App& app, std::string text) {
@@ -85,27 +85,27 @@ void stroke_setup_point(App& app, SetupStroke& stroke, game::Point p) {
                      : stroke.content == 2 ? game::StoneKind::White
                                            : game::StoneKind::Empty;
   app.states_mut().edit_join.joining = stroke.changed;
-  const bool applied = app.apply_edit(game::SetStone{app.current_node(), p, stone});
+  const bool applied = app.apply_edit(game::SetStone{app.view().current_node(), p, stone});
   app.states_mut().edit_join.joining = false;
   if (!applied) return;
   stroke.changed = true;
-  stroke.node = app.current_node();
+  stroke.node = app.view().current_node();
 }
 
 // One point of a mark stroke (adding only where the mark is missing, removing only where it is).
 void stroke_mark_point(App& app, MarkStroke& stroke, game::Point p) {
-  const auto& g = app.game();
+  const auto& g = app.view().game();
   if (stroke.removing !=
-      stroke_finds(g.node(app.current_node()).markup(), p, stroke.mark, stroke.removing))
+      stroke_finds(g.node(app.view().current_node()).markup(), p, stroke.mark, stroke.removing))
     return;
   std::optional<game::Mark> mark;
   if (!stroke.removing) mark = stroke.mark;
   app.states_mut().edit_join.joining = stroke.changed;
-  const bool applied = app.apply_edit(game::SetMark{app.current_node(), p, std::move(mark)});
+  const bool applied = app.apply_edit(game::SetMark{app.view().current_node(), p, std::move(mark)});
   app.states_mut().edit_join.joining = false;
   if (!applied) return;
   stroke.changed = true;
-  stroke.node = app.current_node();
+  stroke.node = app.view().current_node();
 }
 
 }  // namespace
@@ -273,22 +273,22 @@ void set_setup_stone(App& app, game::Point point, std::uint8_t content) {
   const auto stone = want == 1   ? game::StoneKind::Black
                      : want == 2 ? game::StoneKind::White
                                  : game::StoneKind::Empty;
-  app.apply_edit(game::SetStone{app.current_node(), point, stone});
+  app.apply_edit(game::SetStone{app.view().current_node(), point, stone});
 }
 
 void toggle_mark(App& app, game::Point point, const game::Mark& mark) {
-  const auto markup = app.game().node(app.current_node()).markup();
+  const auto markup = app.view().game().node(app.view().current_node()).markup();
   const auto* e = mark_at(markup, point);
   std::optional<game::Mark> set = mark;
   if (e != nullptr && e->mark == mark) set.reset();
-  app.apply_edit(game::SetMark{app.current_node(), point, std::move(set)});
+  app.apply_edit(game::SetMark{app.view().current_node(), point, std::move(set)});
 }
 
 void place_label(App& app, game::Point point) {
-  const auto markup = app.game().node(app.current_node()).markup();
+  const auto markup = app.view().game().node(app.view().current_node()).markup();
   if (const auto* e = mark_at(markup, point); e && e->mark.kind == game::MarkKind::Label) {
     std::string text = e->mark.text;
-    if (app.apply_edit(game::SetMark{app.current_node(), point, std::nullopt}))
+    if (app.apply_edit(game::SetMark{app.view().current_node(), point, std::nullopt}))
       set_box(app, std::move(text));
     return;
   }
@@ -300,13 +300,13 @@ void place_label(App& app, game::Point point) {
   }
   used.push_back(text);
   std::string following = label::next_free(label::next(text), used);
-  if (app.apply_edit(game::SetMark{app.current_node(), point, game::Mark::label(text)}))
+  if (app.apply_edit(game::SetMark{app.view().current_node(), point, game::Mark::label(text)}))
     set_box(app, std::move(following));
 }
 
 void toggle_dead_chain(App& app, game::Point point, bool shift) {
-  const auto& g = app.game();
-  const auto cur = app.current_node();
+  const auto& g = app.view().game();
+  const auto cur = app.view().current_node();
   auto board = g.board_at(cur);
   if (point.x >= board->width() || point.y >= board->height() || board->at(point) == 0) return;
   // The dead stones are the territory marks that lie on stones.
@@ -318,10 +318,10 @@ void toggle_dead_chain(App& app, game::Point point, bool shift) {
 }
 
 void remove_drawing(App& app, std::size_t index) {
-  auto drawings = app.game().node(app.current_node()).drawings();
+  auto drawings = app.view().game().node(app.view().current_node()).drawings();
   if (index >= drawings.size()) return;
   drawings.erase(drawings.begin() + static_cast<std::ptrdiff_t>(index));
-  app.apply_edit(game::SetDrawings{app.current_node(), std::move(drawings)});
+  app.apply_edit(game::SetDrawings{app.view().current_node(), std::move(drawings)});
 }
 
 void tool_click(App& app, Tool tool, std::optional<game::Point> point, game::BoardPos at,
@@ -334,7 +334,7 @@ void tool_click(App& app, Tool tool, std::optional<game::Point> point, game::Boa
       text_box::open(app, at, shift);
       return;
     }
-    const auto drawings = app.game().node(app.current_node()).drawings();
+    const auto drawings = app.view().game().node(app.view().current_node()).drawings();
     if (auto i = drawing_under(drawings, at)) remove_drawing(app, *i);
     return;
   }
@@ -355,7 +355,7 @@ void tool_click(App& app, Tool tool, std::optional<game::Point> point, game::Boa
       place_label(app, *point);
       return;
     case Tool::Score: {
-      const auto cur = app.current_node();
+      const auto cur = app.view().current_node();
       {
         CountToolState& s = app.states_mut().count_tool;
         if (std::find(s.counted.begin(), s.counted.end(), cur) == s.counted.end())
@@ -382,7 +382,7 @@ void begin_stroke(App& app, const game::BoardGeometry& geometry, Tool tool, game
   if (under.empty()) return;
   const game::Point p = under.front();
   if (is_setup_tool(tool)) {
-    SetupStroke stroke{press, app.current_node(), setup_content(tool, shift), false};
+    SetupStroke stroke{press, app.view().current_node(), setup_content(tool, shift), false};
     // A stroke that starts on a stone of its own colour takes stones away.
     if (stroke.content != 0 && cell_at(app, p) == stroke.content) stroke.content = 0;
     app.states_mut().board_stroke.setup = stroke;
@@ -390,8 +390,8 @@ void begin_stroke(App& app, const game::BoardGeometry& geometry, Tool tool, game
   }
   auto mark = tool_mark(tool);
   if (!mark) return;
-  const auto markup = app.game().node(app.current_node()).markup();
-  MarkStroke stroke{*mark, app.current_node(), press, false, false};
+  const auto markup = app.view().game().node(app.view().current_node()).markup();
+  MarkStroke stroke{*mark, app.view().current_node(), press, false, false};
   if (tool == Tool::Label) {
     const auto* e = mark_at(markup, p);
     stroke.removing = e != nullptr && e->mark.kind == game::MarkKind::Label;
@@ -416,7 +416,7 @@ void continue_stroke(App& app, const game::BoardGeometry& geometry,
     mark = std::exchange(s.mark, std::nullopt);
   }
   if (setup) {
-    if (setup->node != app.current_node()) return;
+    if (setup->node != app.view().current_node()) return;
     if (pointer) {
       for (auto p : geometry.points_along(setup->last, *pointer))
         stroke_setup_point(app, *setup, p);
@@ -426,7 +426,7 @@ void continue_stroke(App& app, const game::BoardGeometry& geometry,
     if (!stopped) app.states_mut().board_stroke.setup = setup;
     return;
   }
-  if (!mark || mark->node != app.current_node()) return;
+  if (!mark || mark->node != app.view().current_node()) return;
   if (!pointer) return;
   for (auto p : geometry.points_along(mark->last, *pointer)) stroke_mark_point(app, *mark, p);
   mark->last = *pointer;
@@ -436,7 +436,7 @@ void continue_stroke(App& app, const game::BoardGeometry& geometry,
     return;
   }
   if (mark->mark.kind == game::MarkKind::Label && !mark->removing && mark->changed) {
-    const auto used = used_labels(app.game().node(mark->node).markup());
+    const auto used = used_labels(app.view().game().node(mark->node).markup());
     set_box(app, label::next_free(label::next(mark->mark.text), used));
   }
 }

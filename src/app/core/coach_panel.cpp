@@ -50,14 +50,14 @@ std::uint64_t signature(const review::AnalysisStore& store, game::NodeKey node) 
 }
 
 std::vector<std::vector<std::string>> make_plan(const App& app, game::NodeKey node) {
-  const auto& game = app.session().game();
+  const auto& game = app.view().session().game();
   const std::uint8_t w = game.width();
   const std::uint8_t h = game.height();
   return sc::plan_lines([&](const std::vector<std::string>& line) {
     std::vector<std::string> moves;
     const auto vertices = vertices_of(line, w, h);
     if (!vertices) return moves;
-    const auto& store = app.session().store();
+    const auto& store = app.view().session().store();
     const review::NodeAnalysis* a = nullptr;
     if (vertices->empty()) {
       if (const auto it = store.analyses.find(node); it != store.analyses.end()) a = &it->second;
@@ -78,13 +78,13 @@ namespace {
 // The node, its id and whether the coach is shown, without the reading.
 Frame frame_head(const App& app) {
   Frame f;
-  const auto& session = app.session();
+  const auto& session = app.view().session();
   f.node = session.current();
   f.id = sc::NodeId{f.node.index, f.node.version};
   f.has_move = session.game().node_move(f.node).has_value();
-  if (app.vs_engine().color) {
+  if (app.view().vs_engine().color) {
     f.visibility = sc::Visibility::HiddenPlaying;
-  } else if (app.guess_mode()) {
+  } else if (app.view().guess_mode()) {
     f.visibility = sc::Visibility::HiddenGuessing;
   }
   return f;
@@ -95,10 +95,10 @@ Frame frame_head(const App& app) {
 Frame frame_of(const App& app) {
   Frame f = frame_head(app);
   if (f.visibility != sc::Visibility::Shown) return f;
-  const auto& s = app.states().coach_panel;
-  const bool planned = s.plan_node == f.node && s.plan_document == app.document().id;
-  const auto& game = app.session().game();
-  const auto& store = app.session().store();
+  const auto& s = app.view().states().coach_panel;
+  const bool planned = s.plan_node == f.node && s.plan_document == app.view().document().id;
+  const auto& game = app.view().session().game();
+  const auto& store = app.view().session().store();
   std::vector<bool> complete;
   if (planned) {
     complete.reserve(s.plan.size());
@@ -116,7 +116,7 @@ Frame frame_of(const App& app) {
 void prepare_step(App& app) {
   const Frame head = frame_head(app);
   const auto& session = app.session();
-  const std::uint64_t document = app.document().id;
+  const std::uint64_t document = app.view().document().id;
   std::vector<std::vector<std::string>> plan;
   const auto take_outcomes = [&](CoachPanelState& s) {
     if (s.document != document) {
@@ -155,7 +155,7 @@ void prepare_step(App& app) {
 }
 
 sc::CoachView view_of(const App& app, const Frame& frame) {
-  const auto& s = app.states().coach_panel;
+  const auto& s = app.view().states().coach_panel;
   return s.state.view(frame.id, frame.reading, frame.has_move, frame.visibility);
 }
 
@@ -185,7 +185,8 @@ void after_draw(App& app, const Frame& frame, bool ask_pressed, std::optional<bo
         std::lock_guard lock(inbox->mutex);
         inbox->outcomes.push_back(std::move(outcome));
       },
-      app.settings().coach.url, std::move(request), generation, frame.id, frame.reading.analyzed);
+      app.view().settings().coach.url, std::move(request), generation, frame.id,
+      frame.reading.analyzed);
 }
 
 }  // namespace tavro::app::coach

@@ -10,25 +10,25 @@ namespace tavro::app::comment_editor {
 namespace {
 
 const game::Node* editor_node(const App& app) {
-  const auto& s = app.states().comment_editor;
+  const auto& s = app.view().states().comment_editor;
   if (!s.node) return nullptr;
-  return app.game().attached_node(*s.node);
+  return app.view().game().attached_node(*s.node);
 }
 
 // Applies one edit of the editor's node; with `join` it goes into the typing step when that is
 // still the newest step.
 bool apply(App& app, game::Command command, bool join) {
-  const auto& s = app.states().comment_editor;
-  const auto& steps = app.history().undo_steps();
+  const auto& s = app.view().states().comment_editor;
+  const auto& steps = app.view().history().undo_steps();
   const bool joining =
       join && s.typing_step && !steps.empty() && steps.back().stamp == *s.typing_step;
   app.states_mut().edit_join.joining = joining;
   const bool applied = app.apply_edit(std::move(command));
   app.states_mut().edit_join.joining = false;
-  const auto revision = app.document().revision;
-  const auto stamp = app.history().undo_steps().empty()
+  const auto revision = app.view().document().revision;
+  const auto stamp = app.view().history().undo_steps().empty()
                          ? std::nullopt
-                         : std::optional(app.history().undo_steps().back().stamp);
+                         : std::optional(app.view().history().undo_steps().back().stamp);
   {
     CommentEditorState& e = app.states_mut().comment_editor;
     e.revision = revision;
@@ -40,8 +40,8 @@ bool apply(App& app, game::Command command, bool join) {
 }  // namespace
 
 void load(App& app, game::NodeKey node) {
-  const auto* n = app.game().attached_node(node);
-  const auto revision = app.document().revision;
+  const auto* n = app.view().game().attached_node(node);
+  const auto revision = app.view().document().revision;
   {
     CommentEditorState& e = app.states_mut().comment_editor;
     e.node = node;
@@ -60,7 +60,7 @@ bool commit_note(App& app, std::string_view text) {
   auto merged = comment_text::merge(stored, text);
   if (!merged && stored.empty()) return false;
   if (merged && *merged == stored) return false;
-  const auto node = *app.states().comment_editor.node;
+  const auto node = *app.view().states().comment_editor.node;
   return apply(app, game::SetComment{node, std::move(merged)}, true);
 }
 
@@ -69,7 +69,7 @@ bool commit_title(App& app, std::string_view text) {
   if (n == nullptr) return false;
   const std::string title = std::string(tavro::text::trim(text, " \t\n\r"));
   if (title == n->name().value_or("")) return false;
-  const auto node = *app.states().comment_editor.node;
+  const auto node = *app.view().states().comment_editor.node;
   if (title.empty()) return apply(app, game::RemoveProperty{node, "N"}, false);
   return apply(app, game::SetProperty{node, "N", {title}}, false);
 }
@@ -77,10 +77,10 @@ bool commit_title(App& app, std::string_view text) {
 void commit_pending(App& app) {
   const auto* n = editor_node(app);
   if (n == nullptr) return;
-  const auto s = app.states().comment_editor;
+  const auto s = app.view().states().comment_editor;
   // Buffers loaded before a later change of the document are stale: writing them back would
   // undo that change.
-  if (s.revision != app.document().revision) return;
+  if (s.revision != app.view().document().revision) return;
   const std::string stored = n->comment().value_or("");
   if (comment_text::merge(stored, s.comment) !=
       comment_text::merge(stored, comment_text::note(stored)))
@@ -89,10 +89,10 @@ void commit_pending(App& app) {
 }
 
 void sync(App& app) {
-  const auto current = app.current_node();
-  const auto& s = app.states().comment_editor;
+  const auto current = app.view().current_node();
+  const auto& s = app.view().states().comment_editor;
   if (s.node && *s.node == current) {
-    if (s.revision == app.document().revision) return;
+    if (s.revision == app.view().document().revision) return;
     // Changed by other means (an undo, a paste, another area): a title being typed keeps its
     // change, the note comes back from the node.
     if (s.title_focused) commit_title(app, s.name);

@@ -129,16 +129,16 @@ std::optional<game::Drawing> finish(const DrawDrag& drag) {
 }
 
 game::Rgb color_in_force(const App& app) {
-  if (const auto& c = app.states().draw_color.color) return *c;
-  const auto palette = settings::drawing_palette(app.settings().display);
+  if (const auto& c = app.view().states().draw_color.color) return *c;
+  const auto palette = settings::drawing_palette(app.view().settings().display);
   if (palette.empty()) return {};
   return {palette.front().r, palette.front().g, palette.front().b};
 }
 
 void begin(App& app, Tool kind, game::BoardPos press, bool shift) {
   if (!drawing_kind(kind)) return;
-  const game::Game& g = app.game();
-  const game::NodeKey node = app.current_node();
+  const game::Game& g = app.view().game();
+  const game::NodeKey node = app.view().current_node();
   DrawDrag drag;
   drag.node = node;
   drag.kind = kind;
@@ -158,14 +158,14 @@ void begin(App& app, Tool kind, game::BoardPos press, bool shift) {
 }
 
 void follow(App& app, std::optional<game::BoardPos> pointer, bool shift, bool stopped) {
-  std::optional<DrawDrag> drag = app.states().draw_drag.drag;
+  std::optional<DrawDrag> drag = app.view().states().draw_drag.drag;
   if (!drag) return;
-  const game::NodeKey node = app.current_node();
+  const game::NodeKey node = app.view().current_node();
   if (drag->node != node) {
     app.states_mut().draw_drag.drag.reset();
     return;
   }
-  const game::Game& g = app.game();
+  const game::Game& g = app.view().game();
   const bool snap = shift && drag->kind != Tool::Pen;
   if (pointer && std::isfinite(pointer->x) && std::isfinite(pointer->y)) {
     if (drag->edited) {
@@ -208,18 +208,18 @@ void follow(App& app, std::optional<game::BoardPos> pointer, bool shift, bool st
 }
 
 std::vector<game::Drawing> shown_drawings(const App& app, game::NodeKey node) {
-  auto drawings = app.game().node(node).drawings();
+  auto drawings = app.view().game().node(node).drawings();
   // A text the Move tool carries shows where it is carried.
-  if (const auto& carried = app.states().text_drag.drag;
+  if (const auto& carried = app.view().states().text_drag.drag;
       carried && carried->node == node && carried->index < drawings.size() &&
       drawings[carried->index] == carried->item) {
     drawings[carried->index] = text_drag::moved(carried->item, carried->at);
   }
   // The text box shows the text it edits in place of the drawing.
-  const auto& box = app.states().text_box.box;
+  const auto& box = app.view().states().text_box.box;
   if (box && box->node == node && text_box::edits_still_there(app, *box))
     drawings.erase(drawings.begin() + static_cast<std::ptrdiff_t>(box->edits->index));
-  const auto& drag = app.states().draw_drag.drag;
+  const auto& drag = app.view().states().draw_drag.drag;
   if (!drag || drag->node != node) return drawings;
   const auto item = finish(*drag);
   if (!item) return drawings;
@@ -242,8 +242,8 @@ game::Drawing moved(const game::Drawing& item, game::BoardPos at) {
 }
 
 void begin(App& app, std::size_t index, game::BoardPos press) {
-  const game::NodeKey node = app.current_node();
-  const auto drawings = app.game().node(node).drawings();
+  const game::NodeKey node = app.view().current_node();
+  const auto drawings = app.view().game().node(node).drawings();
   if (index >= drawings.size()) return;
   const auto* text = std::get_if<game::drawing::Text>(&drawings[index].shape);
   if (text == nullptr || !std::isfinite(press.x) || !std::isfinite(press.y)) return;
@@ -255,14 +255,14 @@ void begin(App& app, std::size_t index, game::BoardPos press) {
 }
 
 bool follow(App& app, std::optional<game::BoardPos> pointer, bool shift, bool stopped) {
-  std::optional<TextDrag> drag = app.states().text_drag.drag;
+  std::optional<TextDrag> drag = app.view().states().text_drag.drag;
   if (!drag) return false;
-  const game::NodeKey node = app.current_node();
+  const game::NodeKey node = app.view().current_node();
   if (drag->node != node) {
     app.states_mut().text_drag.drag.reset();
     return false;
   }
-  const game::Game& g = app.game();
+  const game::Game& g = app.view().game();
   if (pointer && std::isfinite(pointer->x) && std::isfinite(pointer->y)) {
     const game::BoardPos p{pointer->x + drag->grab.x, pointer->y + drag->grab.y};
     drag->at = shift ? draw_drag::snapped(p, g.width(), g.height()) : p;

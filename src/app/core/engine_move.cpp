@@ -52,8 +52,8 @@ std::optional<game::Point> move_of(const review::NodeAnalysis& analysis) {
 namespace engine_move {
 
 bool tick(App& app) {
-  const auto& vs = app.vs_engine();
-  const auto& kept = app.states().engine_moves;
+  const auto& vs = app.view().vs_engine();
+  const auto& kept = app.view().states().engine_moves;
   if (kept.colour != vs.color || kept.start != vs.start) {
     {
       EngineMoves& m = app.states_mut().engine_moves;
@@ -63,19 +63,19 @@ bool tick(App& app) {
     }
   }
   if (!vs.color) return false;
-  const auto& g = app.game();
-  const auto cur = app.current_node();
+  const auto& g = app.view().game();
+  const auto cur = app.view().current_node();
   if (!g.is_attached(cur)) return false;
   Facts facts;
   facts.colour_set = true;
   facts.engine_to_move = g.to_play(cur) != *vs.color;
   facts.leaf_or_start = !g.first_child(cur) || (vs.start && *vs.start == cur);
-  facts.moved = app.states().engine_moves.has_moved(cur);
-  facts.play_tool = app.active_tool().value_or(Tool::Play) == Tool::Play;
-  facts.budget = std::max<std::uint32_t>(app.settings().analysis.play_visits, 1);
+  facts.moved = app.view().states().engine_moves.has_moved(cur);
+  facts.play_tool = app.view().active_tool().value_or(Tool::Play) == Tool::Play;
+  facts.budget = std::max<std::uint32_t>(app.view().settings().analysis.play_visits, 1);
   if (!engine_turn(facts)) return false;
 
-  if (!app.states().engine_moves.was_requested(cur)) {
+  if (!app.view().states().engine_moves.was_requested(cur)) {
     app.states_mut().engine_moves.requested.push_back(cur);
     if (auto r = app.session().deepen_node(cur, facts.budget); !r) {
       log::warn(TARGET, fmt::format("analysis request not sent: {}", engine::to_string(r.error())));

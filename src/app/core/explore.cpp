@@ -33,7 +33,7 @@ std::uint32_t request(App& app, review::NodeKey node, std::span<const review::Ve
   auto& session = app.session();
   if (!session.game().is_attached(node)) return NOTHING_TO_DO;
   const review::ExplorationKey key{node, {moves.begin(), moves.end()}};
-  const std::uint64_t document = app.document().id;
+  const std::uint64_t document = app.view().document().id;
   bool needed = false;
   {
     ExplorationSlot& s = app.states_mut().exploration;
@@ -50,7 +50,7 @@ std::uint32_t request(App& app, review::NodeKey node, std::span<const review::Ve
     needed = !is_waiting(s.state, key) &&
              review::needs_request(s.state, session.store(), key, needs_ownership);
   }
-  if (!needed || !app.engine_takes_work()) return NOTHING_TO_DO;
+  if (!needed || !app.view().engine_takes_work()) return NOTHING_TO_DO;
   engine::QueryOptions o;
   o.include_ownership = needs_ownership;
   std::vector<game::Move> played;
@@ -84,12 +84,12 @@ std::uint32_t request(App& app, review::NodeKey node, std::span<const review::Ve
 
 const review::NodeAnalysis* lookup(const App& app, review::NodeKey node,
                                    const std::vector<review::Vertex>& line) {
-  return review::lookup(app.session().store(), node, line);
+  return review::lookup(app.view().session().store(), node, line);
 }
 
 const review::NodeAnalysis* after_move(const App& app, review::NodeKey node, game::Color colour,
                                        review::Vertex move) {
-  return review::after_move(app.game(), app.session().store(), node, colour, move);
+  return review::after_move(app.view().game(), app.view().session().store(), node, colour, move);
 }
 
 }  // namespace tavro::app::explore

@@ -10,7 +10,7 @@ void open_find(App& app) {
     FindState& s = app.states_mut().find;
     s.open = true;
     s.search.focus_request = true;
-    s.document = app.document().id;
+    s.document = app.view().document().id;
   }
 }
 
@@ -25,25 +25,25 @@ void close_find(App& app) {
 }
 
 void refresh_find(App& app) {
-  const auto& kept = app.states().find;
+  const auto& kept = app.view().states().find;
   if (!kept.open) return;
-  if (kept.document != app.document().id) {
+  if (kept.document != app.view().document().id) {
     close_find(app);
     return;
   }
-  const auto& g = app.game();
+  const auto& g = app.view().game();
   files::search::set_query(app.states_mut().find.search, g, g.change_count());
 }
 
 void go_to_match(App& app, game::NodeKey node) {
-  if (!app.game().is_attached(node)) return;
+  if (!app.view().game().is_attached(node)) return;
   reveal_node(app, node);
   app.select_node(node);
 }
 
 void hand_on_reveal(App& app) {
-  const auto reveal = app.states().find.search.reveal;
-  if (!reveal || !app.game().is_attached(*reveal)) return;
+  const auto reveal = app.view().states().find.search.reveal;
+  if (!reveal || !app.view().game().is_attached(*reveal)) return;
   reveal_node(app, *reveal);
   {
     FindState& s = app.states_mut().find;
@@ -53,7 +53,7 @@ void hand_on_reveal(App& app) {
 }
 
 void find_step(App& app, int direction) {
-  if (!app.states().find.open) {
+  if (!app.view().states().find.open) {
     open_find(app);
     return;
   }

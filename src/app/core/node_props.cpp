@@ -457,7 +457,7 @@ void clear(PropsPanelState& state) {
 // ---- the App's side ----
 
 bool apply(App& app, game::NodeKey node, const PropEdit& edit) {
-  auto command = prepare(app.game(), node, edit);
+  auto command = prepare(app.view().game(), node, edit);
   if (!command) {
     app.post_notice(notices::NoticeKind::Warning, notices::words(refusal_text(command.error())));
     return false;
@@ -468,14 +468,14 @@ bool apply(App& app, game::NodeKey node, const PropEdit& edit) {
 }
 
 void flush(App& app) {
-  const auto state = app.states().props_panel;
+  const auto state = app.view().states().props_panel;
   if (!state.node) return;
-  for (const auto& edit : pending_edits(state, app.game())) apply(app, *state.node, edit);
+  for (const auto& edit : pending_edits(state, app.view().game())) apply(app, *state.node, edit);
 }
 
 void sync(App& app) {
-  const auto current = app.current_node();
-  const auto& state = app.states().props_panel;
+  const auto current = app.view().current_node();
+  const auto& state = app.view().states().props_panel;
   if (state.node && *state.node == current) return;
   flush(app);
   {

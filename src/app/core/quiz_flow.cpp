@@ -29,8 +29,8 @@ std::optional<review::Vertex> next_move_of(const game::Game& g, game::NodeKey no
 }
 
 void record(App& app, const GuessVerdict& v) {
-  const bool advance = app.settings().ui.guess_auto_advance;
-  const auto now = app.clock_now();
+  const bool advance = app.view().settings().ui.guess_auto_advance;
+  const auto now = app.view().clock_now();
   app.states_mut().quiz.quiz.record(v, now, false);
   app.set_quiz_pending(false);
   app.set_quiz_advance(advance ? std::optional(now + analysis::quiz::ADVANCE_DELAY) : std::nullopt);
@@ -74,8 +74,8 @@ std::optional<GuessVerdict> guess_verdict(const AnalysisSession& session, review
 }
 
 bool guess_taken(const App& app) {
-  return app.guess_mode() &&
-         std::holds_alternative<quiz_state::Awaiting>(app.states().quiz.quiz.state());
+  return app.view().guess_mode() &&
+         std::holds_alternative<quiz_state::Awaiting>(app.view().states().quiz.quiz.state());
 }
 
 Judged take_guess(App& app, game::Point point) {
@@ -114,9 +114,9 @@ Judged take_guess(App& app, game::Point point) {
 }
 
 void after_poll(App& app, const PolledAnalysis& update) {
-  const auto& q = app.states().quiz.quiz;
+  const auto& q = app.view().states().quiz.quiz;
   const auto* thinking = std::get_if<quiz_state::Thinking>(&q.state());
-  if (!app.guess_mode() || thinking == nullptr) return;
+  if (!app.view().guess_mode() || thinking == nullptr) return;
   auto& session = app.session();
   const auto node = session.current();
   const auto& pending = session.planner().pending_guess;
@@ -134,14 +134,15 @@ void after_poll(App& app, const PolledAnalysis& update) {
 }
 
 bool hides_analysis(const App& app) {
-  return app.guess_mode() &&
-         !std::holds_alternative<quiz_state::Answered>(app.states().quiz.quiz.state());
+  return app.view().guess_mode() &&
+         !std::holds_alternative<quiz_state::Answered>(app.view().states().quiz.quiz.state());
 }
 
 std::optional<Marks> marks(const App& app, game::NodeKey node) {
-  if (!app.guess_mode() || node != app.current_node() || app.active_tool() == Tool::Score)
+  if (!app.view().guess_mode() || node != app.view().current_node() ||
+      app.view().active_tool() == Tool::Score)
     return std::nullopt;
-  const auto& state = app.states().quiz.quiz.state();
+  const auto& state = app.view().states().quiz.quiz.state();
   Marks m;
   if (const auto* t = std::get_if<quiz_state::Thinking>(&state)) {
     m.guess = point_of(t->guess);

@@ -32,7 +32,7 @@ std::uint8_t clamp_coord(int v) { return static_cast<std::uint8_t>(std::clamp(v,
 }  // namespace
 
 void apply_region_edit(App& app, game::NodeKey node, const RegionEdit& edit) {
-  const auto& g = app.game();
+  const auto& g = app.view().game();
   std::vector<game::Command> steps;
   if (edit.regions && (*edit.regions != g.regions() || edit.exclusions != g.exclusions()))
     steps.emplace_back(game::SetRegions{*edit.regions, edit.exclusions, node});
@@ -46,8 +46,8 @@ void apply_region_edit(App& app, game::NodeKey node, const RegionEdit& edit) {
 }
 
 void board_clipboard_action(App& app, RegionOp op, std::optional<game::Point> at) {
-  const auto& g = app.game();
-  const auto node = app.current_node();
+  const auto& g = app.view().game();
+  const auto node = app.view().current_node();
   if (!g.is_attached(node)) return;
   const auto board = g.board_at(node);
   if (!board) return;
@@ -83,7 +83,7 @@ void board_clipboard_action(App& app, RegionOp op, std::optional<game::Point> at
       return;
     }
     case RegionOp::Paste: {
-      const auto& clip = app.states().stone_clip.clip;
+      const auto& clip = app.view().states().stone_clip.clip;
       if (!clip) return;
       game::Point anchor{clip->x, clip->y};
       if (at)
@@ -105,22 +105,22 @@ void board_clipboard_action(App& app, RegionOp op, std::optional<game::Point> at
 }
 
 void take_region_ops(App& app) {
-  const bool drawn = !app.game().regions().empty();
-  if (app.states().board_input.region_drawn != drawn)
+  const bool drawn = !app.view().game().regions().empty();
+  if (app.view().states().board_input.region_drawn != drawn)
     app.states_mut().board_input.region_drawn = drawn;
-  if (app.states().board_input.region_ops.empty()) return;
+  if (app.view().states().board_input.region_ops.empty()) return;
   std::vector<QueuedRegionOp> ops;
   ops.swap(app.states_mut().board_input.region_ops);
   for (const auto& op : ops) board_clipboard_action(app, op.op, op.at);
-  const bool after = !app.game().regions().empty();
+  const bool after = !app.view().game().regions().empty();
   app.states_mut().board_input.region_drawn = after;
 }
 
 void shift_selection(App& app, std::span<const move_tool::Lifted> stones,
                      std::span<const std::size_t> selected, move_tool::Offset offset) {
   if (offset.dx == 0 && offset.dy == 0) return;
-  const auto& g = app.game();
-  const auto node = app.current_node();
+  const auto& g = app.view().game();
+  const auto node = app.view().current_node();
   std::vector<game::Command> steps;
   if (!selected.empty()) {
     std::vector<game::PointRect> regions = g.regions();
@@ -149,7 +149,7 @@ void shift_selection(App& app, std::span<const move_tool::Lifted> stones,
 }
 
 void set_analysis_region(App& app, game::PointRect rect, bool additive) {
-  const auto& g = app.game();
+  const auto& g = app.view().game();
   const game::PointRect whole{0, 0, static_cast<std::uint8_t>(g.width() - 1),
                               static_cast<std::uint8_t>(g.height() - 1)};
   std::vector<game::PointRect> regions = g.regions();
@@ -164,11 +164,11 @@ void set_analysis_region(App& app, game::PointRect rect, bool additive) {
   } else {
     regions = {rect};
   }
-  app.apply_edit(game::SetRegions{std::move(regions), {}, app.current_node()});
+  app.apply_edit(game::SetRegions{std::move(regions), {}, app.view().current_node()});
 }
 
 void add_exclusion(App& app, game::PointRect rect) {
-  const auto& g = app.game();
+  const auto& g = app.view().game();
   std::vector<game::PointRect> exclusions = g.exclusions();
   const bool held = std::find(exclusions.begin(), exclusions.end(), rect) != exclusions.end();
   if (held && g.regions().empty()) return;
@@ -186,16 +186,16 @@ void add_exclusion(App& app, game::PointRect rect) {
     warn(app, "board-notice-exclusion-covers-all");
     return;
   }
-  app.apply_edit(game::SetRegions{{}, std::move(exclusions), app.current_node()});
+  app.apply_edit(game::SetRegions{{}, std::move(exclusions), app.view().current_node()});
 }
 
 void clear_regions(App& app, bool exclusions_only) {
-  const auto& g = app.game();
+  const auto& g = app.view().game();
   if (exclusions_only ? g.exclusions().empty() : g.regions().empty() && g.exclusions().empty())
     return;
   std::vector<game::PointRect> regions;
   if (exclusions_only) regions = g.regions();
-  app.apply_edit(game::SetRegions{std::move(regions), {}, app.current_node()});
+  app.apply_edit(game::SetRegions{std::move(regions), {}, app.view().current_node()});
 }
 
 }  // namespace tavro::app::board_edits

@@ -61,7 +61,7 @@ class ServersApp::Host final : public servers::ServersHost {
   }
 
   std::function<void(servers::ServersEvent)> event_poster() override {
-    return [sender = app_.sender()](servers::ServersEvent event) {
+    return [sender = app_.view().sender()](servers::ServersEvent event) {
       ServerSourcesLoaded payload;
       payload.event = std::make_shared<servers::ServersEvent>(std::move(event));
       post(sender, std::move(payload));
@@ -70,7 +70,7 @@ class ServersApp::Host final : public servers::ServersHost {
 
   void load_record(servers::ServerDocument document, std::shared_ptr<const std::string> bytes,
                    std::string file_name) override {
-    app_.runtime().spawn_blocking([sender = app_.sender(), document = std::move(document),
+    app_.runtime().spawn_blocking([sender = app_.view().sender(), document = std::move(document),
                                    bytes = std::move(bytes), file_name = std::move(file_name)] {
       servers::ServerRecordLoaded loaded{document, nullptr};
       auto r = runtime::run_guarded("server record load", [&] {
@@ -104,7 +104,7 @@ class ServersApp::Host final : public servers::ServersHost {
   }
 
   [[nodiscard]] bool replace_question_pending() const override {
-    return app_.pending_open().has_value();
+    return app_.view().pending_open().has_value();
   }
 
   void notice_error(std::string text) override {
@@ -126,7 +126,7 @@ class ServersApp::Host final : public servers::ServersHost {
     return i18n::render::clauses(parts);
   }
 
-  std::int64_t now() override { return app_.unix_seconds(); }
+  std::int64_t now() override { return app_.view().unix_seconds(); }
 
  private:
   App& app_;
@@ -151,16 +151,16 @@ void ServersApp::replace_cache(servers::ServerCache cache) {
 void ServersApp::prepare() {
   window_.open = true;
   if (!state_) return;
-  const std::int64_t now = app_.unix_seconds();
+  const std::int64_t now = app_.view().unix_seconds();
   // Each refresh waits for its host's turn in its own job, so stale sources of one server are
   // fetched one after the other and never all at once. Nothing is fetched while the documented
   // scenes are drawn.
-  if (app_.normal_mode()) {
+  if (app_.view().normal_mode()) {
     for (const auto& s : state_->cache().sources()) {
       if (open_from_server::due_for_refresh(s, now)) state_->start_refresh(s.player);
     }
   }
-  const auto& remembered = app_.settings().ui.server_source;
+  const auto& remembered = app_.view().settings().ui.server_source;
   if (!window_.selected && remembered) {
     const auto kind = static_cast<servers::ServerKind>(remembered->server);
     if (const auto* s = state_->cache().source(kind, remembered->id))
@@ -209,7 +209,7 @@ void ServersApp::carry_out(std::vector<servers::ServersOutcome> outcomes) {
     state_->rebuild_view(window_.selected);
   if (window_.open && window_.selected) {
     auto wanted = to_settings(*window_.selected);
-    if (app_.settings().ui.server_source != wanted)
+    if (app_.view().settings().ui.server_source != wanted)
       app_.change_settings([&](settings::Settings& s) { s.ui.server_source = wanted; });
   }
 }

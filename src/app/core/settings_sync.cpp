@@ -72,7 +72,7 @@ std::string_view first_label_of(settings::LabelSequence sequence) {
 }
 
 void copy_update_cells(App& app, const settings::Settings& s) {
-  const auto& cells = app.updates().cells;
+  const auto& cells = app.view().updates().cells;
   if (!cells) return;
   cells->auto_check.store(s.update.check);
   const auto channel = s.engine.channel == settings::Channel::Beta
@@ -85,7 +85,7 @@ void copy_update_cells(App& app, const settings::Settings& s) {
 // Steps 2.1 to 2.10 of a change outside the `ui` section, in order; the toolkit's parts are
 // flagged in the step for the window to carry out.
 void reapply(App& app, const settings::Settings& before, Step& step) {
-  const settings::Settings& s = app.settings();
+  const settings::Settings& s = app.view().settings();
   copy_update_cells(app, s);
   if (s.display.language != before.display.language) {
     // The start-up override no longer counts once the user picks a language.
@@ -106,7 +106,7 @@ void reapply(App& app, const settings::Settings& before, Step& step) {
   }
   crash_report::set_crash_reports_allowed(s.privacy.crash_reports.value_or(false));
   const BoardDrawTheme board = board_theme_from_settings(s.display);
-  if (!(app.states().board_draw_theme == board)) app.states_mut().board_draw_theme = board;
+  if (!(app.view().states().board_draw_theme == board)) app.states_mut().board_draw_theme = board;
   step.interface_due = true;
   if (s.keys != before.keys) app.set_keymap(keymap::Keymap::from_settings(s.keys));
   // Budgets and query options when the engine's numbers changed; then the move classes.
@@ -203,7 +203,7 @@ void start(App& app, const main::Startup& startup) {
     st.settings_path = startup.settings_path;
     st.save_task.reset();
   }
-  const auto& s = app.settings();
+  const auto& s = app.view().settings();
   copy_update_cells(app, s);
   i18n::coordinates::set_style_setting(s.display.coordinates);
   app.states_mut().board_draw_theme = board_theme_from_settings(s.display);
@@ -219,19 +219,19 @@ Step apply_changes(App& app) {
   Step step;
   // A number that is not finite never equals itself: put it back before comparing.
   app.change_settings([](settings::Settings& s) { (void)repair_interface_numbers(s); });
-  const auto now = app.clock_now();
-  const SettingsSyncState& seen = app.states().settings_sync;
-  if (app.settings() != seen.applied) {
+  const auto now = app.view().clock_now();
+  const SettingsSyncState& seen = app.view().states().settings_sync;
+  if (app.view().settings() != seen.applied) {
     step.changed = true;
-    step.only_ui = settings_sync::only_ui_changed(app.settings(), seen.applied);
+    step.only_ui = settings_sync::only_ui_changed(app.view().settings(), seen.applied);
     if (!step.only_ui) reapply(app, seen.applied, step);
     {
       SettingsSyncState& st = app.states_mut().settings_sync;
-      st.applied = app.settings();
+      st.applied = app.view().settings();
       st.save_deadline = now + SAVE_DELAY;
     }
   }
-  const SettingsSyncState& st = app.states().settings_sync;
+  const SettingsSyncState& st = app.view().states().settings_sync;
   if (!st.save_deadline) return step;
   if (*st.save_deadline > now) {
     step.repaint_after = std::chrono::ceil<std::chrono::milliseconds>(*st.save_deadline - now);
@@ -241,7 +241,7 @@ Step apply_changes(App& app) {
   const auto save = [&](SettingsSyncState& s) {
     s.save_deadline.reset();
     if (!write) return;  // the change lives until exit only
-    s.save_task = save_job(app.settings(), *s.settings_path, std::move(s.save_task), app);
+    s.save_task = save_job(app.view().settings(), *s.settings_path, std::move(s.save_task), app);
     ++s.saves_started;
   };
   save(app.states_mut().settings_sync);
@@ -263,7 +263,7 @@ class RuntimeExecutor final : public settings::Executor {
 settings::SaveJobHandle save_job(settings::Settings settings, std::filesystem::path path,
                                  settings::SaveJobHandle previous, App& app) {
   RuntimeExecutor executor(app.runtime());
-  auto report = [sender = app.sender()](settings::SaveOutcome outcome) {
+  auto report = [sender = app.view().sender()](settings::SaveOutcome outcome) {
     runtime::Outcome<> result;
     if (const auto* failed = std::get_if<settings::save_outcome::Failed>(&outcome)) {
       result = std::unexpected(i18n::describe::io_error(failed->error));
@@ -279,23 +279,23 @@ settings::SaveJobHandle save_job(settings::Settings settings, std::filesystem::p
 
 std::optional<std::expected<void, IoError>> save_at_exit(App& app,
                                                          std::chrono::milliseconds wait_limit) {
-  const SettingsSyncState& st = app.states().settings_sync;
+  const SettingsSyncState& st = app.view().states().settings_sync;
   // A save still running could otherwise land after this write and leave an older record.
   if (st.save_task && !st.save_task->wait_for(wait_limit)) {
     log::warn(LOG_TARGET, "a settings save was still running at exit",
               {{"waited_ms", fmt::format("{}", wait_limit.count())}});
   }
   app.change_settings([](settings::Settings& s) { (void)repair_interface_numbers(s); });
-  if (!st.save_deadline && app.settings() == st.applied) return std::nullopt;
+  if (!st.save_deadline && app.view().settings() == st.applied) return std::nullopt;
   const bool write = !st.persist_withheld && st.settings_path.has_value();
   const std::optional<std::filesystem::path> path = st.settings_path;
   {
     SettingsSyncState& s = app.states_mut().settings_sync;
     s.save_deadline.reset();
-    s.applied = app.settings();
+    s.applied = app.view().settings();
   }
   if (!write) return std::nullopt;
-  auto written = settings::save_file(app.settings(), *path);
+  auto written = settings::save_file(app.view().settings(), *path);
   if (!written) {
     log::warn(LOG_TARGET,
               fmt::format("could not write {}: {}", path->string(), written.error().text));

@@ -24,16 +24,16 @@ std::optional<std::size_t> text_under(const std::vector<game::Drawing>& drawings
 }  // namespace
 
 bool edits_still_there(const App& app, const TextBox& box) {
-  if (!box.edits || !app.game().is_attached(box.node)) return false;
-  const auto drawings = app.game().node(box.node).drawings();
+  if (!box.edits || !app.view().game().is_attached(box.node)) return false;
+  const auto drawings = app.view().game().node(box.node).drawings();
   return box.edits->index < drawings.size() && drawings[box.edits->index] == box.edits->copy;
 }
 
 void open(App& app, game::BoardPos at, bool shift) {
   commit(app);
-  const game::Game& g = app.game();
+  const game::Game& g = app.view().game();
   TextBox box;
-  box.node = app.current_node();
+  box.node = app.view().current_node();
   const auto drawings = g.node(box.node).drawings();
   if (const auto i = text_under(drawings, at)) {
     const auto& text = std::get<game::drawing::Text>(drawings[*i].shape);
@@ -51,9 +51,9 @@ void open(App& app, game::BoardPos at, bool shift) {
 void commit(App& app) {
   std::optional<TextBox> box;
   box = std::exchange(app.states_mut().text_box.box, std::nullopt);
-  if (!box || !app.game().is_attached(box->node)) return;
+  if (!box || !app.view().game().is_attached(box->node)) return;
   const bool existing = edits_still_there(app, *box);
-  auto drawings = app.game().node(box->node).drawings();
+  auto drawings = app.view().game().node(box->node).drawings();
   if (box->text.size() > MAX_TEXT) box->text.resize(MAX_TEXT);
   // A box of white space only writes nothing, as an empty one.
   const bool blank = box->text.find_first_not_of(" \t\r\n") == std::string::npos;

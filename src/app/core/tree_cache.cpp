@@ -7,13 +7,13 @@
 namespace tavro::app {
 
 const TreeState& tree_layout(const App& app, States& states) {
-  const auto& g = app.game();
-  const auto& kept = app.states().tree;
-  const bool another_game = kept.document != app.document().id;
+  const auto& g = app.view().game();
+  const auto& kept = app.view().states().tree;
+  const bool another_game = kept.document != app.view().document().id;
   const bool dirty = !kept.layout || another_game || kept.changes != g.change_count() ||
                      kept.collapsed_seen != kept.collapsed_changes;
-  const auto current = app.current_node();
-  const auto line_end = app.viewed_line_end();
+  const auto current = app.view().current_node();
+  const auto line_end = app.view().viewed_line_end();
   if (!dirty && kept.lit_current == current && kept.lit_line_end == line_end) return kept;
   {
     TreeState& s = states.tree;
@@ -32,7 +32,7 @@ const TreeState& tree_layout(const App& app, States& states) {
         if (!p || !c) continue;
         s.edge_cells.push_back({{p->column, p->row}, {c->column, c->row}, e.child});
       }
-      s.document = app.document().id;
+      s.document = app.view().document().id;
       s.changes = g.change_count();
       s.collapsed_seen = s.collapsed_changes;
       ++s.builds;
@@ -45,7 +45,7 @@ const TreeState& tree_layout(const App& app, States& states) {
       ++s.lit_builds;
     }
   }
-  const auto& s = app.states().tree;
+  const auto& s = app.view().states().tree;
   if (!s.layout) std::abort();  // the rebuild above always leaves one
   return s;
 }
@@ -53,14 +53,14 @@ const TreeState& tree_layout(const App& app, States& states) {
 const TreeState& tree_layout(App& app) { return tree_layout(app, app.states_mut()); }
 
 void toggle_collapse(App& app, game::NodeKey node) {
-  const auto& g = app.game();
+  const auto& g = app.view().game();
   if (!g.is_attached(node)) return;
   bool select = false;
   {
     TreeState& s = app.states_mut().tree;
     if (s.collapsed.erase(node) == 0) {
       s.collapsed.insert(node);
-      select = tree_panel::hides_current(g, node, app.current_node());
+      select = tree_panel::hides_current(g, node, app.view().current_node());
     }
     ++s.collapsed_changes;
   }
@@ -68,7 +68,7 @@ void toggle_collapse(App& app, game::NodeKey node) {
 }
 
 bool reveal_node(App& app, game::NodeKey key) {
-  const auto& g = app.game();
+  const auto& g = app.view().game();
   if (!g.is_attached(key)) return false;
   bool changed = false;
   {
@@ -83,8 +83,8 @@ bool reveal_node(App& app, game::NodeKey key) {
 
 bool switch_branch(App& app, tree_panel::Direction direction) {
   const auto& tree = tree_layout(app);
-  const auto to =
-      tree_panel::branch_target(app.game(), *tree.layout, app.current_node(), direction);
+  const auto to = tree_panel::branch_target(app.view().game(), *tree.layout,
+                                            app.view().current_node(), direction);
   if (!to) return false;
   app.select_node(*to);
   return true;

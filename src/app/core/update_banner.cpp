@@ -19,10 +19,11 @@ std::string running_version() {
 
 UpdateBanner update_banner(const App& app) {
   UpdateBanner banner;
-  if (auto view = app.engine_offer_view())
-    banner.engine = up::engine_row(*view, app.updates().install_requested);
-  if (const auto& offer = app.updates().state.app_offer)
-    banner.release = up::release_row(app.updates().state.self_update, *offer, running_version());
+  if (auto view = app.view().engine_offer_view())
+    banner.engine = up::engine_row(*view, app.view().updates().install_requested);
+  if (const auto& offer = app.view().updates().state.app_offer)
+    banner.release =
+        up::release_row(app.view().updates().state.self_update, *offer, running_version());
   return banner;
 }
 

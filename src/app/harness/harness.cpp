@@ -313,7 +313,7 @@ void Harness::answer(const std::string& id, std::uint32_t visits, bool during_se
   best.order = 0;
   best.pv = {"pass"};
   r.move_infos.push_back(best);
-  const auto& g = view_->game();
+  const auto& g = view_->view().game();
   r.ownership = std::vector<float>(static_cast<std::size_t>(g.width()) * g.height(), 0.0F);
   if (answer_shape) answer_shape(r);
   feed(engine::event::Response{std::make_shared<const engine::Response>(std::move(r))});

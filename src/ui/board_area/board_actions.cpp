@@ -103,8 +103,8 @@ game::BoardPos board_pos(const game::BoardGeometry& geometry, game::ScreenPos at
 // an edge it would pull.
 BoardCursor draw_cursor(const app::App& app, app::Tool tool, const game::BoardGeometry& geometry,
                         std::optional<game::ScreenPos> pointer) {
-  if (!pointer || app.states().draw_drag.drag) return BoardCursor::Unchanged;
-  const auto drawings = app.game().node(app.current_node()).drawings();
+  if (!pointer || app.view().states().draw_drag.drag) return BoardCursor::Unchanged;
+  const auto drawings = app.view().game().node(app.view().current_node()).drawings();
   const auto hit = app::draw_drag::grab(drawings, tool, board_pos(geometry, *pointer));
   if (!hit) return BoardCursor::Unchanged;
   const auto g = hit->second;
@@ -145,15 +145,15 @@ class DrawActions final : public ClickActions {
 // board, and are written at their new places on release as one undo step. A drag of another
 // node is dropped. True while the drag goes on or ended this frame.
 bool follow_stone_drag(app::App& app, const game::BoardGeometry& geometry, const DragEvent& event) {
-  auto drag = app.states().stone_drag.drag;
+  auto drag = app.view().states().stone_drag.drag;
   if (!drag) return false;
-  if (drag->node != app.current_node()) {
+  if (drag->node != app.view().current_node()) {
     app.states_mut().stone_drag.drag.reset();
     return false;
   }
   if (event.position) {
     if (const auto q = geometry.to_point(*event.position)) {
-      const auto& g = app.game();
+      const auto& g = app.view().game();
       drag->offset =
           app::move_tool::drag_region(drag->stones, drag->regions, g.regions(), g.width(),
                                       g.height(), {q->x - drag->grab.x, q->y - drag->grab.y});
@@ -172,7 +172,7 @@ void start_stone_drag(app::App& app, game::Point at, app::move_tool::PickUp lift
   {
     app::StoneDragState& s = app.states_mut().stone_drag;
     s.drag = app::StoneDragState::Drag{
-        std::move(lifted.stones), std::move(lifted.regions), app.current_node(), at, {}};
+        std::move(lifted.stones), std::move(lifted.regions), app.view().current_node(), at, {}};
   }
 }
 
@@ -180,7 +180,7 @@ void start_stone_drag(app::App& app, game::Point at, app::move_tool::PickUp lift
 // included.
 std::optional<std::size_t> text_drawing_at(const app::App& app, const game::BoardGeometry& geometry,
                                            const paint::TextMeasure& measure, game::ScreenPos at) {
-  const auto drawings = app.game().node(app.current_node()).drawings();
+  const auto drawings = app.view().game().node(app.view().current_node()).drawings();
   for (std::size_t i = drawings.size(); i-- > 0;) {
     const auto* text = std::get_if<game::drawing::Text>(&drawings[i].shape);
     if (text == nullptr) continue;
@@ -196,8 +196,8 @@ std::optional<std::size_t> text_drawing_at(const app::App& app, const game::Boar
 BoardCursor move_cursor(const app::App& app, const paint::TextMeasure& measure,
                         const game::BoardGeometry& geometry,
                         std::optional<game::ScreenPos> pointer) {
-  if (app.states().text_drag.drag) return BoardCursor::Grabbing;
-  if (!pointer || !measure || app.states().stone_drag.drag) return BoardCursor::Unchanged;
+  if (app.view().states().text_drag.drag) return BoardCursor::Grabbing;
+  if (!pointer || !measure || app.view().states().stone_drag.drag) return BoardCursor::Unchanged;
   return text_drawing_at(app, geometry, measure, *pointer) ? BoardCursor::Grab
                                                            : BoardCursor::Unchanged;
 }
@@ -225,8 +225,8 @@ class MoveActions final : public ClickActions {
       return;
     if (event.phase == DragPhase::Started && event.press_origin) {
       const auto p = geometry.to_point(*event.press_origin);
-      const auto& g = app_.game();
-      const auto board = g.board_at(app_.current_node());
+      const auto& g = app_.view().game();
+      const auto board = g.board_at(app_.view().current_node());
       if (p && board) {
         auto lifted = app::move_tool::pick_up_stones(*board, g.regions(), g.exclusions(), *p);
         if (!lifted.stones.empty() || !lifted.regions.empty())
@@ -271,7 +271,7 @@ class RegionActions final : public ClickActions {
     if (follow_stone_drag(app_, geometry, event)) return;
     if (event.phase == DragPhase::Started) {
       // Pressed inside a region with Region (no Shift): the regions move, the stones stay.
-      const auto& regions = app_.game().regions();
+      const auto& regions = app_.view().game().regions();
       const auto p = event.press_origin ? geometry.to_point(*event.press_origin) : std::nullopt;
       if (!exclude_ && !additive(event.modifiers) && p &&
           std::any_of(regions.begin(), regions.end(),
@@ -303,7 +303,7 @@ class RegionActions final : public ClickActions {
  private:
   // With a region interaction Shift or Ctrl adds; with another tool (Alt or Ctrl held) Shift.
   bool additive(ClickModifiers m) const {
-    const bool interaction = app_.interaction() != app::BoardInteraction::Plain;
+    const bool interaction = app_.view().interaction() != app::BoardInteraction::Plain;
     return m.shift || (interaction && m.command);
   }
   bool exclude_;
@@ -319,11 +319,11 @@ enum class Kind : std::uint8_t { Region, Exclude, PressRelease, Move, Stroke, Dr
 // else the tool in hand.
 std::pair<Kind, app::Tool> kind_for(const app::App& app) {
   const gui::Modifiers held = gui::held_modifiers();
-  const auto interaction = app.interaction();
+  const auto interaction = app.view().interaction();
   if (interaction == app::BoardInteraction::Region) return {Kind::Region, app::Tool::Play};
   if (interaction == app::BoardInteraction::Exclude) return {Kind::Exclude, app::Tool::Play};
   if (held.alt || held.ctrl) return {Kind::Region, app::Tool::Play};
-  const auto tool = app.active_tool().value_or(app::Tool::Play);
+  const auto tool = app.view().active_tool().value_or(app::Tool::Play);
   if (tool == app::Tool::Play || tool == app::Tool::Score) return {Kind::PressRelease, tool};
   if (tool == app::Tool::Move) return {Kind::Move, tool};
   if (app::board_tools::is_setup_tool(tool) || app::board_tools::is_mark_tool(tool))

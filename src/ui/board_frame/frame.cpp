@@ -53,11 +53,12 @@ namespace {
 // The review's verdict on the node's move, from the kept answers before and after it; none while
 // the engine's judgement is hidden or not known.
 std::optional<board_access::Verdict> move_verdict(const app::App& app, game::NodeKey key) {
-  const auto& g = app.game();
+  const auto& g = app.view().game();
   if (!engine_moves_visible(app)) return std::nullopt;
-  const auto loss = review::move_loss(app.session().store().analyses, review::line_node(g, key));
+  const auto loss =
+      review::move_loss(app.view().session().store().analyses, review::line_node(g, key));
   if (!loss || !std::isfinite(*loss)) return std::nullopt;
-  const auto& classes = app.session().config().classes;
+  const auto& classes = app.view().session().config().classes;
   if (classes.size() == 0) return std::nullopt;
   const auto label = review_panel::class_label(classes, classes.class_of(*loss));
   return board_access::Verdict{label.key, label.name, label.number,
@@ -104,9 +105,9 @@ std::vector<WheelInput> take_wheel(gui::Context& ui) {
 }
 
 board::BoardStyle style_of(const app::App& app) {
-  if (const auto& previewed = app.states().theme_preview.display)
-    return board::theme_from_settings(*previewed, app.settings().analysis);
-  return board::theme_from_settings(app.settings().display, app.settings().analysis);
+  if (const auto& previewed = app.view().states().theme_preview.display)
+    return board::theme_from_settings(*previewed, app.view().settings().analysis);
+  return board::theme_from_settings(app.view().settings().display, app.view().settings().analysis);
 }
 
 // Board texts measured as the painter draws them (sizes in points; 600 and heavier is bold).
@@ -152,11 +153,11 @@ void apply_cursor(gui::Context& ui, board::BoardCursor c) {
 
 std::optional<std::string> pass_notice_text(const app::App& app, game::NodeKey node,
                                             bool* white_passed) {
-  const auto& g = app.game();
+  const auto& g = app.view().game();
   if (!g.is_attached(node)) return std::nullopt;
   const auto& m = g.node_move(node);
   if (!m || !m->is_pass()) return std::nullopt;
-  const auto& dismissed = app.states().board_area.pass_dismissed;
+  const auto& dismissed = app.view().states().board_area.pass_dismissed;
   if (dismissed && *dismissed == node) return std::nullopt;
   const bool white = m->color == game::Color::White;
   if (white_passed != nullptr) *white_passed = white;
@@ -164,23 +165,23 @@ std::optional<std::string> pass_notice_text(const app::App& app, game::NodeKey n
 }
 
 bool engine_moves_visible(const app::App& app) {
-  return !app.vs_engine().color && !app::quiz_flow::hides_analysis(app);
+  return !app.view().vs_engine().color && !app::quiz_flow::hides_analysis(app);
 }
 
 std::vector<BoardCandidate> candidates_for_node(const app::App& app, game::NodeKey node,
                                                 const docking::BoardView& view) {
   std::vector<BoardCandidate> out;
-  const auto& g = app.game();
-  if (app.active_tool() == app::Tool::Score || !view.candidates || !engine_moves_visible(app) ||
-      !g.is_attached(node)) {
+  const auto& g = app.view().game();
+  if (app.view().active_tool() == app::Tool::Score || !view.candidates ||
+      !engine_moves_visible(app) || !g.is_attached(node)) {
     return out;
   }
-  const auto& analyses = app.session().store().analyses;
+  const auto& analyses = app.view().session().store().analyses;
   auto it = analyses.find(node);
   if (it == analyses.end() || it->second.candidates.empty()) return out;
-  const auto& d = app.settings().display;
+  const auto& d = app.view().settings().display;
   const auto all = candidate_records(it->second, g.to_play(node), g.width(), g.height(),
-                                     app.session().config().classes.thresholds);
+                                     app.view().session().config().classes.thresholds);
   std::optional<review::Vertex> next;
   if (auto child = g.first_child(node)) {
     if (const auto& m = g.node_move(*child)) next = review::vertex_of(*m);
@@ -200,7 +201,7 @@ board_paint::CandidateSlots slots_of(const settings::CandidateText& t) {
 std::optional<board_paint::NextMove> next_move_of(const app::App& app, game::NodeKey node,
                                                   const docking::BoardView& view) {
   if (!view.next_move || !engine_moves_visible(app)) return std::nullopt;
-  const auto& g = app.game();
+  const auto& g = app.view().game();
   auto child = g.first_child(node);
   if (!child) return std::nullopt;
   const auto& m = g.node_move(*child);
@@ -218,14 +219,14 @@ std::uint32_t paint_preview(gui::Painter& painter, const app::App& app,
                             const docking::BoardView& view, const FrameRecord& record,
                             const LinePreview& preview, const board::BoardStyle& style,
                             board_paint::BoardPaintInput in) {
-  const auto& g = app.game();
+  const auto& g = app.view().game();
   board_paint::AnalysisOverlay overlay;
   if (view.ownership || view.death_marks) {
     const review::NodeAnalysis* end =
-        review::line_end_analysis(g, app.session().store(), preview.start, preview.line);
+        review::line_end_analysis(g, app.view().session().store(), preview.start, preview.line);
     if (end != nullptr && end->ownership) {
       if (view.ownership) {
-        const auto& a = app.settings().analysis;
+        const auto& a = app.view().settings().analysis;
         overlay.ownership =
             board_paint::ownership_fills(*end->ownership, g.width(), g.height(),
                                          a.ownership_threshold, a.ownership_max_alpha, style);
@@ -264,7 +265,7 @@ std::uint32_t paint_preview(gui::Painter& painter, const app::App& app,
   if (preview.comparison && g.is_attached(*preview.comparison)) {
     const auto& played = g.node_move(*preview.comparison);
     const auto parent = g.parent(*preview.comparison);
-    const auto& store = app.session().store();
+    const auto& store = app.view().session().store();
     auto own = store.analyses.find(*preview.comparison);
     if (played && parent && own != store.analyses.end() && own->second.ownership) {
       const auto* choice = review::after_move(g, store, *parent, played->color, preview.first);
@@ -313,9 +314,9 @@ struct HoverNodes {
 };
 HoverNodes hover_nodes(const app::App& app, const chart::ChartState& chart_state) {
   HoverNodes out;
-  const std::uint64_t frame = app.frame();
+  const std::uint64_t frame = app.view().frame();
   auto recent = [&](std::uint64_t at) { return at != ~0ULL && at + 1 >= frame; };
-  const auto& moves = app.states().hover_slots;
+  const auto& moves = app.view().states().hover_slots;
   if (recent(moves.moves_frame)) {
     out.move = moves.moves_move;
     out.position = moves.moves_position;
@@ -324,7 +325,7 @@ HoverNodes hover_nodes(const app::App& app, const chart::ChartState& chart_state
     if (!out.move) out.move = chart_state.hover_move;
     if (!out.position) out.position = chart_state.hover_position;
   }
-  const auto& g = app.game();
+  const auto& g = app.view().game();
   if (out.move && !g.is_attached(*out.move)) out.move.reset();
   if (out.position && !g.is_attached(*out.position)) out.position.reset();
   return out;
@@ -334,7 +335,7 @@ HoverNodes hover_nodes(const app::App& app, const chart::ChartState& chart_state
 void paint_hovered_move(gui::Painter& painter, const app::App& app, const FrameRecord& record,
                         const board::BoardStyle& style, const board_paint::BoardPaintInput& in,
                         game::NodeKey node) {
-  const auto& g = app.game();
+  const auto& g = app.view().game();
   const auto& n = g.node(node);
   const auto& move = n.move;
   if (!move || !move->point) return;
@@ -346,7 +347,7 @@ void paint_hovered_move(gui::Painter& painter, const app::App& app, const FrameR
 
 bool preview_shows_here(const app::App& app, const docking::BoardView& view,
                         const FrameRecord& record, const LinePreview& p) {
-  if (app.active_tool() == app::Tool::Score) return false;
+  if (app.view().active_tool() == app::Tool::Score) return false;
   if (p.shown_on != record.node) return false;
   return p.kind == 1 || p.comparison || view.hover_pv || (record.pointer_over && p.show_here);
 }
@@ -369,10 +370,10 @@ board_paint::BoardPaintInput paint_input(gui::Context& ui, const app::App& app,
       in.numbering = board_paint::NUMBER_ALL;
       break;
   }
-  const auto& display = app.settings().display;
+  const auto& display = app.view().settings().display;
   in.fill = board_paint::ColourFill{std::clamp(display.board_background.opacity, 0.0F, 1.0F)};
   in.geometry = record.geometry;
-  in.game = &app.game();
+  in.game = &app.view().game();
   in.node = record.node;
   in.position = position;
   in.style = &style;
@@ -389,7 +390,7 @@ board_paint::BoardPaintInput paint_input(gui::Context& ui, const app::App& app,
 bool paint_hovered_position(gui::Painter& painter, const app::App& app, const FrameRecord& record,
                             const board::BoardStyle& style, board_paint::BoardPaintInput& in,
                             const HoverNodes& hovered) {
-  const auto& g = app.game();
+  const auto& g = app.view().game();
   if (!hovered.position || *hovered.position == record.node) return false;
   const auto shown = g.board_at(*hovered.position);
   if (!shown) return false;
@@ -410,9 +411,9 @@ std::vector<board_paint::Halo> result_halos(gui::Context& ui, const app::App& ap
                                             const review::NodeAnalysis* analysis,
                                             HaloMemory& memory) {
   std::vector<board_paint::Halo> halos;
-  const auto& display = app.settings().display;
-  update_halos(memory, app.document().id, record.node, analysis,
-               app.session().planner().scheduler().node_in_flight(record.node));
+  const auto& display = app.view().settings().display;
+  update_halos(memory, app.view().document().id, record.node, analysis,
+               app.view().session().planner().scheduler().node_in_flight(record.node));
   if (!memory.intensity.empty()) {
     const auto style_byte = static_cast<std::uint8_t>(display.animation_style);
     const double phase = display.animations && status::style_moves(style_byte)
@@ -437,7 +438,7 @@ std::vector<game::Point> paint_candidates(gui::Painter& painter, const app::App&
                                           const review::NodeAnalysis* analysis,
                                           const std::optional<board_paint::NextMove>& next,
                                           bool count_tool) {
-  const auto& settings = app.settings().analysis;
+  const auto& settings = app.view().settings().analysis;
   std::vector<board_paint::Candidate> records;
   records.reserve(record.candidates.size());
   for (const auto& c : record.candidates) records.push_back(c.record);
@@ -451,8 +452,8 @@ std::vector<game::Point> paint_candidates(gui::Painter& painter, const app::App&
   o.next = next;
   o.loss_dots = view.eval_dots && !count_tool;
   o.variation_letters = view.variation_letters;
-  return board_paint::paint_candidate_markers(painter, in, &app.session().store().analyses,
-                                              app.session().config().classes.thresholds, o);
+  return board_paint::paint_candidate_markers(painter, in, &app.view().session().store().analyses,
+                                              app.view().session().config().classes.thresholds, o);
 }
 
 }  // namespace
@@ -460,18 +461,18 @@ std::vector<game::Point> paint_candidates(gui::Painter& painter, const app::App&
 void paint_board_area(gui::Painter& painter, gui::Context& ui, const app::App& app,
                       AnalysisBoardState& board_state, const chart::ChartState& chart,
                       const docking::BoardView& view, const FrameRecord& record) {
-  const auto& g = app.game();
+  const auto& g = app.view().game();
   if (!g.is_attached(record.node)) return;
   const board::BoardStyle style = style_of(app);
   const auto position = g.board_at(record.node);
-  const auto& display = app.settings().display;
-  const auto& settings = app.settings().analysis;
+  const auto& display = app.view().settings().display;
+  const auto& settings = app.view().settings().analysis;
   const auto drawings = app::draw_drag::shown_drawings(app, record.node);  // with a drag under way
   board_paint::BoardPaintInput in =
       paint_input(ui, app, view, record, style, position.get(), drawings);
 
   const HoverNodes hovered =
-      app.active_tool() == app::Tool::Score ? HoverNodes{} : hover_nodes(app, chart);
+      app.view().active_tool() == app::Tool::Score ? HoverNodes{} : hover_nodes(app, chart);
   if (paint_hovered_position(painter, app, record, style, in, hovered)) return;
 
   const auto& state = board_state;
@@ -482,18 +483,18 @@ void paint_board_area(gui::Painter& painter, gui::Context& ui, const app::App& a
   }
 
   // The overlay, rebuilt only when the node, the flags or the analysis changed.
-  const bool count_tool = app.active_tool() == app::Tool::Score;
+  const bool count_tool = app.view().active_tool() == app::Tool::Score;
   OverlayFlags flags;
   if (!count_tool) {
     flags.ownership = view.ownership;
     flags.death = view.death_marks;
     flags.policy = view.policy && engine_moves_visible(app);
   }
-  const auto& analyses = app.session().store().analyses;
+  const auto& analyses = app.view().session().store().analyses;
   const auto analysis_it = analyses.find(record.node);
   const review::NodeAnalysis* analysis =
       analysis_it == analyses.end() ? nullptr : &analysis_it->second;
-  const std::uint64_t document = app.document().id;
+  const std::uint64_t document = app.view().document().id;
   board_paint::AnalysisOverlay overlay;
   std::optional<board_paint::AnalysisOverlay> built;
   std::vector<board_paint::Halo> halos;
@@ -502,7 +503,7 @@ void paint_board_area(gui::Painter& painter, gui::Context& ui, const app::App& a
     AreaMemory& memory = s.areas[record.area_id];
     memory.last_frame = ui.frame_number();
     if (flags.any()) {
-      const OverlayKey key{document, record.node, flags, app.document().analysis_revision};
+      const OverlayKey key{document, record.node, flags, app.view().document().analysis_revision};
       if (!(memory.overlay.key == key)) {
         memory.overlay = build_overlay(key, analysis, *position,
                                        {settings.ownership_threshold, settings.ownership_max_alpha},
@@ -546,7 +547,8 @@ namespace {
 // move played next): the ones the pointer can rest on.
 bool full_marker(const app::App& app, const BoardCandidate& c,
                  const std::optional<board_paint::NextMove>& next) {
-  if (c.record.order == 0 || c.record.visits >= app.settings().analysis.low_visits) return true;
+  if (c.record.order == 0 || c.record.visits >= app.view().settings().analysis.low_visits)
+    return true;
   return next && !c.move.is_pass() && next->point == game::Point{c.move.x, c.move.y};
 }
 
@@ -567,8 +569,8 @@ PreviewAsk ask_for(const app::App& app, game::NodeKey shown_on, game::NodeKey st
                    review::Vertex first, std::span<const review::Vertex> line, std::size_t limit,
                    bool show_here) {
   PreviewAsk ask;
-  ask.document = app.document().id;
-  ask.stamp = app.game().change_count();
+  ask.document = app.view().document().id;
+  ask.stamp = app.view().game().change_count();
   ask.shown_on = shown_on;
   ask.start = start;
   ask.first = first;
@@ -583,7 +585,7 @@ PreviewAsk ask_for(const app::App& app, game::NodeKey shown_on, game::NodeKey st
 void engine_choice_preview(AnalysisBoardState& s, const app::App& app, const FrameRecord& record,
                            const app::EngineChoiceRequest& request, bool hover_pv,
                            bool panel_open) {
-  const auto& g = app.game();
+  const auto& g = app.view().game();
   const auto parent = g.is_attached(request.node) ? g.parent(request.node) : std::nullopt;
   if (!parent) {
     s.preview.reset();
@@ -591,19 +593,19 @@ void engine_choice_preview(AnalysisBoardState& s, const app::App& app, const Fra
   }
   auto& p = s.preview;
   if (p && p->shown_on == record.node && p->start == *parent && p->first == request.move &&
-      p->limit == 0 && p->document == app.document().id && p->stamp == g.change_count()) {
+      p->limit == 0 && p->document == app.view().document().id && p->stamp == g.change_count()) {
     p->kind = 0;
     p->comparison = request.node;
     return;
   }
-  const auto& analyses = app.session().store().analyses;
+  const auto& analyses = app.view().session().store().analyses;
   const auto it = analyses.find(*parent);
   if (it == analyses.end()) {
     s.preview.reset();
     return;
   }
   const auto candidates = candidate_records(it->second, g.to_play(*parent), g.width(), g.height(),
-                                            app.session().config().classes.thresholds);
+                                            app.view().session().config().classes.thresholds);
   const auto c = std::find_if(candidates.begin(), candidates.end(),
                               [&](const BoardCandidate& x) { return x.move == request.move; });
   if (c == candidates.end() || c->line.empty()) {
@@ -623,10 +625,10 @@ void engine_choice_preview(AnalysisBoardState& s, const app::App& app, const Fra
 void hover_preview(const app::App& app, AnalysisBoardState& board_state, gui::Context& ui,
                    const docking::BoardView& view, const FrameRecord& record,
                    const BoardCandidate* hovered) {
-  const auto now = app.clock_now();
+  const auto now = app.view().clock_now();
   const bool visible = engine_moves_visible(app);
-  const auto& g = app.game();
-  const auto& requests = app.states().line_requests;
+  const auto& g = app.view().game();
+  const auto& requests = app.view().states().line_requests;
   const std::uint64_t frame = ui.frame_number();
   const auto choose_preview = [&](AnalysisBoardState& s) {
     std::optional<review::Vertex> move;
@@ -680,10 +682,10 @@ void hover_preview(const app::App& app, AnalysisBoardState& board_state, gui::Co
 // or dead stones and the answer lacks it.
 void explore_preview_end(const app::App& app, const AnalysisBoardState& state,
                          panel_commands::PanelCommands& commands, const docking::BoardView& view) {
-  if (!(view.ownership || view.death_marks) || app.active_tool() == app::Tool::Score) return;
+  if (!(view.ownership || view.death_marks) || app.view().active_tool() == app::Tool::Score) return;
   if (!state.preview || state.preview->line.empty()) return;
   const LinePreview& p = *state.preview;
-  const auto& session = app.session();
+  const auto& session = app.view().session();
   const auto* end = review::line_end_analysis(session.game(), session.store(), p.start, p.line);
   if (end != nullptr && end->ownership) return;
   commands.run(panel_commands::RequestLine{p.start, p.line, review::PRIORITY_PREVIEW, true});
@@ -696,12 +698,12 @@ namespace {
 // The analysis regions outlined, the exclusions shaded, and the rectangle being drawn.
 void paint_regions(gui::Painter& painter, const gui::Context& ui, const app::App& app,
                    const game::BoardGeometry& geometry, std::optional<game::ScreenPos> pointer) {
-  const auto& g = app.game();
-  const auto& drag = app.states().region_drag;
+  const auto& g = app.view().game();
+  const auto& drag = app.view().states().region_drag;
   std::optional<game::PointRect> drawn;
   if (drag.origin && pointer) drawn = geometry.rect_between(*drag.origin, *pointer);
-  const auto& moving = app.states().stone_drag.drag;
-  const bool lifted = moving && moving->node == app.current_node();
+  const auto& moving = app.view().states().stone_drag.drag;
+  const bool lifted = moving && moving->node == app.view().current_node();
   if (g.regions().empty() && g.exclusions().empty() && !drawn && !lifted) return;
   const auto box = [&](const game::PointRect& r) {
     const auto a = geometry.to_screen_f(r.x0 - 0.5F, r.y0 - 0.5F);
@@ -827,11 +829,11 @@ void forget_stale(BoardAreaCall& call, game::NodeKey node, bool claims) {
     app::BoardAreaState& s = states.board_area;
     if (s.pass_dismissed && *s.pass_dismissed != node) s.pass_dismissed.reset();
   }
-  if (call.board_state.document != app.document().id) {
+  if (call.board_state.document != app.view().document().id) {
     {
       AnalysisBoardState& s = call.board_state;
       s = AnalysisBoardState{};
-      s.document = app.document().id;
+      s.document = app.view().document().id;
     }
     {
       app::LineRequestsState& s = states.line_requests;
@@ -867,7 +869,7 @@ FrameRecord frame_record(const app::App& app, const BoardAreaCall& call,
   record.area_id = call.id;
   record.pointer_over = pointer_over;
   record.candidates = candidates_for_node(app, node, view);
-  if (const auto focus = app.states().candidate_focus.focus(node, app.frame())) {
+  if (const auto focus = app.view().states().candidate_focus.focus(node, app.view().frame())) {
     const auto same = [&](const BoardCandidate& c) { return c.move == *focus; };
     if (std::any_of(record.candidates.begin(), record.candidates.end(), same))
       std::erase_if(record.candidates, [&](const BoardCandidate& c) { return !same(c); });
@@ -878,7 +880,7 @@ FrameRecord frame_record(const app::App& app, const BoardAreaCall& call,
 // The wheel steps through the game: up goes back.
 void wheel_through_game(BoardAreaCall& call) {
   const auto wheel = take_wheel(call.ui);
-  float remainder = call.app.states().board_area.wheel_remainder;
+  float remainder = call.app.view().states().board_area.wheel_remainder;
   const std::int32_t steps = wheel_steps(wheel, remainder);
   {
     app::BoardAreaState& s = call.states.board_area;
@@ -932,7 +934,7 @@ void route_pointer(BoardAreaCall& call, const BoardPointer& pointer,
   const auto press_origin = valid(io.MouseClickedPos[0]);
   const bool press_on_notice =
       notice && press_origin && (active || deactivated) && inside(*notice, *press_origin);
-  bool dragging = app.states().board_area.dragging;
+  bool dragging = app.view().states().board_area.dragging;
   if (primary_click && notice && pointer.at && inside(*notice, *pointer.at)) {
     // A click on the notice only puts it away.
     {
@@ -983,7 +985,7 @@ void route_pointer(BoardAreaCall& call, const BoardPointer& pointer,
 // The stones of the shape whose name the pointer rests on in a move table.
 void paint_shape_outline(gui::Painter& painter, const gui::Context& ui, const app::App& app,
                          const game::BoardGeometry& geometry) {
-  for (const auto& p : app.states().shape_outline.current(app.frame())) {
+  for (const auto& p : app.view().states().shape_outline.current(app.view().frame())) {
     if (p.x >= geometry.columns || p.y >= geometry.rows) continue;
     const auto c = geometry.to_screen(p.x, p.y);
     painter.circle_stroke({c.x, c.y}, geometry.cell * 0.5F, std::max(2.0F, geometry.cell * 0.08F),
@@ -995,7 +997,7 @@ void paint_shape_outline(gui::Painter& painter, const gui::Context& ui, const ap
 // would click it.
 void describe_for_screen_reader(BoardAreaCall& call, const game::BoardGeometry& geometry,
                                 game::NodeKey node, bool claims, CommandedActions& actions) {
-  const auto& game = call.app.game();
+  const auto& game = call.app.view().game();
   const auto position = game.board_at(node);
   const auto& shown = game.node(node);
   board_access::BoardAccessInput access;
@@ -1056,8 +1058,8 @@ void board_area_ui(BoardAreaCall& call) {
   const app::App& app = call.app;
   app::States& states = call.states;
   const gui::Rect area = call.rect;
-  const auto& game = app.game();
-  const bool count_tool = app.active_tool() == app::Tool::Score;
+  const auto& game = app.view().game();
+  const bool count_tool = app.view().active_tool() == app::Tool::Score;
   const docking::BoardView view = frame_view(call.view, count_tool);
 
   // The pointer over the area (and the area's layer the topmost under it).
@@ -1065,7 +1067,7 @@ void board_area_ui(BoardAreaCall& call) {
   pointer.over = !call.preview && ImGui::IsWindowHovered() &&
                  ImGui::IsMouseHoveringRect({area.min.x, area.min.y}, {area.max.x, area.max.y});
   const bool claims =
-      !call.preview && claims_key_board(pointer.over, app.states().board_area.board_drawn);
+      !call.preview && claims_key_board(pointer.over, app.view().states().board_area.board_drawn);
   sense_board(call, pointer);
   pointer.at = valid(ImGui::GetIO().MousePos);
   auto actions = std::make_unique<CommandedActions>(app, call.commands, text_measure(call.ui));
@@ -1099,7 +1101,7 @@ void board_area_ui(BoardAreaCall& call) {
     }
   }
 
-  const game::NodeKey node = app.current_node();
+  const game::NodeKey node = app.view().current_node();
   forget_stale(call, node, claims);
   FrameRecord record = frame_record(app, call, view, *geometry, node, pointer.over);
   const auto next = next_move_of(app, node, view);

@@ -20,11 +20,11 @@ void text_box_ui(gui::Context& ui, const app::App& app, app::States& states,
                  panel_commands::PanelCommands& commands, const game::BoardGeometry& geometry,
                  std::uint64_t area_id) {
   using app::text_box::TextBoxState;
-  auto box = app.states().text_box.box;
+  auto box = app.view().states().text_box.box;
   if (!box) return;
   if (!box->area) box->area = area_id;
   if (*box->area != area_id) return;
-  if (box->node != app.current_node() || app.active_tool() != app::Tool::Text) {
+  if (box->node != app.view().current_node() || app.view().active_tool() != app::Tool::Text) {
     commands.run(panel_commands::CommitTextBox{});
     return;
   }

@@ -79,7 +79,7 @@ void apply_area_outcome(app::App& app, ImageDialogState& images, const docking::
   if (outcome.open_help) {
     const docking::Editor editor = shown != nullptr ? shown->editor : docking::Editor{};
     app.states_mut().area_frame.help_page = std::string(help_page(editor));
-    if (!app.window_open(app::WindowId::Help)) app.perform(keymap::Action::ShowHelp);
+    if (!app.view().window_open(app::WindowId::Help)) app.perform(keymap::Action::ShowHelp);
   }
   if (outcome.chosen_editor && shown != nullptr) {
     auto before = docking::snapshot(windows);
@@ -105,9 +105,9 @@ void apply_area_outcome(app::App& app, ImageDialogState& images, const docking::
       leaf->background = *b;
     }
     if (outcome.picked_area_image) {
-      docking::Background b = leaf->background
-                                  ? *leaf->background
-                                  : to_docking_background(app.settings().display.panel_background);
+      docking::Background b =
+          leaf->background ? *leaf->background
+                           : to_docking_background(app.view().settings().display.panel_background);
       b.image = *outcome.picked_area_image;
       leaf->background = std::move(b);
     }
@@ -184,7 +184,7 @@ void end_areas_frame(app::App& app) {
 }
 
 std::optional<float> flash_strength(app::App& app, std::chrono::steady_clock::time_point now) {
-  const auto& flash = app.states().area_frame.flash;
+  const auto& flash = app.view().states().area_frame.flash;
   if (!flash) return std::nullopt;
   const std::chrono::duration<float> since = now - flash->start;
   const float t = since.count() / std::chrono::duration<float>(app::PANEL_FLASH_TIME).count();

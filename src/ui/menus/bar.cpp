@@ -147,7 +147,7 @@ void bar_keys(gui::Context& ui, app::App& app, bool focus_mode) {
   auto& tap = ui.memory().get_or_insert<shell::input::AltTapState>(alt_id());
   const bool alone_alt = shell::input::alt_tapped(ui, tap);
   if (focus_mode) return;
-  const auto& bindings = app.keymap().bindings;
+  const auto& bindings = app.view().keymap().bindings;
   // This frame's key presses as chords, with where they sit in the input.
   std::vector<keymap::KeyChord> presses;
   std::vector<std::size_t> at;
@@ -213,17 +213,17 @@ void draw_bar(gui::Context& ui, app::App& app, const keymap::CommandState& state
     const bool open = ImGui::BeginMenu(label.c_str());
     if (show_letters) underline_title(bar_list, ImVec2(at.x + half_spacing, at.y), menu.id);
     if (!open) continue;
-    const auto& bindings = app.keymap().bindings;
+    const auto& bindings = app.view().keymap().bindings;
     push_body(ui, std::max(MENU_MIN_WIDTH, body_width(menu.rows, bindings, false)));
     items(scope, menu.rows, out.commands);
     pop_body();
     ImGui::EndMenu();
   }
-  const RowContext row{ui, state, app.keymap().bindings, false};
+  const RowContext row{ui, state, app.view().keymap().bindings, false};
   const float bar_end = bar_right - status::BAR_END_WIDTH * ui.zoom();
   place_command_strip(ui, row, bar_left, bar_end, bar_top, bar_bottom, out.commands);
   const float strip_right = ImGui::GetItemRectMax().x;
-  const auto& doc = app.document();
+  const auto& doc = app.view().document();
   bar_title(files::bar_title(doc, doc.modified), strip_right, bar_end, bar_top, bar_bottom,
             ui.zoom());
   ImGui::EndMenuBar();

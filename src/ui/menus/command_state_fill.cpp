@@ -41,7 +41,7 @@ ZoomFlags zoom_flags(float scale) {
 
 keymap::AreaPart area_part(const app::App& app) {
   keymap::AreaPart part;
-  const docking::Windows& windows = app.windows();
+  const docking::Windows& windows = app.view().windows();
   part.board_to_focus = docking::board_available(windows);
   if (auto ctx = docking::area_context(windows)) {
     keymap::TargetedArea t;
@@ -58,22 +58,22 @@ keymap::AreaPart area_part(const app::App& app) {
 
 keymap::ModePart mode_part(const app::App& app) {
   keymap::ModePart m;
-  if (auto tool = app.active_tool()) {
+  if (auto tool = app.view().active_tool()) {
     m.active_tool = static_cast<keymap::Action>(static_cast<int>(keymap::Action::ToolPlay) +
                                                 static_cast<int>(*tool));
   }
-  m.region_mode = app.interaction() == app::BoardInteraction::Region;
-  m.exclude_region_mode = app.interaction() == app::BoardInteraction::Exclude;
+  m.region_mode = app.view().interaction() == app::BoardInteraction::Region;
+  m.exclude_region_mode = app.view().interaction() == app::BoardInteraction::Exclude;
   if (!m.active_tool && m.region_mode) m.active_tool = keymap::Action::Region;
   if (!m.active_tool && m.exclude_region_mode) m.active_tool = keymap::Action::ExcludeRegion;
-  m.running = static_cast<keymap::AnalysisMode>(static_cast<std::uint8_t>(app.mode()));
-  if (const auto& color = app.vs_engine().color) {
+  m.running = static_cast<keymap::AnalysisMode>(static_cast<std::uint8_t>(app.view().mode()));
+  if (const auto& color = app.view().vs_engine().color) {
     m.playing_as =
         *color == game::Color::Black ? keymap::PlayerColor::Black : keymap::PlayerColor::White;
   }
   // Undo and redo act on the document's edits or the layout's changes, whichever is newer.
-  const auto& doc = app.history();
-  const auto& layout = app.layout_history();
+  const auto& doc = app.view().history();
+  const auto& layout = app.view().layout_history();
   const auto stamp = [](const auto& steps) -> std::optional<std::uint64_t> {
     if (steps.empty()) return std::nullopt;
     return steps.back().stamp;
@@ -81,19 +81,19 @@ keymap::ModePart mode_part(const app::App& app) {
   m.can_undo = doc.can_undo() || layout.newest_undo_stamp().has_value();
   m.can_redo = docking::can_redo(stamp(doc.undo_steps()), stamp(doc.redo_steps()),
                                  layout.newest_undo_stamp(), layout.newest_redo_stamp());
-  m.autoplay_running = app.autoplay_on();
-  m.guessing = app.guess_mode();
-  m.engine_ready = app.engine_takes_work();
+  m.autoplay_running = app.view().autoplay_on();
+  m.guessing = app.view().guess_mode();
+  m.engine_ready = app.view().engine_takes_work();
   return m;
 }
 
 keymap::DocumentPart derive_document_part(const app::App& app, app::States& states) {
   keymap::DocumentPart d;
-  const game::Game& g = app.game();
-  game::NodeKey cur = app.current_node();
+  const game::Game& g = app.view().game();
+  game::NodeKey cur = app.view().current_node();
   if (!g.is_attached(cur)) cur = g.root();
   const game::Node& node = g.node(cur);
-  const auto next = g.step_toward(cur, app.viewed_line_end());
+  const auto next = g.step_toward(cur, app.view().viewed_line_end());
 
   d.can_go_back = g.parent(cur).has_value();
   d.has_next_move = next.has_value();
@@ -126,7 +126,7 @@ keymap::DocumentPart derive_document_part(const app::App& app, app::States& stat
   d.has_marks = has_markup(node);
   d.has_drawings = !node.drawings().empty();
   d.has_dead_marks = g.has_territory(cur);
-  const auto& analyses = app.session().store().analyses;
+  const auto& analyses = app.view().session().store().analyses;
   if (auto it = analyses.find(cur); it != analyses.end()) {
     const auto& a = it->second;
     d.dead_stones_guessable =
@@ -134,7 +134,7 @@ keymap::DocumentPart derive_document_part(const app::App& app, app::States& stat
         a.ownership->size() == static_cast<std::size_t>(g.width()) * g.height();
   }
   d.has_regions = !g.regions().empty() || !g.exclusions().empty();
-  const ZoomFlags z = zoom_flags(app.interface_scale());
+  const ZoomFlags z = zoom_flags(app.view().interface_scale());
   d.can_zoom_in = z.can_zoom_in;
   d.can_zoom_out = z.can_zoom_out;
   d.scale_not_100 = z.scale_not_100;
@@ -143,31 +143,32 @@ keymap::DocumentPart derive_document_part(const app::App& app, app::States& stat
 
 keymap::DocumentPart document_part(const app::App& app, app::States& states,
                                    DocumentPartCache& cache) {
-  const auto& filter = app.states().findings_filter.filter;
-  const auto& s = app.session();
+  const auto& filter = app.view().states().findings_filter.filter;
+  const auto& s = app.view().session();
   const auto& kept = cache;
-  const bool same = kept.builds > 0 && kept.document == app.document().id &&
-                    kept.changes == app.game().change_count() &&
-                    kept.analysis == app.document().analysis_revision &&
-                    kept.at == app.current_node() && kept.followed == app.viewed_line_end() &&
-                    kept.filter == filter && kept.config == s.config();
+  const bool same = kept.builds > 0 && kept.document == app.view().document().id &&
+                    kept.changes == app.view().game().change_count() &&
+                    kept.analysis == app.view().document().analysis_revision &&
+                    kept.at == app.view().current_node() &&
+                    kept.followed == app.view().viewed_line_end() && kept.filter == filter &&
+                    kept.config == s.config();
   if (!same) {
     auto part = derive_document_part(app, states);
     {
       DocumentPartCache& c = cache;
       c.part = std::move(part);
-      c.document = app.document().id;
-      c.changes = app.game().change_count();
-      c.analysis = app.document().analysis_revision;
-      c.at = app.current_node();
-      c.followed = app.viewed_line_end();
+      c.document = app.view().document().id;
+      c.changes = app.view().game().change_count();
+      c.analysis = app.view().document().analysis_revision;
+      c.at = app.view().current_node();
+      c.followed = app.view().viewed_line_end();
       c.filter = filter;
       c.config = s.config();
       ++c.builds;
     }
   }
   keymap::DocumentPart d = cache.part;
-  const ZoomFlags z = zoom_flags(app.interface_scale());
+  const ZoomFlags z = zoom_flags(app.view().interface_scale());
   d.can_zoom_in = z.can_zoom_in;
   d.can_zoom_out = z.can_zoom_out;
   d.scale_not_100 = z.scale_not_100;

@@ -78,7 +78,7 @@ void findings_list(StateListScope& scope) {
   ImGui::SetCursorPosX(ImGui::GetCursorPosX() + SLOT + ImGui::GetStyle().ItemInnerSpacing.x);
   if (!ImGui::BeginMenu(title.c_str())) return;
   push_body(scope.ui, STATE_MENU_MIN_WIDTH);
-  auto filter = scope.out.findings.value_or(scope.app.states().findings_filter.filter);
+  auto filter = scope.out.findings.value_or(scope.app.view().states().findings_filter.filter);
   if (findings_menu(scope.ui, filter, scope.app.session().config().classes))
     scope.out.findings = filter;
   pop_body();

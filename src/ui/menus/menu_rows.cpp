@@ -202,7 +202,7 @@ void pop_body() { ImGui::PopStyleColor(2); }
 
 void items(StateListScope& scope, std::span<const keymap::MenuItem> rows,
            std::vector<Action>& chosen) {
-  const RowContext row{scope.ui, scope.state, scope.app.keymap().bindings, false};
+  const RowContext row{scope.ui, scope.state, scope.app.view().keymap().bindings, false};
   for (const auto& item : rows) {
     switch (item.kind) {
       case Kind::Command:

@@ -14,7 +14,7 @@
 namespace tavro::menus {
 
 void open_recent_list(StateListScope& scope) {
-  const auto& recent = scope.app.settings().ui.recent_files;
+  const auto& recent = scope.app.view().settings().ui.recent_files;
   ImDrawList* list = ImGui::GetWindowDrawList();
   const ImVec2 at = ImGui::GetCursorScreenPos();
   const float h = ImGui::GetTextLineHeight();

@@ -13,7 +13,7 @@
 namespace tavro::menus {
 
 void restore_layout_list(StateListScope& scope) {
-  const auto& saved = scope.app.states().area_layouts.saved.layouts;
+  const auto& saved = scope.app.view().states().area_layouts.saved.layouts;
   const std::string title = i18n::tr("menu-restore-layout-title") + "###restore_layout";
   ImGui::SetCursorPosX(ImGui::GetCursorPosX() + SLOT + ImGui::GetStyle().ItemInnerSpacing.x);
   if (!ImGui::BeginMenu(title.c_str(), !saved.empty())) return;
@@ -30,7 +30,7 @@ void restore_layout_list(StateListScope& scope) {
 
 void apply_restore_layout(app::App& app, MenuBarOutput& out) {
   if (!out.layout) return;
-  const auto& saved = app.states().area_layouts.saved.layouts;
+  const auto& saved = app.view().states().area_layouts.saved.layouts;
   if (*out.layout >= saved.size()) return;
   auto before = docking::snapshot(app.windows());
   app.windows().main_tree() = saved[*out.layout].layout.copy_with_new_identity();

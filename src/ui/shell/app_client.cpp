@@ -56,11 +56,11 @@ AppFrameClient::~AppFrameClient() { on_exit(); }
 void AppFrameClient::apply_at_start(gui::Context& ui) {
   std::optional<std::filesystem::path> folder;
   if (settings_path_) folder = settings_path_->parent_path();
-  shell::apply_at_start(ui, folder, locale_, app_->settings());
+  shell::apply_at_start(ui, folder, locale_, app_->view().settings());
 }
 
 std::string AppFrameClient::title() const {
-  const auto& doc = app_->document();
+  const auto& doc = app_->view().document();
   return files::window_title(doc, doc.modified);
 }
 
@@ -80,20 +80,20 @@ void add_record_glyphs(gui::Context& ui, const game::Game& game,
 }
 
 void AppFrameClient::show_document(gui::Context& ui) {
-  const auto& doc = app_->document();
+  const auto& doc = app_->view().document();
   if (shown_document_ && *shown_document_ == doc.id) return;
   shown_document_ = doc.id;
   // Its names and comments are drawn from the next frames: the glyphs the atlas lacks are baked.
-  add_record_glyphs(ui, app_->game(), doc.path);
+  add_record_glyphs(ui, app_->view().game(), doc.path);
   if (doc.path) {
     log::info(TARGET, "record shown",
               {log::field("path", doc.path->string()),
-               log::field("nodes", static_cast<std::int64_t>(app_->game().node_count()))});
+               log::field("nodes", static_cast<std::int64_t>(app_->view().game().node_count()))});
   }
 }
 
 void AppFrameClient::send_title(gui::Context& ui) {
-  if (auto changed = window_title_.update(app_->document())) {
+  if (auto changed = window_title_.update(app_->view().document())) {
     ui.push_command(gui::command::SetTitle{std::move(*changed)});
   }
 }
@@ -118,7 +118,7 @@ void AppFrameClient::logic_step(gui::Context& ui, std::chrono::steady_clock::tim
 void AppFrameClient::record_window_placement(gui::Context& ui) {
   // The documented scenes draw a window of their own size, in no kept place.
   if (screenshots_) return;
-  if (!placement_) placement_.emplace(app_->settings().ui);
+  if (!placement_) placement_.emplace(app_->view().settings().ui);
   placement_->restore(ui);
   WindowPlacement::record(ui, *app_);
 }
@@ -137,15 +137,13 @@ void AppFrameClient::close_window_and_fullscreen(gui::Context& ui) {
 }
 
 void AppFrameClient::draw(gui::Context& ui) {
-  // What the interface reads of the App this frame, gathered before anything is drawn.
-  app_->build_view();
   passes::FrameScope scope{ui, *app_, *event_ring_, ui_states_};
   record_pointer_scale(ui);
   // What the commands would act on, once before anything is drawn.
   const bool menu_may_show = menus::menu_may_show(ui);
   ui_states_.frame_commands.state =
       menus::fill_command_state(*app_, ui_states_.dock.document_part, menu_may_show);
-  if (app_->states().welcome.screen && passes::has_entries(passes::Pass::FirstRun)) {
+  if (app_->view().states().welcome.screen && passes::has_entries(passes::Pass::FirstRun)) {
     passes::run(passes::Pass::FirstRun, scope);
   } else {
     passes::run(passes::Pass::Windows, scope);
@@ -187,27 +185,28 @@ void AppFrameClient::on_dropped_text(gui::Context& ui, std::string text) {
 
 void AppFrameClient::frame_input(gui::Context& ui) {
   auto built = build_frame_input(ui);
-  built.input.guards.area_gesture = app_->states().area_gesture.holds_escape(ui.frame_number());
+  built.input.guards.area_gesture =
+      app_->view().states().area_gesture.holds_escape(ui.frame_number());
   // The browser's list keeps its keys from the keymap while it has the keyboard.
   if (const auto* browser = app_->file_browser()) {
     built.input.guards.browser_has_keyboard = browser->model.keyboard_owner;
     built.input.guards.browser_grid_horizontal = files::thumbnails_shown(browser->model);
   }
-  apply_frame_input_result(ui, app_->keymap(), built, app_->handle_frame_input(built.input));
+  apply_frame_input_result(ui, app_->view().keymap(), built, app_->handle_frame_input(built.input));
 }
 
 bool AppFrameClient::withholds(const gui::Context& ui, const gui::InputEvent& event) const {
   // The find box's Escape closes the bar; the box would put its old text back.
   if (const auto* key = std::get_if<gui::KeyEvent>(&event);
-      key && key->pressed && app_->states().find.box_active) {
+      key && key->pressed && app_->view().states().find.box_active) {
     if (auto chord = key_chord(*key); chord && chord->key == keymap::Key::Escape) return true;
   }
   // The Ident box's open list takes Down, Up, Enter, Tab and Escape before the box sees them.
   if (const auto* key = std::get_if<gui::KeyEvent>(&event);
       key && key->pressed && app::node_props::is_list_key(key->key) &&
-      app::node_props::any_list_open(app_->states().props_panel))
+      app::node_props::any_list_open(app_->view().states().props_panel))
     return true;
-  return withheld_from_widgets(app_->keymap(), read_guards(ui, true), event);
+  return withheld_from_widgets(app_->view().keymap(), read_guards(ui, true), event);
 }
 
 bool AppFrameClient::on_close_requested(gui::Context& /*ui*/) {
@@ -215,7 +214,7 @@ bool AppFrameClient::on_close_requested(gui::Context& /*ui*/) {
   return app_->window_close_requested();
 }
 
-bool AppFrameClient::wants_exit() const { return app_->quit_closing(); }
+bool AppFrameClient::wants_exit() const { return app_->view().quit_closing(); }
 
 void AppFrameClient::on_exit() {
   if (exited_ || !app_) return;

@@ -75,7 +75,7 @@ class AppFrameClient final : public FrameClient {
   [[nodiscard]] const app::App& app() const { return *app_; }
   // The interface's own state beside the App (the dock's, the status's, the menu bar's).
   [[nodiscard]] InterfaceStates& ui_states() { return ui_states_; }
-  [[nodiscard]] bool logs_open() const { return app_->window_open(app::WindowId::Logs); }
+  [[nodiscard]] bool logs_open() const { return app_->view().window_open(app::WindowId::Logs); }
   // The window title of the open document, marked while it has unsaved edits.
   [[nodiscard]] std::string title() const;
   // Whether the frame last put the main window into full screen.

@@ -27,7 +27,7 @@ void wrapped(gui::Context& ui, const std::string& text) { gui::label(ui, text); 
 void blocked_build_notice(gui::Context& ui, app::App& app) {
   const auto* engines = std::get_if<app::catalogue_state::Loaded<provision::EngineAsset>>(
       &app.catalogue().engines.state);
-  const auto& facts = app.states().engine_setup_window.facts;
+  const auto& facts = app.view().states().engine_setup_window.facts;
   if (engines == nullptr || !facts) return;
   const auto blocked = engine_setup::blocked_build(engines->rows, facts->machine, facts->amd);
   if (!blocked) return;

@@ -22,10 +22,10 @@ namespace tavro::shell::passes {
 
 void count_window(FrameScope& scope) {
   app::App& app = scope.app;
-  if (app.active_tool() != app::Tool::Score) return;
-  const auto& game = app.game();
-  const auto node = app.current_node();
-  const auto& count = app.states().count_tool;
+  if (app.view().active_tool() != app::Tool::Score) return;
+  const auto& game = app.view().game();
+  const auto node = app.view().current_node();
+  const auto& count = app.view().states().count_tool;
   const auto score = app::count_score(game, node, count.choice);
   if (!score) return;
 
@@ -61,7 +61,7 @@ void count_window(FrameScope& scope) {
   const auto actions = aux_window::show(
       scope.ui, "score", count_tool::count_title(*score), size, open, placement,
       [&](gui::Context& ui) {
-        return count_tool::count_window(ui, view, choice, app.keymap().bindings);
+        return count_tool::count_window(ui, view, choice, app.view().keymap().bindings);
       },
       false);
   if (choice != count.choice) app.states_mut().count_tool.choice = choice;

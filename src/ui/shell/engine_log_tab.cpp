@@ -87,7 +87,7 @@ void engine_log_tab(gui::Context& ui, app::App& app) {
   const auto names = tags();
 
   engine_log_filters(ui, filters, SEARCH_WIDTH);
-  if (const auto& log = app.engine_log()) es::refresh(view, filters, *log);
+  if (const auto& log = app.view().engine_log()) es::refresh(view, filters, *log);
   const auto lines = view.lines;
   ui.memory().put(filtered_id, std::move(view));
   ImGui::SameLine();
@@ -95,7 +95,7 @@ void engine_log_tab(gui::Context& ui, app::App& app) {
     ImGui::SetClipboardText(es::copy_all(*lines, names).c_str());
   ImGui::SameLine();
   if (gui::button(ui, i18n::tr("wizard-open-log-folder")))
-    es::open_log_folder(app.data_root(), open_folder);
+    es::open_log_folder(app.view().data_root(), open_folder);
   ui.memory().put(filters_id, filters);
 
   gui::weak_label(ui, i18n::tr("wizard-times-utc"));

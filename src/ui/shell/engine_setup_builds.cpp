@@ -37,7 +37,7 @@ const std::vector<provision::EngineAsset>* engine_catalogue(app::App& app) {
   if (const auto* loaded =
           std::get_if<app::catalogue_state::Loaded<provision::EngineAsset>>(&state))
     return &loaded->rows;
-  const auto& kept = app.states().catalogue_refresh.kept_engines;
+  const auto& kept = app.view().states().catalogue_refresh.kept_engines;
   if (std::holds_alternative<app::catalogue_state::Checking>(state) && kept) return &*kept;
   return nullptr;
 }
@@ -55,8 +55,8 @@ struct Frame {
 
 Frame frame_inputs(app::App& app) {
   Frame f;
-  const auto& st = app.states().engine_setup_window;
-  const auto& flow = app.states().install_flow.flow;
+  const auto& st = app.view().states().engine_setup_window;
+  const auto& flow = app.view().states().install_flow.flow;
   const auto* engines = engine_catalogue(app);
   if (engines && st.facts) f.ranked = es::rank_builds(*engines, st.facts->machine);
   f.in.ranked = f.ranked;
@@ -64,10 +64,10 @@ Frame frame_inputs(app::App& app) {
     f.in.installed = st.facts->engines;
     f.in.machine = &st.facts->machine;
   }
-  const auto& engine = app.settings().engine;
+  const auto& engine = app.view().settings().engine;
   f.in.executable_setting = engine.executable;
   f.in.backend = engine.backend;
-  f.in.executable_in_use = app.launch_config().executable;
+  f.in.executable_in_use = app.view().launch_config().executable;
   if (!f.in.executable_in_use && st.scene_engine_in_use)
     f.in.executable_in_use = st.scene_engine_in_use->executable;
   f.in.resolved = st.facts.has_value();
@@ -78,7 +78,7 @@ Frame frame_inputs(app::App& app) {
   f.in.metered = flow.metered == ifl::MeteredAnswer::Metered;
   f.in.expanded = st.engine_tab_expanded;
   f.in.sizes = &app.catalogue().sizes.build_sizes;
-  if (f.in.resolved && !app.launch_config().model && !engine.model)
+  if (f.in.resolved && !app.view().launch_config().model && !engine.model)
     if (const auto* models = model_catalogue(app))
       if (const auto* m = es::recommended_model(*models)) f.in.plan_model = *m;
   return f;
@@ -96,13 +96,14 @@ void channel_row(gui::Context& ui, app::App& app, es::ActionSlot& slot) {
   const float check_width = ImGui::GetFrameHeight() + style.ItemInnerSpacing.x +
                             ImGui::CalcTextSize(check_text.c_str()).x;
   to_right_edge(check_width + 12.0F + channel_combo_width());
-  bool check = app.settings().update.check;
+  bool check = app.view().settings().update.check;
   if (gui::checkbox(ui, check_text, check))
     app.change_settings([&](settings::Settings& s) { s.update.check = check; });
   if (ImGui::IsItemHovered())
     ImGui::SetTooltip("%s", i18n::tr("wizard-check-updates.tooltip").c_str());
   ImGui::SameLine(0.0F, 12.0F);
-  if (const auto picked = channel_combo(ui, "##engine_channel", app.settings().engine.channel))
+  if (const auto picked =
+          channel_combo(ui, "##engine_channel", app.view().settings().engine.channel))
     slot.offer(es::action::SetChannel{*picked});
 }
 
@@ -310,14 +311,14 @@ void catalogue_line(gui::Context& ui, app::App& app, const Frame& f, es::ActionS
     return;
   }
   // The list on offer is the one kept when a refresh failed.
-  if (const auto& why = app.states().catalogue_refresh.engine_failure) {
+  if (const auto& why = app.view().states().catalogue_refresh.engine_failure) {
     refresh_failed_line(ui, *why, slot);
     return;
   }
   const bool runnable = std::any_of(f.ranked.begin(), f.ranked.end(),
                                     [](const es::RankedBuild& r) { return r.eligible(); });
   if (!runnable) {
-    const auto channel = app.settings().engine.channel == settings::Channel::Beta
+    const auto channel = app.view().settings().engine.channel == settings::Channel::Beta
                              ? i18n::tr("wizard-channel-beta")
                              : i18n::tr("wizard-channel-stable");
     gui::label(ui, i18n::tr("wizard-channel-empty", {{"channel", channel}}));
@@ -330,7 +331,7 @@ void confirm_block(gui::Context& ui, app::App& app, const Frame& f,
   ImGui::PushID("confirm");
   ImGui::Indent();
   const auto plan = es::plan_for_build(build, f.in);
-  const auto& st = app.states().engine_setup_window;
+  const auto& st = app.view().states().engine_setup_window;
   bool accepted = st.engine_tab_licences_for == build.id && st.engine_tab_licences;
   const auto licences = es::plan_licences(plan);
   if (!build.components.empty()) {
@@ -377,8 +378,9 @@ void option_row(gui::Context& ui, app::App& app, const Frame& f, const es::Optio
   InstallOutcome progress = InstallOutcome::None;
   const auto clicks = build_row(ui, row, f.in.probe_pending, [&] {
     const bool ready =
-        std::holds_alternative<app::engine_status::Ready>(app.engine_status()) && app.has_engine();
-    progress = install_progress_body(ui, app.states().install_flow.flow, ready, true);
+        std::holds_alternative<app::engine_status::Ready>(app.view().engine_status()) &&
+        app.view().has_engine();
+    progress = install_progress_body(ui, app.view().states().install_flow.flow, ready, true);
     install_shown_in_tab(ui);
   });
   ImGui::PopID();
@@ -417,7 +419,7 @@ void engine_builds_above_own(gui::Context& ui, app::App& app, es::ActionSlot& sl
   catalogue_line(ui, app, f, slot);
   for (const auto& row : es::catalogue_rows(f.in)) {
     option_row(ui, app, f, row, slot);
-    if (app.states().engine_setup_window.engine_tab_expanded == row.id)
+    if (app.view().states().engine_setup_window.engine_tab_expanded == row.id)
       for (const auto& r : f.ranked)
         if (r.build.get().id == row.id) confirm_block(ui, app, f, r.build.get(), slot);
   }
@@ -453,7 +455,7 @@ void engine_builds_below_own(gui::Context& ui, app::App& app, es::ActionSlot& sl
 void model_row_actions(gui::Context& ui, app::App& app, const es::ModelRow& row,
                        es::ActionSlot& slot) {
   if (row.in_use) return;
-  const auto& st = app.states().engine_setup_window;
+  const auto& st = app.view().states().engine_setup_window;
   if (row.file) {
     if (!gui::button(ui, i18n::tr("wizard-remove"))) return;
     const bool installed = st.facts && std::any_of(st.facts->models.begin(), st.facts->models.end(),
@@ -475,9 +477,9 @@ void model_row_actions(gui::Context& ui, app::App& app, const es::ModelRow& row,
     }
     return;
   }
-  const auto& flow = app.states().install_flow.flow;
-  const auto guard =
-      es::model_download_guard(ifl::running(flow.stage), app.has_engine(), flow.probe_pending);
+  const auto& flow = app.view().states().install_flow.flow;
+  const auto guard = es::model_download_guard(ifl::running(flow.stage), app.view().has_engine(),
+                                              flow.probe_pending);
   const bool clicked = gui::button(ui, i18n::tr("wizard-download"), guard.enabled);
   if (!guard.enabled && ImGui::IsItemHovered(ImGuiHoveredFlags_AllowWhenDisabled))
     ImGui::SetTooltip("%s", i18n::tr(guard.reason).c_str());
@@ -495,9 +497,9 @@ void model_row_actions(gui::Context& ui, app::App& app, const es::ModelRow& row,
 }
 
 void model_download_confirmation(gui::Context& ui, app::App& app, es::ActionSlot& slot) {
-  const auto& st = app.states().engine_setup_window;
+  const auto& st = app.view().states().engine_setup_window;
   if (!st.model_tab_expanded) return;
-  const auto& flow = app.states().install_flow.flow;
+  const auto& flow = app.view().states().install_flow.flow;
   const auto* models = model_catalogue(app);
   const provision::ModelAsset* found = nullptr;
   if (models)

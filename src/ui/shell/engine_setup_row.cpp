@@ -50,7 +50,7 @@ void heading(gui::Context& ui, std::string_view text) {
 // ---- Engine tab ---------------------------------------------------------------------------------
 
 void status_section(gui::Context& ui, app::App& app, es::ActionSlot& slot) {
-  if (const auto& shown = app.states().engine_setup_window.scene_engine_in_use) {
+  if (const auto& shown = app.view().states().engine_setup_window.scene_engine_in_use) {
     gui::label(ui, "● " + i18n::tr("wizard-status-running") + "  " +
                        i18n::tr("wizard-status-version", {{"version", shown->version}}));
     gui::weak_label(ui, shown->executable.string());
@@ -58,12 +58,12 @@ void status_section(gui::Context& ui, app::App& app, es::ActionSlot& slot) {
   }
   std::visit(overloaded{
                  [&](const app::engine_status::Ready&) {
-                   if (!app.has_engine()) {
+                   if (!app.view().has_engine()) {
                      gui::label(ui, i18n::tr("wizard-status-absent"));
                      return;
                    }
                    std::string line = "● " + i18n::tr("wizard-status-running");
-                   if (const auto& v = app.engine()->version())
+                   if (const auto& v = app.view().engine()->version())
                      line += "  " + i18n::tr("wizard-status-version", {{"version", v->version}});
                    gui::label(ui, line);
                  },
@@ -74,7 +74,7 @@ void status_section(gui::Context& ui, app::App& app, es::ActionSlot& slot) {
                    gui::label(ui, i18n::tr("wizard-status-starting"));
                  },
                  [&](const app::engine_status::Failed& f) {
-                   if (app.no_engine_program() || f.text.empty()) {
+                   if (app.view().no_engine_program() || f.text.empty()) {
                      gui::label(ui, i18n::tr("wizard-status-absent"));
                      return;
                    }
@@ -84,16 +84,16 @@ void status_section(gui::Context& ui, app::App& app, es::ActionSlot& slot) {
                      slot.offer(es::action::ShowLogs{});
                  },
              },
-             app.engine_status());
-  if (const auto& exe = app.launch_config().executable) gui::weak_label(ui, exe->string());
+             app.view().engine_status());
+  if (const auto& exe = app.view().launch_config().executable) gui::weak_label(ui, exe->string());
 }
 
 // My own KataGo: the path field with Browse… and Clear. A typed path becomes the executable at
 // once (back end automatic) without restarting the engine.
 void own_katago(gui::Context& ui, app::App& app, es::ActionSlot& slot) {
-  const auto& engine = app.settings().engine;
+  const auto& engine = app.view().settings().engine;
   // Follow the settings when they changed elsewhere (the file browser's pick, say).
-  if (app.states().engine_setup_window.own_path_synced != engine.own_executable) {
+  if (app.view().states().engine_setup_window.own_path_synced != engine.own_executable) {
     EngineSetupWindowState& st = app.states_mut().engine_setup_window;
     st.own_path_text = engine.own_executable ? engine.own_executable->string() : std::string();
     st.own_path_synced = engine.own_executable;
@@ -101,7 +101,7 @@ void own_katago(gui::Context& ui, app::App& app, es::ActionSlot& slot) {
   heading(ui, i18n::tr("wizard-own-katago"));
   ImGui::PushID("own_path");
   ImGui::Indent();
-  std::string text = app.states().engine_setup_window.own_path_text;
+  std::string text = app.view().states().engine_setup_window.own_path_text;
   ImGui::SetNextItemWidth(PATH_FIELD_WIDTH);
   const std::string hint = i18n::tr("wizard-path-hint");
   const bool edited = ImGui::InputTextWithHint("##engine_tab_own_katago", hint.c_str(), &text);
@@ -129,9 +129,9 @@ void own_katago(gui::Context& ui, app::App& app, es::ActionSlot& slot) {
 }
 
 void memory_section(gui::Context& ui, app::App& app, es::ActionSlot& slot) {
-  const auto& facts = app.states().engine_setup_window.facts;
+  const auto& facts = app.view().states().engine_setup_window.facts;
   const std::optional<std::uint64_t> total = facts ? facts->total_memory : std::nullopt;
-  const auto& engine = app.settings().engine;
+  const auto& engine = app.view().settings().engine;
   heading(ui, i18n::tr("wizard-heading-memory"));
   const double gib = static_cast<double>(1ULL << 30);
   const auto maximum = analysis::cache_maximum(total);
@@ -150,14 +150,14 @@ void memory_section(gui::Context& ui, app::App& app, es::ActionSlot& slot) {
     ImGui::SetTooltip("%s", i18n::tr("wizard-field-cache-memory.tooltip").c_str());
   gui::record_last_item(ui, gui::Role::TextField, i18n::tr("wizard-field-cache-memory"), true, true,
                         format);
-  if (app.settings().engine.cache_memory_mb) {
+  if (app.view().settings().engine.cache_memory_mb) {
     ImGui::SameLine();
     if (gui::button(ui, i18n::tr("wizard-memory-default")))
       app.change_settings([](settings::Settings& s) { s.engine.cache_memory_mb.reset(); });
   }
   ImGui::SameLine();
-  const auto wanted = analysis::launch_config(app.settings().engine, total).cache_power;
-  const bool changed = wanted != app.launch_config().cache_power;
+  const auto wanted = analysis::launch_config(app.view().settings().engine, total).cache_power;
+  const bool changed = wanted != app.view().launch_config().cache_power;
   if (gui::button(ui, i18n::tr("wizard-apply"), changed)) slot.offer(es::action::Apply{});
   if (ImGui::IsItemHovered(ImGuiHoveredFlags_AllowWhenDisabled))
     ImGui::SetTooltip("%s", i18n::tr("wizard-apply.tooltip").c_str());
@@ -167,7 +167,7 @@ void memory_section(gui::Context& ui, app::App& app, es::ActionSlot& slot) {
 
 void this_computer(gui::Context& ui, app::App& app) {
   heading(ui, i18n::tr("wizard-this-computer"));
-  const auto& facts = app.states().engine_setup_window.facts;
+  const auto& facts = app.view().states().engine_setup_window.facts;
   if (!facts) return;
   const auto& gpus = facts->machine.gpus;
   ImGui::PushStyleVar(ImGuiStyleVar_CellPadding, {6.0F, 3.0F});
@@ -235,7 +235,7 @@ const std::vector<provision::ModelAsset>* catalogue_line(gui::Context& ui, app::
     if (gui::button(ui, i18n::tr("wizard-try-again"))) slot.offer(es::action::RetryCatalog{});
     ImGui::PopID();
   } else if (offered) {
-    if (const auto& why = app.states().catalogue_refresh.model_failure)
+    if (const auto& why = app.view().states().catalogue_refresh.model_failure)
       refresh_failed_line(ui, *why, slot);
   }
   return offered;
@@ -323,14 +323,14 @@ void model_table(gui::Context& ui, app::App& app, const std::vector<const es::Mo
 }
 
 void model_tab(gui::Context& ui, app::App& app, es::ActionSlot& slot) {
-  const auto& engine = app.settings().engine;
+  const auto& engine = app.view().settings().engine;
   const std::vector<provision::ModelAsset>* offered = catalogue_line(ui, app, slot);
 
-  const auto& st = app.states().engine_setup_window;
+  const auto& st = app.view().states().engine_setup_window;
   // A model in use from outside the models folder is listed as an added one (the settings are
   // left as they are).
   std::vector<fs::path> added = engine.added_models;
-  const auto models_dir = provision::DataDirs{app.data_root()}.models();
+  const auto models_dir = provision::DataDirs{app.view().data_root()}.models();
   if (engine.model && !same_path(engine.model->parent_path(), models_dir) &&
       std::none_of(added.begin(), added.end(),
                    [&](const fs::path& p) { return same_path(p, *engine.model); }))
@@ -371,10 +371,10 @@ void model_tab(gui::Context& ui, app::App& app, es::ActionSlot& slot) {
 
 // Whether the engine runs with other launch options or another cache size than the settings ask.
 bool launch_differs(app::App& app) {
-  const auto& facts = app.states().engine_setup_window.facts;
+  const auto& facts = app.view().states().engine_setup_window.facts;
   const auto wanted = analysis::launch_config(
-      app.settings().engine, facts ? facts->total_memory : std::optional<std::uint64_t>());
-  const auto& in_use = app.launch_config();
+      app.view().settings().engine, facts ? facts->total_memory : std::optional<std::uint64_t>());
+  const auto& in_use = app.view().launch_config();
   return wanted.launch_options != in_use.launch_options || wanted.cache_power != in_use.cache_power;
 }
 
@@ -427,7 +427,7 @@ app::WindowResult engine_setup_row(FrameScope& scope, const app::WindowSpec& win
   app::WindowResult result;
   app::App& app = scope.app;
   gather_engine_setup_facts(scope.ui, app);
-  const auto stored = app.window_flags().engine_setup_tab;
+  const auto stored = app.view().window_flags().engine_setup_tab;
   std::uint8_t tab = es::shown_tab(stored);
   const auto& style = ImGui::GetStyle();
   const float width =

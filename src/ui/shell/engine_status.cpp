@@ -36,8 +36,8 @@ void popover(app::App& app, status::StatusState& status_state, gui::Context& ui,
     if (!banner && std::holds_alternative<status::engine_state::Ready>(state)) {
       (void)app.sample_engine_stats();
       ui.request_repaint_after(std::chrono::milliseconds(250));
-      summary = analysis::engine_stats::summary_rows(app.engine_stats().history(),
-                                                     app.engine_stats_view(),
+      summary = analysis::engine_stats::summary_rows(app.view().engine_stats().history(),
+                                                     app.view().engine_stats_view(),
                                                      app.session().store().analyses.size());
     }
     choice = status::draw::popover_body(ui, indicator, banner, summary ? &*summary : nullptr,

@@ -88,8 +88,8 @@ void find_bar(FrameScope& scope) {
   // The Tree areas drew this frame's reveal before this pass; a new one is handed on below.
   app.states_mut().find.reveal.reset();
   app::refresh_find(app);
-  const bool had_box = app.states().find.box_active;
-  if (!app.states().find.open) return;
+  const bool had_box = app.view().states().find.box_active;
+  if (!app.view().states().find.open) return;
 
   gui::Context& ui = scope.ui;
   const float z = ui.zoom();
@@ -108,10 +108,10 @@ void find_bar(FrameScope& scope) {
   if (ImGui::Begin("find bar", nullptr,
                    ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_AlwaysAutoResize |
                        ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoFocusOnAppearing)) {
-    std::string query = app.states().find.search.query;
-    const bool focus = app.states().find.search.focus_request;
+    std::string query = app.view().states().find.search.query;
+    const bool focus = app.view().states().find.search.focus_request;
     if (focus) ImGui::SetKeyboardFocusHere();
-    hold_early_letters(ui, focus, app.states().find.box_active);
+    hold_early_letters(ui, focus, app.view().states().find.box_active);
     const std::string hint = i18n::tr("files-find-hint");
     ImGui::SetNextItemWidth(180 * z);
     const bool entered = ImGui::InputTextWithHint(
@@ -136,7 +136,7 @@ void find_bar(FrameScope& scope) {
       s.box_active = active || entered;
     }
     app::refresh_find(app);
-    const auto& search = app.states().find.search;
+    const auto& search = app.view().states().find.search;
     if (auto text = files::search::position_text(search)) {
       ImGui::SameLine();
       ImGui::AlignTextToFramePadding();

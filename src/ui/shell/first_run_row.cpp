@@ -34,14 +34,14 @@ void wrapped(const std::string& text) { ImGui::TextWrapped("%s", text.c_str()); 
 std::optional<ifl::InstallPlan> plan_for(app::App& app) {
   const auto* engines = std::get_if<app::catalogue_state::Loaded<provision::EngineAsset>>(
       &app.catalogue().engines.state);
-  const auto& facts = app.states().engine_setup_window.facts;
+  const auto& facts = app.view().states().engine_setup_window.facts;
   if (engines == nullptr || !facts) return std::nullopt;
   const auto* build = engine_setup::best_build_of(
-      engines->rows, facts->machine, app::pinned_backend(app.settings().engine.backend));
+      engines->rows, facts->machine, app::pinned_backend(app.view().settings().engine.backend));
   if (build == nullptr) return std::nullopt;
   ifl::InstallPlan plan;
   plan.engine = *build;
-  const bool has_model = app.settings().engine.model.has_value() || !facts->models.empty();
+  const bool has_model = app.view().settings().engine.model.has_value() || !facts->models.empty();
   if (!has_model) {
     if (const auto* models = std::get_if<app::catalogue_state::Loaded<provision::ModelAsset>>(
             &app.catalogue().models.state))
@@ -103,7 +103,7 @@ ifl::FirstRunClicks body(gui::Context& ui, app::App& app,
                          const std::optional<ifl::InstallPlan>& plan,
                          ifl::LicenceAcceptance& licence) {
   ifl::FirstRunClicks clicks;
-  const auto& flow = app.states().install_flow.flow;
+  const auto& flow = app.view().states().install_flow.flow;
   const auto& record = app.catalogue();
   // Wrapped within the window as well as the body's width: a long failure text never runs past
   // the window's edge.
@@ -114,7 +114,7 @@ ifl::FirstRunClicks body(gui::Context& ui, app::App& app,
       wrapped(i18n::tr("wizard-catalog-fetch-failed", {{"message", f->error}}));
     } else if (std::holds_alternative<app::catalogue_state::Loaded<provision::EngineAsset>>(
                    record.engines.state) &&
-               app.states().engine_setup_window.facts) {
+               app.view().states().engine_setup_window.facts) {
       wrapped(i18n::tr("wizard-no-plan", {{"os", "linux"}, {"arch", "x86_64"}}));
     } else {
       gui::label(ui, i18n::tr("wizard-fetching-engine-catalog"));
@@ -136,7 +136,7 @@ ifl::FirstRunClicks body(gui::Context& ui, app::App& app,
   if (ImGui::BeginTable("first_run_plan", 2, ImGuiTableFlags_SizingFixedFit)) {
     if (plan->engine) {
       grid_row(ui, i18n::tr("wizard-field-engine"), ifl::engine_name(*plan->engine));
-      if (const auto& facts = app.states().engine_setup_window.facts)
+      if (const auto& facts = app.view().states().engine_setup_window.facts)
         grid_row(ui, i18n::tr("wizard-field-chosen-for"),
                  engine_setup::detected_for_text(*plan->engine, facts->machine));
     }
@@ -146,7 +146,7 @@ ifl::FirstRunClicks body(gui::Context& ui, app::App& app,
   }
   ImGui::PopStyleVar();
   blocked_build_notice(ui, app);
-  const auto& refresh = app.states().catalogue_refresh;
+  const auto& refresh = app.view().states().catalogue_refresh;
   const auto& refresh_failure =
       refresh.engine_failure ? refresh.engine_failure : refresh.model_failure;
   if (app::catalogue_checking(record))
@@ -192,7 +192,7 @@ app::WindowResult first_run_row(FrameScope& scope, const app::WindowSpec& window
   const auto plan = plan_for(app);
   std::optional<std::string> build_id;
   if (plan && plan->engine) build_id = plan->engine->id;
-  auto licence = ifl::licence_state(app.states().install_flow.first_run_licences, build_id);
+  auto licence = ifl::licence_state(app.view().states().install_flow.first_run_licences, build_id);
   bool open = true;
   ifl::FirstRunClicks clicks;
   aux_window::show(scope.ui, window.gui_id, i18n::tr(window.title), {window.width, window.height},
@@ -207,7 +207,7 @@ app::WindowResult first_run_row(FrameScope& scope, const app::WindowSpec& window
     app::InstallFlowState& s = app.states_mut().install_flow;
     if (plan) s.first_run_licences = licence;
   }
-  const auto& flow = app.states().install_flow.flow;
+  const auto& flow = app.view().states().install_flow.flow;
   const auto answer = ifl::first_run_outcome(clicks, !open, licence.accepted, flow.metered);
   if (!answer) return result;
   using O = ifl::FirstRunOutcome;

@@ -11,7 +11,8 @@ void focus_hint(FrameScope& scope) {
   app::App& app = scope.app;
   const bool on = app.windows().main_tree().focus();
   const auto key = status::first_key_text(app, keymap::Action::FocusMode);
-  status::draw::focus_hint_ui(scope.ui, scope.ui_states.status.hint, on, key, app.clock_now());
+  status::draw::focus_hint_ui(scope.ui, scope.ui_states.status.hint, on, key,
+                              app.view().clock_now());
 }
 
 }  // namespace tavro::shell::passes

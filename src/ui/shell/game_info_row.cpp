@@ -19,8 +19,8 @@ namespace gi = dialogs::game_info;
 app::WindowResult game_info_row(FrameScope& scope, const app::WindowSpec& window) {
   app::WindowResult result;
   app::App& app = scope.app;
-  const game::GameInfo info = app.game().info();
-  gi::GameInfoForm form = app.states().dialogs.game_info;
+  const game::GameInfo info = app.view().game().info();
+  gi::GameInfoForm form = app.view().states().dialogs.game_info;
   gi::sync(form, info);
   bool open = true;
   std::optional<game::SetGameInfo> edit;

@@ -119,13 +119,14 @@ void carry_out_install_outcome(app::App& app, Outcome out) {
 
 void install_overlay(FrameScope& scope) {
   app::App& app = scope.app;
-  const auto& state = app.states().install_flow;
+  const auto& state = app.view().states().install_flow;
   if (std::holds_alternative<ifl::stage::Idle>(state.flow.stage)) return;
   // The Engine tab drew it beside the build this frame.
   if (install_was_shown_in_tab(scope.ui)) return;
   if (std::holds_alternative<ifl::stage::Ready>(state.flow.stage)) {
     // The App's clock, so that the four seconds follow the injected one in tests.
-    const double now = std::chrono::duration<double>(app.clock_now().time_since_epoch()).count();
+    const double now =
+        std::chrono::duration<double>(app.view().clock_now().time_since_epoch()).count();
     double remaining = 0;
     remaining = ifl::ready_remaining(app.states_mut().install_flow.flow, now);
     if (remaining <= 0) {
@@ -140,7 +141,8 @@ void install_overlay(FrameScope& scope) {
   ImGui::SetNextWindowPos({vp->Pos.x + 8, top + 8});
   ImGui::SetNextWindowSize({CONTENT_WIDTH + 2 * ImGui::GetStyle().WindowPadding.x, 0});
   const bool ready =
-      std::holds_alternative<app::engine_status::Ready>(app.engine_status()) && app.has_engine();
+      std::holds_alternative<app::engine_status::Ready>(app.view().engine_status()) &&
+      app.view().has_engine();
   Outcome out = Outcome::None;
   const std::string name = i18n::tr("wizard-overlay-name") + "###install_overlay";
   if (ImGui::Begin(name.c_str(), nullptr,

@@ -272,7 +272,7 @@ bool katago_tab(gui::Context& ui, app::App& app, bool apply_lit) {
   ImGui::Dummy({0, 4});
 
   const auto words = es::search_words(search);
-  settings::EngineSection engine = app.settings().engine;
+  settings::EngineSection engine = app.view().settings().engine;
   const auto build = es::build_of(engine.backend);
   static const bool nvidia = provision::gpu::nvidia_present();
   bool any = false;
@@ -293,7 +293,7 @@ bool katago_tab(gui::Context& ui, app::App& app, bool apply_lit) {
     const auto why = ko::section_availability(section, build, false, nvidia);
     const std::string heading =
         es::section_heading(section, set) + "###katago_section_" + std::to_string(s);
-    const auto& scene_section = app.states().engine_setup_window.scene_open_section;
+    const auto& scene_section = app.view().states().engine_setup_window.scene_open_section;
     if (!words.empty() || scene_section == s) ImGui::SetNextItemOpen(true);
     if (scene_section && *scene_section != s && words.empty()) ImGui::SetNextItemOpen(false);
     const bool open = ImGui::CollapsingHeader(heading.c_str());
@@ -339,8 +339,8 @@ bool katago_tab(gui::Context& ui, app::App& app, bool apply_lit) {
                           true, "closed");
   }
   ImGui::EndChild();
-  if (engine.launch_options != app.settings().engine.launch_options ||
-      engine.query_options != app.settings().engine.query_options)
+  if (engine.launch_options != app.view().settings().engine.launch_options ||
+      engine.query_options != app.view().settings().engine.query_options)
     app.change_settings([&](settings::Settings& s) {
       s.engine.launch_options = std::move(engine.launch_options);
       s.engine.query_options = std::move(engine.query_options);

@@ -94,8 +94,8 @@ lw::Requests body(gui::Context& ui, app::LayoutsWindowState& state,
 app::WindowResult layouts_row(FrameScope& scope, const app::WindowSpec& window) {
   app::WindowResult result;
   app::App& app = scope.app;
-  app::LayoutsWindowState state = app.states().layouts_window;
-  const auto& saved = app.states().area_layouts.saved.layouts;
+  app::LayoutsWindowState state = app.view().states().layouts_window;
+  const auto& saved = app.view().states().area_layouts.saved.layouts;
   bool open = true;
   lw::Requests requests;
   aux_window::show(scope.ui, window.gui_id, i18n::tr(window.title), {window.width, window.height},

@@ -266,13 +266,13 @@ bool fields(gui::Context& ui, ng::NewGameForm& f) {
 app::WindowResult new_game_row(FrameScope& scope, const app::WindowSpec& window) {
   app::WindowResult result;
   app::App& app = scope.app;
-  if (!app.states().dialogs.new_game) {
+  if (!app.view().states().dialogs.new_game) {
     const auto day = files::DatePicker::today();
-    auto form = ng::fill(app.settings().ui.new_game,
+    auto form = ng::fill(app.view().settings().ui.new_game,
                          files::calendar::day_text(day.year, day.month, day.day));
     app.states_mut().dialogs.new_game = std::move(form);
   }
-  ng::NewGameForm form = *app.states().dialogs.new_game;
+  ng::NewGameForm form = *app.view().states().dialogs.new_game;
   bool open = true;
   std::optional<game::Game> created;
   aux_window::show(scope.ui, window.gui_id, i18n::tr(window.title), {window.width, window.height},

@@ -17,7 +17,7 @@ void notices(FrameScope& scope) {
   status::check_networks(app, scope.ui_states.status);
   // The App's own list (not a const object): this panel is the one place that changes it besides
   // the posts, by expiry, the pointer resting on a card and the cards' buttons.
-  auto& list = const_cast<notices::Notices&>(app.notices());
+  auto& list = const_cast<notices::Notices&>(app.view().notices());
   auto clicked = status::draw::toasts_ui(scope.ui, list, ImGui::GetTime());
   for (auto& target : clicked) {
     std::visit(overloaded{

@@ -52,15 +52,15 @@ bool popout_frame_input(gui::Context& w, app::App& app, std::uint64_t popout) {
     w.memory().put(gui::id(WITHHOLD_SET), true);
     app::App* a = &app;
     w.set_withhold([a](const gui::Context& c, const gui::InputEvent& e) {
-      return withheld_from_widgets(a->keymap(), read_guards(c, false), e);
+      return withheld_from_widgets(a->view().keymap(), read_guards(c, false), e);
     });
   }
   target_own_area(w, app, popout);
   // A Close Window asked before this window's keys is the main window's; it is asked again after.
   const bool earlier_close = app.take_close_window();
   auto built = build_frame_input(w, popout);
-  built.input.guards.area_gesture = app.states().area_gesture.holds_escape(w.frame_number());
-  apply_frame_input_result(w, app.keymap(), built, app.handle_frame_input(built.input));
+  built.input.guards.area_gesture = app.view().states().area_gesture.holds_escape(w.frame_number());
+  apply_frame_input_result(w, app.view().keymap(), built, app.handle_frame_input(built.input));
   const bool close = app.take_close_window();
   if (earlier_close) app.perform(keymap::Action::CloseWindow);
   // Whether a widget of this window holds the keyboard, for the guards of the next frame.

@@ -11,7 +11,7 @@ void progress_strip(FrameScope& scope) {
   app::App& app = scope.app;
   if (app.windows().main_tree().focus()) return;
   const auto figures = status::strip_figures(app, scope.ui_states.status);
-  const auto& display = app.settings().display;
+  const auto& display = app.view().settings().display;
   const status::draw::StripLook look{static_cast<std::uint8_t>(display.animation_style),
                                      display.animations};
   const ImGuiViewport* vp = ImGui::GetMainViewport();

@@ -40,10 +40,10 @@ std::string_view experience_label(docking::Experience e) {
 app::WindowResult replace_row(FrameScope& scope, const app::WindowSpec& window) {
   app::WindowResult result;
   app::App& app = scope.app;
-  const auto& pending = app.pending_open();
+  const auto& pending = app.view().pending_open();
   if (!pending || !pending->record) return result;
   const std::string title = i18n::tr(window.title);
-  if (app.saving_first() && !app.save_dialog_shown()) {
+  if (app.view().saving_first() && !app.view().save_dialog_shown()) {
     question_window::show(scope.ui, window.gui_id, [&](gui::Context& q) {
       question_window::heading(q, title);
       question_window::busy_line(q, i18n::tr("files-replace-saving"));
@@ -51,9 +51,9 @@ app::WindowResult replace_row(FrameScope& scope, const app::WindowSpec& window) 
     scope.ui.request_repaint_after(SAVING_REPAINT);
     return result;
   }
-  const bool edits = app.document().modified;
+  const bool edits = app.view().document().modified;
   std::optional<std::string> first;
-  if (edits) first = files::unsaved_message(app.document());
+  if (edits) first = files::unsaved_message(app.view().document());
   const auto lines = dialogs::replace_lines(first, pending->record->game, pending->record->warnings,
                                             pending->incoming);
   auto answer = dialogs::ReplaceAnswer::None;
@@ -114,7 +114,7 @@ app::WindowResult discard_row(FrameScope& scope, const app::WindowSpec& window) 
 app::WindowResult standard_layout_row(FrameScope& scope, const app::WindowSpec& window) {
   app::WindowResult result;
   app::App& app = scope.app;
-  const auto& pending = app.states().layout_switch.pending;
+  const auto& pending = app.view().states().layout_switch.pending;
   if (!pending) return result;
   const std::string title = i18n::tr(window.title);
   const std::string restore =

@@ -27,9 +27,9 @@ void quit(FrameScope& scope) {
   // A question answered (or dropped) on an earlier frame leaves no modal layer behind.
   for (const auto id : {app::WindowId::ReplaceQuestion, app::WindowId::DiscardQuestion,
                         app::WindowId::StandardLayoutQuestion}) {
-    if (!app.window_open(id)) question_window::close_if_open(app::window_spec(id).gui_id);
+    if (!app.view().window_open(id)) question_window::close_if_open(app::window_spec(id).gui_id);
   }
-  const auto state = app.states().dialogs.quit;
+  const auto state = app.view().states().dialogs.quit;
   const std::string title = i18n::tr("files-quit-title");
   if (dialogs::quit::saving(state)) {
     question_window::show(scope.ui, QUESTION_ID, [&](gui::Context& q) {
@@ -43,7 +43,7 @@ void quit(FrameScope& scope) {
     question_window::close_if_open(QUESTION_ID);
     return;
   }
-  const std::string first = files::unsaved_message(app.document());
+  const std::string first = files::unsaved_message(app.view().document());
   auto answer = dialogs::quit::QuitAnswer::None;
   const auto modal = question_window::show(scope.ui, QUESTION_ID, [&](gui::Context& q) {
     question_window::heading(q, title);

@@ -91,12 +91,12 @@ std::optional<ra::ReanalyzeRequest> fields(gui::Context& ui, ra::ReanalyzeState&
 app::WindowResult reanalyze_row(FrameScope& scope, const app::WindowSpec& window) {
   app::WindowResult result;
   app::App& app = scope.app;
-  if (!app.states().dialogs.reanalyze) {
-    const auto initial = ra::initial(app.settings().engine.max_visits);
+  if (!app.view().states().dialogs.reanalyze) {
+    const auto initial = ra::initial(app.view().settings().engine.max_visits);
     app.states_mut().dialogs.reanalyze = initial;
   }
-  ra::ReanalyzeState state = *app.states().dialogs.reanalyze;
-  const std::uint32_t last_move = ra::last_move(app.game());
+  ra::ReanalyzeState state = *app.view().states().dialogs.reanalyze;
+  const std::uint32_t last_move = ra::last_move(app.view().game());
   bool open = true;
   std::optional<ra::ReanalyzeRequest> request;
   aux_window::show(scope.ui, window.gui_id, i18n::tr(window.title), {window.width, window.height},

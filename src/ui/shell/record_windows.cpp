@@ -56,9 +56,10 @@ void spinner() {
 
 app::WindowResult recovery_row(FrameScope& scope, const app::WindowSpec& window) {
   app::WindowResult result;
-  const auto& offers = scope.app.recovery_offers();
+  const auto& offers = scope.app.view().recovery_offers();
   if (offers.empty()) return result;
-  const app::RecoveryBody body = app::recovery_body(offers.front(), scope.app.unix_seconds());
+  const app::RecoveryBody body =
+      app::recovery_body(offers.front(), scope.app.view().unix_seconds());
   const ImGuiViewport* view = ImGui::GetMainViewport();
   ImGui::SetNextWindowPos({view->Pos.x + view->Size.x * 0.5F, view->Pos.y + view->Size.y * 0.5F},
                           ImGuiCond_Appearing, {0.5F, 0.5F});
@@ -84,41 +85,42 @@ app::WindowResult recovery_row(FrameScope& scope, const app::WindowSpec& window)
 app::WindowResult url_row(FrameScope& scope, const app::WindowSpec& window) {
   app::WindowResult result;
   bool open = true;
-  const auto& url = scope.app.open_from_url();
-  aux_window::show(scope.ui, window.gui_id, i18n::tr(window.title), {window.width, window.height},
-                   open, Placement::Kind::Centred, [&](gui::Context& ui) {
-                     const bool enabled = app::url_open_enabled(url);
-                     const std::string hint = i18n::tr("files-url-hint");
-                     std::string text = url.link;
-                     if (scope.app.take_url_focus()) ImGui::SetKeyboardFocusHere();
-                     ImGui::SetNextItemWidth(
-                         std::max(ImGui::GetContentRegionAvail().x - URL_BUTTON_ROOM, 40.0F));
-                     FieldSync& sync = url_field_sync();
-                     sync.wanted = &url.link;
-                     const bool entered = ImGui::InputTextWithHint(
-                         "##link", hint.c_str(), &text,
-                         ImGuiInputTextFlags_EnterReturnsTrue | ImGuiInputTextFlags_CallbackAlways,
-                         &replace_when_changed, &sync);
-                     sync.wanted = nullptr;
-                     sync.reported = text;
-                     gui::record_last_item(ui, gui::Role::TextField, hint, true, true, text);
-                     if (ImGui::IsItemActive()) result.wants_keyboard = true;
-                     if (text != url.link) scope.app.set_url_text(text);
-                     ImGui::SameLine();
-                     const bool clicked = gui::button(ui, i18n::tr("files-url-open"), enabled);
-                     if (url.downloading) {
-                       spinner();
-                       ImGui::SameLine();
-                       gui::label(ui, i18n::tr("files-url-downloading"));
-                     } else if (url.error) {
-                       gui::label(ui, *url.error);
-                     }
-                     // Enabled is read again: the text may have changed in this frame.
-                     if ((clicked || entered) && app::url_open_enabled(scope.app.open_from_url())) {
-                       result.outcome = app::window_outcome::LinkTyped{
-                           std::string(files::text::trim_unicode(scope.app.open_from_url().link))};
-                     }
-                   });
+  const auto& url = scope.app.view().open_from_url();
+  aux_window::show(
+      scope.ui, window.gui_id, i18n::tr(window.title), {window.width, window.height}, open,
+      Placement::Kind::Centred, [&](gui::Context& ui) {
+        const bool enabled = app::url_open_enabled(url);
+        const std::string hint = i18n::tr("files-url-hint");
+        std::string text = url.link;
+        if (scope.app.take_url_focus()) ImGui::SetKeyboardFocusHere();
+        ImGui::SetNextItemWidth(
+            std::max(ImGui::GetContentRegionAvail().x - URL_BUTTON_ROOM, 40.0F));
+        FieldSync& sync = url_field_sync();
+        sync.wanted = &url.link;
+        const bool entered = ImGui::InputTextWithHint(
+            "##link", hint.c_str(), &text,
+            ImGuiInputTextFlags_EnterReturnsTrue | ImGuiInputTextFlags_CallbackAlways,
+            &replace_when_changed, &sync);
+        sync.wanted = nullptr;
+        sync.reported = text;
+        gui::record_last_item(ui, gui::Role::TextField, hint, true, true, text);
+        if (ImGui::IsItemActive()) result.wants_keyboard = true;
+        if (text != url.link) scope.app.set_url_text(text);
+        ImGui::SameLine();
+        const bool clicked = gui::button(ui, i18n::tr("files-url-open"), enabled);
+        if (url.downloading) {
+          spinner();
+          ImGui::SameLine();
+          gui::label(ui, i18n::tr("files-url-downloading"));
+        } else if (url.error) {
+          gui::label(ui, *url.error);
+        }
+        // Enabled is read again: the text may have changed in this frame.
+        if ((clicked || entered) && app::url_open_enabled(scope.app.view().open_from_url())) {
+          result.outcome = app::window_outcome::LinkTyped{
+              std::string(files::text::trim_unicode(scope.app.view().open_from_url().link))};
+        }
+      });
   result.closed = !open;
   return result;
 }

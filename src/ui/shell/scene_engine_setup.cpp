@@ -103,7 +103,7 @@ void store_samples(app::App& app) {
   in_use.version = "1.16.4";
   in_use.build = 2;
   in_use.backend = Backend::Opencl;
-  in_use.executable = provision::DataDirs{app.data_root()}.engines() / in_use.id / "katago";
+  in_use.executable = provision::DataDirs{app.view().data_root()}.engines() / in_use.id / "katago";
   facts.engines.push_back(in_use);
   {
     app::EngineSetupWindowState& s = app.states_mut().engine_setup_window;
@@ -140,7 +140,7 @@ void set_flow(app::App& app, ifl::InstallStage stage) {
 
 void open_setup(app::App& app, std::uint8_t tab) {
   store_samples(app);
-  if (!app.window_open(app::WindowId::EngineSetup))
+  if (!app.view().window_open(app::WindowId::EngineSetup))
     app.run_command(app::command::EngineSetup{tab});
   else
     app.run_command(app::command::EngineSetup{tab});
@@ -151,7 +151,8 @@ void open_engine_tab(app::App& app) { open_setup(app, 0); }
 void open_model_tab(app::App& app) { open_setup(app, 1); }
 
 void close_window(app::App& app) {
-  if (app.window_open(app::WindowId::EngineSetup)) app.perform(keymap::Action::ShowEngineSetup);
+  if (app.view().window_open(app::WindowId::EngineSetup))
+    app.perform(keymap::Action::ShowEngineSetup);
   clear_samples(app);
 }
 

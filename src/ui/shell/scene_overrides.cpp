@@ -23,10 +23,10 @@ namespace {
 void nothing(app::App& /*app*/) {}
 
 void open_logs(app::App& app) {
-  if (!app.window_open(app::WindowId::Logs)) app.perform(keymap::Action::ShowLogs);
+  if (!app.view().window_open(app::WindowId::Logs)) app.perform(keymap::Action::ShowLogs);
 }
 void close_logs(app::App& app) {
-  if (app.window_open(app::WindowId::Logs)) app.perform(keymap::Action::ShowLogs);
+  if (app.view().window_open(app::WindowId::Logs)) app.perform(keymap::Action::ShowLogs);
 }
 
 // The scenes menus-file … menus-help: menu n of the bar held open.
@@ -40,17 +40,17 @@ constexpr std::uint8_t SCENE_MENUS_FILE = 1;
 constexpr std::uint8_t SCENE_SHORTCUTS = 26;
 
 void open_shortcuts(app::App& app) {
-  if (!app.window_open(app::WindowId::Shortcuts)) app.perform(keymap::Action::ShowShortcuts);
+  if (!app.view().window_open(app::WindowId::Shortcuts)) app.perform(keymap::Action::ShowShortcuts);
 }
 void close_shortcuts(app::App& app) {
-  if (app.window_open(app::WindowId::Shortcuts)) app.perform(keymap::Action::ShowShortcuts);
+  if (app.view().window_open(app::WindowId::Shortcuts)) app.perform(keymap::Action::ShowShortcuts);
 }
 
 // The record browser at the open game's folder, three small records written beside it, the
 // listing and the facts read before the picture and the open game selected.
 constexpr std::uint8_t SCENE_FILE_BROWSER = 24;
 void open_file_browser(app::App& app) {
-  if (const auto& path = app.document().path) {
+  if (const auto& path = app.view().document().path) {
     const auto folder = path->parent_path();
     struct Sample {
       const char* name;
@@ -75,8 +75,8 @@ void open_file_browser(app::App& app) {
   }
   app.open_file_browser(files::PickerKind::Record);
   app.settle_file_browser();
-  if (auto* browser = app.file_browser(); browser && app.document().path)
-    files::reveal(browser->model, *app.document().path);
+  if (auto* browser = app.file_browser(); browser && app.view().document().path)
+    files::reveal(browser->model, *app.view().document().path);
 }
 void close_file_browser(app::App& app) { app.close_file_browser(); }
 
@@ -89,7 +89,7 @@ constexpr std::uint8_t SCENE_TRANSLATE = 33;
 
 // Help Translate on German with a message that has a placeholder selected.
 void open_translate(app::App& app) {
-  if (!app.window_open(app::WindowId::Translate)) app.toggle_translate_window();
+  if (!app.view().window_open(app::WindowId::Translate)) app.toggle_translate_window();
   const auto open_model = [](app::TranslateState& s) {
     if (!s.model) return;
     (void)app::translate_logic::choose_language(*s.model, s.window, "de");
@@ -104,15 +104,15 @@ void open_translate(app::App& app) {
   open_model(app.states_mut().translate);
 }
 void close_translate(app::App& app) {
-  if (app.window_open(app::WindowId::Translate)) app.toggle_translate_window();
+  if (app.view().window_open(app::WindowId::Translate)) app.toggle_translate_window();
 }
 template <keymap::Action A, app::WindowId W>
 void open_window(app::App& app) {
-  if (!app.window_open(W)) app.perform(A);
+  if (!app.view().window_open(W)) app.perform(A);
 }
 template <keymap::Action A, app::WindowId W>
 void close_window(app::App& app) {
-  if (app.window_open(W)) app.perform(A);
+  if (app.view().window_open(W)) app.perform(A);
 }
 
 // The Layouts window centred, with two saved layouts and a name typed.
@@ -126,10 +126,10 @@ void open_layouts(app::App& app) {
         {"Deep study", docking::standard_layout(docking::Experience::developer)});
   }
   app.states_mut().layouts_window.name = "Teaching";
-  if (!app.window_open(app::WindowId::Layouts)) app.perform(keymap::Action::SaveLayout);
+  if (!app.view().window_open(app::WindowId::Layouts)) app.perform(keymap::Action::SaveLayout);
 }
 void close_layouts(app::App& app) {
-  if (app.window_open(app::WindowId::Layouts)) app.perform(keymap::Action::SaveLayout);
+  if (app.view().window_open(app::WindowId::Layouts)) app.perform(keymap::Action::SaveLayout);
   {
     app::AreaLayoutsState& s = app.states_mut().area_layouts;
     std::erase_if(s.saved.layouts, [](const docking::SavedLayout& l) {
@@ -144,19 +144,19 @@ constexpr std::uint8_t SCENE_SETTINGS_GENERAL = 10;
 template <std::uint8_t N>
 void open_settings(app::App& app) {
   app.states_mut().window_tabs.settings = N;
-  if (!app.window_open(app::WindowId::Settings)) app.perform(keymap::Action::ShowSettings);
+  if (!app.view().window_open(app::WindowId::Settings)) app.perform(keymap::Action::ShowSettings);
 }
 void close_settings(app::App& app) {
-  if (app.window_open(app::WindowId::Settings)) app.perform(keymap::Action::ShowSettings);
+  if (app.view().window_open(app::WindowId::Settings)) app.perform(keymap::Action::ShowSettings);
 }
 
 // The score scene: the Count tool in hand, its window beside the Count button.
 constexpr std::uint8_t SCENE_SCORE = 28;
 void take_up_count(app::App& app) {
-  if (app.active_tool() != app::Tool::Score) app.perform(keymap::Action::ToolScore);
+  if (app.view().active_tool() != app::Tool::Score) app.perform(keymap::Action::ToolScore);
 }
 void put_down_count(app::App& app) {
-  if (app.active_tool() == app::Tool::Score) app.perform(keymap::Action::ToolScore);
+  if (app.view().active_tool() == app::Tool::Score) app.perform(keymap::Action::ToolScore);
 }
 
 // The Advanced KataGo configuration tab with the Analysis section open, one option set to a
@@ -176,7 +176,7 @@ void close_katago(app::App& app) {
     s.engine.launch_options.erase("analysisPVLen");
   });
   app.states_mut().engine_setup_window.scene_open_section.reset();
-  if (app.window_open(app::WindowId::EngineSetup))
+  if (app.view().window_open(app::WindowId::EngineSetup))
     app.run_command(app::command::Plain{app::PlainCommand::ToggleEngineSetup});
 }
 

@@ -30,11 +30,11 @@ servers::GameSummary game(std::string id, std::int64_t ended, std::string black,
 
 void open(app::App& app) {
   using servers::ServerKind;
-  const auto root = app.data_root() / "scene-servers";
+  const auto root = app.view().data_root() / "scene-servers";
   std::error_code ec;
   std::filesystem::remove_all(root, ec);
   auto cache = servers::ServerCache::load(root);
-  const std::int64_t now = app.unix_seconds();
+  const std::int64_t now = app.view().unix_seconds();
   const servers::PlayerRef aiko{ServerKind::Pnr, "aiko", "Aiko Tanaka"};
   const servers::PlayerRef ben{ServerKind::Kgs, "bencarter", "bencarter"};
   const servers::PlayerRef lena{ServerKind::Fox, "lenavogt", "Lena Vogt"};
@@ -67,7 +67,8 @@ void open(app::App& app) {
                               std::make_error_code(std::errc::permission_denied));
   app::open_from_server::select_source(servers.window(), lena);
   servers.window().selected_game = "l3";
-  if (!app.window_open(app::WindowId::OpenFromServer)) app.perform(keymap::Action::OpenFromServer);
+  if (!app.view().window_open(app::WindowId::OpenFromServer))
+    app.perform(keymap::Action::OpenFromServer);
 }
 
 void close(app::App& app) { app.servers().close(); }

@@ -43,7 +43,7 @@ void carry_out(const app::settings_sync::Step& step, const settings::Settings& s
 
 app::settings_sync::Step apply_settings_changes(app::App& app, gui::Context& ui) {
   auto step = app::settings_sync::apply_changes(app);
-  carry_out(step, app.settings(), ui);
+  carry_out(step, app.view().settings(), ui);
   return step;
 }
 

@@ -320,7 +320,8 @@ void keys_page(gui::Context& ui, app::App& app, settings::Settings& s, bool& typ
   // The recording, when one goes on.
   const auto rec_id = gui::id(RECORDING_ID);
   std::optional<sw::Recording> recording;
-  if (const auto* kept = memory.get<KeptRecording>(rec_id); kept && kept->frame + 1 >= app.frame())
+  if (const auto* kept = memory.get<KeptRecording>(rec_id);
+      kept && kept->frame + 1 >= app.view().frame())
     recording = kept->recording;
 
   const std::optional<sw::RowRequest> request = keys_table(ui, keymap, cache.shown);
@@ -338,16 +339,16 @@ void keys_page(gui::Context& ui, app::App& app, settings::Settings& s, bool& typ
     }
   }
   if (recording) {
-    memory.put(rec_id, KeptRecording{*recording, app.frame()});
+    memory.put(rec_id, KeptRecording{*recording, app.view().frame()});
   } else {
     memory.take<KeptRecording>(rec_id);
   }
 }
 
 void begin_key_recording(gui::Context& ui, const app::App& app, keymap::Action action) {
-  ui.memory().put(
-      gui::id(RECORDING_ID),
-      KeptRecording{sw::Recording{action, std::nullopt, std::nullopt, false, false}, app.frame()});
+  ui.memory().put(gui::id(RECORDING_ID),
+                  KeptRecording{sw::Recording{action, std::nullopt, std::nullopt, false, false},
+                                app.view().frame()});
 }
 
 }  // namespace tavro::shell::passes

@@ -60,9 +60,9 @@ docking::Experience docking_experience(settings::Experience e) {
 app::WindowResult settings_row(FrameScope& scope, const app::WindowSpec& window) {
   app::WindowResult result;
   app::App& app = scope.app;
-  const sw::Tab tab = sw::shown_tab(app.states().window_tabs.settings);
-  const bool withheld = app.states().settings_sync.persist_withheld;
-  Settings edited = app.settings();
+  const sw::Tab tab = sw::shown_tab(app.view().states().window_tabs.settings);
+  const bool withheld = app.view().states().settings_sync.persist_withheld;
+  Settings edited = app.view().settings();
   std::optional<sw::Tab> picked;
   std::optional<SettingsPageOutcome> page;
   bool open = true;
@@ -90,15 +90,15 @@ app::WindowResult settings_row(FrameScope& scope, const app::WindowSpec& window)
 
   // A new experience goes through the layout switch, which stores it when it goes ahead.
   std::optional<settings::Experience> new_experience;
-  if (edited.ui.experience != app.settings().ui.experience && edited.ui.experience) {
+  if (edited.ui.experience != app.view().settings().ui.experience && edited.ui.experience) {
     new_experience = edited.ui.experience;
-    edited.ui.experience = app.settings().ui.experience;
+    edited.ui.experience = app.view().settings().ui.experience;
   }
   if (page && page->restored) {
     result.outcome = app::window_outcome::SettingsRestored{std::move(page->restored->previous),
                                                            page->restored->tab};
   }
-  if (!(edited == app.settings())) {
+  if (!(edited == app.view().settings())) {
     app.change_settings([&](Settings& live) { live = std::move(edited); });
   }
   if (new_experience) app.apply_standard_layout(docking_experience(*new_experience));

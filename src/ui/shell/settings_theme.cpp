@@ -308,8 +308,8 @@ void theme_preview_step(FrameScope& scope) {
   auto& applied = memory.get_or_insert<tp::Applied>(applied_id);
   const tp::Step step = tp::plan(slots, applied);
   const bool backgrounds = tp::previews_background(slots);
-  if (step.idle() && !backgrounds && !scope.app.states().theme_preview.display) return;
-  const auto& stored = scope.app.settings();
+  if (step.idle() && !backgrounds && !scope.app.view().states().theme_preview.display) return;
+  const auto& stored = scope.app.view().settings();
   if (step.reapply_interface) {
     settings::Settings shown = stored;
     if (step.interface_theme)
@@ -325,7 +325,7 @@ void theme_preview_step(FrameScope& scope) {
         tp::previewed_display(stored.display, board_choice ? step.board_override : std::nullopt);
     tp::put_previewed_backgrounds(*boards, slots);
   }
-  if (scope.app.states().theme_preview.display != boards)
+  if (scope.app.view().states().theme_preview.display != boards)
     scope.app.states_mut().theme_preview.display = std::move(boards);
 }
 

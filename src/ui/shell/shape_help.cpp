@@ -9,7 +9,7 @@ namespace tavro::shell::passes {
 
 void shape_help_popup(gui::Context& ui, const app::App& app) {
   if (!shape_help::open_request(ui)) return;
-  const auto& settings = app.settings();
+  const auto& settings = app.view().settings();
   const board::BoardStyle style = board::theme_from_settings(settings.display, settings.analysis);
   shape_help::PictureColours colours;
   colours.board = style.board;

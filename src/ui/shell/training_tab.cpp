@@ -168,7 +168,8 @@ std::optional<std::string> games_list(gui::Context& ui, const app::App& app,
   ImGui::PopFont();
   const auto rows = tab::game_rows(training.games());
   if (rows.empty()) {
-    const auto note = services::feed::empty_message(false, app.settings().contribute.running);
+    const auto note =
+        services::feed::empty_message(false, app.view().settings().contribute.running);
     if (note) coloured_label(ui, gui::theme_colors(ui).weak_text, *note);
     return open;
   }
@@ -267,7 +268,7 @@ void training_tab(gui::Context& ui, app::App& app) {
     return;
   }
   const auto message = training->failure_text();
-  const tab::Shown before = tab::shown_settings(app.settings().contribute);
+  const tab::Shown before = tab::shown_settings(app.view().settings().contribute);
   tab::Shown shown = before;
   tab::Outcome outcome = tab::Outcome::Nothing;
   std::optional<std::string> open_game;
@@ -301,7 +302,7 @@ void training_tab(gui::Context& ui, app::App& app) {
 }
 
 void training_tab_hidden(app::App& app) {
-  if (app.states().training_tab.password.empty()) return;
+  if (app.view().states().training_tab.password.empty()) return;
   wipe(app.states_mut().training_tab.password);
   gui::forget_text_field(password_field());
 }
@@ -310,7 +311,7 @@ void training_button(FrameScope& scope) {
   app::App& app = scope.app;
   gui::Context& ui = scope.ui;
   contribute::Training* training = app.training();
-  if (training == nullptr || !app.settings().contribute.running) return;
+  if (training == nullptr || !app.view().settings().contribute.running) return;
   if (!std::holds_alternative<contribute::account_state::SignedIn>(training->account())) return;
   if (app.windows().main_tree().focus()) return;
   const auto bar = menu_bar::stored_rect(ui);

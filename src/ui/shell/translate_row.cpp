@@ -454,18 +454,18 @@ bool body(gui::Context& ui, tr::TranslateModel& model, app::TranslateWindowState
 app::WindowResult translate_row(FrameScope& scope, const app::WindowSpec& window) {
   app::WindowResult result;
   app::App& app = scope.app;
-  if (!app.states().translate.model) return result;
+  if (!app.view().states().translate.model) return result;
   bool open = true;
   bool changed = false;
-  const std::string url = app.settings().translate.submit_url;
-  app::TranslateSplit split = app.states().translate_split;
+  const std::string url = app.view().settings().translate.submit_url;
+  app::TranslateSplit split = app.view().states().translate_split;
   {
     app::TranslateState& s = app.states_mut().translate;
     aux_window::show(scope.ui, window.gui_id, i18n::tr(window.title), {window.width, window.height},
                      open, Placement::Kind::Centred,
                      [&](gui::Context& ui) { changed = body(ui, *s.model, s.window, split, url); });
   }
-  if (split != app.states().translate_split) app.states_mut().translate_split = split;
+  if (split != app.view().states().translate_split) app.states_mut().translate_split = split;
   (void)changed;  // the saved edits are in force through the overlay at once
   app.translate_after_window();
   result.closed = !open;

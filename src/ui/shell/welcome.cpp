@@ -179,7 +179,7 @@ bool start_button(gui::Context& ui, float w, float base_x) {
 void welcome(FrameScope& scope) {
   gui::Context& ui = scope.ui;
   app::App& app = scope.app;
-  const auto& shown = app.states().welcome.screen;
+  const auto& shown = app.view().states().welcome.screen;
   if (!shown) return;
   app::Welcome choices = *shown;
   const auto colours = gui::theme_colors(ui);

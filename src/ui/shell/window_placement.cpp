@@ -35,7 +35,7 @@ void WindowPlacement::restore(gui::Context& ui) {
 
 void WindowPlacement::record(const gui::Context& ui, app::App& app) {
   if (!ui.native_state()) return;
-  gui::PlacementRecord record = placement_of(app.settings().ui);
+  gui::PlacementRecord record = placement_of(app.view().settings().ui);
   if (!gui::record_placement(record, *ui.native_state())) return;
   app.change_settings([&](settings::Settings& s) { store_placement(s.ui, record); });
 }

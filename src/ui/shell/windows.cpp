@@ -105,14 +105,14 @@ class Rows final : public app::WindowRows {
                          window.claims_keyboard);
         break;
       case app::WindowId::Shortcuts:
-        if (menus::shortcuts_window::show(scope_.ui, open, scope_.app.keymap(),
+        if (menus::shortcuts_window::show(scope_.ui, open, scope_.app.view().keymap(),
                                           placement_of(window.placement), window.claims_keyboard))
           result.outcome = app::window_outcome::CustomizeKeys{};
         break;
       case app::WindowId::FileBrowser:
         if (auto* browser = scope_.app.file_browser()) {
-          const browser::BoardLook look{board::theme_from_settings(scope_.app.settings().display,
-                                                                   scope_.app.settings().analysis)};
+          const browser::BoardLook look{board::theme_from_settings(
+              scope_.app.view().settings().display, scope_.app.view().settings().analysis)};
           auto out = browser::file_browser_window(scope_.ui, *browser, open,
                                                   placement_of(window.placement), look);
           result.outcome = app::window_outcome::Browser{std::move(out)};

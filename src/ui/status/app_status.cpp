@@ -12,8 +12,8 @@ namespace tavro::status {
 
 EngineState engine_state_of(const app::App& app) {
   namespace es = app::engine_status;
-  const auto& now = app.engine_status();
-  if (!app.has_engine()) {
+  const auto& now = app.view().engine_status();
+  if (!app.view().has_engine()) {
     const auto* failed = std::get_if<es::Failed>(&now);
     return engine_state::Absent{failed ? failed->text : std::string()};
   }
@@ -55,11 +55,11 @@ std::optional<InstallStep> install_step(const app::InstallReport& report) {
 
 std::optional<InstallStep> install_step_of(const app::App& app, const StatusState& status) {
   if (auto set = status.install) return set;
-  return install_step(app.states().install_report);
+  return install_step(app.view().states().install_report);
 }
 
 std::vector<std::string> engine_lines_of(const app::App& app) {
-  const auto& lines = app.engine_start_lines();
+  const auto& lines = app.view().engine_start_lines();
   return {lines.begin(), lines.end()};
 }
 
@@ -68,7 +68,7 @@ std::optional<std::uint8_t> training_state_of(app::App& app) {
   if (training == nullptr) return std::nullopt;
   // Without an account there is nothing to switch on: the row offers the set-up instead.
   if (std::holds_alternative<contribute::account_state::NoAccount>(training->account())) return 2;
-  return app.settings().contribute.running ? 1 : 0;
+  return app.view().settings().contribute.running ? 1 : 0;
 }
 
 namespace {
@@ -121,7 +121,7 @@ void run_status_action(app::App& app, StatusAction action) {
 }
 
 std::optional<std::string> first_key_text(const app::App& app, keymap::Action command) {
-  for (const auto& b : app.keymap().bindings) {
+  for (const auto& b : app.view().keymap().bindings) {
     if (b.action != command) continue;
     if (!b.chord) return std::nullopt;
     auto text = keymap::binding_text(*b.chord, false);
@@ -134,9 +134,9 @@ std::optional<std::string> first_key_text(const app::App& app, keymap::Action co
 std::optional<empty_note::EmptyNote> empty_analysis_note(const app::App& app, std::uint8_t scope) {
   const bool game = scope == 1;
   const auto key = first_key_text(app, game ? keymap::Action::Sweep : keymap::Action::Deeper);
-  const bool busy = !app.session().scheduler().in_flight_list().empty();
-  return empty_note::for_engine(engine_state_of(app), install_step(app.states().install_report),
-                                busy, game, key);
+  const bool busy = !app.view().session().scheduler().in_flight_list().empty();
+  return empty_note::for_engine(engine_state_of(app),
+                                install_step(app.view().states().install_report), busy, game, key);
 }
 
 std::vector<std::string> differing_networks(const std::set<std::string>& networks,
@@ -148,7 +148,7 @@ std::vector<std::string> differing_networks(const std::set<std::string>& network
 }
 
 void check_networks(app::App& app, StatusState& status) {
-  const std::uint64_t document = app.document().id;
+  const std::uint64_t document = app.view().document().id;
   if (status.networks_checked == document) return;
   const auto& active = app.session().model_name();
   if (!active) return;  // until the engine names its network
@@ -157,7 +157,7 @@ void check_networks(app::App& app, StatusState& status) {
   if (others.empty()) return;
   std::string joined;
   for (const auto& n : others) joined += (joined.empty() ? "" : ", ") + n;
-  const_cast<notices::Notices&>(app.notices())
+  const_cast<notices::Notices&>(app.view().notices())
       .warn_with(
           notices::message("files-network-differs", {{"networks", joined}, {"active", *active}}),
           i18n::tr("files-recompute"),
@@ -168,7 +168,7 @@ StripFigures strip_figures(app::App& app, StatusState& status) {
   StripFigures out;
   auto& scheduler = app.session().scheduler();
   const std::uint64_t pending = scheduler.in_flight_count();
-  const auto mode = app.mode();
+  const auto mode = app.view().mode();
   out.continuous = mode == app::AnalysisMode::Deeper || mode == app::AnalysisMode::Equalize ||
                    mode == app::AnalysisMode::Alternatives;
   if (!out.continuous) {

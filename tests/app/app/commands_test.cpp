@@ -51,7 +51,7 @@ TEST(Commands, EveryActionRunsInAFreshApp) {
     auto& a = h.start();
     a.perform(action);
     h.frame();
-    EXPECT_TRUE(a.game().is_attached(a.current_node())) << keymap::name(action);
+    EXPECT_TRUE(a.view().game().is_attached(a.view().current_node())) << keymap::name(action);
   }
 }
 
@@ -60,14 +60,14 @@ TEST(Commands, ZoomSteps) {
   auto& a = h.start();
   a.set_interface_scale(1.02F);
   a.perform(Action::ZoomIn);
-  EXPECT_NEAR(a.interface_scale(), 1.05F, 1e-6);
+  EXPECT_NEAR(a.view().interface_scale(), 1.05F, 1e-6);
   a.set_interface_scale(std::nanf(""));
   a.perform(Action::ZoomOut);
-  EXPECT_NEAR(a.interface_scale(), 0.95F, 1e-6);
+  EXPECT_NEAR(a.view().interface_scale(), 0.95F, 1e-6);
   for (int i = 0; i < 60; ++i) a.perform(Action::ZoomIn);
-  EXPECT_NEAR(a.interface_scale(), 3.0F, 1e-6);
+  EXPECT_NEAR(a.view().interface_scale(), 3.0F, 1e-6);
   a.perform(Action::ActualSize);
-  EXPECT_FLOAT_EQ(a.interface_scale(), 1.0F);
+  EXPECT_FLOAT_EQ(a.view().interface_scale(), 1.0F);
 }
 
 TEST(Commands, PlayAsTwiceEndsTheGame) {
@@ -75,16 +75,16 @@ TEST(Commands, PlayAsTwiceEndsTheGame) {
   h.startup.sgf = h.write_file("t.sgf", app::testing::SMALL_TREE);
   auto& a = h.start();
   a.perform(Action::PlayAsWhite);
-  EXPECT_EQ(a.vs_engine().color, game::Color::White);
-  EXPECT_EQ(a.vs_engine().start, a.current_node());
+  EXPECT_EQ(a.view().vs_engine().color, game::Color::White);
+  EXPECT_EQ(a.view().vs_engine().start, a.view().current_node());
   a.perform(Action::PlayAsWhite);
-  EXPECT_FALSE(a.vs_engine().color);
+  EXPECT_FALSE(a.view().vs_engine().color);
   a.perform(Action::PlayAsWhite);
   a.perform(Action::PlayAsBlack);
-  EXPECT_EQ(a.vs_engine().color, game::Color::Black);
+  EXPECT_EQ(a.view().vs_engine().color, game::Color::Black);
   a.perform(Action::ToggleGuessMode);
-  EXPECT_FALSE(a.vs_engine().color);
-  EXPECT_TRUE(a.guess_mode());
+  EXPECT_FALSE(a.view().vs_engine().color);
+  EXPECT_TRUE(a.view().guess_mode());
 }
 
 TEST(Commands, GuessDeadStonesNeedsFortyVisitsAndOwnership) {
@@ -92,18 +92,18 @@ TEST(Commands, GuessDeadStonesNeedsFortyVisitsAndOwnership) {
   h.install_engine();
   h.startup.sgf = h.write_file("d.sgf", "(;SZ[5];B[aa];W[cc];B[ab])");
   auto& a = h.start();
-  auto cur = a.current_node();
+  auto cur = a.view().current_node();
   auto& entry = a.session().store().entry_or_default(cur);
   entry.root = app::testing::root_info(39, 0.5, 0);
   entry.ownership = std::vector<float>(25, -0.9F);  // White owns everything
   a.perform(Action::AutoMarkDead);
-  EXPECT_EQ(a.notices().count("board-notice-too-little-for-dead"), 1U);
+  EXPECT_EQ(a.view().notices().count("board-notice-too-little-for-dead"), 1U);
   entry.root->visits = 40;
   a.perform(Action::AutoMarkDead);
-  EXPECT_EQ(a.notices().count("board-notice-too-little-for-dead"), 1U);
-  auto dead = a.game().territory_points(a.current_node());
+  EXPECT_EQ(a.view().notices().count("board-notice-too-little-for-dead"), 1U);
+  auto dead = a.view().game().territory_points(a.view().current_node());
   EXPECT_EQ(dead.size(), 2U);  // both black stones, as one group; the white stone lives
-  EXPECT_EQ(a.history().undo_steps().size(), 1U);
+  EXPECT_EQ(a.view().history().undo_steps().size(), 1U);
 }
 
 TEST(Commands, CutOnTheRootCopiesAndRefusesTheDelete) {
@@ -111,55 +111,55 @@ TEST(Commands, CutOnTheRootCopiesAndRefusesTheDelete) {
   h.startup.sgf = h.write_file("t.sgf", app::testing::SMALL_TREE);
   auto& a = h.start();
   a.perform(Action::GoStart);
-  auto notices = a.notices().items().size();
+  auto notices = a.view().notices().items().size();
   a.perform(Action::CutSubtree);
   ASSERT_EQ(h.clipboard->texts().size(), 1U);
   EXPECT_NE(h.clipboard->texts()[0].find("B[cc]"), std::string::npos);
-  EXPECT_EQ(a.notices().count("board-notice-branch-copied"), 1U);
-  EXPECT_EQ(a.game().node_count(), 8U);
-  ASSERT_EQ(a.notices().items().size(), notices + 2);
-  EXPECT_EQ(a.notices().items().back().kind, app::NoticeKind::Warning);
+  EXPECT_EQ(a.view().notices().count("board-notice-branch-copied"), 1U);
+  EXPECT_EQ(a.view().game().node_count(), 8U);
+  ASSERT_EQ(a.view().notices().items().size(), notices + 2);
+  EXPECT_EQ(a.view().notices().items().back().kind, app::NoticeKind::Warning);
 }
 
 TEST(Commands, WindowsRegionsToolsAndRequests) {
   Harness h;
   auto& a = h.start();
   a.perform(Action::Region);
-  EXPECT_EQ(a.interaction(), app::BoardInteraction::Region);
+  EXPECT_EQ(a.view().interaction(), app::BoardInteraction::Region);
   a.perform(Action::ExcludeRegion);
-  EXPECT_EQ(a.interaction(), app::BoardInteraction::Exclude);
+  EXPECT_EQ(a.view().interaction(), app::BoardInteraction::Exclude);
   a.perform(Action::ExcludeRegion);
-  EXPECT_EQ(a.interaction(), app::BoardInteraction::Plain);
+  EXPECT_EQ(a.view().interaction(), app::BoardInteraction::Plain);
 
   // Engine & Model: opening fetches the catalogues, closing fetches nothing.
-  if (a.window_flags().engine_setup) a.perform(Action::ShowEngineSetup);  // closed first
+  if (a.view().window_flags().engine_setup) a.perform(Action::ShowEngineSetup);  // closed first
   auto fetched = h.http->urls().size();
   a.perform(Action::ShowEngineSetup);
-  EXPECT_TRUE(a.window_flags().engine_setup);
+  EXPECT_TRUE(a.view().window_flags().engine_setup);
   EXPECT_EQ(h.http->urls().size(), fetched + 2);  // the engine and the model catalogues
   a.perform(Action::ShowEngineSetup);
-  EXPECT_FALSE(a.window_flags().engine_setup);
+  EXPECT_FALSE(a.view().window_flags().engine_setup);
   EXPECT_EQ(h.http->urls().size(), fetched + 2);
 
   a.perform(Action::ToolTriangle);
-  EXPECT_EQ(a.active_tool(), app::Tool::Triangle);
+  EXPECT_EQ(a.view().active_tool(), app::Tool::Triangle);
   a.perform(Action::ToolPen);
-  EXPECT_EQ(a.active_tool(), app::Tool::Pen);
+  EXPECT_EQ(a.view().active_tool(), app::Tool::Pen);
 
   a.perform(Action::ShowHelp);
-  EXPECT_TRUE(a.window_flags().help);
+  EXPECT_TRUE(a.view().window_flags().help);
   a.perform(Action::ShowHelp);
-  EXPECT_FALSE(a.window_flags().help);
+  EXPECT_FALSE(a.view().window_flags().help);
   a.perform(Action::ShowAbout);
-  EXPECT_TRUE(a.window_flags().credits);
+  EXPECT_TRUE(a.view().window_flags().credits);
   a.perform(Action::ReportBug);
   a.perform(Action::MakeSuggestion);
-  EXPECT_TRUE(a.window_flags().feedback);
-  EXPECT_EQ(a.window_flags().feedback_kind, app::FeedbackKind::Suggestion);
+  EXPECT_TRUE(a.view().window_flags().feedback);
+  EXPECT_EQ(a.view().window_flags().feedback_kind, app::FeedbackKind::Suggestion);
   a.perform(Action::PasteSubtree);
   EXPECT_EQ(h.clipboard->paste_requests(), 1);
   a.perform(Action::Quit);
-  EXPECT_TRUE(a.requests().quit);
+  EXPECT_TRUE(a.view().requests().quit);
 }
 
 TEST(Commands, RecomputeAsksOnlyWhenThereIsAnalysis) {
@@ -169,12 +169,12 @@ TEST(Commands, RecomputeAsksOnlyWhenThereIsAnalysis) {
   auto& a = h.start();
   auto before = h.queries().size();
   a.perform(Action::RecomputeAnalysis);
-  EXPECT_FALSE(a.window_flags().discard_question);
+  EXPECT_FALSE(a.view().window_flags().discard_question);
   EXPECT_GT(h.queries().size(), before);
   h.answer_all(30);
   h.frame();
   a.perform(Action::RecomputeAnalysis);
-  EXPECT_TRUE(a.window_flags().discard_question);
+  EXPECT_TRUE(a.view().window_flags().discard_question);
 }
 
 TEST(Commands, TypedCommentIsCommittedBeforeASave) {
@@ -183,7 +183,7 @@ TEST(Commands, TypedCommentIsCommittedBeforeASave) {
   auto& a = h.start();
   a.set_comment_draft("typed but not committed");
   a.save();
-  EXPECT_EQ(a.game().node(a.current_node()).comment(), "typed but not committed");
-  ASSERT_TRUE(h.frames_until([&] { return a.notices().count("files-saved") == 1; }));
-  EXPECT_FALSE(a.document().modified);
+  EXPECT_EQ(a.view().game().node(a.view().current_node()).comment(), "typed but not committed");
+  ASSERT_TRUE(h.frames_until([&] { return a.view().notices().count("files-saved") == 1; }));
+  EXPECT_FALSE(a.view().document().modified);
 }

@@ -46,22 +46,22 @@ TEST(AppConstruction, ModeAndInstalledStateChooseTheEngineFlow) {
     if (c.screenshots) h.startup.screenshots = h.data_dir / "shots";
     h.startup.settings.ui.experience.reset();  // a first launch
     auto& a = h.start();
-    EXPECT_EQ(a.has_engine(), c.engine);
+    EXPECT_EQ(a.view().has_engine(), c.engine);
     EXPECT_EQ(h.launches, c.engine ? 1U : 0U);
-    EXPECT_EQ(a.notices().count("wizard-no-engine-available"), c.no_engine_notice ? 1U : 0U);
-    EXPECT_EQ(a.engine_flow(), c.flow);
+    EXPECT_EQ(a.view().notices().count("wizard-no-engine-available"), c.no_engine_notice ? 1U : 0U);
+    EXPECT_EQ(a.view().engine_flow(), c.flow);
     // Without an engine the First Run prompt offers one, and fetches the catalogues for it (the
     // engine catalogue and the models).
     const bool first_run = c.flow == app::EngineFlow::EngineSetup;
-    EXPECT_EQ(a.window_open(app::WindowId::FirstRun), first_run);
-    EXPECT_FALSE(a.window_flags().engine_setup);
-    EXPECT_EQ(a.states().welcome.screen.has_value(), !c.screenshots);
+    EXPECT_EQ(a.view().window_open(app::WindowId::FirstRun), first_run);
+    EXPECT_FALSE(a.view().window_flags().engine_setup);
+    EXPECT_EQ(a.view().states().welcome.screen.has_value(), !c.screenshots);
     auto urls = h.http->urls();
     EXPECT_EQ(urls.size(), first_run ? 2U : 1U);
     if (c.screenshots) {
       for (const auto& u : urls) EXPECT_EQ(u.rfind("http://127.0.0.1:9/", 0), 0U) << u;
-      for (const auto& b : a.server_bases()) EXPECT_EQ(b, "http://127.0.0.1:9");
-      EXPECT_EQ(a.manifest_url(), "http://127.0.0.1:9/manifest.json");
+      for (const auto& b : a.view().server_bases()) EXPECT_EQ(b, "http://127.0.0.1:9");
+      EXPECT_EQ(a.view().manifest_url(), "http://127.0.0.1:9/manifest.json");
       EXPECT_TRUE(h.update_delays.empty());
     }
   }
@@ -114,9 +114,9 @@ TEST(AppConstruction, ConsentBoxesStartUntickedWhileUnanswered) {
     h.startup.settings.privacy.crash_reports = c.crash;
     h.startup.settings.privacy.statistics = c.stats;
     auto& a = h.start();
-    ASSERT_TRUE(a.states().welcome.screen);
-    EXPECT_EQ(a.states().welcome.screen->crash_reports, c.crash_box);
-    EXPECT_EQ(a.states().welcome.screen->statistics, c.stats_box);
+    ASSERT_TRUE(a.view().states().welcome.screen);
+    EXPECT_EQ(a.view().states().welcome.screen->crash_reports, c.crash_box);
+    EXPECT_EQ(a.view().states().welcome.screen->statistics, c.stats_box);
   }
 }
 
@@ -167,13 +167,13 @@ TEST(AppRestore, RecentFilesUpdateDelayWarningsAndPreset) {
                         settings::warning::UrlRefused{"coach.url", "ftp://x", "scheme"},
                         settings::warning::NoDirectory{}};
   auto& a = h.start();
-  const auto& recent = a.settings().ui.recent_files;
+  const auto& recent = a.view().settings().ui.recent_files;
   ASSERT_EQ(recent.size(), 10U);
   EXPECT_EQ(recent.front(), record);
   EXPECT_EQ(std::count(recent.begin(), recent.end(), record), 1);
   EXPECT_EQ(h.update_delays, std::vector<std::uint64_t>{3600});
-  EXPECT_EQ(a.notices().count("files-read-with-warnings"), 1U);
-  EXPECT_EQ(a.keymap().preset, keymap::KeymapPreset::Katrain);
+  EXPECT_EQ(a.view().notices().count("files-read-with-warnings"), 1U);
+  EXPECT_EQ(a.view().keymap().preset, keymap::KeymapPreset::Katrain);
   // The first request reached the engine.
   EXPECT_FALSE(h.queries().empty());
 }
@@ -206,7 +206,8 @@ TEST(AppRestore, MoveNumberOfTheCommandLine) {
     h.startup.sgf = h.write_file("m.sgf", "(;SZ[9];B[aa];W[bb];B[cc])");
     h.startup.move = c.move;
     auto& a = h.start();
-    EXPECT_EQ(a.game().node(a.current_node()).move_number, c.shown) << (c.move ? *c.move : 1000);
+    EXPECT_EQ(a.view().game().node(a.view().current_node()).move_number, c.shown)
+        << (c.move ? *c.move : 1000);
   }
 }
 
@@ -214,16 +215,16 @@ TEST(AppRestore, UnreadableInputsGiveNoticesNotFailures) {
   Harness h;
   h.startup.sgf = h.write_file("broken.sgf", "this is not a record");
   auto& a = h.start();
-  EXPECT_EQ(a.notices().count("files-load-failed"), 1U);
-  EXPECT_TRUE(a.settings().ui.recent_files.empty());
-  EXPECT_EQ(a.game().node_count(), 1U);
+  EXPECT_EQ(a.view().notices().count("files-load-failed"), 1U);
+  EXPECT_TRUE(a.view().settings().ui.recent_files.empty());
+  EXPECT_EQ(a.view().game().node_count(), 1U);
 
   // A record whose path is not valid UTF-8 opens but stays out of the recent files.
   Harness bad;
   bad.startup.sgf = bad.write_file(std::string("g\xff.sgf"), "(;SZ[9];B[aa])");
   auto& b = bad.start();
-  EXPECT_EQ(b.game().node_count(), 2U);
-  EXPECT_TRUE(b.settings().ui.recent_files.empty());
+  EXPECT_EQ(b.view().game().node_count(), 2U);
+  EXPECT_TRUE(b.view().settings().ui.recent_files.empty());
 
   // A data folder that is a file: the App still builds, without an engine.
   Harness file;
@@ -231,7 +232,7 @@ TEST(AppRestore, UnreadableInputsGiveNoticesNotFailures) {
   std::ofstream(file.data_dir) << "x";
   file.startup.data_dir = file.data_dir;
   auto& c = file.start();
-  EXPECT_FALSE(c.has_engine());
+  EXPECT_FALSE(c.view().has_engine());
   file.stop();
   fs::remove(file.data_dir);
   fs::create_directories(file.data_dir);
@@ -243,7 +244,7 @@ TEST(AppRestore, OnlyTheHolderOfTheDataFolderClearsUpdates) {
   auto other = app::DataFolderLock::try_acquire(h.data_dir);  // another copy runs
   ASSERT_TRUE(other.held());
   auto& a = h.start();
-  EXPECT_FALSE(a.holds_data_folder());
+  EXPECT_FALSE(a.view().holds_data_folder());
   EXPECT_TRUE(fs::exists(h.data_dir / "updates"));
   h.stop();
   other = app::DataFolderLock{};
@@ -259,19 +260,19 @@ TEST(AppLaunch, AHandedOverLaunchOpensItsRecordAndRaisesTheWindow) {
   auto record = h.write_file("games/later.sgf", "(;SZ[9];B[aa];W[bb])");
 
   a.handle_event(runtime::ui_event::LaunchReceived{runtime::Launch{runtime::Launch::Path{record}}});
-  ASSERT_TRUE(h.frames_until([&] { return a.document().path.has_value(); }));
-  EXPECT_EQ(*a.document().path, record);
-  EXPECT_TRUE(a.requests().raise_window);
+  ASSERT_TRUE(h.frames_until([&] { return a.view().document().path.has_value(); }));
+  EXPECT_EQ(*a.view().document().path, record);
+  EXPECT_TRUE(a.view().requests().raise_window);
 
   a.take_raise_window();
   a.handle_event(runtime::ui_event::LaunchReceived{
       runtime::Launch{runtime::Launch::Link{"https://example.org/g/1"}}});
-  EXPECT_EQ(a.requests().link, std::optional<std::string>("https://example.org/g/1"));
-  EXPECT_EQ(*a.document().path, record);  // a link replaces nothing until it is loaded
-  EXPECT_TRUE(a.requests().raise_window);
+  EXPECT_EQ(a.view().requests().link, std::optional<std::string>("https://example.org/g/1"));
+  EXPECT_EQ(*a.view().document().path, record);  // a link replaces nothing until it is loaded
+  EXPECT_TRUE(a.view().requests().raise_window);
 
   a.take_raise_window();
   a.handle_event(runtime::ui_event::LaunchReceived{runtime::Launch{runtime::Launch::Show{}}});
-  EXPECT_TRUE(a.requests().raise_window);
-  EXPECT_EQ(*a.document().path, record);
+  EXPECT_TRUE(a.view().requests().raise_window);
+  EXPECT_EQ(*a.view().document().path, record);
 }

@@ -25,15 +25,15 @@ void edit(app::App& a) {
   a.commit_pending_edits();
 }
 
-QuitState quit_state(const app::App& a) { return a.states().dialogs.quit; }
+QuitState quit_state(const app::App& a) { return a.view().states().dialogs.quit; }
 
 TEST(AppQuit, OnlyUnsavedEditsAsk) {
   Harness h;
   h.startup.sgf = h.write_file("g.sgf", app::testing::SMALL_TREE);
   auto& a = h.start();
   // Unsaved analysis alone closes at once.
-  a.poll_analysis(app::PolledAnalysis{{a.current_node()}, {}, {}, {}, {}, false, false});
-  ASSERT_TRUE(a.document().unsaved_analysis());
+  a.poll_analysis(app::PolledAnalysis{{a.view().current_node()}, {}, {}, {}, {}, false, false});
+  ASSERT_TRUE(a.view().document().unsaved_analysis());
   EXPECT_TRUE(a.window_close_requested());
   EXPECT_EQ(quit_state(a), QuitState::Idle);
   // With an edit the close is cancelled and the question asks; Cancel keeps everything.
@@ -42,13 +42,13 @@ TEST(AppQuit, OnlyUnsavedEditsAsk) {
   EXPECT_EQ(quit_state(a), QuitState::Asking);
   a.answer_quit(QuitAnswer::Cancel);
   EXPECT_EQ(quit_state(a), QuitState::Idle);
-  EXPECT_TRUE(a.document().modified);
+  EXPECT_TRUE(a.view().document().modified);
   // Quit without edits closes on the frame's step.
   Harness clean;
   auto& b = clean.start();
   b.perform(keymap::Action::Quit);
   b.quit_frame();
-  EXPECT_TRUE(b.quit_closing());
+  EXPECT_TRUE(b.view().quit_closing());
 }
 
 TEST(AppQuit, SaveAndQuitWritesThenCloses) {
@@ -65,7 +65,7 @@ TEST(AppQuit, SaveAndQuitWritesThenCloses) {
   ASSERT_TRUE(h.frames_until([&] { return quit_state(a) != QuitState::Saving; }));
   EXPECT_EQ(quit_state(a), QuitState::CloseNow);
   a.quit_frame();
-  EXPECT_TRUE(a.quit_closing());
+  EXPECT_TRUE(a.view().quit_closing());
   EXPECT_NE(read_file(record), app::testing::SMALL_TREE);  // the edit reached the file
   EXPECT_TRUE(a.window_close_requested());                 // the close goes through now
 }
@@ -104,22 +104,22 @@ TEST(AppReplace, CancelRaisesTheNoticeOfTheArrival) {
   auto next = h.write_file("next.sgf", "(;SZ[9];B[aa])");
   edit(a);
   a.open_path(next);
-  ASSERT_TRUE(h.frames_until([&] { return a.pending_open().has_value(); }));
+  ASSERT_TRUE(h.frames_until([&] { return a.view().pending_open().has_value(); }));
   a.answer_replace(dialogs::ReplaceAnswer::Cancel);
-  EXPECT_FALSE(a.pending_open());
-  ASSERT_EQ(a.notices().count("files-replace-canceled"), 1U);
-  EXPECT_EQ(a.notices().count("files-replace-new-canceled"), 0U);
+  EXPECT_FALSE(a.view().pending_open());
+  ASSERT_EQ(a.view().notices().count("files-replace-canceled"), 1U);
+  EXPECT_EQ(a.view().notices().count("files-replace-new-canceled"), 0U);
   // A new game over the edits waits too; its Cancel has its own notice.
   a.create_new_game(game::Game::create(13, 13, game::RuleSet{}, 7), settings::NewGamePrefs{});
-  ASSERT_TRUE(a.pending_open());
+  ASSERT_TRUE(a.view().pending_open());
   a.answer_replace(dialogs::ReplaceAnswer::Cancel);
-  EXPECT_EQ(a.notices().count("files-replace-new-canceled"), 1U);
-  EXPECT_NE(a.game().width(), 13);
+  EXPECT_EQ(a.view().notices().count("files-replace-new-canceled"), 1U);
+  EXPECT_NE(a.view().game().width(), 13);
   // Replace installs it.
   a.create_new_game(game::Game::create(13, 13, game::RuleSet{}, 7), settings::NewGamePrefs{});
   a.answer_replace(dialogs::ReplaceAnswer::Replace);
-  EXPECT_EQ(a.game().width(), 13);
-  EXPECT_FALSE(a.pending_open());
+  EXPECT_EQ(a.view().game().width(), 13);
+  EXPECT_FALSE(a.view().pending_open());
 }
 
 TEST(AppReplace, SaveFirstOnAnUntitledGameWithTheDialogCancelledKeepsTheQuestion) {
@@ -127,11 +127,11 @@ TEST(AppReplace, SaveFirstOnAnUntitledGameWithTheDialogCancelledKeepsTheQuestion
   auto& a = h.start();
   edit(a);
   a.open_path(h.write_file("next.sgf", "(;SZ[9];B[aa])"));
-  ASSERT_TRUE(h.frames_until([&] { return a.pending_open().has_value(); }));
+  ASSERT_TRUE(h.frames_until([&] { return a.view().pending_open().has_value(); }));
   h.dialogs->next_save.reset();
   a.answer_replace(dialogs::ReplaceAnswer::SaveFirst);
-  EXPECT_TRUE(a.pending_open());
-  EXPECT_FALSE(a.saving_first());
+  EXPECT_TRUE(a.view().pending_open());
+  EXPECT_FALSE(a.view().saving_first());
   EXPECT_EQ(h.dialogs->suggested.size(), 1U);  // the dialog was asked
 }
 
@@ -141,28 +141,28 @@ TEST(AppNewGame, ACreatedGameIsInstalledAndItsValuesRemembered) {
   settings::NewGamePrefs prefs;
   prefs.event = "Club";
   a.create_new_game(game::Game::create(13, 13, game::RuleSet{}, 6.5), prefs);
-  EXPECT_EQ(a.game().width(), 13);
-  EXPECT_EQ(a.settings().ui.new_game.event, "Club");
-  EXPECT_FALSE(a.states().dialogs.new_game.has_value());
+  EXPECT_EQ(a.view().game().width(), 13);
+  EXPECT_EQ(a.view().settings().ui.new_game.event, "Club");
+  EXPECT_FALSE(a.view().states().dialogs.new_game.has_value());
 }
 
 TEST(AppGameInfo, ApplyIsOneUndoStepAndTheFormFollows) {
   Harness h;
   h.startup.sgf = h.write_file("g.sgf", "(;GM[1]SZ[9]RE[B+R]PB[Ann];B[aa])");
   auto& a = h.start();
-  auto form = a.states().dialogs.game_info;
-  dialogs::game_info::sync(form, a.game().info());
+  auto form = a.view().states().dialogs.game_info;
+  dialogs::game_info::sync(form, a.view().game().info());
   form.result.clear();
-  auto edit_info = dialogs::game_info::diff(form, a.game().info());
+  auto edit_info = dialogs::game_info::diff(form, a.view().game().info());
   ASSERT_TRUE(edit_info);
   a.apply_game_info(*edit_info);
-  EXPECT_FALSE(a.game().info().result.has_value());
-  EXPECT_EQ(a.notices().count("files-game-info-updated"), 1U);
-  EXPECT_TRUE(a.document().modified);
+  EXPECT_FALSE(a.view().game().info().result.has_value());
+  EXPECT_EQ(a.view().notices().count("files-game-info-updated"), 1U);
+  EXPECT_TRUE(a.view().document().modified);
   a.perform(keymap::Action::Undo);
-  EXPECT_EQ(a.game().info().result, "B+R");
-  form = a.states().dialogs.game_info;
-  dialogs::game_info::sync(form, a.game().info());
+  EXPECT_EQ(a.view().game().info().result, "B+R");
+  form = a.view().states().dialogs.game_info;
+  dialogs::game_info::sync(form, a.view().game().info());
   EXPECT_EQ(form.result, "B+R");
 }
 
@@ -170,16 +170,16 @@ TEST(AppGameInfo, APendingChangeIsAppliedBeforeAnotherGameArrives) {
   Harness h;
   h.startup.sgf = h.write_file("g.sgf", "(;GM[1]SZ[9]PB[Ann];B[aa])");
   auto& a = h.start();
-  ASSERT_FALSE(a.document().modified);
+  ASSERT_FALSE(a.view().document().modified);
   {
     app::DialogsState& d = a.states_mut().dialogs;
-    dialogs::game_info::sync(d.game_info, a.game().info());
+    dialogs::game_info::sync(d.game_info, a.view().game().info());
     d.game_info.black = "Ben";
   }
   a.open_path(h.write_file("next.sgf", "(;SZ[9];B[aa])"));
-  ASSERT_TRUE(h.frames_until([&] { return a.pending_open().has_value(); }));
-  EXPECT_EQ(a.game().info().black, "Ben");
-  EXPECT_EQ(a.notices().count("files-game-info-updated"), 1U);
+  ASSERT_TRUE(h.frames_until([&] { return a.view().pending_open().has_value(); }));
+  EXPECT_EQ(a.view().game().info().black, "Ben");
+  EXPECT_EQ(a.view().notices().count("files-game-info-updated"), 1U);
 }
 
 std::string chain_of(std::size_t moves) {
@@ -203,14 +203,14 @@ TEST(AppReanalyze, EveryNodeGoesOutInBatches) {
   const auto first = h.queries().size() - before;
   EXPECT_GE(first, 1U);
   EXPECT_LE(first, dialogs::reanalyze::BATCH);
-  ASSERT_EQ(a.notices().count("files-reanalyze-queued"), 1U);
-  ASSERT_TRUE(h.frames_until([&] { return a.states().dialogs.reanalyze_queue.empty(); }));
+  ASSERT_EQ(a.view().notices().count("files-reanalyze-queued"), 1U);
+  ASSERT_TRUE(h.frames_until([&] { return a.view().states().dialogs.reanalyze_queue.empty(); }));
   std::size_t at_77 = 0;
   for (const auto& q : h.queries()) at_77 += q.find("\"maxVisits\":77") != std::string::npos;
   EXPECT_EQ(at_77, 151U);  // the root and every move
   // Only losses on a game without analysis: nothing, with a warning.
   a.reanalyze(dialogs::reanalyze::ReanalyzeRequest{false, 0, 0, 77, true});
-  EXPECT_EQ(a.notices().count("files-reanalyze-nothing"), 1U);
+  EXPECT_EQ(a.view().notices().count("files-reanalyze-nothing"), 1U);
 }
 
 TEST(AppReanalyze, AFailedRequestEndsWithOneErrorNotice) {
@@ -220,9 +220,9 @@ TEST(AppReanalyze, AFailedRequestEndsWithOneErrorNotice) {
   auto& a = h.start();
   h.engine->refuse = true;
   a.reanalyze(dialogs::reanalyze::ReanalyzeRequest{false, 0, 0, 50, false});
-  EXPECT_EQ(a.notices().count("files-reanalyze-failed"), 1U);
-  EXPECT_EQ(a.notices().count("files-reanalyze-queued"), 0U);
-  EXPECT_TRUE(a.states().dialogs.reanalyze_queue.empty());
+  EXPECT_EQ(a.view().notices().count("files-reanalyze-failed"), 1U);
+  EXPECT_EQ(a.view().notices().count("files-reanalyze-queued"), 0U);
+  EXPECT_TRUE(a.view().states().dialogs.reanalyze_queue.empty());
 }
 
 TEST(AppReanalyze, TheTenthRequestFailingLeavesNineSentAndOneErrorNotice) {
@@ -237,15 +237,15 @@ TEST(AppReanalyze, TheTenthRequestFailingLeavesNineSentAndOneErrorNotice) {
   // The first frame's share of time usually holds all ten requests (a slow build sends fewer
   // and the rest in the next frames, with the queued notice first).
   const bool all_at_once = h.queries().size() - before == 9U;
-  ASSERT_TRUE(h.frames_until([&] { return a.states().dialogs.reanalyze_queue.empty(); }));
+  ASSERT_TRUE(h.frames_until([&] { return a.view().states().dialogs.reanalyze_queue.empty(); }));
   EXPECT_EQ(h.queries().size() - before, 9U);
-  EXPECT_EQ(a.notices().count("files-reanalyze-failed"), 1U);
+  EXPECT_EQ(a.view().notices().count("files-reanalyze-failed"), 1U);
   if (all_at_once) {
-    EXPECT_EQ(a.notices().count("files-reanalyze-queued"), 0U);
+    EXPECT_EQ(a.view().notices().count("files-reanalyze-queued"), 0U);
   }
   for (int i = 0; i < 3; ++i) h.frame();  // nothing more goes out, nor another notice
   EXPECT_EQ(h.queries().size() - before, 9U);
-  EXPECT_EQ(a.notices().count("files-reanalyze-failed"), 1U);
+  EXPECT_EQ(a.view().notices().count("files-reanalyze-failed"), 1U);
 }
 
 TEST(AppReanalyze, StopEmptiesWhatIsLeft) {
@@ -254,18 +254,18 @@ TEST(AppReanalyze, StopEmptiesWhatIsLeft) {
   h.startup.sgf = h.write_file("g.sgf", chain_of(200));
   auto& a = h.start();
   a.reanalyze(dialogs::reanalyze::ReanalyzeRequest{false, 0, 0, 50, false});
-  ASSERT_FALSE(a.states().dialogs.reanalyze_queue.empty());
+  ASSERT_FALSE(a.view().states().dialogs.reanalyze_queue.empty());
   a.perform(keymap::Action::StopAll);
-  EXPECT_TRUE(a.states().dialogs.reanalyze_queue.empty());
+  EXPECT_TRUE(a.view().states().dialogs.reanalyze_queue.empty());
 }
 
 TEST(AppVisitLimit, DoublingStopsAtTenMillion) {
   Harness h;
   auto& a = h.start();
   for (int i = 0; i < 40; ++i) a.raise_visit_limit();
-  const std::uint64_t base = std::max<std::uint32_t>(a.settings().engine.max_visits, 1);
-  EXPECT_LE(base * a.visit_multiplier(), dialogs::reanalyze::MAX_VISITS);
-  EXPECT_GT(base * a.visit_multiplier() * 2, dialogs::reanalyze::MAX_VISITS);
+  const std::uint64_t base = std::max<std::uint32_t>(a.view().settings().engine.max_visits, 1);
+  EXPECT_LE(base * a.view().visit_multiplier(), dialogs::reanalyze::MAX_VISITS);
+  EXPECT_GT(base * a.view().visit_multiplier() * 2, dialogs::reanalyze::MAX_VISITS);
 }
 
 }  // namespace

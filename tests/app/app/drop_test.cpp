@@ -62,7 +62,7 @@ class GatedTransport final : public net::HttpTransport {
 
 bool opened(Harness& h, const std::string& name) {
   return h.frames_until([&] {
-    const auto& p = h.app().document().path;
+    const auto& p = h.app().view().document().path;
     return p && p->filename() == name;
   });
 }
@@ -85,8 +85,8 @@ TEST(DroppedFiles, TheFirstOpensAndTheOthersAreCountedInOneWarning) {
     }
     a.open_dropped(files);
     ASSERT_TRUE(opened(h, "drop0.sgf")) << c.name;
-    ASSERT_EQ(a.notices().count("files-drop-others"), c.warnings) << c.name;
-    for (const auto& n : a.notices().items()) {
+    ASSERT_EQ(a.view().notices().count("files-drop-others"), c.warnings) << c.name;
+    for (const auto& n : a.view().notices().items()) {
       if (n.text.message != "files-drop-others") continue;
       EXPECT_EQ(n.kind, app::NoticeKind::Warning) << c.name;
       EXPECT_EQ(n.arg("name"), "drop0.sgf") << c.name;
@@ -103,21 +103,21 @@ TEST(DroppedFiles, ALinkDownloadUnderWayIsAbandonedAndItsLateResultIgnored) {
       std::chrono::milliseconds(1), transport);
   auto& a = h.start();
   a.open_link(std::string(LINK));
-  ASSERT_TRUE(a.open_from_url().downloading);
+  ASSERT_TRUE(a.view().open_from_url().downloading);
   ASSERT_TRUE(transport->wait_asked());
 
   const auto dropped = h.write_file("dropped.sgf", "(;SZ[9];B[ee];W[dd])");
   a.open_dropped({dropped});
   ASSERT_TRUE(opened(h, "dropped.sgf"));
-  EXPECT_FALSE(a.open_from_url().downloading);  // the window is not left waiting
+  EXPECT_FALSE(a.view().open_from_url().downloading);  // the window is not left waiting
 
   // The download finishes now; its record must not replace the dropped game nor ask to.
   transport->open();
-  const auto id = a.document().id;
+  const auto id = a.view().document().id;
   h.frames_until([] { return false; }, std::chrono::milliseconds(300));
-  EXPECT_EQ(a.document().id, id);
-  EXPECT_EQ(a.document().path->filename(), "dropped.sgf");
-  EXPECT_FALSE(a.pending_open().has_value());
+  EXPECT_EQ(a.view().document().id, id);
+  EXPECT_EQ(a.view().document().path->filename(), "dropped.sgf");
+  EXPECT_FALSE(a.view().pending_open().has_value());
   EXPECT_EQ(transport->requests(), 1);
 }
 
@@ -125,18 +125,18 @@ TEST(DroppedFiles, AGameWaitingBehindTheReplaceQuestionIsDropped) {
   Harness h;
   auto& a = h.start();
   a.paste_text("(;GM[1]SZ[9];B[aa];W[bb])");
-  ASSERT_TRUE(h.frames_until([&] { return a.notices().count("files-pasted") > 0; }));
+  ASSERT_TRUE(h.frames_until([&] { return a.view().notices().count("files-pasted") > 0; }));
   // An edit makes the next arrival wait for the question.
   a.perform(keymap::Action::Pass);
-  ASSERT_TRUE(a.document().modified);
+  ASSERT_TRUE(a.view().document().modified);
   a.paste_text("(;GM[1]SZ[9];B[cc])");
-  ASSERT_TRUE(h.frames_until([&] { return a.pending_open().has_value(); }));
+  ASSERT_TRUE(h.frames_until([&] { return a.view().pending_open().has_value(); }));
 
   a.open_dropped({h.write_file("x.sgf", "(;SZ[9];B[ee])")});
-  EXPECT_FALSE(a.pending_open().has_value());
+  EXPECT_FALSE(a.view().pending_open().has_value());
   // The dropped file over the edits asks in its turn, with its own record.
-  ASSERT_TRUE(h.frames_until([&] { return a.pending_open().has_value(); }));
-  const auto* file = std::get_if<files::incoming::File>(&a.pending_open()->incoming);
+  ASSERT_TRUE(h.frames_until([&] { return a.view().pending_open().has_value(); }));
+  const auto* file = std::get_if<files::incoming::File>(&a.view().pending_open()->incoming);
   ASSERT_NE(file, nullptr);
   EXPECT_EQ(file->path.filename(), "x.sgf");
 }
@@ -145,7 +145,7 @@ TEST(DroppedText, AWebLinkOpensOpenFromUrl) {
   Harness h;
   auto& a = h.start();
   a.drop_text(std::string(LINK));
-  EXPECT_EQ(a.open_from_url().link, LINK);
+  EXPECT_EQ(a.view().open_from_url().link, LINK);
 }
 
 // The calling thread's CPU time.

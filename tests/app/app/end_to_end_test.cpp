@@ -24,29 +24,29 @@ TEST(EndToEnd, SweepSaveAndStartAgain) {
     h.startup.settings.engine.max_visits = 4;
     h.startup.sgf = h.write_file("long.sgf", app::testing::record_of_moves(200));
     auto& a = h.start();
-    ASSERT_TRUE(a.has_engine());
-    ASSERT_EQ(a.game().node_count(), 201U);
+    ASSERT_TRUE(a.view().has_engine());
+    ASSERT_EQ(a.view().game().node_count(), 201U);
     // The first query reaches the stand-in: an answer comes back on the board's node.
-    ASSERT_TRUE(h.frames_until([&] { return a.session().visits_of(a.current_node()) > 0; },
+    ASSERT_TRUE(h.frames_until([&] { return a.session().visits_of(a.view().current_node()) > 0; },
                                std::chrono::seconds(20)));
     a.perform(Action::Sweep);
-    ASSERT_TRUE(h.frames_until([&] { return a.mode() == app::AnalysisMode::None; },
+    ASSERT_TRUE(h.frames_until([&] { return a.view().mode() == app::AnalysisMode::None; },
                                std::chrono::seconds(40)));
-    EXPECT_EQ(a.notices().items().back().arg("reason"), "done");
+    EXPECT_EQ(a.view().notices().items().back().arg("reason"), "done");
     for (auto n : a.session().line()) ASSERT_GE(a.session().visits_of(n), 4U);
     analysed = a.session().store().analyses.size();
     saved = h.data_dir / "saved.sgf";
     a.save_to(saved);
-    ASSERT_TRUE(h.frames_until([&] { return a.notices().count("files-saved") == 1; }));
-    auto kept = a.settings();
+    ASSERT_TRUE(h.frames_until([&] { return a.view().notices().count("files-saved") == 1; }));
+    auto kept = a.view().settings();
     h.stop();
 
     // Start again on the saved record, in the same data folder.
     h.startup.sgf = saved;
     h.startup.settings = kept;
     auto& b = h.start();
-    ASSERT_FALSE(b.settings().ui.recent_files.empty());
-    EXPECT_EQ(b.settings().ui.recent_files.front(), saved);
+    ASSERT_FALSE(b.view().settings().ui.recent_files.empty());
+    EXPECT_EQ(b.view().settings().ui.recent_files.front(), saved);
     EXPECT_GE(b.session().store().analyses.size(), 201U);
     for (auto n : b.session().line()) EXPECT_GE(b.session().visits_of(n), 4U);
   }

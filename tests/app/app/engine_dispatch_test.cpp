@@ -19,10 +19,10 @@ namespace es = engine::state;
 namespace {
 
 bool is_restarting(const app::App& a) {
-  return std::holds_alternative<app::engine_status::Restarting>(a.engine_status());
+  return std::holds_alternative<app::engine_status::Restarting>(a.view().engine_status());
 }
 bool is_ready(const app::App& a) {
-  return std::holds_alternative<app::engine_status::Ready>(a.engine_status());
+  return std::holds_alternative<app::engine_status::Ready>(a.view().engine_status());
 }
 
 struct Started {
@@ -80,10 +80,10 @@ TEST(EngineDispatch, EveryEventReachesAHandler) {
   post_each(s.h, std::make_index_sequence<std::variant_size_v<runtime::UiEvent>>{});
   s.h.frame();
   // UpdateCheckDone: even an answer without results counts as a check made.
-  EXPECT_TRUE(s.a().settings().update.last_check.has_value());
+  EXPECT_TRUE(s.a().view().settings().update.last_check.has_value());
   EXPECT_FALSE(s.h.logs->contains("EngineRestarting"));
-  EXPECT_TRUE(s.a().requests().raise_window);  // LaunchReceived: Show
-  EXPECT_TRUE(s.a().game().is_attached(s.a().current_node()));
+  EXPECT_TRUE(s.a().view().requests().raise_window);  // LaunchReceived: Show
+  EXPECT_TRUE(s.a().view().game().is_attached(s.a().view().current_node()));
 }
 
 TEST(EngineDispatch, RecordFileResultsShowTheirNotices) {
@@ -141,17 +141,17 @@ TEST(EngineDispatch, RecordFileResultsShowTheirNotices) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     Started s;
-    const auto before = s.a().notices().items().size();
+    const auto before = s.a().view().notices().items().size();
     const auto lines = lines_for(s.h, c.event);
     if (c.log) {
       EXPECT_TRUE(any_has(lines, c.log));
     }
     if (!c.notice) {
-      EXPECT_EQ(s.a().notices().items().size(), before);
+      EXPECT_EQ(s.a().view().notices().items().size(), before);
       continue;
     }
-    ASSERT_EQ(s.a().notices().items().size(), before + 1);
-    const auto& n = s.a().notices().items().back();
+    ASSERT_EQ(s.a().view().notices().items().size(), before + 1);
+    const auto& n = s.a().view().notices().items().back();
     EXPECT_EQ(n.text.message, c.notice);
     EXPECT_EQ(n.kind, c.level);
     EXPECT_EQ(n.arg(c.arg), c.value);
@@ -159,7 +159,7 @@ TEST(EngineDispatch, RecordFileResultsShowTheirNotices) {
   // A bug report whose game could not be written keeps its window open.
   Started s;
   s.h.post(ue::FeedbackGameWritten{std::unexpected(std::string("no space"))});
-  EXPECT_TRUE(s.a().window_flags().feedback);
+  EXPECT_TRUE(s.a().view().window_flags().feedback);
 }
 
 TEST(EngineDispatch, BootReportsAreGuardedByGeneration) {
@@ -178,7 +178,7 @@ TEST(EngineDispatch, BootReportsAreGuardedByGeneration) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     Started s;
-    const auto gen = s.a().boot_generation();
+    const auto gen = s.a().view().boot_generation();
     s.h.engine_state(es::Ready{});
     s.h.frame();
     ASSERT_TRUE(is_ready(s.a()));
@@ -186,8 +186,9 @@ TEST(EngineDispatch, BootReportsAreGuardedByGeneration) {
     s.h.post(
         ue::EngineBootTimeout{"engine did not become ready in time (Starting { phase: Tuning })",
                               c.current_generation ? gen : gen + 7});
-    EXPECT_EQ(s.a().notices().count("files-engine-failed"), c.notices);
-    EXPECT_EQ(std::holds_alternative<app::engine_status::Failed>(s.a().engine_status()), c.failed);
+    EXPECT_EQ(s.a().view().notices().count("files-engine-failed"), c.notices);
+    EXPECT_EQ(std::holds_alternative<app::engine_status::Failed>(s.a().view().engine_status()),
+              c.failed);
     if (!c.current_generation) {
       EXPECT_TRUE(s.h.logs->contains("boot report for a replaced engine ignored: "));
     }
@@ -198,7 +199,7 @@ TEST(EngineDispatch, StartLinesKeepTheNewestTwenty) {
   Started s;
   s.h.post(ue::EnginePhase{"LoadingModel"});  // a phase, not a line of output
   for (int i = 0; i < 25; ++i) s.h.post(ue::EnginePhase{"line " + std::to_string(i)});
-  const auto& lines = s.a().engine_start_lines();
+  const auto& lines = s.a().view().engine_start_lines();
   ASSERT_EQ(lines.size(), 20U);
   EXPECT_EQ(lines.front(), "line 5");
   EXPECT_EQ(lines.back(), "line 24");
@@ -210,8 +211,8 @@ TEST(EngineDispatch, NewestResolutionWins) {
   const auto second = s.a().begin_engine_resolution();
   s.h.post(ue::EngineResolved{std::string("newest"), second});
   s.h.post(ue::EngineResolved{std::string("older"), first});
-  ASSERT_TRUE(s.a().engine_resolution().has_value());
-  EXPECT_EQ(**s.a().engine_resolution(), "newest");
+  ASSERT_TRUE(s.a().view().engine_resolution().has_value());
+  EXPECT_EQ(**s.a().view().engine_resolution(), "newest");
 }
 
 TEST(EngineDispatch, RestartNoticeShowsRestartingAndReplansOnReady) {
@@ -220,7 +221,7 @@ TEST(EngineDispatch, RestartNoticeShowsRestartingAndReplansOnReady) {
   s.h.frame();
   s.h.answer_all(30);
   s.h.frame();
-  const auto board = s.a().current_node();
+  const auto board = s.a().view().current_node();
 
   // The engine layer reports the death, restarts the process and says so.
   s.h.engine->set_state(es::Starting{engine::StartPhase::Launching});
@@ -240,7 +241,7 @@ TEST(EngineDispatch, RestartNoticeShowsRestartingAndReplansOnReady) {
   s.h.frame();
   EXPECT_TRUE(is_ready(s.a()));
   ASSERT_GT(s.h.queries().size(), sent_before_ready);
-  EXPECT_EQ(s.a().current_node(), board);
+  EXPECT_EQ(s.a().view().current_node(), board);
   EXPECT_FALSE(s.h.in_flight_ids().empty());
 }
 
@@ -249,7 +250,7 @@ TEST(EngineDispatch, SweepWaitsWhileTheEngineStartsAgain) {
   s.h.engine_state(es::Ready{});
   s.h.frame();
   s.a().perform(keymap::Action::Sweep);
-  ASSERT_EQ(s.a().mode(), app::AnalysisMode::Sweep);
+  ASSERT_EQ(s.a().view().mode(), app::AnalysisMode::Sweep);
   const auto asked = s.h.in_flight_ids();
   ASSERT_FALSE(asked.empty());
   s.h.engine->set_state(es::Starting{engine::StartPhase::Launching});
@@ -257,7 +258,7 @@ TEST(EngineDispatch, SweepWaitsWhileTheEngineStartsAgain) {
   const auto sent = s.h.queries().size();
   for (int i = 0; i < 3; ++i) s.h.frame();
   EXPECT_EQ(s.h.queries().size(), sent);  // nothing sent to a process that is not there
-  EXPECT_EQ(s.a().mode(), app::AnalysisMode::Sweep);
+  EXPECT_EQ(s.a().view().mode(), app::AnalysisMode::Sweep);
   // The engine layer sends the sweep's queries to the fresh process again: they stay in flight
   // and their answers, when they come, carry the sweep on.
   EXPECT_EQ(s.h.in_flight_ids(), asked);
@@ -266,25 +267,25 @@ TEST(EngineDispatch, SweepWaitsWhileTheEngineStartsAgain) {
   s.h.answer_all(30);
   s.h.frame();
   EXPECT_GT(s.h.queries().size(), sent);
-  EXPECT_EQ(s.a().mode(), app::AnalysisMode::Sweep);
-  EXPECT_EQ(s.a().notices().count("files-mode-stopped"), 0U);
+  EXPECT_EQ(s.a().view().mode(), app::AnalysisMode::Sweep);
+  EXPECT_EQ(s.a().view().notices().count("files-mode-stopped"), 0U);
 }
 
 TEST(EngineDispatch, RestartEngineBootsAgainWithTheNextGeneration) {
   Started s;
   s.h.engine_state(es::Ready{});
   s.h.frame();
-  const auto gen = s.a().boot_generation();
+  const auto gen = s.a().view().boot_generation();
   const auto launches = s.h.launches;
-  const auto board = s.a().current_node();
+  const auto board = s.a().view().current_node();
   s.a().restart_engine();
   EXPECT_EQ(s.h.launches, launches + 1);
-  EXPECT_EQ(s.a().boot_generation(), gen + 1);
-  EXPECT_EQ(s.a().current_node(), board);
+  EXPECT_EQ(s.a().view().boot_generation(), gen + 1);
+  EXPECT_EQ(s.a().view().current_node(), board);
   EXPECT_FALSE(s.h.in_flight_ids().empty());
   // A report of the first boot no longer counts.
   s.h.post(ue::EngineBootTimeout{"engine died (signal 9)", gen});
-  EXPECT_EQ(s.a().notices().count("files-engine-failed"), 0U);
+  EXPECT_EQ(s.a().view().notices().count("files-engine-failed"), 0U);
 }
 
 TEST(EngineBoot, LaunchCarriesTheTunedConfiguration) {
@@ -304,20 +305,21 @@ TEST(EngineBoot, LaunchCarriesTheTunedConfiguration) {
   ASSERT_EQ(seen->launch_options.size(), 2U);
   EXPECT_EQ(seen->launch_options.front().first, "nnMaxBatchSize");  // key order
   EXPECT_EQ(seen->program, *h.startup.settings.engine.executable);
-  EXPECT_EQ(h.app().launch_config().cache_power, 18U);
+  EXPECT_EQ(h.app().view().launch_config().cache_power, 18U);
   // Once ready, the engine in use is described for the crash reports: the settings name it.
   h.engine_state(es::Ready{});
   h.frame();
-  ASSERT_TRUE(h.app().engine_description());
-  EXPECT_EQ(h.app().engine_description()->origin, "custom");
-  EXPECT_EQ(h.app().engine_description()->model, std::optional<std::string>("test-model.bin.gz"));
+  ASSERT_TRUE(h.app().view().engine_description());
+  EXPECT_EQ(h.app().view().engine_description()->origin, "custom");
+  EXPECT_EQ(h.app().view().engine_description()->model,
+            std::optional<std::string>("test-model.bin.gz"));
 }
 
 TEST(EngineBoot, NothingInstalledGivesTheNullEngineAndItsNotice) {
   Harness h;
   h.start();
-  EXPECT_FALSE(h.app().has_engine());
-  EXPECT_EQ(h.app().notices().count("wizard-no-engine-available"), 1U);
+  EXPECT_FALSE(h.app().view().has_engine());
+  EXPECT_EQ(h.app().view().notices().count("wizard-no-engine-available"), 1U);
   EXPECT_EQ(h.launches, 0U);
 }
 
@@ -334,8 +336,9 @@ TEST(EngineBoot, AnUnreadableBundleIsReportedOnceAndRecordedAsTried) {
   EXPECT_TRUE(h.logs->contains("the bundled engine could not be read: "));
   ASSERT_EQ(reports.size(), 1U);
   EXPECT_EQ(reports.front(), "verify");
-  EXPECT_EQ(h.app().settings().update.bundle_tried, std::optional<std::string>("v1.16.0-tavro.1"));
-  EXPECT_EQ(h.app().engine_flow(), app::EngineFlow::EngineSetup);
+  EXPECT_EQ(h.app().view().settings().update.bundle_tried,
+            std::optional<std::string>("v1.16.0-tavro.1"));
+  EXPECT_EQ(h.app().view().engine_flow(), app::EngineFlow::EngineSetup);
 }
 
 TEST(EngineStats, SamplesAtMostEvery250msAndStartAfreshWithAFreshEngine) {
@@ -346,16 +349,16 @@ TEST(EngineStats, SamplesAtMostEvery250msAndStartAfreshWithAFreshEngine) {
   EXPECT_FALSE(s.a().sample_engine_stats());  // a second caller in the same frame
   s.h.advance(std::chrono::milliseconds(250));
   EXPECT_TRUE(s.a().sample_engine_stats());
-  ASSERT_EQ(s.a().engine_stats().history().size(), 2U);
-  const auto& newest = s.a().engine_stats().history().back();
+  ASSERT_EQ(s.a().view().engine_stats().history().size(), 2U);
+  const auto& newest = s.a().view().engine_stats().history().back();
   EXPECT_EQ(newest.in_flight, s.a().session().scheduler().in_flight_count());
   EXPECT_GT(newest.in_flight, 0U);
   EXPECT_EQ(newest.queued, 0U);  // the whole short line is in flight
-  EXPECT_EQ(s.a().engine_stats_view().state, "Ready");
+  EXPECT_EQ(s.a().view().engine_stats_view().state, "Ready");
   // Ready again (a restart): the history of the old process is dropped.
   s.h.engine_state(es::Ready{});
   s.h.frame();
-  EXPECT_TRUE(s.a().engine_stats().history().empty());
+  EXPECT_TRUE(s.a().view().engine_stats().history().empty());
 }
 
 // An engine ended for answering nothing is worded as such, in the failed status and in the
@@ -370,7 +373,7 @@ TEST(EngineDispatch, AnEngineThatStoppedAnsweringIsSaidSo) {
     s.h.engine->set_state(dead);
     s.h.engine_state(dead);
     s.h.frame();
-    const auto* failed = std::get_if<app::engine_status::Failed>(&s.a().engine_status());
+    const auto* failed = std::get_if<app::engine_status::Failed>(&s.a().view().engine_status());
     ASSERT_NE(failed, nullptr);
     EXPECT_EQ(failed->text, words);
   }
@@ -384,7 +387,8 @@ TEST(EngineDispatch, AnEngineThatStoppedAnsweringIsSaidSo) {
     s.h.engine_state(es::Starting{engine::StartPhase::Launching});
     s.a().session().scheduler().on_engine_event(engine::event::Restarted{});
     s.h.frame();
-    const auto* restarting = std::get_if<app::engine_status::Restarting>(&s.a().engine_status());
+    const auto* restarting =
+        std::get_if<app::engine_status::Restarting>(&s.a().view().engine_status());
     ASSERT_NE(restarting, nullptr);
     EXPECT_EQ(restarting->earlier, words);
   }

@@ -88,7 +88,7 @@ struct VersusGame {
     h.startup.sgf = h.write_file("v.sgf", sgf);
     a = &h.start();
     h.frame();
-    a->select_node(a->game().main_line().back());
+    a->select_node(a->view().game().main_line().back());
     h.frame();
     // The engine's answers name `best` as the best move.
     h.answer_shape = [this](engine::Response& r) {
@@ -102,47 +102,49 @@ struct VersusGame {
     for (const auto& q : h.queries()) n += q.find(key) != std::string::npos;
     return n;
   }
-  std::optional<game::Move> last_move() const { return a->game().node(a->current_node()).move; }
+  std::optional<game::Move> last_move() const {
+    return a->view().game().node(a->view().current_node()).move;
+  }
 };
 
 TEST(EngineMove, TheEngineAnswersTheUsersMovesAndAnUndoneAnswerIsNotReplayed) {
   VersusGame v;
-  const auto start = v.a->current_node();
-  const auto steps = v.a->history().undo_steps().size();
+  const auto start = v.a->view().current_node();
+  const auto steps = v.a->view().history().undo_steps().size();
   v.a->perform(Action::PlayAsBlack);
   v.h.frame();
   EXPECT_EQ(v.asked_for(40), 1U) << "the position is read to the play budget";
-  EXPECT_EQ(v.a->current_node(), start);
+  EXPECT_EQ(v.a->view().current_node(), start);
   v.h.frame();
   EXPECT_EQ(v.asked_for(40), 1U) << "asked once";
 
   v.h.answer_all(40);
   v.h.frame();
-  ASSERT_NE(v.a->current_node(), start);
+  ASSERT_NE(v.a->view().current_node(), start);
   ASSERT_TRUE(v.last_move());
   EXPECT_EQ(v.last_move()->color, game::Color::White);
   EXPECT_EQ(v.last_move()->point, (game::Point{4, 4}));
-  EXPECT_EQ(v.a->history().undo_steps().size(), steps + 1) << "its move is one step";
+  EXPECT_EQ(v.a->view().history().undo_steps().size(), steps + 1) << "its move is one step";
 
   // The user's move is answered in turn.
   v.best = "G7";
   v.a->play_at(game::Point{6, 6});
-  const auto users = v.a->current_node();
+  const auto users = v.a->view().current_node();
   v.h.frame();
   v.h.answer_all(40);
   v.h.frame();
-  ASSERT_NE(v.a->current_node(), users);
+  ASSERT_NE(v.a->view().current_node(), users);
   EXPECT_EQ(v.last_move()->color, game::Color::White);
   EXPECT_EQ(v.last_move()->point, (game::Point{6, 2}));
 
   // Taken back, the answer is not played again: the user goes back one more move to play on.
   v.a->perform(Action::Undo);
-  EXPECT_EQ(v.a->current_node(), users);
+  EXPECT_EQ(v.a->view().current_node(), users);
   v.h.answer_all(40);
   v.h.frame();
   v.h.frame();
-  EXPECT_EQ(v.a->current_node(), users);
-  EXPECT_EQ(v.a->game().first_child(users), std::nullopt);
+  EXPECT_EQ(v.a->view().current_node(), users);
+  EXPECT_EQ(v.a->view().game().first_child(users), std::nullopt);
 }
 
 TEST(EngineMove, NoMoveOnTheUsersTurnWithAnotherToolOrOnceTheGameIsLeft) {
@@ -153,31 +155,31 @@ TEST(EngineMove, NoMoveOnTheUsersTurnWithAnotherToolOrOnceTheGameIsLeft) {
     v.h.answer_all(40);
     v.h.frame();
     EXPECT_EQ(v.asked_for(40), before);
-    EXPECT_EQ(v.a->game().first_child(v.a->current_node()), std::nullopt);
+    EXPECT_EQ(v.a->view().game().first_child(v.a->view().current_node()), std::nullopt);
   }
   {
     VersusGame v;  // a marking tool in hand holds the engine back until Play is taken up
-    const auto start = v.a->current_node();
+    const auto start = v.a->view().current_node();
     v.a->perform(Action::ToolTriangle);
     v.a->perform(Action::PlayAsBlack);
     v.h.answer_all(40);
     v.h.frame();
-    EXPECT_EQ(v.a->current_node(), start);
+    EXPECT_EQ(v.a->view().current_node(), start);
     v.a->perform(Action::ToolPlay);
     v.h.frame();
     v.h.answer_all(40);
     v.h.frame();
-    EXPECT_NE(v.a->current_node(), start);
+    EXPECT_NE(v.a->view().current_node(), start);
   }
   {
     VersusGame v;  // the game ended before the engine's reading came
-    const auto start = v.a->current_node();
+    const auto start = v.a->view().current_node();
     v.a->perform(Action::PlayAsBlack);
     v.h.frame();
     v.a->perform(Action::PlayAsBlack);
     v.h.answer_all(40);
     v.h.frame();
-    EXPECT_EQ(v.a->current_node(), start);
+    EXPECT_EQ(v.a->view().current_node(), start);
   }
 }
 

@@ -58,7 +58,7 @@ TEST(Navigation, AnEditedTreeIsPlannedFromItsNewLine) {
   h.install_engine();
   h.startup.sgf = h.write_file("t.sgf", SMALL_TREE);
   auto& a = h.start();
-  const auto& g = a.game();
+  const auto& g = a.view().game();
   const auto bb = node_of(g, "W[bb]");
   const auto ff = node_of(g, "B[ff]");
   const auto cc = node_of(g, "B[cc]");
@@ -70,7 +70,7 @@ TEST(Navigation, AnEditedTreeIsPlannedFromItsNewLine) {
   ASSERT_TRUE(a.apply_structure_edit(game::ShiftVariation{ff, -1}));
   EXPECT_EQ(a.session().kept_line_ancestor(node_of(g, "B[ee]"), bb), std::nullopt);
   a.select_node(bb);
-  const auto& line = a.session().line_through(a.current_node());
+  const auto& line = a.session().line_through(a.view().current_node());
   EXPECT_TRUE(on_line(line, ff));
   EXPECT_TRUE(on_line(line, node_of(g, "W[gg]")));
   EXPECT_FALSE(on_line(line, cc));
@@ -81,14 +81,14 @@ TEST(Navigation, AKeptLineInAVariationIsNotUsedAboveItsFork) {
   h.install_engine();
   h.startup.sgf = h.write_file("t.sgf", SMALL_TREE);
   auto& a = h.start();
-  const auto& g = a.game();
+  const auto& g = a.view().game();
   a.select_node(node_of(g, "W[gg]"));  // the line root .. W[bb] B[ff] W[gg]
   a.select_node(node_of(g, "W[bb]"));  // above the fork: its line follows the first child
-  const auto& line = a.session().line_through(a.current_node());
+  const auto& line = a.session().line_through(a.view().current_node());
   EXPECT_TRUE(on_line(line, node_of(g, "B[cc]")));
   EXPECT_FALSE(on_line(line, node_of(g, "B[ff]")));
   // Stepping forward from there follows the line last viewed, not the first child.
-  EXPECT_EQ(a.viewed_line_end(), std::optional<game::NodeKey>(node_of(g, "W[gg]")));
+  EXPECT_EQ(a.view().viewed_line_end(), std::optional<game::NodeKey>(node_of(g, "W[gg]")));
   a.perform(Action::StepForward);
-  EXPECT_EQ(a.current_node(), node_of(g, "B[ff]"));
+  EXPECT_EQ(a.view().current_node(), node_of(g, "B[ff]"));
 }

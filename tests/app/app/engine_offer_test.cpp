@@ -346,11 +346,11 @@ TEST(EngineOffer, TheAppOffersWhatIsNewerThanWhatIsInstalled) {
     h.update_start->report(std::move(check));  // as the running check does, on its thread
     h.frame();
 
-    const auto& offer = h.app().update_offer();
+    const auto& offer = h.app().view().update_offer();
     ASSERT_EQ(offer.has_value(), c.expect_engine != nullptr || c.expect_model != nullptr);
-    EXPECT_EQ(h.app().updates().state.engine_offer, offer.has_value());
+    EXPECT_EQ(h.app().view().updates().state.engine_offer, offer.has_value());
     if (!offer) {
-      EXPECT_EQ(h.app().settings().update.last_offered_model, c.last_offered);
+      EXPECT_EQ(h.app().view().settings().update.last_offered_model, c.last_offered);
       continue;
     }
     EXPECT_EQ(offer->engine ? offer->engine->id : "", c.expect_engine ? c.expect_engine : "");
@@ -358,7 +358,7 @@ TEST(EngineOffer, TheAppOffersWhatIsNewerThanWhatIsInstalled) {
     EXPECT_EQ(offer->faster_device.value_or(""), c.expect_device ? c.expect_device : "");
     // A model offered once is not offered again.
     if (c.expect_model) {
-      EXPECT_EQ(h.app().settings().update.last_offered_model,
+      EXPECT_EQ(h.app().view().settings().update.last_offered_model,
                 std::optional<std::string>(c.expect_model));
     }
   }
@@ -381,24 +381,24 @@ TEST(EngineOffer, EachCheckReplacesTheOfferAndAManualCheckIsAnswered) {
   h.app().request_update_check();
   h.update_start->report(check_with("1.16.0"));
   h.frame();
-  ASSERT_TRUE(h.app().update_offer());
-  EXPECT_EQ(h.app().notices().count("wizard-update-check-failed"), 0U);
+  ASSERT_TRUE(h.app().view().update_offer());
+  EXPECT_EQ(h.app().view().notices().count("wizard-update-check-failed"), 0U);
 
   // The next check finds nothing newer: the offer goes, and the manual check says it failed.
   h.app().request_update_check();
   h.update_start->report(check_with("1.14.0"));
   h.frame();
-  EXPECT_FALSE(h.app().update_offer());
-  EXPECT_FALSE(h.app().updates().state.engine_offer);
-  EXPECT_EQ(h.app().notices().count("wizard-update-check-failed"), 1U);
+  EXPECT_FALSE(h.app().view().update_offer());
+  EXPECT_FALSE(h.app().view().updates().state.engine_offer);
+  EXPECT_EQ(h.app().view().notices().count("wizard-update-check-failed"), 1U);
 
   // A check that brought no catalogue leaves the offer as it was.
   h.update_start->report(check_with("1.16.0"));
   h.frame();
-  ASSERT_TRUE(h.app().update_offer());
+  ASSERT_TRUE(h.app().view().update_offer());
   h.update_start->report(up::UpdateCheck{});
   h.frame();
-  EXPECT_TRUE(h.app().update_offer());
+  EXPECT_TRUE(h.app().view().update_offer());
 }
 
 TEST(EngineOffer, NothingIsOfferedBeforeTheComputerIsKnown) {
@@ -416,7 +416,7 @@ TEST(EngineOffer, NothingIsOfferedBeforeTheComputerIsKnown) {
   h.post(
       runtime::ui_event::UpdateCheckDone{std::make_shared<services::updates::UpdateCheck>(check)});
   h.frame();
-  EXPECT_FALSE(h.app().update_offer());
+  EXPECT_FALSE(h.app().view().update_offer());
   EXPECT_EQ(detections, 0);
 
   // A check without catalogues does not detect the devices.
@@ -425,7 +425,7 @@ TEST(EngineOffer, NothingIsOfferedBeforeTheComputerIsKnown) {
   h.update_start->report(check);
   EXPECT_EQ(detections, 1);
   h.frame();
-  EXPECT_TRUE(h.app().update_offer());
+  EXPECT_TRUE(h.app().view().update_offer());
 }
 
 TEST(EngineOffer, PinnedBackendOfEveryChoice) {
@@ -455,10 +455,10 @@ TEST(EngineOffer, TheBannerRowAndItsButtons) {
     c.models->models.push_back(model("net-a"));
     return c;
   };
-  EXPECT_FALSE(h.app().engine_offer_view());
+  EXPECT_FALSE(h.app().view().engine_offer_view());
   h.update_start->report(check());
   h.frame();
-  auto view = h.app().engine_offer_view();
+  auto view = h.app().view().engine_offer_view();
   ASSERT_TRUE(view);
   ASSERT_TRUE(view->build);
   EXPECT_EQ(view->build->id, "k-ocl-1.16");
@@ -472,24 +472,25 @@ TEST(EngineOffer, TheBannerRowAndItsButtons) {
 
   // Dismiss: the row goes; the next check brings the build back, but not the model it offered.
   h.app().dismiss_engine_offer();
-  EXPECT_FALSE(h.app().engine_offer_view());
-  EXPECT_FALSE(h.app().updates().state.engine_offer);
+  EXPECT_FALSE(h.app().view().engine_offer_view());
+  EXPECT_FALSE(h.app().view().updates().state.engine_offer);
   h.update_start->report(check());
   h.frame();
-  view = h.app().engine_offer_view();
+  view = h.app().view().engine_offer_view();
   ASSERT_TRUE(view);
   EXPECT_TRUE(view->build);
   EXPECT_FALSE(view->model_id);
 
   // Ignore this build: never offered again, and the whole row goes at once.
   h.app().ignore_offered_build();
-  EXPECT_FALSE(h.app().update_offer());
-  EXPECT_EQ(h.app().settings().update.ignored_engines, std::vector<std::string>{"k-ocl-1.16"});
+  EXPECT_FALSE(h.app().view().update_offer());
+  EXPECT_EQ(h.app().view().settings().update.ignored_engines,
+            std::vector<std::string>{"k-ocl-1.16"});
   h.update_start->report(check());
   h.frame();
-  EXPECT_FALSE(h.app().update_offer());
+  EXPECT_FALSE(h.app().view().update_offer());
   h.app().ignore_offered_build();  // nothing on offer: nothing changes
-  EXPECT_EQ(h.app().settings().update.ignored_engines.size(), 1U);
+  EXPECT_EQ(h.app().view().settings().update.ignored_engines.size(), 1U);
 }
 
 // Install… on the banner waits for the metered probe: the row shows that it is checking, and the
@@ -528,25 +529,25 @@ TEST(EngineOffer, InstallWaitsForTheMeteredAnswer) {
     check.models->models.push_back(model("net-a"));
     h.update_start->report(check);
     h.frame();
-    ASSERT_TRUE(h.app().engine_offer_view());
+    ASSERT_TRUE(h.app().view().engine_offer_view());
 
     h.app().press_update_strip(app::UpdateRow::Engine, up::Button::Install);
-    ASSERT_TRUE(h.app().updates().install_requested) << "the probe has not answered yet";
+    ASSERT_TRUE(h.app().view().updates().install_requested) << "the probe has not answered yet";
     const auto banner = app::update_banner(h.app());
     ASSERT_TRUE(banner.engine);
     const auto& row = *banner.engine;
     EXPECT_TRUE(row.spinner);
     EXPECT_EQ(row.labels.back().id, "wizard-checking-metered");
     EXPECT_TRUE(row.buttons.empty() || row.buttons.front() != up::Button::Install);
-    const auto& flow = h.app().states().install_flow.flow;
+    const auto& flow = h.app().view().states().install_flow.flow;
     EXPECT_FALSE(install_flow::running(flow.stage)) << "nothing starts before the answer";
 
     h.post(runtime::ui_event::SetupLaneOne{app::METERED_LANE,
                                            std::string(engine::to_string(c.answer))});
-    EXPECT_FALSE(h.app().updates().install_requested);
-    EXPECT_EQ(install_flow::running(h.app().states().install_flow.flow.stage), c.started);
-    EXPECT_EQ(h.app().update_offer().has_value(), !c.started);
-    EXPECT_EQ(h.app().window_flags().engine_setup, !c.started);
+    EXPECT_FALSE(h.app().view().updates().install_requested);
+    EXPECT_EQ(install_flow::running(h.app().view().states().install_flow.flow.stage), c.started);
+    EXPECT_EQ(h.app().view().update_offer().has_value(), !c.started);
+    EXPECT_EQ(h.app().view().window_flags().engine_setup, !c.started);
     h.stop();
   }
 }

@@ -47,10 +47,10 @@ std::size_t lines_in(const std::filesystem::path& file) {
 }
 
 bool status_is_ready(const app::App& a) {
-  return std::holds_alternative<app::engine_status::Ready>(a.engine_status());
+  return std::holds_alternative<app::engine_status::Ready>(a.view().engine_status());
 }
 bool status_is_restarting(const app::App& a) {
-  return std::holds_alternative<app::engine_status::Restarting>(a.engine_status());
+  return std::holds_alternative<app::engine_status::Restarting>(a.view().engine_status());
 }
 }  // namespace
 
@@ -67,11 +67,11 @@ TEST(EngineRestart, CrashMidSweepIsRecoveredAndTheSweepGoesOn) {
                                                      deaths.string() + "\ndie_times 1\ninput_log " +
                                                      input.string() + "\n");
   auto& a = h.start();
-  ASSERT_TRUE(a.has_engine());
+  ASSERT_TRUE(a.view().has_engine());
   ASSERT_TRUE(h.frames_until([&] { return status_is_ready(a); }, std::chrono::seconds(20)));
 
   a.perform(Action::Sweep);
-  ASSERT_EQ(a.mode(), app::AnalysisMode::Sweep);
+  ASSERT_EQ(a.view().mode(), app::AnalysisMode::Sweep);
   bool saw_restarting = false;
   std::size_t input_at_restart = 0;
   ASSERT_TRUE(h.frames_until(
@@ -80,7 +80,7 @@ TEST(EngineRestart, CrashMidSweepIsRecoveredAndTheSweepGoesOn) {
           saw_restarting = true;
           input_at_restart = lines_in(input);
         }
-        return saw_restarting && a.mode() == app::AnalysisMode::None;
+        return saw_restarting && a.view().mode() == app::AnalysisMode::None;
       },
       std::chrono::seconds(60)));
 
@@ -88,16 +88,16 @@ TEST(EngineRestart, CrashMidSweepIsRecoveredAndTheSweepGoesOn) {
   EXPECT_TRUE(status_is_ready(a));
   EXPECT_EQ(number_in(deaths), 2);  // one crash, one fresh start
   // The sweep ended by itself, not for an unanswered or refused query.
-  ASSERT_GE(a.notices().count("files-mode-stopped"), 1U);
-  EXPECT_EQ(a.notices().items().back().arg("reason"), "done");
+  ASSERT_GE(a.view().notices().count("files-mode-stopped"), 1U);
+  EXPECT_EQ(a.view().notices().items().back().arg("reason"), "done");
   for (auto n : a.session().line()) EXPECT_GE(a.session().visits_of(n), 6U);
   // The fresh engine was asked about positions again (the board's among them).
   EXPECT_GT(lines_in(input), input_at_restart);
-  EXPECT_GT(a.session().visits_of(a.current_node()), 0U);
+  EXPECT_GT(a.session().visits_of(a.view().current_node()), 0U);
 
   // Only nodes of the game hold answers.
   for (const auto& [node, analysis] : a.session().store().analyses)
-    EXPECT_TRUE(a.game().is_attached(node));
+    EXPECT_TRUE(a.view().game().is_attached(node));
 }
 
 TEST(EngineRestart, AnswersForARemovedNodeAreNotStored) {
@@ -110,17 +110,17 @@ TEST(EngineRestart, AnswersForARemovedNodeAreNotStored) {
   Scenario scenario(h.data_dir / "scenario.txt", "visits_per_second 20\n");
   auto& a = h.start();
   ASSERT_TRUE(h.frames_until([&] { return status_is_ready(a); }, std::chrono::seconds(20)));
-  const auto parent = a.current_node();
+  const auto parent = a.view().current_node();
   a.play_at(game::Point{18, 18});
-  const auto played = a.current_node();
+  const auto played = a.view().current_node();
   ASSERT_NE(played, parent);
   a.delete_current_node();
-  ASSERT_FALSE(a.game().is_attached(played));
+  ASSERT_FALSE(a.view().game().is_attached(played));
   // Let every answer in flight come back.
   h.frames_until([&] { return a.session().scheduler().in_flight_count() == 0; },
                  std::chrono::seconds(10));
   h.frames_until([] { return false; }, std::chrono::milliseconds(300));
   EXPECT_EQ(a.session().store().analyses.count(played), 0U);
   for (const auto& [node, analysis] : a.session().store().analyses)
-    EXPECT_TRUE(a.game().is_attached(node));
+    EXPECT_TRUE(a.view().game().is_attached(node));
 }

@@ -21,7 +21,7 @@ namespace {
 
 const app::Notice* last_notice(const app::App& a, std::string_view id) {
   const app::Notice* found = nullptr;
-  for (const auto& n : a.notices().items()) {
+  for (const auto& n : a.view().notices().items()) {
     if (n.text.message == id) found = &n;
   }
   return found;
@@ -35,14 +35,14 @@ void edit(app::App& a) {
 }
 
 bool wait_for_notice(Harness& h, std::string_view id, std::size_t count = 1) {
-  return h.frames_until([&] { return h.app().notices().count(id) >= count; });
+  return h.frames_until([&] { return h.app().view().notices().count(id) >= count; });
 }
 
 // A notice posted after `mark` (an earlier `next_id`); an equal notice posted again replaces the
 // older one, so counting would not see it.
 bool wait_for_notice_after(Harness& h, std::string_view id, std::uint64_t mark) {
   return h.frames_until([&] {
-    for (const auto& n : h.app().notices().items())
+    for (const auto& n : h.app().view().notices().items())
       if (n.text.message == id && n.id >= mark) return true;
     return false;
   });
@@ -57,16 +57,16 @@ TEST(AppFiles, OpeningRunsInTheBackgroundAndOnlyTheNewestLoadApplies) {
   auto second = h.write_file("second.sgf", "(;SZ[9];B[bb];W[cc])");
   a.open_path(first);
   a.open_path(second);
-  EXPECT_FALSE(a.document().path);  // nothing applies before a frame handles the result
-  ASSERT_TRUE(h.frames_until([&] { return a.document().path == second; }));
+  EXPECT_FALSE(a.view().document().path);  // nothing applies before a frame handles the result
+  ASSERT_TRUE(h.frames_until([&] { return a.view().document().path == second; }));
   // Let the first load's result arrive too: it is dropped, whenever it comes.
   for (int i = 0; i < 20; ++i) {
     h.frame();
     usleep(2000);
   }
-  EXPECT_EQ(a.document().path, second);
-  EXPECT_EQ(a.game().node_count(), 3U);
-  const auto& recent = a.settings().ui.recent_files;
+  EXPECT_EQ(a.view().document().path, second);
+  EXPECT_EQ(a.view().game().node_count(), 3U);
+  const auto& recent = a.view().settings().ui.recent_files;
   EXPECT_EQ(std::count(recent.begin(), recent.end(), fs::absolute(first)), 0);
   ASSERT_FALSE(recent.empty());
   EXPECT_EQ(recent.front(), fs::absolute(second));
@@ -81,7 +81,7 @@ TEST(AppFiles, LoadFailuresAreErrorNoticesAndLeaveTheGameAlone) {
   auto& a = h.start();
   auto kept = h.write_file("kept.sgf", "(;SZ[9];B[aa])");
   a.open_path(kept);
-  ASSERT_TRUE(h.frames_until([&] { return a.document().path == kept; }));
+  ASSERT_TRUE(h.frames_until([&] { return a.view().document().path == kept; }));
 
   auto fifo = h.data_dir / "pipe.sgf";
   ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
@@ -100,7 +100,7 @@ TEST(AppFiles, LoadFailuresAreErrorNoticesAndLeaveTheGameAlone) {
     EXPECT_EQ(notice->kind, app::NoticeKind::Error) << c.name;
     EXPECT_EQ(notice->arg("kind"), c.kind) << c.name;
     EXPECT_NE(notice->arg("path").find(c.name), std::string::npos) << c.name;
-    EXPECT_EQ(a.document().path, kept) << c.name;
+    EXPECT_EQ(a.view().document().path, kept) << c.name;
   }
 }
 
@@ -112,31 +112,31 @@ TEST(AppFiles, AnArrivalOverUnsavedEditsWaitsForTheReplaceQuestion) {
   auto two = h.write_file("two.sgf", "(;SZ[9];B[bb])");
 
   // Only new analysis: the record replaces the game at once.
-  a.poll_analysis(app::PolledAnalysis{{a.current_node()}, {}, {}, {}, {}, false, false});
-  EXPECT_TRUE(a.document().unsaved_analysis());
+  a.poll_analysis(app::PolledAnalysis{{a.view().current_node()}, {}, {}, {}, {}, false, false});
+  EXPECT_TRUE(a.view().document().unsaved_analysis());
   a.open_path(one);
-  ASSERT_TRUE(h.frames_until([&] { return a.document().path == one; }));
-  EXPECT_FALSE(a.pending_open());
+  ASSERT_TRUE(h.frames_until([&] { return a.view().document().path == one; }));
+  EXPECT_FALSE(a.view().pending_open());
 
   // With an edit, two opens in a row leave only the second waiting.
   edit(a);
-  ASSERT_TRUE(a.document().modified);
+  ASSERT_TRUE(a.view().document().modified);
   a.open_path(two);
-  ASSERT_TRUE(h.frames_until([&] { return a.pending_open().has_value(); }));
-  EXPECT_EQ(a.document().path, one);
+  ASSERT_TRUE(h.frames_until([&] { return a.view().pending_open().has_value(); }));
+  EXPECT_EQ(a.view().document().path, one);
   a.cancel_pending();
-  EXPECT_FALSE(a.pending_open());
+  EXPECT_FALSE(a.view().pending_open());
   a.open_path(one);
   a.open_path(two);
   ASSERT_TRUE(h.frames_until([&] {
-    const auto& p = a.pending_open();
+    const auto& p = a.view().pending_open();
     return p && std::get<files::incoming::File>(p->incoming).path == two;
   }));
   a.replace_pending();
-  EXPECT_FALSE(a.pending_open());
-  EXPECT_EQ(a.document().path, two);
-  EXPECT_FALSE(a.document().modified);
-  EXPECT_FALSE(a.history().can_undo());
+  EXPECT_FALSE(a.view().pending_open());
+  EXPECT_EQ(a.view().document().path, two);
+  EXPECT_FALSE(a.view().document().modified);
+  EXPECT_FALSE(a.view().history().can_undo());
 }
 
 TEST(AppFiles, ImportsAndCollectionsAreNamedAsImportedAndSaveAsksForAPath) {
@@ -148,12 +148,13 @@ TEST(AppFiles, ImportsAndCollectionsAreNamedAsImportedAndSaveAsksForAPath) {
                    "FIRSTPLAYER:0,GONGJE:65,GUSANG:0,TMODE:0,STONE:0,GAMEWHITEID:w,GAMEBLACKID:b]"
                    "\\\n\\HE\n\\GS\n2 1 0\n119 0 &4\nINI 0 1 0 &4\nSTO 0 2 1 3 3\n\\GE\n");
   a.open_path(gib);
-  ASSERT_TRUE(h.frames_until(
-      [&] { return a.document().origin.has_value() || a.notices().count("files-load-failed"); }));
-  if (a.notices().count("files-load-failed") == 0) {
-    EXPECT_FALSE(a.document().path);
-    EXPECT_EQ(a.notices().count("files-imported"), 1U);
-    EXPECT_EQ(a.dialog_start_folder(), gib.parent_path());
+  ASSERT_TRUE(h.frames_until([&] {
+    return a.view().document().origin.has_value() || a.view().notices().count("files-load-failed");
+  }));
+  if (a.view().notices().count("files-load-failed") == 0) {
+    EXPECT_FALSE(a.view().document().path);
+    EXPECT_EQ(a.view().notices().count("files-imported"), 1U);
+    EXPECT_EQ(a.view().dialog_start_folder(), gib.parent_path());
     a.save();  // no path: Save As, proposing the imported file's name
     ASSERT_FALSE(h.dialogs->suggested.empty());
     EXPECT_EQ(h.dialogs->suggested.back(), "x.sgf");
@@ -164,12 +165,12 @@ TEST(AppFiles, ImportsAndCollectionsAreNamedAsImportedAndSaveAsksForAPath) {
       h.write_file("three.sgf", "(;SZ[9]PB[A];B[aa])\n(;SZ[9]PB[B];B[bb])\n(;SZ[9]PB[C];B[cc])\n");
   a.open_path(three);
   ASSERT_TRUE(h.frames_until([&] {
-    return a.document().origin &&
-           std::holds_alternative<files::origin::Imported>(*a.document().origin) &&
-           std::get<files::origin::Imported>(*a.document().origin).path == three;
+    return a.view().document().origin &&
+           std::holds_alternative<files::origin::Imported>(*a.view().document().origin) &&
+           std::get<files::origin::Imported>(*a.view().document().origin).path == three;
   }));
-  EXPECT_FALSE(a.document().path);
-  EXPECT_EQ(a.notices().count("files-read-with-warnings"), 1U);  // "2 more games"
+  EXPECT_FALSE(a.view().document().path);
+  EXPECT_EQ(a.view().notices().count("files-read-with-warnings"), 1U);  // "2 more games"
   auto target = h.data_dir / "saved-three.sgf";
   h.dialogs->next_save = target;
   a.save();
@@ -177,8 +178,8 @@ TEST(AppFiles, ImportsAndCollectionsAreNamedAsImportedAndSaveAsksForAPath) {
   auto written = read_file(target);
   EXPECT_NE(written.find("PB[B]"), std::string::npos);
   EXPECT_NE(written.find("PB[C]"), std::string::npos);
-  EXPECT_EQ(a.document().path, target);  // Save As moves the path
-  EXPECT_FALSE(a.document().origin);
+  EXPECT_EQ(a.view().document().path, target);  // Save As moves the path
+  EXPECT_FALSE(a.view().document().origin);
 }
 
 TEST(AppFiles, SaveWritesTheFileAndTellsWhatTheFileMisses) {
@@ -192,8 +193,8 @@ TEST(AppFiles, SaveWritesTheFileAndTellsWhatTheFileMisses) {
   a.save();
   ASSERT_TRUE(wait_for_notice(h, "files-saved"));
   EXPECT_TRUE(h.dialogs->suggested.empty());
-  EXPECT_FALSE(a.document().modified);
-  EXPECT_EQ(a.document().path, record);
+  EXPECT_FALSE(a.view().document().modified);
+  EXPECT_EQ(a.view().document().path, record);
 
   // An edit while the file is written: the save missed it, Save Again is offered.
   edit(a);
@@ -203,18 +204,18 @@ TEST(AppFiles, SaveWritesTheFileAndTellsWhatTheFileMisses) {
   auto* missed = last_notice(a, "files-saved-missed");
   EXPECT_EQ(missed->arg("missed"), "edits");
   EXPECT_EQ(missed->arg("action"), "save");
-  EXPECT_TRUE(a.document().modified);
+  EXPECT_TRUE(a.view().document().modified);
 
   // Analysis that arrives while the file is written.
-  auto mark = a.notices().next_id();
+  auto mark = a.view().notices().next_id();
   a.save();
   ASSERT_TRUE(wait_for_notice_after(h, "files-saved", mark));
   a.save();
-  a.poll_analysis(app::PolledAnalysis{{a.current_node()}, {}, {}, {}, {}, false, false});
+  a.poll_analysis(app::PolledAnalysis{{a.view().current_node()}, {}, {}, {}, {}, false, false});
   ASSERT_TRUE(wait_for_notice(h, "files-saved-missed", 2));
   EXPECT_EQ(last_notice(a, "files-saved-missed")->arg("missed"), "analysis");
-  EXPECT_FALSE(a.document().modified);
-  EXPECT_TRUE(a.document().unsaved_analysis());
+  EXPECT_FALSE(a.view().document().modified);
+  EXPECT_TRUE(a.view().document().unsaved_analysis());
 }
 
 TEST(AppFiles, SaveAsMovesThePathAndALateResultForAnotherGameOnlyNotifies) {
@@ -232,9 +233,9 @@ TEST(AppFiles, SaveAsMovesThePathAndALateResultForAnotherGameOnlyNotifies) {
   fs::create_directories(moved.parent_path());
   h.dialogs->next_save = moved;
   ASSERT_TRUE(a.save_as());
-  EXPECT_EQ(a.settings().ui.last_directory, moved.parent_path());
+  EXPECT_EQ(a.view().settings().ui.last_directory, moved.parent_path());
   ASSERT_TRUE(wait_for_notice(h, "files-saved"));
-  EXPECT_EQ(a.document().path, moved);
+  EXPECT_EQ(a.view().document().path, moved);
   EXPECT_EQ(read_file(moved).find("(;"), 0U);
 
   // A save whose result comes after another record replaced the game.
@@ -243,10 +244,10 @@ TEST(AppFiles, SaveAsMovesThePathAndALateResultForAnotherGameOnlyNotifies) {
   a.save_to(late);
   a.apply_opened(*app::load_record_file(other), files::incoming::File{other});
   ASSERT_TRUE(wait_for_notice(h, "files-saved", 2));
-  EXPECT_EQ(a.document().path, other);
-  EXPECT_FALSE(a.document().modified);
+  EXPECT_EQ(a.view().document().path, other);
+  EXPECT_FALSE(a.view().document().modified);
   EXPECT_TRUE(fs::exists(late));
-  const auto& recent = a.settings().ui.recent_files;
+  const auto& recent = a.view().settings().ui.recent_files;
   EXPECT_NE(std::find(recent.begin(), recent.end(), fs::absolute(late)), recent.end());
 }
 
@@ -265,8 +266,8 @@ TEST(AppFiles, AFailedSaveKeepsFileAndDocumentAndOffersSaveAs) {
   EXPECT_EQ(n->kind, app::NoticeKind::Error);
   EXPECT_EQ(n->arg("action"), "save_as");
   EXPECT_EQ(read_file(record), app::testing::SMALL_TREE);
-  EXPECT_TRUE(a.document().modified);
-  EXPECT_EQ(a.document().path, record);  // the failed Save As did not move the path
+  EXPECT_TRUE(a.view().document().modified);
+  EXPECT_EQ(a.view().document().path, record);  // the failed Save As did not move the path
 
   if (::geteuid() == 0) return;  // permissions do not stop root
   auto folder = h.data_dir / "locked";
@@ -280,7 +281,7 @@ TEST(AppFiles, AFailedSaveKeepsFileAndDocumentAndOffersSaveAs) {
   ASSERT_TRUE(wait_for_notice(h, "files-save-failed", 2));
   fs::permissions(folder, fs::perms::owner_all);
   EXPECT_EQ(read_file(locked), app::testing::SMALL_TREE);
-  EXPECT_TRUE(a.document().modified);
+  EXPECT_TRUE(a.view().document().modified);
 }
 
 TEST(AppFiles, SaveFirstOpensTheWaitingRecordOnlyAfterACompleteSave) {
@@ -291,11 +292,11 @@ TEST(AppFiles, SaveFirstOpensTheWaitingRecordOnlyAfterACompleteSave) {
   auto next = h.write_file("next.sgf", "(;SZ[9];B[aa])");
   edit(a);
   a.open_path(next);
-  ASSERT_TRUE(h.frames_until([&] { return a.pending_open().has_value(); }));
+  ASSERT_TRUE(h.frames_until([&] { return a.view().pending_open().has_value(); }));
   ASSERT_TRUE(a.save_first());
-  ASSERT_TRUE(h.frames_until([&] { return a.document().path == next; }));
-  EXPECT_FALSE(a.pending_open());
-  EXPECT_EQ(a.notices().count("files-saved"), 1U);
+  ASSERT_TRUE(h.frames_until([&] { return a.view().document().path == next; }));
+  EXPECT_FALSE(a.view().pending_open());
+  EXPECT_EQ(a.view().notices().count("files-saved"), 1U);
   EXPECT_NE(read_file(record), app::testing::SMALL_TREE);  // the edit reached the file
 
   // Without a path, a cancelled Save As leaves the record waiting.
@@ -309,9 +310,9 @@ TEST(AppFiles, SaveFirstOpensTheWaitingRecordOnlyAfterACompleteSave) {
                  files::incoming::New{});
   edit(a);
   a.open_path(record);
-  ASSERT_TRUE(h.frames_until([&] { return a.pending_open().has_value(); }));
+  ASSERT_TRUE(h.frames_until([&] { return a.view().pending_open().has_value(); }));
   EXPECT_FALSE(a.save_first());
-  EXPECT_TRUE(a.pending_open());
+  EXPECT_TRUE(a.view().pending_open());
 }
 
 TEST(AppFiles, SaveWithoutAnalysisLeavesTheDocumentAlone) {
@@ -325,8 +326,8 @@ TEST(AppFiles, SaveWithoutAnalysisLeavesTheDocumentAlone) {
   a.perform(keymap::Action::SaveWithoutAnalysis);
   EXPECT_EQ(h.dialogs->suggested.back(), "g-no-analysis.sgf");
   ASSERT_TRUE(wait_for_notice(h, "files-saved-without-analysis"));
-  EXPECT_EQ(a.document().path, record);
-  EXPECT_TRUE(a.document().modified);
+  EXPECT_EQ(a.view().document().path, record);
+  EXPECT_TRUE(a.view().document().modified);
   auto text = read_file(copy);
   EXPECT_NE(text.find("PB[Ana]"), std::string::npos);
   EXPECT_EQ(text.find("LZ["), std::string::npos);
@@ -338,19 +339,19 @@ TEST(AppFiles, TheCommandLineRecordGivesItsNoticesAtStart) {
   h.startup.sgf = h.write_file("three.sgf", "(;SZ[9];B[aa])(;SZ[9];B[bb])(;SZ[9];B[cc])");
   h.startup.warnings = {settings::warning::NoDirectory{}};
   auto& a = h.start();
-  EXPECT_EQ(a.game().node_count(), 2U);
-  ASSERT_TRUE(a.document().origin);
-  EXPECT_TRUE(std::holds_alternative<files::origin::Imported>(*a.document().origin));
+  EXPECT_EQ(a.view().game().node_count(), 2U);
+  ASSERT_TRUE(a.view().document().origin);
+  EXPECT_TRUE(std::holds_alternative<files::origin::Imported>(*a.view().document().origin));
   // One notice: the settings' warning, then the record's.
-  ASSERT_EQ(a.notices().count("files-read-with-warnings"), 1U);
+  ASSERT_EQ(a.view().notices().count("files-read-with-warnings"), 1U);
   auto text = last_notice(a, "files-read-with-warnings")->arg("warnings");
   EXPECT_NE(text.find('2'), std::string::npos) << text;
 
   Harness missing;
   missing.startup.sgf = missing.data_dir / "gone.sgf";
   auto& b = missing.start();
-  EXPECT_EQ(b.game().node_count(), 1U);
-  EXPECT_TRUE(b.document().untitled());
-  ASSERT_EQ(b.notices().count("files-load-failed"), 1U);
+  EXPECT_EQ(b.view().game().node_count(), 1U);
+  EXPECT_TRUE(b.view().document().untitled());
+  ASSERT_EQ(b.view().notices().count("files-load-failed"), 1U);
   EXPECT_EQ(last_notice(b, "files-load-failed")->arg("kind"), "unreadable");
 }

@@ -36,7 +36,7 @@ struct Game {
     f.kind.tag = tag;
     return f;
   }
-  const app::FindingsFilterState& state() const { return a->states().findings_filter; }
+  const app::FindingsFilterState& state() const { return a->view().states().findings_filter; }
 };
 }  // namespace
 
@@ -44,54 +44,54 @@ TEST(FindingsFilter, AChangeJumpsAndClearingItGoesBack) {
   Game g;
   g.a->select_node(g.line[8]);
   g.a->apply_findings_filter(g.filter(review::COLOUR_BLACK, review::FindingsKindTag::Mistakes));
-  EXPECT_EQ(g.a->current_node(), g.line[2]);  // the position before Black's loss
+  EXPECT_EQ(g.a->view().current_node(), g.line[2]);  // the position before Black's loss
   // A second change keeps the first start while the board has not moved.
   g.a->apply_findings_filter(g.filter(review::COLOUR_WHITE, review::FindingsKindTag::Mistakes));
-  EXPECT_EQ(g.a->current_node(), g.line[5]);
+  EXPECT_EQ(g.a->view().current_node(), g.line[5]);
   EXPECT_EQ(g.state().start, g.line[8]);
   g.a->apply_findings_filter({});
-  EXPECT_EQ(g.a->current_node(), g.line[8]);
+  EXPECT_EQ(g.a->view().current_node(), g.line[8]);
   EXPECT_FALSE(g.state().start);
 
   // Moving after the jump: clearing leaves the board where the user put it.
   g.a->apply_findings_filter(g.filter(review::COLOUR_BLACK, review::FindingsKindTag::Mistakes));
   g.a->select_node(g.line[4]);
   g.a->apply_findings_filter({});
-  EXPECT_EQ(g.a->current_node(), g.line[4]);
+  EXPECT_EQ(g.a->view().current_node(), g.line[4]);
 }
 
 TEST(FindingsFilter, AFilterThatKeepsNothingStaysPut) {
   Game g;
   g.a->select_node(g.line[7]);
   g.a->apply_findings_filter(g.filter(review::COLOUR_WHITE, review::FindingsKindTag::Highlights));
-  EXPECT_EQ(g.a->current_node(), g.line[7]);
+  EXPECT_EQ(g.a->view().current_node(), g.line[7]);
   EXPECT_EQ(g.state().landed, g.line[7]);
   // The same filter again changes nothing.
   g.a->select_node(g.line[1]);
   g.a->apply_findings_filter(g.filter(review::COLOUR_WHITE, review::FindingsKindTag::Highlights));
-  EXPECT_EQ(g.a->current_node(), g.line[1]);
+  EXPECT_EQ(g.a->view().current_node(), g.line[1]);
 }
 
 TEST(FindingsFilter, NextAndPreviousFindingWalkWhatTheFilterKeeps) {
   Game g;
   g.a->select_node(g.line[0]);
   g.a->perform(Action::NextMistake);
-  EXPECT_EQ(g.a->current_node(), g.line[2]);
+  EXPECT_EQ(g.a->view().current_node(), g.line[2]);
   g.a->perform(Action::NextMistake);
-  EXPECT_EQ(g.a->current_node(), g.line[5]);
+  EXPECT_EQ(g.a->view().current_node(), g.line[5]);
   g.a->select_node(g.line[0]);
   g.a->apply_findings_filter(g.filter(review::COLOUR_WHITE, review::FindingsKindTag::All));
-  EXPECT_EQ(g.a->current_node(), g.line[5]);
+  EXPECT_EQ(g.a->view().current_node(), g.line[5]);
   g.a->select_node(g.line[0]);
   g.a->perform(Action::NextMistake);  // Black's loss no longer counts
-  EXPECT_EQ(g.a->current_node(), g.line[5]);
+  EXPECT_EQ(g.a->view().current_node(), g.line[5]);
   g.a->perform(Action::NextMistake);  // no wrap-around
-  EXPECT_EQ(g.a->current_node(), g.line[5]);
+  EXPECT_EQ(g.a->view().current_node(), g.line[5]);
   g.a->select_node(g.line[6]);
   g.a->perform(Action::PrevMistake);  // on the finding's own move: its position
-  EXPECT_EQ(g.a->current_node(), g.line[5]);
+  EXPECT_EQ(g.a->view().current_node(), g.line[5]);
   g.a->perform(Action::PrevMistake);
-  EXPECT_EQ(g.a->current_node(), g.line[5]);
+  EXPECT_EQ(g.a->view().current_node(), g.line[5]);
 }
 
 TEST(FindingsFilter, TheLineFindingsAreKeptUntilSomethingChanges) {
@@ -108,7 +108,7 @@ TEST(FindingsFilter, TheLineFindingsAreKeptUntilSomethingChanges) {
   EXPECT_EQ(app::current_findings(*g.a).builds, builds + 1);
   EXPECT_EQ(app::current_findings(*g.a).nodes.size(), 1U);
   g.a->go_to_finding(1);
-  EXPECT_EQ(g.a->current_node(), g.line[2]);
+  EXPECT_EQ(g.a->view().current_node(), g.line[2]);
   g.a->go_to_finding(2);  // past the end: nothing
-  EXPECT_EQ(g.a->current_node(), g.line[2]);
+  EXPECT_EQ(g.a->view().current_node(), g.line[2]);
 }

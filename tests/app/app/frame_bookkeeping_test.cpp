@@ -84,8 +84,8 @@ TEST(WindowRegistry, EveryTitleMessageHasItsText) {
 // The App with no auxiliary window open (without an engine it starts with Engine & Model open).
 App& start_closed(Harness& h) {
   auto& a = h.start();
-  if (a.window_open(WindowId::EngineSetup)) h.press(Action::ShowEngineSetup);
-  EXPECT_FALSE(a.window_open(WindowId::EngineSetup));
+  if (a.view().window_open(WindowId::EngineSetup)) h.press(Action::ShowEngineSetup);
+  EXPECT_FALSE(a.view().window_open(WindowId::EngineSetup));
   return a;
 }
 
@@ -109,7 +109,7 @@ struct RecordingRows final : WindowRows {
   }
   WindowResult draw(const WindowSpec& window) override {
     drawn.push_back(window.id);
-    if (app != nullptr) scale_seen.push_back(app->settings().display.interface_scale);
+    if (app != nullptr) scale_seen.push_back(app->view().settings().display.interface_scale);
     WindowResult r;
     r.closed = close.count(window.id) != 0;
     r.wants_keyboard = keyboard.count(window.id) != 0;
@@ -134,7 +134,7 @@ TEST(WindowPass, OpenWindowsAreDrawnInTheRegistryOrderWhateverTheOrderTheyOpened
             (std::vector<WindowId>{WindowId::Settings, WindowId::GameInfo, WindowId::Shortcuts,
                                    WindowId::Help, WindowId::Logs, WindowId::Credits}));
   // The chords are those bound to Close Window, in binding order.
-  EXPECT_EQ(rows.chords, a.keymap().chords_of(Action::CloseWindow));
+  EXPECT_EQ(rows.chords, a.view().keymap().chords_of(Action::CloseWindow));
 
   // Nothing open: nothing drawn, the chords still stored.
   Harness quiet;
@@ -153,9 +153,9 @@ TEST(WindowPass, AWindowItsShellClosedIsClosedAndTheOthersStay) {
   RecordingRows rows;
   rows.close = {WindowId::Logs, WindowId::ReportBug};
   a.windows_ui(rows);
-  EXPECT_FALSE(a.window_open(WindowId::Logs));
-  EXPECT_FALSE(a.window_open(WindowId::ReportBug));
-  EXPECT_TRUE(a.window_open(WindowId::Credits));
+  EXPECT_FALSE(a.view().window_open(WindowId::Logs));
+  EXPECT_FALSE(a.view().window_open(WindowId::ReportBug));
+  EXPECT_TRUE(a.view().window_open(WindowId::Credits));
   RecordingRows next;
   a.windows_ui(next);
   EXPECT_EQ(next.drawn, std::vector<WindowId>{WindowId::Credits});
@@ -170,9 +170,9 @@ TEST(WindowPass, OutcomesAreCarriedOutBeforeTheLaterWindowsAreDrawn) {
   rows.report.emplace(WindowId::Shortcuts, window_outcome::CustomizeKeys{});
   a.windows_ui(rows);
   // Customize… closes the shortcuts and opens Settings on the Keys tab, on whatever tab it was.
-  EXPECT_FALSE(a.window_open(WindowId::Shortcuts));
-  EXPECT_TRUE(a.window_open(WindowId::Settings));
-  EXPECT_EQ(a.states().window_tabs.settings, SETTINGS_TAB_KEYS);
+  EXPECT_FALSE(a.view().window_open(WindowId::Shortcuts));
+  EXPECT_TRUE(a.view().window_open(WindowId::Settings));
+  EXPECT_EQ(a.view().states().window_tabs.settings, SETTINGS_TAB_KEYS);
   EXPECT_EQ(rows.drawn, (std::vector<WindowId>{WindowId::Shortcuts, WindowId::Logs}));
 
   // A link typed into Open from URL is submitted: the field holds it and the download starts.
@@ -181,8 +181,8 @@ TEST(WindowPass, OutcomesAreCarriedOutBeforeTheLaterWindowsAreDrawn) {
   url.report.emplace(WindowId::OpenFromUrl,
                      window_outcome::LinkTyped{"https://example.invalid/game.sgf"});
   a.windows_ui(url);
-  EXPECT_EQ(a.open_from_url().link, "https://example.invalid/game.sgf");
-  EXPECT_TRUE(a.open_from_url().downloading || a.open_from_url().error);
+  EXPECT_EQ(a.view().open_from_url().link, "https://example.invalid/game.sgf");
+  EXPECT_TRUE(a.view().open_from_url().downloading || a.view().open_from_url().error);
 }
 
 TEST(WindowPass, AWindowsCommandsRunInOrderBeforeTheNextWindowIsDrawn) {
@@ -203,20 +203,20 @@ TEST(WindowPass, AWindowsCommandsRunInOrderBeforeTheNextWindowIsDrawn) {
   ASSERT_EQ(rows.scale_seen.size(), 2U);
   EXPECT_FLOAT_EQ(rows.scale_seen[0], 1.0F);
   EXPECT_NEAR(rows.scale_seen[1], 1.05F, 1e-5);  // in force when Logs is drawn
-  EXPECT_FALSE(a.window_open(WindowId::Shortcuts));
-  EXPECT_TRUE(a.window_open(WindowId::Logs));
+  EXPECT_FALSE(a.view().window_open(WindowId::Shortcuts));
+  EXPECT_TRUE(a.view().window_open(WindowId::Logs));
 }
 
 TEST(WindowPass, AWindowThatWantsTheKeyboardKeepsThatFramesKeysFromTheKeymap) {
   Harness h;
   h.startup.sgf = h.write_file("k.sgf", testing::record_of_moves(6));
   auto& a = start_closed(h);
-  ASSERT_TRUE(h.frames_until([&] { return a.document().path.has_value(); }));
+  ASSERT_TRUE(h.frames_until([&] { return a.view().document().path.has_value(); }));
   h.press(Action::GoStart);
   h.press(Action::ShowLogs);
   auto right = [&] {
     FrameInput in;
-    in.frame = a.frame();
+    in.frame = a.view().frame();
     in.events.emplace_back(frame_input::Key{*keymap::parse_chord("Right")});
     return a.handle_frame_input(in);
   };
@@ -231,14 +231,14 @@ TEST(WindowPass, AWindowThatWantsTheKeyboardKeepsThatFramesKeysFromTheKeymap) {
       {"it wants it but closes", {WindowId::Logs}, {WindowId::Logs}, true},
   };
   for (const auto& s : steps) {
-    const auto before = a.current_node();
+    const auto before = a.view().current_node();
     h.frame();  // a new frame of the App: the pass below is this frame's
     RecordingRows rows;
     rows.keyboard = s.keyboard;
     rows.close = s.close;
     a.windows_ui(rows);
     right();
-    EXPECT_EQ(a.current_node() != before, s.steps) << s.what;
+    EXPECT_EQ(a.view().current_node() != before, s.steps) << s.what;
   }
   // A pass of an earlier frame no longer counts.
   h.press(Action::ShowLogs);
@@ -246,21 +246,21 @@ TEST(WindowPass, AWindowThatWantsTheKeyboardKeepsThatFramesKeysFromTheKeymap) {
   rows.keyboard = {WindowId::Logs};
   a.windows_ui(rows);
   h.frame();
-  const auto before = a.current_node();
+  const auto before = a.view().current_node();
   right();
-  EXPECT_NE(a.current_node(), before);
+  EXPECT_NE(a.view().current_node(), before);
 }
 
 TEST(RealClock, AnAppWithoutAFakeClockRecordsEditsAndUndoesThem) {
   Harness h;
   h.services.clock = {};  // the program's own: the steady and the system clock
   auto& a = start_closed(h);
-  const auto root = a.current_node();
+  const auto root = a.view().current_node();
   h.press(Action::Pass);
-  EXPECT_NE(a.current_node(), root);
-  EXPECT_TRUE(a.document().modified);
+  EXPECT_NE(a.view().current_node(), root);
+  EXPECT_TRUE(a.view().document().modified);
   h.press(Action::Undo);
-  EXPECT_EQ(a.current_node(), root);
+  EXPECT_EQ(a.view().current_node(), root);
 }
 
 TEST(WindowPass, FeedbackWindowsShareOneStateAndDrawByKind) {
@@ -270,7 +270,7 @@ TEST(WindowPass, FeedbackWindowsShareOneStateAndDrawByKind) {
   RecordingRows rows;
   a.windows_ui(rows);
   EXPECT_EQ(rows.drawn, std::vector<WindowId>{WindowId::MakeSuggestion});
-  EXPECT_FALSE(a.window_open(WindowId::ReportBug));
+  EXPECT_FALSE(a.view().window_open(WindowId::ReportBug));
 }
 
 // ---- repaints that deadlines ask for -----------------------------------------------------------
@@ -294,51 +294,51 @@ TEST(FrameRepaints, AutoplayAsksForItsNextFrameUntilTheLineEnds) {
 
   t.a->run_command(command::Plain{PlainCommand::ToggleAutoplay});
   t.h.frame();  // the first step is at once
-  const auto line = t.a->game().main_line();
-  EXPECT_EQ(t.a->current_node(), line[1]);
+  const auto line = t.a->view().game().main_line();
+  EXPECT_EQ(t.a->view().current_node(), line[1]);
   EXPECT_EQ(t.a->take_repaint_delay(), std::chrono::milliseconds(400));
   t.h.advance(150ms);
   t.h.frame();  // not due: the frame asks for the rest of the interval
-  EXPECT_EQ(t.a->current_node(), line[1]);
+  EXPECT_EQ(t.a->view().current_node(), line[1]);
   EXPECT_EQ(t.a->take_repaint_delay(), std::chrono::milliseconds(250));
   EXPECT_FALSE(t.a->take_repaint_delay());  // taken once
   for (std::size_t i = 2; i < line.size(); ++i) {
     t.h.advance(400ms);
     t.h.frame();
-    EXPECT_EQ(t.a->current_node(), line[i]);
+    EXPECT_EQ(t.a->view().current_node(), line[i]);
   }
   // At the end of the line autoplay stops and asks for nothing more.
   t.a->take_repaint_delay();
   t.h.advance(400ms);
   t.h.frame();
-  EXPECT_FALSE(t.a->autoplay_on());
+  EXPECT_FALSE(t.a->view().autoplay_on());
   EXPECT_FALSE(t.a->take_repaint_delay());
 }
 
 TEST(FrameRepaints, TheQuizStepsToTheNextMoveWhenDueAndASelectionCancelsIt) {
   Loaded t(5);
   t.h.press(Action::GoStart);
-  const auto line = t.a->game().main_line();
+  const auto line = t.a->view().game().main_line();
   t.a->set_quiz_advance(t.h.clock.steady + 500ms);
   t.h.frame();
   EXPECT_EQ(t.a->take_repaint_delay(), std::chrono::milliseconds(500));
-  EXPECT_EQ(t.a->current_node(), line[0]);
+  EXPECT_EQ(t.a->view().current_node(), line[0]);
   t.h.advance(500ms);
   t.h.frame();
-  EXPECT_EQ(t.a->current_node(), line[1]);
-  EXPECT_FALSE(t.a->quiz_advance_pending());
+  EXPECT_EQ(t.a->view().current_node(), line[1]);
+  EXPECT_FALSE(t.a->view().quiz_advance_pending());
 
   // The user's own step drops the pending quiz step.
   t.a->set_quiz_advance(t.h.clock.steady + 500ms);
   t.h.press(Action::StepForward);
-  EXPECT_FALSE(t.a->quiz_advance_pending());
+  EXPECT_FALSE(t.a->view().quiz_advance_pending());
 }
 
 TEST(FrameRepaints, AnUnsavedEditAsksForTheFrameThatWritesTheRecoveryCopy) {
   Loaded t(4);
   t.a->set_comment_draft("unsaved");
   t.a->commit_pending_edits();
-  ASSERT_TRUE(t.a->document().modified);
+  ASSERT_TRUE(t.a->view().document().modified);
   t.h.frame();
   auto wait = t.a->take_repaint_delay();
   ASSERT_TRUE(wait);
@@ -358,13 +358,13 @@ TEST(TrainingFeed, PublishedAtMostFourTimesASecondWithTheRepaintAfter) {
   a.training()->feed_dirty = true;
   h.frame();
   // No slot: nothing published and the mark stays.
-  EXPECT_EQ(a.frame_bookkeeping().feed_publications, 0U);
+  EXPECT_EQ(a.view().frame_bookkeeping().feed_publications, 0U);
   EXPECT_TRUE(a.training()->feed_dirty);
 
   services::feed::FeedHandle slot;
   a.set_feed_slot(slot);
   h.frame();
-  EXPECT_EQ(a.frame_bookkeeping().feed_publications, 1U);
+  EXPECT_EQ(a.view().frame_bookkeeping().feed_publications, 1U);
   EXPECT_FALSE(a.training()->feed_dirty);
   auto published = services::feed::read_snapshot(services::feed::current_text(slot));
   ASSERT_TRUE(published) << services::to_string(published.error());
@@ -377,17 +377,17 @@ TEST(TrainingFeed, PublishedAtMostFourTimesASecondWithTheRepaintAfter) {
   a.training()->feed_dirty = true;
   h.frame();
   h.frame();  // a second logic step in the same instant publishes nothing either
-  EXPECT_EQ(a.frame_bookkeeping().feed_publications, 1U);
+  EXPECT_EQ(a.view().frame_bookkeeping().feed_publications, 1U);
   EXPECT_EQ(a.take_repaint_delay(), std::chrono::milliseconds(150));
   h.advance(150ms);
   h.frame();
-  EXPECT_EQ(a.frame_bookkeeping().feed_publications, 2U);
+  EXPECT_EQ(a.view().frame_bookkeeping().feed_publications, 2U);
 
   // Nothing dirty: nothing published, no repaint.
   h.advance(1s);
   a.take_repaint_delay();
   h.frame();
-  EXPECT_EQ(a.frame_bookkeeping().feed_publications, 2U);
+  EXPECT_EQ(a.view().frame_bookkeeping().feed_publications, 2U);
   EXPECT_FALSE(a.take_repaint_delay());
 }
 
@@ -411,14 +411,14 @@ TEST(FindCommands, FindNextOrPreviousWhileTheBarIsClosedOpensIt) {
   for (Action action : {Action::SearchNext, Action::SearchPrev}) {
     Harness h;
     auto& a = h.start();
-    const auto before = a.current_node();
+    const auto before = a.view().current_node();
     h.press(action);
     h.frame();
-    const auto& find = a.states().find;
+    const auto& find = a.view().states().find;
     EXPECT_TRUE(find.open);
     EXPECT_TRUE(find.search.focus_request);
-    EXPECT_EQ(a.current_node(), before);  // opening steps nowhere
-    EXPECT_EQ(a.requests().search_step, 0);
+    EXPECT_EQ(a.view().current_node(), before);  // opening steps nowhere
+    EXPECT_EQ(a.view().requests().search_step, 0);
   }
 }
 
@@ -427,10 +427,10 @@ TEST(FrameRequests, OpenShowsTheRecordBrowser) {
   auto& a = h.start();
   h.press(Action::Open);
   h.frame();
-  EXPECT_FALSE(a.requests().open_record);
+  EXPECT_FALSE(a.view().requests().open_record);
   ASSERT_NE(a.file_browser(), nullptr);
   EXPECT_EQ(a.file_browser()->model.purpose, files::PickerKind::Record);
-  EXPECT_TRUE(a.window_open(WindowId::FileBrowser));
+  EXPECT_TRUE(a.view().window_open(WindowId::FileBrowser));
 }
 
 TEST(FrameRequests, CloseWindowAndFullScreenAreTakenOnce) {
@@ -459,11 +459,11 @@ TEST(PrepareScenes, SelectsTheMainLineNodeAtMostThirtySevenDeep) {
     h.press(Action::GoEnd);
     a.post_notice(NoticeKind::Warning, notices::message("files-drop-others"));
     a.prepare_scenes();
-    const auto line = a.game().main_line();
+    const auto line = a.view().game().main_line();
     ASSERT_EQ(line.size(), c.moves + 1);
-    EXPECT_EQ(a.current_node(), line[c.index]) << c.moves;
-    EXPECT_TRUE(a.notices().items().empty());
-    EXPECT_FALSE(a.requests().engine_status_popover);
+    EXPECT_EQ(a.view().current_node(), line[c.index]) << c.moves;
+    EXPECT_TRUE(a.view().notices().items().empty());
+    EXPECT_FALSE(a.view().requests().engine_status_popover);
   }
 }
 

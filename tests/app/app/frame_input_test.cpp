@@ -71,7 +71,7 @@ struct Input {
     return *this;
   }
   app::FrameInputResult send(app::App& a) {
-    in.frame = a.frame();
+    in.frame = a.view().frame();
     return a.handle_frame_input(in);
   }
 };
@@ -85,12 +85,14 @@ struct Keys {
     if (engine) h.install_engine();
     h.startup.sgf = h.write_file("k.sgf", std::string(record));
     a = &h.start();
-    EXPECT_TRUE(h.frames_until([&] { return a->document().path.has_value(); }));
+    EXPECT_TRUE(h.frames_until([&] { return a->view().document().path.has_value(); }));
   }
   // The number of moves from the root to the current node.
   std::size_t depth() const {
     std::size_t d = 0;
-    for (auto k = a->current_node(); a->game().parent(k); k = *a->game().parent(k)) ++d;
+    for (auto k = a->view().current_node(); a->view().game().parent(k);
+         k = *a->view().game().parent(k))
+      ++d;
     return d;
   }
   void go_to(std::size_t moves) {
@@ -98,20 +100,20 @@ struct Keys {
     for (std::size_t i = 0; i < moves; ++i) h.press(Action::StepForward);
   }
   bool wait_for(std::string_view id) {
-    return h.frames_until([&] { return a->notices().count(id) >= 1; });
+    return h.frames_until([&] { return a->view().notices().count(id) >= 1; });
   }
   const app::Notice* last(std::string_view id) const {
     const app::Notice* found = nullptr;
-    for (const auto& n : a->notices().items())
+    for (const auto& n : a->view().notices().items())
       if (n.text.message == id) found = &n;
     return found;
   }
-  const app::InputState& input() const { return a->states().input; }
+  const app::InputState& input() const { return a->view().states().input; }
 };
 
 std::string notice_ids(const app::App& a) {
   std::string ids;
-  for (const auto& n : a.notices().items()) ids += n.text.message + " ";
+  for (const auto& n : a.view().notices().items()) ids += n.text.message + " ";
   return ids;
 }
 
@@ -127,16 +129,16 @@ TEST(FrameEscape, DoesOneThingAtATimeNearestFirstAndOnlyThenItsBinding) {
   a.states_mut().board_input.pending_interactions = 1;
   a.post_notice(app::NoticeKind::Error, notices::message("files-save-failed", {}));
   k.h.press(Action::ToolMove);
-  ASSERT_EQ(a.active_tool(), app::Tool::Move);
+  ASSERT_EQ(a.view().active_tool(), app::Tool::Move);
   auto& tree = a.windows().main_tree();
   tree.toggle_maximize(tree.leaves().front());
   ASSERT_TRUE(tree.zoomed());
   k.h.press(Action::Deeper);
-  ASSERT_EQ(a.mode(), app::AnalysisMode::Deeper);
+  ASSERT_EQ(a.view().mode(), app::AnalysisMode::Deeper);
 
   auto errors = [&] {
     std::size_t n = 0;
-    for (const auto& item : a.notices().items()) n += item.kind == app::NoticeKind::Error;
+    for (const auto& item : a.view().notices().items()) n += item.kind == app::NoticeKind::Error;
     return n;
   };
   struct Step {
@@ -153,11 +155,11 @@ TEST(FrameEscape, DoesOneThingAtATimeNearestFirstAndOnlyThenItsBinding) {
   };
   for (const auto& s : steps) {
     auto out = Input{}.press("Escape").send(a);
-    EXPECT_EQ(a.states().board_input.pending_interactions != 0, s.drag) << s.what;
+    EXPECT_EQ(a.view().states().board_input.pending_interactions != 0, s.drag) << s.what;
     EXPECT_EQ(errors() != 0, s.error) << s.what;
-    EXPECT_EQ(a.active_tool() == app::Tool::Move, s.move_tool) << s.what;
+    EXPECT_EQ(a.view().active_tool() == app::Tool::Move, s.move_tool) << s.what;
     EXPECT_EQ(a.windows().main_tree().zoomed().has_value(), s.maximized) << s.what;
-    EXPECT_EQ(a.mode() == app::AnalysisMode::Deeper, s.running) << s.what;
+    EXPECT_EQ(a.view().mode() == app::AnalysisMode::Deeper, s.running) << s.what;
     EXPECT_EQ(out.consumed, s.consumed ? std::vector<std::size_t>{0} : std::vector<std::size_t>{})
         << s.what;
   }
@@ -182,9 +184,9 @@ TEST(FrameEscape, NeverReachesTheKeymapPastWhatHoldsTheKeyboard) {
   for (const auto& c : cases) {
     Keys k(GAME, /*engine=*/true);
     k.h.press(Action::Deeper);
-    ASSERT_EQ(k.a->mode(), app::AnalysisMode::Deeper) << c.name;
+    ASSERT_EQ(k.a->view().mode(), app::AnalysisMode::Deeper) << c.name;
     Input{}.guards(c.guards).press("Escape").send(*k.a);
-    EXPECT_EQ(k.a->mode(), app::AnalysisMode::Deeper) << c.name;
+    EXPECT_EQ(k.a->view().mode(), app::AnalysisMode::Deeper) << c.name;
   }
 }
 
@@ -193,7 +195,8 @@ TEST(FrameEscape, PutsThePlayToolBackFromAnyOther) {
     Keys k;
     k.h.run(app::command::SelectTool{tool});
     auto out = Input{}.press("Escape").send(*k.a);
-    EXPECT_FALSE(k.a->active_tool().has_value() && *k.a->active_tool() != app::Tool::Play);
+    EXPECT_FALSE(k.a->view().active_tool().has_value() &&
+                 *k.a->view().active_tool() != app::Tool::Play);
     EXPECT_EQ(out.consumed, std::vector<std::size_t>{0});
   }
 }
@@ -268,9 +271,9 @@ TEST(FrameKeys, CtrlSSavesWithAFieldFocusedAndNotBehindAModal) {
   for (bool modal : {false, true}) {
     Keys k;
     k.h.press(Action::Pass);
-    ASSERT_TRUE(k.a->document().modified);
+    ASSERT_TRUE(k.a->view().document().modified);
     Input{}.guards({.modal_open = modal, .text_focus = true}).press("Ctrl+S").send(*k.a);
-    bool saved = k.h.frames_until([&] { return !k.a->document().modified; },
+    bool saved = k.h.frames_until([&] { return !k.a->view().document().modified; },
                                   std::chrono::milliseconds(modal ? 300 : 5000));
     EXPECT_EQ(saved, !modal) << (modal ? "behind a modal" : "a field focused");
   }
@@ -302,19 +305,19 @@ TEST(FrameKeys, AKeyTakenAsAShortcutIsNoLabelText) {
 TEST(FrameKeys, TheEngineGateEndsARunningModeButStartsNone) {
   Keys k(GAME, /*engine=*/true);
   k.h.press(Action::Deeper);
-  ASSERT_EQ(k.a->mode(), app::AnalysisMode::Deeper);
+  ASSERT_EQ(k.a->view().mode(), app::AnalysisMode::Deeper);
   k.h.engine->set_state(engine::state::Starting{});
-  ASSERT_FALSE(k.a->engine_takes_work());
+  ASSERT_FALSE(k.a->view().engine_takes_work());
   auto out = Input{}.press("S").send(*k.a);  // equalize: taken, not started
   EXPECT_EQ(out.taken, std::vector<std::size_t>{0});
-  EXPECT_EQ(k.a->mode(), app::AnalysisMode::Deeper);
+  EXPECT_EQ(k.a->view().mode(), app::AnalysisMode::Deeper);
   Input{}.press("A").send(*k.a);  // deeper: on, so it can be turned off
-  EXPECT_EQ(k.a->mode(), app::AnalysisMode::None);
+  EXPECT_EQ(k.a->view().mode(), app::AnalysisMode::None);
   Input{}.press("Space").send(*k.a);  // deeper again: off now, so it cannot start
-  EXPECT_EQ(k.a->mode(), app::AnalysisMode::None);
+  EXPECT_EQ(k.a->view().mode(), app::AnalysisMode::None);
   k.h.engine->set_state(engine::state::Ready{});
   Input{}.press("A").send(*k.a);
-  EXPECT_EQ(k.a->mode(), app::AnalysisMode::Deeper);
+  EXPECT_EQ(k.a->view().mode(), app::AnalysisMode::Deeper);
 }
 
 TEST(FrameKeys, TenThousandKeysInOneFrameRunInOrder) {
@@ -367,10 +370,10 @@ TEST(FrameUndo, TheTypedCommentIsKeptWhenUndoTakesTheEditorsAway) {
   k.a->set_comment_draft("typed");
   Input{}.guards({.text_focus = true}).press("Ctrl+Z").send(*k.a);
   // The comment was committed as its own step, and that step is what the key undid.
-  EXPECT_FALSE(k.a->comment_draft());
-  EXPECT_EQ(k.a->history().redo_steps().size(), 1U);
+  EXPECT_FALSE(k.a->view().comment_draft());
+  EXPECT_EQ(k.a->view().history().redo_steps().size(), 1U);
   Input{}.press("Ctrl+Y").send(*k.a);
-  EXPECT_EQ(k.a->game().node(k.a->current_node()).comment(), "typed");
+  EXPECT_EQ(k.a->view().game().node(k.a->view().current_node()).comment(), "typed");
 }
 
 TEST(FrameUndo, ANewChangeInEitherHistoryDiscardsWhatBothCouldRedo) {
@@ -382,20 +385,20 @@ TEST(FrameUndo, ANewChangeInEitherHistoryDiscardsWhatBothCouldRedo) {
   tree.split_leaf(tree.leaves().front(), docking::SplitDirection::horizontal, false, 0.5F);
   a.record_layout_change(std::move(before));
   k.h.press(Action::Undo);
-  ASSERT_EQ(a.layout_history().redo_size(), 1U);
+  ASSERT_EQ(a.view().layout_history().redo_size(), 1U);
   k.h.press(Action::Pass);
   Input{}.send(a);
-  EXPECT_EQ(a.layout_history().redo_size(), 0U);
+  EXPECT_EQ(a.view().layout_history().redo_size(), 0U);
 
   // A stone edit undone, then a layout change: the document's redo is stale.
   k.h.press(Action::Undo);
-  ASSERT_EQ(a.history().redo_steps().size(), 1U);
+  ASSERT_EQ(a.view().history().redo_steps().size(), 1U);
   before = docking::snapshot(a.windows());
   tree.split_leaf(tree.leaves().front(), docking::SplitDirection::vertical, false, 0.5F);
   a.record_layout_change(std::move(before));
   Input{}.send(a);
-  EXPECT_TRUE(a.history().redo_steps().empty());
-  EXPECT_EQ(a.layout_history().undo_size(), 1U);
+  EXPECT_TRUE(a.view().history().redo_steps().empty());
+  EXPECT_EQ(a.view().layout_history().undo_size(), 1U);
 }
 
 // ---- Region keys and the clipboard events -------------------------------------------------------
@@ -435,19 +438,19 @@ TEST(FrameRegion, TheMoveToolsRegionTakesItsKeysAndTheClipboardEvents) {
       b.clipboard_has_stones = c.stones;
     }
     c.input.in.board_point = game::Point{2, 3};
-    bool policy = k.a->board_view().policy;
+    bool policy = k.a->view().board_view().policy;
     c.input.send(*k.a);
     std::vector<Op> ops;
-    for (const auto& q : k.a->states().board_input.region_ops) {
+    for (const auto& q : k.a->view().states().board_input.region_ops) {
       ops.push_back(q.op);
       EXPECT_EQ(q.at, (game::Point{2, 3})) << c.name;
     }
     EXPECT_EQ(ops, c.ops) << c.name;
     // R is toggle_policy in katrain: it runs only when no region takes it.
     if (std::string(c.name) == "no region: R is the keymap's")
-      EXPECT_NE(k.a->board_view().policy, policy) << c.name;
+      EXPECT_NE(k.a->view().board_view().policy, policy) << c.name;
     else
-      EXPECT_EQ(k.a->board_view().policy, policy) << c.name;
+      EXPECT_EQ(k.a->view().board_view().policy, policy) << c.name;
   }
 }
 
@@ -496,21 +499,22 @@ TEST(FramePaste, APastedTextIsALinkARecordOrABranch) {
   for (const auto& c : cases) {
     Keys k;
     k.go_to(4);
-    auto undo_steps = k.a->history().undo_steps().size();
+    auto undo_steps = k.a->view().history().undo_steps().size();
     Input{}.held(c.held).paste(c.text).send(*k.a);
     if (!c.notice.empty()) {
       ASSERT_TRUE(k.wait_for(c.notice)) << c.name << ": " << notice_ids(*k.a);
     } else if (c.children > 0) {
       ASSERT_TRUE(k.h.frames_until([&] { return k.depth() == 5; })) << c.name;
     }
-    EXPECT_EQ(k.a->document().path.has_value(), !c.replaced) << c.name;
+    EXPECT_EQ(k.a->view().document().path.has_value(), !c.replaced) << c.name;
     if (c.text.find("://") != std::string::npos && c.notice.empty()) {
-      EXPECT_EQ(k.a->open_from_url().link, link) << c.name;
-      EXPECT_TRUE(k.a->window_flags().open_from_url) << c.name;
+      EXPECT_EQ(k.a->view().open_from_url().link, link) << c.name;
+      EXPECT_TRUE(k.a->view().window_flags().open_from_url) << c.name;
     }
     if (c.children > 0) {
-      EXPECT_EQ(k.a->history().undo_steps().size(), undo_steps + 1) << c.name;
-      EXPECT_EQ(k.a->game().node(k.a->current_node()).move->point, (game::Point{4, 4}));
+      EXPECT_EQ(k.a->view().history().undo_steps().size(), undo_steps + 1) << c.name;
+      EXPECT_EQ(k.a->view().game().node(k.a->view().current_node()).move->point,
+                (game::Point{4, 4}));
     }
   }
   Keys k;
@@ -525,18 +529,20 @@ TEST(FramePaste, APastedTextIsALinkARecordOrABranch) {
 TEST(FramePaste, PasteBranchAddsEachTreeAsOneUndoStepUnderTheCurrentNode) {
   Keys k;
   k.go_to(2);
-  auto parent = k.a->current_node();
-  auto steps = k.a->history().undo_steps().size();
+  auto parent = k.a->view().current_node();
+  auto steps = k.a->view().history().undo_steps().size();
   k.h.press(Action::PasteSubtree);  // from the menu
   ASSERT_EQ(k.h.clipboard->answer_paste("(;W[ee])(;W[ff];B[gg])"), 1);
-  ASSERT_TRUE(k.h.frames_until([&] { return k.a->game().node(parent).children.size() == 3; }));
-  EXPECT_EQ(k.a->history().undo_steps().size(), steps + 2);
-  EXPECT_EQ(k.a->game().parent(k.a->current_node()), parent);  // the first added is current
-  EXPECT_EQ(k.a->game().node(k.a->current_node()).move->point, (game::Point{4, 4}));
-  EXPECT_TRUE(k.a->document().modified);
+  ASSERT_TRUE(
+      k.h.frames_until([&] { return k.a->view().game().node(parent).children.size() == 3; }));
+  EXPECT_EQ(k.a->view().history().undo_steps().size(), steps + 2);
+  EXPECT_EQ(k.a->view().game().parent(k.a->view().current_node()),
+            parent);  // the first added is current
+  EXPECT_EQ(k.a->view().game().node(k.a->view().current_node()).move->point, (game::Point{4, 4}));
+  EXPECT_TRUE(k.a->view().document().modified);
   EXPECT_EQ(k.input().paste.kind, app::PasteRequest::Kind::Idle);
   Input{}.press("Ctrl+Z").send(*k.a);
-  EXPECT_EQ(k.a->game().node(parent).children.size(), 2U);
+  EXPECT_EQ(k.a->view().game().node(parent).children.size(), 2U);
 }
 
 TEST(FramePaste, PasteBranchFromAKeyStillOpensAWholeRecord) {
@@ -549,10 +555,10 @@ TEST(FramePaste, PasteBranchFromAKeyStillOpensAWholeRecord) {
     ASSERT_EQ(k.h.clipboard->answer_paste(std::string(text)), 1);
     if (text.find("GM[1]") != std::string_view::npos) {
       ASSERT_TRUE(k.wait_for("files-pasted")) << notice_ids(*k.a);
-      EXPECT_FALSE(k.a->document().path);
+      EXPECT_FALSE(k.a->view().document().path);
     } else {
       ASSERT_TRUE(k.h.frames_until([&] { return k.depth() == 5; })) << notice_ids(*k.a);
-      EXPECT_TRUE(k.a->document().path);
+      EXPECT_TRUE(k.a->view().document().path);
     }
   }
 }
@@ -567,7 +573,7 @@ TEST(FramePaste, ARequestOlderThanTenFramesReadsAsLinkOrRecord) {
       Input{}.send(*k.a);
     }
     EXPECT_EQ(k.input().paste.kind == app::PasteRequest::Kind::Idle, wait > 10) << wait;
-    EXPECT_EQ(k.a->requests().paste_frame.has_value(), wait <= 10) << wait;
+    EXPECT_EQ(k.a->view().requests().paste_frame.has_value(), wait <= 10) << wait;
     Input{}.paste("(;B[ee])").send(*k.a);
     if (wait > 10) {
       ASSERT_TRUE(k.wait_for("files-pasted")) << notice_ids(*k.a);  // read as a new game
@@ -593,7 +599,7 @@ TEST(FramePaste, ABranchThatCannotBeReadSaysWhyAndChangesNothing) {
   for (const auto& c : cases) {
     Keys k;
     k.go_to(4);
-    auto revision = k.a->document().revision;
+    auto revision = k.a->view().document().revision;
     k.h.press(Action::PasteSubtree);
     k.h.clipboard->answer_paste(c.text);
     ASSERT_TRUE(k.wait_for("board-notice-branch-paste-failed")) << c.name;
@@ -601,8 +607,8 @@ TEST(FramePaste, ABranchThatCannotBeReadSaysWhyAndChangesNothing) {
     EXPECT_EQ(n->kind, app::NoticeKind::Warning) << c.name;
     EXPECT_EQ(n->text.arg("kind"), c.kind) << c.name;
     EXPECT_EQ(n->text.arg("line"), c.line) << c.name;
-    EXPECT_EQ(k.a->document().revision, revision) << c.name;
-    EXPECT_FALSE(k.a->document().modified) << c.name;
+    EXPECT_EQ(k.a->view().document().revision, revision) << c.name;
+    EXPECT_FALSE(k.a->view().document().modified) << c.name;
     EXPECT_TRUE(k.h.logs->contains("the clipboard's branch could not be read: ")) << c.name;
   }
 }
@@ -610,11 +616,11 @@ TEST(FramePaste, ABranchThatCannotBeReadSaysWhyAndChangesNothing) {
 TEST(FramePaste, APastedRecordOverUnsavedEditsAsksFirst) {
   Keys k;
   k.h.press(Action::Pass);
-  ASSERT_TRUE(k.a->document().modified);
+  ASSERT_TRUE(k.a->view().document().modified);
   Input{}.paste("(;GM[1]SZ[19];B[pd];W[dp])").send(*k.a);
-  ASSERT_TRUE(k.h.frames_until([&] { return k.a->pending_open().has_value(); }))
+  ASSERT_TRUE(k.h.frames_until([&] { return k.a->view().pending_open().has_value(); }))
       << notice_ids(*k.a);
-  EXPECT_EQ(k.a->document().path->filename(), "k.sgf");
+  EXPECT_EQ(k.a->view().document().path->filename(), "k.sgf");
 }
 
 TEST(FramePaste, NoPasteInAFieldOrBehindAModal) {
@@ -623,9 +629,9 @@ TEST(FramePaste, NoPasteInAFieldOrBehindAModal) {
     Keys k;
     Input{}.guards(g).paste("(;GM[1]SZ[19];B[pd])").send(*k.a);
     for (int n = 0; n < 10; ++n) k.h.frame();
-    EXPECT_TRUE(k.a->document().path);
-    EXPECT_EQ(k.a->notices().count("files-pasted"), 0U) << notice_ids(*k.a);
-    EXPECT_FALSE(k.a->pending_open());
+    EXPECT_TRUE(k.a->view().document().path);
+    EXPECT_EQ(k.a->view().notices().count("files-pasted"), 0U) << notice_ids(*k.a);
+    EXPECT_FALSE(k.a->view().pending_open());
   }
 }
 
@@ -663,8 +669,8 @@ TEST(FramePaste, LargeBinaryOrInvalidTextNeverHoldsUpTheFrame) {
   for (const auto& c : cases) {
     Keys k;
     if (c.branch_requested) k.h.press(Action::PasteSubtree);
-    auto notices = k.a->notices().items().size();
-    auto revision = k.a->document().revision;
+    auto notices = k.a->view().notices().items().size();
+    auto revision = k.a->view().document().revision;
     Input pasting;
     pasting.held(c.held).paste(*c.text);
     auto start = std::chrono::steady_clock::now();
@@ -682,8 +688,8 @@ TEST(FramePaste, LargeBinaryOrInvalidTextNeverHoldsUpTheFrame) {
       EXPECT_LT(thread_cpu() - cpu, FRAME) << c.name;
       EXPECT_LT(std::chrono::steady_clock::now() - frame_start, WAITED) << c.name;
       // A record read with warnings waits behind a question instead.
-      answered = k.a->notices().items().size() > notices || k.a->document().revision != revision ||
-                 k.a->pending_open();
+      answered = k.a->view().notices().items().size() > notices ||
+                 k.a->view().document().revision != revision || k.a->view().pending_open();
       std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
     EXPECT_TRUE(answered) << c.name << ": " << notice_ids(*k.a);

@@ -73,12 +73,12 @@ struct LinkHarness {
         std::chrono::milliseconds(1), transport);
   }
   bool settled() {
-    return h.frames_until([&] { return !h.app().open_from_url().downloading; });
+    return h.frames_until([&] { return !h.app().view().open_from_url().downloading; });
   }
 };
 
 bool wait_for_notice(Harness& h, std::string_view id) {
-  return h.frames_until([&] { return h.app().notices().count(id) >= 1; });
+  return h.frames_until([&] { return h.app().view().notices().count(id) >= 1; });
 }
 
 // The game's name begins with "site: Black vs White" (what follows tells how it was opened).
@@ -88,14 +88,14 @@ bool starts_with(const std::string& name, const std::string& prefix) {
 
 std::string notice_ids(const app::App& a) {
   std::string ids;
-  for (const auto& n : a.notices().items())
+  for (const auto& n : a.view().notices().items())
     ids += n.text.message + (n.text.words.empty() ? "" : "(" + n.text.words + ")") + " ";
   return ids;
 }
 
 const app::Notice* last_notice(const app::App& a, std::string_view id) {
   const app::Notice* found = nullptr;
-  for (const auto& n : a.notices().items()) {
+  for (const auto& n : a.view().notices().items()) {
     if (n.text.message == id) found = &n;
   }
   return found;
@@ -110,14 +110,15 @@ TEST(AppLinks, ARecordAtTheLinkOpensAsAGameFromThatSite) {
   l.transport->reply(std::string(RECORD_URL), 200, "(;GM[1]SZ[19]PB[Alice]PW[Bob];B[pd];W[dp])");
   auto& a = l.h.start();
   a.open_link(std::string(LINK));
-  EXPECT_TRUE(a.window_flags().open_from_url);
-  EXPECT_TRUE(a.open_from_url().downloading);
+  EXPECT_TRUE(a.view().window_flags().open_from_url);
+  EXPECT_TRUE(a.view().open_from_url().downloading);
   ASSERT_TRUE(wait_for_notice(l.h, "files-opened"));
-  EXPECT_FALSE(a.open_from_url().downloading);
-  EXPECT_FALSE(a.open_from_url().error);
-  EXPECT_FALSE(a.window_flags().open_from_url);  // the window closes once the game is applied
-  EXPECT_TRUE(starts_with(files::document_name(a.document()), "Pernavo: Alice vs Bob"));
-  EXPECT_EQ(a.game().main_line().size(), 3U);  // the root and two moves
+  EXPECT_FALSE(a.view().open_from_url().downloading);
+  EXPECT_FALSE(a.view().open_from_url().error);
+  EXPECT_FALSE(
+      a.view().window_flags().open_from_url);  // the window closes once the game is applied
+  EXPECT_TRUE(starts_with(files::document_name(a.view().document()), "Pernavo: Alice vs Bob"));
+  EXPECT_EQ(a.view().game().main_line().size(), 3U);  // the root and two moves
   EXPECT_EQ(l.transport->urls(), std::vector<std::string>{std::string(RECORD_URL)});
 }
 
@@ -127,7 +128,7 @@ TEST(AppLinks, ARecordWithoutPlayerNamesOpensUnderTheColourWords) {
   auto& a = l.h.start();
   a.open_link(std::string(LINK));
   ASSERT_TRUE(wait_for_notice(l.h, "files-opened"));
-  EXPECT_TRUE(starts_with(files::document_name(a.document()),
+  EXPECT_TRUE(starts_with(files::document_name(a.view().document()),
                           "Pernavo: " + i18n::tr("files-url-unnamed-black") + " vs " +
                               i18n::tr("files-url-unnamed-white")));
 }
@@ -149,17 +150,17 @@ TEST(AppLinks, FailuresAreTheLineUnderTheFieldAndLeaveTheGame) {
     l.transport->reply(std::string(RECORD_URL), c.status, c.body);
     l.h.startup.sgf = l.h.write_file("open.sgf", "(;SZ[9];B[aa])");
     auto& a = l.h.start();
-    auto before = a.document().path;
+    auto before = a.view().document().path;
     a.open_link(std::string(LINK));
     ASSERT_TRUE(l.settled()) << c.name;
-    ASSERT_TRUE(a.open_from_url().error.has_value()) << c.name;
-    EXPECT_FALSE(a.open_from_url().error->empty()) << c.name;
-    EXPECT_TRUE(a.window_flags().open_from_url) << c.name;  // the window stays, showing why
-    EXPECT_EQ(a.document().path, before) << c.name;
-    EXPECT_EQ(a.notices().count("files-opened"), 0U) << c.name;
+    ASSERT_TRUE(a.view().open_from_url().error.has_value()) << c.name;
+    EXPECT_FALSE(a.view().open_from_url().error->empty()) << c.name;
+    EXPECT_TRUE(a.view().window_flags().open_from_url) << c.name;  // the window stays, showing why
+    EXPECT_EQ(a.view().document().path, before) << c.name;
+    EXPECT_EQ(a.view().notices().count("files-opened"), 0U) << c.name;
     EXPECT_EQ(l.transport->urls().size(), c.requests) << c.name;
     if (c.status == 404) {
-      EXPECT_EQ(*a.open_from_url().error, i18n::tr("files-url-not-found"));
+      EXPECT_EQ(*a.view().open_from_url().error, i18n::tr("files-url-not-found"));
     }
   }
 }
@@ -168,9 +169,10 @@ TEST(AppLinks, TextThatIsNoLinkIsRefusedWithTheTextAsTyped) {
   LinkHarness l;
   auto& a = l.h.start();
   a.open_link("ftp://example.org/x y");
-  EXPECT_FALSE(a.open_from_url().downloading);
-  ASSERT_TRUE(a.open_from_url().error.has_value());
-  EXPECT_EQ(*a.open_from_url().error, files::links::not_a_link_text("ftp://example.org/x y"));
+  EXPECT_FALSE(a.view().open_from_url().downloading);
+  ASSERT_TRUE(a.view().open_from_url().error.has_value());
+  EXPECT_EQ(*a.view().open_from_url().error,
+            files::links::not_a_link_text("ftp://example.org/x y"));
   EXPECT_TRUE(l.transport->urls().empty());
 }
 
@@ -182,15 +184,15 @@ TEST(AppLinks, ASubmitWhileADownloadRunsOrAGameWaitsIsIgnored) {
   a.commit_pending_edits();
   a.open_link(std::string(LINK));
   a.open_link("https://pernavo.com/game/456");  // ignored: the first download runs
-  EXPECT_EQ(a.open_from_url().link, "https://pernavo.com/game/456");
+  EXPECT_EQ(a.view().open_from_url().link, "https://pernavo.com/game/456");
   ASSERT_TRUE(l.settled());
   l.h.frame();
-  ASSERT_TRUE(a.pending_open().has_value());  // the edited game asks first
-  a.submit_link();                            // ignored: a game waits behind the question
-  EXPECT_FALSE(a.open_from_url().downloading);
+  ASSERT_TRUE(a.view().pending_open().has_value());  // the edited game asks first
+  a.submit_link();                                   // ignored: a game waits behind the question
+  EXPECT_FALSE(a.view().open_from_url().downloading);
   EXPECT_EQ(l.transport->urls(), std::vector<std::string>{std::string(RECORD_URL)});
   a.replace_pending();
-  EXPECT_TRUE(starts_with(files::document_name(a.document()), "Pernavo: A vs B"));
+  EXPECT_TRUE(starts_with(files::document_name(a.view().document()), "Pernavo: A vs B"));
 }
 
 TEST(AppLinks, ALinkFromTheCommandLineIsDownloadedOnTheFirstFrame) {
@@ -199,8 +201,8 @@ TEST(AppLinks, ALinkFromTheCommandLineIsDownloadedOnTheFirstFrame) {
   l.h.startup.link = std::string(LINK);
   auto& a = l.h.start();
   ASSERT_TRUE(wait_for_notice(l.h, "files-opened"));
-  EXPECT_FALSE(a.requests().link);
-  EXPECT_TRUE(starts_with(files::document_name(a.document()), "Pernavo: A vs B"));
+  EXPECT_FALSE(a.view().requests().link);
+  EXPECT_TRUE(starts_with(files::document_name(a.view().document()), "Pernavo: A vs B"));
 }
 
 // ---- Paste -------------------------------------------------------------------------------------
@@ -232,11 +234,11 @@ TEST(AppPaste, PastedRecordsOpenWithThePasteNotices) {
           << c.name;
     }
     EXPECT_TRUE(std::holds_alternative<files::source::Pasted>(
-                    files::DocumentSource::of_document(a.document()).value) ||
+                    files::DocumentSource::of_document(a.view().document()).value) ||
                 !c.format.empty())
         << c.name;
-    EXPECT_GE(a.game().main_line().size(), 2U) << c.name;
-    EXPECT_FALSE(a.pending_open()) << c.name;
+    EXPECT_GE(a.view().game().main_line().size(), 2U) << c.name;
+    EXPECT_FALSE(a.view().pending_open()) << c.name;
   }
 }
 
@@ -244,23 +246,23 @@ TEST(AppPaste, ASalvagedPasteAsksEvenOverAnUneditedGame) {
   Harness h;
   auto& a = h.start();
   a.paste_text("(;GM[1]SZ[9];B[aa])(;GM[1]SZ[9];B[bb])");  // the second game is a warning
-  ASSERT_TRUE(h.frames_until([&] { return a.pending_open().has_value(); })) << notice_ids(a);
-  EXPECT_TRUE(a.pending_open()->pasted_with_warnings());
-  EXPECT_TRUE(a.document().untitled());
+  ASSERT_TRUE(h.frames_until([&] { return a.view().pending_open().has_value(); })) << notice_ids(a);
+  EXPECT_TRUE(a.view().pending_open()->pasted_with_warnings());
+  EXPECT_TRUE(a.view().document().untitled());
   a.replace_pending();
-  EXPECT_EQ(a.notices().count("files-pasted-with-warnings"), 1U);
+  EXPECT_EQ(a.view().notices().count("files-pasted-with-warnings"), 1U);
 }
 
 TEST(AppPaste, TextThatIsNoRecordIsAWarningAndChangesNothing) {
   Harness h;
   h.startup.sgf = h.write_file("open.sgf", "(;SZ[9];B[aa])");
   auto& a = h.start();
-  auto before = a.document().path;
+  auto before = a.view().document().path;
   a.paste_text("just some words");
   ASSERT_TRUE(wait_for_notice(h, "files-paste-failed"));
   EXPECT_EQ(last_notice(a, "files-paste-failed")->kind, app::NoticeKind::Warning);
-  EXPECT_EQ(a.document().path, before);
-  EXPECT_FALSE(a.pending_open());
+  EXPECT_EQ(a.view().document().path, before);
+  EXPECT_FALSE(a.view().pending_open());
 }
 
 TEST(AppPaste, ALinkOnTheClipboardGoesToTheLinkLoader) {
@@ -268,9 +270,9 @@ TEST(AppPaste, ALinkOnTheClipboardGoesToTheLinkLoader) {
   l.transport->reply(std::string(RECORD_URL), 200, "(;GM[1]SZ[9]PB[A]PW[B];B[aa])");
   auto& a = l.h.start();
   a.paste_text("  " + std::string(LINK) + "\n");
-  EXPECT_EQ(a.open_from_url().link, LINK);  // trimmed
+  EXPECT_EQ(a.view().open_from_url().link, LINK);  // trimmed
   ASSERT_TRUE(wait_for_notice(l.h, "files-opened"));
-  EXPECT_EQ(a.notices().count("files-pasted"), 0U);
+  EXPECT_EQ(a.view().notices().count("files-pasted"), 0U);
 }
 
 // ---- Paste SGF and Paste Branch through the clipboard -------------------------------------------
@@ -294,13 +296,14 @@ TEST(AppPasteCommand, PasteSgfAsksTheClipboardAndItsAnswerOpensAsAPastedGame) {
     auto& a = h.start();
     h.press(keymap::Action::PasteSgf);
     EXPECT_EQ(h.clipboard->paste_requests(), 1) << c.name;
-    EXPECT_FALSE(a.requests().paste_frame) << c.name;  // no branch is waited for
+    EXPECT_FALSE(a.view().requests().paste_frame) << c.name;  // no branch is waited for
     h.frame();
-    EXPECT_TRUE(a.document().untitled()) << c.name;  // nothing happens before the clipboard answers
+    EXPECT_TRUE(a.view().document().untitled())
+        << c.name;  // nothing happens before the clipboard answers
     EXPECT_EQ(h.clipboard->answer_paste(c.text), 1) << c.name;
     ASSERT_TRUE(wait_for_notice(h, c.notice)) << c.name << ": " << notice_ids(a);
-    EXPECT_EQ(a.game().main_line().size(), c.main_line) << c.name;
-    EXPECT_FALSE(a.pending_open()) << c.name;
+    EXPECT_EQ(a.view().game().main_line().size(), c.main_line) << c.name;
+    EXPECT_FALSE(a.view().pending_open()) << c.name;
     EXPECT_EQ(h.clipboard->answer_paste(c.text), 0) << c.name;  // one answer per request
   }
 }
@@ -312,28 +315,29 @@ TEST(AppPasteCommand, APastedGameNamesItsPlayersAndComesFromTheClipboard) {
   h.clipboard->answer_paste("(;GM[1]FF[4]SZ[19]PB[Ann]PW[Ben];B[pd];W[dp])");
   ASSERT_TRUE(wait_for_notice(h, "files-pasted"));
   EXPECT_TRUE(std::holds_alternative<files::source::Pasted>(
-      files::DocumentSource::of_document(a.document()).value));
-  EXPECT_FALSE(a.document().path);
-  EXPECT_EQ(a.game().info().black, "Ann");
+      files::DocumentSource::of_document(a.view().document()).value));
+  EXPECT_FALSE(a.view().document().path);
+  EXPECT_EQ(a.view().game().info().black, "Ann");
 }
 
 TEST(AppPasteCommand, PasteSgfOverUnsavedEditsWaitsForTheReplaceQuestion) {
   Harness h;
   h.startup.sgf = h.write_file("open.sgf", "(;GM[1]SZ[9];B[aa])");
   auto& a = h.start();
-  ASSERT_TRUE(h.frames_until([&] { return a.document().path.has_value(); }));
+  ASSERT_TRUE(h.frames_until([&] { return a.view().document().path.has_value(); }));
   a.set_comment_draft("unsaved");
   a.commit_pending_edits();
-  ASSERT_TRUE(a.document().modified);
+  ASSERT_TRUE(a.view().document().modified);
   h.press(keymap::Action::PasteSgf);
   h.clipboard->answer_paste("(;GM[1]SZ[19];B[pd];W[dp];B[pp])");
-  ASSERT_TRUE(h.frames_until([&] { return a.pending_open().has_value(); })) << notice_ids(a);
-  EXPECT_EQ(a.document().path->filename(), "open.sgf");  // the edited game stays until the answer
-  EXPECT_EQ(a.notices().count("files-pasted"), 0U);
+  ASSERT_TRUE(h.frames_until([&] { return a.view().pending_open().has_value(); })) << notice_ids(a);
+  EXPECT_EQ(a.view().document().path->filename(),
+            "open.sgf");  // the edited game stays until the answer
+  EXPECT_EQ(a.view().notices().count("files-pasted"), 0U);
   a.replace_pending();
-  EXPECT_EQ(a.notices().count("files-pasted"), 1U);
-  EXPECT_EQ(a.game().main_line().size(), 4U);
-  EXPECT_FALSE(a.document().path);
+  EXPECT_EQ(a.view().notices().count("files-pasted"), 1U);
+  EXPECT_EQ(a.view().game().main_line().size(), 4U);
+  EXPECT_FALSE(a.view().document().path);
 }
 
 TEST(AppPasteCommand, ALinkFromPasteSgfGoesToTheLinkLoader) {
@@ -343,27 +347,27 @@ TEST(AppPasteCommand, ALinkFromPasteSgfGoesToTheLinkLoader) {
   l.h.press(keymap::Action::PasteSgf);
   l.h.clipboard->answer_paste(std::string(LINK) + "\n");
   ASSERT_TRUE(wait_for_notice(l.h, "files-opened")) << notice_ids(a);
-  EXPECT_EQ(a.open_from_url().link, LINK);
-  EXPECT_TRUE(starts_with(files::document_name(a.document()), "Pernavo: A vs B"));
+  EXPECT_EQ(a.view().open_from_url().link, LINK);
+  EXPECT_TRUE(starts_with(files::document_name(a.view().document()), "Pernavo: A vs B"));
 }
 
 TEST(AppPasteCommand, PasteBranchTextNeverReplacesTheGame) {
   Harness h;
   h.startup.sgf = h.write_file("open.sgf", "(;GM[1]SZ[9];B[aa])");
   auto& a = h.start();
-  ASSERT_TRUE(h.frames_until([&] { return a.document().path.has_value(); }));
+  ASSERT_TRUE(h.frames_until([&] { return a.view().document().path.has_value(); }));
   h.press(keymap::Action::PasteSubtree);
-  EXPECT_TRUE(a.requests().paste_frame);
+  EXPECT_TRUE(a.view().requests().paste_frame);
   // A whole record, which Paste SGF would open.
   EXPECT_EQ(h.clipboard->answer_paste("(;GM[1]SZ[19];B[pd];W[dp])"), 1);
-  ASSERT_TRUE(h.frames_until([&] { return !a.requests().paste_frame; }));
+  ASSERT_TRUE(h.frames_until([&] { return !a.view().requests().paste_frame; }));
   for (int i = 0; i < 20; ++i) h.frame();
-  EXPECT_EQ(a.document().path->filename(), "open.sgf");
+  EXPECT_EQ(a.view().document().path->filename(), "open.sgf");
   // Its moves come in as a branch under the current node (the last one), its game information not.
-  ASSERT_TRUE(h.frames_until([&] { return a.game().main_line().size() == 4U; }));
-  EXPECT_EQ(a.game().width(), 9);
-  EXPECT_FALSE(a.pending_open());
-  EXPECT_EQ(a.notices().count("files-pasted"), 0U);
+  ASSERT_TRUE(h.frames_until([&] { return a.view().game().main_line().size() == 4U; }));
+  EXPECT_EQ(a.view().game().width(), 9);
+  EXPECT_FALSE(a.view().pending_open());
+  EXPECT_EQ(a.view().notices().count("files-pasted"), 0U);
 }
 
 TEST(AppPasteCommand, WithoutAClipboardPasteSgfDoesNothing) {
@@ -372,9 +376,9 @@ TEST(AppPasteCommand, WithoutAClipboardPasteSgfDoesNothing) {
   auto& a = h.start();
   h.press(keymap::Action::PasteSgf);  // no crash, nothing read
   for (int i = 0; i < 5; ++i) h.frame();
-  EXPECT_EQ(a.notices().count("files-paste-failed"), 0U) << notice_ids(a);
-  EXPECT_EQ(a.notices().count("files-pasted"), 0U);
-  EXPECT_TRUE(a.document().untitled());
+  EXPECT_EQ(a.view().notices().count("files-paste-failed"), 0U) << notice_ids(a);
+  EXPECT_EQ(a.view().notices().count("files-pasted"), 0U);
+  EXPECT_TRUE(a.view().document().untitled());
 }
 
 // ---- The save dialog that answers later ------------------------------------------------------
@@ -421,23 +425,23 @@ TEST(AppSaveDialog, SaveAsReturnsAtOnceAndTheAnswerStartsTheWrite) {
   a.set_comment_draft("unsaved");
   a.commit_pending_edits();
   EXPECT_TRUE(a.save_as());
-  EXPECT_TRUE(a.save_dialog_shown());
+  EXPECT_TRUE(a.view().save_dialog_shown());
   ASSERT_EQ(d.dialog->requests.size(), 1U);
   EXPECT_TRUE(d.dialog->requests[0].default_name.ends_with(".sgf"));
   EXPECT_EQ(d.dialog->requests[0].filters.at(0).extensions, std::vector<std::string>{"sgf"});
   EXPECT_FALSE(a.save_as());  // one dialog at a time
   d.h.frame();                // the frame goes on while the dialog is shown
-  EXPECT_FALSE(a.document().path);
+  EXPECT_FALSE(a.view().document().path);
 
   auto target = d.h.data_dir / "games" / "chosen.sgf";
   std::filesystem::create_directories(target.parent_path());
   d.dialog->answer(target);
   ASSERT_TRUE(wait_for_notice(d.h, "files-saved"));
-  EXPECT_FALSE(a.save_dialog_shown());
-  EXPECT_EQ(a.document().path, target);
-  EXPECT_FALSE(a.document().modified);
+  EXPECT_FALSE(a.view().save_dialog_shown());
+  EXPECT_EQ(a.view().document().path, target);
+  EXPECT_FALSE(a.view().document().modified);
   EXPECT_TRUE(std::filesystem::exists(target));
-  EXPECT_EQ(a.settings().ui.last_directory, target.parent_path());
+  EXPECT_EQ(a.view().settings().ui.last_directory, target.parent_path());
 }
 
 TEST(AppSaveDialog, ACancelledDialogChangesNothingAndDropsSaveFirst) {
@@ -447,15 +451,15 @@ TEST(AppSaveDialog, ACancelledDialogChangesNothingAndDropsSaveFirst) {
   a.commit_pending_edits();
   auto other = d.h.write_file("other.sgf", "(;SZ[9];B[aa])");
   a.open_path(other);
-  ASSERT_TRUE(d.h.frames_until([&] { return a.pending_open().has_value(); }));
+  ASSERT_TRUE(d.h.frames_until([&] { return a.view().pending_open().has_value(); }));
   EXPECT_TRUE(a.save_first());  // the untitled game asks for a path first
   d.dialog->answer(std::nullopt);
   d.h.frame();
-  EXPECT_FALSE(a.save_dialog_shown());
-  EXPECT_TRUE(a.pending_open().has_value());  // still waiting for the user's answer
-  EXPECT_TRUE(a.document().modified);
-  EXPECT_FALSE(a.document().path);
-  EXPECT_EQ(a.notices().count("files-saved"), 0U);
+  EXPECT_FALSE(a.view().save_dialog_shown());
+  EXPECT_TRUE(a.view().pending_open().has_value());  // still waiting for the user's answer
+  EXPECT_TRUE(a.view().document().modified);
+  EXPECT_FALSE(a.view().document().path);
+  EXPECT_EQ(a.view().notices().count("files-saved"), 0U);
 }
 
 TEST(AppSaveDialog, SaveWithoutAnalysisAsksLaterToo) {
@@ -468,5 +472,5 @@ TEST(AppSaveDialog, SaveWithoutAnalysisAsksLaterToo) {
   d.dialog->answer(target);
   ASSERT_TRUE(wait_for_notice(d.h, "files-saved-without-analysis"));
   EXPECT_TRUE(std::filesystem::exists(target));
-  EXPECT_FALSE(a.document().path);  // a copy: the document keeps its own name
+  EXPECT_FALSE(a.view().document().path);  // a copy: the document keeps its own name
 }

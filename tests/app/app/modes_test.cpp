@@ -72,7 +72,7 @@ TEST(SweepStep, TargetsRaiseTheShallowestNodesFirstAndNeverPassTheCeiling) {
 
 TEST(DeepenNode, SendsOnlyWhatRaisesTheSearch) {
   Session s;
-  auto n = s.a->current_node();
+  auto n = s.a->view().current_node();
   s.a->session().scheduler().reset();
   s.set_visits(n, 800);
   EXPECT_EQ(*s.a->session().deepen_node(n, 500), app::Sent::Nothing);
@@ -89,28 +89,28 @@ TEST(DeepenNode, SendsOnlyWhatRaisesTheSearch) {
 TEST(Modes, DeeperTwiceStopsWithoutANoticeAndEqualizeSwitches) {
   Session s;
   s.a->perform(Action::Deeper);
-  EXPECT_EQ(s.a->mode(), app::AnalysisMode::Deeper);
+  EXPECT_EQ(s.a->view().mode(), app::AnalysisMode::Deeper);
   s.a->perform(Action::Deeper);
-  EXPECT_EQ(s.a->mode(), app::AnalysisMode::None);
-  EXPECT_EQ(s.a->notices().count("files-mode-stopped"), 0U);
+  EXPECT_EQ(s.a->view().mode(), app::AnalysisMode::None);
+  EXPECT_EQ(s.a->view().notices().count("files-mode-stopped"), 0U);
   s.a->perform(Action::Deeper);
   s.a->perform(Action::Equalize);
-  EXPECT_EQ(s.a->mode(), app::AnalysisMode::Equalize);
+  EXPECT_EQ(s.a->view().mode(), app::AnalysisMode::Equalize);
   s.a->perform(Action::StopAll);
-  EXPECT_EQ(s.a->mode(), app::AnalysisMode::None);
-  EXPECT_EQ(s.a->notices().count("files-mode-stopped"), 0U);
+  EXPECT_EQ(s.a->view().mode(), app::AnalysisMode::None);
+  EXPECT_EQ(s.a->view().notices().count("files-mode-stopped"), 0U);
 }
 
 TEST(Modes, WholeGameOnAFullySearchedLineRaisesTheLimit) {
   Session s;
   for (auto n : s.line()) s.set_visits(n, 1000);
   s.a->perform(Action::Sweep);
-  ASSERT_EQ(s.a->notices().count("files-visit-limit-raised"), 1U);
-  EXPECT_EQ(s.a->notices().items().back().arg("visits"), "2000");
-  EXPECT_EQ(s.a->mode(), app::AnalysisMode::Sweep);
+  ASSERT_EQ(s.a->view().notices().count("files-visit-limit-raised"), 1U);
+  EXPECT_EQ(s.a->view().notices().items().back().arg("visits"), "2000");
+  EXPECT_EQ(s.a->view().mode(), app::AnalysisMode::Sweep);
   EXPECT_EQ(s.a->session().scheduler().budgets().max_visits, 2000U);
   auto from = s.h.queries().size();
-  for (int i = 0; i < 5 && s.a->mode() == app::AnalysisMode::Sweep; ++i) {
+  for (int i = 0; i < 5 && s.a->view().mode() == app::AnalysisMode::Sweep; ++i) {
     s.h.answer_all(2000);
     s.h.frame();
   }
@@ -121,7 +121,7 @@ TEST(Modes, WholeGameOnAFullySearchedLineRaisesTheLimit) {
 TEST(Modes, SweepRunsToTheEndAndSaysDone) {
   Session s("(;SZ[9];B[aa];W[bb])", 5, 10);
   s.a->perform(Action::Sweep);
-  for (int i = 0; i < 20 && s.a->mode() == app::AnalysisMode::Sweep; ++i) {
+  for (int i = 0; i < 20 && s.a->view().mode() == app::AnalysisMode::Sweep; ++i) {
     // Each query is answered with its own visit limit.
     static const std::regex ID("\"id\":\"(q[0-9]+)\".*\"maxVisits\":([0-9]+)");
     auto ids = s.h.in_flight_ids();
@@ -133,9 +133,9 @@ TEST(Modes, SweepRunsToTheEndAndSaysDone) {
     }
     s.h.frame();
   }
-  EXPECT_EQ(s.a->mode(), app::AnalysisMode::None);
-  ASSERT_EQ(s.a->notices().count("files-mode-stopped"), 1U);
-  EXPECT_EQ(s.a->notices().items().back().arg("reason"), "done");
+  EXPECT_EQ(s.a->view().mode(), app::AnalysisMode::None);
+  ASSERT_EQ(s.a->view().notices().count("files-mode-stopped"), 1U);
+  EXPECT_EQ(s.a->view().notices().items().back().arg("reason"), "done");
   for (auto n : s.line()) EXPECT_GE(s.a->session().visits_of(n), 10U);
 }
 
@@ -146,24 +146,24 @@ TEST(Modes, QueryErrorsStopTheSweepOnceButNotDeeper) {
   ASSERT_FALSE(ids.empty());
   s.h.fail(ids.back(), "boom");
   s.h.frame();
-  EXPECT_EQ(s.a->mode(), app::AnalysisMode::Deeper);
+  EXPECT_EQ(s.a->view().mode(), app::AnalysisMode::Deeper);
 
   s.a->perform(Action::Sweep);
-  ASSERT_EQ(s.a->mode(), app::AnalysisMode::Sweep);
+  ASSERT_EQ(s.a->view().mode(), app::AnalysisMode::Sweep);
   ids = s.h.in_flight_ids();
   ASSERT_GE(ids.size(), 2U);
   s.h.fail(ids[ids.size() - 1], "boom");
   s.h.fail(ids[ids.size() - 2], "boom again");
   s.h.frame();
-  EXPECT_EQ(s.a->mode(), app::AnalysisMode::None);
-  EXPECT_EQ(s.a->notices().count("files-mode-stopped"), 1U);
-  EXPECT_EQ(s.a->notices().items().back().arg("reason"), "unanswered");
+  EXPECT_EQ(s.a->view().mode(), app::AnalysisMode::None);
+  EXPECT_EQ(s.a->view().notices().count("files-mode-stopped"), 1U);
+  EXPECT_EQ(s.a->view().notices().items().back().arg("reason"), "unanswered");
   EXPECT_TRUE(s.h.logs->contains("analysis query failed: boom"));
 }
 
 TEST(Modes, FindAlternativesEndsWhenAPassFindsNothingNew) {
   Session s;
-  auto n = s.a->current_node();
+  auto n = s.a->view().current_node();
   s.set_visits(n, 1000);  // nothing else planned for the position
   s.h.answer_shape = [](engine::Response& r) {
     r.move_infos.clear();
@@ -175,13 +175,13 @@ TEST(Modes, FindAlternativesEndsWhenAPassFindsNothingNew) {
     }
   };
   s.a->perform(Action::Alternatives);
-  ASSERT_EQ(s.a->mode(), app::AnalysisMode::Alternatives);
-  for (int i = 0; i < 6 && s.a->mode() == app::AnalysisMode::Alternatives; ++i) {
+  ASSERT_EQ(s.a->view().mode(), app::AnalysisMode::Alternatives);
+  for (int i = 0; i < 6 && s.a->view().mode() == app::AnalysisMode::Alternatives; ++i) {
     s.h.answer_all(600);
     s.h.frame();
   }
-  EXPECT_EQ(s.a->mode(), app::AnalysisMode::None);
-  EXPECT_EQ(s.a->notices().items().back().arg("reason"), "done");
+  EXPECT_EQ(s.a->view().mode(), app::AnalysisMode::None);
+  EXPECT_EQ(s.a->view().notices().items().back().arg("reason"), "done");
   EXPECT_EQ(s.a->session().explored_alternatives(n), 3U);
   auto q = s.h.queries();
   EXPECT_NE(q.back().find("avoidMoves"), std::string::npos);
@@ -189,7 +189,7 @@ TEST(Modes, FindAlternativesEndsWhenAPassFindsNothingNew) {
 
 TEST(Modes, FindAlternativesOnACoveredPositionIsDoneAtOnce) {
   Session s("(;SZ[3];B[bb])");
-  auto n = s.a->current_node();
+  auto n = s.a->view().current_node();
   for (auto k : s.line()) s.set_visits(k, 1000);
   auto& e = s.a->session().store().entry_or_default(n);
   for (std::uint8_t x = 0; x < 3; ++x) {
@@ -202,20 +202,20 @@ TEST(Modes, FindAlternativesOnACoveredPositionIsDoneAtOnce) {
     }
   }
   s.a->perform(Action::Alternatives);
-  EXPECT_EQ(s.a->mode(), app::AnalysisMode::None);
-  EXPECT_EQ(s.a->notices().items().back().arg("reason"), "done");
+  EXPECT_EQ(s.a->view().mode(), app::AnalysisMode::None);
+  EXPECT_EQ(s.a->view().notices().items().back().arg("reason"), "done");
 }
 
 TEST(Modes, VerifyFindingsAndTheMultiplier) {
   Session s;
   s.a->perform(Action::VerifyFindings);
-  ASSERT_EQ(s.a->notices().count("files-verifying"), 1U);
-  const auto& n = s.a->notices().items().back();
+  ASSERT_EQ(s.a->view().notices().count("files-verifying"), 1U);
+  const auto& n = s.a->view().notices().items().back();
   EXPECT_EQ(n.arg("count"), "0");
   EXPECT_EQ(n.arg("raised"), "no");
   // Doubling stops before the limit passes 10,000,000 visits (the session's max visits is 1,000).
   for (int i = 0; i < 40; ++i) s.a->raise_visit_limit();
-  EXPECT_EQ(s.a->visit_multiplier(), 8192U);
+  EXPECT_EQ(s.a->view().visit_multiplier(), 8192U);
   EXPECT_EQ(s.a->session().scheduler().budgets().max_visits, 8'192'000U);
 }
 
@@ -232,8 +232,8 @@ TEST(Modes, VerifyingTwoNeighbouringFindingsAsksForThreePositionsAboveTheBackgro
   }
   const auto from = s.h.queries().size();
   s.a->perform(Action::VerifyFindings);
-  ASSERT_EQ(s.a->notices().count("files-verifying"), 1U);
-  EXPECT_EQ(s.a->notices().items().back().arg("count"), "3");
+  ASSERT_EQ(s.a->view().notices().count("files-verifying"), 1U);
+  EXPECT_EQ(s.a->view().notices().items().back().arg("count"), "3");
   EXPECT_EQ(s.visits_sent(from), (std::vector<std::uint32_t>{1000, 1000, 1000}));
   // Each at the class one above re-analysis (priority 0 against its -100).
   static const std::regex PRIORITY("\"priority\":(-?[0-9]+)");
@@ -258,12 +258,12 @@ TEST(Findings, StepsLandOnThePositionBeforeAFinding) {
   }
   s.a->select_node(line[0]);
   s.a->perform(Action::NextMistake);
-  EXPECT_EQ(s.a->current_node(), line[4]);
+  EXPECT_EQ(s.a->view().current_node(), line[4]);
   s.a->perform(Action::NextMistake);  // nothing further
-  EXPECT_EQ(s.a->current_node(), line[4]);
+  EXPECT_EQ(s.a->view().current_node(), line[4]);
   s.a->select_node(line[6]);
   s.a->perform(Action::PrevMistake);
-  EXPECT_EQ(s.a->current_node(), line[4]);
+  EXPECT_EQ(s.a->view().current_node(), line[4]);
   EXPECT_EQ(app::find_finding(s.a->session(), line[0], true), line[5]);
   EXPECT_EQ(app::find_finding(s.a->session(), line[6], true), std::nullopt);
 }

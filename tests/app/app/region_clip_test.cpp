@@ -144,10 +144,12 @@ class RegionEdits : public ::testing::Test {
     h.startup.sgf = h.write_file("r.sgf", record);
     a = &h.start();
   }
-  std::vector<std::string> rows() { return a->game().board_at(a->current_node())->text_rows(); }
-  std::size_t steps() { return a->history().undo_steps().size(); }
+  std::vector<std::string> rows() {
+    return a->view().game().board_at(a->view().current_node())->text_rows();
+  }
+  std::size_t steps() { return a->view().history().undo_steps().size(); }
   std::string last_notice() {
-    const auto& all = a->notices().items();
+    const auto& all = a->view().notices().items();
     return all.empty() ? "" : all.back().text.render();
   }
 };
@@ -168,34 +170,34 @@ TEST_F(RegionEdits, TransformsAreOneStepAndFailuresSayWhy) {
 
 TEST_F(RegionEdits, CutPasteAndTheClipboard) {
   open("(;GM[1]SZ[9]AB[aa][bb]AW[cc])");
-  ASSERT_TRUE(a->apply_edit(game::SetRegions{{{0, 0, 1, 1}}, {}, a->current_node()}));
+  ASSERT_TRUE(a->apply_edit(game::SetRegions{{{0, 0, 1, 1}}, {}, a->view().current_node()}));
   const auto before = steps();
   board_edits::board_clipboard_action(*a, RegionOp::Cut, std::nullopt);
   EXPECT_EQ(last_notice(), "Cut 2 stones");
   EXPECT_EQ(rows()[0], ".........");
   EXPECT_EQ(steps(), before + 1);
-  EXPECT_TRUE(a->states().board_input.clipboard_has_stones);
+  EXPECT_TRUE(a->view().states().board_input.clipboard_has_stones);
   // Pasted under the pointer: the block becomes the one region, in one step.
   board_edits::board_clipboard_action(*a, RegionOp::Paste, Point{5, 5});
   EXPECT_EQ(rows()[5], ".....X...");
   EXPECT_EQ(rows()[6], "......X..");
-  EXPECT_EQ(a->game().regions(), (std::vector<PointRect>{{5, 5, 6, 6}}));
+  EXPECT_EQ(a->view().game().regions(), (std::vector<PointRect>{{5, 5, 6, 6}}));
   EXPECT_EQ(steps(), before + 2);
   a->perform(keymap::Action::Undo);
-  EXPECT_EQ(a->game().regions(), (std::vector<PointRect>{{0, 0, 1, 1}}));
+  EXPECT_EQ(a->view().game().regions(), (std::vector<PointRect>{{0, 0, 1, 1}}));
   // A flip that moves nothing and leaves the regions records nothing.
   const auto now = steps();
   board_edits::board_clipboard_action(*a, RegionOp::MirrorLeftRight, std::nullopt);
   EXPECT_EQ(steps(), now);
   // Copy with one stone.
-  ASSERT_TRUE(a->apply_edit(game::SetRegions{{{2, 2, 2, 2}}, {}, a->current_node()}));
+  ASSERT_TRUE(a->apply_edit(game::SetRegions{{{2, 2, 2, 2}}, {}, a->view().current_node()}));
   board_edits::board_clipboard_action(*a, RegionOp::Copy, std::nullopt);
   EXPECT_EQ(last_notice(), "Copied 1 stone");
 }
 
 TEST_F(RegionEdits, ShiftingASelectionIsOneStepAndNoOffsetNone) {
   open("(;GM[1]SZ[9]AB[aa]AW[ba])");
-  ASSERT_TRUE(a->apply_edit(game::SetRegions{{{0, 0, 1, 0}}, {}, a->current_node()}));
+  ASSERT_TRUE(a->apply_edit(game::SetRegions{{{0, 0, 1, 0}}, {}, a->view().current_node()}));
   const auto before = steps();
   const std::vector<move_tool::Lifted> lifted{{0, 0, false}, {1, 0, true}};
   const std::vector<std::size_t> selected{0};
@@ -205,7 +207,7 @@ TEST_F(RegionEdits, ShiftingASelectionIsOneStepAndNoOffsetNone) {
   EXPECT_EQ(steps(), before + 1);
   EXPECT_EQ(rows()[2], ".XO......");
   EXPECT_EQ(rows()[0], ".........");
-  EXPECT_EQ(a->game().regions(), (std::vector<PointRect>{{1, 2, 2, 2}}));
+  EXPECT_EQ(a->view().game().regions(), (std::vector<PointRect>{{1, 2, 2, 2}}));
 }
 
 }  // namespace

@@ -32,7 +32,7 @@ void frame_and_settle(Harness& h) {
   ASSERT_TRUE(runtime::runtime_block_on(h.app().runtime(), 5s));
 }
 
-files::CopyPaths own(const app::App& a) { return a.recovery_store()->paths(); }
+files::CopyPaths own(const app::App& a) { return a.view().recovery_store()->paths(); }
 
 // A copy left behind by a run that ended without cleaning up: its lock is free.
 void leave_copy(const fs::path& data_dir, const std::string& name, const files::Meta& meta,
@@ -54,11 +54,11 @@ TEST(AppRecovery, TheCopyIsWrittenAMinuteAfterTheFirstChangeItDoesNotHold) {
   auto paths = own(a);
 
   frame_and_settle(h);
-  EXPECT_FALSE(a.repaint_due());  // nothing unsaved: nothing due
+  EXPECT_FALSE(a.view().repaint_due());  // nothing unsaved: nothing due
   edit(a);
   frame_and_settle(h);
-  ASSERT_TRUE(a.repaint_due());  // a frame is asked for even without input
-  EXPECT_EQ(*a.repaint_due() - h.clock.steady, 60s);
+  ASSERT_TRUE(a.view().repaint_due());  // a frame is asked for even without input
+  EXPECT_EQ(*a.view().repaint_due() - h.clock.steady, 60s);
 
   // Edits every 20 seconds do not postpone the copy.
   for (int i = 0; i < 2; ++i) {
@@ -74,32 +74,32 @@ TEST(AppRecovery, TheCopyIsWrittenAMinuteAfterTheFirstChangeItDoesNotHold) {
   frame_and_settle(h);
   ASSERT_TRUE(fs::exists(paths.sgf));
   ASSERT_TRUE(fs::exists(paths.json));
-  auto comment = a.game().node(a.current_node()).comment();
+  auto comment = a.view().game().node(a.view().current_node()).comment();
   ASSERT_TRUE(comment);
   EXPECT_NE(read_file(paths.sgf).find(*comment), std::string::npos);
   auto meta = files::read_meta(read_file(paths.json));
   ASSERT_TRUE(meta);
   EXPECT_EQ(meta->source, (files::DocumentSource{files::source::File{h.data_dir / "g.sgf"}}));
   EXPECT_EQ(meta->written, static_cast<std::uint64_t>(h.clock.unix_ms / 1000));
-  EXPECT_TRUE(a.recovery_store()->holds_lock());
+  EXPECT_TRUE(a.view().recovery_store()->holds_lock());
 
   // Up to date: nothing further is due.
   frame_and_settle(h);
-  EXPECT_FALSE(a.repaint_due());
+  EXPECT_FALSE(a.view().repaint_due());
 
   // Analysis that arrives later also gets a copy.
   auto before = read_file(paths.json);
-  a.poll_analysis(app::PolledAnalysis{{a.current_node()}, {}, {}, {}, {}, false, false});
+  a.poll_analysis(app::PolledAnalysis{{a.view().current_node()}, {}, {}, {}, {}, false, false});
   h.advance(1s);
   frame_and_settle(h);
-  ASSERT_TRUE(a.repaint_due());
+  ASSERT_TRUE(a.view().repaint_due());
   h.advance(60s);
   frame_and_settle(h);
   EXPECT_NE(read_file(paths.json), before);  // a later "written"
 
   // Saving removes the copy; the lock stays held.
   a.save();
-  ASSERT_TRUE(h.frames_until([&] { return a.notices().count("files-saved") == 1; }));
+  ASSERT_TRUE(h.frames_until([&] { return a.view().notices().count("files-saved") == 1; }));
   frame_and_settle(h);
   EXPECT_FALSE(fs::exists(paths.sgf));
   EXPECT_FALSE(fs::exists(paths.json));
@@ -133,9 +133,9 @@ TEST(AppRecovery, CopiesOfEarlierRunsAreOfferedNewestFirstAndRestoredUnderTheirO
                                 review::payload::IncludeMaps::No));
 
   auto& a = h.start();
-  ASSERT_EQ(a.recovery_offers().size(), 2U);
-  EXPECT_EQ(a.recovery_offers()[0].name, "101-2");
-  EXPECT_EQ(a.recovery_offers()[1].name, "100-1");
+  ASSERT_EQ(a.view().recovery_offers().size(), 2U);
+  EXPECT_EQ(a.view().recovery_offers()[0].name, "101-2");
+  EXPECT_EQ(a.view().recovery_offers()[1].name, "100-1");
 
   // Discard the newest: its files go.
   a.discard_recovery();
@@ -146,10 +146,10 @@ TEST(AppRecovery, CopiesOfEarlierRunsAreOfferedNewestFirstAndRestoredUnderTheirO
   // Restore the other: it comes back under its old path, with unsaved edits, and gets a copy of
   // its own while the old one goes.
   a.restore_recovery();
-  EXPECT_TRUE(a.recovery_offers().empty());
-  ASSERT_TRUE(h.frames_until([&] { return a.document().path == old_path; }));
-  EXPECT_TRUE(a.document().modified);
-  EXPECT_EQ(a.game().node_count(), 2U);
+  EXPECT_TRUE(a.view().recovery_offers().empty());
+  ASSERT_TRUE(h.frames_until([&] { return a.view().document().path == old_path; }));
+  EXPECT_TRUE(a.view().document().modified);
+  EXPECT_EQ(a.view().game().node_count(), 2U);
   ASSERT_TRUE(runtime::runtime_block_on(a.runtime(), 5s));
   EXPECT_FALSE(fs::exists(h.data_dir / "recovery" / "100-1.sgf"));
   EXPECT_FALSE(fs::exists(h.data_dir / "recovery" / "100-1.lock"));
@@ -166,17 +166,18 @@ TEST(AppRecovery, AFailedRestoreKeepsTheCopyAndScreenshotsOfferNothing) {
     fs::copy(h.data_dir / "recovery", shots.data_dir / "recovery", fs::copy_options::recursive);
     shots.startup.screenshots = shots.data_dir / "shots";
     auto& s = shots.start();
-    EXPECT_TRUE(s.recovery_offers().empty());
+    EXPECT_TRUE(s.view().recovery_offers().empty());
   }
   auto& a = h.start();
-  ASSERT_EQ(a.recovery_offers().size(), 1U);
+  ASSERT_EQ(a.view().recovery_offers().size(), 1U);
   a.restore_recovery();
-  ASSERT_TRUE(h.frames_until([&] { return a.notices().count("files-recovery-failed") == 1; }));
-  EXPECT_TRUE(a.document().untitled());
+  ASSERT_TRUE(
+      h.frames_until([&] { return a.view().notices().count("files-recovery-failed") == 1; }));
+  EXPECT_TRUE(a.view().document().untitled());
   EXPECT_TRUE(fs::exists(h.data_dir / "recovery" / "200-1.sgf"));
   h.stop();
   auto& b = h.start();
-  EXPECT_EQ(b.recovery_offers().size(), 1U);  // offered again at the next start
+  EXPECT_EQ(b.view().recovery_offers().size(), 1U);  // offered again at the next start
 }
 
 TEST(AppRecovery, AFailingWriteIsToldOncePerRun) {
@@ -191,7 +192,7 @@ TEST(AppRecovery, AFailingWriteIsToldOncePerRun) {
     frame_and_settle(h);
   }
   h.frame();
-  EXPECT_EQ(a.notices().count("files-recovery-write-failed"), 1U);
+  EXPECT_EQ(a.view().notices().count("files-recovery-write-failed"), 1U);
   EXPECT_TRUE(h.logs->contains("could not write the recovery copy"));
 }
 
@@ -231,7 +232,7 @@ TEST(AppRestore, ServerBaseAddressesAreTheBuiltInOnesOrTheDeadLoopback) {
   Harness h;
   h.startup.screenshots = h.data_dir / "shots";
   auto& a = h.start();
-  for (const auto& b : a.server_bases()) EXPECT_EQ(b, "http://127.0.0.1:9");
+  for (const auto& b : a.view().server_bases()) EXPECT_EQ(b, "http://127.0.0.1:9");
 }
 
 TEST(AppRestore, TheSelfUpdateCleanUpRunsOnlyForTheHolderOfTheDataFolder) {
@@ -263,6 +264,6 @@ TEST(AppRestore, ALinkOnTheCommandLineIsHandedToTheLinkLoader) {
   Harness h;
   h.startup.link = "https://example.org/game/1";
   auto& a = h.start();
-  EXPECT_EQ(a.requests().link, std::optional<std::string>("https://example.org/game/1"));
-  EXPECT_TRUE(a.document().untitled());  // nothing replaced before the link is loaded
+  EXPECT_EQ(a.view().requests().link, std::optional<std::string>("https://example.org/game/1"));
+  EXPECT_TRUE(a.view().document().untitled());  // nothing replaced before the link is loaded
 }

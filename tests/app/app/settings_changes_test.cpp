@@ -79,7 +79,7 @@ TEST(SettingsChanges, ClassSettingsReachTheSessionOnTheNextFrame) {
     EXPECT_FALSE(c.seen(s.a().session().config()));
     EXPECT_TRUE(s.a().apply_settings_changes());
     EXPECT_TRUE(c.seen(s.a().session().config()));
-    EXPECT_TRUE(s.a().document().view_changed);
+    EXPECT_TRUE(s.a().view().document().view_changed);
     EXPECT_FALSE(s.a().apply_settings_changes());  // applied once
   }
 }
@@ -96,7 +96,7 @@ TEST(SettingsChanges, AnUnrelatedChangeLeavesTheAnalysisAlone) {
 TEST(SettingsChanges, TheRunningModeStaysInTheSessionConfig) {
   Started s;
   s.a().perform(Action::Deeper);
-  ASSERT_EQ(s.a().mode(), app::AnalysisMode::Deeper);
+  ASSERT_EQ(s.a().view().mode(), app::AnalysisMode::Deeper);
   s.a().change_settings([](auto& st) { st.analysis.findings_target = 4; });
   s.h.frame();
   EXPECT_EQ(s.a().session().config().findings.findings_target, 4U);
@@ -153,8 +153,9 @@ TEST(SettingsChanges, NumbersOutOfRangeGiveDefaultsOrLimits) {
     const auto sent = s.next_queries();
     ASSERT_FALSE(sent.empty());
     EXPECT_TRUE(any_field(sent, c.field));
-    EXPECT_TRUE(c.kept(s.a().settings()));
-    EXPECT_TRUE(settings::from_json_text(settings::to_json_text(s.a().settings())).has_value());
+    EXPECT_TRUE(c.kept(s.a().view().settings()));
+    EXPECT_TRUE(
+        settings::from_json_text(settings::to_json_text(s.a().view().settings())).has_value());
     EXPECT_FALSE(s.a().apply_settings_changes());  // repaired once, not every frame
     for (const auto& q : sent) EXPECT_EQ(q.find("null"), std::string::npos) << q;
   }
@@ -171,6 +172,6 @@ TEST(SettingsChanges, ANegativeVisitCountInTheFileGivesTheDefaultsAndANotice) {
   h.startup.warnings = loaded.warnings;
   h.install_engine();
   h.start();
-  EXPECT_EQ(h.app().notices().count("files-read-with-warnings"), 1U);
+  EXPECT_EQ(h.app().view().notices().count("files-read-with-warnings"), 1U);
   EXPECT_EQ(h.app().session().scheduler().budgets().max_visits, 500U);
 }

@@ -46,7 +46,7 @@ class SettingsSync : public ::testing::Test {
     file = *h.startup.settings_path;
     return a;
   }
-  const app::SettingsSyncState& state() { return h.app().states().settings_sync; }
+  const app::SettingsSyncState& state() { return h.app().view().states().settings_sync; }
   std::uint64_t saves() { return state().saves_started; }
   // Frames until the newest save job has finished (its event handled).
   void finish_saves() {
@@ -87,7 +87,7 @@ TEST_F(SettingsSync, OneSaveSixHundredMillisecondsAfterTheLastOfSeveralChanges) 
     EXPECT_FALSE(step.repaint_after);
   }
   EXPECT_EQ(saves(), 1U);
-  EXPECT_EQ(a.notices().count("files-settings-save-failed"), 0U);
+  EXPECT_EQ(a.view().notices().count("files-settings-save-failed"), 0U);
 }
 
 TEST_F(SettingsSync, ChangesAndSavesByCase) {
@@ -104,7 +104,7 @@ TEST_F(SettingsSync, ChangesAndSavesByCase) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     auto& a = start();
-    const auto before = a.settings();
+    const auto before = a.view().settings();
     const bool back = std::string(c.name) == "changed and changed back";
     const bool drag = std::string(c.name) == "dragging a slider";
     a.change_settings(c.edit);
@@ -151,7 +151,7 @@ TEST_F(SettingsSync, AUiOnlyChangeIsSavedAndReappliesNothing) {
   EXPECT_TRUE(step.only_ui);
   EXPECT_FALSE(step.interface_due);
   EXPECT_FALSE(step.language_changed);
-  EXPECT_EQ(a.states().label_tool_text.next, "7");
+  EXPECT_EQ(a.view().states().label_tool_text.next, "7");
   h.advance(milliseconds(600));
   EXPECT_TRUE(ssync::apply_changes(a).save_started);
   finish_saves();
@@ -178,7 +178,8 @@ TEST_F(SettingsSync, EachChangedSettingReachesWhatDependsOnIt) {
        }},
       {"hangul labels", [](auto& s) { s.display.label_sequence = settings::LabelSequence::Hangul; },
        [](auto& a, const auto&) {
-         return a.states().label_tool_text.next == "가" && a.states().label_tool_text.shown == "가";
+         return a.view().states().label_tool_text.next == "가" &&
+                a.view().states().label_tool_text.shown == "가";
        }},
       {"crash reports", [](auto& s) { s.privacy.crash_reports = true; },
        [](auto&, const auto&) { return crash_report::crash_reports_allowed(); }},
@@ -189,21 +190,21 @@ TEST_F(SettingsSync, EachChangedSettingReachesWhatDependsOnIt) {
          s.display.last_move_mark = "number";
        },
        [](auto& a, const auto&) {
-         return a.states().board_draw_theme == app::BoardDrawTheme{app::BoardLook::Slate,
-                                                                   app::StoneLook::Glossy,
-                                                                   app::LastMoveMark::Number};
+         return a.view().states().board_draw_theme ==
+                app::BoardDrawTheme{app::BoardLook::Slate, app::StoneLook::Glossy,
+                                    app::LastMoveMark::Number};
        }},
       {"interface", [](auto& s) { s.display.interface_theme = "light"; },
        [](auto&, const auto& step) { return step.interface_due && !step.language_changed; }},
       {"a custom key", [](auto& s) { s.keys.custom["step_forward"] = {"Ctrl+F9"}; },
        [f9](auto& a, const auto&) {
-         return a.keymap().command_for(f9) == keymap::Action::StepForward;
+         return a.view().keymap().command_for(f9) == keymap::Action::StepForward;
        }},
       {"automatic update checks", [](auto& s) { s.update.check = false; },
-       [](auto& a, const auto&) { return !a.updates().cells->auto_check.load(); }},
+       [](auto& a, const auto&) { return !a.view().updates().cells->auto_check.load(); }},
       {"update channel", [](auto& s) { s.engine.channel = settings::Channel::Beta; },
        [](auto& a, const auto&) {
-         return a.updates().cells->read_channel() == services::updates::Channel::Beta;
+         return a.view().updates().cells->read_channel() == services::updates::Channel::Beta;
        }},
       {"move classes", [](auto& s) { s.analysis.findings_target = 4; },
        [](auto& a, const auto&) { return a.session().config().findings.findings_target == 4U; }},
@@ -283,10 +284,10 @@ TEST_F(SettingsSync, NumbersThatAreNotFiniteGoBackToTheirDefaults) {
   });
   auto step = ssync::apply_changes(a);
   EXPECT_TRUE(step.changed);
-  EXPECT_EQ(a.settings().display.interface_scale, 1.0F);
-  EXPECT_FALSE(a.settings().ui.window_x);
-  EXPECT_EQ(a.settings().display.board_background.opacity, 1.0F);
-  EXPECT_EQ(a.settings().engine.max_time, 8.0);
+  EXPECT_EQ(a.view().settings().display.interface_scale, 1.0F);
+  EXPECT_FALSE(a.view().settings().ui.window_x);
+  EXPECT_EQ(a.view().settings().display.board_background.opacity, 1.0F);
+  EXPECT_EQ(a.view().settings().engine.max_time, 8.0);
   // The record equals its applied copy again: no change is seen on every later frame.
   EXPECT_FALSE(ssync::apply_changes(a).changed);
   h.advance(milliseconds(600));
@@ -308,10 +309,11 @@ TEST_F(SettingsSync, BadChordsAreDroppedAndAnUnknownPresetIsTheFirst) {
     s.keys.custom["no_such_command"] = {"Ctrl+F10"};
   });
   ssync::apply_changes(a);
-  EXPECT_EQ(a.keymap().preset, keymap::KeymapPreset::Katrain);
-  EXPECT_EQ(a.keymap().chords_of(keymap::Action::StepForward).size(), 1U);
-  EXPECT_EQ(a.keymap().command_for(*keymap::parse_chord("Ctrl+F9")), keymap::Action::StepForward);
-  EXPECT_FALSE(a.keymap().command_for(*keymap::parse_chord("Ctrl+F10")));
+  EXPECT_EQ(a.view().keymap().preset, keymap::KeymapPreset::Katrain);
+  EXPECT_EQ(a.view().keymap().chords_of(keymap::Action::StepForward).size(), 1U);
+  EXPECT_EQ(a.view().keymap().command_for(*keymap::parse_chord("Ctrl+F9")),
+            keymap::Action::StepForward);
+  EXPECT_FALSE(a.view().keymap().command_for(*keymap::parse_chord("Ctrl+F10")));
 }
 
 TEST_F(SettingsSync, AFailedSaveShowsItsNoticeAndTheNextChangeTriesAgain) {
@@ -324,14 +326,14 @@ TEST_F(SettingsSync, AFailedSaveShowsItsNoticeAndTheNextChangeTriesAgain) {
   h.advance(milliseconds(600));
   ssync::apply_changes(a);
   finish_saves();
-  EXPECT_EQ(a.notices().count("files-settings-save-failed"), 1U);
+  EXPECT_EQ(a.view().notices().count("files-settings-save-failed"), 1U);
   a.change_settings([](auto& s) { s.engine.max_visits = 43; });
   ssync::apply_changes(a);
   h.advance(milliseconds(600));
   EXPECT_TRUE(ssync::apply_changes(a).save_started);
   finish_saves();
   // The same failure again: the notice is not repeated beside itself.
-  EXPECT_EQ(a.notices().count("files-settings-save-failed"), 1U);
+  EXPECT_EQ(a.view().notices().count("files-settings-save-failed"), 1U);
   EXPECT_EQ(saves(), 2U);
 }
 
@@ -398,7 +400,7 @@ TEST_F(SettingsSync, TheExitWaitsForTheRunningSaveThenWritesTheNewestRecord) {
   // A save that is still writing an older record when the program exits.
   auto running = std::make_shared<settings::SaveJob>();
   a.states_mut().settings_sync.save_task = running;
-  settings::Settings older = a.settings();
+  settings::Settings older = a.view().settings();
   older.engine.max_visits = 111;
   std::thread slow([&] {
     std::this_thread::sleep_for(milliseconds(150));
@@ -432,7 +434,7 @@ TEST_F(SettingsSync, AFailedExitWriteIsOnlyLogged) {
   ASSERT_TRUE(wrote.has_value());
   EXPECT_FALSE(wrote->has_value());
   EXPECT_TRUE(h.logs->contains("could not write"));
-  EXPECT_EQ(a.notices().count("files-settings-save-failed"), 0U);
+  EXPECT_EQ(a.view().notices().count("files-settings-save-failed"), 0U);
 }
 
 TEST(BoardDrawTheme, NamesAreMatchedExactly) {

@@ -22,7 +22,7 @@ TEST(Soak, HundredThousandRandomCommands) {
   for (int i = 0; i < 100'000; ++i) {
     switch (pick(10)) {
       case 0: {
-        auto nodes = a.game().all_nodes();
+        auto nodes = a.view().game().all_nodes();
         a.select_node(nodes[pick(nodes.size())]);
         break;
       }
@@ -45,16 +45,16 @@ TEST(Soak, HundredThousandRandomCommands) {
       }
     }
     if (i % 500 == 0) h.answer_all(50);
-    ASSERT_TRUE(a.game().is_attached(a.current_node())) << "after step " << i;
+    ASSERT_TRUE(a.view().game().is_attached(a.view().current_node())) << "after step " << i;
   }
   h.frame();
-  auto text = files::plain_text(a.game());
+  auto text = files::plain_text(a.view().game());
   std::size_t undone = 0;
-  while (a.history().can_undo()) {
+  while (a.view().history().can_undo()) {
     a.perform(Action::Undo);
     if (++undone > 5000) break;
   }
-  while (a.history().can_redo()) a.perform(Action::Redo);
-  EXPECT_EQ(files::plain_text(a.game()), text);
-  EXPECT_TRUE(a.game().is_attached(a.current_node()));
+  while (a.view().history().can_redo()) a.perform(Action::Redo);
+  EXPECT_EQ(files::plain_text(a.view().game()), text);
+  EXPECT_TRUE(a.view().game().is_attached(a.view().current_node()));
 }

@@ -70,12 +70,12 @@ TEST(StagedOffer, TheAppShowsItAtThe38thNodeOfTheMainLine) {
     a.post_notice(tavro::notices::NoticeKind::Warning,
                   tavro::notices::message("files-mode-stopped"));
     app::scenes::stage_offer(a);
-    ASSERT_TRUE(a.update_offer());
-    EXPECT_TRUE(a.update_offer()->engine);
-    EXPECT_TRUE(a.notices().items().empty());
-    EXPECT_TRUE(a.requests().engine_status_popover);
-    EXPECT_EQ(a.current_node(), a.game().main_line()[c.node]);
-    EXPECT_EQ(a.settings().update.last_check,
+    ASSERT_TRUE(a.view().update_offer());
+    EXPECT_TRUE(a.view().update_offer()->engine);
+    EXPECT_TRUE(a.view().notices().items().empty());
+    EXPECT_TRUE(a.view().requests().engine_status_popover);
+    EXPECT_EQ(a.view().current_node(), a.view().game().main_line()[c.node]);
+    EXPECT_EQ(a.view().settings().update.last_check,
               std::optional<std::uint64_t>(static_cast<std::uint64_t>(h.clock.unix_ms / 1000)));
   }
 }

@@ -32,7 +32,7 @@ class FakeRun final : public contribute::ContributeRun {
 };
 
 void post(app::App& a, contribute::TrainingEvent e) {
-  runtime::post_ui_event(a.sender(), contribute::to_ui_event(std::move(e)));
+  runtime::post_ui_event(a.view().sender(), contribute::to_ui_event(std::move(e)));
 }
 
 }  // namespace
@@ -81,7 +81,7 @@ TEST(AppTraining, StopAllAlsoStopsAWantedContribution) {
     const auto generation = t->generation();
     a.perform(keymap::Action::StopAll);
     // Stopping clears the wish and starts a new generation, so late reports of the run are dropped.
-    EXPECT_FALSE(a.settings().contribute.running);
+    EXPECT_FALSE(a.view().settings().contribute.running);
     EXPECT_EQ(t->generation(), wanted ? generation + 1 : generation);
     EXPECT_TRUE(std::holds_alternative<contribute::run_status::Stopped>(t->run_status()));
   }
@@ -94,7 +94,7 @@ TEST(AppTraining, StoredAccountIsReadAtStart) {
   EXPECT_TRUE(h.frames_until(
       [&] { return a.training()->account() == contribute::AccountState{as::SignedIn{"carol"}}; }));
   // Without the wish to contribute, a known account starts nothing.
-  EXPECT_FALSE(a.settings().contribute.running);
+  EXPECT_FALSE(a.view().settings().contribute.running);
   EXPECT_FALSE(a.training()->has_run());
 }
 
@@ -164,14 +164,14 @@ TEST(AppTraining, FinishedTrainingGameOpensAsAServerGame) {
   post(a, te::FinishedGameLoaded{std::make_shared<files::OpenedRecord>(std::move(*loaded)),
                                  {"katagotraining.org", "kata-b", "kata-w"}});
   h.frame();
-  EXPECT_EQ(a.game().main_line().size(), 3u);
-  EXPECT_FALSE(a.document().training_id.has_value());
-  EXPECT_FALSE(a.document().path.has_value());
+  EXPECT_EQ(a.view().game().main_line().size(), 3u);
+  EXPECT_FALSE(a.view().document().training_id.has_value());
+  EXPECT_FALSE(a.view().document().path.has_value());
 
   post(a, te::FinishedGameLoaded{std::unexpected(std::string("could not read done.sgf")), {}});
   h.frame();
-  ASSERT_FALSE(a.notices().items().empty());
-  EXPECT_EQ(a.notices().items().back().text.words, "could not read done.sgf");
+  ASSERT_FALSE(a.view().notices().items().empty());
+  EXPECT_EQ(a.view().notices().items().back().text.words, "could not read done.sgf");
 }
 
 namespace {
@@ -193,7 +193,7 @@ TEST(AppTraining, LiveGameOpensAndIsFollowedOnceApplied) {
     const bool ask = std::string_view(answer) != "none needed";
     if (ask) {
       a.play_at(game::Point{4, 4});  // an unsaved edit: the arrival waits for the question
-      ASSERT_TRUE(a.document().modified);
+      ASSERT_TRUE(a.view().document().modified);
     }
     doc.open_live_game(live_snapshot(h), "g1", origin);
     EXPECT_EQ(doc.replacement_pending(), ask);
@@ -207,8 +207,8 @@ TEST(AppTraining, LiveGameOpensAndIsFollowedOnceApplied) {
       continue;
     }
     EXPECT_EQ(doc.followed_id(), std::optional<std::string>("g1"));
-    EXPECT_EQ(a.training()->follow_mirror(), a.game().main_line());
-    EXPECT_EQ(a.game().main_line().size(), 4u);
+    EXPECT_EQ(a.training()->follow_mirror(), a.view().game().main_line());
+    EXPECT_EQ(a.view().game().main_line().size(), 4u);
     doc.stop_following();
     EXPECT_FALSE(doc.followed_id().has_value());
   }
@@ -220,12 +220,12 @@ TEST(AppTraining, TurnAnalysisGoesIntoTheSessionStore) {
   auto& a = h.start();
   auto& doc = a.training_document();
   doc.open_live_game(live_snapshot(h), "g1", {"katagotraining.org", "b", "w"});
-  auto node = a.game().main_line().back();
+  auto node = a.view().game().main_line().back();
   engine::Response r;
   r.root_info = engine::RootInfo{};
   r.root_info->visits = 321;
   r.root_info->winrate = 0.4;
-  const auto before = a.document().analysis_revision;
+  const auto before = a.view().document().analysis_revision;
   doc.store_turn_analysis(node, r);
   doc.mark_changed();
   const auto& store = a.session().store();
@@ -234,8 +234,8 @@ TEST(AppTraining, TurnAnalysisGoesIntoTheSessionStore) {
   EXPECT_EQ(got.origin, review::AnalysisOrigin::Attached);
   ASSERT_TRUE(got.root.has_value());
   EXPECT_EQ(got.root->visits, 321u);
-  EXPECT_GT(a.document().analysis_revision, before);
-  EXPECT_TRUE(a.document().modified);
+  EXPECT_GT(a.view().document().analysis_revision, before);
+  EXPECT_TRUE(a.view().document().modified);
   // A node that is not in the game is left alone.
   doc.store_turn_analysis(game::NodeKey{}, r);
   EXPECT_FALSE(store.analyses.contains(game::NodeKey{}));

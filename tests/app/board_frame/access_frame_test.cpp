@@ -15,7 +15,7 @@ TEST(BoardAccessFrame, TheReaderWalksTheCellsAndActivatesOne) {
   g.harness().startup.sgf =
       g.harness().write_file("a.sgf", "(;GM[1]FF[4]SZ[9]PL[W]AB[dd]LB[cg:A])");
   g.start();
-  ASSERT_TRUE(g.frames_until([&] { return g.app().game().width() == 9; }, 500));
+  ASSERT_TRUE(g.frames_until([&] { return g.app().view().game().width() == 9; }, 500));
   g.frames(2);
   gui::AccessTree& reader = g.ui().access();
   auto find = [&](gui::Role role, std::string_view name) { return reader.find(role, name); };
@@ -35,11 +35,11 @@ TEST(BoardAccessFrame, TheReaderWalksTheCellsAndActivatesOne) {
   // The default action on E5 plays there as a click would; the status line follows.
   const auto* e5 = find(gui::Role::Cell, "E5");
   ASSERT_NE(e5, nullptr);
-  const auto root = g.app().current_node();
+  const auto root = g.app().view().current_node();
   ask(e5->id);
   g.frames(2);
-  ASSERT_NE(g.app().current_node(), root);
-  const auto& move = g.app().game().node(g.app().current_node()).move;
+  ASSERT_NE(g.app().view().current_node(), root);
+  const auto& move = g.app().view().game().node(g.app().view().current_node()).move;
   ASSERT_TRUE(move);
   EXPECT_EQ(move->color, game::Color::White);
   EXPECT_EQ(move->point, (game::Point{4, 4}));
@@ -53,7 +53,7 @@ TEST(BoardAccessFrame, TheReaderWalksTheCellsAndActivatesOne) {
   ASSERT_NE(a1, nullptr);
   ask(a1->id);
   g.frames(2);
-  EXPECT_EQ(g.app().game().board_at(g.app().current_node())->at({0, 8}), 1);
+  EXPECT_EQ(g.app().view().game().board_at(g.app().view().current_node())->at({0, 8}), 1);
 }
 
 }  // namespace

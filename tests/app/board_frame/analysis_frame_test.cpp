@@ -56,14 +56,14 @@ class BoardAnalysis : public ::testing::Test {
     const std::string record = "(;SZ[19]KM[6.5];B[pd]" + tva(line) + ";W[dp])";
     g.harness().startup.sgf = g.harness().write_file("g.sgf", record);
     g.start();
-    ASSERT_TRUE(g.frames_until([&] { return app().game().main_line().size() == 3; }, 500));
-    app().select_node(app().game().main_line().at(1));
+    ASSERT_TRUE(g.frames_until([&] { return app().view().game().main_line().size() == 3; }, 500));
+    app().select_node(app().view().game().main_line().at(1));
     app().key_board_view().hover_pv = true;
     g.frames(2);
   }
   app::App& app() { return g.app(); }
   gui::Vec2 at(Vertex v) {
-    const auto& geo = *app().states().board_area.key_geometry;
+    const auto& geo = *app().view().states().board_area.key_geometry;
     const auto p = geo.to_screen(v.x, v.y);
     return {p.x, p.y};
   }
@@ -141,12 +141,12 @@ TEST_F(BoardAnalysis, AnEditRebuildsTheShownPreview) {
   g.frames(3);
   ASSERT_TRUE(state().preview.has_value());
   EXPECT_EQ(state().previews_built, 1U);  // one replay while nothing changes
-  const auto node = app().current_node();
+  const auto node = app().view().current_node();
   ASSERT_TRUE(app().apply_edit(game::SetComment{node, "edited"}));
   g.frames(3);
   ASSERT_TRUE(state().preview.has_value());
   EXPECT_EQ(state().previews_built, 2U);  // replayed once, on the first frame after the edit
-  EXPECT_EQ(state().preview->stamp, app().game().change_count());
+  EXPECT_EQ(state().preview->stamp, app().view().game().change_count());
 }
 
 TEST_F(BoardAnalysis, AnotherDocumentDropsThePreviewAndTheAreaMemory) {
@@ -156,12 +156,12 @@ TEST_F(BoardAnalysis, AnotherDocumentDropsThePreviewAndTheAreaMemory) {
   g.harness().advance(std::chrono::milliseconds(200));
   g.frame();
   ASSERT_TRUE(state().preview.has_value());
-  const auto before = app().document().id;
+  const auto before = app().view().document().id;
   app().open_path(g.harness().write_file("other.sgf", "(;SZ[19];B[aa];W[bb])"));
-  ASSERT_TRUE(g.frames_until([&] { return app().document().id != before; }, 500));
+  ASSERT_TRUE(g.frames_until([&] { return app().view().document().id != before; }, 500));
   g.frames(2);
   EXPECT_FALSE(state().preview.has_value());
-  EXPECT_EQ(state().document, app().document().id);
+  EXPECT_EQ(state().document, app().view().document().id);
   EXPECT_FALSE(state().dwell.candidate.has_value());
 }
 
@@ -198,14 +198,14 @@ TEST(HoverSlots, TheBoardsDrawTheHoveredMoveAndShowTheHoveredPosition) {
   g.harness().startup.sgf = g.harness().write_file("h.sgf", "(;SZ[9];B[aa];W[bb];B[cc];W[dd])");
   g.start();
   auto& a = g.app();
-  ASSERT_TRUE(g.frames_until([&] { return a.game().main_line().size() == 5; }, 500));
-  const auto line = a.game().main_line();
+  ASSERT_TRUE(g.frames_until([&] { return a.view().game().main_line().size() == 5; }, 500));
+  const auto line = a.view().game().main_line();
   a.select_node(line.at(1));
   a.key_board_view().numbers = docking::MoveNumbers::All;
   g.frames(2);
   // A number painted on the key board at the point.
   auto number_at = [&](std::string_view text, std::uint8_t x, std::uint8_t y) {
-    const auto& geo = *a.states().board_area.key_geometry;
+    const auto& geo = *a.view().states().board_area.key_geometry;
     const auto p = geo.to_screen(x, y);
     for (const auto& run : g.painted_runs())
       if (run.text == text && run.bounds.contains(gui::Vec2{p.x, p.y})) return true;
@@ -216,7 +216,7 @@ TEST(HoverSlots, TheBoardsDrawTheHoveredMoveAndShowTheHoveredPosition) {
   auto hover = [&](std::optional<game::NodeKey> move, std::optional<game::NodeKey> position) {
     {
       app::HoverSlotsState& s = a.states_mut().hover_slots;
-      s.moves_frame = a.frame();
+      s.moves_frame = a.view().frame();
       s.moves_move = move;
       s.moves_position = position;
     }
@@ -241,7 +241,7 @@ TEST(HoverSlots, TheBoardsDrawTheHoveredMoveAndShowTheHoveredPosition) {
 TEST_F(BoardAnalysis, GuessModeHidesEveryPreview) {
   open({D4, C3, D3});
   app().run_command(app::command::Plain{app::PlainCommand::ToggleGuess});
-  ASSERT_TRUE(app().guess_mode());
+  ASSERT_TRUE(app().view().guess_mode());
   g.move(at(D4));
   g.frame();
   g.harness().advance(std::chrono::milliseconds(300));
@@ -305,7 +305,7 @@ TEST_F(BoardAnalysis, AForesightAreaInSightPlaysItsLitLineOnTheBoard) {
   windows.main_tree() = docking::DockTree::make(
       docking::AreaView::of(docking::Editor::of(docking::EditorKind::board)));
   g.frames(3);
-  auto panel_open = [&] { return app().states().line_requests.preview_panel_open; };
+  auto panel_open = [&] { return app().view().states().line_requests.preview_panel_open; };
   EXPECT_FALSE(panel_open());
   auto rest_on_d4 = [&] {
     g.move(at(D4));
@@ -353,7 +353,7 @@ TEST_F(BoardAnalysis, AForesightAreaInSightPlaysItsLitLineOnTheBoard) {
 
 TEST_F(BoardAnalysis, TheEngineChoiceReplacesTheMovePlayed) {
   open({D4, C3, D3});
-  const auto line = app().game().main_line();
+  const auto line = app().view().game().main_line();
   struct Case {
     const char* name;
     game::NodeKey node;
@@ -386,12 +386,12 @@ TEST_F(BoardAnalysis, TheEngineChoiceReplacesTheMovePlayed) {
 
 TEST_F(BoardAnalysis, AMiddleClickKeepsTheLineReusingTheExistingMove) {
   open({D4, C3, D3});
-  const auto steps = app().history().undo_steps().size();
+  const auto steps = app().view().history().undo_steps().size();
   g.click_at(at(D4), gui::PointerButton::Middle);
   g.frames(2);
-  EXPECT_EQ(app().history().undo_steps().size(), steps + 2);
-  const auto& game = app().game();
-  const auto& m = game.node_move(app().current_node());
+  EXPECT_EQ(app().view().history().undo_steps().size(), steps + 2);
+  const auto& game = app().view().game();
+  const auto& m = game.node_move(app().view().current_node());
   ASSERT_TRUE(m.has_value());
   EXPECT_EQ(m->point, (game::Point{3, 16}));
   // D4 was reused: Q16 still has one child.
@@ -400,14 +400,14 @@ TEST_F(BoardAnalysis, AMiddleClickKeepsTheLineReusingTheExistingMove) {
 
 TEST_F(BoardAnalysis, AnIllegalMoveStopsTheVariationWithANotice) {
   open({D4, C3, C3, D3});
-  const auto steps = app().history().undo_steps().size();
+  const auto steps = app().view().history().undo_steps().size();
   g.click_at(at(D4), gui::PointerButton::Middle);
   g.frames(2);
-  EXPECT_EQ(app().history().undo_steps().size(), steps + 1);  // C3 only
-  const auto& m = app().game().node_move(app().current_node());
+  EXPECT_EQ(app().view().history().undo_steps().size(), steps + 1);  // C3 only
+  const auto& m = app().view().game().node_move(app().view().current_node());
   ASSERT_TRUE(m.has_value());
   EXPECT_EQ(m->point, (game::Point{2, 16}));
-  EXPECT_FALSE(app().notices().items().empty());
+  EXPECT_FALSE(app().view().notices().items().empty());
 }
 
 }  // namespace

@@ -104,7 +104,7 @@ class DrawDrags : public ::testing::Test {
   void SetUp() override {
     g.harness().startup.sgf = g.harness().write_file("g.sgf", "(;GM[1]FF[4]SZ[9];B[ee];W[cc])");
     g.start();
-    ASSERT_TRUE(g.frames_until([&] { return app().game().width() == 9; }, 500));
+    ASSERT_TRUE(g.frames_until([&] { return app().view().game().width() == 9; }, 500));
     g.frames(2);
   }
   app::App& app() { return g.app(); }
@@ -113,13 +113,15 @@ class DrawDrags : public ::testing::Test {
     g.frames(1);
   }
   gui::Vec2 at(float x, float y) {
-    const auto& geo = *app().states().board_area.key_geometry;
+    const auto& geo = *app().view().states().board_area.key_geometry;
     const auto a = geo.to_screen(0, 0);
     const auto b = geo.to_screen(1, 1);
     return {a.x + (b.x - a.x) * x, a.y + (b.y - a.y) * y};
   }
-  std::vector<Drawing> drawings() { return app().game().node(app().current_node()).drawings(); }
-  std::size_t steps() { return app().history().undo_steps().size(); }
+  std::vector<Drawing> drawings() {
+    return app().view().game().node(app().view().current_node()).drawings();
+  }
+  std::size_t steps() { return app().view().history().undo_steps().size(); }
 };
 
 TEST_F(DrawDrags, ALineIsOneStepInThePalettesColourAndShiftSnapsItsEnds) {
@@ -134,7 +136,7 @@ TEST_F(DrawDrags, ALineIsOneStepInThePalettesColourAndShiftSnapsItsEnds) {
   ASSERT_NE(line, nullptr);
   EXPECT_NEAR(line->to.x, 6.2F, 0.05F);
   EXPECT_EQ(line->color, (game::Rgb{0x30, 0x70, 0xe0})) << "the palette's first";
-  EXPECT_FALSE(app().states().draw_drag.drag);
+  EXPECT_FALSE(app().view().states().draw_drag.drag);
   // With Shift held both ends land on intersections.
   g.key(gui::KeyEvent{LEFT_SHIFT, true, false, {.shift = true}});
   g.frame();
@@ -153,7 +155,7 @@ TEST_F(DrawDrags, ALineIsOneStepInThePalettesColourAndShiftSnapsItsEnds) {
 }
 
 TEST_F(DrawDrags, ARectangleGrabbedByItsEdgeResizesElsewhereANewOneStarts) {
-  ASSERT_TRUE(app().apply_edit(game::SetDrawings{app().current_node(), RECT}));
+  ASSERT_TRUE(app().apply_edit(game::SetDrawings{app().view().current_node(), RECT}));
   tool(Tool::Rect);
   g.drag(at(5.2F, 3.5F), at(7.2F, 3.5F), 4);
   g.frames(1);
@@ -170,7 +172,7 @@ TEST_F(DrawDrags, ARectangleGrabbedByItsEdgeResizesElsewhereANewOneStarts) {
 
 TEST_F(DrawDrags, AShadeMovesAsAWholeAndAPenStrokeShowsUntilItsRelease) {
   ASSERT_TRUE(app().apply_edit(
-      game::SetDrawings{app().current_node(), {Drawing{d::Shade{{}, {1, 1}, {3, 3}}}}}));
+      game::SetDrawings{app().view().current_node(), {Drawing{d::Shade{{}, {1, 1}, {3, 3}}}}}));
   tool(Tool::Shade);
   g.drag(at(2, 2), at(4, 2), 4);
   g.frames(1);
@@ -182,7 +184,7 @@ TEST_F(DrawDrags, AShadeMovesAsAWholeAndAPenStrokeShowsUntilItsRelease) {
 
   // A pen stroke is shown while it runs and written at the release; a step away drops it.
   tool(Tool::Pen);
-  const auto node = app().current_node();
+  const auto node = app().view().current_node();
   g.move(at(6, 6));
   g.frame();
   g.push(gui::PointerButtonEvent{gui::PointerButton::Primary, true, {at(6, 6).x, at(6, 6).y}, {}});
@@ -191,15 +193,15 @@ TEST_F(DrawDrags, AShadeMovesAsAWholeAndAPenStrokeShowsUntilItsRelease) {
     g.move(at(x, 6));
     g.frame();
   }
-  ASSERT_TRUE(app().states().draw_drag.drag);
+  ASSERT_TRUE(app().view().states().draw_drag.drag);
   EXPECT_EQ(dd::shown_drawings(app(), node).size(), 2U);
   EXPECT_EQ(drawings().size(), 1U) << "nothing written before the release";
   app().perform(keymap::Action::StepBack);
   g.frames(1);
   g.push(gui::PointerButtonEvent{gui::PointerButton::Primary, false, {at(8, 6).x, at(8, 6).y}, {}});
   g.frames(2);
-  EXPECT_FALSE(app().states().draw_drag.drag);
-  EXPECT_EQ(app().game().node(node).drawings().size(), 1U);
+  EXPECT_FALSE(app().view().states().draw_drag.drag);
+  EXPECT_EQ(app().view().game().node(node).drawings().size(), 1U);
 }
 
 TEST_F(DrawDrags, ASwatchClickTakesUpTheLastDrawingToolAndItsColourDraws) {
@@ -209,20 +211,20 @@ TEST_F(DrawDrags, ASwatchClickTakesUpTheLastDrawingToolAndItsColourDraws) {
   EXPECT_EQ(green, "Drawing color #30b050");
   ASSERT_TRUE(g.click(gui::Role::Button, green)) << g.painter_text();
   g.frames(1);
-  EXPECT_EQ(app().active_tool(), Tool::Arrow);
+  EXPECT_EQ(app().view().active_tool(), Tool::Arrow);
   EXPECT_EQ(dd::color_in_force(app()), (game::Rgb{0x30, 0xb0, 0x50}));
   g.drag(at(1, 1), at(4, 4), 4);
   g.frames(1);
   ASSERT_EQ(drawings().size(), 1U);
   EXPECT_TRUE(std::holds_alternative<d::Arrow>(drawings()[0].shape));
   EXPECT_EQ(drawings()[0].color(), (game::Rgb{0x30, 0xb0, 0x50}));
-  EXPECT_TRUE(app().settings().display.recent_drawing_colors.empty())
+  EXPECT_TRUE(app().view().settings().display.recent_drawing_colors.empty())
       << "a palette colour is not recent";
   // With a drawing tool in hand a swatch changes only the colour.
   tool(Tool::Pen);
   ASSERT_TRUE(g.click(gui::Role::Button, i18n::tr("board-pick-swatch", {{"color", "#e03030"}})));
   g.frames(1);
-  EXPECT_EQ(app().active_tool(), Tool::Pen);
+  EXPECT_EQ(app().view().active_tool(), Tool::Pen);
 }
 
 // The Text tool's box: a click opens it focused, Enter writes one step; a click on the text
@@ -234,13 +236,13 @@ TEST_F(DrawDrags, TheTextBoxWritesEditsAndRemovesATextDrawing) {
   const auto before = steps();
   g.click_at(at(4, 4));
   g.frames(2);
-  ASSERT_TRUE(app().states().text_box.box);
+  ASSERT_TRUE(app().view().states().text_box.box);
   ASSERT_NE(g.find(gui::Role::TextField, i18n::tr("board-text-box")), nullptr);
   g.type("hi");
   g.frames(1);
   g.press("Enter");
   g.frames(2);
-  EXPECT_FALSE(app().states().text_box.box);
+  EXPECT_FALSE(app().view().states().text_box.box);
   ASSERT_EQ(drawings().size(), 1U);
   EXPECT_EQ(steps(), before + 1);
   const auto list5 = drawings();
@@ -251,16 +253,16 @@ TEST_F(DrawDrags, TheTextBoxWritesEditsAndRemovesATextDrawing) {
 
   g.click_at(at(4, 4));
   g.frames(2);
-  const auto& box = app().states().text_box.box;
+  const auto& box = app().view().states().text_box.box;
   ASSERT_TRUE(box);
   EXPECT_EQ(box->text, "hi");
-  EXPECT_TRUE(dd::shown_drawings(app(), app().current_node()).empty()) << "the box shows it";
+  EXPECT_TRUE(dd::shown_drawings(app(), app().view().current_node()).empty()) << "the box shows it";
   g.press("Backspace");
   g.frames(2);
   g.press("Backspace");
   g.frames(2);
-  ASSERT_TRUE(app().states().text_box.box);
-  EXPECT_EQ(app().states().text_box.box->text, "");
+  ASSERT_TRUE(app().view().states().text_box.box);
+  EXPECT_EQ(app().view().states().text_box.box->text, "");
   g.press("Enter");
   g.frames(2);
   EXPECT_TRUE(drawings().empty());
@@ -278,19 +280,19 @@ TEST_F(DrawDrags, TheTextBoxWritesEditsAndRemovesATextDrawing) {
   // Another tool closes the open box.
   tool(Tool::Play);
   g.frames(1);
-  EXPECT_FALSE(app().states().text_box.box);
+  EXPECT_FALSE(app().view().states().text_box.box);
 }
 
 // The Move tool carries a text drawing pressed on: shown where it is carried, written at the
 // release as one step, on whole points while Shift is held; a text changed meanwhile is left.
 TEST_F(DrawDrags, TheMoveToolCarriesATextDrawing) {
   namespace td = app::text_drag;
-  const auto node = app().current_node();
+  const auto node = app().view().current_node();
   const Drawing ko{d::Text{{}, {6, 2}, "Ko"}};
   ASSERT_TRUE(app().apply_edit(game::SetDrawings{node, {ko}}));
   tool(Tool::Move);
   const auto before = steps();
-  const game::Board stones = *app().game().board_at(node);
+  const game::Board stones = *app().view().game().board_at(node);
   auto text_at = [&]() -> BoardPos {
     const auto list = drawings();
     const auto* t = list.empty() ? nullptr : std::get_if<d::Text>(&list[0].shape);
@@ -310,7 +312,7 @@ TEST_F(DrawDrags, TheMoveToolCarriesATextDrawing) {
     g.move(at(3.4F, y));
     g.frame();
   }
-  ASSERT_TRUE(app().states().text_drag.drag);
+  ASSERT_TRUE(app().view().states().text_drag.drag);
   EXPECT_EQ(g.ui().cursor(), gui::Cursor::Grabbing);
   EXPECT_EQ(text_at(), (BoardPos{6, 2})) << "nothing written before the release";
   const auto shown = dd::shown_drawings(app(), node);
@@ -319,11 +321,11 @@ TEST_F(DrawDrags, TheMoveToolCarriesATextDrawing) {
   g.push(gui::PointerButtonEvent{
       gui::PointerButton::Primary, false, {at(3.4F, 6.3F).x, at(3.4F, 6.3F).y}, {}});
   g.frames(2);
-  EXPECT_FALSE(app().states().text_drag.drag);
+  EXPECT_FALSE(app().view().states().text_drag.drag);
   EXPECT_NEAR(text_at().x, 3.4F, 0.05F);
   EXPECT_NEAR(text_at().y, 6.3F, 0.05F);
   EXPECT_EQ(steps(), before + 1);
-  EXPECT_TRUE(*app().game().board_at(node) == stones) << "the stones stay";
+  EXPECT_TRUE(*app().view().game().board_at(node) == stones) << "the stones stay";
 
   // With Shift the text lands on the nearest point, kept on the board.
   g.key(gui::KeyEvent{LEFT_SHIFT, true, false, {.shift = true}});
@@ -343,7 +345,7 @@ TEST_F(DrawDrags, TheMoveToolCarriesATextDrawing) {
   g.frame();
   g.move(at(4, 5));
   g.frame();
-  ASSERT_TRUE(app().states().text_drag.drag);
+  ASSERT_TRUE(app().view().states().text_drag.drag);
   ASSERT_TRUE(app().apply_edit(game::SetDrawings{node, {}}));
   g.push(gui::PointerButtonEvent{gui::PointerButton::Primary, false, {at(4, 5).x, at(4, 5).y}, {}});
   g.frames(2);

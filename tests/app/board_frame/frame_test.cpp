@@ -31,16 +31,17 @@ class BoardArea : public ::testing::Test {
     if (!tail.empty()) record.insert(record.rfind(')'), tail);
     g.harness().startup.sgf = g.harness().write_file("g.sgf", record);
     g.start();
-    ASSERT_TRUE(g.frames_until([&] { return app().game().main_line().size() > moves; }, 500));
+    ASSERT_TRUE(
+        g.frames_until([&] { return app().view().game().main_line().size() > moves; }, 500));
     go_to(at);
   }
   void go_to(std::size_t index) {
-    app().select_node(app().game().main_line().at(index));
+    app().select_node(app().view().game().main_line().at(index));
     g.frames(2);
   }
   app::App& app() { return g.app(); }
   docking::DockTree& tree() { return app().windows().main_tree(); }
-  const app::BoardAreaState& state() { return app().states().board_area; }
+  const app::BoardAreaState& state() { return app().view().states().board_area; }
   const game::BoardGeometry& geometry() {
     EXPECT_TRUE(state().key_geometry.has_value());
     return *state().key_geometry;
@@ -49,7 +50,7 @@ class BoardArea : public ::testing::Test {
     const auto p = geometry().to_screen(x, y);
     return {p.x, p.y};
   }
-  std::size_t steps() { return app().history().undo_steps().size(); }
+  std::size_t steps() { return app().view().history().undo_steps().size(); }
   docking::AreaKey board_leaf() { return *tree().find_editor(Editor::of(EditorKind::board)); }
   // Splits the board area in two side by side; answers (left, right).
   std::pair<docking::AreaKey, docking::AreaKey> two_boards() {
@@ -63,7 +64,7 @@ class BoardArea : public ::testing::Test {
   // An area's body on the screen: its layout rectangle moved by the offset the moves table's
   // body shows between the two.
   gui::Rect body_of(docking::AreaKey key) {
-    const auto* table = app().states().area_frame.rects_of(docking::WindowRef::main());
+    const auto* table = app().view().states().area_frame.rects_of(docking::WindowRef::main());
     EXPECT_NE(table, nullptr);
     const auto moves_key = *tree().find_editor(Editor::of(EditorKind::moves));
     const auto lookup = [](std::string_view id, const docking::MessageArgs& args) {
@@ -94,33 +95,34 @@ class BoardArea : public ::testing::Test {
 TEST_F(BoardArea, AClickOnAnEmptyPointPlaysOneMoveAndOnTheNextMoveGoesToIt) {
   open(40, 20);
   const auto before = steps();
-  const auto cur = app().current_node();
+  const auto cur = app().view().current_node();
   // The next move's point: its child becomes current, nothing is added.
-  const auto next = app().game().main_line()[21];
-  const auto p = *app().game().node_move(next)->point;
+  const auto next = app().view().game().main_line()[21];
+  const auto p = *app().view().game().node_move(next)->point;
   g.click_at(at(p.x, p.y));
-  EXPECT_EQ(app().current_node(), next);
+  EXPECT_EQ(app().view().current_node(), next);
   EXPECT_EQ(steps(), before);
   // An empty point (column 18 stays open in the record): one history step, a new child.
   go_to(20);
   g.click_at(at(18, 10));
   EXPECT_EQ(steps(), before + 1);
-  EXPECT_EQ(app().game().parent(app().current_node()), cur);
-  EXPECT_EQ(app().game().node_move(app().current_node())->point, (game::Point{18, 10}));
+  EXPECT_EQ(app().view().game().parent(app().view().current_node()), cur);
+  EXPECT_EQ(app().view().game().node_move(app().view().current_node())->point,
+            (game::Point{18, 10}));
   // An occupied point (the move before) does nothing.
-  const auto now = app().current_node();
-  const auto taken = *app().game().node_move(cur)->point;
+  const auto now = app().view().current_node();
+  const auto taken = *app().view().game().node_move(cur)->point;
   g.click_at(at(taken.x, taken.y));
-  EXPECT_EQ(app().current_node(), now);
+  EXPECT_EQ(app().view().current_node(), now);
   EXPECT_EQ(steps(), before + 1);
 }
 
 TEST_F(BoardArea, APressReleasedOnAnotherPointDoesNothingOnTheSameOneItPlays) {
   open(40, 20);
   const auto before = steps();
-  const auto cur = app().current_node();
+  const auto cur = app().view().current_node();
   g.drag(at(18, 4), at(18, 8));
-  EXPECT_EQ(app().current_node(), cur);
+  EXPECT_EQ(app().view().current_node(), cur);
   EXPECT_EQ(steps(), before);
   // Off and back: the press counts as a click on its point.
   g.move(at(18, 4));
@@ -133,45 +135,46 @@ TEST_F(BoardArea, APressReleasedOnAnotherPointDoesNothingOnTheSameOneItPlays) {
   g.push(gui::PointerButtonEvent{gui::PointerButton::Primary, false, at(18, 4), {}});
   g.frame();
   EXPECT_EQ(steps(), before + 1);
-  EXPECT_EQ(app().game().node_move(app().current_node())->point, (game::Point{18, 4}));
+  EXPECT_EQ(app().view().game().node_move(app().view().current_node())->point,
+            (game::Point{18, 4}));
 }
 
 TEST_F(BoardArea, TheWheelStepsThroughTheGame) {
   open(40, 20);
-  const auto line = app().game().main_line();
+  const auto line = app().view().game().main_line();
   g.move(at(9, 9));
   g.frame();
   // A touchpad's 30 points down: two steps forward, the 6 left over dropped.
   g.push(gui::WheelEvent{{0, -30}, gui::WheelUnit::Points});
   g.frame();
   g.frame();
-  EXPECT_EQ(app().current_node(), line[22]);
+  EXPECT_EQ(app().view().current_node(), line[22]);
   EXPECT_EQ(state().wheel_remainder, 0.0F);
   // A notch up steps back one move.
   g.wheel({0, 1});
   g.frame();
   g.frame();
-  EXPECT_EQ(app().current_node(), line[21]);
+  EXPECT_EQ(app().view().current_node(), line[21]);
   // Over another panel the wheel leaves the game alone.
   g.move({1, 1});
   g.frame();
   g.wheel({0, 1});
   g.frames(2);
-  EXPECT_EQ(app().current_node(), line[21]);
+  EXPECT_EQ(app().view().current_node(), line[21]);
 }
 
 TEST_F(BoardArea, APassShowsANoticeThatAClickOnlyPutsAway) {
   open(30, 0, ";B[]");
-  const auto line = app().game().main_line();
+  const auto line = app().view().game().main_line();
   go_to(line.size() - 1);
   const std::string text = i18n::tr("board-pass-notice", {{"player", "black"}});
   ASSERT_TRUE(g.painted(text)) << g.painter_text();
   const auto before = steps();
-  const auto cur = app().current_node();
+  const auto cur = app().view().current_node();
   ASSERT_TRUE(g.click_text(text));
   g.frame();
   EXPECT_FALSE(g.painted(text));
-  EXPECT_EQ(app().current_node(), cur);
+  EXPECT_EQ(app().view().current_node(), cur);
   EXPECT_EQ(steps(), before);
   // Away and back: the notice shows again.
   go_to(line.size() - 2);
@@ -181,7 +184,7 @@ TEST_F(BoardArea, APassShowsANoticeThatAClickOnlyPutsAway) {
   const auto box = *g.painted_at(text);
   g.drag(box.center(), at(18, 2));
   EXPECT_EQ(steps(), before);
-  EXPECT_EQ(app().current_node(), cur);
+  EXPECT_EQ(app().view().current_node(), cur);
 }
 
 TEST_F(BoardArea, KeysActOnTheBoardUnderThePointerElseTheFirstDrawn) {
@@ -196,7 +199,7 @@ TEST_F(BoardArea, KeysActOnTheBoardUnderThePointerElseTheFirstDrawn) {
   g.frames(2);
   EXPECT_TRUE(tree().leaf(right)->view.orientation.mirrored);
   EXPECT_FALSE(tree().leaf(left)->view.orientation.mirrored);
-  EXPECT_TRUE(app().board_view().orientation.mirrored);
+  EXPECT_TRUE(app().view().board_view().orientation.mirrored);
   // The pointer over no board: the first board drawn takes the keys.
   g.move({2, 2});
   g.frames(2);
@@ -332,8 +335,10 @@ TEST_F(TallBoard, TurnedOnceItLays19AcrossAndAClickStillLandsOnItsPoint) {
     // D4 of this board (column 3, row 15) played by a click where the geometry shows it.
     const auto d4 = geo.to_screen(3, 15);
     g.click_at({d4.x, d4.y});
-    ASSERT_TRUE(app().game().node_move(app().current_node())) << c.name;
-    EXPECT_EQ(app().game().node_move(app().current_node())->point, (game::Point{3, 15})) << c.name;
+    ASSERT_TRUE(app().view().game().node_move(app().view().current_node())) << c.name;
+    EXPECT_EQ(app().view().game().node_move(app().view().current_node())->point,
+              (game::Point{3, 15}))
+        << c.name;
   }
 }
 
@@ -348,18 +353,19 @@ TEST_F(OwnBoard, AClickReachesTheGameOnlyThroughTheCommandSink) {
   g.frames(2);
   ASSERT_TRUE(state().key_geometry);
   const auto d4 = state().key_geometry->to_screen(3, 15);
-  const auto before = app().current_node();
-  const auto changes = app().game().change_count();
+  const auto before = app().view().current_node();
+  const auto changes = app().view().game().change_count();
   g.click_at({d4.x, d4.y});
-  EXPECT_EQ(app().current_node(), before);
-  EXPECT_EQ(app().game().change_count(), changes);
+  EXPECT_EQ(app().view().current_node(), before);
+  EXPECT_EQ(app().view().game().change_count(), changes);
   EXPECT_GT(dropped.dropped(), 0U);
 
   drop_commands = false;
   g.frames(1);
   g.click_at({d4.x, d4.y});
-  ASSERT_TRUE(app().game().node_move(app().current_node()));
-  EXPECT_EQ(app().game().node_move(app().current_node())->point, (game::Point{3, 15}));
+  ASSERT_TRUE(app().view().game().node_move(app().view().current_node()));
+  EXPECT_EQ(app().view().game().node_move(app().view().current_node())->point,
+            (game::Point{3, 15}));
 }
 
 TEST_F(OwnBoard, AZeroSizeAreaDrawsNothingAndGivesTheKeysNoBoard) {

@@ -41,11 +41,11 @@ struct QuizBoard {
     g.harness().startup.sgf = g.harness().write_file("q.sgf", record);
     g.start();
     g.harness().engine_state(engine::state::Ready{});
-    EXPECT_TRUE(g.frames_until([&] { return app().game().main_line().size() == 3; }, 500));
-    app().select_node(app().game().root());
-    opinion(app().game().root());
+    EXPECT_TRUE(g.frames_until([&] { return app().view().game().main_line().size() == 3; }, 500));
+    app().select_node(app().view().game().root());
+    opinion(app().view().game().root());
     app().run_command(app::command::Plain{app::PlainCommand::ToggleGuess});
-    EXPECT_TRUE(app().guess_mode());
+    EXPECT_TRUE(app().view().guess_mode());
     g.frames(2);
   }
   void opinion(game::NodeKey node) {
@@ -67,9 +67,9 @@ struct QuizBoard {
     }
   }
   app::App& app() { return g.app(); }
-  const analysis::quiz::Quiz& quiz() { return app().states().quiz.quiz; }
+  const analysis::quiz::Quiz& quiz() { return app().view().states().quiz.quiz; }
   gui::Vec2 at(Vertex v) {
-    const auto& geo = *app().states().board_area.key_geometry;
+    const auto& geo = *app().view().states().board_area.key_geometry;
     const auto p = geo.to_screen(v.x, v.y);
     return {p.x, p.y};
   }
@@ -94,7 +94,7 @@ TEST(GuessQuiz, AGuessIsJudgedAgainstTheBestWithinAMargin) {
     SCOPED_TRACE(::testing::Message() << int(c.guess.x) << "," << int(c.guess.y));
     QuizBoard b;
     EXPECT_TRUE(app::quiz_flow::hides_analysis(b.app()));
-    const auto before = b.app().game().node_count();
+    const auto before = b.app().view().game().node_count();
     b.click(c.guess);
     ASSERT_NE(b.verdict(), nullptr);
     EXPECT_NEAR(b.verdict()->guess_loss, c.loss, 1e-6);
@@ -104,12 +104,12 @@ TEST(GuessQuiz, AGuessIsJudgedAgainstTheBestWithinAMargin) {
     EXPECT_EQ(b.quiz().tally().guesses, 1U);
     EXPECT_EQ(b.quiz().tally().best, c.best ? 1U : 0U);
     // The click changed nothing in the game, the board stays, and the analysis shows again.
-    EXPECT_EQ(b.app().game().node_count(), before);
-    EXPECT_EQ(b.app().current_node(), b.app().game().root());
+    EXPECT_EQ(b.app().view().game().node_count(), before);
+    EXPECT_EQ(b.app().view().current_node(), b.app().view().game().root());
     EXPECT_FALSE(app::quiz_flow::hides_analysis(b.app()));
     // After a verdict a click with the Play tool plays again: the game's move goes on.
     b.click(Q16);
-    EXPECT_EQ(b.app().current_node(), b.app().game().main_line().at(1));
+    EXPECT_EQ(b.app().view().current_node(), b.app().view().game().main_line().at(1));
     EXPECT_TRUE(std::holds_alternative<Awaiting>(b.quiz().state()));
   }
 }
@@ -131,7 +131,7 @@ TEST(GuessQuiz, AnUnreadPointIsSearchedFirstAndScoredWhenTheAnswerComes) {
   const auto* thinking = std::get_if<Thinking>(&b.quiz().state());
   ASSERT_NE(thinking, nullptr);
   EXPECT_EQ(thinking->guess, K10);
-  EXPECT_TRUE(b.app().quiz_pending());
+  EXPECT_TRUE(b.app().view().quiz_pending());
   EXPECT_TRUE(app::quiz_flow::hides_analysis(b.app()));
   // One query for the position with the guess played first.
   const auto queries = b.g.harness().queries();
@@ -151,39 +151,39 @@ TEST(GuessQuiz, AnUnreadPointIsSearchedFirstAndScoredWhenTheAnswerComes) {
   EXPECT_EQ(b.verdict()->guess, K10);
   EXPECT_EQ(b.quiz().tally().guesses, 1U);
   EXPECT_EQ(b.quiz().tally().best, 0U);
-  EXPECT_FALSE(b.app().quiz_pending());
+  EXPECT_FALSE(b.app().view().quiz_pending());
 }
 
 TEST(GuessQuiz, ClicksThatAreNoGuessLeaveTheQuizWaiting) {
   QuizBoard b;
   // After Black's Q16, White to move: a click on the stone is no guess.
-  const auto after = b.app().game().main_line().at(1);
+  const auto after = b.app().view().game().main_line().at(1);
   b.app().select_node(after);
   b.g.frame();
-  const auto notices = b.app().notices().items().size();
-  const auto nodes = b.app().game().node_count();
+  const auto notices = b.app().view().notices().items().size();
+  const auto nodes = b.app().view().game().node_count();
   b.click(Q16);  // a stone: ignored without a word
   EXPECT_TRUE(std::holds_alternative<Awaiting>(b.quiz().state()));
-  EXPECT_EQ(b.app().notices().items().size(), notices);
-  EXPECT_EQ(b.app().game().node_count(), nodes);
+  EXPECT_EQ(b.app().view().notices().items().size(), notices);
+  EXPECT_EQ(b.app().view().game().node_count(), nodes);
   // Off the grid: nothing.
-  const auto& geo = *b.app().states().board_area.key_geometry;
+  const auto& geo = *b.app().view().states().board_area.key_geometry;
   const auto corner = geo.to_screen(0, 0);
   b.g.click_at({corner.x - geo.cell * 0.9F, corner.y - geo.cell * 0.9F});
   b.g.frame();
   EXPECT_TRUE(std::holds_alternative<Awaiting>(b.quiz().state()));
   EXPECT_EQ(b.quiz().tally().guesses, 0U);
-  EXPECT_EQ(b.app().game().node_count(), nodes);
+  EXPECT_EQ(b.app().view().game().node_count(), nodes);
 }
 
 TEST(GuessQuiz, ASuicideGuessWarnsAndTheQuizWaitsOn) {
   // White stones on B19 and A18 make A19 suicide for Black.
   QuizBoard b(false, "(;SZ[19]KM[6.5]AW[ba][ab];B[pd];W[dp])");
-  const auto notices = b.app().notices().items().size();
+  const auto notices = b.app().view().notices().items().size();
   b.click(Vertex::at(0, 0));
   EXPECT_TRUE(std::holds_alternative<Awaiting>(b.quiz().state()));
-  ASSERT_EQ(b.app().notices().items().size(), notices + 1);
-  EXPECT_EQ(b.app().notices().items().back().kind, notices::NoticeKind::Warning);
+  ASSERT_EQ(b.app().view().notices().items().size(), notices + 1);
+  EXPECT_EQ(b.app().view().notices().items().back().kind, notices::NoticeKind::Warning);
   EXPECT_EQ(b.quiz().tally().guesses, 0U);
 }
 
@@ -196,7 +196,7 @@ TEST(GuessQuiz, AFailedSearchOfTheGuessPutsTheQuizBackToWaiting) {
   b.g.harness().fail(ids.back(), "the engine refused");
   b.g.frame();
   EXPECT_TRUE(std::holds_alternative<Awaiting>(b.quiz().state()));
-  EXPECT_FALSE(b.app().quiz_pending());
+  EXPECT_FALSE(b.app().view().quiz_pending());
   EXPECT_EQ(b.quiz().tally().guesses, 0U);
   // Stop while a guess is searched does the same.
   b.click(K10);
@@ -212,14 +212,14 @@ TEST(GuessQuiz, TheAutomaticStepWaits800MsAndStopsAtTheEndOfTheLine) {
   ASSERT_NE(b.verdict(), nullptr);
   b.g.harness().advance(std::chrono::milliseconds(790));
   b.g.frame();
-  EXPECT_EQ(b.app().current_node(), b.app().game().root());
+  EXPECT_EQ(b.app().view().current_node(), b.app().view().game().root());
   b.g.harness().advance(std::chrono::milliseconds(20));
   b.g.frame();
-  EXPECT_EQ(b.app().current_node(), b.app().game().main_line().at(1));
+  EXPECT_EQ(b.app().view().current_node(), b.app().view().game().main_line().at(1));
   EXPECT_TRUE(std::holds_alternative<Awaiting>(b.quiz().state()));
 
   // At the end of the line the verdict stays.
-  const auto last = b.app().game().main_line().back();
+  const auto last = b.app().view().game().main_line().back();
   b.app().select_node(last);
   b.opinion(last);
   b.g.frame();
@@ -228,7 +228,7 @@ TEST(GuessQuiz, TheAutomaticStepWaits800MsAndStopsAtTheEndOfTheLine) {
   EXPECT_FALSE(b.verdict()->game_move.has_value());
   b.g.harness().advance(std::chrono::milliseconds(900));
   b.g.frames(2);
-  EXPECT_EQ(b.app().current_node(), last);
+  EXPECT_EQ(b.app().view().current_node(), last);
   EXPECT_NE(b.verdict(), nullptr);
 
   // Turning the mode off and on again starts the tally from zero.
@@ -241,7 +241,7 @@ TEST(GuessQuiz, TheAutomaticStepWaits800MsAndStopsAtTheEndOfTheLine) {
 // The marks of a verdict and of a searched guess, as the painter records them.
 TEST(GuessQuiz, TheBoardMarksTheGuessTheBestAndTheGamesMove) {
   QuizBoard b;
-  const auto& geo = *b.app().states().board_area.key_geometry;
+  const auto& geo = *b.app().view().states().board_area.key_geometry;
   const float c = geo.cell;
   auto centre = [&](Vertex v) {
     const auto p = geo.to_screen(v.x, v.y);
@@ -257,10 +257,10 @@ TEST(GuessQuiz, TheBoardMarksTheGuessTheBestAndTheGamesMove) {
   const gui::Color mint = gui::rgb(130, 240, 195);
 
   // Nothing while the quiz waits.
-  EXPECT_FALSE(app::quiz_flow::marks(b.app(), b.app().current_node()).has_value());
+  EXPECT_FALSE(app::quiz_flow::marks(b.app(), b.app().view().current_node()).has_value());
 
   b.click(C3);
-  auto marks = app::quiz_flow::marks(b.app(), b.app().current_node());
+  auto marks = app::quiz_flow::marks(b.app(), b.app().view().current_node());
   ASSERT_TRUE(marks.has_value());
   {
     // No marker on the board: the guess ring at 0.92 of the stone, the mint ring on the best
@@ -296,7 +296,7 @@ TEST(GuessQuiz, TheBoardMarksTheGuessTheBestAndTheGamesMove) {
   // A guess being searched: one faint ring, no shadow, nothing else.
   QuizBoard s;
   s.click(K10);
-  auto judging = app::quiz_flow::marks(s.app(), s.app().current_node());
+  auto judging = app::quiz_flow::marks(s.app(), s.app().view().current_node());
   ASSERT_TRUE(judging.has_value());
   EXPECT_TRUE(judging->judging);
   gui::RecordingPainter p;
@@ -308,7 +308,7 @@ TEST(GuessQuiz, TheBoardMarksTheGuessTheBestAndTheGamesMove) {
 
   // With the Count tool in hand the board marks nothing for the quiz.
   s.app().run_command(app::command::SelectTool{app::Tool::Score});
-  EXPECT_FALSE(app::quiz_flow::marks(s.app(), s.app().current_node()).has_value());
+  EXPECT_FALSE(app::quiz_flow::marks(s.app(), s.app().view().current_node()).has_value());
 }
 
 }  // namespace

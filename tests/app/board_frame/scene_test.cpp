@@ -29,12 +29,12 @@ TEST(MainScene, TheBoardShowsItsStarPointsAndStonesAtTheirPoints) {
         ui.request_repaint();
         app::App* a = w.app();
         if (a == nullptr) return true;
-        if (const auto& g = a->states().board_area.key_geometry) {
+        if (const auto& g = a->view().states().board_area.key_geometry) {
           geometry = *g;
-          board = a->game().board_at(a->current_node());
-          const auto line = a->game().main_line();
+          board = a->view().game().board_at(a->view().current_node());
+          const auto line = a->view().game().main_line();
           for (std::size_t i = 0; i < line.size(); ++i)
-            if (line[i] == a->current_node()) index = i;
+            if (line[i] == a->view().current_node()) index = i;
         }
         return true;
       },

@@ -40,15 +40,16 @@ struct Board {
     g.harness().startup.sgf =
         g.harness().write_file("g.sgf", "(;GM[1]FF[4]SZ[9]AB[aa][bb]AW[ba][ca]LB[gi:A][hi:B])");
     g.start();
-    check(g.frames_until([&] { return app().game().width() == 9; }, 500), "the record opened");
+    check(g.frames_until([&] { return app().view().game().width() == 9; }, 500),
+          "the record opened");
     g.frames(2);
-    start = *app().game().board_at(app().current_node());
-    start_markup = app().game().node(app().current_node()).markup();
+    start = *app().view().game().board_at(app().view().current_node());
+    start_markup = app().view().game().node(app().view().current_node()).markup();
   }
   tavro::app::App& app() { return g.app(); }
   // A point of the board in screen space, from a position in points (-1 to 10: off the board too).
   tavro::gui::Vec2 at(float x, float y) {
-    const auto& geometry = *app().states().board_area.key_geometry;
+    const auto& geometry = *app().view().states().board_area.key_geometry;
     const auto a = geometry.to_screen(0, 0);
     const auto b = geometry.to_screen(1, 1);
     return {a.x + (b.x - a.x) * x, a.y + (b.y - a.y) * y};
@@ -57,7 +58,7 @@ struct Board {
     g.key(tavro::gui::KeyEvent{LEFT_SHIFT, down, false, {.shift = down}});
     g.frame();
   }
-  std::size_t steps() { return app().history().undo_steps().size(); }
+  std::size_t steps() { return app().view().history().undo_steps().size(); }
 };
 
 float place(FuzzedDataProvider& in) {
@@ -84,8 +85,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       b.g.drag(from, b.at(place(in), place(in)), in.ConsumeIntegralInRange<int>(1, 4));
     }
     if (with_shift) b.shift(false);
-    check(b.app().game().is_attached(b.app().current_node()), "the current node is in the game");
-    check(b.app().game().board_at(b.app().current_node()) != nullptr, "the position is legal");
+    check(b.app().view().game().is_attached(b.app().view().current_node()),
+          "the current node is in the game");
+    check(b.app().view().game().board_at(b.app().view().current_node()) != nullptr,
+          "the position is legal");
   }
   b.app().run_command(tavro::app::command::SelectTool{Tool::Play});
   b.g.frames(1);
@@ -97,8 +100,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     b.g.frames(1);
   }
   check(b.steps() == begin, "every edit was undone");
-  check(*b.app().game().board_at(b.app().current_node()) == b.start, "the board is back");
-  check(b.app().game().node(b.app().current_node()).markup() == b.start_markup,
+  check(*b.app().view().game().board_at(b.app().view().current_node()) == b.start,
+        "the board is back");
+  check(b.app().view().game().node(b.app().view().current_node()).markup() == b.start_markup,
         "the marks are back");
   return 0;
 }

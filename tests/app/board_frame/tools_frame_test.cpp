@@ -28,7 +28,7 @@ class BoardTools : public ::testing::Test {
   void open(std::string record = "(;GM[1]FF[4]SZ[9]AB[aa][bb]AW[ba][ca]LB[gi:A][hi:B])") {
     g.harness().startup.sgf = g.harness().write_file("g.sgf", record);
     g.start();
-    ASSERT_TRUE(g.frames_until([&] { return app().game().width() == 9; }, 500));
+    ASSERT_TRUE(g.frames_until([&] { return app().view().game().width() == 9; }, 500));
     g.frames(2);
   }
   app::App& app() { return g.app(); }
@@ -37,8 +37,8 @@ class BoardTools : public ::testing::Test {
     g.frames(1);
   }
   const game::BoardGeometry& geometry() {
-    EXPECT_TRUE(app().states().board_area.key_geometry.has_value());
-    return *app().states().board_area.key_geometry;
+    EXPECT_TRUE(app().view().states().board_area.key_geometry.has_value());
+    return *app().view().states().board_area.key_geometry;
   }
   gui::Vec2 at(std::uint8_t x, std::uint8_t y) {
     const auto p = geometry().to_screen(x, y);
@@ -54,20 +54,20 @@ class BoardTools : public ::testing::Test {
     g.frame();
   }
   std::uint8_t cell(std::uint8_t x, std::uint8_t y) {
-    return app().game().board_at(app().current_node())->at({x, y});
+    return app().view().game().board_at(app().view().current_node())->at({x, y});
   }
-  std::size_t steps() { return app().history().undo_steps().size(); }
+  std::size_t steps() { return app().view().history().undo_steps().size(); }
   void undo() {
     app().perform(keymap::Action::Undo);
     g.frames(1);
   }
-  game::Markup markup() { return app().game().node(app().current_node()).markup(); }
+  game::Markup markup() { return app().view().game().node(app().view().current_node()).markup(); }
   std::optional<game::Mark> mark_at(std::uint8_t x, std::uint8_t y) {
     for (const auto& e : markup())
       if (e.point == Point{x, y}) return e.mark;
     return std::nullopt;
   }
-  std::string box() { return app().states().label_tool_text.next; }
+  std::string box() { return app().view().states().label_tool_text.next; }
 };
 
 TEST_F(BoardTools, SetupClicksByToolAndShift) {
@@ -171,7 +171,7 @@ TEST_F(BoardTools, LabelsFollowTheBoxAndGiveTheirTextBack) {
   EXPECT_EQ(mark_at(0, 6), std::nullopt);
   EXPECT_EQ(steps(), now);
   bool warned = false;
-  for (const auto& n : app().notices().items())
+  for (const auto& n : app().view().notices().items())
     warned |= n.text.message == "board-notice-label-empty";
   EXPECT_TRUE(warned);
 }
@@ -180,12 +180,14 @@ TEST_F(BoardTools, ADrawingClickRemovesTheLineOverTheShade) {
   open();
   namespace d = game::drawing;
   ASSERT_TRUE(app().apply_edit(game::SetDrawings{
-      app().current_node(),
+      app().view().current_node(),
       {game::Drawing{d::Line{{}, {0, 4}, {8, 4}}}, game::Drawing{d::Shade{{}, {2, 2}, {6, 6}}},
        game::Drawing{d::Rect{{}, {1, 6}, {3, 8}}}}}));
   g.frames(1);
   tool(Tool::Pen);
-  const auto drawings = [&] { return app().game().node(app().current_node()).drawings().size(); };
+  const auto drawings = [&] {
+    return app().view().game().node(app().view().current_node()).drawings().size();
+  };
   g.click_at(at_f(5, 4));  // the line, under the shade in the list
   EXPECT_EQ(drawings(), 2U);
   g.click_at(at_f(2, 7));  // the middle of the rectangle: nothing
@@ -204,7 +206,9 @@ TEST_F(BoardTools, CountClicksToggleTheGroupOrWithShiftTheChain) {
   g.on_draw([](gui::Context&) { ImGui::SetWindowPos("###window score", {1200, 700}); });
   tool(Tool::Score);
   g.frames(2);
-  const auto dead = [&] { return app().game().territory_points(app().current_node()); };
+  const auto dead = [&] {
+    return app().view().game().territory_points(app().view().current_node());
+  };
   const auto has = [&](Point p) {
     const auto d = dead();
     return std::find(d.begin(), d.end(), p) != d.end();
@@ -225,7 +229,7 @@ TEST_F(BoardTools, CountClicksToggleTheGroupOrWithShiftTheChain) {
 
 TEST_F(BoardTools, RandomScriptsKeepTheGameValidAndUndoReturnsIt) {
   open();
-  const auto start = *app().game().board_at(app().current_node());
+  const auto start = *app().view().game().board_at(app().view().current_node());
   const auto start_markup = markup();
   std::mt19937 rng(39);
   const Tool tools[] = {Tool::SetupBlack, Tool::SetupWhite, Tool::Erase, Tool::Triangle,
@@ -246,12 +250,12 @@ TEST_F(BoardTools, RandomScriptsKeepTheGameValidAndUndoReturnsIt) {
              3);
     }
     if (with_shift) shift(false);
-    ASSERT_TRUE(app().game().is_attached(app().current_node()));
+    ASSERT_TRUE(app().view().game().is_attached(app().view().current_node()));
   }
   tool(Tool::Play);
   for (std::size_t n = steps(); n > begin; --n) undo();
   EXPECT_EQ(steps(), begin);
-  EXPECT_EQ(*app().game().board_at(app().current_node()), start);
+  EXPECT_EQ(*app().view().game().board_at(app().view().current_node()), start);
   EXPECT_EQ(markup(), start_markup);
 }
 
@@ -268,20 +272,20 @@ TEST_F(BoardTools, RegionsAreDrawnOnTheBoardAndTheMoveToolsKeysTurnThem) {
   g.frames(1);
   g.drag(at(0, 0), at(1, 1));
   g.frames(1);
-  EXPECT_EQ(app().game().regions(), (std::vector<game::PointRect>{{0, 0, 1, 1}}));
+  EXPECT_EQ(app().view().game().regions(), (std::vector<game::PointRect>{{0, 0, 1, 1}}));
   const auto drawn = steps();
   // A click on a single point replaces the region, a second click takes it off.
   g.click_at(at(5, 5));
-  EXPECT_EQ(app().game().regions(), (std::vector<game::PointRect>{{5, 5, 5, 5}}));
+  EXPECT_EQ(app().view().game().regions(), (std::vector<game::PointRect>{{5, 5, 5, 5}}));
   g.click_at(at(5, 5));
-  EXPECT_TRUE(app().game().regions().empty());
+  EXPECT_TRUE(app().view().game().regions().empty());
   EXPECT_EQ(steps(), drawn + 2);
   g.drag(at(0, 0), at(1, 1));
   g.frames(1);
   // A drag over the whole board is no region.
   g.drag(at_f(-1, -1), at(8, 8));
   g.frames(1);
-  EXPECT_TRUE(app().game().regions().empty());
+  EXPECT_TRUE(app().view().game().regions().empty());
   g.drag(at(0, 0), at(1, 1));
   g.frames(1);
   app().perform(keymap::Action::Region);  // back to plain clicks
@@ -304,18 +308,18 @@ TEST_F(BoardTools, RegionsAreDrawnOnTheBoardAndTheMoveToolsKeysTurnThem) {
 // Exclusions: drawing one removes the regions; one that covers the board is refused.
 TEST_F(BoardTools, AnExclusionRemovesTheRegionsAndMayNotCoverTheBoard) {
   open();
-  ASSERT_TRUE(app().apply_edit(game::SetRegions{{{0, 0, 1, 1}}, {}, app().current_node()}));
+  ASSERT_TRUE(app().apply_edit(game::SetRegions{{{0, 0, 1, 1}}, {}, app().view().current_node()}));
   app().perform(keymap::Action::ExcludeRegion);
   g.frames(1);
   g.drag(at(3, 3), at(4, 4));
   g.frames(1);
-  EXPECT_TRUE(app().game().regions().empty());
-  EXPECT_EQ(app().game().exclusions(), (std::vector<game::PointRect>{{3, 3, 4, 4}}));
+  EXPECT_TRUE(app().view().game().regions().empty());
+  EXPECT_EQ(app().view().game().exclusions(), (std::vector<game::PointRect>{{3, 3, 4, 4}}));
   const auto before = steps();
   g.drag(at_f(-1, -1), at(8, 8));
   g.frames(1);
   EXPECT_EQ(steps(), before);
-  EXPECT_EQ(app().notices().count("board-notice-exclusion-covers-all"), 1U);
+  EXPECT_EQ(app().view().notices().count("board-notice-exclusion-covers-all"), 1U);
 }
 
 }  // namespace
@@ -334,26 +338,26 @@ TEST_F(BoardTools, TheMoveToolDragsAStoneOrTheRegionWithItsStones) {
   EXPECT_EQ(cell(0, 0), 0);
   EXPECT_EQ(cell(3, 5), 1);
   const auto one = steps();
-  ASSERT_TRUE(app().apply_edit(game::SetRegions{{{1, 0, 2, 1}}, {}, app().current_node()}));
+  ASSERT_TRUE(app().apply_edit(game::SetRegions{{{1, 0, 2, 1}}, {}, app().view().current_node()}));
   // B9 white, C9 white and B8 black move with the region, two points down; dragged past the
   // left edge it stops there.
   g.drag(at(2, 0), at(0, 2));
   g.frames(1);
-  EXPECT_EQ(app().game().regions(), (std::vector<game::PointRect>{{0, 2, 1, 3}}));
+  EXPECT_EQ(app().view().game().regions(), (std::vector<game::PointRect>{{0, 2, 1, 3}}));
   EXPECT_EQ(cell(0, 2), 2);
   EXPECT_EQ(cell(1, 2), 2);
   EXPECT_EQ(cell(0, 3), 1);
   EXPECT_EQ(steps(), one + 2);
   undo();
   EXPECT_EQ(cell(1, 0), 2);
-  EXPECT_EQ(app().game().regions(), (std::vector<game::PointRect>{{1, 0, 2, 1}}));
+  EXPECT_EQ(app().view().game().regions(), (std::vector<game::PointRect>{{1, 0, 2, 1}}));
   // With Region: the regions move, the stones stay.
   tool(Tool::Play);
   app().perform(keymap::Action::Region);
   g.frames(1);
   g.drag(at(1, 0), at(5, 0));
   g.frames(1);
-  EXPECT_EQ(app().game().regions(), (std::vector<game::PointRect>{{5, 0, 6, 1}}));
+  EXPECT_EQ(app().view().game().regions(), (std::vector<game::PointRect>{{5, 0, 6, 1}}));
   EXPECT_EQ(cell(1, 0), 2);
 }
 

@@ -32,7 +32,7 @@ class CountWindow : public ::testing::Test {
     g.harness().startup.sgf = g.harness().write_file("count.sgf", RECORD);
     g.start();
     g.ui_states().status.close_popover = true;
-    ASSERT_TRUE(g.frames_until([&] { return g.app().game().width() == 9; }, 500));
+    ASSERT_TRUE(g.frames_until([&] { return g.app().view().game().width() == 9; }, 500));
     auto& tree = g.app().windows().main_tree();
     if (!tree.find_editor(Editor::of(EditorKind::players))) {
       for (auto key : tree.leaves()) {
@@ -43,11 +43,11 @@ class CountWindow : public ::testing::Test {
         break;
       }
     }
-    g.app().select_node(g.app().game().main_line().back());
+    g.app().select_node(g.app().view().game().main_line().back());
     g.frames(3);
   }
-  Tool in_hand() { return g.app().active_tool().value_or(Tool::Play); }
-  app::CountChoice choice() { return g.app().states().count_tool.choice; }
+  Tool in_hand() { return g.app().view().active_tool().value_or(Tool::Play); }
+  app::CountChoice choice() { return g.app().view().states().count_tool.choice; }
 };
 
 TEST_F(CountWindow, OpensWithTheToolAndClosingPutsItDown) {
@@ -65,7 +65,7 @@ TEST_F(CountWindow, OpensWithTheToolAndClosingPutsItDown) {
     EXPECT_NE(g.find(gui::Role::Button, button), nullptr) << button;
 
   // The window stands beside the Count button of the shelf.
-  const auto box = g.app().states().count_tool.button;
+  const auto box = g.app().view().states().count_tool.button;
   ASSERT_TRUE(box.has_value());
   const auto title = g.painted_at("Count: W+15.5");
   ASSERT_TRUE(title.has_value());
@@ -93,16 +93,16 @@ TEST_F(CountWindow, TheSegmentsChooseTheCountingAndSetResultIsOneStep) {
   EXPECT_EQ(choice(), app::CountChoice::ByRules);  // the rules' own counting clears the choice
   EXPECT_TRUE(g.painted("Captures"));
 
-  const auto steps = g.app().history().undo_steps().size();
+  const auto steps = g.app().view().history().undo_steps().size();
   ASSERT_TRUE(g.click(gui::Role::Button, "Set result"));
   g.frames(2);
-  EXPECT_EQ(g.app().game().info().result, "W+15.5");
-  EXPECT_EQ(g.app().history().undo_steps().size(), steps + 1);
+  EXPECT_EQ(g.app().view().game().info().result, "W+15.5");
+  EXPECT_EQ(g.app().view().history().undo_steps().size(), steps + 1);
   EXPECT_EQ(in_hand(), Tool::Score);
   // Now ticked and disabled: another click changes nothing.
   ASSERT_TRUE(g.click(gui::Role::Button, "Set result"));
   g.frames(2);
-  EXPECT_EQ(g.app().history().undo_steps().size(), steps + 1);
+  EXPECT_EQ(g.app().view().history().undo_steps().size(), steps + 1);
 }
 
 TEST_F(CountWindow, ThePlayersRowsNameEachSide) {
@@ -116,7 +116,7 @@ TEST_F(CountWindow, ThePlayersRowsNameEachSide) {
   EXPECT_NE(g.find(gui::Role::Label, "1:02:05 (3)"), nullptr);
   EXPECT_NE(g.find(gui::Role::Label, "0 captures"), nullptr);
   // One move back White is to play.
-  g.app().select_node(*g.app().game().parent(g.app().current_node()));
+  g.app().select_node(*g.app().view().game().parent(g.app().view().current_node()));
   g.frames(2);
   EXPECT_EQ(g.find(gui::Role::Label, "Ben")->value, "To play");
   EXPECT_EQ(g.find(gui::Role::Label, "1:02:05 (3)"), nullptr);
@@ -137,11 +137,11 @@ TEST(CountWindowGuess, TheToolGuessesOnceTheEngineHasReadThePosition) {
       "AB[da][db][dc][dd][de][df][dg][dh][di]AW[ea][eb][ec][ed][ee][ef][eg][eh][ei][bb])");
   g.start();
   g.ui_states().status.close_popover = true;
-  ASSERT_TRUE(g.frames_until([&] { return g.app().game().width() == 9; }, 500));
-  const auto node = g.app().current_node();
+  ASSERT_TRUE(g.frames_until([&] { return g.app().view().game().width() == 9; }, 500));
+  const auto node = g.app().view().current_node();
   g.app().perform(keymap::Action::ToolScore);
   g.frames(3);
-  EXPECT_FALSE(g.app().game().has_territory(node));  // nothing read yet
+  EXPECT_FALSE(g.app().view().game().has_territory(node));  // nothing read yet
   EXPECT_EQ(g.find(gui::Role::Label, "The engine marked 1 group dead."), nullptr);
 
   auto& entry = g.app().session().store().entry_or_default(node);
@@ -152,15 +152,15 @@ TEST(CountWindowGuess, TheToolGuessesOnceTheEngineHasReadThePosition) {
   for (int y = 0; y < 9; ++y)
     for (int x = 0; x < 9; ++x) (*entry.ownership)[y * 9 + x] = x < 4 ? 1.0F : -1.0F;
   g.frames(3);
-  EXPECT_EQ(g.app().game().territory_points(node), (std::vector<game::Point>{{1, 1}}));
+  EXPECT_EQ(g.app().view().game().territory_points(node), (std::vector<game::Point>{{1, 1}}));
   EXPECT_NE(g.find(gui::Role::Label, "The engine marked 1 group dead."), nullptr);
-  EXPECT_FALSE(g.app().document().modified);  // the guess alone leaves the record saved
-  EXPECT_TRUE(g.painted("Count: W+14.5"));    // 27 and one prisoner against 36 and komi
+  EXPECT_FALSE(g.app().view().document().modified);  // the guess alone leaves the record saved
+  EXPECT_TRUE(g.painted("Count: W+14.5"));           // 27 and one prisoner against 36 and komi
 
   // Undone, it is not made again; the status line goes with the marks.
   g.app().perform(keymap::Action::Undo);
   g.frames(3);
-  EXPECT_FALSE(g.app().game().has_territory(node));
+  EXPECT_FALSE(g.app().view().game().has_territory(node));
   EXPECT_EQ(g.find(gui::Role::Label, "The engine marked 1 group dead."), nullptr);
 }
 

@@ -106,7 +106,7 @@ TEST(FileBrowserWindow, FileOpenShowsTheRecordBrowser) {
   b.g.frames(3);
   ASSERT_NE(b.browser(), nullptr);
   EXPECT_EQ(b.model().purpose, PickerKind::Record);
-  EXPECT_TRUE(b.app().window_open(app::WindowId::FileBrowser));
+  EXPECT_TRUE(b.app().view().window_open(app::WindowId::FileBrowser));
   EXPECT_TRUE(b.g.painted("Open Game Record"));
   EXPECT_TRUE(b.g.painted("Open"));
   EXPECT_TRUE(b.g.painted("Cancel"));
@@ -118,7 +118,7 @@ TEST(FileBrowserWindow, FileOpenShowsTheRecordBrowser) {
   ASSERT_TRUE(b.g.click_text("Cancel"));
   b.g.frame();
   EXPECT_EQ(b.browser(), nullptr);
-  EXPECT_FALSE(b.app().window_open(app::WindowId::FileBrowser));
+  EXPECT_FALSE(b.app().view().window_open(app::WindowId::FileBrowser));
 }
 
 TEST(FileBrowserWindow, TypedPaths) {
@@ -145,10 +145,10 @@ TEST(FileBrowserWindow, TypedPaths) {
        [](Bench& b) {
          EXPECT_EQ(b.browser(), nullptr);
          ASSERT_TRUE(b.g.frames_until(
-             [&] { return b.app().document().path == b.root / "games" / "typed.sgf"; }));
+             [&] { return b.app().view().document().path == b.root / "games" / "typed.sgf"; }));
          b.g.frames(2);
          EXPECT_NE(b.g.titles().back().find("typed.sgf"), std::string::npos);
-         EXPECT_EQ(b.app().settings().ui.last_directory, b.root / "games");
+         EXPECT_EQ(b.app().view().settings().ui.last_directory, b.root / "games");
        }},
       {"a model elsewhere: its folder, then selected", PickerKind::Model,
        [](Bench& b) {
@@ -256,7 +256,7 @@ TEST(FileBrowserWindow, ListingKeys) {
        [](Bench& b) {
          ASSERT_NE(b.browser(), nullptr);
          EXPECT_EQ(b.model().selection, b.root / "m" / "a.bin.gz");
-         EXPECT_TRUE(b.app().settings().engine.added_models.empty());
+         EXPECT_TRUE(b.app().view().settings().engine.added_models.empty());
          EXPECT_EQ(files::model_check(b.model(), b.browser()->cache).reason,
                    i18n::tr("files-browser-reading"));
        }},
@@ -295,7 +295,7 @@ TEST(FileBrowserWindow, KeysAreInertWhileABoxHasTheFocus) {
   Bench b;
   write_file(b.root / "f" / "a.sgf", RECORD);
   b.open_at(PickerKind::Record, b.root / "f");
-  const auto move = b.app().current_node();
+  const auto move = b.app().view().current_node();
   ASSERT_TRUE(b.g.click(gui::Role::TextField, "Search"));
   b.g.type("ab");
   b.g.frame();
@@ -307,7 +307,7 @@ TEST(FileBrowserWindow, KeysAreInertWhileABoxHasTheFocus) {
   b.g.frames(2);
   EXPECT_FALSE(b.model().selection);
   // Nor do the listing's keys reach the main window's commands.
-  EXPECT_EQ(b.app().current_node(), move);
+  EXPECT_EQ(b.app().view().current_node(), move);
 }
 
 // The places column is as wide as its edge was dragged, between 110 points and what leaves the
@@ -398,8 +398,8 @@ TEST(FileBrowserOutcomes, PickPerPurpose) {
       b.app().apply_browser_outcome(fo::Pick{model});
       EXPECT_EQ(b.browser(), nullptr);
     }
-    EXPECT_EQ(b.app().settings().engine.added_models, (std::vector<fs::path>{model}));
-    EXPECT_EQ(b.app().settings().ui.recent_folders.model.front(), b.root / "m");
+    EXPECT_EQ(b.app().view().settings().engine.added_models, (std::vector<fs::path>{model}));
+    EXPECT_EQ(b.app().view().settings().ui.recent_folders.model.front(), b.root / "m");
   }
   for (bool from_engine : {false, true}) {
     SCOPED_TRACE(from_engine ? "an executable from the engine window" : "an executable");
@@ -407,12 +407,12 @@ TEST(FileBrowserOutcomes, PickPerPurpose) {
     const auto program = b.root / "e" / "katago";
     write_file(program, "#!/bin/sh\n");
     fs::permissions(program, fs::perms::owner_all);
-    const auto boots = b.app().boot_generation();
+    const auto boots = b.app().view().boot_generation();
     b.app().open_file_browser(PickerKind::Executable, from_engine);
     b.app().apply_browser_outcome(fo::Pick{program});
-    EXPECT_EQ(b.app().settings().engine.executable, program);
-    EXPECT_EQ(b.app().settings().engine.own_executable, program);
-    EXPECT_EQ(b.app().boot_generation() != boots, from_engine);
+    EXPECT_EQ(b.app().view().settings().engine.executable, program);
+    EXPECT_EQ(b.app().view().settings().engine.own_executable, program);
+    EXPECT_EQ(b.app().view().boot_generation() != boots, from_engine);
   }
   {
     SCOPED_TRACE("a record path that is not UTF-8 opens but is not remembered");
@@ -421,9 +421,10 @@ TEST(FileBrowserOutcomes, PickPerPurpose) {
     write_file(folder / "g.sgf", RECORD);
     b.app().open_file_browser(PickerKind::Record);
     b.app().apply_browser_outcome(fo::Pick{folder / "g.sgf"});
-    ASSERT_TRUE(b.g.frames_until([&] { return b.app().document().path == folder / "g.sgf"; }));
-    EXPECT_TRUE(b.app().settings().ui.recent_folders.record.empty());
-    EXPECT_NE(b.app().settings().ui.last_directory, folder);
+    ASSERT_TRUE(
+        b.g.frames_until([&] { return b.app().view().document().path == folder / "g.sgf"; }));
+    EXPECT_TRUE(b.app().view().settings().ui.recent_folders.record.empty());
+    EXPECT_NE(b.app().view().settings().ui.last_directory, folder);
   }
 }
 
@@ -433,10 +434,10 @@ TEST(FileBrowserOutcomes, PreferencesAreWrittenBack) {
   b.open_at(PickerKind::Record, b.root / "p");
   ASSERT_TRUE(b.g.click(gui::Role::Heading, "Date"));
   b.g.frame();
-  EXPECT_EQ(b.app().settings().ui.file_browser.sorts.record.key, settings::SortKey::Date);
+  EXPECT_EQ(b.app().view().settings().ui.file_browser.sorts.record.key, settings::SortKey::Date);
   b.model().prefs.system_collapsed = true;
   b.g.frame();
-  EXPECT_TRUE(b.app().settings().ui.file_browser.system_collapsed);
+  EXPECT_TRUE(b.app().view().settings().ui.file_browser.system_collapsed);
   b.app().close_file_browser();
   b.app().open_file_browser(PickerKind::Record);
   EXPECT_TRUE(b.model().prefs.system_collapsed);
@@ -543,9 +544,9 @@ TEST(FileBrowserViews, SortHeadingsAndCells) {
   ASSERT_TRUE(b.g.click(gui::Role::Heading, "Date ▴"));
   b.g.frame();
   EXPECT_TRUE(b.g.painted("Date ▾"));
-  EXPECT_EQ(b.app().settings().ui.file_browser.sorts.record,
+  EXPECT_EQ(b.app().view().settings().ui.file_browser.sorts.record,
             (settings::Sort{settings::SortKey::Date, false}));
-  EXPECT_EQ(b.app().settings().ui.file_browser.sorts.model, settings::Sort{});
+  EXPECT_EQ(b.app().view().settings().ui.file_browser.sorts.model, settings::Sort{});
 }
 
 TEST(FileBrowserViews, OnlyRowsInViewAreLaidOutAndAFarSelectionIsCentred) {
@@ -645,7 +646,7 @@ TEST(FileBrowserBadInput, NamesAreShownAsTheyAre) {
   // Picking the invalid UTF-8 one opens it by its real bytes.
   b.app().apply_browser_outcome(fo::Pick{dir / (std::string("bad\xfe") + ".sgf")});
   ASSERT_TRUE(b.g.frames_until(
-      [&] { return b.app().document().path == dir / (std::string("bad\xfe") + ".sgf"); }));
+      [&] { return b.app().view().document().path == dir / (std::string("bad\xfe") + ".sgf"); }));
 }
 
 TEST(FileBrowserSaveMode, SaveAsWritesTheFileCancelNothing) {

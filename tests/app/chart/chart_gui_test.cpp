@@ -107,7 +107,7 @@ TEST_F(ChartArea, HoverShowsTheCardAndAClickGoesThere) {
   EXPECT_FALSE(state().hover_position);  // off by default
   g.click_at(plot_at(0.25F));
   g.frame();
-  EXPECT_EQ(g.app().current_node(), state().series.keys[10]);
+  EXPECT_EQ(g.app().view().current_node(), state().series.keys[10]);
   g.move({2, 2});
   g.frames(2);
   EXPECT_FALSE(g.painted("Move 20 · W"));
@@ -130,7 +130,7 @@ TEST_F(ChartArea, WhileGuessingNothingPastTheQuestionShows) {
   g.app().select_node(state().series.keys[10]);
   g.frame();
   g.app().run_command(app::command::Plain{app::PlainCommand::ToggleGuess});
-  ASSERT_TRUE(g.app().guess_mode());
+  ASSERT_TRUE(g.app().view().guess_mode());
   g.frames(2);
   g.move(plot_at(0.75F));
   g.frames(2);
@@ -139,7 +139,7 @@ TEST_F(ChartArea, WhileGuessingNothingPastTheQuestionShows) {
   EXPECT_TRUE(g.painted(i18n::tr("review-eval-hidden")));
   g.click_at(plot_at(0.75F));
   g.frame();
-  EXPECT_EQ(g.app().current_node(), state().series.keys[10]);
+  EXPECT_EQ(g.app().view().current_node(), state().series.keys[10]);
 }
 
 // Once the strip's widths are known, an idle chart lays nothing out again. (Its repaint requests

@@ -172,7 +172,7 @@ TEST(LayoutsAtStart, TheAppShowsTheStoredLayoutAndANoticeForAnUnreadableOne) {
   EXPECT_TRUE(docking::same_layout(h.app().windows().main_tree(),
                                    docking::standard_layout(docking::Experience::advanced)));
   bool noticed = false;
-  for (const auto& n : h.app().notices().items())
+  for (const auto& n : h.app().view().notices().items())
     noticed |= n.text.words.find("layout") != std::string::npos;
   EXPECT_TRUE(noticed);
 }

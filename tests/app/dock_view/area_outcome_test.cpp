@@ -55,7 +55,7 @@ class ApplyOutcome : public ::testing::Test {
 
 TEST_F(ApplyOutcome, ChosenEditorComesBeforeOptionsAsOneUndoStep) {
   const AreaRef chart = area_of(EditorKind::chart);
-  const auto steps = app().layout_history().undo_size();
+  const auto steps = app().view().layout_history().undo_size();
   AreaOutcome out;
   out.chosen_editor = Editor::of(EditorKind::board);
   docking::BoardView view;
@@ -64,16 +64,16 @@ TEST_F(ApplyOutcome, ChosenEditorComesBeforeOptionsAsOneUndoStep) {
   apply_area_outcome(app(), images, chart, out);
   EXPECT_EQ(main_tree().leaf(chart.key)->editor, Editor::of(EditorKind::board));
   EXPECT_EQ(main_tree().leaf(chart.key)->view, view);
-  EXPECT_EQ(app().layout_history().undo_size(), steps + 1);
+  EXPECT_EQ(app().view().layout_history().undo_size(), steps + 1);
   h.press(Action::Undo);
   EXPECT_EQ(main_tree().leaf(chart.key)->editor, Editor::of(EditorKind::chart));
 
   // The kind already shown records nothing.
   AreaOutcome same;
   same.chosen_editor = Editor::of(EditorKind::chart);
-  const auto now = app().layout_history().undo_size();
+  const auto now = app().view().layout_history().undo_size();
   apply_area_outcome(app(), images, chart, same);
-  EXPECT_EQ(app().layout_history().undo_size(), now);
+  EXPECT_EQ(app().view().layout_history().undo_size(), now);
 }
 
 TEST_F(ApplyOutcome, AStaleKeySkipsTheLeafButNotTheSettings) {
@@ -86,7 +86,7 @@ TEST_F(ApplyOutcome, AStaleKeySkipsTheLeafButNotTheSettings) {
   const auto before = docking::snapshot(app().windows());
   apply_area_outcome(app(), images, stale, out);
   EXPECT_TRUE(docking::same_snapshot_layout(before, docking::snapshot(app().windows())));
-  EXPECT_EQ(app().settings().display.board_theme, "slate");
+  EXPECT_EQ(app().view().settings().display.board_theme, "slate");
 }
 
 TEST_F(ApplyOutcome, APopoutClosedThisFrameDropsTheWholeOutcome) {
@@ -100,7 +100,7 @@ TEST_F(ApplyOutcome, APopoutClosedThisFrameDropsTheWholeOutcome) {
   out.stone_theme = 0;
   out.actions = {Action::MaximizeArea};
   apply_area_outcome(app(), images, in_popout, out);
-  EXPECT_EQ(app().settings().display.stone_theme, "worn");
+  EXPECT_EQ(app().view().settings().display.stone_theme, "worn");
   EXPECT_FALSE(main_tree().zoomed());
 }
 
@@ -112,7 +112,7 @@ TEST_F(ApplyOutcome, ACandidateTextChoiceSetsOnlyItsSlot) {
   };
   const Case cases[] = {{0, 0, true}, {6, 9, true}, {7, 1, false}, {2, 11, false}};
   for (const auto& c : cases) {
-    const auto before = app().settings().analysis.candidate_text;
+    const auto before = app().view().settings().analysis.candidate_text;
     AreaOutcome out;
     out.candidate_slot = std::pair{c.slot, c.field};
     AreaOutcome merged;
@@ -129,7 +129,7 @@ TEST_F(ApplyOutcome, ACandidateTextChoiceSetsOnlyItsSlot) {
           expected.bottom_right = static_cast<settings::TextField>(c.field);
       }
     }
-    EXPECT_EQ(app().settings().analysis.candidate_text, expected) << int(c.slot);
+    EXPECT_EQ(app().view().settings().analysis.candidate_text, expected) << int(c.slot);
   }
 }
 
@@ -154,15 +154,15 @@ TEST_F(ApplyOutcome, PreviewsLastWhileTheyAreRenewed) {
   EXPECT_TRUE(first_of_kind(app(), EditorKind::moves));
   apply_area_outcome(app(), images, chart, hover);
   end_areas_frame(app());
-  const auto& s = app().states().area_frame;
+  const auto& s = app().view().states().area_frame;
   ASSERT_TRUE(s.editor_preview);
   EXPECT_EQ(s.editor_preview->first, chart);
   EXPECT_TRUE(s.background_preview);
   begin_areas_frame(app());
   EXPECT_TRUE(first_of_kind(app(), EditorKind::chart));
   end_areas_frame(app());  // nobody asked again
-  EXPECT_FALSE(app().states().area_frame.editor_preview);
-  EXPECT_FALSE(app().states().area_frame.background_preview);
+  EXPECT_FALSE(app().view().states().area_frame.editor_preview);
+  EXPECT_FALSE(app().view().states().area_frame.background_preview);
   // A preview never touched the layout.
   EXPECT_EQ(main_tree().leaf(chart.key)->editor, Editor::of(EditorKind::chart));
 }
@@ -181,14 +181,14 @@ TEST_F(ApplyOutcome, PickedImageGivesTheAreaItsOwnCopyOfThePanelBackground) {
   EXPECT_EQ(bg->color, "#445566");
   EXPECT_EQ(bg->opacity, 0.5F);
   EXPECT_EQ(bg->image, "/pictures/wood.png");
-  EXPECT_FALSE(app().settings().display.panel_background.image);
+  EXPECT_FALSE(app().view().settings().display.panel_background.image);
 }
 
 TEST_F(ApplyOutcome, HelpOpensOnThePanelsPage) {
   AreaOutcome out;
   out.open_help = true;
   apply_area_outcome(app(), images, area_of(EditorKind::chart), out);
-  EXPECT_EQ(app().states().area_frame.help_page, "help-title-panel-chart");
+  EXPECT_EQ(app().view().states().area_frame.help_page, "help-title-panel-chart");
   EXPECT_EQ(help_page(Editor::of(EditorKind::blank)), "help-title-areas");
   EXPECT_EQ(help_page(Editor::graph_of(docking::GraphKind::radial)), "help-title-panel-graph");
 }
@@ -196,16 +196,16 @@ TEST_F(ApplyOutcome, HelpOpensOnThePanelsPage) {
 TEST_F(ApplyOutcome, AreaCommandsKeepTheEngineGate) {
   // Without an engine, a mode is not started from a menu.
   app().apply_area_actions({Action::Deeper});
-  EXPECT_EQ(app().mode(), app::AnalysisMode::None);
+  EXPECT_EQ(app().view().mode(), app::AnalysisMode::None);
   app().apply_area_actions({});
 }
 
 TEST_F(ApplyOutcome, ShowPanelAddsAQuarterColumnOrFocusesTheOneShown) {
-  const auto steps = app().layout_history().undo_size();
+  const auto steps = app().view().layout_history().undo_size();
   app().show_panel(Editor::of(EditorKind::game_info));
   const auto players = main_tree().find_editor(Editor::of(EditorKind::game_info));
   ASSERT_TRUE(players);
-  EXPECT_EQ(app().layout_history().undo_size(), steps + 1);
+  EXPECT_EQ(app().view().layout_history().undo_size(), steps + 1);
   const auto rects = main_tree().leaf_rects({{0, 0}, {1000, 600}});
   for (const auto& l : rects.leaves)
     if (l.key == *players) {
@@ -218,11 +218,11 @@ TEST_F(ApplyOutcome, ShowPanelAddsAQuarterColumnOrFocusesTheOneShown) {
   app().show_panel(Editor::of(EditorKind::game_info));
   EXPECT_EQ(main_tree().leaf_count(), rects.leaves.size());
   EXPECT_EQ(app().windows().targeted, (AreaRef{WindowRef::main(), *players}));
-  const auto start = app().clock_now();
+  const auto start = app().view().clock_now();
   EXPECT_FLOAT_EQ(*flash_strength(app(), start), 1.0F);
   EXPECT_TRUE(flash_strength(app(), start + std::chrono::milliseconds(790)));
   EXPECT_FALSE(flash_strength(app(), start + std::chrono::milliseconds(800)));
-  EXPECT_FALSE(app().states().area_frame.flash);
+  EXPECT_FALSE(app().view().states().area_frame.flash);
 }
 
 }  // namespace

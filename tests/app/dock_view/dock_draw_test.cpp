@@ -76,7 +76,7 @@ class DockDraw : public ::testing::Test {
   app::App& app() { return g.app(); }
   docking::DockTree& tree() { return app().windows().main_tree(); }
   const app::WindowAreaRects& table() {
-    return *app().states().area_frame.rects_of(docking::WindowRef::main());
+    return *app().view().states().area_frame.rects_of(docking::WindowRef::main());
   }
   // The screen rectangle of an area's body, from the access tree.
   gui::Rect body_of(EditorKind kind) { return body_of(Editor::of(kind)); }
@@ -88,7 +88,7 @@ class DockDraw : public ::testing::Test {
 };
 
 TEST_F(DockDraw, EveryAreaOfTheLayoutGetsOneBodyAtItsRectangle) {
-  ASSERT_NE(app().states().area_frame.rects_of(docking::WindowRef::main()), nullptr);
+  ASSERT_NE(app().view().states().area_frame.rects_of(docking::WindowRef::main()), nullptr);
   const auto& rects = table().rects;
   EXPECT_EQ(rects.leaves.size(), tree().leaf_count());
   const gui::Rect board = body_of(EditorKind::board);
@@ -126,7 +126,7 @@ TEST_F(DockDraw, EveryStandardLayoutDrawsOneBodyPerArea) {
     SCOPED_TRACE(static_cast<int>(e));
     tree() = docking::standard_layout(e);
     g.frames(3);
-    ASSERT_NE(app().states().area_frame.rects_of(docking::WindowRef::main()), nullptr);
+    ASSERT_NE(app().view().states().area_frame.rects_of(docking::WindowRef::main()), nullptr);
     EXPECT_EQ(table().rects.leaves.size(), tree().leaf_count());
     for (const auto& l : table().rects.leaves) {
       const auto* leaf = tree().leaf(l.key);
@@ -175,9 +175,9 @@ TEST_F(DockDraw, AGapDragIsOneUndoStepAndStopsAtTheMinimum) {
   // The gap between the chart and the areas below it (a split one above the other).
   const gui::Rect chart = body_of(EditorKind::chart);
   const gui::Vec2 gap{chart.center().x, chart.max.y + 1.4F};
-  const auto steps = app().layout_history().undo_size();
+  const auto steps = app().view().layout_history().undo_size();
   g.drag(gap, {gap.x, chart.min.y - 200}, 6);
-  EXPECT_EQ(app().layout_history().undo_size(), steps + 1);
+  EXPECT_EQ(app().view().layout_history().undo_size(), steps + 1);
   const gui::Rect squeezed = body_of(EditorKind::chart);
   // Stops where its side of the split keeps its minimum.
   EXPECT_GE(squeezed.height(), docking::MIN_AREA_SIZE - 0.01F);
@@ -186,9 +186,9 @@ TEST_F(DockDraw, AGapDragIsOneUndoStepAndStopsAtTheMinimum) {
   g.frames(2);
   EXPECT_NEAR(body_of(EditorKind::chart).height(), chart.height(), 0.5);
   // A press on the gap without a move changes nothing and records nothing.
-  const auto now = app().layout_history().undo_size();
+  const auto now = app().view().layout_history().undo_size();
   g.click_at(gap);
-  EXPECT_EQ(app().layout_history().undo_size(), now);
+  EXPECT_EQ(app().view().layout_history().undo_size(), now);
 }
 
 // A corner shows the crosshair, the middle of the area does not.
@@ -220,14 +220,14 @@ TEST_F(DockDraw, NoOtherCornerReactsDuringADrag) {
     g.move({corner.x + 10.0F * static_cast<float>(s), corner.y + 10.0F * static_cast<float>(s)});
     g.frame();
   }
-  ASSERT_TRUE(app().states().area_gesture.gesture.armed);
+  ASSERT_TRUE(app().view().states().area_gesture.gesture.armed);
   // Across the chart's corners, top left and bottom right.
   for (const gui::Vec2 p :
        {gui::Vec2{chart.min.x + 2, chart.min.y + 2}, gui::Vec2{chart.max.x - 2, chart.max.y - 2},
         gui::Vec2{chart.center().x, chart.center().y}}) {
     g.move(p);
     g.frames(2);
-    const auto& armed = app().states().area_gesture.gesture.armed;
+    const auto& armed = app().view().states().area_gesture.gesture.armed;
     ASSERT_TRUE(armed);
     EXPECT_EQ(armed->key, summary_key);
   }
@@ -235,7 +235,7 @@ TEST_F(DockDraw, NoOtherCornerReactsDuringADrag) {
   g.frame();
   g.push(gui::PointerButtonEvent{gui::PointerButton::Primary, false, chart.center(), {}});
   g.frames(2);
-  EXPECT_FALSE(app().states().area_gesture.gesture.armed);
+  EXPECT_FALSE(app().view().states().area_gesture.gesture.armed);
 }
 
 TEST_F(DockDraw, TheRestoreStripBringsEveryAreaBackWithOneHistoryOffer) {
@@ -264,7 +264,7 @@ TEST_F(DockDraw, TheRestoreStripBringsEveryAreaBackWithOneHistoryOffer) {
 TEST_F(DockDraw, ThePanelSubmenuChangesTheKindAsOneUndoStep) {
   const gui::Rect summary = body_of(EditorKind::summary);
   const auto key = *tree().find_editor(Editor::of(EditorKind::summary));
-  const auto steps = app().layout_history().undo_size();
+  const auto steps = app().view().layout_history().undo_size();
   g.click_at(summary.center(), gui::PointerButton::Secondary);
   g.frame();  // a menu shows from its second frame
   ASSERT_TRUE(g.click_text(i18n::tr("board-menu-panel"))) << g.painter_text();
@@ -275,15 +275,15 @@ TEST_F(DockDraw, ThePanelSubmenuChangesTheKindAsOneUndoStep) {
   g.move(players_row->center());
   g.frames(2);
   EXPECT_EQ(tree().leaf(key)->editor, Editor::of(EditorKind::summary));
-  ASSERT_TRUE(app().states().area_frame.editor_preview);
-  EXPECT_EQ(app().layout_history().undo_size(), steps);
+  ASSERT_TRUE(app().view().states().area_frame.editor_preview);
+  EXPECT_EQ(app().view().layout_history().undo_size(), steps);
   g.click_at(players_row->center());
   g.frame();
   EXPECT_EQ(tree().leaf(key)->editor, Editor::of(EditorKind::game_info));
-  EXPECT_EQ(app().layout_history().undo_size(), steps + 1);
+  EXPECT_EQ(app().view().layout_history().undo_size(), steps + 1);
   EXPECT_FALSE(g.ui().popup_open());
   g.frame();
-  EXPECT_FALSE(app().states().area_frame.editor_preview);
+  EXPECT_FALSE(app().view().states().area_frame.editor_preview);
 }
 
 TEST_F(DockDraw, TheBoardsThemeAndCandidateTextSubmenusPreviewAndStore) {
@@ -299,18 +299,18 @@ TEST_F(DockDraw, TheBoardsThemeAndCandidateTextSubmenusPreviewAndStore) {
   ASSERT_TRUE(glossy) << g.painter_text();
   g.move(glossy->center());
   g.frames(2);
-  const auto& previewed = app().states().theme_preview.display;
+  const auto& previewed = app().view().states().theme_preview.display;
   ASSERT_TRUE(previewed);
   EXPECT_EQ(previewed->stone_theme, "glossy");
-  EXPECT_EQ(app().settings().display.stone_theme, "worn");
+  EXPECT_EQ(app().view().settings().display.stone_theme, "worn");
   const auto flat = g.painted_at(i18n::tr("settings-theme-stone-flat"));
   ASSERT_TRUE(flat);
   g.click_at(flat->center());
   g.frames(2);
-  EXPECT_EQ(app().settings().display.stone_theme, "flat");
+  EXPECT_EQ(app().view().settings().display.stone_theme, "flat");
   EXPECT_FALSE(g.ui().popup_open()) << "a click closes the whole menu";
   g.frames(2);
-  EXPECT_FALSE(app().states().theme_preview.display);
+  EXPECT_FALSE(app().view().states().theme_preview.display);
   // Candidate Text › Line 1 › None.
   g.click_at(board.center(), gui::PointerButton::Secondary);
   g.frame();
@@ -320,7 +320,7 @@ TEST_F(DockDraw, TheBoardsThemeAndCandidateTextSubmenusPreviewAndStore) {
   g.frames(2);
   ASSERT_TRUE(g.click_text(i18n::tr("settings-board-field-none"))) << g.painter_text();
   g.frames(2);
-  const auto& text = app().settings().analysis.candidate_text;
+  const auto& text = app().view().settings().analysis.candidate_text;
   EXPECT_EQ(text.line1, settings::TextField::None);
   EXPECT_EQ(text.line2, settings::TextField::Visits) << "the other slots stay";
   EXPECT_FALSE(g.ui().popup_open());
@@ -387,11 +387,11 @@ TEST_F(DockDraw, BackgroundPicturesAreUploadedOnceAndDrawnAndAFailureIsToldOnce)
   app().change_settings([&](settings::Settings& s) {
     s.display.panel_background.image = settings::ImageSource{dir / "gone.png"};
   });
-  ASSERT_TRUE(
-      g.frames_until([&] { return app().notices().count("areas-background-failed") == 1; }, 500));
-  const auto next = app().notices().next_id();
+  ASSERT_TRUE(g.frames_until(
+      [&] { return app().view().notices().count("areas-background-failed") == 1; }, 500));
+  const auto next = app().view().notices().next_id();
   g.frames(10);
-  EXPECT_EQ(app().notices().next_id(), next);
+  EXPECT_EQ(app().view().notices().next_id(), next);
   EXPECT_EQ(textures_drawn(g).size(), 1U);  // the window's tiles only
 }
 
@@ -495,7 +495,7 @@ TEST_F(AreaMenu, ABoardsOrientationSubmenuTurnsTheView) {
   }
   ASSERT_TRUE(g.click(gui::Role::MenuItem, keymap::label(keymap::Action::RotateView).name));
   g.frames(2);
-  EXPECT_EQ(app().board_view().orientation.turns, 1);
+  EXPECT_EQ(app().view().board_view().orientation.turns, 1);
 }
 
 }  // namespace
@@ -521,18 +521,18 @@ TEST(BarLists, PanelsAndRestoreLayoutActOnTheLayout) {
     s.saved.layouts.push_back(
         {"One", docking::DockTree::make(docking::AreaView::of(Editor::of(EditorKind::tree)))});
   }
-  const auto steps = app.layout_history().undo_size();
+  const auto steps = app.view().layout_history().undo_size();
   MenuBarOutput restore;
   restore.layout = 0;
   apply_restore_layout(app, restore);
   EXPECT_EQ(app.windows().main_tree().leaf_count(), 1U);
-  EXPECT_EQ(app.layout_history().undo_size(), steps + 1);
+  EXPECT_EQ(app.view().layout_history().undo_size(), steps + 1);
   restore.layout = 7;  // no such entry
   apply_restore_layout(app, restore);
   EXPECT_EQ(app.windows().main_tree().leaf_count(), 1U);
   g.frame();
   // The saved layout is written into the settings with the next frame.
-  EXPECT_EQ(app.settings().ui.saved_layouts.size(), 1U);
+  EXPECT_EQ(app.view().settings().ui.saved_layouts.size(), 1U);
 }
 
 }  // namespace
@@ -552,7 +552,7 @@ void drag_with(GuiHarness& g, gui::Vec2 from, gui::Vec2 to, gui::Modifiers at_re
     g.move({from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t});
     g.frame();
   }
-  EXPECT_TRUE(g.app().states().area_gesture.gesture.armed);
+  EXPECT_TRUE(g.app().view().states().area_gesture.gesture.armed);
   g.push(gui::PointerButtonEvent{gui::PointerButton::Primary, false, to, at_release});
   g.frame();
 }
@@ -568,7 +568,7 @@ TEST_F(DockDraw, ACornerDragSplitsAndJoinsInOneUndoStepEach) {
     if (l.key == key) laid = {{l.rect.min.x, l.rect.min.y}, {l.rect.max.x, l.rect.max.y}};
   const gui::Vec2 offset{body.min.x - laid.min.x, body.min.y - laid.min.y};
   const auto leaves = tree().leaf_count();
-  const auto steps = app().layout_history().undo_size();
+  const auto steps = app().view().layout_history().undo_size();
   gui::Modifiers shift;
   shift.shift = true;
   const gui::Vec2 corner{body.min.x + 2, body.min.y + 2};
@@ -576,14 +576,14 @@ TEST_F(DockDraw, ACornerDragSplitsAndJoinsInOneUndoStepEach) {
   drag_with(g, corner, {body.center().x, body.center().y}, {});
   g.frames(2);
   EXPECT_EQ(tree().leaf_count(), leaves);
-  EXPECT_EQ(app().layout_history().undo_size(), steps);
+  EXPECT_EQ(app().view().layout_history().undo_size(), steps);
   EXPECT_FALSE(app().windows().drag_source);
   // Shift, near its left edge: a copy on the left.
   drag_with(g, corner, {body.min.x + body.width() * 0.2F, body.center().y}, shift);
   g.frames(2);
   ASSERT_EQ(tree().leaf_count(), leaves + 1);
-  EXPECT_EQ(app().layout_history().undo_size(), steps + 1);
-  EXPECT_FALSE(app().states().area_gesture.gesture.armed);
+  EXPECT_EQ(app().view().layout_history().undo_size(), steps + 1);
+  EXPECT_FALSE(app().view().states().area_gesture.gesture.armed);
   std::vector<docking::LeafRect> copies;
   for (const auto& l : table().rects.leaves)
     if (tree().leaf(l.key)->editor == Editor::of(EditorKind::summary)) copies.push_back(l);
@@ -600,7 +600,7 @@ TEST_F(DockDraw, ACornerDragSplitsAndJoinsInOneUndoStepEach) {
   drag_with(g, right_corner, in_band, shift);
   g.frames(2);
   EXPECT_EQ(tree().leaf_count(), leaves);
-  EXPECT_EQ(app().layout_history().undo_size(), steps + 2);
+  EXPECT_EQ(app().view().layout_history().undo_size(), steps + 2);
   // Escape in the middle of a drag cancels it.
   const gui::Rect again = body_of(EditorKind::summary);
   g.move({again.min.x + 2, again.min.y + 2});
@@ -611,14 +611,14 @@ TEST_F(DockDraw, ACornerDragSplitsAndJoinsInOneUndoStepEach) {
     g.move({again.min.x + 2 + 30.0F * static_cast<float>(s), again.center().y});
     g.frame();
   }
-  EXPECT_TRUE(app().states().area_gesture.gesture.armed);
+  EXPECT_TRUE(app().view().states().area_gesture.gesture.armed);
   g.press("Escape");
   g.frame();
-  EXPECT_FALSE(app().states().area_gesture.gesture.armed);
+  EXPECT_FALSE(app().view().states().area_gesture.gesture.armed);
   g.push(gui::PointerButtonEvent{gui::PointerButton::Primary, false, again.center(), shift});
   g.frames(2);
   EXPECT_EQ(tree().leaf_count(), leaves);
-  EXPECT_EQ(app().layout_history().undo_size(), steps + 2);
+  EXPECT_EQ(app().view().layout_history().undo_size(), steps + 2);
 }
 
 // The Theme submenu: every area has its own Background list; a board adds Board, Stones and
@@ -644,7 +644,7 @@ TEST_F(AreaMenu, TheThemeSubmenuSetsTheAreasBackgroundAndTheBoardsMargin) {
   ASSERT_TRUE(black) << g.painter_text();
   g.move(black->center());
   g.frames(2);
-  const auto& preview = app().states().area_frame.background_preview;
+  const auto& preview = app().view().states().area_frame.background_preview;
   ASSERT_TRUE(preview) << g.painter_text();
   EXPECT_EQ(preview->second.color, std::optional<std::string>("#000000"));
   EXPECT_EQ(tree().leaf(key)->background, image);
@@ -658,7 +658,7 @@ TEST_F(AreaMenu, TheThemeSubmenuSetsTheAreasBackgroundAndTheBoardsMargin) {
   EXPECT_TRUE(slate->tile);
   EXPECT_FLOAT_EQ(slate->opacity, 0.4F);
   g.frames(2);
-  EXPECT_FALSE(app().states().area_frame.background_preview);
+  EXPECT_FALSE(app().view().states().area_frame.background_preview);
 
   tree().leaf(key)->background = image;
   g.frames(2);

@@ -50,7 +50,7 @@ class ForesightArea : public ::testing::Test {
 
   // White's three candidates after Black's first move, each with a line of two more moves.
   void analyse_first_move() {
-    const auto node = g.app().game().main_line()[1];
+    const auto node = g.app().view().game().main_line()[1];
     g.app().select_node(node);
     auto& a = g.app().session().store().entry_or_default(node);
     a.completed = true;
@@ -69,7 +69,7 @@ class ForesightArea : public ::testing::Test {
   }
 
   std::size_t asked() {
-    const auto& s = g.app().states().exploration.state;
+    const auto& s = g.app().view().states().exploration.state;
     return s.pending.size() + s.queued.size() + s.waiting.size();
   }
 
@@ -97,34 +97,34 @@ TEST_F(ForesightArea, TheMapShowsTheCandidatesAndAClickPlaysTheLineOnce) {
   // Hover: the line from the candidate on goes to the boards, with its levels.
   g.move(at);
   g.frames(2);
-  const auto& lines = g.app().states().line_requests;
+  const auto& lines = g.app().view().states().line_requests;
   ASSERT_TRUE(lines.foresight);
   ASSERT_GE(lines.foresight->line.size(), 1U);
   EXPECT_EQ(lines.foresight->line.front(), review::Vertex::at(3, 3));
   EXPECT_EQ(lines.foresight->levels.front(), 1);
 
-  const auto before = g.app().game().node_count();
-  const auto from = g.app().current_node();
+  const auto before = g.app().view().game().node_count();
+  const auto from = g.app().view().current_node();
   g.click_at(at);
   g.frames(3);
-  ASSERT_NE(g.app().current_node(), from);
-  const auto& played = g.app().game().node(g.app().current_node());
+  ASSERT_NE(g.app().view().current_node(), from);
+  const auto& played = g.app().view().game().node(g.app().view().current_node());
   ASSERT_TRUE(played.move && played.move->point);
   EXPECT_EQ(played.move->color, game::Color::White);
   EXPECT_EQ(played.move->point->x, 3);
   EXPECT_EQ(played.move->point->y, 3);
-  EXPECT_EQ(g.app().game().node_count(), before + 1) << "one node for the one-move line";
-  EXPECT_EQ(g.app().game().parent(g.app().current_node()), from);
+  EXPECT_EQ(g.app().view().game().node_count(), before + 1) << "one node for the one-move line";
+  EXPECT_EQ(g.app().view().game().parent(g.app().view().current_node()), from);
 
   // A click on the position adds nothing.
   const auto start = g.painted_at("Start");
   ASSERT_TRUE(start);
-  const auto count = g.app().game().node_count();
-  const auto here = g.app().current_node();
+  const auto count = g.app().view().game().node_count();
+  const auto here = g.app().view().current_node();
   g.click_at(middle(*start));
   g.frames(2);
-  EXPECT_EQ(g.app().game().node_count(), count);
-  EXPECT_EQ(g.app().current_node(), here);
+  EXPECT_EQ(g.app().view().game().node_count(), count);
+  EXPECT_EQ(g.app().view().current_node(), here);
 }
 
 TEST_F(ForesightArea, EachMissingPositionIsAskedForOnceAcrossFrames) {
@@ -168,7 +168,7 @@ TEST_F(ForesightArea, SteppingForwardReRootsTheMotionAndBackStartsAgain) {
   ASSERT_GT(m.paths.size(), 3U);
   EXPECT_LT(m.heat, 0.5F) << "settled";
   // W[dd] is the map's first candidate: its subtree survives, rooted at the origin.
-  g.app().select_node(g.app().game().main_line()[2]);
+  g.app().select_node(g.app().view().game().main_line()[2]);
   g.frame();
   const auto& after = g.ui_states().dock.graph.areas.begin()->second;
   ASSERT_FALSE(after.paths.empty());
@@ -176,7 +176,7 @@ TEST_F(ForesightArea, SteppingForwardReRootsTheMotionAndBackStartsAgain) {
   EXPECT_GT(after.heat, 0.25F) << "warmed to 0.3, then one step of cooling";
   EXPECT_LT(after.heat, 1.0F) << "re-rooted, not started again";
   // Back one move: a fresh state.
-  g.app().select_node(g.app().game().main_line()[1]);
+  g.app().select_node(g.app().view().game().main_line()[1]);
   g.frame();
   EXPECT_GT(g.ui_states().dock.graph.areas.begin()->second.heat, 0.9F);
 }
@@ -191,10 +191,10 @@ TEST_F(ForesightArea, JumpingSixtyFiveMovesForwardStartsAgain) {
   analyse_first_move();
   settle();
   ASSERT_LT(motion(g).heat, 0.5F);
-  g.app().select_node(g.app().game().main_line()[66]);
+  g.app().select_node(g.app().view().game().main_line()[66]);
   g.frame();
   EXPECT_GT(motion(g).heat, 0.9F) << "not re-rooted";
-  EXPECT_EQ(motion(g).position_key, g.app().current_node());
+  EXPECT_EQ(motion(g).position_key, g.app().view().current_node());
 }
 
 TEST_F(ForesightArea, TheAreaMenuShowsThePanelsRowsFirst) {
@@ -234,9 +234,9 @@ void drag_case(ForesightArea& t, GuiHarness& g, GraphKind kind, bool stays) {
       return std::size_t{0};
     }();
     ASSERT_NE(node, 0U);
-    const auto before = g.app().game().node_count();
+    const auto before = g.app().view().game().node_count();
     g.drag(from, {from.x + 60, from.y + 40}, 6);
-    EXPECT_EQ(g.app().game().node_count(), before) << "a drag is no click";
+    EXPECT_EQ(g.app().view().game().node_count(), before) << "a drag is no click";
     EXPECT_EQ(motion(g).records[node].pinned, c.stays);
     t.settle();
     const auto again = g.painted_at("D16");
@@ -318,7 +318,7 @@ TEST_F(ForesightArea, WithoutZoomToFitTheBoardIsShownWholeAndTurningItOnFitsTheM
 
 TEST_F(ForesightArea, ALongAnalysedGameWithVariationsDrawsWithinAFrameBudget) {
   open(GraphKind::force, gui_testing::analysed_game(300));
-  const auto line = g.app().game().main_line();
+  const auto line = g.app().view().game().main_line();
   ASSERT_GT(line.size(), 150U);
   // Variations from a few nodes, and the board in the middle of the game.
   for (std::size_t at : {40U, 90U, 150U}) {

@@ -245,13 +245,13 @@ class PointMenu : public ::testing::Test {
     const std::string record = "(;SZ[19]KM[6.5];B[pd]" + tva({D4, C3}) + ";W[qp])";
     g.harness().startup.sgf = g.harness().write_file("g.sgf", record);
     g.start();
-    ASSERT_TRUE(g.frames_until([&] { return app().game().main_line().size() == 3; }, 500));
-    app().select_node(app().game().main_line().at(1));
+    ASSERT_TRUE(g.frames_until([&] { return app().view().game().main_line().size() == 3; }, 500));
+    app().select_node(app().view().game().main_line().at(1));
     g.frames(2);
   }
   app::App& app() { return g.app(); }
   gui::Vec2 at(std::uint8_t x, std::uint8_t y) {
-    const auto& geo = *app().states().board_area.key_geometry;
+    const auto& geo = *app().view().states().board_area.key_geometry;
     const auto p = geo.to_screen(x, y);
     return {p.x, p.y};
   }
@@ -263,14 +263,14 @@ class PointMenu : public ::testing::Test {
 };
 
 TEST_F(PointMenu, AStoneGoesToTheMoveThatPlacedIt) {
-  app().select_node(app().game().main_line().at(2));
+  app().select_node(app().view().game().main_line().at(2));
   g.frames(2);
   open_menu(at(15, 3));  // Q16
   const std::string go = i18n::tr("board-menu-go-to-move", {{"move", "1"}, {"vertex", "Q16"}});
   EXPECT_EQ(go, "Go to Move 1 (Q16)");
   ASSERT_TRUE(g.click_text(go)) << g.painter_text();
   g.frames(2);
-  EXPECT_EQ(app().current_node(), app().game().main_line().at(1));
+  EXPECT_EQ(app().view().current_node(), app().view().game().main_line().at(1));
   EXPECT_FALSE(g.ui().popup_open());
 }
 
@@ -284,15 +284,15 @@ TEST_F(PointMenu, ACandidateAddsItsLineAndAnEmptyPointOffersNothing) {
   g.press("Escape");
   g.frames(2);
   // The candidate D4: its line goes in as a variation from the current node, one step a move.
-  const auto steps = app().history().undo_steps().size();
+  const auto steps = app().view().history().undo_steps().size();
   open_menu(at(D4.x, D4.y));
   const std::string add =
       i18n::tr("board-menu-add-variation-of", {{"is_pass", "no"}, {"vertex", "D4"}});
   EXPECT_EQ(add, "Add D4's Variation");
   ASSERT_TRUE(g.click_text(add)) << g.painter_text();
   g.frames(2);
-  EXPECT_EQ(app().history().undo_steps().size(), steps + 2);
-  const auto& m = app().game().node_move(app().current_node());
+  EXPECT_EQ(app().view().history().undo_steps().size(), steps + 2);
+  const auto& m = app().view().game().node_move(app().view().current_node());
   ASSERT_TRUE(m.has_value());
   EXPECT_EQ(m->point, (game::Point{C3.x, C3.y}));
 }

@@ -40,7 +40,7 @@ class PropsArea : public ::testing::Test {
     auto key = tree.find_editor(Editor::of(EditorKind::properties));
     ASSERT_TRUE(key);
     tree.toggle_maximize(*key);
-    main = g.app().game().main_line();
+    main = g.app().view().game().main_line();
     g.app().select_node(main[0]);
     g.frames(3);
     // A popover open at start would take the first click.
@@ -60,13 +60,13 @@ class PropsArea : public ::testing::Test {
     g.type(text);
     g.frames(2);
   }
-  const app::PropsPanelState& state() { return g.app().states().props_panel; }
+  const app::PropsPanelState& state() { return g.app().view().states().props_panel; }
   const app::PanelEntry* entry() {
     return state().entries.empty() ? nullptr : &state().entries.begin()->second;
   }
-  std::size_t steps() { return g.app().history().undo_steps().size(); }
+  std::size_t steps() { return g.app().view().history().undo_steps().size(); }
   std::string root_value(const char* key) {
-    return std::string(g.app().game().node(main[0]).first_value(key).value_or("-"));
+    return std::string(g.app().view().game().node(main[0]).first_value(key).value_or("-"));
   }
   // Clicks into the value box of a key and types the text.
   void type_into(const char* key, std::string_view text) {
@@ -110,7 +110,7 @@ TEST_F(PropsArea, ATypedValueThenANodeChangeIsOneStep) {
   g.frames(2);
   EXPECT_EQ(root_value("GN"), "New");
   EXPECT_EQ(steps(), before + 1);
-  EXPECT_EQ(g.app().current_node(), main[1]) << "the board stays on the node it went to";
+  EXPECT_EQ(g.app().view().current_node(), main[1]) << "the board stays on the node it went to";
   EXPECT_TRUE(state().buffers.find({"GN", 0}) == state().buffers.end());
 }
 
@@ -160,7 +160,7 @@ TEST_F(PropsArea, ANewBoardSizeOnAGameWithMovesWarnsAndTheBoxKeepsTheText) {
   g.press("Enter");
   g.frames(2);
   EXPECT_EQ(root_value("SZ"), "19");
-  const auto& items = g.app().notices().items();
+  const auto& items = g.app().view().notices().items();
   ASSERT_FALSE(items.empty());
   EXPECT_TRUE(g.painted("13")) << "the box keeps what was typed";
   // Moving on tries once more, and warns again.
@@ -168,7 +168,7 @@ TEST_F(PropsArea, ANewBoardSizeOnAGameWithMovesWarnsAndTheBoxKeepsTheText) {
   g.app().select_node(main[1]);
   g.frames(2);
   EXPECT_EQ(root_value("SZ"), "19");
-  EXPECT_GE(g.app().notices().items().size(), warned);
+  EXPECT_GE(g.app().view().notices().items().size(), warned);
 }
 
 TEST_F(PropsArea, AValueTheBoardCannotHoldIsRefusedWithANotice) {
@@ -289,13 +289,13 @@ TEST_F(PropsArea, TheBinRemovesAPropertyAndTheMinusOneValue) {
   const auto before = steps();
   ASSERT_TRUE(g.click(gui::Role::Button, "Delete TR value 2"));
   g.frames(2);
-  const auto* tr = g.app().game().node(main[0]).get("TR");
+  const auto* tr = g.app().view().game().node(main[0]).get("TR");
   ASSERT_NE(tr, nullptr);
   EXPECT_EQ(std::vector<std::string>(tr->begin(), tr->end()),
             (std::vector<std::string>{"aa", "cc"}));
   ASSERT_TRUE(g.click(gui::Role::Button, "Add value to TR"));
   g.frames(2);
-  tr = g.app().game().node(main[0]).get("TR");
+  tr = g.app().view().game().node(main[0]).get("TR");
   ASSERT_NE(tr, nullptr);
   EXPECT_EQ(tr->size(), 3U);
   ASSERT_TRUE(g.click(gui::Role::Button, "Delete GN"));
@@ -343,7 +343,7 @@ TEST_F(PropsArea, AnImportedGameShowsTheFilesFieldsUntilSavedAsSgf) {
   const auto saved = g.harness().data_dir / "p.sgf";
   g.harness().dialogs->next_save = saved;
   ASSERT_TRUE(g.app().save_as());
-  ASSERT_TRUE(g.frames_until([&] { return g.app().document().path == saved; }));
+  ASSERT_TRUE(g.frames_until([&] { return g.app().view().document().path == saved; }));
   g.frames(2);
   EXPECT_EQ(g.find(gui::Role::Heading, heading), nullptr);
   EXPECT_FALSE(g.painted("GAMEBLACKNAME"));

@@ -50,14 +50,14 @@ TEST_P(PropsSheet, TheRootAndAMoveNode) {
               tree.toggle_maximize(key);
               break;
             }
-            a.select_node(a.game().root());
+            a.select_node(a.view().game().root());
             break;
           }
           case 12:
             shoot(ui, "root");
             break;
           case 14:
-            a.select_node(a.game().main_line()[1]);
+            a.select_node(a.view().game().main_line()[1]);
             break;
           case 22:
             shoot(ui, "move");

@@ -31,7 +31,7 @@ class TextMenu : public ::testing::Test {
     g.harness().startup.sgf = g.harness().write_file("c.sgf", "(;GM[1]SZ[9];B[cc])");
     g.start();
     g.ui_states().status.close_popover = true;
-    ASSERT_TRUE(g.frames_until([&] { return g.app().game().width() == 9; }, 500));
+    ASSERT_TRUE(g.frames_until([&] { return g.app().view().game().width() == 9; }, 500));
     auto& tree = g.app().windows().main_tree();
     if (!tree.find_editor(Editor::of(EditorKind::comment))) {
       for (auto key : tree.leaves()) {
@@ -51,7 +51,7 @@ class TextMenu : public ::testing::Test {
     return node != nullptr ? *node : none;
   }
   std::string comment() {
-    return g.app().game().node(g.app().current_node()).comment().value_or("");
+    return g.app().view().game().node(g.app().view().current_node()).comment().value_or("");
   }
   void open_menu(const gui::AccessNode& on) {
     g.click_at(on.bounds.center(), gui::PointerButton::Secondary);
@@ -140,7 +140,7 @@ TEST_F(TextMenu, WithoutASelectionOnlyPasteAndSelectAllAndUndoIsTheGames) {
   g.click_at(box("board-comment-note-name").bounds.center());
   g.frames(2);
   const gui::Id note = g.ui().focused_widget();
-  const auto steps = g.app().history().undo_steps().size();
+  const auto steps = g.app().view().history().undo_steps().size();
   open_menu(box("board-comment-title-name"));
   choose("board-text-select-all");
   const gui::Id title = g.ui().focused_widget();
@@ -152,7 +152,7 @@ TEST_F(TextMenu, WithoutASelectionOnlyPasteAndSelectAllAndUndoIsTheGames) {
   open_menu(box("board-comment-note-name"));
   EXPECT_EQ(row("board-text-undo"), true);
   choose("board-text-undo");
-  EXPECT_EQ(g.app().history().undo_steps().size() + 1, steps);
+  EXPECT_EQ(g.app().view().history().undo_steps().size() + 1, steps);
   EXPECT_EQ(comment(), "a note");
   EXPECT_EQ(tm::queued(g.ui()), nullptr);
 }
@@ -162,25 +162,25 @@ TEST_F(TextMenu, TheBoardsTextBoxCutsWhatItSelects) {
   namespace tb = app::text_box;
   g.app().run_command(app::command::SelectTool{app::Tool::Text});
   g.frames(1);
-  const auto& geo = *g.app().states().board_area.key_geometry;
+  const auto& geo = *g.app().view().states().board_area.key_geometry;
   const auto p = geo.to_screen(4, 4);
   g.click_at({p.x, p.y});
   g.frames(2);
-  ASSERT_TRUE(g.app().states().text_box.box);
+  ASSERT_TRUE(g.app().view().states().text_box.box);
   g.type("Ko fight");
   g.frames(2);
   // The board takes the right press from the box; the box stays open through its menu.
   open_menu(box("board-text-box"));
   EXPECT_EQ(row("board-text-cut"), false);
-  ASSERT_TRUE(g.app().states().text_box.box);
+  ASSERT_TRUE(g.app().view().states().text_box.box);
   choose("board-text-select-all");
   open_menu(box("board-text-box"));
   EXPECT_EQ(row("board-text-cut"), true);
   choose("board-text-cut");
-  ASSERT_TRUE(g.app().states().text_box.box);
-  EXPECT_EQ(g.app().states().text_box.box->text, "");
+  ASSERT_TRUE(g.app().view().states().text_box.box);
+  EXPECT_EQ(g.app().view().states().text_box.box->text, "");
   EXPECT_EQ(clipboard(), "Ko fight");
-  EXPECT_TRUE(g.app().game().node(g.app().current_node()).drawings().empty());
+  EXPECT_TRUE(g.app().view().game().node(g.app().view().current_node()).drawings().empty());
 }
 
 }  // namespace

@@ -60,7 +60,7 @@ TEST_P(TextMenuLive, ARightPressKeepsTheSelectionAndCutMovesItToTheClipboard) {
   gui::Rect around;
   auto comment = [&] {
     app::App& a = *w.app();
-    return a.game().node(a.current_node()).comment().value_or("");
+    return a.view().game().node(a.view().current_node()).comment().value_or("");
   };
   const std::string note_name = i18n::tr("board-comment-note-name");
   std::optional<gui::text_menu::Selection> selected;

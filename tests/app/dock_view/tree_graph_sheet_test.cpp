@@ -75,7 +75,7 @@ void lay_out(app::App& a) {
 
 // Variations off the main line, so that the tree has lanes to show.
 void add_variations(app::App& a) {
-  const auto line = a.game().main_line();
+  const auto line = a.view().game().main_line();
   for (std::size_t at : {std::size_t{8}, std::size_t{20}, std::size_t{33}}) {
     if (at >= line.size()) continue;
     const review::Vertex moves[] = {review::Vertex::at(9, 9), review::Vertex::at(10, 10),
@@ -129,16 +129,16 @@ TEST_P(TreeGraphSheet, TheTreeTheMapsAndAnImportedRecordsProperties) {
         if (frame == 3) {
           lay_out(a);
           add_variations(a);
-          a.select_node(a.game().main_line()[37]);
+          a.select_node(a.view().game().main_line()[37]);
         } else if (frame == 90) {
           shoot(ui, "maps");
         } else if (frame == 94) {
           a.open_path(gib);
-        } else if (frame > 94 && opened_at < 0 && a.pending_open()) {
+        } else if (frame > 94 && opened_at < 0 && a.view().pending_open()) {
           a.replace_pending();  // the variations added are let go
-        } else if (frame > 94 && opened_at < 0 && a.document().origin) {
+        } else if (frame > 94 && opened_at < 0 && a.view().document().origin) {
           opened_at = frame;
-          a.select_node(a.game().main_line()[1]);
+          a.select_node(a.view().game().main_line()[1]);
         } else if (opened_at >= 0 && clicked < 0 && frame > opened_at + 4) {
           // Unfolds the imported file's section with a click, once the pointer is over it.
           const auto* heading = heading_starting(ui, "Source record");
@@ -215,7 +215,7 @@ TEST(ForesightIdle, ASettledMapAsksForNoFrames) {
             tree.toggle_maximize(key);
             break;
           }
-          a.select_node(a.game().main_line()[20]);
+          a.select_node(a.view().game().main_line()[20]);
           ui.request_repaint();  // the frame that shows the map
           return true;
         }

@@ -280,7 +280,7 @@ TEST(CommandStateFill, FindingsAroundTheCurrentNode) {
     game::NodeKey node;
     bool any, next, prev;
   };
-  const auto variation = *a.game().next_sibling(line[3]);
+  const auto variation = *a.view().game().next_sibling(line[3]);
   const At cases[] = {
       {"the root", line[0], true, true, false},
       {"the position before the loss", line[2], true, false, false},
@@ -309,7 +309,7 @@ TEST(CommandStateFill, DocumentPartKeptUntilWhatItReadsChanges) {
     bool derives;
     std::function<bool(const DocumentPart&)> shows;
   };
-  const auto cur = [](Started& s) { return s.a().current_node(); };
+  const auto cur = [](Started& s) { return s.a().view().current_node(); };
   const Change cases[] = {
       {"an unchanged frame", [](Started& s) { s.h.frame(); }, false,
        [](const DocumentPart& d) { return d.can_go_back && !d.has_marks; }},
@@ -323,7 +323,7 @@ TEST(CommandStateFill, DocumentPartKeptUntilWhatItReadsChanges) {
        true, [](const DocumentPart& d) { return d.has_marks; }},
       {"the comment ahead removed",
        [&](Started& s) {
-         const auto second = *s.a().game().first_child(cur(s));
+         const auto second = *s.a().view().game().first_child(cur(s));
          ASSERT_TRUE(s.a().apply_edit(game::SetComment{second, std::nullopt}));
        },
        true, [](const DocumentPart& d) { return !d.has_next_comment; }},

@@ -133,10 +133,10 @@ TEST_F(Bar, RowsShowTheFirstKeyGreyAndCheckedStates) {
 TEST_F(Bar, ARowClickRunsItsCommandOnceAndClosesTheMenu) {
   open(static_cast<std::size_t>(keymap::MenuId::Help));
   ASSERT_TRUE(g.click(gui::Role::MenuItem, name_of(Action::ShowShortcuts)));
-  EXPECT_TRUE(g.app().window_open(app::WindowId::Shortcuts));
+  EXPECT_TRUE(g.app().view().window_open(app::WindowId::Shortcuts));
   g.frames(2);
   EXPECT_FALSE(g.ui().popup_open());
-  EXPECT_TRUE(g.app().window_open(app::WindowId::Shortcuts));
+  EXPECT_TRUE(g.app().view().window_open(app::WindowId::Shortcuts));
 }
 
 // A frame thrown away and drawn again (the strip's width, a new language) keeps the click it saw:
@@ -163,11 +163,11 @@ TEST_F(Bar, AClickInAFrameDrawnAgainIsNotLost) {
   ASSERT_TRUE(g.click(gui::Role::MenuItem, name_of(Action::ShowShortcuts)));
   EXPECT_EQ(g.discarded(), before + 2);
   g.frames(2);
-  EXPECT_TRUE(g.app().window_open(app::WindowId::Shortcuts));
+  EXPECT_TRUE(g.app().view().window_open(app::WindowId::Shortcuts));
   EXPECT_FALSE(g.ui().popup_open());
   // Once, not twice: a second run would have closed the window again.
   g.frames(2);
-  EXPECT_TRUE(g.app().window_open(app::WindowId::Shortcuts));
+  EXPECT_TRUE(g.app().view().window_open(app::WindowId::Shortcuts));
 }
 
 TEST_F(Bar, AGreyedRowKeepsItsCardAndDoesNothingWhenClicked) {
@@ -182,9 +182,9 @@ TEST_F(Bar, AGreyedRowKeepsItsCardAndDoesNothingWhenClicked) {
   g.move(back->rect.center());
   g.frames(2);
   EXPECT_TRUE(g.painted(description)) << g.painter_text();
-  const auto before = g.app().current_node();
+  const auto before = g.app().view().current_node();
   ASSERT_TRUE(g.click(gui::Role::MenuItem, name_of(Action::StepBack)));
-  EXPECT_EQ(g.app().current_node(), before);
+  EXPECT_EQ(g.app().view().current_node(), before);
 }
 
 TEST_F(Bar, AltWithAnAccessLetterOpensItsMenu) {
@@ -256,9 +256,9 @@ TEST(BarTitle, TheDocumentTitleSitsAtTheRightEndWithinTheRoomLeft) {
     g.harness().startup.sgf = g.harness().write_file(
         "A record with a rather long file name for a narrow window.sgf", "(;GM[1]SZ[9];B[aa])");
     g.start();
-    ASSERT_TRUE(g.frames_until([&] { return g.app().document().path.has_value(); }));
+    ASSERT_TRUE(g.frames_until([&] { return g.app().view().document().path.has_value(); }));
     g.frames(2);
-    const std::string title = files::bar_title(g.app().document(), false);
+    const std::string title = files::bar_title(g.app().view().document(), false);
     const PaintedRun* run = nullptr;
     for (const auto& r : g.painted_runs()) {
       if (r.bounds.min.y < 30 && (r.text == title || r.text.ends_with("\u2026"))) run = &r;
@@ -287,7 +287,7 @@ TEST_F(Bar, APresetsAltChordRunsInsteadOfOpeningAMenu) {
   g.press("Alt+G");
   g.frame();
   EXPECT_FALSE(g.ui().popup_open());
-  EXPECT_EQ(g.app().interaction(), app::BoardInteraction::Exclude);
+  EXPECT_EQ(g.app().view().interaction(), app::BoardInteraction::Exclude);
 }
 
 TEST_F(Bar, F10AndAltAloneOpenTheFirstMenuOrClosePopups) {
@@ -343,7 +343,7 @@ TEST_F(Bar, StripLaysOutOnceThenSwapsForGuessing) {
   EXPECT_EQ(fresh.discarded(), 2);
   EXPECT_TRUE(fresh.painted("Back to analysis"));
   ASSERT_TRUE(fresh.click_text("Back to analysis"));
-  EXPECT_FALSE(fresh.app().guess_mode());
+  EXPECT_FALSE(fresh.app().view().guess_mode());
 }
 
 TEST_F(Bar, TheStripStartsAfterTheTitlesInANarrowWindow) {
@@ -390,7 +390,7 @@ TEST_F(Bar, OpenRecentGreysWhatIsGoneAndClears) {
   EXPECT_TRUE(g.painted((dir / "gone.sgf").string())) << g.painter_text();
   // The one that is there opens.
   ASSERT_TRUE(g.click(gui::Role::MenuItem, "here.sgf"));
-  ASSERT_TRUE(g.frames_until([&] { return g.app().document().path == dir / "here.sgf"; }));
+  ASSERT_TRUE(g.frames_until([&] { return g.app().view().document().path == dir / "here.sgf"; }));
   g.frames(2);
   const auto reopen = [&] {
     open(0);
@@ -401,7 +401,7 @@ TEST_F(Bar, OpenRecentGreysWhatIsGoneAndClears) {
   };
   reopen();
   ASSERT_TRUE(g.click(gui::Role::MenuItem, "Clear Menu"));
-  EXPECT_TRUE(g.app().settings().ui.recent_files.empty());
+  EXPECT_TRUE(g.app().view().settings().ui.recent_files.empty());
   // An empty list: the title is greyed and opens nothing.
   g.frames(2);
   reopen();
@@ -412,7 +412,7 @@ TEST_F(Bar, OpenRecentGreysWhatIsGoneAndClears) {
 
 // A keymap of a thousand bindings and a menu title with a far longer translation stay drawable.
 TEST_F(Bar, ManyBindingsAndLongTitlesKeepTheBarWorking) {
-  keymap::Keymap map = g.app().keymap();
+  keymap::Keymap map = g.app().view().keymap();
   for (int i = 0; map.bindings.size() < 1000; ++i) {
     map.bindings.push_back(keymap::KeyBinding{
         keymap::KeyChord{.key = keymap::Key::F12, .alt = (i % 2) == 0},

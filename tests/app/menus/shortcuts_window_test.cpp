@@ -88,9 +88,9 @@ TEST(ShortcutsWindow, ShownFromHelpAndCustomizeOpensTheKeysTab) {
   EXPECT_TRUE(g.painted("Ctrl+N"));
   ASSERT_TRUE(g.click_text("Customize"));
   g.frame();
-  EXPECT_FALSE(g.app().window_open(app::WindowId::Shortcuts));
-  EXPECT_TRUE(g.app().window_open(app::WindowId::Settings));
-  EXPECT_EQ(g.app().states().window_tabs.settings, app::SETTINGS_TAB_KEYS);
+  EXPECT_FALSE(g.app().view().window_open(app::WindowId::Shortcuts));
+  EXPECT_TRUE(g.app().view().window_open(app::WindowId::Settings));
+  EXPECT_EQ(g.app().view().states().window_tabs.settings, app::SETTINGS_TAB_KEYS);
 }
 
 }  // namespace

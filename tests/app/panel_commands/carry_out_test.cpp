@@ -22,16 +22,16 @@ class CarryOut : public ::testing::Test {
     a = &h.start();
   }
   game::NodeKey child(game::NodeKey of, std::size_t n = 0) const {
-    return a->game().node(of).children.at(n);
+    return a->view().game().node(of).children.at(n);
   }
   std::size_t nodes() const {
     std::size_t n = 0;
-    std::vector<game::NodeKey> todo{a->game().root()};
+    std::vector<game::NodeKey> todo{a->view().game().root()};
     while (!todo.empty()) {
       const auto k = todo.back();
       todo.pop_back();
       ++n;
-      for (auto c : a->game().node(k).children) todo.push_back(c);
+      for (auto c : a->view().game().node(k).children) todo.push_back(c);
     }
     return n;
   }
@@ -40,46 +40,46 @@ class CarryOut : public ::testing::Test {
 // Each command, carried out at once, leaves its effect for the next one to see.
 TEST_F(CarryOut, EachCommandTakesEffectAtOnceInTheOrderGiven) {
   AppCommands commands(*a);
-  const auto first = child(a->game().root());
+  const auto first = child(a->view().game().root());
   const auto second = child(first);
 
   commands.run(SelectNode{second});
-  EXPECT_EQ(a->current_node(), second);
+  EXPECT_EQ(a->view().current_node(), second);
 
   commands.run(PlayAt{game::Point{4, 4}});
-  const auto played = a->current_node();
+  const auto played = a->view().current_node();
   ASSERT_NE(played, second);
-  ASSERT_TRUE(a->game().node_move(played));
-  EXPECT_EQ(a->game().node_move(played)->point, (game::Point{4, 4}));
+  ASSERT_TRUE(a->view().game().node_move(played));
+  EXPECT_EQ(a->view().game().node_move(played)->point, (game::Point{4, 4}));
   EXPECT_EQ(nodes(), 6U);
 
   commands.run(EditStructure{game::DeleteNode{played}});
   EXPECT_EQ(nodes(), 5U);
-  EXPECT_FALSE(a->game().is_attached(played));
+  EXPECT_FALSE(a->view().game().is_attached(played));
 
   commands.run(ToggleCollapse{second});
-  EXPECT_TRUE(a->states().tree.collapsed.contains(second));
+  EXPECT_TRUE(a->view().states().tree.collapsed.contains(second));
   commands.run(ToggleCollapse{second});
-  EXPECT_FALSE(a->states().tree.collapsed.contains(second));
+  EXPECT_FALSE(a->view().states().tree.collapsed.contains(second));
 
   commands.run(SelectNode{first});
   commands.run(SyncCommentEditor{});
   commands.run(CommitNote{"a note"});
-  EXPECT_EQ(a->game().node(first).comment(), "a note");
+  EXPECT_EQ(a->view().game().node(first).comment(), "a note");
 }
 
 // What an editor preview is handed: nothing reaches the App, and every command is counted.
 TEST_F(CarryOut, ADroppingSinkChangesNothing) {
   DroppedCommands dropped;
-  const auto before = a->current_node();
-  const auto changes = a->game().change_count();
+  const auto before = a->view().current_node();
+  const auto changes = a->view().game().change_count();
   const std::vector<PanelCommand> sent{
-      SelectNode{child(a->game().root())}, PlayAt{game::Point{4, 4}},
-      EditStructure{game::DeleteNode{child(a->game().root())}}, CommitNote{"lost"}};
+      SelectNode{child(a->view().game().root())}, PlayAt{game::Point{4, 4}},
+      EditStructure{game::DeleteNode{child(a->view().game().root())}}, CommitNote{"lost"}};
   for (const auto& c : sent) dropped.run(c);
   EXPECT_EQ(dropped.dropped(), sent.size());
-  EXPECT_EQ(a->current_node(), before);
-  EXPECT_EQ(a->game().change_count(), changes);
+  EXPECT_EQ(a->view().current_node(), before);
+  EXPECT_EQ(a->view().game().change_count(), changes);
   EXPECT_EQ(nodes(), 5U);
 }
 

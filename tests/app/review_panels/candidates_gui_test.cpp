@@ -94,7 +94,7 @@ class CandidatesArea : public ::testing::Test {
     for (const auto* r : runs()) s += r->text + "\n";
     return s;
   }
-  const app::CandidateFocusState& focus() { return g.app().states().candidate_focus; }
+  const app::CandidateFocusState& focus() { return g.app().view().states().candidate_focus; }
 };
 
 TEST_F(CandidatesArea, TheTableShowsTheBoardsCandidatesInOrderWithVisitsBeforePrior) {
@@ -147,23 +147,23 @@ TEST_F(CandidatesArea, PointingPinsAndADoubleClickPlays) {
   g.move(g3->center());
   g.frames(2);
   EXPECT_EQ(focus().hovered, review::Vertex::at(6, 6));
-  EXPECT_EQ(focus().focus(line[0], g.app().frame()), review::Vertex::at(6, 6));
+  EXPECT_EQ(focus().focus(line[0], g.app().view().frame()), review::Vertex::at(6, 6));
   // A click pins it; the pin stays once the pointer leaves.
   g.click_at(g3->center());
   g.move({1, 1});
   g.frames(2);
   EXPECT_FALSE(focus().hovered);
   EXPECT_EQ(focus().pinned, review::Vertex::at(6, 6));
-  EXPECT_EQ(g.app().current_node(), line[0]);
+  EXPECT_EQ(g.app().view().current_node(), line[0]);
   // A double click plays it as a variation, and the pin goes.
   const auto c7 = where("C7");
   ASSERT_TRUE(c7);
   g.click_at(c7->center());
   g.click_at(c7->center());
   g.frames(2);
-  const auto now = g.app().current_node();
+  const auto now = g.app().view().current_node();
   ASSERT_NE(now, line[0]);
-  const auto& m = g.app().game().node(now).move;
+  const auto& m = g.app().view().game().node(now).move;
   ASSERT_TRUE(m && m->point);
   EXPECT_EQ(m->point->x, 2);
   EXPECT_EQ(m->point->y, 2);
@@ -176,7 +176,7 @@ TEST_F(CandidatesArea, PointingPinsAndADoubleClickPlays) {
   g.click_at(e5->center());
   g.click_at(e5->center());
   g.frames(2);
-  EXPECT_EQ(g.app().current_node(), line[1]);
+  EXPECT_EQ(g.app().view().current_node(), line[1]);
 }
 
 // The help popup's texts, in paint order.
@@ -204,7 +204,7 @@ TEST_F(CandidatesArea, AClickOnAShapeNameOpensOnePopupAndASecondReplacesIt) {
   EXPECT_EQ(request->shape.name, "3-3 Point");
   EXPECT_TRUE(request->shape.picture);
   EXPECT_EQ(focus().pinned, review::Vertex::at(2, 2));  // the click is the row's click too
-  EXPECT_EQ(g.app().current_node(), line[0]);
+  EXPECT_EQ(g.app().view().current_node(), line[0]);
   // A second name: the popup shows it alone.
   const auto centre = where("Tengen");  // E5's name
   ASSERT_TRUE(centre) << dump();
@@ -229,7 +229,9 @@ TEST_F(CandidatesArea, AClickOnAShapeNameOpensOnePopupAndASecondReplacesIt) {
 TEST_F(CandidatesArea, ThePointerOnAShapeNameOutlinesItsStonesOnTheBoards) {
   g.app().windows().main_tree().toggle_maximize(area);
   g.frames(3);
-  auto outlined = [&] { return g.app().states().shape_outline.current(g.app().frame()); };
+  auto outlined = [&] {
+    return g.app().view().states().shape_outline.current(g.app().view().frame());
+  };
   const auto corner = where("3-3 point");
   ASSERT_TRUE(corner) << dump();
   g.move(corner->center());

@@ -68,7 +68,7 @@ class Panels : public ::testing::Test {
     g.app().select_node(line[0]);
     g.frames(3);
   }
-  const review::FindingsFilter& filter() { return g.app().states().findings_filter.filter; }
+  const review::FindingsFilter& filter() { return g.app().view().states().findings_filter.filter; }
 };
 
 TEST_F(Panels, TheMoveControlsShowWhereTheBoardIsAmongTheFindings) {
@@ -82,12 +82,12 @@ TEST_F(Panels, TheMoveControlsShowWhereTheBoardIsAmongTheFindings) {
   // A command button queues its command: the board goes to the end.
   ASSERT_TRUE(g.click(gui::Role::Button, "Go to End"));
   g.frames(2);
-  EXPECT_EQ(g.app().current_node(), line.back());
+  EXPECT_EQ(g.app().view().current_node(), line.back());
   EXPECT_TRUE(g.painted("–/2"));
   // Next Finding from the end: none; Previous lands before White's loss.
   ASSERT_TRUE(g.click(gui::Role::Button, "Previous"));
   g.frames(2);
-  EXPECT_EQ(g.app().current_node(), line[5]);
+  EXPECT_EQ(g.app().view().current_node(), line[5]);
 }
 
 TEST_F(Panels, TheFilterPopoverChangesTheOneFilter) {
@@ -99,7 +99,7 @@ TEST_F(Panels, TheFilterPopoverChangesTheOneFilter) {
   ASSERT_TRUE(g.click(gui::Role::Button, "White"));
   g.frames(2);
   EXPECT_EQ(filter().player, review::COLOUR_WHITE);
-  EXPECT_EQ(g.app().current_node(), line[5]);  // before White's loss
+  EXPECT_EQ(g.app().view().current_node(), line[5]);  // before White's loss
   // The popover closed (the chart's legend says "Highlights" too).
   EXPECT_FALSE(std::any_of(g.painted_runs().begin(), g.painted_runs().end(), [](const auto& run) {
     return run.layer.starts_with("##Popup_");
@@ -108,7 +108,7 @@ TEST_F(Panels, TheFilterPopoverChangesTheOneFilter) {
   // Back to both players and All: the board returns.
   g.app().apply_findings_filter({});
   g.frames(2);
-  EXPECT_EQ(g.app().current_node(), line[8]);
+  EXPECT_EQ(g.app().view().current_node(), line[8]);
 }
 
 TEST_F(Panels, TheSummaryCountsSetTheFilterAndACachedReportIsNotRebuilt) {
@@ -127,13 +127,13 @@ TEST_F(Panels, TheSummaryCountsSetTheFilterAndACachedReportIsNotRebuilt) {
   EXPECT_EQ(filter().player, review::COLOUR_BLACK);
   EXPECT_EQ(filter().kind.tag, review::FindingsKindTag::Class);
   EXPECT_EQ(filter().kind.class_index, 1U);
-  EXPECT_EQ(g.app().current_node(), line[2]);
+  EXPECT_EQ(g.app().view().current_node(), line[2]);
   EXPECT_TRUE(g.painted("1/1"));
   // A second click on the active count clears the filter and goes back.
   ASSERT_TRUE(g.click(gui::Role::Button, "Lee: 1 Mistake moves"));
   g.frames(2);
   EXPECT_EQ(filter(), review::FindingsFilter{});
-  EXPECT_EQ(g.app().current_node(), line[0]);
+  EXPECT_EQ(g.app().view().current_node(), line[0]);
 }
 
 TEST_F(Panels, TheMovesListGoesToAClickedMoveAndKeepsItsRows) {
@@ -146,7 +146,7 @@ TEST_F(Panels, TheMovesListGoesToAClickedMoveAndKeepsItsRows) {
   ASSERT_EQ(rows.size(), 8U);
   ASSERT_TRUE(g.click_text(rows[4].point_text));
   g.frames(2);
-  EXPECT_EQ(g.app().current_node(), line[5]);
+  EXPECT_EQ(g.app().view().current_node(), line[5]);
   // Moving along the line does not rebuild the rows.
   EXPECT_EQ(g.ui_states().dock.moves.builds, builds);
 }
@@ -170,7 +170,7 @@ TEST_F(Panels, AMovesShapeNameGoesToItsMoveAndOpensItsHelpWhenTheAreaSaysSo) {
   ASSERT_TRUE(at) << g.painter_text();
   g.click_at(at->center());
   g.frames(2);
-  EXPECT_EQ(g.app().current_node(), first.node);
+  EXPECT_EQ(g.app().view().current_node(), first.node);
   auto request = shape_help::open_request(g.ui());
   ASSERT_TRUE(request);
   EXPECT_EQ(request->shape.name, first.shape->name);
@@ -180,8 +180,8 @@ TEST_F(Panels, AMovesShapeNameGoesToItsMoveAndOpensItsHelpWhenTheAreaSaysSo) {
   ASSERT_TRUE(again);
   g.move({again->center().x + 1, again->center().y});
   g.frames(2);
-  const auto& outlined = g.app().states().shape_outline.current(g.app().frame());
-  const auto& move = g.app().game().node(first.node).move;
+  const auto& outlined = g.app().view().states().shape_outline.current(g.app().view().frame());
+  const auto& move = g.app().view().game().node(first.node).move;
   ASSERT_TRUE(move && move->point);
   EXPECT_NE(std::find(outlined.begin(), outlined.end(), *move->point), outlined.end());
   // With the area's shape help off, a click on a name only goes to the move.
@@ -194,7 +194,7 @@ TEST_F(Panels, AMovesShapeNameGoesToItsMoveAndOpensItsHelpWhenTheAreaSaysSo) {
   ASSERT_TRUE(other);
   g.click_at(other->center());
   g.frames(2);
-  EXPECT_EQ(g.app().current_node(), second.node);
+  EXPECT_EQ(g.app().view().current_node(), second.node);
   EXPECT_FALSE(shape_help::open_request(g.ui()));
   // Shape names off: no entry shows one.
   g.app().change_settings([](settings::Settings& s) { s.display.shape_names = false; });
@@ -210,7 +210,7 @@ TEST_F(Panels, ThePointerOnAMovesEntryNumbersItsMoveOnTheBoard) {
   const moves_panel::MoveRow& fifth = rows[4];  // B[ee], move 5
   ASSERT_EQ(fifth.number, std::optional<std::uint32_t>(5));
   auto number_on_board = [&] {
-    const auto& geo = *g.app().states().board_area.key_geometry;
+    const auto& geo = *g.app().view().states().board_area.key_geometry;
     const auto p = geo.to_screen(4, 4);
     for (const auto& run : g.painted_runs())
       if (run.text == "5" && run.bounds.contains(gui::Vec2{p.x, p.y})) return true;
@@ -221,11 +221,11 @@ TEST_F(Panels, ThePointerOnAMovesEntryNumbersItsMoveOnTheBoard) {
   ASSERT_TRUE(at) << g.painter_text();
   g.move({at->center().x + 1, at->center().y});
   g.frames(2);
-  EXPECT_EQ(g.app().states().hover_slots.moves_move, fifth.node);
+  EXPECT_EQ(g.app().view().states().hover_slots.moves_move, fifth.node);
   EXPECT_TRUE(number_on_board());
   g.move({1, 1});
   g.frames(2);
-  EXPECT_FALSE(g.app().states().hover_slots.moves_move);
+  EXPECT_FALSE(g.app().view().states().hover_slots.moves_move);
   EXPECT_FALSE(number_on_board());
   // The list recentres on a new board position under a pointer that rests on it: no entry counts
   // as hovered until the pointer moves, though it comes back to the very spot.
@@ -234,12 +234,12 @@ TEST_F(Panels, ThePointerOnAMovesEntryNumbersItsMoveOnTheBoard) {
   g.frames(2);
   g.app().select_node(line[2]);
   g.frames(2);
-  EXPECT_FALSE(g.app().states().hover_slots.moves_move);
+  EXPECT_FALSE(g.app().view().states().hover_slots.moves_move);
   g.move({1, 1});
   g.frame();
   g.move(spot);
   g.frames(2);
-  EXPECT_EQ(g.app().states().hover_slots.moves_move, fifth.node);
+  EXPECT_EQ(g.app().view().states().hover_slots.moves_move, fifth.node);
 }
 
 // A record opened at its end: the list shows its last move from the first frames on, though the
@@ -254,8 +254,8 @@ TEST(MovesList, ARecordOpenedAtItsEndShowsItsLastEntry) {
   // The record closes with a node of territory marks, without a move.
   g.harness().startup.sgf = g.harness().write_file("long.sgf", sgf + ";TB[ss][sr])");
   g.start();
-  ASSERT_TRUE(g.frames_until([&] { return g.app().game().main_line().size() == 82; }, 500));
-  EXPECT_EQ(g.app().current_node(), g.app().game().main_line().back());
+  ASSERT_TRUE(g.frames_until([&] { return g.app().view().game().main_line().size() == 82; }, 500));
+  EXPECT_EQ(g.app().view().current_node(), g.app().view().game().main_line().back());
   g.frames(2);
   const auto& rows = g.ui_states().dock.moves.rows;
   ASSERT_EQ(rows.size(), 80U);
@@ -284,7 +284,7 @@ TEST_F(Panels, ThePointerOnTheEnginesChoiceAsksTheBoardToPlayItOut) {
   ASSERT_TRUE(best) << g.painter_text();
   g.move(best->center());
   g.frames(2);
-  const auto& request = g.app().states().line_requests.engine_choice;
+  const auto& request = g.app().view().states().line_requests.engine_choice;
   ASSERT_TRUE(request);
   EXPECT_EQ(request->node, line[3]);
   EXPECT_EQ(request->move, review::Vertex::at(4, 2));
@@ -294,7 +294,7 @@ TEST_F(Panels, ThePointerOnTheEnginesChoiceAsksTheBoardToPlayItOut) {
   ASSERT_TRUE(own);
   g.move(own->center());
   g.frames(3);
-  EXPECT_FALSE(app::request_current(g.app().states().line_requests.engine_choice->frame,
+  EXPECT_FALSE(app::request_current(g.app().view().states().line_requests.engine_choice->frame,
                                     g.ui().frame_number()));
 }
 

@@ -63,16 +63,16 @@ TEST(AppFrameClient, DroppedFilesOpenTheFirstAndRefuseUnreadableOnes) {
   const fs::path b = h.write_file("b.sgf", "(;SZ[9];B[cc];W[gg])");
   client->on_dropped_files(ui, {a, b});
   // The record is read in the background; the title follows on the frame that installs it.
-  for (int i = 0; i < 2500 && !client->app().document().path; ++i) {
+  for (int i = 0; i < 2500 && !client->app().view().document().path; ++i) {
     std::this_thread::sleep_for(std::chrono::milliseconds(2));
     frame_of(*client, ui);
   }
-  ASSERT_TRUE(client->app().document().path.has_value());
-  EXPECT_EQ(client->app().document().path->filename(), "a.sgf");
+  ASSERT_TRUE(client->app().view().document().path.has_value());
+  EXPECT_EQ(client->app().view().document().path->filename(), "a.sgf");
   EXPECT_EQ(titles(ui), std::vector<std::string>{"a.sgf — Tavro.AI"});
   // The second file is not opened, and a warning says so.
-  ASSERT_EQ(client->app().notices().count("files-drop-others"), 1U);
-  for (const auto& n : client->app().notices().items()) {
+  ASSERT_EQ(client->app().view().notices().count("files-drop-others"), 1U);
+  for (const auto& n : client->app().view().notices().items()) {
     if (n.text.message != "files-drop-others") continue;
     EXPECT_EQ(n.kind, app::NoticeKind::Warning);
     EXPECT_EQ(n.arg("name"), "a.sgf");
@@ -81,12 +81,12 @@ TEST(AppFrameClient, DroppedFilesOpenTheFirstAndRefuseUnreadableOnes) {
 
   // An unreadable record leaves the open one in place and says why.
   client->on_dropped_files(ui, {h.data_dir / "missing.sgf"});
-  for (int i = 0; i < 2500 && client->app().notices().count("files-load-failed") == 0; ++i) {
+  for (int i = 0; i < 2500 && client->app().view().notices().count("files-load-failed") == 0; ++i) {
     std::this_thread::sleep_for(std::chrono::milliseconds(2));
     frame_of(*client, ui);
   }
-  EXPECT_EQ(client->app().document().path->filename(), "a.sgf");
-  EXPECT_EQ(client->app().notices().count("files-load-failed"), 1U);
+  EXPECT_EQ(client->app().view().document().path->filename(), "a.sgf");
+  EXPECT_EQ(client->app().view().notices().count("files-load-failed"), 1U);
   EXPECT_TRUE(titles(ui).empty());
 }
 
@@ -128,7 +128,8 @@ TEST(AppFrameClient, TheExitWritesChangedSettingsUnlessWithheld) {
     const fs::path file = *h.startup.settings_path;
     fs::remove(file);
     auto client = client_of(h);
-    if (c.change) client->app().record_window_size(1234, client->app().settings().ui.window_height);
+    if (c.change)
+      client->app().record_window_size(1234, client->app().view().settings().ui.window_height);
     client->on_exit();
     EXPECT_EQ(fs::exists(file), c.written) << c.name;
     if (c.written) {

@@ -43,7 +43,7 @@ struct Shell : ::testing::Test {
     g->frames(3);
   }
   app::App& app() { return g->app(); }
-  bool open(app::WindowId id) { return app().window_open(id); }
+  bool open(app::WindowId id) { return app().view().window_open(id); }
 };
 
 TEST_F(Shell, EachWindowFirstAppearsWhereItsRegistryRowSays) {
@@ -112,10 +112,10 @@ TEST_F(Shell, AnOpeningWindowTakesTheKeyboardAndOfTwoTheLaterHoldsIt) {
   g->frame();
   EXPECT_EQ(aux_windows::keyboard_window_open(g->ui()), aux_window::embedded_id("logs"));
   // Keys now stay with the window: the main line does not move.
-  const auto node = app().current_node();
+  const auto node = app().view().current_node();
   g->press("Right");
   g->frames(2);
-  EXPECT_EQ(app().current_node(), node);
+  EXPECT_EQ(app().view().current_node(), node);
 }
 
 TEST_F(Shell, EscapeWithAltClosesTheFrontWindowButNotWithCtrl) {

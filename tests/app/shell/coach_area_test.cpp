@@ -24,7 +24,9 @@ bool area_painted(GuiHarness& g, std::string_view text) {
   return false;
 }
 
-const app::coach::CoachPanelState& coach(GuiHarness& g) { return g.app().states().coach_panel; }
+const app::coach::CoachPanelState& coach(GuiHarness& g) {
+  return g.app().view().states().coach_panel;
+}
 
 // A coach area alone, over a three-move game, the coach at a port where nobody listens.
 void start(GuiHarness& g) {
@@ -103,12 +105,12 @@ TEST(CoachArea, HiddenWhileGuessingAndNothingExplored) {
   const auto last = game.line_end(game.root());
   g.app().select_node(*game.parent(last));
   g.frames(2);
-  ASSERT_TRUE(g.app().guess_mode());
+  ASSERT_TRUE(g.app().view().guess_mode());
   EXPECT_TRUE(area_painted(g, "Hidden while you guess.")) << g.painter_text();
   ASSERT_TRUE(g.click(gui::Role::Button, "Ask the coach"));
   EXPECT_FALSE(coach(g).state.in_flight);
   EXPECT_EQ(coach(g).plan_node, last);
-  EXPECT_TRUE(g.app().states().exploration.state.pending.empty());
+  EXPECT_TRUE(g.app().view().states().exploration.state.pending.empty());
 }
 
 TEST(CoachArea, AnAnswerAboutAnEarlierGameIsDropped) {
@@ -117,9 +119,9 @@ TEST(CoachArea, AnAnswerAboutAnEarlierGameIsDropped) {
   go_to_last_move(g);
   const auto before = coach(g).state.generation;
   const auto node = g.app().session().current();
-  const auto document = g.app().document().id;
+  const auto document = g.app().view().document().id;
   g.app().open_path(g.harness().write_file("other.sgf", "(;GM[1]SZ[9];B[aa])"));
-  ASSERT_TRUE(g.frames_until([&] { return g.app().document().id != document; }, 2000));
+  ASSERT_TRUE(g.frames_until([&] { return g.app().view().document().id != document; }, 2000));
   g.frames(2);
   ASSERT_GT(coach(g).state.generation, before);
   {

@@ -41,10 +41,10 @@ void edit(app::App& a) {
 void store_analysis(app::App& a) {
   review::RootInfo root;
   root.visits = 100;
-  a.session().store().entry_or_default(a.current_node()).root = root;
+  a.session().store().entry_or_default(a.view().current_node()).root = root;
 }
 
-QuitState quit_state(GuiHarness& g) { return g.app().states().dialogs.quit; }
+QuitState quit_state(GuiHarness& g) { return g.app().view().states().dialogs.quit; }
 
 // No "[message-id]" was painted: every text of the frame has its message.
 void expect_no_missing_message(GuiHarness& g) {
@@ -83,7 +83,7 @@ TEST(QuitQuestion, EscapeCancelsAndEnterSavesAndQuits) {
   g.press("Enter");
   ASSERT_TRUE(g.frames_until([&] { return g.closed(); }, 500));
   EXPECT_NE(read_file(record), SMALL_TREE);
-  EXPECT_FALSE(g.app().document().modified);
+  EXPECT_FALSE(g.app().view().document().modified);
 }
 
 TEST(QuitQuestion, TheWindowsCloseButtonAsksOnlyOverEdits) {
@@ -125,14 +125,14 @@ TEST(ReplaceQuestion, EscapeCancelsAndEnterTakesThePrimary) {
   expect_no_missing_message(g);
   g.press("Escape");
   g.frame();
-  EXPECT_FALSE(g.app().pending_open());
-  EXPECT_EQ(g.app().notices().count("files-replace-canceled"), 1U);
+  EXPECT_FALSE(g.app().view().pending_open());
+  EXPECT_EQ(g.app().view().notices().count("files-replace-canceled"), 1U);
   // Enter over edits: Save first, then the game arrives.
   g.app().open_path(next);
   ASSERT_TRUE(g.frames_until([&] { return g.painted("Replace this game?"); }, 500));
   g.press("Enter");
-  ASSERT_TRUE(g.frames_until([&] { return g.app().document().path == next; }, 500));
-  EXPECT_EQ(g.app().notices().count("files-saved"), 1U);
+  ASSERT_TRUE(g.frames_until([&] { return g.app().view().document().path == next; }, 500));
+  EXPECT_EQ(g.app().view().notices().count("files-saved"), 1U);
 }
 
 TEST(DiscardQuestion, EnterKeepsTheAnalysis) {
@@ -145,7 +145,7 @@ TEST(DiscardQuestion, EnterKeepsTheAnalysis) {
   expect_no_missing_message(g);
   g.press("Enter");
   g.frame();
-  EXPECT_FALSE(g.app().window_open(app::WindowId::DiscardQuestion));
+  EXPECT_FALSE(g.app().view().window_open(app::WindowId::DiscardQuestion));
   EXPECT_FALSE(g.app().session().store().analyses.empty());
   g.frame();
   EXPECT_FALSE(g.painted("Discard all analysis?"));
@@ -169,12 +169,12 @@ TEST(LayoutQuestion, OnlyAnArrangementKeptNowhereAsks) {
   g.start();
   g.frame();
   auto& a = g.app();
-  const auto undo = a.layout_history().undo_size();
+  const auto undo = a.view().layout_history().undo_size();
   a.perform(keymap::Action::LayoutSimple);
-  EXPECT_FALSE(a.window_open(app::WindowId::StandardLayoutQuestion));
+  EXPECT_FALSE(a.view().window_open(app::WindowId::StandardLayoutQuestion));
   EXPECT_TRUE(is_standard(a, docking::Experience::simple));
-  EXPECT_EQ(a.settings().ui.experience, settings::Experience::Simple);
-  EXPECT_EQ(a.layout_history().undo_size(), undo + 1);
+  EXPECT_EQ(a.view().settings().ui.experience, settings::Experience::Simple);
+  EXPECT_EQ(a.view().layout_history().undo_size(), undo + 1);
   // Saved, the arrangement switches without a question too.
   arrange_by_hand(a);
   {
@@ -182,7 +182,7 @@ TEST(LayoutQuestion, OnlyAnArrangementKeptNowhereAsks) {
     docking::save_layout(s.saved.layouts, a.windows().main_tree(), "Mine");
   }
   a.perform(keymap::Action::LayoutDeveloper);
-  EXPECT_FALSE(a.window_open(app::WindowId::StandardLayoutQuestion));
+  EXPECT_FALSE(a.view().window_open(app::WindowId::StandardLayoutQuestion));
   EXPECT_TRUE(is_standard(a, docking::Experience::developer));
   // Kept nowhere: the question waits and nothing changes; the name is one no saved layout has.
   arrange_by_hand(a);
@@ -193,10 +193,10 @@ TEST(LayoutQuestion, OnlyAnArrangementKeptNowhereAsks) {
                          "My layout");
   }
   a.perform(keymap::Action::LayoutSimple);
-  ASSERT_TRUE(a.window_open(app::WindowId::StandardLayoutQuestion));
-  EXPECT_EQ(a.states().layout_switch.pending->name, "My layout (2)");
+  ASSERT_TRUE(a.view().window_open(app::WindowId::StandardLayoutQuestion));
+  EXPECT_EQ(a.view().states().layout_switch.pending->name, "My layout (2)");
   EXPECT_EQ(docking::layout_node_text(a.windows().main_tree()), before);
-  EXPECT_EQ(a.settings().ui.experience, settings::Experience::Developer);
+  EXPECT_EQ(a.view().settings().ui.experience, settings::Experience::Developer);
 }
 
 TEST(LayoutQuestion, EscapeCancelsAButtonSwitchesAndEnterSavesFirst) {
@@ -213,7 +213,7 @@ TEST(LayoutQuestion, EscapeCancelsAButtonSwitchesAndEnterSavesFirst) {
   expect_no_missing_message(g);
   g.press("Escape");
   g.frame();
-  EXPECT_FALSE(a.window_open(app::WindowId::StandardLayoutQuestion));
+  EXPECT_FALSE(a.view().window_open(app::WindowId::StandardLayoutQuestion));
   EXPECT_EQ(docking::layout_node_text(a.windows().main_tree()), before);
   g.frame();
   EXPECT_FALSE(g.painted("Replace your layout?"));
@@ -221,10 +221,10 @@ TEST(LayoutQuestion, EscapeCancelsAButtonSwitchesAndEnterSavesFirst) {
   a.perform(keymap::Action::LayoutSimple);
   ASSERT_TRUE(g.frames_until([&] { return g.painted("Switch Without Saving"); }, 20));
   ASSERT_TRUE(g.click_text("Switch Without Saving"));
-  ASSERT_TRUE(
-      g.frames_until([&] { return !a.window_open(app::WindowId::StandardLayoutQuestion); }, 10));
+  ASSERT_TRUE(g.frames_until(
+      [&] { return !a.view().window_open(app::WindowId::StandardLayoutQuestion); }, 10));
   EXPECT_TRUE(is_standard(a, docking::Experience::simple));
-  EXPECT_TRUE(a.states().area_layouts.saved.layouts.empty());
+  EXPECT_TRUE(a.view().states().area_layouts.saved.layouts.empty());
   // A blank name cannot be saved, by Enter or by the button; a name with spaces around is
   // saved trimmed, with a notice, then the switch.
   arrange_by_hand(a);
@@ -235,20 +235,20 @@ TEST(LayoutQuestion, EscapeCancelsAButtonSwitchesAndEnterSavesFirst) {
   g.frame();
   g.press("Enter");
   g.frames(2);
-  EXPECT_TRUE(a.window_open(app::WindowId::StandardLayoutQuestion));
+  EXPECT_TRUE(a.view().window_open(app::WindowId::StandardLayoutQuestion));
   a.answer_layout_switch(dialogs::StandardLayoutAnswer::SaveAndSwitch);
-  EXPECT_TRUE(a.window_open(app::WindowId::StandardLayoutQuestion));
+  EXPECT_TRUE(a.view().window_open(app::WindowId::StandardLayoutQuestion));
   a.states_mut().layout_switch.pending->name = "  Study  ";
   g.frame();
   g.press("Enter");
-  ASSERT_TRUE(
-      g.frames_until([&] { return !a.window_open(app::WindowId::StandardLayoutQuestion); }, 10));
-  const auto& saved = a.states().area_layouts.saved.layouts;
+  ASSERT_TRUE(g.frames_until(
+      [&] { return !a.view().window_open(app::WindowId::StandardLayoutQuestion); }, 10));
+  const auto& saved = a.view().states().area_layouts.saved.layouts;
   ASSERT_EQ(saved.size(), 1U);
   EXPECT_EQ(saved.front().name, "Study");
   EXPECT_EQ(docking::layout_node_text(saved.front().layout), arranged);
   EXPECT_TRUE(is_standard(a, docking::Experience::advanced));
-  EXPECT_EQ(a.notices().count("files-standard-layout-saved"), 1U);
+  EXPECT_EQ(a.view().notices().count("files-standard-layout-saved"), 1U);
 }
 
 // How many of the three questions the last frame painted.
@@ -270,7 +270,7 @@ TEST(Questions, TwoWaitingQuestionsShowOneAtATime) {
   g.app().open_path(g.harness().write_file("next.sgf", "(;SZ[9];B[aa])"));
   ASSERT_TRUE(g.frames_until([&] { return g.painted("Replace this game?"); }, 500));
   g.app().perform(keymap::Action::RecomputeAnalysis);
-  ASSERT_TRUE(g.app().window_open(app::WindowId::DiscardQuestion));
+  ASSERT_TRUE(g.app().view().window_open(app::WindowId::DiscardQuestion));
   for (int i = 0; i < 4; ++i) {
     g.frame();
     EXPECT_TRUE(g.painted("Replace this game?")) << "frame " << i;
@@ -278,13 +278,13 @@ TEST(Questions, TwoWaitingQuestionsShowOneAtATime) {
   }
   g.press("Escape");  // answers the one shown
   g.frame();
-  EXPECT_FALSE(g.app().pending_open());
-  EXPECT_TRUE(g.app().window_open(app::WindowId::DiscardQuestion));
+  EXPECT_FALSE(g.app().view().pending_open());
+  EXPECT_TRUE(g.app().view().window_open(app::WindowId::DiscardQuestion));
   ASSERT_TRUE(g.frames_until([&] { return g.painted("Discard all analysis?"); }, 10));
   EXPECT_EQ(questions_painted(g), 1);
   g.press("Escape");
   g.frames(2);
-  EXPECT_FALSE(g.app().window_open(app::WindowId::DiscardQuestion));
+  EXPECT_FALSE(g.app().view().window_open(app::WindowId::DiscardQuestion));
   EXPECT_EQ(questions_painted(g), 0);
   EXPECT_FALSE(g.app().session().store().analyses.empty());  // Escape keeps
 }
@@ -299,7 +299,7 @@ TEST(Questions, RandomInputOverWaitingQuestionsKeepsOneOnTop) {
   store_analysis(g.app());
   edit(g.app());
   g.app().open_path(g.harness().write_file("next.sgf", "(;SZ[9];B[aa])"));
-  ASSERT_TRUE(g.frames_until([&] { return g.app().pending_open().has_value(); }, 500));
+  ASSERT_TRUE(g.frames_until([&] { return g.app().view().pending_open().has_value(); }, 500));
   g.app().perform(keymap::Action::RecomputeAnalysis);
   g.app().perform(keymap::Action::Quit);
   std::mt19937 random(38);
@@ -336,10 +336,10 @@ TEST(NewGameWindow, CreateInstallsTheGameOfTheDefaults) {
   expect_no_missing_message(g);
   ASSERT_TRUE(g.click_text("Create"));
   g.frame();
-  EXPECT_FALSE(g.app().window_open(app::WindowId::NewGame));
-  EXPECT_EQ(g.app().game().node_count(), 1U);
-  EXPECT_EQ(g.app().game().komi(), 6.5);
-  EXPECT_EQ(g.app().game().width(), 19);
+  EXPECT_FALSE(g.app().view().window_open(app::WindowId::NewGame));
+  EXPECT_EQ(g.app().view().game().node_count(), 1U);
+  EXPECT_EQ(g.app().view().game().komi(), 6.5);
+  EXPECT_EQ(g.app().view().game().width(), 19);
 }
 
 TEST(SmallWindows, GameInfoReanalyzeAndCreditsDrawTheirTexts) {
@@ -362,7 +362,7 @@ TEST(SmallWindows, GameInfoReanalyzeAndCreditsDrawTheirTexts) {
   // The window's button (the Foresight areas paint a "Start" of their own).
   ASSERT_TRUE(g.click(gui::Role::Button, "Start"));
   g.frame();
-  EXPECT_FALSE(g.app().window_open(app::WindowId::Reanalyze));
+  EXPECT_FALSE(g.app().view().window_open(app::WindowId::Reanalyze));
   g.app().perform(keymap::Action::ShowCredits);
   g.frames(2);
   EXPECT_TRUE(g.painted("Libraries"));
@@ -404,19 +404,19 @@ TEST(GameInfoArea, EditsTheFormTheWindowShares) {
   ASSERT_TRUE(g.click(gui::Role::TextField, "Black"));
   g.type(" Lee  ");
   g.frames(2);
-  EXPECT_EQ(g.app().states().dialogs.game_info.black, "Ann Lee  ");
+  EXPECT_EQ(g.app().view().states().dialogs.game_info.black, "Ann Lee  ");
   EXPECT_FALSE(g.painted("No changes"));
-  EXPECT_EQ(g.app().game().info().black, "Ann");  // nothing written before Apply
+  EXPECT_EQ(g.app().view().game().info().black, "Ann");  // nothing written before Apply
   ASSERT_TRUE(g.click(gui::Role::Button, "Apply"));
   g.frames(2);
-  EXPECT_EQ(g.app().game().info().black, "Ann Lee");
-  EXPECT_EQ(g.app().notices().count("files-game-info-updated"), 1U);
-  EXPECT_TRUE(g.app().document().modified);
+  EXPECT_EQ(g.app().view().game().info().black, "Ann Lee");
+  EXPECT_EQ(g.app().view().notices().count("files-game-info-updated"), 1U);
+  EXPECT_TRUE(g.app().view().document().modified);
   EXPECT_TRUE(g.painted("No changes"));
   // The undo takes the whole edit back and the area's field follows.
   g.app().perform(keymap::Action::Undo);
   g.frames(2);
-  EXPECT_EQ(g.app().game().info().black, "Ann");
+  EXPECT_EQ(g.app().view().game().info().black, "Ann");
   ASSERT_NE(g.find(gui::Role::TextField, "Black"), nullptr);
   EXPECT_EQ(g.find(gui::Role::TextField, "Black")->value, "Ann");
   // A change pending in the area shows in the window, which draws the same form.

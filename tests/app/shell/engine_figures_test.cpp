@@ -148,7 +148,7 @@ TEST_F(EngineFigures, TheModelRowsCells) {
 }
 
 TEST_F(EngineFigures, APickLightsUseSelectedModelWhichOnlyClearsIt) {
-  const auto model_before = g.app().settings().engine.model;
+  const auto model_before = g.app().view().settings().engine.model;
   show("models");
   EXPECT_FALSE(enabled(gui::Role::Button, "Use selected model"));
   // A model not on this computer cannot be picked.
@@ -168,7 +168,7 @@ TEST_F(EngineFigures, APickLightsUseSelectedModelWhichOnlyClearsIt) {
   ASSERT_TRUE(g.click(gui::Role::Button, "Use selected model"));
   g.frames(2);
   EXPECT_FALSE(state.pick.row);
-  EXPECT_EQ(g.app().settings().engine.model, model_before);
+  EXPECT_EQ(g.app().view().settings().engine.model, model_before);
 }
 
 TEST_F(EngineFigures, TheLogFigureFiltersItsSamplesAndItsButtonsStayInside) {
@@ -195,7 +195,7 @@ TEST_F(EngineFigures, TheLogFigureFiltersItsSamplesAndItsButtonsStayInside) {
 
   // Copy all never reaches the clipboard, Open log folder neither the disk nor the desktop.
   ImGui::SetClipboardText("kept");
-  const fs::path logs = g.app().data_root() / "logs";
+  const fs::path logs = g.app().view().data_root() / "logs";
   const bool logs_before = fs::exists(logs);
   ASSERT_TRUE(g.click(gui::Role::Button, "Copy all"));
   ASSERT_TRUE(g.click(gui::Role::Button, "Open log folder"));
@@ -208,7 +208,7 @@ TEST_F(EngineFigures, TheLogFigureFiltersItsSamplesAndItsButtonsStayInside) {
 }
 
 TEST_F(EngineFigures, OptionRowsEditTheFiguresMapOnly) {
-  const auto settings_before = g.app().settings().engine;
+  const auto settings_before = g.app().view().settings().engine;
   show("options");
   EXPECT_TRUE(shown("nnCacheSizePowerOfTwo"));
   EXPECT_TRUE(shown("cpuctExploration"));
@@ -227,8 +227,8 @@ TEST_F(EngineFigures, OptionRowsEditTheFiguresMapOnly) {
   state.options["nnCacheSizePowerOfTwo"] = "99";
   g.frames(2);
   EXPECT_TRUE(shown("must be between -1")) << g.painter_text();
-  EXPECT_EQ(g.app().settings().engine.launch_options, settings_before.launch_options);
-  EXPECT_EQ(g.app().settings().engine.query_options, settings_before.query_options);
+  EXPECT_EQ(g.app().view().settings().engine.launch_options, settings_before.launch_options);
+  EXPECT_EQ(g.app().view().settings().engine.query_options, settings_before.query_options);
 }
 
 TEST_F(EngineFigures, TheBuildRowsWithTheirTextsAndNumberedParts) {
@@ -260,8 +260,8 @@ TEST_F(EngineFigures, TheBuildRowsWithTheirTextsAndNumberedParts) {
 }
 
 TEST_F(EngineFigures, AClickInTheBuildsFigureStartsNoDownloadAndChangesNoSettings) {
-  const auto engine_before = g.app().settings().engine;
-  const auto check_before = g.app().settings().update.check;
+  const auto engine_before = g.app().view().settings().engine;
+  const auto check_before = g.app().view().settings().update.check;
   show("builds");
   // A title moves the figure's choice; the chosen build that is not downloaded offers Download.
   ASSERT_TRUE(g.click(gui::Role::Button, "TensorRT katago-1.18.2-tensorrt-linux-x64"));
@@ -282,16 +282,16 @@ TEST_F(EngineFigures, AClickInTheBuildsFigureStartsNoDownloadAndChangesNoSetting
   g.frames(2);
   EXPECT_TRUE(shown("Beta"));
 
-  const auto& flow = g.app().states().install_flow.flow;
+  const auto& flow = g.app().view().states().install_flow.flow;
   EXPECT_TRUE(std::holds_alternative<install_flow::stage::Idle>(flow.stage));
   EXPECT_FALSE(flow.plan.engine);
-  const auto& engine = g.app().settings().engine;
+  const auto& engine = g.app().view().settings().engine;
   EXPECT_EQ(engine.executable, engine_before.executable);
   EXPECT_EQ(engine.backend, engine_before.backend);
   EXPECT_EQ(engine.channel, engine_before.channel);
-  EXPECT_EQ(g.app().settings().update.check, check_before);
+  EXPECT_EQ(g.app().view().settings().update.check, check_before);
   // The sample executables never reach the engine.
-  if (const auto& exe = g.app().launch_config().executable) {
+  if (const auto& exe = g.app().view().launch_config().executable) {
     EXPECT_EQ(exe->string().find("/figure/"), std::string::npos);
   }
 }
@@ -304,7 +304,7 @@ TEST_F(EngineFigures, TheUpdateStripFigureAndItsItems) {
   EXPECT_TRUE(update_strip_row(true).labels.empty());
   // The banner's own buttons for an offered build: Install… stays idle, Ignore this build and
   // Dismiss each wave the offer away in the figure, and none of them reaches the settings.
-  const auto update_before = g.app().settings().update;
+  const auto update_before = g.app().view().settings().update;
   const struct {
     const char* button;
     bool waves;
@@ -322,9 +322,9 @@ TEST_F(EngineFigures, TheUpdateStripFigureAndItsItems) {
     EXPECT_EQ(state.offer_waved, c.waves);
     EXPECT_EQ(shown("An update is available"), !c.waves);
   }
-  EXPECT_EQ(g.app().settings().update.ignored_engines, update_before.ignored_engines);
+  EXPECT_EQ(g.app().view().settings().update.ignored_engines, update_before.ignored_engines);
   EXPECT_FALSE(std::holds_alternative<install_flow::stage::Downloading>(
-      g.app().states().install_flow.flow.stage));
+      g.app().view().states().install_flow.flow.stage));
   // An unknown figure draws nothing.
   show("builds");
   EXPECT_TRUE(g.find(gui::Role::Heading, "Which engine to use"));

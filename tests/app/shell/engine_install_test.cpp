@@ -87,19 +87,21 @@ struct Install {
     server.route("GET", path + ".sig", Reply::text(200, key.sign(body)));
   }
   app::App& app() { return g.app(); }
-  const ifl::InstallFlow& flow() { return app().states().install_flow.flow; }
+  const ifl::InstallFlow& flow() { return app().view().states().install_flow.flow; }
   // Starts the program and opens the Engine & Model window on its Engine tab, the catalogue and
   // this computer's facts in.
   void open_engine_tab() {
     g.start();
     ASSERT_TRUE(g.frames_until(
-        [&] { return std::holds_alternative<app::engine_status::Ready>(app().engine_status()); },
+        [&] {
+          return std::holds_alternative<app::engine_status::Ready>(app().view().engine_status());
+        },
         10000));
     app().run_command(app::command::EngineSetup{0});
     ASSERT_TRUE(g.frames_until(
         [&] {
-          return app().states().engine_setup_window.facts.has_value() && !flow().probe_pending &&
-                 painted_in(g, "engine_setup", "Eigen (CPU)");
+          return app().view().states().engine_setup_window.facts.has_value() &&
+                 !flow().probe_pending && painted_in(g, "engine_setup", "Eigen (CPU)");
         },
         10000))
         << g.painter_text();
@@ -108,7 +110,9 @@ struct Install {
   void open_first_run() {
     g.start();
     ASSERT_TRUE(g.frames_until(
-        [&] { return std::holds_alternative<app::engine_status::Ready>(app().engine_status()); },
+        [&] {
+          return std::holds_alternative<app::engine_status::Ready>(app().view().engine_status());
+        },
         10000));
     app().open_first_run();
     ASSERT_TRUE(g.frames_until([&] { return painted_in(g, "first_run", "Download"); }, 10000))
@@ -135,7 +139,7 @@ TEST(EngineInstall, FirstRunDownloadInstallsTestsAndSwitches) {
   t.g.frames(2);
   const fs::path installed = t.g.harness().data_dir / "engines" / "eigen-1.16.4" / "katago";
   EXPECT_EQ(read_file(installed), t.program);
-  EXPECT_EQ(t.app().settings().engine.executable, installed);
+  EXPECT_EQ(t.app().view().settings().engine.executable, installed);
   EXPECT_TRUE(painted_in(t.g, "install_overlay", "ready")) << t.g.painter_text();
   // The record says the build passed its test.
   const auto record =

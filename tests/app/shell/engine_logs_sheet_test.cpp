@@ -97,7 +97,7 @@ void store_blocked_build(app::App& a) {
 }
 
 void fill_log(app::App& a) {
-  auto log = a.engine_log();
+  auto log = a.view().engine_log();
   if (!log) return;
   log->clear();
   log->push(engine::LogStream::Note,
@@ -162,7 +162,7 @@ TEST_P(EngineLogsSheet, LogsTabAndTheBlockedBuildNotice) {
         } else if (frame == 14) {
           a.run_command(app::command::EngineSetup{0});
         } else if (frame > 14 && facts_at < 0) {
-          if (a.states().engine_setup_window.facts) {
+          if (a.view().states().engine_setup_window.facts) {
             store_blocked_build(a);
             facts_at = frame;
           }

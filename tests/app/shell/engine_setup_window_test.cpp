@@ -77,7 +77,7 @@ gui_testing::GuiOptions stand_in() {
 #endif
 
 bool ready(app::App& a) {
-  return std::holds_alternative<app::engine_status::Ready>(a.engine_status());
+  return std::holds_alternative<app::engine_status::Ready>(a.view().engine_status());
 }
 
 TEST(EngineSetupWindow, AnUnknownTabShowsEngineAndThisComputerArrives) {
@@ -85,10 +85,10 @@ TEST(EngineSetupWindow, AnUnknownTabShowsEngineAndThisComputerArrives) {
   g.start();
   g.frame();
   g.app().run_command(app::command::EngineSetup{9});
-  ASSERT_TRUE(
-      g.frames_until([&] { return g.app().states().engine_setup_window.facts.has_value(); }, 500));
+  ASSERT_TRUE(g.frames_until(
+      [&] { return g.app().view().states().engine_setup_window.facts.has_value(); }, 500));
   g.frames(2);
-  EXPECT_EQ(g.app().window_flags().engine_setup_tab, 0);
+  EXPECT_EQ(g.app().view().window_flags().engine_setup_tab, 0);
   EXPECT_TRUE(window_painted(g, "My own KataGo")) << g.painter_text();
   EXPECT_TRUE(window_painted(g, "This computer"));
   EXPECT_TRUE(window_painted(g, "CPU"));
@@ -97,7 +97,7 @@ TEST(EngineSetupWindow, AnUnknownTabShowsEngineAndThisComputerArrives) {
   // The Model tab, by its tab button.
   ASSERT_TRUE(g.click(gui::Role::Button, "Model"));
   g.frames(2);
-  EXPECT_EQ(g.app().window_flags().engine_setup_tab, 1);
+  EXPECT_EQ(g.app().view().window_flags().engine_setup_tab, 1);
   EXPECT_TRUE(window_painted(g, "Use selected model"));
   no_missing_message(g);
 }
@@ -109,8 +109,8 @@ TEST(EngineSetupWindow, CatalogueBuildRowsAndTheirActions) {
   g.start();
   g.frame();
   g.app().run_command(app::command::EngineSetup{0});
-  ASSERT_TRUE(
-      g.frames_until([&] { return g.app().states().engine_setup_window.facts.has_value(); }, 500));
+  ASSERT_TRUE(g.frames_until(
+      [&] { return g.app().view().states().engine_setup_window.facts.has_value(); }, 500));
   auto make = [](std::string id, provision::Backend backend) {
     provision::EngineAsset b;
     b.id = std::move(id);
@@ -157,8 +157,8 @@ TEST(EngineSetupWindow, CatalogueBuildRowsAndTheirActions) {
   g.frames(2);
   EXPECT_TRUE(window_painted(g, "Needs an NVIDIA GPU with compute capability 8.6 or later"));
   // Downloads wait for the answer of the metered probe; an unmetered line downloads at once.
-  ASSERT_TRUE(
-      g.frames_until([&] { return !g.app().states().install_flow.flow.probe_pending; }, 5000));
+  ASSERT_TRUE(g.frames_until(
+      [&] { return !g.app().view().states().install_flow.flow.probe_pending; }, 5000));
   {
     app::InstallFlowState& s = g.app().states_mut().install_flow;
     install_flow::metered_answer(s.flow, install_flow::MeteredAnswer::NotMetered);
@@ -167,12 +167,12 @@ TEST(EngineSetupWindow, CatalogueBuildRowsAndTheirActions) {
   // with, and the refusal is a notice.
   ASSERT_TRUE(g.click(gui::Role::Button, "Download"));
   g.frames(2);
-  EXPECT_EQ(g.app().notices().count("wizard-refused-no-active-pair"), 1U);
+  EXPECT_EQ(g.app().view().notices().count("wizard-refused-no-active-pair"), 1U);
   // The update check's box edits the setting in place.
-  const bool check = g.app().settings().update.check;
+  const bool check = g.app().view().settings().update.check;
   ASSERT_TRUE(g.click(gui::Role::CheckBox, "Check for updates automatically"));
   g.frames(2);
-  EXPECT_EQ(g.app().settings().update.check, !check);
+  EXPECT_EQ(g.app().view().settings().update.check, !check);
 }
 
 // An option whose default is words offers Set with the words beside it; Set stores its starting
@@ -189,7 +189,7 @@ TEST(EngineSetupWindow, AWordDefaultOffersSetBesideItsWords) {
   EXPECT_TRUE(window_painted(g, "no limit")) << g.painter_text();
   ASSERT_TRUE(g.click(gui::Role::Button, "Set"));
   g.frames(2);
-  EXPECT_TRUE(g.app().settings().engine.query_options.contains("maxPlayouts"));
+  EXPECT_TRUE(g.app().view().settings().engine.query_options.contains("maxPlayouts"));
   EXPECT_FALSE(window_painted(g, "no limit"));
   EXPECT_TRUE(window_painted(g, "Reset"));
 }
@@ -202,8 +202,8 @@ TEST(EngineSetupWindow, ARefreshThatFailsKeepsTheListsWithANote) {
   g.start();
   g.frame();
   g.app().run_command(app::command::EngineSetup{1});
-  ASSERT_TRUE(
-      g.frames_until([&] { return g.app().states().engine_setup_window.facts.has_value(); }, 500));
+  ASSERT_TRUE(g.frames_until(
+      [&] { return g.app().view().states().engine_setup_window.facts.has_value(); }, 500));
   g.frames(2);
   EXPECT_TRUE(window_painted(g, "The catalog could not be fetched: connection refused"))
       << g.painter_text();
@@ -244,7 +244,7 @@ TEST(EngineSetupWindow, ARefreshThatFailsKeepsTheListsWithANote) {
   EXPECT_TRUE(window_painted(g, note)) << g.painter_text();
   EXPECT_TRUE(window_painted(g, "kata1-b18c384nbt-s1-d1"));
   // Another channel's fetch that fails has no list of its own to keep.
-  g.app().set_engine_channel(g.app().settings().engine.channel == settings::Channel::Beta
+  g.app().set_engine_channel(g.app().view().settings().engine.channel == settings::Channel::Beta
                                  ? settings::Channel::Stable
                                  : settings::Channel::Beta);
   g.frames(3);
@@ -258,8 +258,8 @@ TEST(EngineSetupWindow, BadInputDrawsEveryFrameQuickly) {
   g.start();
   g.frame();
   g.app().run_command(app::command::EngineSetup{0});
-  ASSERT_TRUE(
-      g.frames_until([&] { return g.app().states().engine_setup_window.facts.has_value(); }, 500));
+  ASSERT_TRUE(g.frames_until(
+      [&] { return g.app().view().states().engine_setup_window.facts.has_value(); }, 500));
   std::vector<provision::EngineAsset> builds;
   std::vector<provision::ModelAsset> models;
   for (int i = 0; i < 10'000; ++i) {
@@ -310,7 +310,7 @@ TEST(EngineSetupWindow, LogsTabFiltersSearchesAndEmptiesOnRestart) {
   GuiHarness g;
   g.start();
   g.frame();
-  auto log = g.app().engine_log();
+  auto log = g.app().view().engine_log();
   ASSERT_TRUE(log);
   log->clear();
   log->push(engine::LogStream::Note, "started: katago analysis (Cuda backend)");
@@ -348,7 +348,7 @@ TEST(EngineSetupWindow, LogsTabOverAFullLogOfBrokenLines) {
   GuiHarness g;
   g.start();
   g.frame();
-  auto log = g.app().engine_log();
+  auto log = g.app().view().engine_log();
   ASSERT_TRUE(log);
   log->clear();
   std::string line(4096, 'a');
@@ -404,7 +404,7 @@ TEST(EngineSetupWindow, AdvancedTabSearchesAndEditsTheOptions) {
   // Reset removes the key.
   ASSERT_TRUE(g.click(gui::Role::Button, "Reset"));
   g.frames(2);
-  EXPECT_FALSE(g.app().settings().engine.launch_options.contains("numAnalysisThreads"));
+  EXPECT_FALSE(g.app().view().settings().engine.launch_options.contains("numAnalysisThreads"));
   // A word that matches nothing.
   ASSERT_TRUE(g.click(gui::Role::TextField, "Search"));
   g.type(" zzqqxx");
@@ -421,7 +421,7 @@ TEST(EngineSetupWindow, AdvancedTabSearchesAndEditsTheOptions) {
   g.frames(2);
   ASSERT_TRUE(g.click(gui::Role::Button, "Add"));
   g.frames(2);
-  EXPECT_EQ(g.app().settings().engine.launch_options.at("cudaDeviceToUseThread1"), "1");
+  EXPECT_EQ(g.app().view().settings().engine.launch_options.at("cudaDeviceToUseThread1"), "1");
 }
 
 TEST(EngineSetupWindow, BlockedBuildNoticeAndCheckAgain) {
@@ -429,8 +429,8 @@ TEST(EngineSetupWindow, BlockedBuildNoticeAndCheckAgain) {
   g.start();
   g.frame();
   g.app().run_command(app::command::EngineSetup{0});
-  ASSERT_TRUE(
-      g.frames_until([&] { return g.app().states().engine_setup_window.facts.has_value(); }, 2000));
+  ASSERT_TRUE(g.frames_until(
+      [&] { return g.app().view().states().engine_setup_window.facts.has_value(); }, 2000));
   // A ROCm build for a GPU this account may not open, and the OpenCL build offered instead.
   auto asset = [](std::string id, provision::Backend backend) {
     provision::EngineAsset b;
@@ -483,7 +483,7 @@ TEST(EngineSetupWindow, BlockedBuildNoticeAndCheckAgain) {
   ASSERT_TRUE(g.click(gui::Role::Button, "Check again"));
   ASSERT_TRUE(g.frames_until(
       [&] {
-        const auto& facts = g.app().states().engine_setup_window.facts;
+        const auto& facts = g.app().view().states().engine_setup_window.facts;
         if (!facts) return false;
         const auto& devices = facts->machine.gpus.devices;
         return std::none_of(devices.begin(), devices.end(),
@@ -501,8 +501,8 @@ TEST(EngineSetupWindow, TheFirstRunPromptScrollsToItsButtonsUnderTheNotice) {
   g.start();
   g.frame();
   g.app().run_command(app::command::EngineSetup{0});
-  ASSERT_TRUE(
-      g.frames_until([&] { return g.app().states().engine_setup_window.facts.has_value(); }, 2000));
+  ASSERT_TRUE(g.frames_until(
+      [&] { return g.app().view().states().engine_setup_window.facts.has_value(); }, 2000));
   auto asset = [](std::string id, provision::Backend backend, int priority) {
     provision::EngineAsset b;
     b.id = id;
@@ -562,7 +562,7 @@ TEST(EngineSetupWindow, TheFirstRunPromptScrollsToItsButtonsUnderTheNotice) {
   ASSERT_TRUE(not_now_in_view());
   ASSERT_TRUE(g.click(gui::Role::Button, "Not now"));
   g.frames(2);
-  EXPECT_FALSE(g.app().states().install_flow.first_run_open);
+  EXPECT_FALSE(g.app().view().states().install_flow.first_run_open);
 }
 
 #ifdef FAKE_KATAGO_PATH
@@ -579,7 +579,7 @@ TEST(EngineSetupWindow, ATypedPathSetsTheExecutableWithoutARestart) {
   ASSERT_TRUE(g.click(gui::Role::TextField, "My own KataGo"));
   g.type("/opt/katago/katago");
   g.frames(2);
-  const auto& engine = g.app().settings().engine;
+  const auto& engine = g.app().view().settings().engine;
   EXPECT_EQ(engine.executable, fs::path("/opt/katago/katago"));
   EXPECT_EQ(engine.own_executable, fs::path("/opt/katago/katago"));
   EXPECT_EQ(engine.backend, settings::BackendChoice::Auto);
@@ -588,8 +588,8 @@ TEST(EngineSetupWindow, ATypedPathSetsTheExecutableWithoutARestart) {
   // Clear empties the field and leaves the executable.
   ASSERT_TRUE(g.click(gui::Role::Button, "Clear"));
   g.frames(2);
-  EXPECT_EQ(g.app().settings().engine.own_executable, std::nullopt);
-  EXPECT_EQ(g.app().settings().engine.executable, fs::path("/opt/katago/katago"));
+  EXPECT_EQ(g.app().view().settings().engine.own_executable, std::nullopt);
+  EXPECT_EQ(g.app().view().settings().engine.executable, fs::path("/opt/katago/katago"));
   EXPECT_EQ(g.harness().launches, launches);
 }
 
@@ -609,14 +609,14 @@ TEST(EngineSetupWindow, AddAModelAndUseItRestartsTheEngine) {
   g.frames(2);
   // The file just added is listed and picked; the button uses it.
   EXPECT_TRUE(window_painted(g, "kata1-b18c384nbt-s9-d9.bin.gz"));
-  ASSERT_EQ(g.app().states().engine_setup_window.model_pick, mine);
+  ASSERT_EQ(g.app().view().states().engine_setup_window.model_pick, mine);
   const auto launches = g.harness().launches;
   ASSERT_TRUE(g.click(gui::Role::Button, "Use selected model"));
   g.frame();
-  EXPECT_EQ(g.app().settings().engine.model, mine);
+  EXPECT_EQ(g.app().view().settings().engine.model, mine);
   ASSERT_TRUE(
       g.frames_until([&] { return g.harness().launches > launches && ready(g.app()); }, 10000));
-  EXPECT_FALSE(g.app().states().engine_setup_window.model_pick);
+  EXPECT_FALSE(g.app().view().states().engine_setup_window.model_pick);
   g.frames(2);
   EXPECT_TRUE(window_painted(g, "In use"));
 }
@@ -634,8 +634,8 @@ TEST(EngineSetupWindow, AFifoAsModelFreezesNothing) {
   g.start();
   ASSERT_TRUE(g.frames_until([&] { return ready(g.app()); }, 10000));
   g.app().run_command(app::command::EngineSetup{1});
-  ASSERT_TRUE(
-      g.frames_until([&] { return g.app().states().engine_setup_window.facts.has_value(); }, 2000));
+  ASSERT_TRUE(g.frames_until(
+      [&] { return g.app().view().states().engine_setup_window.facts.has_value(); }, 2000));
   g.frames(2);
   ASSERT_TRUE(g.click(gui::Role::Button, "Add…"));
   g.frame();
@@ -652,11 +652,11 @@ TEST(EngineSetupWindow, AFifoAsModelFreezesNothing) {
   EXPECT_TRUE(window_painted(g, "kata1-b10c128-s2-d2.bin.gz")) << g.painter_text();
   ASSERT_TRUE(g.click(gui::Role::Button, "Use selected model"));
   timed_frames(20);
-  EXPECT_EQ(g.app().settings().engine.model, pipe);
+  EXPECT_EQ(g.app().view().settings().engine.model, pipe);
   EXPECT_LT(slowest, 500.0);
   // The engine is not started on it: a notice says why.
   EXPECT_FALSE(ready(g.app()));
-  EXPECT_EQ(g.app().notices().count("wizard-no-engine-available"), 1U);
+  EXPECT_EQ(g.app().view().notices().count("wizard-no-engine-available"), 1U);
 }
 
 // Apply compares with the cache size worked out from this computer's memory, so it waits for the
@@ -667,8 +667,8 @@ TEST(EngineSetupWindow, ApplyRestartsOnlyWhileTheLaunchOptionsDiffer) {
   g.start();
   ASSERT_TRUE(g.frames_until([&] { return ready(g.app()); }, 10000));
   g.app().run_command(app::command::EngineSetup{3});
-  ASSERT_TRUE(
-      g.frames_until([&] { return g.app().states().engine_setup_window.facts.has_value(); }, 2000));
+  ASSERT_TRUE(g.frames_until(
+      [&] { return g.app().view().states().engine_setup_window.facts.has_value(); }, 2000));
   g.frames(2);
   // Dim: the options in use equal the settings.
   auto launches = g.harness().launches;

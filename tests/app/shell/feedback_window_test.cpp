@@ -34,7 +34,7 @@ void start(GuiHarness& g, std::optional<std::string> dsn) {
 }
 
 const fb::FeedbackWindow& window(GuiHarness& g, fb::FeedbackKind kind) {
-  return g.app().states().feedback.window(kind);
+  return g.app().view().states().feedback.window(kind);
 }
 
 // Types the text into the window's box.
@@ -62,7 +62,7 @@ TEST(FeedbackWindow, ABugReportWithTheGameReachesTheServerAndCloseLeavesAnEmptyF
   start(g, capture.dsn());
   g.harness().press(keymap::Action::ReportBug);
   g.frames(2);
-  ASSERT_TRUE(g.app().window_open(app::WindowId::ReportBug));
+  ASSERT_TRUE(g.app().view().window_open(app::WindowId::ReportBug));
   EXPECT_TRUE(g.painted("Say what you did")) << g.painter_text();
   write(g, "What went wrong?", " \n  ");
   ASSERT_TRUE(send(g));
@@ -86,7 +86,7 @@ TEST(FeedbackWindow, ABugReportWithTheGameReachesTheServerAndCloseLeavesAnEmptyF
   EXPECT_NE(body.find("B[aa]"), std::string::npos) << "the game goes with it";
   ASSERT_TRUE(g.click(gui::Role::Button, "Close"));
   g.frames(2);
-  EXPECT_FALSE(g.app().window_open(app::WindowId::ReportBug));
+  EXPECT_FALSE(g.app().view().window_open(app::WindowId::ReportBug));
   g.harness().press(keymap::Action::ReportBug);
   g.frames(2);
   EXPECT_TRUE(window(g, fb::FeedbackKind::Bug).draft.empty());
@@ -102,7 +102,7 @@ TEST(FeedbackWindow, ASuggestionNeverCarriesTheGame) {
   ASSERT_TRUE(g.click(gui::Role::CheckBox, "Include the current game"));
   g.harness().press(keymap::Action::MakeSuggestion);
   g.frames(2);
-  ASSERT_TRUE(g.app().window_open(app::WindowId::MakeSuggestion));
+  ASSERT_TRUE(g.app().view().window_open(app::WindowId::MakeSuggestion));
   EXPECT_FALSE(g.find(gui::Role::CheckBox, "Include the current game"));
   write(g, "What would you like to see?", "Dark boards");
   ASSERT_TRUE(send(g));
@@ -129,13 +129,13 @@ TEST(FeedbackWindow, WithoutAClientOrAfterARefusalTheDraftStays) {
     ASSERT_TRUE(send(g)) << c.name;
     ASSERT_TRUE(g.frames_until([&] {
       const auto& w = window(g, fb::FeedbackKind::Suggestion);
-      return !w.sending && g.app().states().feedback.job == nullptr;
+      return !w.sending && g.app().view().states().feedback.job == nullptr;
     })) << c.name;
     const auto& w = window(g, fb::FeedbackKind::Suggestion);
     EXPECT_FALSE(w.sent) << c.name;
     EXPECT_EQ(w.draft, "More hints") << c.name;
-    EXPECT_TRUE(g.app().window_open(app::WindowId::MakeSuggestion)) << c.name;
-    EXPECT_EQ(g.app().notices().count("files-feedback-not-sent"), 1U) << c.name;
+    EXPECT_TRUE(g.app().view().window_open(app::WindowId::MakeSuggestion)) << c.name;
+    EXPECT_EQ(g.app().view().notices().count("files-feedback-not-sent"), 1U) << c.name;
     EXPECT_TRUE(g.harness().logs->contains("suggestion feedback not sent")) << c.name;
     EXPECT_EQ(capture.server.requests().size(), c.client ? 1U : 0U) << c.name;
   }

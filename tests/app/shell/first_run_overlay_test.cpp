@@ -34,19 +34,19 @@ TEST(FirstRun, ClosingIsNotNowAndChooseOpensTheEngineWindow) {
   g.harness().services.first_run_at_start = true;  // no engine program: the prompt opens
   g.start();
   g.frames(3);
-  ASSERT_TRUE(g.app().window_open(app::WindowId::FirstRun));
+  ASSERT_TRUE(g.app().view().window_open(app::WindowId::FirstRun));
   EXPECT_TRUE(painted_in(g, "first_run", "Set Up the Engine")) << g.painter_text();
   g.press("Escape");  // the window's close: Not now
   g.frames(2);
-  EXPECT_FALSE(g.app().window_open(app::WindowId::FirstRun));
-  EXPECT_FALSE(g.app().window_open(app::WindowId::EngineSetup));
+  EXPECT_FALSE(g.app().view().window_open(app::WindowId::FirstRun));
+  EXPECT_FALSE(g.app().view().window_open(app::WindowId::EngineSetup));
 
   g.app().open_first_run();
   g.frames(3);
   ASSERT_TRUE(g.click(gui::Role::Button, "Choose…")) << g.painter_text();
   g.frames(2);
-  EXPECT_FALSE(g.app().window_open(app::WindowId::FirstRun));
-  EXPECT_TRUE(g.app().window_open(app::WindowId::EngineSetup));
+  EXPECT_FALSE(g.app().view().window_open(app::WindowId::FirstRun));
+  EXPECT_TRUE(g.app().view().window_open(app::WindowId::EngineSetup));
 }
 
 // A plan whose build brings a vendor library shows its licence frame as tall as its text, with
@@ -55,8 +55,8 @@ TEST(FirstRun, TheLicenceFrameLeavesTheButtonsInView) {
   GuiHarness g;
   g.harness().services.first_run_at_start = true;
   g.start();
-  ASSERT_TRUE(
-      g.frames_until([&] { return g.app().states().engine_setup_window.facts.has_value(); }, 2000));
+  ASSERT_TRUE(g.frames_until(
+      [&] { return g.app().view().states().engine_setup_window.facts.has_value(); }, 2000));
   g.frames(3);
   provision::EngineAsset build;
   build.id = "eigen";
@@ -94,7 +94,7 @@ TEST(FirstRun, TheLicenceFrameLeavesTheButtonsInView) {
   // The box inside the frame can be ticked.
   ASSERT_TRUE(g.click(gui::Role::CheckBox, "I accept these license terms"));
   g.frames(2);
-  const auto& licences = g.app().states().install_flow.first_run_licences;
+  const auto& licences = g.app().view().states().install_flow.first_run_licences;
   ASSERT_TRUE(licences);
   EXPECT_TRUE(licences->accepted);
 }
@@ -158,15 +158,16 @@ TEST(InstallOverlay, FollowsTheJobAndGoesFourSecondsAfterReady) {
   g.harness().post(ue::SmokeTestResult{outcome});
   g.frames(2);
   EXPECT_TRUE(painted_in(g, "install_overlay", "Engine and model ready"));
-  EXPECT_EQ(g.app().settings().engine.executable, installed.executable);
-  EXPECT_EQ(g.app().settings().engine.model, installed_model.file);
+  EXPECT_EQ(g.app().view().settings().engine.executable, installed.executable);
+  EXPECT_EQ(g.app().view().settings().engine.model, installed_model.file);
   g.harness().advance(std::chrono::milliseconds(3900));
   g.frames(2);
   EXPECT_TRUE(painted_in(g, "install_overlay", "Engine and model ready"));
   g.harness().advance(std::chrono::milliseconds(200));
   g.frames(2);
   EXPECT_FALSE(painted_in(g, "install_overlay", "ready"));
-  EXPECT_TRUE(std::holds_alternative<ifl::stage::Idle>(g.app().states().install_flow.flow.stage));
+  EXPECT_TRUE(
+      std::holds_alternative<ifl::stage::Idle>(g.app().view().states().install_flow.flow.stage));
 }
 
 TEST(InstallOverlay, AFailureOffersResumeDetailsAndDismiss) {
@@ -184,10 +185,11 @@ TEST(InstallOverlay, AFailureOffersResumeDetailsAndDismiss) {
   EXPECT_TRUE(painted_in(g, "install_overlay", "Resume"));
   ASSERT_TRUE(g.click(gui::Role::Button, "Details"));
   g.frames(2);
-  EXPECT_TRUE(g.app().window_open(app::WindowId::EngineSetup));
+  EXPECT_TRUE(g.app().view().window_open(app::WindowId::EngineSetup));
   ASSERT_TRUE(g.click(gui::Role::Button, "Dismiss"));
   g.frames(2);
-  EXPECT_TRUE(std::holds_alternative<ifl::stage::Idle>(g.app().states().install_flow.flow.stage));
+  EXPECT_TRUE(
+      std::holds_alternative<ifl::stage::Idle>(g.app().view().states().install_flow.flow.stage));
   EXPECT_FALSE(painted_in(g, "install_overlay", "Resume"));
 }
 

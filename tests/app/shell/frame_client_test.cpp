@@ -118,7 +118,7 @@ TEST(WindowTitle, SentOnlyWhenItChangesAndAnUnsavedEditChangesItOnce) {
 
   t.app().set_comment_draft("a note");
   t.app().commit_pending_edits();
-  ASSERT_TRUE(t.app().document().modified);
+  ASSERT_TRUE(t.app().view().document().modified);
   t.frame();
   t.frame();
   auto titles = t.taken<gui::command::SetTitle>();
@@ -158,7 +158,7 @@ TEST(FrameRequests, CloseWindowClosesTheFrontAuxiliaryWindow) {
   t.app().perform(Action::CloseWindow);
   for (int i = 0; i < 3; ++i) t.frame();
   EXPECT_FALSE(t.client->logs_open());
-  EXPECT_FALSE(t.app().requests().close_window);
+  EXPECT_FALSE(t.app().view().requests().close_window);
   // With nothing open the command does nothing, and the window goes on.
   t.app().perform(Action::CloseWindow);
   t.frame();
@@ -252,8 +252,8 @@ TEST(Scenes, SetUpAndTearDownChangeOnlyTheirScenesState) {
   Headless t(app::testing::record_of_moves(60));
   t.frame();
   t.client->stage_offer(t.ui);
-  EXPECT_EQ(t.app().current_node(), t.app().game().main_line()[37]);
-  EXPECT_TRUE(t.app().notices().items().empty());
+  EXPECT_EQ(t.app().view().current_node(), t.app().view().game().main_line()[37]);
+  EXPECT_TRUE(t.app().view().notices().items().empty());
   t.client->enter_scene(t.ui, SCENE_MAIN);
   EXPECT_FALSE(t.client->logs_open());
   t.client->enter_scene(t.ui, SCENE_LOGS);
@@ -262,13 +262,13 @@ TEST(Scenes, SetUpAndTearDownChangeOnlyTheirScenesState) {
   EXPECT_FALSE(t.client->logs_open());
   // A Settings scene opens the window on its tab and closes it again.
   t.client->enter_scene(t.ui, 13);
-  EXPECT_TRUE(t.app().window_open(app::WindowId::Settings));
-  EXPECT_EQ(t.app().states().window_tabs.settings, 3);
+  EXPECT_TRUE(t.app().view().window_open(app::WindowId::Settings));
+  EXPECT_EQ(t.app().view().states().window_tabs.settings, 3);
   t.client->leave_scene(t.ui, 13);
-  EXPECT_FALSE(t.app().window_open(app::WindowId::Settings));
+  EXPECT_FALSE(t.app().view().window_open(app::WindowId::Settings));
   // A scene not drawn yet changes nothing.
   t.client->enter_scene(t.ui, 15);
-  EXPECT_FALSE(t.app().window_open(app::WindowId::Settings));
+  EXPECT_FALSE(t.app().view().window_open(app::WindowId::Settings));
 }
 
 }  // namespace

@@ -49,14 +49,16 @@ struct Bench {
     if (engine) g.harness().install_engine();
     g.harness().startup.sgf = g.harness().write_file("k.sgf", std::string(GAME));
     g.start();
-    EXPECT_TRUE(g.frames_until([&] { return app().document().path.has_value(); }));
+    EXPECT_TRUE(g.frames_until([&] { return app().view().document().path.has_value(); }));
   }
   app::App& app() { return g.app(); }
   // The number of moves from the root to the current node.
   std::size_t depth() {
     std::size_t d = 0;
     auto& a = app();
-    for (auto k = a.current_node(); a.game().parent(k); k = *a.game().parent(k)) ++d;
+    for (auto k = a.view().current_node(); a.view().game().parent(k);
+         k = *a.view().game().parent(k))
+      ++d;
     return d;
   }
   // A press in one frame, its release in the next.
@@ -72,11 +74,11 @@ struct Bench {
     g.push(gui::PasteEvent{std::move(text), mods, 'v', 0});
   }
   bool wait_for(std::string_view id) {
-    return g.frames_until([&] { return app().notices().count(id) >= 1; });
+    return g.frames_until([&] { return app().view().notices().count(id) >= 1; });
   }
   const app::Notice* last(std::string_view id) {
     const app::Notice* found = nullptr;
-    for (const auto& n : app().notices().items())
+    for (const auto& n : app().view().notices().items())
       if (n.text.message == id) found = &n;
     return found;
   }
@@ -121,7 +123,7 @@ TEST(KeysThroughTheFrame, LeftAndRightStepTheMainLine) {
   b.press("Left");
   b.press("Left");
   EXPECT_EQ(b.depth(), 2U);
-  EXPECT_EQ(b.app().current_node(), b.app().game().main_line()[2]);
+  EXPECT_EQ(b.app().view().current_node(), b.app().view().game().main_line()[2]);
   // A release alone and an unbound key run nothing.
   b.g.key(gui::KeyEvent{0x4000004F, false, false, {}});
   b.g.frame();
@@ -133,7 +135,7 @@ TEST(KeysThroughTheFrame, AFocusedFieldTakesLeftAndNeverSeesAShortcutWhileCtrlSS
   Bench b;
   b.go_to(2);
   b.press("Alt+X");  // flip the view: bound, so it runs with no field up
-  const bool flipped = b.app().board_view().orientation.mirrored;
+  const bool flipped = b.app().view().board_view().orientation.mirrored;
   EXPECT_TRUE(flipped);
   b.press("Alt+X");
   Field f;
@@ -154,13 +156,13 @@ TEST(KeysThroughTheFrame, AFocusedFieldTakesLeftAndNeverSeesAShortcutWhileCtrlSS
   b.g.type("x");
   b.g.frames(2);
   EXPECT_EQ(f.text, "acb");
-  EXPECT_TRUE(b.app().board_view().orientation.mirrored);
+  EXPECT_TRUE(b.app().view().board_view().orientation.mirrored);
 
   // Ctrl+S saves the edited record while the field keeps the keyboard.
   b.app().perform(Action::Pass);
-  ASSERT_TRUE(b.app().document().modified);
+  ASSERT_TRUE(b.app().view().document().modified);
   b.press("Ctrl+S");
-  EXPECT_TRUE(b.g.frames_until([&] { return !b.app().document().modified; }));
+  EXPECT_TRUE(b.g.frames_until([&] { return !b.app().view().document().modified; }));
   EXPECT_EQ(f.text, "acb");
   EXPECT_TRUE(b.g.ui().wants_text_input());
 }
@@ -210,18 +212,18 @@ TEST(KeysThroughTheFrame, NoKeyReachesTheGameWhileTheLogsWindowHoldsTheKeyboard)
 TEST(KeysThroughTheFrame, TheEngineGateEndsARunningDeeperButStartsNone) {
   Bench b(/*engine=*/true);
   b.press("A");
-  ASSERT_EQ(b.app().mode(), app::AnalysisMode::Deeper);
+  ASSERT_EQ(b.app().view().mode(), app::AnalysisMode::Deeper);
   b.g.harness().engine->set_state(engine::state::Starting{});
-  ASSERT_FALSE(b.app().engine_takes_work());
+  ASSERT_FALSE(b.app().view().engine_takes_work());
   b.press("S");  // equalize: taken, not started
-  EXPECT_EQ(b.app().mode(), app::AnalysisMode::Deeper);
+  EXPECT_EQ(b.app().view().mode(), app::AnalysisMode::Deeper);
   b.press("A");  // on, so it can be turned off
-  EXPECT_EQ(b.app().mode(), app::AnalysisMode::None);
+  EXPECT_EQ(b.app().view().mode(), app::AnalysisMode::None);
   b.press("Space");  // off now, so it cannot start
-  EXPECT_EQ(b.app().mode(), app::AnalysisMode::None);
+  EXPECT_EQ(b.app().view().mode(), app::AnalysisMode::None);
   b.g.harness().engine->set_state(engine::state::Ready{});
   b.press("A");
-  EXPECT_EQ(b.app().mode(), app::AnalysisMode::Deeper);
+  EXPECT_EQ(b.app().view().mode(), app::AnalysisMode::Deeper);
 }
 
 TEST(KeysThroughTheFrame, TenThousandKeysInOneFrameRunInOrder) {
@@ -240,7 +242,7 @@ TEST(KeysThroughTheFrame, CloseWindowClosesTheFrontWindowAndNotTheMainOne) {
   Bench b;
   const auto chord = key_chord(*gui_testing::key_event("Ctrl+W"));
   ASSERT_TRUE(chord);
-  ASSERT_EQ(b.app().keymap().command_for(*chord), Action::CloseWindow);
+  ASSERT_EQ(b.app().view().keymap().command_for(*chord), Action::CloseWindow);
   ASSERT_TRUE(b.open_logs_by_menu());
   b.press("Ctrl+W");
   b.g.frame();
@@ -258,14 +260,14 @@ TEST(EscapeThroughTheFrame, OneThingAtATimeNearestFirstThenTheKeymap) {
   Bench b(/*engine=*/true);
   auto& a = b.app();
   b.press("A");
-  ASSERT_EQ(a.mode(), app::AnalysisMode::Deeper);
+  ASSERT_EQ(a.view().mode(), app::AnalysisMode::Deeper);
   a.post_notice(app::NoticeKind::Error, notices::message("files-save-failed", {}));
   b.g.harness().run(app::command::SelectTool{app::Tool::Move});
   auto& tree = a.windows().main_tree();
   tree.toggle_maximize(tree.leaves().front());
   ASSERT_TRUE(tree.zoomed());
   auto errors = [&] {
-    return std::count_if(a.notices().items().begin(), a.notices().items().end(),
+    return std::count_if(a.view().notices().items().begin(), a.view().notices().items().end(),
                          [](const auto& n) { return n.kind == app::NoticeKind::Error; });
   };
   struct Step {
@@ -281,24 +283,24 @@ TEST(EscapeThroughTheFrame, OneThingAtATimeNearestFirstThenTheKeymap) {
   for (const auto& s : steps) {
     b.press("Escape");
     EXPECT_EQ(errors() != 0, s.error) << s.what;
-    EXPECT_EQ(a.active_tool() == app::Tool::Move, s.move_tool) << s.what;
+    EXPECT_EQ(a.view().active_tool() == app::Tool::Move, s.move_tool) << s.what;
     EXPECT_EQ(a.windows().main_tree().zoomed().has_value(), s.maximized) << s.what;
-    EXPECT_EQ(a.mode() == app::AnalysisMode::Deeper, s.running) << s.what;
+    EXPECT_EQ(a.view().mode() == app::AnalysisMode::Deeper, s.running) << s.what;
   }
 }
 
 TEST(EscapeThroughTheFrame, NeverTheKeymapWhileAnAuxiliaryWindowIsUp) {
   Bench b(/*engine=*/true);
   b.press("A");
-  ASSERT_EQ(b.app().mode(), app::AnalysisMode::Deeper);
+  ASSERT_EQ(b.app().view().mode(), app::AnalysisMode::Deeper);
   b.app().perform(Action::ShowLogs);
   b.g.frames(2);
   ASSERT_TRUE(b.g.client().logs_open());
   b.press("Escape");  // closes the window only
   EXPECT_FALSE(b.g.client().logs_open());
-  EXPECT_EQ(b.app().mode(), app::AnalysisMode::Deeper);
+  EXPECT_EQ(b.app().view().mode(), app::AnalysisMode::Deeper);
   b.press("Escape");  // now the binding
-  EXPECT_EQ(b.app().mode(), app::AnalysisMode::None);
+  EXPECT_EQ(b.app().view().mode(), app::AnalysisMode::None);
 }
 
 // ---- pasted and dropped text --------------------------------------------------------------------
@@ -309,39 +311,40 @@ TEST(PasteThroughTheFrame, ALinkOpensOpenFromUrlAndARecordStartsThePaste) {
     Bench b;
     b.paste("  " + link + "\n");
     b.g.frames(2);
-    EXPECT_TRUE(b.app().window_flags().open_from_url);
-    EXPECT_EQ(b.app().open_from_url().link, link);
-    EXPECT_TRUE(b.app().document().path);  // the game stays
+    EXPECT_TRUE(b.app().view().window_flags().open_from_url);
+    EXPECT_EQ(b.app().view().open_from_url().link, link);
+    EXPECT_TRUE(b.app().view().document().path);  // the game stays
   }
   {
     Bench b;
     b.paste("(;GM[1]SZ[19];B[pd];W[dp])");
     ASSERT_TRUE(b.wait_for("files-pasted"));
-    EXPECT_FALSE(b.app().document().path);
-    EXPECT_EQ(b.app().game().main_line().size(), 3U);
+    EXPECT_FALSE(b.app().view().document().path);
+    EXPECT_EQ(b.app().view().game().main_line().size(), 3U);
   }
   {
     // A record over unsaved edits waits for the replace question.
     Bench b;
     b.app().perform(Action::Pass);
     b.paste("(;GM[1]SZ[19];B[pd];W[dp])");
-    ASSERT_TRUE(b.g.frames_until([&] { return b.app().pending_open().has_value(); }));
-    EXPECT_EQ(b.app().document().path->filename(), "k.sgf");
+    ASSERT_TRUE(b.g.frames_until([&] { return b.app().view().pending_open().has_value(); }));
+    EXPECT_EQ(b.app().view().document().path->filename(), "k.sgf");
   }
 }
 
 TEST(PasteThroughTheFrame, AOneMoveTreeUnderPasteBranchIsOneUndoStep) {
   Bench b;
   b.go_to(4);
-  const auto parent = b.app().current_node();
-  const auto steps = b.app().history().undo_steps().size();
+  const auto parent = b.app().view().current_node();
+  const auto steps = b.app().view().history().undo_steps().size();
   b.paste("(;B[ee])");  // Ctrl+V: Paste Branch in this keymap
   ASSERT_TRUE(b.g.frames_until([&] { return b.depth() == 5; }));
-  EXPECT_EQ(b.app().history().undo_steps().size(), steps + 1);
-  EXPECT_EQ(b.app().game().node(b.app().current_node()).move->point, (game::Point{4, 4}));
-  EXPECT_TRUE(b.app().document().path);
+  EXPECT_EQ(b.app().view().history().undo_steps().size(), steps + 1);
+  EXPECT_EQ(b.app().view().game().node(b.app().view().current_node()).move->point,
+            (game::Point{4, 4}));
+  EXPECT_TRUE(b.app().view().document().path);
   b.press("Ctrl+Z");
-  EXPECT_TRUE(b.app().game().node(parent).children.empty());
+  EXPECT_TRUE(b.app().view().game().node(parent).children.empty());
 }
 
 TEST(PasteThroughTheFrame, ARequestOlderThanTenFramesReadsAsLinkOrRecord) {
@@ -354,10 +357,10 @@ TEST(PasteThroughTheFrame, ARequestOlderThanTenFramesReadsAsLinkOrRecord) {
     b.paste("(;B[ee])", {});  // the Paste key: no Ctrl held
     if (wait > 10) {
       ASSERT_TRUE(b.wait_for("files-pasted"));  // read as a new game
-      EXPECT_FALSE(b.app().document().path);
+      EXPECT_FALSE(b.app().view().document().path);
     } else {
       ASSERT_TRUE(b.g.frames_until([&] { return b.depth() == 5; }));  // a branch
-      EXPECT_TRUE(b.app().document().path);
+      EXPECT_TRUE(b.app().view().document().path);
     }
   }
 }
@@ -375,7 +378,7 @@ TEST(PasteThroughTheFrame, ABranchThatCannotBeReadSaysWhy) {
     SCOPED_TRACE(c.text);
     Bench b;
     b.go_to(4);
-    const auto revision = b.app().document().revision;
+    const auto revision = b.app().view().document().revision;
     b.app().perform(Action::PasteSubtree);
     b.g.frame();
     b.paste(c.text, {});
@@ -383,7 +386,7 @@ TEST(PasteThroughTheFrame, ABranchThatCannotBeReadSaysWhy) {
     const auto* n = b.last("board-notice-branch-paste-failed");
     EXPECT_EQ(n->text.arg("kind"), c.kind);
     EXPECT_EQ(n->text.arg("line"), c.line);
-    EXPECT_EQ(b.app().document().revision, revision);
+    EXPECT_EQ(b.app().view().document().revision, revision);
     // The notice is on screen in words, not as its id.
     b.g.frames(2);
     EXPECT_FALSE(b.g.painted("[board-notice-branch-paste-failed]")) << b.g.painter_text();
@@ -394,8 +397,8 @@ TEST(DropThroughTheFrame, ADroppedWebLinkOpensOpenFromUrl) {
   Bench b;
   b.g.push(gui::TextDropped{"https://pernavo.com/game/123"});
   b.g.frame();
-  EXPECT_TRUE(b.app().window_flags().open_from_url);
-  EXPECT_EQ(b.app().open_from_url().link, "https://pernavo.com/game/123");
+  EXPECT_TRUE(b.app().view().window_flags().open_from_url);
+  EXPECT_EQ(b.app().view().open_from_url().link, "https://pernavo.com/game/123");
 }
 
 TEST(InputThroughTheFrame, HugeBinaryOrInvalidTextNeverHoldsUpAFrame) {
@@ -433,7 +436,7 @@ TEST(InputThroughTheFrame, HugeBinaryOrInvalidTextNeverHoldsUpAFrame) {
         EXPECT_LT(thread_cpu() - cpu, 1s) << "frame " << n;
         EXPECT_LT(std::chrono::steady_clock::now() - wall, 10s) << "frame " << n;
       }
-      EXPECT_TRUE(b.app().document().path);
+      EXPECT_TRUE(b.app().view().document().path);
     }
     // On a loaded machine the read goes on past the App: it must end before the program does.
     const auto gone = std::chrono::steady_clock::now();
@@ -487,7 +490,7 @@ TEST(SettingsThroughTheFrame, ZoomInByItsKeyPaintsLargerTextOnTheNextFrame) {
   ASSERT_GT(before, 0.0F) << b.g.painter_text();
   b.g.press("Ctrl+=");
   b.g.frame();  // the key runs; the settings take effect at the frame's end
-  EXPECT_NEAR(b.app().settings().display.interface_scale, 1.05F, 1e-5);
+  EXPECT_NEAR(b.app().view().settings().display.interface_scale, 1.05F, 1e-5);
   EXPECT_EQ(size_of_file(), before);
   b.g.frame();
   EXPECT_NEAR(size_of_file() / before, 1.05F, 1e-3);
@@ -512,7 +515,7 @@ TEST(SettingsThroughTheFrame, ALanguageChangeDiscardsOneFrameAndPaintsTheNewLang
   b.app().change_settings([](auto& s) { s.ui.window_width = 999; });
   b.g.frames(2);
   EXPECT_EQ(b.g.discarded(), discarded + 1);
-  EXPECT_TRUE(b.app().states().settings_sync.save_deadline.has_value());
+  EXPECT_TRUE(b.app().view().states().settings_sync.save_deadline.has_value());
   b.app().change_settings([](auto& s) { s.display.language = "en"; });
   b.g.frames(2);
   i18n::set_languages({*i18n::LanguageId::parse("en")});

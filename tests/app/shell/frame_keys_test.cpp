@@ -52,14 +52,14 @@ struct Window {
     client->frame_input(ui);
     ui.end_headless_frame();
   }
-  game::NodeKey current() const { return client->app().current_node(); }
+  game::NodeKey current() const { return client->app().view().current_node(); }
 };
 
 TEST(FrameKeys, ABoundKeyStepsTheGameAndAFieldKeepsItsKeys) {
   Window w;
   w.ui.input().push(press(HOME));
   w.frame();
-  const auto root = w.client->app().game().root();
+  const auto root = w.client->app().view().game().root();
   EXPECT_EQ(w.current(), root);
   w.ui.input().push(press(RIGHT));
   w.frame();
@@ -84,7 +84,7 @@ TEST(FrameKeys, ABoundKeyStepsTheGameAndAFieldKeepsItsKeys) {
   // Ctrl+V pastes into the field, not into the game.
   w.ui.make_current();
   ImGui::SetClipboardText("(;SZ[9];B[aa])");
-  const auto id = w.client->app().document().id;
+  const auto id = w.client->app().view().document().id;
   w.ui.input().push(gui::PasteEvent{"(;SZ[9];B[aa])", gui::ctrl_only(), 'v', 0});
   w.frame();
   EXPECT_EQ(w.text, "ac(;SZ[9];B[aa])b");
@@ -92,8 +92,8 @@ TEST(FrameKeys, ABoundKeyStepsTheGameAndAFieldKeepsItsKeys) {
     std::this_thread::sleep_for(std::chrono::milliseconds(4));
     w.client->logic_step(w.ui, std::chrono::steady_clock::now());
   }
-  EXPECT_EQ(w.client->app().document().id, id);
-  EXPECT_EQ(w.client->app().notices().count("files-pasted"), 0U);
+  EXPECT_EQ(w.client->app().view().document().id, id);
+  EXPECT_EQ(w.client->app().view().notices().count("files-pasted"), 0U);
 }
 
 }  // namespace

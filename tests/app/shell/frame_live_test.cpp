@@ -69,8 +69,8 @@ TEST(FrameLive, AShortcutWithheldFromAFieldRunsAndTheFieldKeepsItsOwnKeys) {
         switch (frame) {
           case 2:
             a.perform(keymap::Action::Pass);  // an edit, for Ctrl+S to save
-            at_field = a.current_node();
-            mirrored_before = a.board_view().orientation.mirrored;
+            at_field = a.view().current_node();
+            mirrored_before = a.view().board_view().orientation.mirrored;
             break;
           case 4:
             chord(SDLK_LALT, KMOD_LALT, SDLK_x);  // flip the view, with the "x" it types
@@ -92,9 +92,9 @@ TEST(FrameLive, AShortcutWithheldFromAFieldRunsAndTheFieldKeepsItsOwnKeys) {
           default:
             break;
         }
-        node_now = a.current_node();
-        mirrored_now = a.board_view().orientation.mirrored;
-        if (frame > 16 && saved_at < 0 && !a.document().modified) saved_at = frame;
+        node_now = a.view().current_node();
+        mirrored_now = a.view().board_view().orientation.mirrored;
+        if (frame > 16 && saved_at < 0 && !a.view().document().modified) saved_at = frame;
         return frame < 20 || (saved_at < 0 && frame < 2000);
       },
       60s);

@@ -43,8 +43,8 @@ class Watched final : public gui::Application {
   void on_exit() override { frame_.on_exit(); }
   // The current node's place on the main line.
   std::ptrdiff_t at() const {
-    const auto line = app_.game().main_line();
-    return std::find(line.begin(), line.end(), app_.current_node()) - line.begin();
+    const auto line = app_.view().game().main_line();
+    return std::find(line.begin(), line.end(), app_.view().current_node()) - line.begin();
   }
   int frames = 0;
   std::chrono::steady_clock::time_point started;

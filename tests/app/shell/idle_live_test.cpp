@@ -55,7 +55,7 @@ TEST(IdleLive, FiveIdleSecondsDrawNoFrame) {
           // Idle from two seconds after the pop-outs opened, once no notice is listed (a listed
           // notice is redrawn four times a second until it expires).
           if (!first) {
-            if (now - *opened < 2s || !a.notices().items().empty()) {
+            if (now - *opened < 2s || !a.view().notices().items().empty()) {
               ui.request_repaint_after(100ms);
               return true;
             }
@@ -116,7 +116,7 @@ TEST(IdleLive, APopoutsOwnRequestsForFramesAreDrawn) {
         // From a second after the pop-out opened, once no notice is listed (the main window's
         // notice corner asks for frames of its own while one is).
         if (!first) {
-          if (now - *opened < 1s || !a.notices().items().empty()) {
+          if (now - *opened < 1s || !a.view().notices().items().empty()) {
             ui.request_repaint_after(100ms);
             return true;
           }

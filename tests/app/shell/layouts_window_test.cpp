@@ -62,7 +62,7 @@ void type_name(app::App& a, std::string name) {
 }
 
 const std::vector<docking::SavedLayout>& saved_of(app::App& a) {
-  return a.states().area_layouts.saved.layouts;
+  return a.view().states().area_layouts.saved.layouts;
 }
 
 struct LayoutsWindow : ::testing::Test {
@@ -80,7 +80,7 @@ struct LayoutsWindow : ::testing::Test {
 TEST_F(LayoutsWindow, SaveReplaceAndAnotherCaseNeverChangeTheLayout) {
   EXPECT_TRUE(window_painted(g, "No saved layouts yet."));
   EXPECT_TRUE(window_painted(g, "Save current layout"));
-  const auto undo_before = a().layout_history().undo_size();
+  const auto undo_before = a().view().layout_history().undo_size();
   // Blank: the click does nothing.
   ASSERT_TRUE(g.click_text("Save current layout"));
   g.frame();
@@ -91,7 +91,7 @@ TEST_F(LayoutsWindow, SaveReplaceAndAnotherCaseNeverChangeTheLayout) {
   g.frame();
   ASSERT_EQ(saved_of(a()).size(), 1U);
   EXPECT_EQ(saved_of(a()).front().name, "Study");
-  EXPECT_EQ(a().states().layouts_window.name, "  Study ");  // kept after a save
+  EXPECT_EQ(a().view().states().layouts_window.name, "  Study ");  // kept after a save
   EXPECT_TRUE(window_painted(g, "Replace saved layout"));
   EXPECT_TRUE(window_painted(g, "Use layout"));
   // Replace keeps one entry, with the layout now on screen.
@@ -107,7 +107,7 @@ TEST_F(LayoutsWindow, SaveReplaceAndAnotherCaseNeverChangeTheLayout) {
   g.frame();
   ASSERT_EQ(saved_of(a()).size(), 2U);
   EXPECT_EQ(saved_of(a())[1].name, "STUDY");
-  EXPECT_EQ(a().layout_history().undo_size(), undo_before);
+  EXPECT_EQ(a().view().layout_history().undo_size(), undo_before);
 }
 
 TEST_F(LayoutsWindow, UseLayoutClearsTheMaximizedAreaInOneUndoStep) {
@@ -119,7 +119,7 @@ TEST_F(LayoutsWindow, UseLayoutClearsTheMaximizedAreaInOneUndoStep) {
   tree.toggle_maximize(tree.leaves().front());
   ASSERT_TRUE(tree.zoomed());
   const auto before = docking::layout_node_text(tree);
-  const auto undo_before = a().layout_history().undo_size();
+  const auto undo_before = a().view().layout_history().undo_size();
   g.frame();
   ASSERT_TRUE(g.click_text("Use layout"));
   g.frame();
@@ -127,7 +127,7 @@ TEST_F(LayoutsWindow, UseLayoutClearsTheMaximizedAreaInOneUndoStep) {
                                    docking::standard_layout(docking::Experience::simple)));
   EXPECT_FALSE(a().windows().main_tree().zoomed());
   EXPECT_NE(a().windows().main_tree().id(), saved_of(a()).front().layout.id());
-  EXPECT_EQ(a().layout_history().undo_size(), undo_before + 1);
+  EXPECT_EQ(a().view().layout_history().undo_size(), undo_before + 1);
   a().perform(keymap::Action::Undo);
   EXPECT_EQ(docking::layout_node_text(a().windows().main_tree()), before);
 }
@@ -139,7 +139,7 @@ TEST_F(LayoutsWindow, DeleteTheSecondOfThreeAndUndoPutsItBack) {
     s.saved.layouts.push_back(named("Two", docking::Experience::advanced));
     s.saved.layouts.push_back(named("Three", docking::Experience::developer));
   }
-  const auto undo_before = a().layout_history().undo_size();
+  const auto undo_before = a().view().layout_history().undo_size();
   lw::Requests del;
   del.delete_row = 1;
   const auto out = a().carry_out_layouts(del);
@@ -150,8 +150,8 @@ TEST_F(LayoutsWindow, DeleteTheSecondOfThreeAndUndoPutsItBack) {
   ASSERT_EQ(saved_of(a()).size(), 2U);
   EXPECT_EQ(saved_of(a())[0].name, "One");
   EXPECT_EQ(saved_of(a())[1].name, "Three");
-  EXPECT_EQ(a().layout_history().undo_size(), undo_before);
-  ASSERT_EQ(a().notices().count("files-layouts-deleted"), 1U);
+  EXPECT_EQ(a().view().layout_history().undo_size(), undo_before);
+  ASSERT_EQ(a().view().notices().count("files-layouts-deleted"), 1U);
   ASSERT_TRUE(g.frames_until([&] { return g.painted("Deleted layout"); }, 10));
   // The notice's text is whole in the access tree (the bench's font draws no curly quotes).
   EXPECT_TRUE(g.find(gui::Role::Label, "Deleted layout “Two”") != nullptr ||
@@ -177,31 +177,32 @@ TEST_F(LayoutsWindow, AFailedImportShowsTheErrorLineACancelledOneClearsIt) {
   ASSERT_TRUE(
       g.frames_until([&] { return window_painted(g, "Unsupported layout version: 2"); }, 50));
   EXPECT_TRUE(saved_of(a()).empty());
-  EXPECT_EQ(a().notices().count("files-layouts-unsupported-version"), 0U);  // not a notice
+  EXPECT_EQ(a().view().notices().count("files-layouts-unsupported-version"), 0U);  // not a notice
   // Closing and opening again keeps it.
   g.press("Escape");
-  ASSERT_TRUE(g.frames_until([&] { return !a().window_open(app::WindowId::Layouts); }, 10));
+  ASSERT_TRUE(g.frames_until([&] { return !a().view().window_open(app::WindowId::Layouts); }, 10));
   a().perform(keymap::Action::SaveLayout);
   ASSERT_TRUE(g.frames_until([&] { return window_painted(g, "Unsupported layout version"); }, 20));
   dialogs.next_open.reset();
   ASSERT_TRUE(g.click(gui::Role::Button, "Import layout…"));
   ASSERT_TRUE(g.frames_until([&] { return !window_painted(g, "Unsupported layout version"); }, 50));
-  EXPECT_FALSE(a().states().layouts_window.error);
+  EXPECT_FALSE(a().view().states().layouts_window.error);
 }
 
 TEST_F(LayoutsWindow, ExportWritesTheTypedOrDefaultNameAndAGoodImportIsOneUndoStep) {
   auto& dialogs = *g.harness().dialogs;
-  const auto undo_before = a().layout_history().undo_size();
+  const auto undo_before = a().view().layout_history().undo_size();
   const auto path = g.harness().write_file("out.json", "");
   dialogs.next_save = path;
   ASSERT_TRUE(g.click(gui::Role::Button, "Export current layout…"));
-  ASSERT_TRUE(g.frames_until([&] { return !a().states().layouts_window.dialog; }, 200));
+  ASSERT_TRUE(g.frames_until([&] { return !a().view().states().layouts_window.dialog; }, 200));
   auto read = docking::read_layout_file(path);
   ASSERT_TRUE(read);
   EXPECT_EQ(read->name, "Layout");
   EXPECT_TRUE(docking::same_layout(read->layout, a().windows().main_tree()));
-  EXPECT_EQ(a().layout_history().undo_size(), undo_before);  // export never changes the layout
-  EXPECT_EQ(a().notices().count("files-layouts-exported"), 0U);
+  EXPECT_EQ(a().view().layout_history().undo_size(),
+            undo_before);  // export never changes the layout
+  EXPECT_EQ(a().view().notices().count("files-layouts-exported"), 0U);
   // Import it back under a typed name's twin: a second entry, put in place, one undo step.
   auto& tree = a().windows().main_tree();
   ASSERT_TRUE(tree.remove_area(tree.leaves().back()));
@@ -211,7 +212,7 @@ TEST_F(LayoutsWindow, ExportWritesTheTypedOrDefaultNameAndAGoodImportIsOneUndoSt
   ASSERT_TRUE(g.frames_until([&] { return saved_of(a()).size() == 1; }, 200));
   EXPECT_EQ(saved_of(a()).front().name, "Layout");
   EXPECT_TRUE(docking::same_layout(a().windows().main_tree(), read->layout));
-  EXPECT_EQ(a().layout_history().undo_size(), undo_before + 1);
+  EXPECT_EQ(a().view().layout_history().undo_size(), undo_before + 1);
   // A row's Export… writes that saved layout under its own name, whatever is on screen.
   a().states_mut().area_layouts.saved.layouts.front().name = "Review";
   auto& shown = a().windows().main_tree();
@@ -220,12 +221,12 @@ TEST_F(LayoutsWindow, ExportWritesTheTypedOrDefaultNameAndAGoodImportIsOneUndoSt
   dialogs.next_save = row_path;
   g.frame();
   ASSERT_TRUE(g.click(gui::Role::Button, "Export…"));
-  ASSERT_TRUE(g.frames_until([&] { return !a().states().layouts_window.dialog; }, 200));
+  ASSERT_TRUE(g.frames_until([&] { return !a().view().states().layouts_window.dialog; }, 200));
   auto row = docking::read_layout_file(row_path);
   ASSERT_TRUE(row);
   EXPECT_EQ(row->name, "Review");
   EXPECT_TRUE(docking::same_layout(row->layout, saved_of(a()).front().layout));
-  EXPECT_EQ(a().layout_history().undo_size(), undo_before + 1);
+  EXPECT_EQ(a().view().layout_history().undo_size(), undo_before + 1);
 }
 
 }  // namespace

@@ -225,14 +225,14 @@ TEST_F(OpenFromServer, ACachedRecordOpensWithoutADownloadAndOpenWaitsForTheRepla
   ASSERT_FALSE(cache.store_record(p.server, p.id, "g1", "(;GM[1]SZ[9];B[ee];W[cc])"));
   auto& a = start();
   a.perform(keymap::Action::Pass);  // an unsaved edit: the arrival asks first
-  ASSERT_TRUE(a.document().modified);
+  ASSERT_TRUE(a.view().document().modified);
   open();
   select(p);
   servers().window().selected_game = "g1";
   g.frame();
   ASSERT_TRUE(g.click(gui::Role::Button, i18n::tr("servers-open")));
-  ASSERT_TRUE(g.frames_until([&] { return a.pending_open().has_value(); }));
-  EXPECT_NE(std::get_if<files::incoming::Server>(&a.pending_open()->incoming), nullptr);
+  ASSERT_TRUE(g.frames_until([&] { return a.view().pending_open().has_value(); }));
+  EXPECT_NE(std::get_if<files::incoming::Server>(&a.view().pending_open()->incoming), nullptr);
   // While the question waits, opening the other game starts nothing.
   servers().carry_out({out::Open{servers::OpeningGame{game("g2", NOW - 500), p}}});
   g.frames(20);
@@ -338,12 +338,12 @@ TEST_F(OpenFromServer, BadNamesAndAHundredThousandGamesAreShownSafely) {
   EXPECT_LT(bench_timing::median(times), gui_testing::frame_budget_ms(20.0, plain));
   EXPECT_TRUE(window_painted(g, "+300k") || window_painted(g, "nnnn")) << g.painter_text();
 
-  const auto document = a.document().id;
+  const auto document = a.view().document().id;
   servers().window().selected_game = "../x";
   g.frame();
   ASSERT_TRUE(g.click(gui::Role::Button, i18n::tr("servers-open")));
-  ASSERT_TRUE(g.frames_until([&] { return a.document().id != document; }, 2000));
-  EXPECT_EQ(a.game().main_line().size(), 3U);
+  ASSERT_TRUE(g.frames_until([&] { return a.view().document().id != document; }, 2000));
+  EXPECT_EQ(a.view().game().main_line().size(), 3U);
   EXPECT_TRUE(list_targets().empty() || server.requests().size() == list_targets().size());
 }
 

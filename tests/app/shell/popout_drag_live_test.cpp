@@ -156,7 +156,7 @@ std::pair<int, int> on_screen(app::App& a, const docking::WindowRef& ref, SDL_Wi
                               docking::Vec2 p) {
   int x = 0, y = 0;
   SDL_GetWindowPosition(sdl, &x, &y);
-  const auto* e = a.states().window_geometry.find(ref);
+  const auto* e = a.view().states().window_geometry.find(ref);
   const docking::Vec2 o = e ? e->offset : docking::Vec2{};
   const float s = e ? e->geometry.scale : 1.0F;
   return {static_cast<int>(static_cast<float>(x) + (p.x + o.x) * s),
@@ -176,19 +176,21 @@ TEST(PopoutLive, CornerDragsInAPopoutWindowAndBackIntoTheMainWindow) {
       [&](app::App& a, std::uint64_t id, SDL_Window* pop,
           SDL_Window*) -> std::optional<std::pair<std::pair<int, int>, std::pair<int, int>>> {
     const auto self = docking::WindowRef::popout(id);
-    const auto* rects = a.states().area_frame.rects_of(self);
+    const auto* rects = a.view().states().area_frame.rects_of(self);
     if (rects == nullptr || rects->rects.leaves.size() != 1) return std::nullopt;
     const auto r = rects->rects.leaves.front().rect;
-    steps = a.layout_history().undo_size();
+    steps = a.view().layout_history().undo_size();
     return std::pair{
         on_screen(a, self, pop, {r.min.x + 3, r.min.y + 3}),
         on_screen(a, self, pop, {r.min.x + r.width() * 0.2F, (r.min.y + r.max.y) / 2})};
   };
   split.check = [&](app::App& a, std::uint64_t id) -> std::string {
     const auto* tree = a.windows().tree_of(docking::WindowRef::popout(id));
-    if (tree && tree->leaf_count() == 2 && a.layout_history().undo_size() == steps + 1) return "";
+    if (tree && tree->leaf_count() == 2 && a.view().layout_history().undo_size() == steps + 1)
+      return "";
     return (tree ? std::to_string(tree->leaf_count()) : std::string("closed")) +
-           " areas in the pop-out, undo steps " + std::to_string(a.layout_history().undo_size());
+           " areas in the pop-out, undo steps " +
+           std::to_string(a.view().layout_history().undo_size());
   };
   EXPECT_EQ(run_live_drag(split), "");
 
@@ -197,8 +199,8 @@ TEST(PopoutLive, CornerDragsInAPopoutWindowAndBackIntoTheMainWindow) {
       [&](app::App& a, std::uint64_t id, SDL_Window* pop,
           SDL_Window* main) -> std::optional<std::pair<std::pair<int, int>, std::pair<int, int>>> {
     const auto self = docking::WindowRef::popout(id);
-    const auto* rects = a.states().area_frame.rects_of(self);
-    const auto* main_rects = a.states().area_frame.rects_of(docking::WindowRef::main());
+    const auto* rects = a.view().states().area_frame.rects_of(self);
+    const auto* main_rects = a.view().states().area_frame.rects_of(docking::WindowRef::main());
     const auto board =
         a.windows().main_tree().find_editor(docking::Editor::of(docking::EditorKind::board));
     if (rects == nullptr || main_rects == nullptr || !board || rects->rects.leaves.empty())
@@ -208,7 +210,7 @@ TEST(PopoutLive, CornerDragsInAPopoutWindowAndBackIntoTheMainWindow) {
       if (l.key == *board) target = l.rect;
     const auto r = rects->rects.leaves.front().rect;
     main_leaves = a.windows().main_tree().leaf_count();
-    steps = a.layout_history().undo_size();
+    steps = a.view().layout_history().undo_size();
     return std::pair{
         on_screen(a, self, pop, {r.min.x + 3, r.min.y + 3}),
         on_screen(a, docking::WindowRef::main(), main,
@@ -217,11 +219,11 @@ TEST(PopoutLive, CornerDragsInAPopoutWindowAndBackIntoTheMainWindow) {
   back.check = [&](app::App& a, std::uint64_t id) -> std::string {
     const bool closed = a.windows().tree_of(docking::WindowRef::popout(id)) == nullptr;
     const auto leaves = a.windows().main_tree().leaf_count();
-    if (closed && leaves == main_leaves + 1 && a.layout_history().undo_size() == steps + 1)
+    if (closed && leaves == main_leaves + 1 && a.view().layout_history().undo_size() == steps + 1)
       return "";
     return std::string(closed ? "closed" : "open") + ", " + std::to_string(leaves) +
            " areas in the main window, undo steps " +
-           std::to_string(a.layout_history().undo_size());
+           std::to_string(a.view().layout_history().undo_size());
   };
   EXPECT_EQ(run_live_drag(back), "");
 }

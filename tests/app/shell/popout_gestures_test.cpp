@@ -57,7 +57,7 @@ struct Bench {
   docking::DockTree* popout_tree() { return app().windows().tree_of(WindowRef::popout(id)); }
   // A point of an area's rectangle (its own coordinates) in its window's toolkit coordinates.
   gui::Vec2 local(const WindowRef& w, docking::Vec2 d) {
-    const auto* e = app().states().window_geometry.find(w);
+    const auto* e = app().view().states().window_geometry.find(w);
     EXPECT_NE(e, nullptr);
     if (e == nullptr) return {};
     const float s = e->geometry.scale;
@@ -65,7 +65,7 @@ struct Bench {
   }
   docking::Rect rect_of(const WindowRef& w, EditorKind kind) {
     const auto* tree = app().windows().tree_of(w);
-    const auto* table = app().states().area_frame.rects_of(w);
+    const auto* table = app().view().states().area_frame.rects_of(w);
     if (tree == nullptr || table == nullptr) return {};
     for (const auto& l : table->rects.leaves)
       if (tree->leaf(l.key)->editor.kind == kind) return l.rect;
@@ -101,7 +101,7 @@ struct Bench {
       pointer_event(in_popout, gui::PointerMoved{
                                    {from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t}});
       g.frame();
-      preview = app().states().area_gesture.preview;
+      preview = app().view().states().area_gesture.preview;
       if (s == 6 && midway) midway();
     }
     pointer_event(in_popout,
@@ -168,7 +168,7 @@ TEST(PopoutGestures, CornerDragsAcrossWindows) {
     }
     b.g.frames(2);
     const auto main_leaves = b.main_tree().leaf_count();
-    const auto steps = b.app().layout_history().undo_size();
+    const auto steps = b.app().view().layout_history().undo_size();
     const auto board = b.rect_of(WindowRef::main(), EditorKind::board);
     const auto summary_in_popout = b.rect_of(
         WindowRef::popout(b.id), c.popout_shows_board ? EditorKind::board : EditorKind::summary);
@@ -206,10 +206,10 @@ TEST(PopoutGestures, CornerDragsAcrossWindows) {
         b.g.frame();
       }
       if (!c.midway_key.empty() || c.midway_right_click) {
-        EXPECT_FALSE(b.app().states().area_gesture.gesture.armed);
+        EXPECT_FALSE(b.app().view().states().area_gesture.gesture.armed);
       }
     });
-    EXPECT_FALSE(b.app().states().area_gesture.gesture.armed);
+    EXPECT_FALSE(b.app().view().states().area_gesture.gesture.armed);
     // The preview showed the drop before the release (none once cancelled).
     EXPECT_EQ(b.preview.has_value(), c.changed)
         << (b.preview ? docking::describe(*b.preview) : "no preview");
@@ -221,7 +221,7 @@ TEST(PopoutGestures, CornerDragsAcrossWindows) {
       ASSERT_NE(b.popout_tree(), nullptr);
       EXPECT_EQ(static_cast<int>(b.popout_tree()->leaf_count()), c.popout_leaves);
     }
-    EXPECT_EQ(b.app().layout_history().undo_size(), steps + (c.changed ? 1 : 0));
+    EXPECT_EQ(b.app().view().layout_history().undo_size(), steps + (c.changed ? 1 : 0));
     if (c.changed && c.mods.ctrl) {
       ASSERT_NE(b.popout_tree(), nullptr);
       EXPECT_EQ(b.popout_tree()->leaf(b.popout_tree()->leaves().front())->editor.kind,
@@ -310,8 +310,8 @@ TEST(PopoutGestures, ThePreviewOfADropIntoAnotherWindowIsPaintedThere) {
     }
     // The pointer held still: the preview of the last frame is the target's.
     b.g.frames(2);
-    ASSERT_TRUE(b.app().states().area_gesture.gesture.armed);
-    const auto preview = b.app().states().area_gesture.preview;
+    ASSERT_TRUE(b.app().view().states().area_gesture.gesture.armed);
+    const auto preview = b.app().view().states().area_gesture.preview;
     ASSERT_TRUE(preview);
     const Marks there = preview_marks(target_ui, accent);
     EXPECT_GT(there.vertices, 0) << docking::describe(*preview);
@@ -327,7 +327,7 @@ TEST(PopoutGestures, ThePreviewOfADropIntoAnotherWindowIsPaintedThere) {
       b.g.press("Escape");
     }
     b.g.frames(3);
-    EXPECT_FALSE(b.app().states().area_gesture.gesture.armed);
+    EXPECT_FALSE(b.app().view().states().area_gesture.gesture.armed);
     EXPECT_EQ(preview_marks(target_ui, accent).vertices, 0);
     b.pointer_event(from_popout,
                     gui::PointerButtonEvent{gui::PointerButton::Primary, false, to, {}});
@@ -350,14 +350,14 @@ TEST(PopoutGestures, APopoutClosedMidDragEndsItsGesture) {
   b.g.frame();
   b.pointer_event(true, gui::PointerMoved{{from.x - 300, from.y + 100}});
   b.g.frame();
-  ASSERT_TRUE(b.app().states().area_gesture.gesture.armed);
-  const auto steps = b.app().layout_history().undo_size();
+  ASSERT_TRUE(b.app().view().states().area_gesture.gesture.armed);
+  const auto steps = b.app().view().layout_history().undo_size();
   b.popouts->close(b.window);
   b.g.frames(3);
   EXPECT_EQ(b.popout_tree(), nullptr);
-  EXPECT_FALSE(b.app().states().area_gesture.gesture.armed);
-  EXPECT_FALSE(b.app().states().area_gesture.holds_escape(b.g.ui().frame_number()));
-  EXPECT_EQ(b.app().layout_history().undo_size(), steps + 1);  // the close, nothing else
+  EXPECT_FALSE(b.app().view().states().area_gesture.gesture.armed);
+  EXPECT_FALSE(b.app().view().states().area_gesture.holds_escape(b.g.ui().frame_number()));
+  EXPECT_EQ(b.app().view().layout_history().undo_size(), steps + 1);  // the close, nothing else
   // A corner drag in the main window arms as before.
   const auto summary = b.rect_of(WindowRef::main(), EditorKind::summary);
   const gui::Vec2 corner = b.local(WindowRef::main(), {summary.max.x - 2, summary.max.y - 2});
@@ -367,7 +367,7 @@ TEST(PopoutGestures, APopoutClosedMidDragEndsItsGesture) {
   b.g.frame();
   b.g.move({corner.x - 200, corner.y - 100});
   b.g.frame();
-  EXPECT_TRUE(b.app().states().area_gesture.gesture.armed);
+  EXPECT_TRUE(b.app().view().states().area_gesture.gesture.armed);
   b.g.push(gui::PointerButtonEvent{gui::PointerButton::Primary, false, corner, {}});
   b.g.frames(2);
 }

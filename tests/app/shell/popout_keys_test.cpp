@@ -73,7 +73,7 @@ TEST(PopoutKeys, KeysPressedInAPopoutGoToItsAreasAndTheProgramsShortcuts) {
        "Right",
        true,
        [](Bench& b, std::size_t, game::NodeKey node) {
-         EXPECT_NE(b.g.app().current_node(), node);
+         EXPECT_NE(b.g.app().view().current_node(), node);
        }},
       {"Maximize Area acts on the pop-out's area, not the main window's targeted one",
        [](Bench& b) { b.target_main_board(); }, "Ctrl+Shift+M", true,
@@ -99,8 +99,8 @@ TEST(PopoutKeys, KeysPressedInAPopoutGoToItsAreasAndTheProgramsShortcuts) {
        [](Bench& b, std::size_t undo, game::NodeKey node) {
          ASSERT_NE(b.popout_tree(), nullptr);
          EXPECT_FALSE(b.popout_tree()->zoomed().has_value());
-         EXPECT_EQ(b.g.app().layout_history().undo_size(), undo);
-         EXPECT_EQ(b.g.app().current_node(), node);  // Escape moved nothing else
+         EXPECT_EQ(b.g.app().view().layout_history().undo_size(), undo);
+         EXPECT_EQ(b.g.app().view().current_node(), node);  // Escape moved nothing else
        }},
       {"Close Window closes the pop-out as one undo step, and Undo opens it again",
        {},
@@ -108,7 +108,7 @@ TEST(PopoutKeys, KeysPressedInAPopoutGoToItsAreasAndTheProgramsShortcuts) {
        true,
        [](Bench& b, std::size_t undo, game::NodeKey) {
          EXPECT_TRUE(b.g.app().windows().popouts().empty());
-         EXPECT_EQ(b.g.app().layout_history().undo_size(), undo + 1);
+         EXPECT_EQ(b.g.app().view().layout_history().undo_size(), undo + 1);
          EXPECT_FALSE(b.g.closed());
          b.g.app().perform(keymap::Action::Undo);
          b.g.frames(2);
@@ -120,8 +120,8 @@ TEST(PopoutKeys, KeysPressedInAPopoutGoToItsAreasAndTheProgramsShortcuts) {
     Bench b;
     ASSERT_EQ(b.popouts->ids().size(), 1U);
     if (c.before) c.before(b);
-    const auto undo = b.g.app().layout_history().undo_size();
-    const auto node = b.g.app().current_node();
+    const auto undo = b.g.app().view().layout_history().undo_size();
+    const auto node = b.g.app().view().current_node();
     if (c.in_popout) {
       b.popouts->press(b.window, c.chord);
     } else {

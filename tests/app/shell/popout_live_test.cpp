@@ -54,8 +54,8 @@ TEST(PopoutLive, DuplicateAreaOpensANativeWindowAndAWindowManagerCloseIsOneUndoS
           titles = other_titles(main_id);
           const auto& p = a.windows().popouts();
           drawn = !p.empty() &&
-                  a.states().area_frame.rects_of(docking::WindowRef::popout(p.front().id));
-          steps = a.layout_history().undo_size();
+                  a.view().states().area_frame.rects_of(docking::WindowRef::popout(p.front().id));
+          steps = a.view().layout_history().undo_size();
           for (Uint32 id = 1; id < 64; ++id) {
             if (id == main_id || SDL_GetWindowFromID(id) == nullptr) continue;
             SDL_Event e{};
@@ -67,7 +67,8 @@ TEST(PopoutLive, DuplicateAreaOpensANativeWindowAndAWindowManagerCloseIsOneUndoS
           closed_at = frame;
         }
         if (closed_at >= 0 && frame == closed_at + 10) {
-          closed_ok = a.windows().popouts().empty() && a.layout_history().undo_size() == steps + 1;
+          closed_ok =
+              a.windows().popouts().empty() && a.view().layout_history().undo_size() == steps + 1;
           a.perform(keymap::Action::Undo);
           back_at = frame;
         }

@@ -49,7 +49,7 @@ TEST(PopoutWindows, EmbeddedWhereNoWindowOpensAndClosedAsOneUndoStep) {
   ASSERT_NE(g.find(gui::Role::Window, title), nullptr) << g.painter_text();
   ASSERT_TRUE(g.painted("Tavro.AI"));
   // Its own areas, laid out at its size.
-  const auto* rects = a.states().area_frame.rects_of(docking::WindowRef::popout(*id));
+  const auto* rects = a.view().states().area_frame.rects_of(docking::WindowRef::popout(*id));
   ASSERT_NE(rects, nullptr);
   EXPECT_EQ(rects->rects.leaves.size(), 1U);
   EXPECT_GT(rects->laid_out_in.width(), 600.0F);
@@ -61,12 +61,12 @@ TEST(PopoutWindows, EmbeddedWhereNoWindowOpensAndClosedAsOneUndoStep) {
   // The close button at the right end of its title bar.
   const auto at = g.painted_at("Tavro.AI");
   ASSERT_TRUE(at);
-  const auto steps = a.layout_history().undo_size();
+  const auto steps = a.view().layout_history().undo_size();
   const auto& p = windows.popouts().front();
   g.click_at({(*p.x + p.width) - 11.0F, at->center().y});
   g.frames(2);
   EXPECT_TRUE(windows.popouts().empty());
-  EXPECT_EQ(a.layout_history().undo_size(), steps + 1);
+  EXPECT_EQ(a.view().layout_history().undo_size(), steps + 1);
   EXPECT_EQ(g.find(gui::Role::Window, title), nullptr);
   a.perform(keymap::Action::Undo);
   g.frames(2);

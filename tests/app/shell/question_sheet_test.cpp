@@ -48,7 +48,7 @@ std::vector<Step> steps(const fs::path& next) {
        [](app::App& a) {
          review::RootInfo root;
          root.visits = 100;
-         a.session().store().entry_or_default(a.current_node()).root = root;
+         a.session().store().entry_or_default(a.view().current_node()).root = root;
          a.perform(keymap::Action::RecomputeAnalysis);
        },
        [](app::App& a) { a.answer_discard(dialogs::DiscardAnswer::Keep); }},

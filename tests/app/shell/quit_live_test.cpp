@@ -50,7 +50,7 @@ TEST(QuitLive, ACloseWithEditsAsksAndSaveAndQuitWritesAndExits) {
           quit.type = SDL_QUIT;
           SDL_PushEvent(&quit);
         }
-        const auto state = a.states().dialogs.quit;
+        const auto state = a.view().states().dialogs.quit;
         if (asked_at < 0 && state == QuitState::Asking) asked_at = frame;
         if (asked_at >= 0 && frame == asked_at + 3) {
           stayed_open = true;

@@ -78,7 +78,7 @@ TEST(RecoveryWindow, TwoCopiesAreAskedInTurnAndRestoreKeepsTheOldName) {
   g.start();
   g.frame();
   auto& a = g.app();
-  ASSERT_EQ(a.recovery_offers().size(), 2U);
+  ASSERT_EQ(a.view().recovery_offers().size(), 2U);
   const std::string title = i18n::tr("files-recovery-title");
   EXPECT_TRUE(g.painted(title));
   EXPECT_TRUE(g.painted(i18n::tr("files-title", {{"kind", "untitled"}}))) << g.painter_text();
@@ -86,13 +86,13 @@ TEST(RecoveryWindow, TwoCopiesAreAskedInTurnAndRestoreKeepsTheOldName) {
   // Discard the newest: the older one is asked at once.
   ASSERT_TRUE(g.click(gui::Role::Button, i18n::tr("files-recovery-discard")));
   g.frame();
-  ASSERT_EQ(a.recovery_offers().size(), 1U);
+  ASSERT_EQ(a.view().recovery_offers().size(), 1U);
   EXPECT_TRUE(g.painted("old.sgf")) << g.painter_text();
 
   ASSERT_TRUE(g.click(gui::Role::Button, i18n::tr("files-recovery-restore")));
-  EXPECT_TRUE(a.recovery_offers().empty());
-  ASSERT_TRUE(g.frames_until([&] { return a.document().path == old_path; }));
-  EXPECT_TRUE(a.document().modified);
+  EXPECT_TRUE(a.view().recovery_offers().empty());
+  ASSERT_TRUE(g.frames_until([&] { return a.view().document().path == old_path; }));
+  EXPECT_TRUE(a.view().document().modified);
   g.frame();
   EXPECT_FALSE(g.painted(title));
 }
@@ -122,9 +122,9 @@ TEST(OpenFromUrlWindow, AClipboardLinkFillsTheEmptyFieldWithinASecond) {
     EXPECT_EQ(g.paste_text(c.clipboard), 1) << c.what;
     g.frame();
     if (c.filled) {
-      EXPECT_EQ(a.open_from_url().link, "https://pernavo.com/game/123") << c.what;
+      EXPECT_EQ(a.view().open_from_url().link, "https://pernavo.com/game/123") << c.what;
     } else {
-      EXPECT_EQ(a.open_from_url().link, "") << c.what;
+      EXPECT_EQ(a.view().open_from_url().link, "") << c.what;
     }
   }
   // A field that holds text is left alone, and the clipboard is not even asked.
@@ -135,7 +135,7 @@ TEST(OpenFromUrlWindow, AClipboardLinkFillsTheEmptyFieldWithinASecond) {
   a.perform(Action::OpenFromUrl);
   g.frame();
   EXPECT_EQ(g.paste_text("https://pernavo.com/game/1"), 0);
-  EXPECT_EQ(a.open_from_url().link, "typed");
+  EXPECT_EQ(a.view().open_from_url().link, "typed");
 }
 
 // Holds every request until the test lets it go, then fails it as the test chose: a body over the
@@ -178,12 +178,12 @@ TEST(OpenFromUrlWindow, OpenIsDisabledWhileDownloadingAndATooLargeBodyIsSaidUnde
   ASSERT_NE(g.find(gui::Role::Button, open), nullptr) << g.painter_text();
   // A disabled Open does nothing when clicked: no download starts.
   auto click_starts_download = [&] {
-    const auto ticket = a.open_from_url().ticket;
+    const auto ticket = a.view().open_from_url().ticket;
     EXPECT_TRUE(g.click(gui::Role::Button, open));
     g.frame();
-    return a.open_from_url().ticket != ticket;
+    return a.view().open_from_url().ticket != ticket;
   };
-  EXPECT_FALSE(app::url_open_enabled(a.open_from_url())) << "nothing typed";
+  EXPECT_FALSE(app::url_open_enabled(a.view().open_from_url())) << "nothing typed";
   EXPECT_FALSE(click_starts_download()) << "nothing typed";
   a.set_url_text("   ");
   g.frame();
@@ -192,7 +192,7 @@ TEST(OpenFromUrlWindow, OpenIsDisabledWhileDownloadingAndATooLargeBodyIsSaidUnde
   a.set_url_text("https://pernavo.com/game/123");
   g.frame();
   ASSERT_TRUE(click_starts_download());
-  ASSERT_TRUE(a.open_from_url().downloading);
+  ASSERT_TRUE(a.view().open_from_url().downloading);
   // Frames go on while the download is held.
   for (int i = 0; i < 5; ++i) {
     const auto t0 = std::chrono::steady_clock::now();
@@ -201,16 +201,16 @@ TEST(OpenFromUrlWindow, OpenIsDisabledWhileDownloadingAndATooLargeBodyIsSaidUnde
   }
   // The line beside the spinner (the test font paints the ellipsis as "?").
   EXPECT_TRUE(g.painted("Downloading")) << g.painter_text();
-  EXPECT_FALSE(app::url_open_enabled(a.open_from_url()));
+  EXPECT_FALSE(app::url_open_enabled(a.view().open_from_url()));
   EXPECT_FALSE(click_starts_download()) << "while downloading";
 
   transport->release();
-  ASSERT_TRUE(g.frames_until([&] { return !a.open_from_url().downloading; }));
-  ASSERT_TRUE(a.open_from_url().error.has_value());
+  ASSERT_TRUE(g.frames_until([&] { return !a.view().open_from_url().downloading; }));
+  ASSERT_TRUE(a.view().open_from_url().error.has_value());
   g.frame();
-  EXPECT_TRUE(g.painted(*a.open_from_url().error)) << g.painter_text();
-  EXPECT_TRUE(app::url_open_enabled(a.open_from_url()));
-  EXPECT_TRUE(a.document().untitled());
+  EXPECT_TRUE(g.painted(*a.view().open_from_url().error)) << g.painter_text();
+  EXPECT_TRUE(app::url_open_enabled(a.view().open_from_url()));
+  EXPECT_TRUE(a.view().document().untitled());
 }
 
 // ---- saving through the desktop's dialogs -------------------------------------------------------
@@ -264,18 +264,18 @@ TEST(DesktopSaveDialog, SaveAsWritesTheChosenFileCancelWritesNothingAndNoFrameWa
     // Frames go on while the dialog is open; none takes long.
     std::chrono::nanoseconds longest{0};
     const auto until = std::chrono::steady_clock::now() + 10s;
-    while (a.save_dialog_shown() && std::chrono::steady_clock::now() < until) {
+    while (a.view().save_dialog_shown() && std::chrono::steady_clock::now() < until) {
       const auto t0 = thread_cpu();
       g.frame();
       longest = std::max(longest, thread_cpu() - t0);
       std::this_thread::sleep_for(5ms);
     }
-    EXPECT_FALSE(a.save_dialog_shown()) << c.what;
+    EXPECT_FALSE(a.view().save_dialog_shown()) << c.what;
     EXPECT_LT(longest, 100ms) << c.what;
     if (c.cancel) {
       g.frames(3);
       EXPECT_FALSE(fs::exists(target)) << c.what;
-      EXPECT_TRUE(a.document().modified) << c.what;
+      EXPECT_TRUE(a.view().document().modified) << c.what;
       continue;
     }
     ASSERT_TRUE(g.frames_until([&] { return fs::exists(target); })) << c.what;
@@ -283,7 +283,7 @@ TEST(DesktopSaveDialog, SaveAsWritesTheChosenFileCancelWritesNothingAndNoFrameWa
     EXPECT_NE(read_file(target).find("unsaved"), std::string::npos) << c.what;
     EXPECT_FALSE(fs::exists(target.parent_path() / "PWNED")) << c.what;
     if (c.action == Action::SaveAs) {
-      ASSERT_TRUE(g.frames_until([&] { return a.document().path == target; })) << c.what;
+      ASSERT_TRUE(g.frames_until([&] { return a.view().document().path == target; })) << c.what;
     }
   }
 }
@@ -305,8 +305,8 @@ TEST(DesktopSaveDialog, WithNoDialogOnTheDesktopTheRequestGoesToTheInAppBrowser)
            browser->dialog->mode == files::InAppDialogMode::Save;
   }));
   a.close_file_browser();
-  ASSERT_TRUE(g.frames_until([&] { return !a.save_dialog_shown(); }));
-  EXPECT_FALSE(a.document().path);
+  ASSERT_TRUE(g.frames_until([&] { return !a.view().save_dialog_shown(); }));
+  EXPECT_FALSE(a.view().document().path);
 }
 
 // ---- layout files ---------------------------------------------------------------------------
@@ -321,15 +321,17 @@ TEST(LayoutFiles, ExportThenImportThroughTheDialog) {
 
   h.dialogs->next_save = file;
   a.perform(Action::ExportLayout);
-  ASSERT_TRUE(g.frames_until([&] { return a.notices().count("files-layouts-exported") == 1; }));
+  ASSERT_TRUE(
+      g.frames_until([&] { return a.view().notices().count("files-layouts-exported") == 1; }));
   EXPECT_NE(read_file(file).find("\"mine\""), std::string::npos) << read_file(file);
-  EXPECT_EQ(a.settings().ui.last_directory, file.parent_path());
+  EXPECT_EQ(a.view().settings().ui.last_directory, file.parent_path());
 
-  const auto before = a.states().area_layouts.saved.layouts.size();
+  const auto before = a.view().states().area_layouts.saved.layouts.size();
   h.dialogs->next_open = file;
   a.perform(Action::ImportLayout);
-  ASSERT_TRUE(g.frames_until([&] { return a.notices().count("files-layouts-imported") == 1; }));
-  const auto& saved = a.states().area_layouts.saved.layouts;
+  ASSERT_TRUE(
+      g.frames_until([&] { return a.view().notices().count("files-layouts-imported") == 1; }));
+  const auto& saved = a.view().states().area_layouts.saved.layouts;
   ASSERT_EQ(saved.size(), before + 1);
   EXPECT_EQ(saved.back().name, "mine");
 
@@ -338,17 +340,19 @@ TEST(LayoutFiles, ExportThenImportThroughTheDialog) {
   std::ofstream(bad) << "not json";
   h.dialogs->next_open = bad;
   a.perform(Action::ImportLayout);
-  ASSERT_TRUE(g.frames_until([&] { return a.notices().count("files-layouts-invalid") == 1; }))
-      << a.notices().count("files-layouts-read-failed");
-  EXPECT_EQ(a.states().area_layouts.saved.layouts.size(), before + 1);
+  ASSERT_TRUE(g.frames_until([&] {
+    return a.view().notices().count("files-layouts-invalid") == 1;
+  })) << a.view().notices().count("files-layouts-read-failed");
+  EXPECT_EQ(a.view().states().area_layouts.saved.layouts.size(), before + 1);
 
   // Cancel: nothing happens, and the next import can be asked.
   a.perform(Action::ImportLayout);
   g.frames(2);
   h.dialogs->next_open = file;
   a.perform(Action::ImportLayout);
-  ASSERT_TRUE(g.frames_until([&] { return a.notices().count("files-layouts-imported") == 2; }));
-  EXPECT_EQ(a.states().area_layouts.saved.layouts.back().name, "mine (2)");
+  ASSERT_TRUE(
+      g.frames_until([&] { return a.view().notices().count("files-layouts-imported") == 2; }));
+  EXPECT_EQ(a.view().states().area_layouts.saved.layouts.back().name, "mine (2)");
 }
 
 }  // namespace

@@ -109,7 +109,7 @@ TEST(ProgramServices, CatalogueFromTheSettingAndUpdateChecksOnTheirSchedule) {
   auto& a = p.h.start();
   ASSERT_TRUE(p.frames_until([&] {
     return engines_are<app::catalogue_state::Loaded<provision::EngineAsset>>(a) &&
-           a.settings().update.last_check.has_value();
+           a.view().settings().update.last_check.has_value();
   })) << "requests: "
       << fmt::format("{}", fmt::join(p.paths(), " "));
   const auto& rows =
@@ -124,23 +124,24 @@ TEST(ProgramServices, CatalogueFromTheSettingAndUpdateChecksOnTheirSchedule) {
   std::sort(seen.begin(), seen.end());
   EXPECT_EQ(seen, (std::vector<std::string>{"/katago/stable.json", "/katago/stable.json.sig",
                                             "/tavro/stable.json", "/tavro/stable.json.sig"}));
-  ASSERT_TRUE(a.updates().state.app_offer);
-  EXPECT_EQ(a.updates().state.app_offer->version, "99.0.0");
-  EXPECT_EQ(a.updates().state.app_offer->download_url,
+  ASSERT_TRUE(a.view().updates().state.app_offer);
+  EXPECT_EQ(a.view().updates().state.app_offer->version, "99.0.0");
+  EXPECT_EQ(a.view().updates().state.app_offer->download_url,
             p.server.url("/tavro/builds/Tavro.AppImage"));
-  EXPECT_EQ(
-      a.notices().count("wizard-up-to-date") + a.notices().count("wizard-update-check-failed"), 0U)
+  EXPECT_EQ(a.view().notices().count("wizard-up-to-date") +
+                a.view().notices().count("wizard-update-check-failed"),
+            0U)
       << "an automatic check says nothing";
 
   // Check for Updates…: one more check at once, and the answer's notice.
   p.server.clear_requests();
   p.serve_signed("/tavro/stable.json", feed_of("0.0.1"));
-  const auto last = *a.settings().update.last_check;
+  const auto last = *a.view().settings().update.last_check;
   p.h.clock.advance(std::chrono::seconds(5));
   a.perform(keymap::Action::CheckForUpdates);
-  ASSERT_TRUE(p.frames_until([&] { return *a.settings().update.last_check > last; }));
+  ASSERT_TRUE(p.frames_until([&] { return *a.view().settings().update.last_check > last; }));
   EXPECT_EQ(p.paths(), (std::vector<std::string>{"/tavro/stable.json", "/tavro/stable.json.sig"}));
-  EXPECT_EQ(a.notices().count("wizard-up-to-date"), 1U);
+  EXPECT_EQ(a.view().notices().count("wizard-up-to-date"), 1U);
 }
 
 TEST(ProgramServices, BetaChannelAndTheScenesUseTheirOwnAddresses) {
@@ -148,8 +149,8 @@ TEST(ProgramServices, BetaChannelAndTheScenesUseTheirOwnAddresses) {
   p.h.startup.settings.engine.channel = settings::Channel::Beta;
   p.serve_signed("/katago/beta.json", ENGINES);
   auto& a = p.h.start();
-  EXPECT_EQ(a.engine_catalog_address(), p.server.url("/katago/beta.json"));
-  EXPECT_EQ(a.catalogue_url(), p.server.url("/katago/models.json"));
+  EXPECT_EQ(a.view().engine_catalog_address(), p.server.url("/katago/beta.json"));
+  EXPECT_EQ(a.view().catalogue_url(), p.server.url("/katago/models.json"));
   ASSERT_TRUE(p.frames_until(
       [&] { return engines_are<app::catalogue_state::Loaded<provision::EngineAsset>>(a); }));
 }
@@ -171,20 +172,20 @@ TEST(ProgramServices, UpdateSettingsReachTheRunningCheck) {
   auto until = Clock::now() + std::chrono::milliseconds(800);
   p.frames_until([&] { return Clock::now() > until; }, std::chrono::seconds(2));
   for (const auto& path : p.paths()) EXPECT_NE(path.rfind("/tavro/", 0), 0U) << path;
-  EXPECT_FALSE(a.settings().update.last_check);
+  EXPECT_FALSE(a.view().settings().update.last_check);
 
   a.change_settings([](settings::Settings& s) { s.engine.channel = settings::Channel::Beta; });
   app::settings_sync::apply_changes(a);
   p.server.clear_requests();
   a.perform(keymap::Action::CheckForUpdates);
-  ASSERT_TRUE(p.frames_until([&] { return a.settings().update.last_check.has_value(); }))
+  ASSERT_TRUE(p.frames_until([&] { return a.view().settings().update.last_check.has_value(); }))
       << fmt::format("{}", fmt::join(p.paths(), " "));
   const auto seen = p.paths();
   EXPECT_NE(std::find(seen.begin(), seen.end(), "/tavro/beta.json"), seen.end())
       << fmt::format("{}", fmt::join(seen, " "));
   EXPECT_EQ(std::find(seen.begin(), seen.end(), "/tavro/stable.json"), seen.end());
-  ASSERT_TRUE(a.updates().state.app_offer);
-  EXPECT_EQ(a.updates().state.app_offer->version, "99.0.0");
+  ASSERT_TRUE(a.view().updates().state.app_offer);
+  EXPECT_EQ(a.view().updates().state.app_offer->version, "99.0.0");
   p.h.stop();
 }
 
@@ -300,10 +301,10 @@ TEST(ProgramServices, ReleaseFeedsThatOfferNothing) {
         static_cast<std::uint64_t>(p.h.clock.unix_ms / 1000 - 3600);
     auto& a = p.h.start();
     a.perform(keymap::Action::CheckForUpdates);
-    const auto before = *a.settings().update.last_check;
+    const auto before = *a.view().settings().update.last_check;
     p.h.clock.advance(std::chrono::seconds(1));
-    ASSERT_TRUE(p.frames_until([&] { return *a.settings().update.last_check != before; }));
-    EXPECT_FALSE(a.updates().state.app_offer);
+    ASSERT_TRUE(p.frames_until([&] { return *a.view().settings().update.last_check != before; }));
+    EXPECT_FALSE(a.view().updates().state.app_offer);
     p.h.stop();
   }
 }
@@ -325,25 +326,25 @@ TEST(ProgramServices, StagedReleaseIsPutInPlaceAtExit) {
   auto& a = h.start();
   a.handle_event(ue::SelfUpdateProgress{10, 100});
   EXPECT_TRUE(std::holds_alternative<services::updates::self_update_phase::Idle>(
-      a.updates().state.self_update))
+      a.view().updates().state.self_update))
       << "progress without a download under way is ignored";
   a.handle_event(ue::SelfUpdateDone{
       std::make_shared<services::self_update::FlowDone>(services::self_update::FlowDone{*staged})});
   ASSERT_TRUE(std::holds_alternative<services::updates::self_update_phase::Staged>(
-      a.updates().state.self_update));
-  EXPECT_FALSE(a.requests().quit) << "no restart was asked for";
+      a.view().updates().state.self_update));
+  EXPECT_FALSE(a.view().requests().quit) << "no restart was asked for";
   EXPECT_EQ(services::testing::read_file(d / "tavro"), "old program");
   a.on_exit();
   EXPECT_EQ(services::testing::read_file(d / "tavro"), "new program");
   EXPECT_TRUE(std::holds_alternative<services::updates::self_update_phase::Idle>(
-      a.updates().state.self_update));
+      a.view().updates().state.self_update));
 
   namespace su = services::self_update;
   a.handle_event(
       ue::SelfUpdateDone{std::make_shared<su::FlowDone>(su::FlowDone{std::unexpected(su::FlowError{
           su::StagingError{su::StagingError::Io{su::StagingStep::Copying, "disk full"}}})})});
   EXPECT_TRUE(std::holds_alternative<services::updates::self_update_phase::Failed>(
-      a.updates().state.self_update));
+      a.view().updates().state.self_update));
 }
 
 // Sets an environment variable for the life of the object and puts the old value back.
@@ -413,25 +414,27 @@ TEST(ProgramServices, SelfUpdateOfAnAppImageFromCheckToRelaunch) {
   p.h.services.arguments = {"--clear-settings", "--new-instance", "game.sgf"};
   auto& a = p.h.start();
   namespace st = services::updates::self_update_phase;
-  ASSERT_TRUE(p.frames_until([&] { return a.updates().state.app_offer.has_value(); }))
+  ASSERT_TRUE(p.frames_until([&] { return a.view().updates().state.app_offer.has_value(); }))
       << fmt::format("{}", fmt::join(p.paths(), " "));
-  const auto& offer = *a.updates().state.app_offer;
+  const auto& offer = *a.view().updates().state.app_offer;
   ASSERT_TRUE(offer.install) << "this copy can replace itself";
   EXPECT_EQ(offer.install->url, p.server.url("/tavro/builds/Tavro.AI-99.0.0.AppImage"));
-  const auto row = services::updates::release_row(a.updates().state.self_update, offer, "0.6.2");
+  const auto row =
+      services::updates::release_row(a.view().updates().state.self_update, offer, "0.6.2");
   ASSERT_FALSE(row.buttons.empty());
   EXPECT_EQ(row.buttons.front(), services::updates::Button::UpdateAndRestart);
 
   a.press_update_strip(app::UpdateRow::Release, services::updates::Button::UpdateAndRestart);
-  EXPECT_TRUE(std::holds_alternative<st::Downloading>(a.updates().state.self_update));
-  ASSERT_TRUE(p.frames_until(
-      [&] { return !std::holds_alternative<st::Downloading>(a.updates().state.self_update); }));
-  const auto* staged = std::get_if<st::Staged>(&a.updates().state.self_update);
+  EXPECT_TRUE(std::holds_alternative<st::Downloading>(a.view().updates().state.self_update));
+  ASSERT_TRUE(p.frames_until([&] {
+    return !std::holds_alternative<st::Downloading>(a.view().updates().state.self_update);
+  }));
+  const auto* staged = std::get_if<st::Staged>(&a.view().updates().state.self_update);
   ASSERT_NE(staged, nullptr) << [&] {
-    const auto* f = std::get_if<st::Failed>(&a.updates().state.self_update);
+    const auto* f = std::get_if<st::Failed>(&a.view().updates().state.self_update);
     return f ? services::self_update::to_string(f->error) : std::string("?");
   }();
-  EXPECT_TRUE(a.requests().quit) << "staged after Update and restart: the window closes";
+  EXPECT_TRUE(a.view().requests().quit) << "staged after Update and restart: the window closes";
   EXPECT_EQ(services::testing::read_file(image), "old image") << "nothing swapped before exit";
   EXPECT_EQ(services::testing::read_file(staged->staged.staged), release);
   EXPECT_TRUE(starts_in(starts).empty());
@@ -439,7 +442,7 @@ TEST(ProgramServices, SelfUpdateOfAnAppImageFromCheckToRelaunch) {
   a.on_exit();
   EXPECT_EQ(services::testing::read_file(image), release);
   EXPECT_EQ(fs::status(image).permissions() & fs::perms::owner_exec, fs::perms::owner_exec);
-  EXPECT_TRUE(std::holds_alternative<st::Idle>(a.updates().state.self_update));
+  EXPECT_TRUE(std::holds_alternative<st::Idle>(a.view().updates().state.self_update));
   for (int i = 0; i < 500 && starts_in(starts).empty(); ++i)
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
   a.on_exit();  // a second pass through the exit path has nothing left to install

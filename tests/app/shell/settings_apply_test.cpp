@@ -162,11 +162,11 @@ TEST_F(SettingsInTheWindow, ALanguageChangeInstallsFontsAndDiscardsOneFrame) {
 TEST_F(SettingsInTheWindow, ACustomBindingRunsFromTheNextFrame) {
   client->apply_at_start(ui);
   const auto chord = *keymap::parse_chord("Ctrl+F9");
-  EXPECT_NE(app().keymap().command_for(chord), Action::ZoomIn);
+  EXPECT_NE(app().view().keymap().command_for(chord), Action::ZoomIn);
   app().change_settings([](auto& s) { s.keys.custom["zoom_in"] = {"Ctrl+F9", "Ctrl+Nonsense"}; });
   frame();
-  ASSERT_EQ(app().keymap().command_for(chord), Action::ZoomIn);
-  app().perform(*app().keymap().command_for(chord));
+  ASSERT_EQ(app().view().keymap().command_for(chord), Action::ZoomIn);
+  app().perform(*app().view().keymap().command_for(chord));
   frame();
   EXPECT_NEAR(ui.zoom(), 1.05F, 1e-5);
 }
@@ -186,7 +186,7 @@ TEST_F(SettingsInTheWindow, AUiOnlyChangeTouchesNothingInTheToolkit) {
   frame();
   EXPECT_EQ(gui::theme_chrome(ui).shade, (gui::Color{1, 2, 3, 255}));
   EXPECT_FALSE(ui.take_pending_fonts().has_value());
-  EXPECT_TRUE(app().states().settings_sync.save_deadline.has_value());
+  EXPECT_TRUE(app().view().states().settings_sync.save_deadline.has_value());
   // The save falls due in 600 ms: the frame asked for a repaint then.
   EXPECT_TRUE(ui.take_repaint().has_value());
 }

@@ -53,7 +53,7 @@ TEST(SettingsNative, OpensAsOneWindowOfItsNativeSizeOnTheScreen) {
             SDL_GetWindowSize(s, &width, &height);
             SDL_GetWindowPosition(s, &x, &y);
             SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(s), &screen);
-            open_while_shown = a.window_open(app::WindowId::Settings);
+            open_while_shown = a.view().window_open(app::WindowId::Settings);
             SDL_Event e{};
             e.type = SDL_WINDOWEVENT;
             e.window.event = SDL_WINDOWEVENT_CLOSE;
@@ -63,7 +63,8 @@ TEST(SettingsNative, OpensAsOneWindowOfItsNativeSizeOnTheScreen) {
           closed_at = frame;
         }
         if (closed_at >= 0 && frame == closed_at + 10) {
-          closed = !a.window_open(app::WindowId::Settings) && other_window(main_id) == nullptr;
+          closed =
+              !a.view().window_open(app::WindowId::Settings) && other_window(main_id) == nullptr;
           return false;
         }
         return frame < 2000;

@@ -40,7 +40,7 @@ void no_missing_message(const GuiHarness& g) {
   }
 }
 
-std::uint8_t tab_of(GuiHarness& g) { return g.app().states().window_tabs.settings; }
+std::uint8_t tab_of(GuiHarness& g) { return g.app().view().states().window_tabs.settings; }
 
 // Scrolls the page to its foot, where Restore defaults is.
 void scroll_to_foot(GuiHarness& g) {
@@ -88,18 +88,19 @@ TEST(SettingsWindow, GeneralWritesOnlyWhatIsClicked) {
   GuiHarness g;
   g.start();
   g.app().states_mut().window_tabs.settings = 0;
-  const auto experience = g.app().settings().ui.experience;
+  const auto experience = g.app().view().settings().ui.experience;
   open_settings(g);
-  EXPECT_EQ(g.app().settings().ui.experience, experience) << "drawing the tab stores nothing";
-  EXPECT_FALSE(g.app().settings().privacy.crash_reports);
-  EXPECT_FALSE(g.app().settings().privacy.statistics);
+  EXPECT_EQ(g.app().view().settings().ui.experience, experience)
+      << "drawing the tab stores nothing";
+  EXPECT_FALSE(g.app().view().settings().privacy.crash_reports);
+  EXPECT_FALSE(g.app().view().settings().privacy.statistics);
   ASSERT_TRUE(g.click(gui::Role::CheckBox, "Send crash and error reports"));
   g.frames(2);
-  EXPECT_EQ(g.app().settings().privacy.crash_reports, true);
-  EXPECT_FALSE(g.app().settings().privacy.statistics);
+  EXPECT_EQ(g.app().view().settings().privacy.crash_reports, true);
+  EXPECT_FALSE(g.app().view().settings().privacy.statistics);
   ASSERT_TRUE(g.click(gui::Role::CheckBox, "Send crash and error reports"));
   g.frames(2);
-  EXPECT_EQ(g.app().settings().privacy.crash_reports, false) << "unticking stores false";
+  EXPECT_EQ(g.app().view().settings().privacy.crash_reports, false) << "unticking stores false";
 }
 
 TEST(SettingsWindow, WithheldShowsTheBannerOnEveryTab) {
@@ -127,22 +128,22 @@ TEST(SettingsWindow, RestoreDefaultsPerTabWithItsOwnUndo) {
   scroll_to_foot(g);
   ASSERT_TRUE(g.click(gui::Role::Button, "Restore defaults"));
   g.frames(2);
-  EXPECT_EQ(g.app().settings().analysis.low_visits, 10u);
-  EXPECT_EQ(g.app().settings().engine.fast_visits, 25u);
-  EXPECT_EQ(g.app().settings().analysis.candidate_text.line1, settings::TextField::Prior);
-  EXPECT_EQ(g.app().settings().display.language, "fr");
+  EXPECT_EQ(g.app().view().settings().analysis.low_visits, 10u);
+  EXPECT_EQ(g.app().view().settings().engine.fast_visits, 25u);
+  EXPECT_EQ(g.app().view().settings().analysis.candidate_text.line1, settings::TextField::Prior);
+  EXPECT_EQ(g.app().view().settings().display.language, "fr");
   // Changed again since; Undo brings back the value from before the reset.
   g.app().change_settings([](settings::Settings& s) { s.analysis.low_visits = 3; });
   g.frames(1);
-  EXPECT_EQ(g.app().notices().count("settings-restored-defaults"), 1u);
+  EXPECT_EQ(g.app().view().notices().count("settings-restored-defaults"), 1u);
   EXPECT_TRUE(g.painted("Analysis settings")) << g.painter_text();
   g.app().perform(keymap::Action::ShowSettings);  // out of the way of the notice
   g.frames(2);
   ASSERT_TRUE(g.click(gui::Role::Button, "Undo"));
   g.frames(2);
-  EXPECT_EQ(g.app().settings().analysis.low_visits, 77u);
-  EXPECT_EQ(g.app().settings().engine.fast_visits, 5u);
-  EXPECT_EQ(g.app().settings().display.interface_theme, "midnight");
+  EXPECT_EQ(g.app().view().settings().analysis.low_visits, 77u);
+  EXPECT_EQ(g.app().view().settings().engine.fast_visits, 5u);
+  EXPECT_EQ(g.app().view().settings().display.interface_theme, "midnight");
 }
 
 TEST(SettingsWindow, TwoTabsRestoredGiveTwoNotices) {
@@ -161,11 +162,11 @@ TEST(SettingsWindow, TwoTabsRestoredGiveTwoNotices) {
   scroll_to_foot(g);
   ASSERT_TRUE(g.click(gui::Role::Button, "Restore defaults"));
   g.frames(2);
-  EXPECT_EQ(g.app().settings().display.language, "");
-  EXPECT_EQ(g.app().notices().count("settings-restored-defaults"), 2u);
+  EXPECT_EQ(g.app().view().settings().display.language, "");
+  EXPECT_EQ(g.app().view().notices().count("settings-restored-defaults"), 2u);
   // The newest notice is Display's: its Undo restores the language only.
   std::vector<std::string> tabs;
-  for (const auto& n : g.app().notices().items()) {
+  for (const auto& n : g.app().view().notices().items()) {
     if (!n.arg("tab").empty()) tabs.push_back(n.arg("tab"));
   }
   EXPECT_EQ(tabs, (std::vector<std::string>{"analysis", "display"}));
@@ -188,15 +189,15 @@ TEST(SettingsWindow, HoveringAStoneRowPreviewsItAndWritesNothing) {
   ASSERT_TRUE(flat);
   g.move({(flat->min.x + flat->max.x) / 2, (flat->min.y + flat->max.y) / 2});
   g.frames(2);
-  const auto& previewed = g.app().states().theme_preview.display;
+  const auto& previewed = g.app().view().states().theme_preview.display;
   ASSERT_TRUE(previewed);
   EXPECT_EQ(previewed->stone_theme, "flat");
-  EXPECT_EQ(g.app().settings().display.stone_theme, "worn") << "a hover writes nothing";
+  EXPECT_EQ(g.app().view().settings().display.stone_theme, "worn") << "a hover writes nothing";
   // The list closed: the preview ends.
   g.press("Escape");
   g.frames(3);
-  EXPECT_FALSE(g.app().states().theme_preview.display);
-  EXPECT_EQ(g.app().settings().display.stone_theme, "worn");
+  EXPECT_FALSE(g.app().view().states().theme_preview.display);
+  EXPECT_EQ(g.app().view().settings().display.stone_theme, "worn");
 }
 
 TEST(SettingsWindow, RecordingAShortcut) {
@@ -218,7 +219,7 @@ TEST(SettingsWindow, RecordingAShortcut) {
   g.press("Enter");
   g.frames(3);
   EXPECT_FALSE(g.painted("Waiting for keys"));
-  const auto& custom = g.app().settings().keys.custom;
+  const auto& custom = g.app().view().settings().keys.custom;
   ASSERT_TRUE(custom.count("save"));
   EXPECT_NE(std::find(custom.at("save").begin(), custom.at("save").end(), "F9"),
             custom.at("save").end());
@@ -247,7 +248,7 @@ TEST(SettingsWindow, ThemeTabRowsAccentAndBackgroundLists) {
   // Custom accent: starts as the applied theme's accent, in lower-case hex; unticked removes it.
   ASSERT_TRUE(g.click(gui::Role::CheckBox, "Custom"));
   g.frames(2);
-  const auto accent = g.app().settings().display.accent_color;
+  const auto accent = g.app().view().settings().display.accent_color;
   ASSERT_TRUE(accent);
   ASSERT_EQ(accent->size(), 7U);
   EXPECT_EQ(*accent, settings_window::hex_text(settings::Color{
@@ -256,13 +257,13 @@ TEST(SettingsWindow, ThemeTabRowsAccentAndBackgroundLists) {
   EXPECT_TRUE(g.find(gui::Role::TextField, "Accent"));
   ASSERT_TRUE(g.click(gui::Role::CheckBox, "Custom"));
   g.frames(2);
-  EXPECT_FALSE(g.app().settings().display.accent_color);
+  EXPECT_FALSE(g.app().view().settings().display.accent_color);
   // Panels › Slate stores the preset's text; the opacity stays.
   ASSERT_TRUE(g.click(gui::Role::ComboBox, "Panels"));
   g.frames(2);
   click_painted(g, "Slate");
-  EXPECT_EQ(g.app().settings().display.panel_background.color, "#2e3440");
-  EXPECT_FLOAT_EQ(g.app().settings().display.panel_background.opacity, 0.75F);
+  EXPECT_EQ(g.app().view().settings().display.panel_background.color, "#2e3440");
+  EXPECT_FLOAT_EQ(g.app().view().settings().display.panel_background.opacity, 0.75F);
   EXPECT_FALSE(g.find(gui::Role::TextField, "Panels")) << "a preset shows no hex field";
   // A colour of the user's (upper-case Charcoal) shows Custom color and the hex field.
   g.app().change_settings(
@@ -282,13 +283,14 @@ TEST(SettingsWindow, HoveringABackgroundPreviewsItOnTheWindow) {
   ASSERT_TRUE(charcoal);
   g.move({(charcoal->min.x + charcoal->max.x) / 2, (charcoal->min.y + charcoal->max.y) / 2});
   g.frames(2);
-  const auto& previewed = g.app().states().theme_preview.display;
+  const auto& previewed = g.app().view().states().theme_preview.display;
   ASSERT_TRUE(previewed);
   EXPECT_EQ(previewed->window_background.color, "#1e1e1e");
-  EXPECT_FALSE(g.app().settings().display.window_background.color) << "a hover writes nothing";
+  EXPECT_FALSE(g.app().view().settings().display.window_background.color)
+      << "a hover writes nothing";
   g.press("Escape");
   g.frames(3);
-  EXPECT_FALSE(g.app().states().theme_preview.display);
+  EXPECT_FALSE(g.app().view().states().theme_preview.display);
 }
 
 TEST(SettingsWindow, ImageDialogAnswersLaterAndRefusesAPathItCannotStore) {
@@ -300,11 +302,11 @@ TEST(SettingsWindow, ImageDialogAnswersLaterAndRefusesAPathItCannotStore) {
   g.frames(2);
   click_painted(g, "Choose file");
   g.frames(2);
-  const auto& d = g.app().settings().display;
+  const auto& d = g.app().view().settings().display;
   ASSERT_TRUE(d.board_background.image);
   EXPECT_EQ(d.board_background.image->file, "/pictures/wood.png");
   EXPECT_EQ(d.board_theme, "kaya") << "the look stays stored beneath the picture";
-  EXPECT_EQ(g.app().settings().ui.last_directory, std::filesystem::path("/pictures"));
+  EXPECT_EQ(g.app().view().settings().ui.last_directory, std::filesystem::path("/pictures"));
   EXPECT_TRUE(settings_painted(g, "wood.png"));
   // A path that is not UTF-8 is refused with a notice and changes nothing.
   g.harness().dialogs->next_open = std::filesystem::path(std::string("/p/bad\xff.png"));
@@ -312,9 +314,9 @@ TEST(SettingsWindow, ImageDialogAnswersLaterAndRefusesAPathItCannotStore) {
   g.frames(2);
   click_painted(g, "Choose file");
   g.frames(2);
-  EXPECT_FALSE(g.app().settings().display.panel_background.image);
+  EXPECT_FALSE(g.app().view().settings().display.panel_background.image);
   bool warned = false;
-  for (const auto& n : g.app().notices().items())
+  for (const auto& n : g.app().view().notices().items())
     warned |= n.text.message == "settings-image-not-utf8";
   EXPECT_TRUE(warned);
 }
@@ -334,7 +336,7 @@ TEST(SettingsWindow, TheRowMenuRemovesAKeyAndResetsTheCommand) {
   EXPECT_TRUE(g.painted("Copy Command ID"));
   ASSERT_TRUE(g.click(gui::Role::MenuItem, "Remove Shortcut"));
   g.frames(2);
-  const auto& custom = g.app().settings().keys.custom;
+  const auto& custom = g.app().view().settings().keys.custom;
   ASSERT_TRUE(custom.count("save"));
   EXPECT_TRUE(custom.at("save").empty());
   // The command now has no key: its row shows a dash and Reset gives the preset's keys back.
@@ -347,7 +349,7 @@ TEST(SettingsWindow, TheRowMenuRemovesAKeyAndResetsTheCommand) {
   EXPECT_FALSE(g.painted("Change Shortcut"));
   ASSERT_TRUE(g.click(gui::Role::MenuItem, "Reset Shortcut"));
   g.frames(2);
-  EXPECT_FALSE(g.app().settings().keys.custom.count("save"));
+  EXPECT_FALSE(g.app().view().settings().keys.custom.count("save"));
 }
 
 }  // namespace

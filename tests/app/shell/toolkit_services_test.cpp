@@ -62,11 +62,11 @@ TEST(ToolkitServices, PasteSgfOpensTheToolkitClipboardTextOnALaterFrame) {
   EXPECT_GT(*t.wakes, wakes);  // the window is woken for the frame that reads the clipboard
   // The App's own steps never read the clipboard: only the frame's pump does.
   for (int i = 0; i < 5; ++i) t.client->logic_step(t.ui, std::chrono::steady_clock::now());
-  EXPECT_EQ(a.notices().count("files-pasted"), 0U);
-  ASSERT_TRUE(t.frames_until([&] { return a.notices().count("files-pasted") == 1; }));
-  EXPECT_EQ(a.game().main_line().size(), 3U);
-  EXPECT_EQ(a.game().info().black, "Ann");
-  EXPECT_FALSE(a.document().path);
+  EXPECT_EQ(a.view().notices().count("files-pasted"), 0U);
+  ASSERT_TRUE(t.frames_until([&] { return a.view().notices().count("files-pasted") == 1; }));
+  EXPECT_EQ(a.view().game().main_line().size(), 3U);
+  EXPECT_EQ(a.view().game().info().black, "Ann");
+  EXPECT_FALSE(a.view().document().path);
 }
 
 TEST(ToolkitServices, EachAskedPasteGetsTheTextOnceAndAnEmptyClipboardGivesEmptyText) {
@@ -115,7 +115,7 @@ TEST(ToolkitServices, CopySgfFromTheAppReachesTheToolkitClipboard) {
   ToolkitHarness t;
   auto& a = t.app();
   a.perform(Action::CopySgf);
-  ASSERT_TRUE(t.frames_until([&] { return a.notices().count("files-game-copied") == 1; }));
+  ASSERT_TRUE(t.frames_until([&] { return a.view().notices().count("files-game-copied") == 1; }));
   t.frame();
   EXPECT_EQ(std::string(ImGui::GetClipboardText()).rfind("(;", 0), 0U) << ImGui::GetClipboardText();
 }
@@ -136,18 +136,18 @@ TEST(ToolkitServices, SaveAsIsAnsweredAsCancelledOnTheNextFrame) {
     a.set_comment_draft("unsaved");
     a.commit_pending_edits();
     a.perform(c.action);
-    EXPECT_TRUE(a.save_dialog_shown()) << c.name;
+    EXPECT_TRUE(a.view().save_dialog_shown()) << c.name;
     t.client->logic_step(t.ui, std::chrono::steady_clock::now());
-    EXPECT_TRUE(a.save_dialog_shown()) << c.name;  // no answer within the asking frame
+    EXPECT_TRUE(a.view().save_dialog_shown()) << c.name;  // no answer within the asking frame
     t.frame();
-    EXPECT_FALSE(a.save_dialog_shown()) << c.name;
-    EXPECT_TRUE(a.document().modified) << c.name;
-    EXPECT_FALSE(a.document().path) << c.name;
-    EXPECT_EQ(a.notices().count("files-saved"), 0U) << c.name;
+    EXPECT_FALSE(a.view().save_dialog_shown()) << c.name;
+    EXPECT_TRUE(a.view().document().modified) << c.name;
+    EXPECT_FALSE(a.view().document().path) << c.name;
+    EXPECT_EQ(a.view().notices().count("files-saved"), 0U) << c.name;
     EXPECT_TRUE(t.h.logs->contains("answered as cancelled")) << c.name;
     // The dialog can be asked again.
     a.perform(c.action);
-    EXPECT_TRUE(a.save_dialog_shown()) << c.name;
+    EXPECT_TRUE(a.view().save_dialog_shown()) << c.name;
   }
 }
 

@@ -90,12 +90,12 @@ TEST(ToolkitWindow, PasteSgfOpensTheWindowSystemsClipboardText) {
       a.perform(Action::PasteSgf);
       asked_at = frame;
     }
-    return a.notices().count("files-pasted") == 1;
+    return a.view().notices().count("files-pasted") == 1;
   });
   EXPECT_EQ(asked_at, 1);
-  ASSERT_EQ(a.notices().count("files-pasted"), 1U);
-  EXPECT_EQ(a.game().main_line().size(), 4U);
-  EXPECT_EQ(a.game().info().black, "Ann");
+  ASSERT_EQ(a.view().notices().count("files-pasted"), 1U);
+  EXPECT_EQ(a.view().game().main_line().size(), 4U);
+  EXPECT_EQ(a.view().game().info().black, "Ann");
 }
 
 TEST(ToolkitWindow, CopySgfThenPasteSgfRoundTripsThroughTheWindowSystem) {
@@ -105,13 +105,13 @@ TEST(ToolkitWindow, CopySgfThenPasteSgfRoundTripsThroughTheWindowSystem) {
   bool pasted = false;
   w.run([&](gui::Context&, int frame) {
     if (frame == 1) a.perform(Action::CopySgf);  // written by a background job
-    if (!pasted && a.notices().count("files-game-copied") == 1) {
+    if (!pasted && a.view().notices().count("files-game-copied") == 1) {
       pasted = true;
       a.perform(Action::PasteSgf);
     }
-    return a.notices().count("files-pasted") == 1;
+    return a.view().notices().count("files-pasted") == 1;
   });
-  EXPECT_EQ(a.notices().count("files-pasted"), 1U);
+  EXPECT_EQ(a.view().notices().count("files-pasted"), 1U);
   char* held = SDL_GetClipboardText();
   ASSERT_NE(held, nullptr);
   EXPECT_EQ(std::string(held).rfind("(;", 0), 0U) << held;
@@ -129,13 +129,13 @@ TEST(ToolkitWindow, SaveAsIsCancelledWhileTheFramesGoOn) {
     if (frame == 1) {
       EXPECT_TRUE(a.save_as());
     }
-    if (frame > 1 && shown_until < 0 && !a.save_dialog_shown()) shown_until = frame;
+    if (frame > 1 && shown_until < 0 && !a.view().save_dialog_shown()) shown_until = frame;
     return shown_until >= 0 && frame > shown_until + 2;
   });
   EXPECT_EQ(shown_until, 2);  // answered on the next frame
-  EXPECT_TRUE(a.document().modified);
-  EXPECT_FALSE(a.document().path);
-  EXPECT_EQ(a.notices().count("files-saved"), 0U);
+  EXPECT_TRUE(a.view().document().modified);
+  EXPECT_FALSE(a.view().document().path);
+  EXPECT_EQ(a.view().notices().count("files-saved"), 0U);
 }
 
 // A probe window drawn after the frame: where it lands shows whether auxiliary windows are

@@ -202,7 +202,9 @@ TEST_P(ContributorSheet, CoachAreaFromNothingToAskToHidden) {
   w.harness().startup.settings.ui.layout = *settings::JsonValue::parse(R"({"editor":"coach"})");
   w.harness().startup.settings.coach.url = "http://127.0.0.1:9/api/v1/coach";
   w.harness().startup.sgf = w.harness().write_file("coach.sgf", COACH_RECORD);
-  auto coach = [&]() -> const app::coach::CoachPanelState& { return app().states().coach_panel; };
+  auto coach = [&]() -> const app::coach::CoachPanelState& {
+    return app().view().states().coach_panel;
+  };
   // The answer (or failure) of the current node, as the request's thread would put it.
   auto answer = [&](std::expected<services::coach::Reply, services::coach::CoachError> result) {
     const auto node = app().session().current();
@@ -248,7 +250,7 @@ TEST_P(ContributorSheet, CoachAreaFromNothingToAskToHidden) {
        [&](gui::Context&) {
          app().run_command(app::command::Plain{app::PlainCommand::ToggleGuess});
        }},
-      {[&] { return app().guess_mode(); }, shoot("hidden")},
+      {[&] { return app().view().guess_mode(); }, shoot("hidden")},
   });
   run(script);
   shots.write({"nothing-to-ask", "ready", "answered", "failed", "hidden"},

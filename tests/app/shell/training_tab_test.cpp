@@ -43,7 +43,7 @@ void open_tab(GuiHarness& g) {
   ASSERT_TRUE(g.frames_until(
       [&] { return !std::holds_alternative<account::Unknown>(account_of(g)); }, 2000));
   g.frames(2);
-  ASSERT_EQ(g.app().window_flags().engine_setup_tab, 4);
+  ASSERT_EQ(g.app().view().window_flags().engine_setup_tab, 4);
 }
 
 void type_into(GuiHarness& g, std::string_view field, std::string_view text) {
@@ -80,7 +80,7 @@ TEST(TrainingTab, SignInTrimsTheNameAndLeavesNoPasswordBehind) {
     const auto requests = g.app().training()->account_request();
     ASSERT_TRUE(g.click(gui::Role::Button, "Sign in"));
     EXPECT_EQ(g.app().training()->account_request(), requests);
-    EXPECT_EQ(g.app().states().training_tab.password, "hunter2");
+    EXPECT_EQ(g.app().view().states().training_tab.password, "hunter2");
     ASSERT_TRUE(g.click(gui::Role::TextField, "Name"));
     g.type("ann  ");
     g.frames(2);
@@ -98,7 +98,7 @@ TEST(TrainingTab, SignInTrimsTheNameAndLeavesNoPasswordBehind) {
       ASSERT_TRUE(g.click(gui::Role::Button, "Sign in"));
     }
     EXPECT_EQ(g.app().training()->account_request(), requests + 1);
-    const auto& form = g.app().states().training_tab;
+    const auto& form = g.app().view().states().training_tab;
     EXPECT_EQ(form.name, "");
     EXPECT_EQ(form.password, "");
     EXPECT_FALSE(gui::text_field_has_undo(password_id));
@@ -115,14 +115,14 @@ TEST(TrainingTab, ATypedPasswordGoesWhenAnotherTabIsShown) {
   GuiHarness g;
   open_tab(g);
   type_into(g, "Password", "hunter2");
-  EXPECT_EQ(g.app().states().training_tab.password, "hunter2");
+  EXPECT_EQ(g.app().view().states().training_tab.password, "hunter2");
   ASSERT_TRUE(g.click(gui::Role::Button, "Engine"));
   g.frames(2);
-  EXPECT_EQ(g.app().states().training_tab.password, "");
+  EXPECT_EQ(g.app().view().states().training_tab.password, "");
   // The typed name stays; the field is empty again.
   ASSERT_TRUE(g.click(gui::Role::Button, "Training"));
   g.frames(2);
-  EXPECT_EQ(g.app().states().training_tab.password, "");
+  EXPECT_EQ(g.app().view().states().training_tab.password, "");
 }
 
 TEST(TrainingTab, StoredValuesOutOfRangeShowHeldAndStayUntilMoved) {
@@ -136,8 +136,8 @@ TEST(TrainingTab, StoredValuesOutOfRangeShowHeldAndStayUntilMoved) {
   ASSERT_NE(games, nullptr);
   EXPECT_EQ(games->value, "1");
   g.frames(3);
-  EXPECT_EQ(g.app().settings().contribute.games, 0U);
-  EXPECT_EQ(g.app().settings().contribute.idle_minutes, 0U);
+  EXPECT_EQ(g.app().view().settings().contribute.games, 0U);
+  EXPECT_EQ(g.app().view().settings().contribute.idle_minutes, 0U);
 }
 
 TEST(TrainingTab, TheWhenChoiceAndTheMinutesReDecideTheRunInTheFrame) {
@@ -150,7 +150,7 @@ TEST(TrainingTab, TheWhenChoiceAndTheMinutesReDecideTheRunInTheFrame) {
   // Contributing is wished for but cannot start here (no engine); When idle watches at once.
   g.app().change_settings([](settings::Settings& s) { s.contribute.running = true; });
   ASSERT_TRUE(g.click(gui::Role::CheckBox, "When idle"));
-  EXPECT_EQ(g.app().settings().contribute.when, settings::ContributeWhen::Idle);
+  EXPECT_EQ(g.app().view().settings().contribute.when, settings::ContributeWhen::Idle);
   EXPECT_TRUE(training->watching_idle());
   EXPECT_EQ(training->idle_threshold(), 5U * 60U);
   // The minutes field, typed: the threshold follows in the frame.
@@ -162,7 +162,7 @@ TEST(TrainingTab, TheWhenChoiceAndTheMinutesReDecideTheRunInTheFrame) {
   g.type("7");
   g.press("Enter");
   g.frames(2);
-  EXPECT_EQ(g.app().settings().contribute.idle_minutes, 7U);
+  EXPECT_EQ(g.app().view().settings().contribute.idle_minutes, 7U);
   EXPECT_EQ(training->idle_threshold(), 7U * 60U);
   // Back to Always: no watching.
   ASSERT_TRUE(g.click(gui::Role::CheckBox, "Always"));
@@ -177,7 +177,7 @@ TEST(TrainingTab, SignOutStopsContributingThenForgetsTheLogin) {
   const auto generation = g.app().training()->generation();
   const auto requests = g.app().training()->account_request();
   ASSERT_TRUE(g.click(gui::Role::Button, "Sign out"));
-  EXPECT_FALSE(g.app().settings().contribute.running);
+  EXPECT_FALSE(g.app().view().settings().contribute.running);
   EXPECT_GT(g.app().training()->generation(), generation);
   EXPECT_EQ(g.app().training()->account_request(), requests + 1);
   ASSERT_TRUE(g.frames_until(
@@ -194,7 +194,7 @@ TEST(TrainingTab, OnlyTheNewestOutputLinesAreDrawn) {
   for (int i = 0; i < 250; ++i) log->push(engine::LogStream::Stdout, "line " + std::to_string(i));
   ASSERT_TRUE(g.click(gui::Role::Heading, "KataGo's output"));
   g.frames(2);
-  const auto& tail = g.app().states().training_tab.log.lines();
+  const auto& tail = g.app().view().states().training_tab.log.lines();
   ASSERT_EQ(tail.size(), 200U);
   EXPECT_EQ(tail.front().text, "line 50");
   EXPECT_EQ(tail.back().text, "line 249");
@@ -234,10 +234,10 @@ TEST(TrainingTab, TheRunsGamesAreListedAndOpenTakesOneIntoTheMainView) {
   EXPECT_TRUE(window_painted(g, "Move 3"));
 
   // Open on the first row: the game in progress becomes the document, followed as it goes on.
-  const auto document = g.app().document().id;
+  const auto document = g.app().view().document().id;
   ASSERT_TRUE(g.click(gui::Role::Button, "Open"));
-  ASSERT_TRUE(g.frames_until([&] { return g.app().document().id != document; }, 2000));
-  EXPECT_EQ(g.app().game().main_line().size(), 4U);
+  ASSERT_TRUE(g.frames_until([&] { return g.app().view().document().id != document; }, 2000));
+  EXPECT_EQ(g.app().view().game().main_line().size(), 4U);
   EXPECT_EQ(g.app().training_document().followed_id(), std::optional<std::string>("G"));
 }
 

@@ -25,7 +25,7 @@ namespace tl = app::translate_logic;
 namespace ue = runtime::ui_event;
 using gui_testing::GuiHarness;
 
-tr::TranslateModel& model_of(GuiHarness& g) { return *g.app().states().translate.model; }
+tr::TranslateModel& model_of(GuiHarness& g) { return *g.app().view().states().translate.model; }
 app::TranslateWindowState& window_of(GuiHarness& g) {
   app::TranslateWindowState* w = nullptr;
   w = &g.app().states_mut().translate.window;
@@ -51,7 +51,7 @@ void open(GuiHarness& g) {
   g.frames(2);
   g.app().toggle_translate_window();
   g.frames(2);
-  ASSERT_TRUE(g.app().window_open(app::WindowId::Translate));
+  ASSERT_TRUE(g.app().view().window_open(app::WindowId::Translate));
 }
 
 TEST(TranslateWindow, ASavedEditIsInTheMenuBarTheNextFrameAndRevertTakesItBack) {
@@ -187,21 +187,21 @@ TEST(TranslateWindow, TheEditorPanelKeepsTheHeightItsBarWasDraggedTo) {
   };
   const auto before = bar();
   ASSERT_TRUE(before);
-  EXPECT_FALSE(g.app().states().translate_split.editor_height);
+  EXPECT_FALSE(g.app().view().states().translate_split.editor_height);
   const float x = (before->min.x + before->max.x) / 2;
   const float y = (before->min.y + before->max.y) / 2;
   g.drag({x, y}, {x, y - 60});
   g.frames(2);
   const auto after = bar();
   ASSERT_TRUE(after);
-  const auto grown = g.app().states().translate_split.editor_height;
+  const auto grown = g.app().view().states().translate_split.editor_height;
   ASSERT_TRUE(grown);
   EXPECT_NEAR(after->min.y, before->min.y - 60, 1.0F);
-  EXPECT_FALSE(g.app().states().translate_split.drag_start) << "the press has ended";
+  EXPECT_FALSE(g.app().view().states().translate_split.drag_start) << "the press has ended";
 
   g.drag({x, y - 60}, {x, y + 2000});
   g.frames(2);
-  EXPECT_FLOAT_EQ(*g.app().states().translate_split.editor_height,
+  EXPECT_FLOAT_EQ(*g.app().view().states().translate_split.editor_height,
                   app::translate_split::EDITOR_MIN);
   const auto lowest = bar();
   ASSERT_TRUE(lowest);

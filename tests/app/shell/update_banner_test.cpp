@@ -74,7 +74,7 @@ TEST(UpdateBanner, ACheckOffersTheReleaseAndIgnoreThisVersionHidesOnlyThatVersio
   ASSERT_TRUE(g.click(gui::Role::Button, "Ignore this version"));
   g.frame();
   EXPECT_FALSE(g.find(gui::Role::Group, "update_banner"));
-  const auto& ignored = g.app().settings().update.ignored_app_versions;
+  const auto& ignored = g.app().view().settings().update.ignored_app_versions;
   EXPECT_EQ(std::count(ignored.begin(), ignored.end(), "9.0.0"), 1);
   offer_release(g, "9.0.0");
   EXPECT_FALSE(g.find(gui::Role::Group, "update_banner"));
@@ -83,7 +83,7 @@ TEST(UpdateBanner, ACheckOffersTheReleaseAndIgnoreThisVersionHidesOnlyThatVersio
   ASSERT_TRUE(g.click(gui::Role::Button, "Dismiss"));
   g.frame();
   EXPECT_FALSE(g.find(gui::Role::Group, "update_banner"));
-  EXPECT_FALSE(g.app().updates().state.app_offer);
+  EXPECT_FALSE(g.app().view().updates().state.app_offer);
 }
 
 TEST(UpdateBanner, AFailedUpdateOffersTheDownloadAndDismissGoesBackToIdle) {
@@ -98,8 +98,8 @@ TEST(UpdateBanner, AFailedUpdateOffersTheDownloadAndDismissGoesBackToIdle) {
   EXPECT_FALSE(banner_button(g, "Ignore this version"));
   ASSERT_TRUE(g.click(gui::Role::Button, "Dismiss"));
   g.frame();
-  EXPECT_TRUE(
-      std::holds_alternative<up::self_update_phase::Idle>(g.app().updates().state.self_update));
+  EXPECT_TRUE(std::holds_alternative<up::self_update_phase::Idle>(
+      g.app().view().updates().state.self_update));
   EXPECT_FALSE(g.find(gui::Role::Group, "update_banner"));
   offer_release(g, "9.0.0");  // a later check offers it again
   EXPECT_TRUE(g.painted("Tavro.AI 9.0.0 is available")) << g.painter_text();
@@ -121,14 +121,14 @@ TEST(UpdateBanner, RestartNowQuitsThroughTheQuitFlowAndCancelKeepsTheRow) {
   g.app().commit_pending_edits();
   ASSERT_TRUE(g.click(gui::Role::Button, "Restart now"));
   g.frames(2);
-  EXPECT_EQ(g.app().states().dialogs.quit, dialogs::quit::QuitState::Asking);
-  EXPECT_TRUE(g.app().updates().state.relaunch_after_exit);
+  EXPECT_EQ(g.app().view().states().dialogs.quit, dialogs::quit::QuitState::Asking);
+  EXPECT_TRUE(g.app().view().updates().state.relaunch_after_exit);
   ASSERT_TRUE(g.click(gui::Role::Button, "Cancel")) << g.painter_text();
   g.frames(2);
   EXPECT_FALSE(g.closed());
   EXPECT_TRUE(banner_button(g, "Restart now"));
-  EXPECT_TRUE(
-      std::holds_alternative<up::self_update_phase::Staged>(g.app().updates().state.self_update));
+  EXPECT_TRUE(std::holds_alternative<up::self_update_phase::Staged>(
+      g.app().view().updates().state.self_update));
 }
 
 provision::ModelAsset model(std::string id) {
@@ -167,7 +167,7 @@ TEST(UpdateBanner, TheEngineRowFollowsTheOffer) {
   ASSERT_TRUE(g.click(gui::Role::Button, "Ignore this build"));
   g.frame();
   EXPECT_FALSE(g.find(gui::Role::Group, "update_banner"));
-  const auto& ignored = g.app().settings().update.ignored_engines;
+  const auto& ignored = g.app().view().settings().update.ignored_engines;
   EXPECT_EQ(std::count(ignored.begin(), ignored.end(), "cuda-2"), 1);
 }
 

@@ -31,7 +31,7 @@ TEST(WelcomeScreen, GetStartedStoresTheAnswersWithoutAnUndoStep) {
   g.harness().startup.settings.privacy.statistics = false;
   g.start();
   g.frames(3);
-  ASSERT_TRUE(g.app().states().welcome.screen.has_value());
+  ASSERT_TRUE(g.app().view().states().welcome.screen.has_value());
   EXPECT_TRUE(g.painted("Welcome to Tavro.AI")) << g.painter_text();
   EXPECT_TRUE(g.painted("Simple"));
   EXPECT_TRUE(g.painted("Developer"));
@@ -45,11 +45,11 @@ TEST(WelcomeScreen, GetStartedStoresTheAnswersWithoutAnUndoStep) {
   EXPECT_TRUE(checked(g, "Send crash reports"));
   ASSERT_TRUE(g.click(gui::Role::Button, "Simple"));
   g.frames(2);
-  EXPECT_EQ(g.app().states().welcome.screen->experience, 0);
+  EXPECT_EQ(g.app().view().states().welcome.screen->experience, 0);
   ASSERT_TRUE(g.click(gui::Role::Button, "Get started"));
   g.frames(3);
-  EXPECT_FALSE(g.app().states().welcome.screen.has_value());
-  const auto& s = g.app().settings();
+  EXPECT_FALSE(g.app().view().states().welcome.screen.has_value());
+  const auto& s = g.app().view().settings();
   EXPECT_EQ(s.ui.experience, settings::Experience::Simple);
   EXPECT_EQ(s.privacy.crash_reports, true);
   EXPECT_EQ(s.privacy.statistics, false);
@@ -59,7 +59,7 @@ TEST(WelcomeScreen, GetStartedStoresTheAnswersWithoutAnUndoStep) {
                 .leaves.size());
   // The normal window now, and nothing to undo in the layout.
   EXPECT_TRUE(g.painted("File"));
-  EXPECT_EQ(g.app().layout_history().undo_size(), 0U);
+  EXPECT_EQ(g.app().view().layout_history().undo_size(), 0U);
 }
 
 TEST(WelcomeScreen, UntouchedGetStartedStoresAdvancedAndNoConsent) {
@@ -69,7 +69,7 @@ TEST(WelcomeScreen, UntouchedGetStartedStoresAdvancedAndNoConsent) {
   g.frames(3);
   ASSERT_TRUE(g.click(gui::Role::Button, "Get started"));
   g.frames(2);
-  const auto& s = g.app().settings();
+  const auto& s = g.app().view().settings();
   EXPECT_EQ(s.ui.experience, settings::Experience::Advanced);
   EXPECT_EQ(s.privacy.crash_reports, false);
   EXPECT_EQ(s.privacy.statistics, false);
@@ -80,13 +80,13 @@ TEST(WelcomeScreen, QuittingFirstShowsItAgain) {
   g.harness().startup.settings.ui.experience.reset();
   g.start();
   g.frames(3);
-  ASSERT_TRUE(g.app().states().welcome.screen.has_value());
+  ASSERT_TRUE(g.app().view().states().welcome.screen.has_value());
   // Leaving before Get started stores no experience: the next launch starts here again.
-  EXPECT_FALSE(g.app().settings().ui.experience.has_value());
+  EXPECT_FALSE(g.app().view().settings().ui.experience.has_value());
   g.exit();
   g.start();
   g.frames(3);
-  EXPECT_TRUE(g.app().states().welcome.screen.has_value());
+  EXPECT_TRUE(g.app().view().states().welcome.screen.has_value());
   EXPECT_TRUE(g.painted("Get started"));
 }
 

@@ -63,16 +63,16 @@ TEST(MainWindowPlacement, TheStoredPositionIsRestoredOnceAndLaterMovesAreKept) {
   frame_of(**client, ui);
   frame_of(**client, ui);
   EXPECT_TRUE(moves(ui).empty());
-  const auto& kept = (*client)->app().settings().ui;
+  const auto& kept = (*client)->app().view().settings().ui;
   EXPECT_EQ(kept.window_x, 900);
   EXPECT_EQ(kept.window_y, 50);
   EXPECT_EQ(kept.window_width, 1280);
   EXPECT_EQ(kept.window_height, 820);
   // A half-point resize writes nothing.
-  const settings::Settings before = (*client)->app().settings();
+  const settings::Settings before = (*client)->app().view().settings();
   ui.set_native_state(window_at(900, 50, 1280.5F, 819.5F));
   frame_of(**client, ui);
-  EXPECT_EQ((*client)->app().settings(), before);
+  EXPECT_EQ((*client)->app().view().settings(), before);
 }
 
 TEST(MainWindowPlacement, APositionOffEveryMonitorIsLeftToTheWindowSystem) {

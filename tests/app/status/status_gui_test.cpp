@@ -367,7 +367,7 @@ TEST_F(Frame, NoEngineOpensThePopoverOnceWithItsButtons) {
   EXPECT_TRUE(in_popover());
   ASSERT_TRUE(g.click_text("Set up an engine"));
   g.frames(2);
-  EXPECT_TRUE(g.app().window_flags().engine_setup);
+  EXPECT_TRUE(g.app().view().window_flags().engine_setup);
   // Closed, it stays closed while the engine stays absent; the caption shows under the icon.
   // (The chart's empty note has a button of the same words, in its own area.)
   EXPECT_FALSE(in_popover());
@@ -379,13 +379,13 @@ TEST_F(Frame, NoEngineOpensThePopoverOnceWithItsButtons) {
 
 TEST_F(Frame, TheCpuBackEndFollowsTheProcessor) {
   run_status_action(g.app(), StatusAction::UseCpu, true);
-  EXPECT_EQ(g.app().settings().engine.backend, settings::BackendChoice::EigenAvx2);
+  EXPECT_EQ(g.app().view().settings().engine.backend, settings::BackendChoice::EigenAvx2);
   run_status_action(g.app(), StatusAction::UseCpu, false);
-  EXPECT_EQ(g.app().settings().engine.backend, settings::BackendChoice::Eigen);
+  EXPECT_EQ(g.app().view().settings().engine.backend, settings::BackendChoice::Eigen);
   // Configure opens the Engine & Model window and keeps it open when asked again.
   run_status_action(g.app(), StatusAction::Configure, false);
   run_status_action(g.app(), StatusAction::Configure, false);
-  EXPECT_TRUE(g.app().window_flags().engine_setup);
+  EXPECT_TRUE(g.app().view().window_flags().engine_setup);
 }
 
 // Without a training account the popover offers its set-up, which opens the Engine & Model
@@ -403,12 +403,12 @@ TEST_F(Frame, WithoutAnAccountThePopoverOffersTheTrainingSetUp) {
   EXPECT_EQ(g.find(gui::Role::CheckBox, "KataGo Training"), nullptr);
   ASSERT_TRUE(g.click(gui::Role::Button, "Set up KataGo Training…"));
   g.frames(2);
-  EXPECT_TRUE(g.app().window_flags().engine_setup);
+  EXPECT_TRUE(g.app().view().window_flags().engine_setup);
   // The window opens on its Training tab; Configure goes back to the Engine tab.
-  EXPECT_EQ(g.app().window_flags().engine_setup_tab, 4);
+  EXPECT_EQ(g.app().view().window_flags().engine_setup_tab, 4);
   run_status_action(g.app(), StatusAction::Configure, false);
-  EXPECT_TRUE(g.app().window_flags().engine_setup);
-  EXPECT_EQ(g.app().window_flags().engine_setup_tab, 0);
+  EXPECT_TRUE(g.app().view().window_flags().engine_setup);
+  EXPECT_EQ(g.app().view().window_flags().engine_setup_tab, 0);
 }
 
 TEST_F(Frame, TheNotesOfThePanelsFollowTheEngine) {
@@ -423,7 +423,7 @@ TEST_F(Frame, EngineStatsSampleOnlyWhileShown) {
     g.harness().advance(std::chrono::milliseconds(300));
     g.frame();
   }
-  EXPECT_TRUE(g.app().engine_stats().history().empty());
+  EXPECT_TRUE(g.app().view().engine_stats().history().empty());
   g.app().show_panel(docking::Editor::of(docking::EditorKind::engine_stats));
   g.frames(2);
   // The first frame's sample: rates are "—" while fewer than five samples exist, the view's own
@@ -437,7 +437,7 @@ TEST_F(Frame, EngineStatsSampleOnlyWhileShown) {
     g.harness().advance(std::chrono::milliseconds(300));
     g.frame();
   }
-  EXPECT_EQ(g.app().engine_stats().history().size(), 4u);
+  EXPECT_EQ(g.app().view().engine_stats().history().size(), 4u);
   EXPECT_EQ(g.find(gui::Role::Label, "Reports/s"), nullptr);  // its figure is a dimmed dash
   EXPECT_TRUE(g.repaint_asked());
 }
@@ -460,7 +460,7 @@ TEST_F(Frame, NoticesShowInTheCornerAndTheCountOpensTheLogs) {
   ASSERT_NE(more, nullptr);
   ASSERT_TRUE(g.click(gui::Role::Button, "+3 more"));
   g.frames(2);
-  EXPECT_TRUE(g.app().window_open(app::WindowId::Logs));
+  EXPECT_TRUE(g.app().view().window_open(app::WindowId::Logs));
 }
 
 }  // namespace
@@ -631,13 +631,13 @@ TEST_F(Whole, UndoPutsADeletedSavedLayoutBack) {
     s.saved.layouts.push_back({"Kept", g.app().windows().main_tree().copy_with_new_identity()});
   }
   docking::SavedLayout deleted{"Mine", g.app().windows().main_tree().copy_with_new_identity()};
-  auto& list = const_cast<notices::Notices&>(g.app().notices());
+  auto& list = const_cast<notices::Notices&>(g.app().view().notices());
   list.warn_with(notices::words("Layout deleted"), "Undo",
                  notices::notice_target::RestoreLayout{std::move(deleted), 0});
   g.frames(2);
   ASSERT_TRUE(g.click_text("Undo"));
   g.frames(2);
-  const auto& saved = g.app().states().area_layouts.saved.layouts;
+  const auto& saved = g.app().view().states().area_layouts.saved.layouts;
   ASSERT_EQ(saved.size(), 2U);
   EXPECT_EQ(saved[0].name, "Mine");
   EXPECT_EQ(saved[1].name, "Kept");

@@ -27,7 +27,7 @@ class Shelf : public ::testing::Test {
     ASSERT_TRUE(tree.find_editor(Editor::of(EditorKind::tools)).has_value());
     g.frames(3);
   }
-  Tool in_hand() { return g.app().active_tool().value_or(Tool::Play); }
+  Tool in_hand() { return g.app().view().active_tool().value_or(Tool::Play); }
   void press(std::string_view name) {
     ASSERT_TRUE(g.click(gui::Role::Button, name)) << name;
     g.frames(1);
@@ -57,7 +57,7 @@ TEST_F(Shelf, ButtonsTakeUpToolsAndCountGoesBack) {
   const auto* triangle = g.find(gui::Role::Button, "Triangle");
   ASSERT_NE(triangle, nullptr);
   EXPECT_TRUE(triangle->checked);
-  EXPECT_TRUE(g.app().states().count_tool.button.has_value());
+  EXPECT_TRUE(g.app().view().states().count_tool.button.has_value());
 }
 
 TEST_F(Shelf, TheLabelBoxWritesTheLabelText) {
@@ -68,7 +68,7 @@ TEST_F(Shelf, TheLabelBoxWritesTheLabelText) {
   g.click_at(box->bounds.center());
   g.type("7");
   g.frames(2);
-  EXPECT_EQ(g.app().states().label_tool_text.next, "7");
+  EXPECT_EQ(g.app().view().states().label_tool_text.next, "7");
   // Typing in it leaves the tool in hand alone.
   EXPECT_EQ(in_hand(), Tool::Play);
 }
@@ -87,7 +87,7 @@ class CommentArea : public ::testing::Test {
     g.harness().startup.sgf = g.harness().write_file("c.sgf", record);
     g.start();
     g.ui_states().status.close_popover = true;
-    ASSERT_TRUE(g.frames_until([&] { return g.app().game().width() == 9; }, 500));
+    ASSERT_TRUE(g.frames_until([&] { return g.app().view().game().width() == 9; }, 500));
     auto& tree = g.app().windows().main_tree();
     if (!tree.find_editor(Editor::of(EditorKind::comment))) {
       for (auto key : tree.leaves()) {
@@ -101,7 +101,7 @@ class CommentArea : public ::testing::Test {
     g.frames(3);
   }
   std::string comment() {
-    return g.app().game().node(g.app().current_node()).comment().value_or("<none>");
+    return g.app().view().game().node(g.app().view().current_node()).comment().value_or("<none>");
   }
 };
 
@@ -116,14 +116,14 @@ TEST_F(CommentArea, ATypedParagraphIsOneUndoStepAndKeepsTheReviewsWords) {
   EXPECT_EQ(box->value, "");  // only the user's part is loaded
   EXPECT_TRUE(g.painted("From the review:"));
   EXPECT_NE(g.find(gui::Role::Label, "a review's words"), nullptr);
-  const auto steps = g.app().history().undo_steps().size();
+  const auto steps = g.app().view().history().undo_steps().size();
   g.click_at(box->bounds.center());
   for (const char* word : {"Black ", "should ", "tenuki"}) {
     g.type(word);
     g.frames(3);
   }
   EXPECT_EQ(comment(), "Black should tenuki" + sep + review);
-  EXPECT_EQ(g.app().history().undo_steps().size(), steps + 1);
+  EXPECT_EQ(g.app().view().history().undo_steps().size(), steps + 1);
   g.app().perform(keymap::Action::Undo);
   g.frames(2);
   EXPECT_EQ(comment(), sep + review);

@@ -53,7 +53,7 @@ class TreeArea : public ::testing::Test {
   void start(const std::string& record = RECORD) {
     open_in_tree(g, record);
     if (HasFatalFailure()) return;
-    const auto& game = g.app().game();
+    const auto& game = g.app().view().game();
     main = game.main_line();
     if (main.size() > 2 && game.node(main[2]).children.size() > 1) {
       ff = game.node(main[2]).children[1];
@@ -72,7 +72,7 @@ class TreeArea : public ::testing::Test {
     const auto r = canvas();
     return {r.min.x + tree_panel::MARGIN + c.x, r.min.y + tree_panel::MARGIN + c.y};
   }
-  const app::TreeState& tree() { return g.app().states().tree; }
+  const app::TreeState& tree() { return g.app().view().states().tree; }
   void double_click(gui::Vec2 at) {
     g.frames(30);  // well apart from any earlier click (no triple click)
     g.click_at(at);
@@ -84,12 +84,12 @@ class TreeArea : public ::testing::Test {
 TEST_F(TreeArea, AClickSelectsAndAPressOnADiscScrubsAlongTheDiscs) {
   start();
   g.click_at(disc(4, 0));
-  EXPECT_EQ(g.app().current_node(), main[4]);
+  EXPECT_EQ(g.app().view().current_node(), main[4]);
   g.click_at(disc(3, 1));
-  EXPECT_EQ(g.app().current_node(), ff);
+  EXPECT_EQ(g.app().view().current_node(), ff);
   // Pressed on a disc and dragged along the lane: the board follows the pointer.
   g.drag(disc(1, 0), disc(5, 0), 4);
-  EXPECT_EQ(g.app().current_node(), main[5]);
+  EXPECT_EQ(g.app().view().current_node(), main[5]);
   // The layout was built once for all these frames.
   EXPECT_EQ(tree().builds, 1U);
   EXPECT_GE(tree().lit_builds, 3U);
@@ -106,7 +106,7 @@ TEST_F(TreeArea, APressOnEmptyCanvasPansAndMovesNoBoard) {
   const auto from = disc(40, 3);  // empty: the tree has one lane
   g.drag(from, {from.x - 200, from.y}, 4);
   g.frame();
-  EXPECT_EQ(g.app().current_node(), main[0]);
+  EXPECT_EQ(g.app().view().current_node(), main[0]);
   EXPECT_LT(canvas().min.x, before - 150) << "the tree scrolled with the pointer";
 }
 
@@ -131,13 +131,13 @@ TEST_F(TreeArea, CollapsingTheParentOfTheCurrentNodeSelectsIt) {
   g.frames(2);
   app::toggle_collapse(g.app(), ff);
   g.frames(2);
-  EXPECT_EQ(g.app().current_node(), ff);
+  EXPECT_EQ(g.app().view().current_node(), ff);
   EXPECT_FALSE(tree().layout->contains(gg));
   // Folding a main-line fork above a main-line node leaves the board where it is.
   g.app().select_node(main[4]);
   app::toggle_collapse(g.app(), main[2]);
   g.frames(2);
-  EXPECT_EQ(g.app().current_node(), main[4]);
+  EXPECT_EQ(g.app().view().current_node(), main[4]);
   EXPECT_FALSE(tree().layout->contains(ff));
 }
 
@@ -148,7 +148,7 @@ TEST_F(TreeArea, TheRightClickMenuEditsTheTree) {
   ASSERT_TRUE(g.painted("Promote to Main Line")) << g.painter_text();
   ASSERT_TRUE(g.click_text("Promote to Main Line"));
   g.frames(2);
-  EXPECT_TRUE(g.app().game().is_main_line(ff));
+  EXPECT_TRUE(g.app().view().game().is_main_line(ff));
   // Over empty space: no node rows.
   g.click_at(disc(2, 3), gui::PointerButton::Secondary);
   g.frame();
@@ -160,14 +160,14 @@ TEST_F(TreeArea, NextAndPreviousBranchKeepTheDepthAndSkipFoldedVariations) {
   start();
   g.app().select_node(main[5]);  // ee, five moves in
   g.app().perform(keymap::Action::TreeDown);
-  EXPECT_EQ(g.app().current_node(), gg);  // as deep as the variation goes
+  EXPECT_EQ(g.app().view().current_node(), gg);  // as deep as the variation goes
   g.app().perform(keymap::Action::TreeUp);
-  EXPECT_EQ(g.app().current_node(), main[4]);  // back on the main line at gg's depth
+  EXPECT_EQ(g.app().view().current_node(), main[4]);  // back on the main line at gg's depth
   // With the variation folded away there is no next branch.
   app::toggle_collapse(g.app(), main[2]);
   g.frames(2);
   g.app().perform(keymap::Action::TreeDown);
-  EXPECT_EQ(g.app().current_node(), main[4]);
+  EXPECT_EQ(g.app().view().current_node(), main[4]);
 }
 
 TEST_F(TreeArea, AMenuWhoseNodeWentAwayOffersNoNodeRows) {
@@ -185,7 +185,7 @@ TEST_F(TreeArea, AMenuWhoseNodeWentAwayOffersNoNodeRows) {
 
 TEST_F(TreeArea, ARefusedEditFromTheMenuWarnsAndLeavesTheTree) {
   start();
-  const auto nodes = g.app().game().node_count();
+  const auto nodes = g.app().view().game().node_count();
   g.click_at(disc(4, 0), gui::PointerButton::Secondary);
   g.frame();
   ASSERT_TRUE(g.click_text("Paste Branch Here")) << g.painter_text();
@@ -193,9 +193,9 @@ TEST_F(TreeArea, ARefusedEditFromTheMenuWarnsAndLeavesTheTree) {
   // The clipboard holds no record the branch can be read from.
   EXPECT_EQ(g.paste_text("not a record ((("), 1);
   ASSERT_TRUE(g.frames_until(
-      [&] { return g.app().notices().count("board-notice-branch-paste-failed") > 0; }, 200));
-  EXPECT_EQ(g.app().game().node_count(), nodes);
-  EXPECT_EQ(g.app().current_node(), main[4]);
+      [&] { return g.app().view().notices().count("board-notice-branch-paste-failed") > 0; }, 200));
+  EXPECT_EQ(g.app().view().game().node_count(), nodes);
+  EXPECT_EQ(g.app().view().current_node(), main[4]);
 }
 
 TEST_F(TreeArea, ATenThousandNodeTreeDrawsOnlyWhatIsInViewAndIsLaidOutOnce) {
@@ -205,8 +205,8 @@ TEST_F(TreeArea, ATenThousandNodeTreeDrawsOnlyWhatIsInViewAndIsLaidOutOnce) {
   for (int i = 0; i < 5'000; ++i) record += i % 2 == 0 ? "(;B[]" : "(;W[]";
   for (int i = 0; i < 5'000; ++i) record += i % 2 == 0 ? ")(;W[tt])" : ")(;B[tt])";
   start(record + ")");
-  ASSERT_GE(g.app().game().node_count(), 10'000U);
-  g.app().select_node(g.app().game().main_line()[2'500]);
+  ASSERT_GE(g.app().view().game().node_count(), 10'000U);
+  g.app().select_node(g.app().view().game().main_line()[2'500]);
   g.frames(3);
   const auto builds = tree().builds;
   const double before = bench_timing::thread_cpu_ms();
@@ -226,8 +226,8 @@ TEST_F(TreeArea, ATenThousandNodeTreeDrawsOnlyWhatIsInViewAndIsLaidOutOnce) {
   }
   // The whole frame (the tree fills the window), with a wide margin for a loaded machine.
   EXPECT_LT(per_frame, gui_testing::frame_budget_ms(5.0, plain)) << per_frame << " ms a frame";
-  std::printf("tree frame of %zu nodes: %.2f ms of thread time\n", g.app().game().node_count(),
-              per_frame);
+  std::printf("tree frame of %zu nodes: %.2f ms of thread time\n",
+              g.app().view().game().node_count(), per_frame);
 }
 
 // ---- the find bar ----
@@ -240,7 +240,7 @@ class FindBar : public TreeArea {
     g.type(text);
     g.frames(2);
   }
-  const app::FindState& find() { return g.app().states().find; }
+  const app::FindState& find() { return g.app().view().states().find; }
 };
 
 TEST_F(FindBar, TheFirstEnterPicksTheFirstMatchAndShiftEnterTheLast) {
@@ -248,13 +248,13 @@ TEST_F(FindBar, TheFirstEnterPicksTheFirstMatchAndShiftEnterTheLast) {
   open_and_type("ko");
   ASSERT_EQ(find().search.hits.size(), 2U);
   EXPECT_TRUE(g.painted("1 of 2")) << g.painter_text();
-  EXPECT_EQ(g.app().current_node(), main[0]);  // typing moves nothing
+  EXPECT_EQ(g.app().view().current_node(), main[0]);  // typing moves nothing
   g.press("Enter");
   g.frames(2);
-  EXPECT_EQ(g.app().current_node(), main[4]);
+  EXPECT_EQ(g.app().view().current_node(), main[4]);
   g.press("Enter");
   g.frames(2);
-  EXPECT_EQ(g.app().current_node(), ff);
+  EXPECT_EQ(g.app().view().current_node(), ff);
 
   // Closed and opened again, the search starts afresh: Shift+Enter goes to the last match at once.
   g.press("Escape");
@@ -264,7 +264,7 @@ TEST_F(FindBar, TheFirstEnterPicksTheFirstMatchAndShiftEnterTheLast) {
   g.frames(2);
   g.press("Shift+Enter");
   g.frames(2);
-  EXPECT_EQ(g.app().current_node(), ff);
+  EXPECT_EQ(g.app().view().current_node(), ff);
 }
 
 // Typing at once after the key that opens the bar: the letters that come before its box has the
@@ -327,7 +327,7 @@ TEST_F(FindBar, AHitInAFoldedBranchUnfoldsIt) {
   EXPECT_TRUE(tree().layout->contains(ff));
   g.press("Enter");
   g.frames(2);
-  EXPECT_EQ(g.app().current_node(), ff);
+  EXPECT_EQ(g.app().view().current_node(), ff);
 }
 
 }  // namespace

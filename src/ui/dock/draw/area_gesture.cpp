@@ -114,7 +114,7 @@ ButtonEvents button_events(const gui::Context& ui) {
 // coordinates; the moving cursor while it is this window.
 std::optional<std::pair<docking::WindowRef, docking::Vec2>> window_under(
     const app::App& app, const docking::WindowRef& window, docking::Vec2 in_space) {
-  const auto& geometry = app.states().window_geometry;
+  const auto& geometry = app.view().states().window_geometry;
   std::vector<docking::WindowGeometry> table_now;
   for (const auto& e : geometry.entries) table_now.push_back(e.geometry);
   auto under = docking::window_under_pointer(table_now, geometry.order, window, in_space);
@@ -145,7 +145,7 @@ docking::GestureEvents gesture_events(const gui::Context& ui, std::optional<dock
 // Every window's areas as the frame laid them out.
 std::vector<docking::WindowAreas> window_areas(const app::App& app) {
   std::vector<docking::WindowAreas> areas;
-  for (const auto& w : app.states().area_frame.window_rects)
+  for (const auto& w : app.view().states().area_frame.window_rects)
     areas.push_back({w.window, w.laid_out_in, w.rects.leaves});
   return areas;
 }
@@ -153,7 +153,7 @@ std::vector<docking::WindowAreas> window_areas(const app::App& app) {
 // The pointer on the screen, where the window system tells where the window is.
 std::optional<docking::Vec2> screen_pointer(const app::App& app, const docking::WindowRef& window,
                                             docking::Vec2 in_space, float zoom) {
-  const auto& geometry = app.states().window_geometry;
+  const auto& geometry = app.view().states().window_geometry;
   std::optional<docking::Vec2> screen;
   if (const auto* self = geometry.find(window); self && self->geometry.origin) {
     screen = docking::Vec2{self->geometry.origin->x + zoom * in_space.x,
@@ -168,9 +168,9 @@ void area_gesture(gui::Context& ui, app::App& app, const docking::WindowRef& win
                   float zoom) {
   docking::Windows& windows = app.windows();
   zoom = std::max(zoom, 0.01F);
-  if (const auto* laid = app.states().area_frame.rects_of(window))
+  if (const auto* laid = app.view().states().area_frame.rects_of(window))
     record_window_geometry(ui, app, window, origin, zoom, laid->laid_out_in);
-  auto gs = app.states().area_gesture;
+  auto gs = app.view().states().area_gesture;
   const ImGuiIO& io = ImGui::GetIO();
   const PreviewSpace space{{origin.x, origin.y}, zoom};
   auto paint_preview = [&](const docking::DropTarget& target, const docking::Rect& laid_out,
@@ -202,7 +202,7 @@ void area_gesture(gui::Context& ui, app::App& app, const docking::WindowRef& win
       gs.preview.reset();
     } else if (gs.preview && target_window(*gs.preview, gs.gesture.armed->window) == window) {
       // A drag from another window over this one: the preview is painted here.
-      if (const auto* here = app.states().area_frame.rects_of(window)) {
+      if (const auto* here = app.view().states().area_frame.rects_of(window)) {
         paint_preview(*gs.preview, here->laid_out_in, std::nullopt);
       }
     }
@@ -211,7 +211,7 @@ void area_gesture(gui::Context& ui, app::App& app, const docking::WindowRef& win
   }
   const docking::AreaGesture gesture = *gs.gesture.armed;
   const docking::DockTree* tree = windows.tree_of(window);
-  const auto* table = app.states().area_frame.rects_of(window);
+  const auto* table = app.view().states().area_frame.rects_of(window);
   if (tree == nullptr || table == nullptr || !tree->is_leaf(gesture.key)) {
     gs = {};
     windows.drag_source.reset();

@@ -22,14 +22,15 @@ void area_menu_rows(gui::Context& ui, const app::App& app, app::States& states,
   ImGui::Dummy({200 * zoom, 0});
   // The command rows act on this area: it is the targeted one while its menu is open.
   const keymap::CommandState state = menus::fill_command_state(app, states, document_part, true);
-  const menus::RowContext row{ui, state, app.keymap().bindings, false};
+  const menus::RowContext row{ui, state, app.view().keymap().bindings, false};
   const bool board = view.editor.kind == docking::EditorKind::board;
   if (board) {
     if (ImGui::BeginMenu(i18n::tr("board-menu-orientation").c_str())) {
       menus::push_body(ui, menus::MENU_MIN_WIDTH);
       // The orientation commands turn the board view in force.
       const docking::Orientation straight;
-      menus::orientation_submenu(row, app.board_view().orientation != straight, outcome.actions);
+      menus::orientation_submenu(row, app.view().board_view().orientation != straight,
+                                 outcome.actions);
       menus::pop_body();
       ImGui::EndMenu();
     }
@@ -53,7 +54,7 @@ void area_menu_rows(gui::Context& ui, const app::App& app, app::States& states,
     ImGui::EndMenu();
   }
   if (chosen) ImGui::CloseCurrentPopup();  // the whole menu closes
-  theme_rows(ui, app.settings().display, view, outcome);
+  theme_rows(ui, app.view().settings().display, view, outcome);
   if (ImGui::BeginMenu(i18n::tr("board-menu-area").c_str())) {
     menus::push_body(ui, menus::MENU_MIN_WIDTH);
     menus::area_submenu(row, board, outcome.actions);

@@ -35,7 +35,7 @@ std::string move_text(i18n::coordinates::CoordinateStyle style, const review::Ve
 
 void rebuild(BodyContext& body, CandidateRowsState& s, const CandidateRowsKey& key) {
   const app::App& app = body.app;
-  const auto& g = app.game();
+  const auto& g = app.view().game();
   s.key = key;
   s.rows.clear();
   ++s.builds;
@@ -50,8 +50,8 @@ void rebuild(BodyContext& body, CandidateRowsState& s, const CandidateRowsKey& k
       },
       measure);
   if (key.layer && g.is_attached(key.node)) {
-    const auto marked = board_frame::candidates_for_node(app, key.node, app.board_view());
-    const auto& analyses = app.session().store().analyses;
+    const auto marked = board_frame::candidates_for_node(app, key.node, app.view().board_view());
+    const auto& analyses = app.view().session().store().analyses;
     std::uint64_t total = 0;
     if (auto it = analyses.find(key.node); it != analyses.end())
       total = board_frame::total_visits(it->second);
@@ -77,20 +77,21 @@ void rebuild(BodyContext& body, CandidateRowsState& s, const CandidateRowsKey& k
 // What the kept rows must have been built for to stand.
 CandidateRowsKey rows_key(const BodyContext& body) {
   const app::App& app = body.app;
-  const auto& g = app.game();
-  const auto& display = app.settings().display;
+  const auto& g = app.view().game();
+  const auto& display = app.view().settings().display;
   CandidateRowsKey key;
-  key.document = app.document().id;
+  key.document = app.view().document().id;
   key.changes = g.change_count();
-  key.analysis = app.document().analysis_revision;
-  key.node = app.current_node();
-  key.layer = app.board_view().candidates;
-  key.visible = board_frame::engine_moves_visible(app) && app.active_tool() != app::Tool::Score;
+  key.analysis = app.view().document().analysis_revision;
+  key.node = app.view().current_node();
+  key.layer = app.view().board_view().candidates;
+  key.visible =
+      board_frame::engine_moves_visible(app) && app.view().active_tool() != app::Tool::Score;
   key.shape_names = display.shape_names;
   key.count = display.candidate_count;
   key.min_visits = display.candidate_min_visits;
   key.threshold = display.candidate_threshold;
-  key.thresholds = app.session().config().classes.thresholds;
+  key.thresholds = app.view().session().config().classes.thresholds;
   key.language = i18n::tr("units-pass") + "|" + i18n::tr("board-column-move") + "|" +
                  i18n::coordinates::vertex_name(i18n::coordinates::label_script(), 0, 0, 19);
   key.zoom = body.ui.zoom();
@@ -102,15 +103,15 @@ CandidateRowsKey rows_key(const BodyContext& body) {
 move_info::CandidatesInput candidates_input(const BodyContext& body, const CandidateRowsState& kept,
                                             std::span<const gui::Color> palette) {
   const app::App& app = body.app;
-  const auto& g = app.game();
-  const auto& quiz = app.states().quiz.quiz;
+  const auto& g = app.view().game();
+  const auto& quiz = app.view().states().quiz.quiz;
   const auto* answered = std::get_if<analysis::quiz::state::Answered>(&quiz.state());
   move_info::CandidatesInput in;
   in.area_id = body.id;
-  if (app.guess_mode()) {
+  if (app.view().guess_mode()) {
     if (answered != nullptr) {
-      in.guess_line = analysis::quiz_text::outcome_line(answered->verdict,
-                                                        app.session().config().classes, g.height());
+      in.guess_line = analysis::quiz_text::outcome_line(
+          answered->verdict, app.view().session().config().classes, g.height());
     } else {
       in.guess_line = i18n::tr(std::holds_alternative<analysis::quiz::state::Thinking>(quiz.state())
                                    ? "review-guess-thinking"
@@ -118,10 +119,10 @@ move_info::CandidatesInput candidates_input(const BodyContext& body, const Candi
       in.hidden_note = i18n::tr("report-hidden");
     }
     in.tally_line = analysis::quiz_text::tally_line(quiz.tally());
-  } else if (app.vs_engine().color.has_value()) {
+  } else if (app.view().vs_engine().color.has_value()) {
     in.hidden_note = i18n::tr("report-hidden-play");
   }
-  if (app.board_view().candidates && kept.rows.empty() && !in.hidden_note) {
+  if (app.view().board_view().candidates && kept.rows.empty() && !in.hidden_note) {
     if (auto note = status::empty_analysis_note(app, 0)) {
       move_info::EmptyState e;
       e.text = note->text;
@@ -133,7 +134,7 @@ move_info::CandidatesInput candidates_input(const BodyContext& body, const Candi
     }
   }
   in.game = &g;
-  in.node = app.current_node();
+  in.node = app.view().current_node();
   in.class_palette = palette;
   in.board_hovered = body.dock.board.dwell.candidate;
   in.widest_coordinate = kept.widest_coordinate;
@@ -148,9 +149,9 @@ move_info::CandidatesInput candidates_input(const BodyContext& body, const Candi
 void outline_hovered_shape(BodyContext& body, const CandidateRowsState& kept,
                            const review::Vertex& hovered) {
   const app::App& app = body.app;
-  const auto& g = app.game();
-  const game::NodeKey node = app.current_node();
-  const std::uint64_t frame = app.frame();
+  const auto& g = app.view().game();
+  const game::NodeKey node = app.view().current_node();
+  const std::uint64_t frame = app.view().frame();
   for (const auto& row : kept.rows) {
     if (!(row.move == hovered) || !row.shape_info || row.move.is_pass()) continue;
     if (const auto board = g.board_at(node)) {
@@ -169,11 +170,11 @@ void outline_hovered_shape(BodyContext& body, const CandidateRowsState& kept,
 
 void candidates_body(BodyContext& body) {
   const app::App& app = body.app;
-  const game::NodeKey node = app.current_node();
-  const auto& view = app.board_view();
-  const auto& display = app.settings().display;
-  const bool guessing = app.guess_mode();
-  const bool playing = app.vs_engine().color.has_value();
+  const game::NodeKey node = app.view().current_node();
+  const auto& view = app.view().board_view();
+  const auto& display = app.view().settings().display;
+  const bool guessing = app.view().guess_mode();
+  const bool playing = app.view().vs_engine().color.has_value();
 
   const CandidateRowsKey key = rows_key(body);
   if (!(body.dock.candidates.key == key) || body.dock.candidates.builds == 0) {
@@ -183,7 +184,7 @@ void candidates_body(BodyContext& body) {
     }
   }
   const auto& kept = body.dock.candidates;
-  const auto palette = board::class_colours(app.settings().analysis.class_colors);
+  const auto palette = board::class_colours(app.view().settings().analysis.class_colors);
   const move_info::CandidatesInput in = candidates_input(body, kept, palette);
 
   const float pad = 4.0F * body.ui.zoom();
@@ -203,7 +204,7 @@ void candidates_body(BodyContext& body) {
 
   const docking::CandidatesOptions options =
       body.outcome.candidates_options ? *body.outcome.candidates_options : body.view.candidates;
-  const std::uint64_t frame = app.frame();
+  const std::uint64_t frame = app.view().frame();
   bool play = false;
   const auto follow_pointer = [&](app::CandidateFocusState& s) {
     s.alone = options.hover_moves;

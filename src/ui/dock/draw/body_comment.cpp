@@ -37,8 +37,8 @@ void review_block(gui::Context& ui, bool note_focused, const std::string& words)
 void comment_body(BodyContext& body) {
   const app::App& app = body.app;
   if (!body.preview) body.commands.run(panel_commands::SyncCommentEditor{});
-  auto editor = app.states().comment_editor;
-  const auto* node = editor.node ? app.game().attached_node(*editor.node) : nullptr;
+  auto editor = app.view().states().comment_editor;
+  const auto* node = editor.node ? app.view().game().attached_node(*editor.node) : nullptr;
   const std::string words =
       node ? app::comment_text::review_words(node->comment().value_or("")) : std::string();
 

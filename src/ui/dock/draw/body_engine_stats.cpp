@@ -13,8 +13,8 @@ void engine_stats_body(BodyContext& body) {
   // Two areas of the kind share one sample per 250 ms; a preview takes none.
   if (!body.preview) body.commands.run(panel_commands::SampleEngineStats{});
   body.ui.request_repaint_after(std::chrono::milliseconds(250));
-  const auto rows =
-      analysis::engine_stats::panel_rows(app.engine_stats().history(), app.engine_stats_view());
+  const auto rows = analysis::engine_stats::panel_rows(app.view().engine_stats().history(),
+                                                       app.view().engine_stats_view());
   const float pad = 8.0F * body.ui.zoom();
   ImGui::SetCursorScreenPos({body.rect.min.x + pad, body.rect.min.y + pad});
   ImGui::PushID("engine_stats_body");

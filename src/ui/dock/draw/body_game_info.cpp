@@ -17,8 +17,8 @@ namespace tavro::dock_view {
 void game_info_body(BodyContext& body) {
   namespace gi = dialogs::game_info;
   const app::App& app = body.app;
-  const game::GameInfo info = app.game().info();
-  gi::GameInfoForm form = app.states().dialogs.game_info;
+  const game::GameInfo info = app.view().game().info();
+  gi::GameInfoForm form = app.view().states().dialogs.game_info;
   gi::sync(form, info);
 
   const float pad = 6.0F * body.ui.zoom();

@@ -58,8 +58,8 @@ ImU32 col(gui::Color c, double k) { return gui::to_imgui(board::times(c, k)); }
 
 // Hidden state: 0 while the user guesses, 1 while they play the engine, 2 shown.
 std::uint8_t visibility(const app::App& app) {
-  if (app.vs_engine().color) return 1;
-  if (app.guess_mode() || app.quiz_pending()) return 0;
+  if (app.view().vs_engine().color) return 1;
+  if (app.view().guess_mode() || app.view().quiz_pending()) return 0;
   return 2;
 }
 
@@ -228,8 +228,8 @@ struct MapPaint {
 // The map of the engine's lines from the current node, as the options and what is shown allow.
 ForesightGraph build_map(const app::App& app, game::NodeKey current,
                          const docking::ForceView& options, std::uint8_t shown) {
-  const auto& game = app.game();
-  const auto& store = app.session().store();
+  const auto& game = app.view().game();
+  const auto& store = app.view().session().store();
   auto input = graph_tree::input_from(options, shown != 2);
   input.to_play = game.to_play(current);
   if (const auto& mv = game.node_move(current))
@@ -294,7 +294,8 @@ bool fit_view(const MapFrame& f, ForesightMotion& m, ImVec2 size) {
   const bool board_fit = f.layout == Layout::Board && f.options.zoom_to_fit;
   // Foresight Board waits for the engine to finish reading the position, so the view does not
   // jump while candidates come and go.
-  if (board_fit && (f.g.nodes.size() < 2 || f.app.session().scheduler().node_in_flight(f.current)))
+  if (board_fit &&
+      (f.g.nodes.size() < 2 || f.app.view().session().scheduler().node_in_flight(f.current)))
     return false;
   const auto bounds = f.whole_board ? graph_motion::board_bounds(f.game.width(), f.game.height())
                                     : graph_motion::node_bounds(m, f.radii);
@@ -673,7 +674,7 @@ CanvasOutcome draw_canvas(BodyContext& body, const MapFrame& f, ForesightMotion&
   const auto theme = gui::theme_colors(body.ui);
   const MapPaint paint{
       ImGui::GetWindowDrawList(), theme,
-      board::theme_from_settings(f.app.settings().display, f.app.settings().analysis),
+      board::theme_from_settings(f.app.view().settings().display, f.app.view().settings().analysis),
       theme.accent};
   if (layout == Layout::Board)
     paint_board_grid(paint, f, m, {centre.x + m.pan_x, centre.y + m.pan_y});
@@ -708,8 +709,8 @@ CanvasOutcome draw_canvas(BodyContext& body, const MapFrame& f, ForesightMotion&
 
 void graph_body(BodyContext& body) {
   const app::App& app = body.app;
-  const auto& game = app.game();
-  const auto current = app.current_node();
+  const auto& game = app.view().game();
+  const auto current = app.view().current_node();
   const auto layout = static_cast<Layout>(body.view.editor.graph);
   docking::ForceView options = body.outcome.force_view ? *body.outcome.force_view : body.view.force;
   const std::uint8_t shown = visibility(app);

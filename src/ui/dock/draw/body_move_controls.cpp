@@ -25,7 +25,7 @@ game::NodeKey main_line_move(const game::Game& g, std::uint32_t n) {
 
 void move_controls_body(BodyContext& body) {
   const app::App& app = body.app;
-  const auto& g = app.game();
+  const auto& g = app.view().game();
   const auto& found = app::current_findings(app, body.states);
   const auto status = review::findings_status(found.line, found.current, found.nodes);
 
@@ -33,12 +33,12 @@ void move_controls_body(BodyContext& body) {
   if (status.at) in.finding_at = static_cast<std::uint32_t>(*status.at);
   in.finding_total = static_cast<std::uint32_t>(status.total);
   in.findings_known = found.known;
-  in.autoplay = app.autoplay_on();
-  in.move_number = g.node(app.current_node()).move_number;
+  in.autoplay = app.view().autoplay_on();
+  in.move_number = g.node(app.view().current_node()).move_number;
   in.last_move_number = g.node(g.line_end(g.root())).move_number;
-  in.classes = &app.session().config().classes;
+  in.classes = &app.view().session().config().classes;
 
-  auto filter = app.states().findings_filter.filter;
+  auto filter = app.view().states().findings_filter.filter;
   const auto before = filter;
   move_controls::MoveControlsOutput out;
 
@@ -55,7 +55,7 @@ void move_controls_body(BodyContext& body) {
   const float row_height = ImGui::GetFrameHeight();
   ImGui::SetCursorPosY(std::max(0.0F, (body.rect.height() - row_height) * 0.5F));
   move_controls::move_controls_ui(body.ui, ImGui::GetContentRegionAvail().x, remembered, in, out,
-                                  filter, body.id, app.keymap().bindings);
+                                  filter, body.id, app.view().keymap().bindings);
   open_area_menu_over(menu);
   ImGui::EndChild();
   ImGui::PopID();

@@ -602,19 +602,19 @@ void property_grid(Frame& f, const std::vector<PropRow>& rows, float grid_width)
 
 void properties_body(BodyContext& body) {
   const app::App& app = body.app;
-  if (!body.preview && app.states().props_panel.node != app.current_node()) {
+  if (!body.preview && app.view().states().props_panel.node != app.view().current_node()) {
     // Leaving a node: what its boxes hold is written first, then the editor lets go of it.
     body.commands.run(panel_commands::FlushNodeProps{});
-    const auto current = app.current_node();
+    const auto current = app.view().current_node();
     {
       app::PropsPanelState& s = body.states.props_panel;
       props_editor::discard_edits(s, body.ui);
       s.node = current;
     }
   }
-  auto state = app.states().props_panel;
-  const auto& game = app.game();
-  const auto node_key = state.node.value_or(app.current_node());
+  auto state = app.view().states().props_panel;
+  const auto& game = app.view().game();
+  const auto node_key = state.node.value_or(app.view().current_node());
   const game::Node* node = game.attached_node(node_key);
   const unsigned menu = area_menu_id();
   ImGui::SetCursorScreenPos({body.rect.min.x, body.rect.min.y});
@@ -658,7 +658,7 @@ void properties_body(BodyContext& body) {
   property_grid(f, rows, grid_width);
   // Outside the generation's scope: the section stays open or closed from node to node.
   ImGui::PopID();
-  source_section(f, app.states().source_record, node_key);
+  source_section(f, app.view().states().source_record, node_key);
   ImGui::PushID(static_cast<int>(state.generation));
   ImGui::EndGroup();
   ImGui::Dummy({1.0F, 6.0F});

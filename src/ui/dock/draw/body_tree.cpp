@@ -62,7 +62,7 @@ Orientation orientation_of(docking::TreeOrientation o) {
 
 // The node's name for the menu heading and the tooltip.
 std::string node_name(const app::App& app, game::NodeKey key) {
-  const auto& g = app.game();
+  const auto& g = app.view().game();
   const auto& node = g.node(key);
   const std::string number = std::to_string(node.move_number);
   if (!node.move) {
@@ -70,7 +70,7 @@ std::string node_name(const app::App& app, game::NodeKey key) {
     return i18n::tr("board-tree-node-setup", {{"move", number}});
   }
   const auto parent = g.parent(key);
-  if (app::quiz_flow::hides_analysis(app) && parent && *parent == app.current_node())
+  if (app::quiz_flow::hides_analysis(app) && parent && *parent == app.view().current_node())
     return i18n::tr("board-tree-node-hidden", {{"move", number}});
   const auto& m = *node.move;
   const std::string vertex =
@@ -86,7 +86,8 @@ std::string node_name(const app::App& app, game::NodeKey key) {
 
 // The points the move lost against the position before it; none without the analysis.
 std::optional<double> move_loss(const app::App& app, game::NodeKey key) {
-  return review::move_loss(app.session().store().analyses, review::line_node(app.game(), key));
+  return review::move_loss(app.view().session().store().analyses,
+                           review::line_node(app.view().game(), key));
 }
 
 std::size_t hides(const game::Game& g, game::NodeKey key) {
@@ -97,7 +98,7 @@ std::size_t hides(const game::Game& g, game::NodeKey key) {
 std::optional<TreeAction> node_rows(gui::Context& ui, const app::App& app,
                                     const tree_panel::TreeLayout& layout,
                                     std::optional<game::NodeKey> node) {
-  const auto& g = app.game();
+  const auto& g = app.view().game();
   if (!node || !g.is_attached(*node)) {
     ImGui::TextDisabled("%s", i18n::tr("board-tree-no-node").c_str());
     return std::nullopt;
@@ -166,7 +167,7 @@ void option_rows(gui::Context& ui, const docking::AreaView& view, AreaOutcome& o
 
 void apply(const app::App& app, panel_commands::PanelCommands& commands, const TreeAction& a,
            AreaOutcome& outcome) {
-  const auto& g = app.game();
+  const auto& g = app.view().game();
   if (!g.is_attached(a.node)) return;
   switch (a.tag) {
     case TreeAction::Tag::Select:
@@ -239,7 +240,7 @@ struct TreePointer {
 };
 TreePointer pointer_on_tree(const app::App& app, const TreeIds& ids, bool hovered, bool active,
                             const tree_panel::TreeLayoutNode* under) {
-  const auto& g = app.game();
+  const auto& g = app.view().game();
   ImGuiStorage* storage = ImGui::GetStateStorage();
   TreePointer out;
   const bool panning = active && storage->GetInt(ids.pan, 0) == 1;
@@ -251,7 +252,7 @@ TreePointer pointer_on_tree(const app::App& app, const TreeIds& ids, bool hovere
       ImGui::SetScrollX(ImGui::GetScrollX() - d.x);
       ImGui::SetScrollY(ImGui::GetScrollY() - d.y);
       ImGui::SetMouseCursor(ImGuiMouseCursor_ResizeAll);
-    } else if (under && !(under->key == app.current_node())) {
+    } else if (under && !(under->key == app.view().current_node())) {
       out.action = TreeAction{TreeAction::Tag::Select, under->key};
     }
   }
@@ -276,8 +277,8 @@ TreePointer pointer_on_tree(const app::App& app, const TreeIds& ids, bool hovere
 void scroll_into_view(const app::App& app, const tree_panel::TreeLayout& layout, const TreeIds& ids,
                       Orientation o, float z, ImVec2 size, ImVec2 avail) {
   ImGuiStorage* storage = ImGui::GetStateStorage();
-  const auto& find = app.states().find;
-  const auto current = app.current_node();
+  const auto& find = app.view().states().find;
+  const auto current = app.view().current_node();
   const int seen_o = storage->GetInt(ids.orientation, -1);
   const bool moved = storage->GetInt(ids.seen_index, -1) != as_int(current.index) ||
                      storage->GetInt(ids.seen_version, -1) != as_int(current.version);
@@ -334,17 +335,18 @@ struct DiscMarks {
 void paint_tree_discs(ImDrawList* dl, const BodyContext& body, const tree_panel::TreeLayout& layout,
                       const TreeCanvas& canvas, const Clip& clip, const DiscMarks& marks) {
   const app::App& app = body.app;
-  const auto& g = app.game();
+  const auto& g = app.view().game();
   const float z = canvas.z;
-  const auto& find = app.states().find;
+  const auto& find = app.view().states().find;
   const bool finding = find.open && !find.search.hits.empty();
   std::optional<game::NodeKey> current_match;
   if (finding && find.search.index < find.search.hits.size())
     current_match = find.search.hits[find.search.index];
-  const auto style = board::theme_from_settings(app.settings().display, app.settings().analysis);
+  const auto style =
+      board::theme_from_settings(app.view().settings().display, app.view().settings().analysis);
   const gui::Color accent = gui::theme_colors(body.ui).accent;
   const gui::Color plain_ring = style.stone_edge;
-  const auto& thresholds = app.session().config().classes.thresholds;
+  const auto& thresholds = app.view().session().config().classes.thresholds;
   const gui::Color moveless{140, 140, 150, 255};
   for (const auto& n : layout.nodes) {
     const ImVec2 c = canvas.centre_of(n);
@@ -366,7 +368,7 @@ void paint_tree_discs(ImDrawList* dl, const BodyContext& body, const tree_panel:
     dl->AddCircleFilled(c, 5 * z, gui::to_imgui(times(disc, f)));
     std::optional<std::size_t> ring;
     const auto parent = g.parent(n.key);
-    if (!(app::quiz_flow::hides_analysis(app) && parent && *parent == app.current_node()))
+    if (!(app::quiz_flow::hides_analysis(app) && parent && *parent == app.view().current_node()))
       ring = tree_panel::ring_class(move_loss(app, n.key), thresholds, body.view.tree.good_colors,
                                     body.view.tree.mistake_colors);
     if (ring) {
@@ -393,7 +395,7 @@ void paint_tree_discs(ImDrawList* dl, const BodyContext& body, const tree_panel:
     if (marks.menu_node && *marks.menu_node == n.key)
       dl->AddCircle(c, 8.5F * z, gui::to_imgui(accent), 0, 2.0F * z);
   }
-  if (const auto* cur = layout.find(app.current_node())) {
+  if (const auto* cur = layout.find(app.view().current_node())) {
     const ImVec2 c = canvas.centre_of(*cur);
     dl->AddRect({c.x - clip.half, c.y - clip.half}, {c.x + clip.half, c.y + clip.half},
                 gui::to_imgui(gui::Color{240, 200, 60, 255}), 2 * z, 0, 1.5F * z);
@@ -406,14 +408,14 @@ void tree_body(BodyContext& body) {
   const app::App& app = body.app;
   const auto& tree = app::tree_layout(app, body.states);
   const auto& layout = *tree.layout;
-  const auto& g = app.game();
+  const auto& g = app.view().game();
   const float z = body.ui.zoom();
 
   const Orientation o = tree_panel::effective(orientation_of(body.view.tree_orientation),
                                               body.rect.width(), body.rect.height());
   const gui::Color accent = gui::theme_colors(body.ui).accent;
   const auto line_style = static_cast<tree_panel::LineStyle>(
-      static_cast<std::uint8_t>(app.settings().display.tree_line_style));
+      static_cast<std::uint8_t>(app.view().settings().display.tree_line_style));
 
   ImGui::SetCursorScreenPos({body.rect.min.x, body.rect.min.y});
   ImGui::PushID("tree_body");

@@ -304,7 +304,7 @@ gui::Rect restore_strip(Frame& f, docking::DockTree& tree, const gui::Rect& all)
   t = std::clamp(t + (hovered ? step : -step), 0.0F, 1.0F);
   if (hovered) {
     const std::string key = [&] {
-      auto chord = f.app.keymap().first_chord(keymap::Action::MaximizeArea);
+      auto chord = f.app.view().keymap().first_chord(keymap::Action::MaximizeArea);
       return chord ? keymap::binding_text(*chord, false) : std::string();
     }();
     ImGui::SetTooltip("%s", key.empty()
@@ -358,7 +358,8 @@ PointMenuChoice area_context_menu(gui::Context& ui, app::App& app, DockStates& d
     if (const gui::Id* box = ui.memory().get<gui::Id>(menu_box)) {
       const bool can_undo = keymap::enabled(
           menus::fill_command_state(app, dock.document_part, true), keymap::Action::Undo);
-      const std::uint8_t chosen = menus::text_menu_rows(ui, *box, app.keymap().bindings, can_undo);
+      const std::uint8_t chosen =
+          menus::text_menu_rows(ui, *box, app.view().keymap().bindings, can_undo);
       if (chosen == menus::text_menu::UNDO) outcome.actions.push_back(keymap::Action::Undo);
       if (chosen != menus::text_menu::NOTHING) ImGui::CloseCurrentPopup();
       ImGui::Separator();
@@ -380,7 +381,7 @@ void editor_preview(Frame& f, const AreaPaint& paint, const docking::AreaRef& re
                     const docking::Background& bg) {
   gui::Context& ui = f.ui;
   app::App& app = f.app;
-  const auto& preview = app.states().area_frame.editor_preview;
+  const auto& preview = app.view().states().area_frame.editor_preview;
   if (preview && preview->first == ref && kinds_differ(preview->second, view.editor)) {
     docking::AreaView shown = view;
     shown.editor = preview->second;
@@ -419,7 +420,7 @@ void draw_area(Frame& f, const AreaPaint& paint, docking::DockTree& tree,
   const docking::AreaRef ref{f.window, leaf.key};
   const gui::Rect r = f.screen(to_gui(leaf.rect));
   if (r.width() < 1 || r.height() < 1) return;
-  const auto& frame_state = app.states().area_frame;
+  const auto& frame_state = app.view().states().area_frame;
   const docking::Background& bg =
       frame_state.background_preview && frame_state.background_preview->first == ref
           ? frame_state.background_preview->second
@@ -490,10 +491,10 @@ void publish_area_rects(Frame& f, const gui::Rect& laid, const gui::Rect& all) {
 // The panel flash: an outline fading out over 0.8 s.
 void paint_flash(Frame& f, gui::Color accent) {
   app::App& app = f.app;
-  if (auto strength = flash_strength(app, app.clock_now())) {
-    const auto& flash = app.states().area_frame.flash;
+  if (auto strength = flash_strength(app, app.view().clock_now())) {
+    const auto& flash = app.view().states().area_frame.flash;
     if (flash && flash->area.window == f.window) {
-      if (const auto* table = app.states().area_frame.rects_of(f.window)) {
+      if (const auto* table = app.view().states().area_frame.rects_of(f.window)) {
         for (const auto& l : table->rects.leaves) {
           if (!(l.key == flash->area.key)) continue;
           const gui::Rect r = f.screen(to_gui(l.rect));
@@ -523,8 +524,8 @@ void draw_dock(gui::Context& ui, app::App& app, DockStates& dock,
   const auto colors = gui::theme_colors(ui);
   const auto chrome = gui::theme_chrome(ui);
   // A background the pointer rests on in the Settings window shows before it is chosen.
-  const auto& previewed = app.states().theme_preview.display;
-  const auto& display = previewed ? *previewed : app.settings().display;
+  const auto& previewed = app.view().states().theme_preview.display;
+  const auto& display = previewed ? *previewed : app.view().settings().display;
   const docking::Background window_bg = to_docking_background(display.window_background);
   const docking::Background panel_bg = to_docking_background(display.panel_background);
   PictureCache& cache = pictures(ui);

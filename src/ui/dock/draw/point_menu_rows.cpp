@@ -41,9 +41,9 @@ std::string vertex_text(const game::Game& game, std::uint32_t x, std::uint32_t y
 PointMenuChoice point_menu_rows(gui::Context& ui, app::App& app, const docking::AreaView& view,
                                 AreaOutcome& outcome) {
   PointMenuChoice choice;
-  const game::Game& game = app.game();
-  const game::NodeKey node = app.current_node();
-  const app::BoardPointRecord at = app.states().board_area.right_click_point;
+  const game::Game& game = app.view().game();
+  const game::NodeKey node = app.view().current_node();
+  const app::BoardPointRecord at = app.view().states().board_area.right_click_point;
 
   // The candidate this board marks on the point, from the list its markers are drawn from.
   const board_frame::BoardCandidate* candidate = nullptr;
@@ -79,9 +79,9 @@ PointMenuChoice point_menu_rows(gui::Context& ui, app::App& app, const docking::
     }
   }
   ImGui::Separator();
-  candidate_text_rows(ui, app.settings().analysis.candidate_text, outcome);
+  candidate_text_rows(ui, app.view().settings().analysis.candidate_text, outcome);
 
-  const settings::DisplaySection& d = app.settings().display;
+  const settings::DisplaySection& d = app.view().settings().display;
   int count = point_menu::count_stop(d.candidate_count);
   if (slider_row(ui, "##candidate_count", "board-menu-candidate-count", count, 1,
                  point_menu::COUNT_LAST, point_menu::count_text(count, d.candidate_count))) {
@@ -119,7 +119,7 @@ void carry_out(app::App& app, const PointMenuChoice& choice) {
   if (const auto* key = std::get_if<game::NodeKey>(&choice)) {
     app.select_node(*key);
   } else if (const auto* add = std::get_if<AddVariation>(&choice)) {
-    app.add_line_as_variation(app.current_node(), add->line);
+    app.add_line_as_variation(app.view().current_node(), add->line);
   }
 }
 
