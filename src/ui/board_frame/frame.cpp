@@ -1,7 +1,5 @@
 #include "ui/board_frame/frame.h"
 
-#include <imgui.h>
-
 #include <algorithm>
 #include <cmath>
 
@@ -43,6 +41,7 @@
 #include "ui/review_panels/summary_rules.h"
 #include "ui/status/activity.h"
 #include "ui/status/draw/status_draw.h"
+#include "ui/toolkit/imm.h"
 #include "ui/toolkit/pointer.h"
 #include "ui/toolkit/theme.h"
 #include "ui/toolkit/widgets.h"
@@ -65,10 +64,10 @@ std::optional<board_access::Verdict> move_verdict(const app::App& app, game::Nod
                                moves_panel::signed_points(-*loss)};
 }
 
-game::ScreenPos screen_pos(ImVec2 p) { return {p.x, p.y}; }
+game::ScreenPos screen_pos(gui::Vec2 p) { return {p.x, p.y}; }
 
-std::optional<game::ScreenPos> valid(ImVec2 p) {
-  if (!ImGui::IsMousePosValid(&p) || !std::isfinite(p.x) || !std::isfinite(p.y))
+std::optional<game::ScreenPos> valid(gui::Vec2 p) {
+  if (!gui::is_mouse_pos_valid(&p) || !std::isfinite(p.x) || !std::isfinite(p.y))
     return std::nullopt;
   return screen_pos(p);
 }
@@ -78,8 +77,8 @@ bool inside(const gui::Rect& r, game::ScreenPos p) {
 }
 
 board::ClickModifiers modifiers() {
-  const ImGuiIO& io = ImGui::GetIO();
-  return {.shift = io.KeyShift, .alt = io.KeyAlt, .command = io.KeyCtrl};
+  const gui::Io io = gui::io();
+  return {.shift = io.key_shift(), .alt = io.key_alt(), .command = io.key_ctrl()};
 }
 
 // The frame's wheel events while the pointer is over the board; taken from the log, so that no
@@ -100,7 +99,7 @@ std::vector<WheelInput> take_wheel(gui::Context& ui) {
     ui.input().consume_if(
         [](const gui::InputEvent& e) { return std::holds_alternative<gui::WheelEvent>(e); });
   }
-  ImGui::GetIO().MouseWheel = 0;
+  gui::io().set_mouse_wheel(0);
   return out;
 }
 
@@ -122,7 +121,7 @@ void apply_cursor(gui::Context& ui, board::BoardCursor c) {
     case board::BoardCursor::Unchanged:
       return;
     case board::BoardCursor::PointingHand:
-      ImGui::SetMouseCursor(ImGuiMouseCursor_Hand);
+      gui::set_mouse_cursor(gui::MouseCursor::Hand);
       return;
     // The toolkit has no grab cursors: the window draws its own open and closed hands.
     case board::BoardCursor::Grab:
@@ -132,19 +131,19 @@ void apply_cursor(gui::Context& ui, board::BoardCursor c) {
       ui.set_cursor(gui::Cursor::Grabbing);
       return;
     case board::BoardCursor::Text:
-      ImGui::SetMouseCursor(ImGuiMouseCursor_TextInput);
+      gui::set_mouse_cursor(gui::MouseCursor::TextInput);
       return;
     case board::BoardCursor::ResizeHorizontal:
-      ImGui::SetMouseCursor(ImGuiMouseCursor_ResizeEW);
+      gui::set_mouse_cursor(gui::MouseCursor::ResizeEW);
       return;
     case board::BoardCursor::ResizeVertical:
-      ImGui::SetMouseCursor(ImGuiMouseCursor_ResizeNS);
+      gui::set_mouse_cursor(gui::MouseCursor::ResizeNS);
       return;
     case board::BoardCursor::ResizeDiagonalDown:
-      ImGui::SetMouseCursor(ImGuiMouseCursor_ResizeNWSE);
+      gui::set_mouse_cursor(gui::MouseCursor::ResizeNWSE);
       return;
     case board::BoardCursor::ResizeDiagonalUp:
-      ImGui::SetMouseCursor(ImGuiMouseCursor_ResizeNESW);
+      gui::set_mouse_cursor(gui::MouseCursor::ResizeNESW);
       return;
   }
 }
@@ -796,10 +795,10 @@ struct BoardPointer {
 void sense_board(BoardAreaCall& call, BoardPointer& pointer) {
   const gui::Rect area = call.rect;
   bool in_corner = false;
-  if (!call.preview && !ImGui::IsAnyItemActive()) {
+  if (!call.preview && !gui::is_any_item_active()) {
     const float z = std::max(call.ui.zoom(), 0.01F);
-    const ImVec2 m = ImGui::GetIO().MousePos;
-    if (ImGui::IsMousePosValid(&m)) {
+    const gui::Vec2 m = gui::io().mouse_pos();
+    if (gui::is_mouse_pos_valid(&m)) {
       in_corner = dock_view::corner_hit(
                       {{area.min.x / z, area.min.y / z}, {area.max.x / z, area.max.y / z}},
                       {m.x / z, m.y / z})
@@ -807,16 +806,16 @@ void sense_board(BoardAreaCall& call, BoardPointer& pointer) {
     }
   }
   if (!call.preview && !in_corner) {
-    ImGui::SetCursorScreenPos({area.min.x, area.min.y});
-    ImGui::PushID(static_cast<int>(call.id & 0x7fffffff));
-    ImGui::InvisibleButton("##board", {std::max(area.width(), 1.0F), std::max(area.height(), 1.0F)},
-                           ImGuiButtonFlags_MouseButtonLeft | ImGuiButtonFlags_MouseButtonRight |
-                               ImGuiButtonFlags_MouseButtonMiddle);
-    ImGui::PopID();
+    gui::set_cursor_screen_pos({area.min.x, area.min.y});
+    gui::push_id(static_cast<int>(call.id & 0x7fffffff));
+    gui::invisible_button("##board", {std::max(area.width(), 1.0F), std::max(area.height(), 1.0F)},
+                          gui::ButtonFlags::MouseButtonLeft | gui::ButtonFlags::MouseButtonRight |
+                              gui::ButtonFlags::MouseButtonMiddle);
+    gui::pop_id();
     gui::add_pointer_surface(call.ui, gui::last_item_id());  // the board sets its own shapes
-    pointer.hovered = ImGui::IsItemHovered();
-    pointer.active = ImGui::IsItemActive();
-    pointer.deactivated = ImGui::IsItemDeactivated();
+    pointer.hovered = gui::is_item_hovered();
+    pointer.active = gui::is_item_active();
+    pointer.deactivated = gui::is_item_deactivated();
   }
 }
 
@@ -924,14 +923,15 @@ void route_pointer(BoardAreaCall& call, const BoardPointer& pointer,
   const app::App& app = call.app;
   app::States& states = call.states;
   const game::NodeKey node = record.node;
-  const ImGuiIO& io = ImGui::GetIO();
+  const gui::Io io = gui::io();
   const bool hovered = pointer.hovered, active = pointer.active;
   const bool deactivated = pointer.deactivated;
-  const bool released_left = ImGui::IsMouseReleased(ImGuiMouseButton_Left);
-  const float threshold = io.MouseDragThreshold;
-  const bool moved = io.MouseDragMaxDistanceSqr[0] >= threshold * threshold;
+  const bool released_left = gui::is_mouse_released(gui::MouseButton::Left);
+  const float threshold = io.mouse_drag_threshold();
+  const bool moved =
+      io.mouse_drag_max_distance_sqr(gui::MouseButton::Left) >= threshold * threshold;
   const bool primary_click = deactivated && released_left && !moved && hovered;
-  const auto press_origin = valid(io.MouseClickedPos[0]);
+  const auto press_origin = valid(io.mouse_clicked_pos(gui::MouseButton::Left));
   const bool press_on_notice =
       notice && press_origin && (active || deactivated) && inside(*notice, *press_origin);
   bool dragging = app.view().states().board_area.dragging;
@@ -949,17 +949,17 @@ void route_pointer(BoardAreaCall& call, const BoardPointer& pointer,
     if (primary_click && pointer.at) actions.click(geometry, *pointer.at, modifiers());
     // A middle click keeps the candidate's line under it as a variation; a secondary click
     // records its point for the board's menu.
-    if (hovered && pointer.at && ImGui::IsMouseClicked(ImGuiMouseButton_Middle)) {
+    if (hovered && pointer.at && gui::is_mouse_clicked(gui::MouseButton::Middle)) {
       if (auto p = geometry.to_point(*pointer.at)) {
         if (const auto* c = candidate_at(record.candidates, *p); c && !c->line.empty()) {
           call.commands.run(panel_commands::AddLineAsVariation{node, c->line});
         }
       }
     }
-    if (hovered && ImGui::IsMouseReleased(ImGuiMouseButton_Right))
+    if (hovered && gui::is_mouse_released(gui::MouseButton::Right))
       actions.secondary_click(&geometry, pointer.at);
     // Drags of the primary button.
-    if (active && ImGui::IsMouseDown(ImGuiMouseButton_Left) && moved) {
+    if (active && gui::is_mouse_down(gui::MouseButton::Left) && moved) {
       const board::DragPhase phase = dragging ? board::DragPhase::Moved : board::DragPhase::Started;
       actions.drag(geometry, {phase, press_origin, pointer.at, modifiers()});
       dragging = true;
@@ -972,11 +972,11 @@ void route_pointer(BoardAreaCall& call, const BoardPointer& pointer,
       s.dragging = dragging;
     }
   }
-  if (dragging && !active && !ImGui::IsMouseDown(ImGuiMouseButton_Left)) drop_unseen_drag(states);
+  if (dragging && !active && !gui::is_mouse_down(gui::MouseButton::Left)) drop_unseen_drag(states);
   // Cursor: the pointing hand over the notice, else what the tool asks for.
   if (hovered && pointer.at) {
     if (notice && inside(*notice, *pointer.at))
-      ImGui::SetMouseCursor(ImGuiMouseCursor_Hand);
+      gui::set_mouse_cursor(gui::MouseCursor::Hand);
     else
       apply_cursor(call.ui, actions.cursor(geometry, pointer.at));
   }
@@ -1027,8 +1027,8 @@ void paint_count_outline(gui::Painter& painter, const game::Game& game,
   const auto p = geometry.to_point(pointer);
   const auto position = game.board_at(node);
   if (p && position && position->at(*p) != 0) {
-    const auto stones = ImGui::GetIO().KeyShift ? position->chain(*p)
-                                                : app::board_tools::count_group(*position, *p);
+    const auto stones =
+        gui::io().key_shift() ? position->chain(*p) : app::board_tools::count_group(*position, *p);
     std::vector<std::uint16_t> packed;
     packed.reserve(stones.size());
     for (auto q : stones) packed.push_back(static_cast<std::uint16_t>(q.x | (q.y << 8)));
@@ -1043,7 +1043,8 @@ void layer_strip(gui::Painter& painter, BoardAreaCall& call, const BoardPointer&
   const auto colors = gui::theme_colors(call.ui);
   const bool over_strip = pointer.at && inside(strip_rect(area), *pointer.at) && pointer.over;
   paint_layer_strip(painter, area, call.view, chrome.shade, chrome.accent, colors.text, over_strip);
-  if (!call.preview && pointer.over && pointer.at && ImGui::IsMouseClicked(ImGuiMouseButton_Left)) {
+  if (!call.preview && pointer.over && pointer.at &&
+      gui::is_mouse_clicked(gui::MouseButton::Left)) {
     if (auto button = strip_button_at(area, {pointer.at->x, pointer.at->y})) {
       docking::BoardView changed = call.view;
       flip(changed, *button);
@@ -1064,12 +1065,12 @@ void board_area_ui(BoardAreaCall& call) {
 
   // The pointer over the area (and the area's layer the topmost under it).
   BoardPointer pointer;
-  pointer.over = !call.preview && ImGui::IsWindowHovered() &&
-                 ImGui::IsMouseHoveringRect({area.min.x, area.min.y}, {area.max.x, area.max.y});
+  pointer.over = !call.preview && gui::is_window_hovered() &&
+                 gui::is_mouse_hovering_rect({area.min.x, area.min.y}, {area.max.x, area.max.y});
   const bool claims =
       !call.preview && claims_key_board(pointer.over, app.view().states().board_area.board_drawn);
   sense_board(call, pointer);
-  pointer.at = valid(ImGui::GetIO().MousePos);
+  pointer.at = valid(gui::io().mouse_pos());
   auto actions = std::make_unique<CommandedActions>(app, call.commands, text_measure(call.ui));
 
   // Geometry.
@@ -1083,7 +1084,7 @@ void board_area_ui(BoardAreaCall& call) {
         s.key_geometry.reset();
       }
     }
-    if (pointer.hovered && ImGui::IsMouseReleased(ImGuiMouseButton_Right))
+    if (pointer.hovered && gui::is_mouse_released(gui::MouseButton::Right))
       actions->secondary_click(nullptr, pointer.at);
     return;
   }
@@ -1123,7 +1124,7 @@ void board_area_ui(BoardAreaCall& call) {
   if (!call.preview) route_pointer(call, pointer, *geometry, record, notice, *actions);
 
   // Paint, then the layer strip over the board.
-  gui::DrawListPainter painter(ImGui::GetWindowDrawList(), call.ui);
+  gui::DrawListPainter painter(gui::window_draw_list(), call.ui);
   painter.push_clip(area);
   explore_preview_end(app, call.board_state, call.commands, view);
   paint_board_area(painter, call.ui, app, call.board_state, call.chart, view, record);

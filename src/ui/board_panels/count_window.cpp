@@ -1,13 +1,12 @@
 #include "ui/board_panels/count_window.h"
 
-#include <imgui.h>
-
 #include <algorithm>
 #include <string>
 
 #include "i18n/localizer.h"
 #include "ui/menus/menu_rows.h"
 #include "ui/toolkit/color.h"
+#include "ui/toolkit/imm.h"
 #include "ui/toolkit/painter.h"
 #include "ui/toolkit/widgets.h"
 #include "ui/widgets/icons.h"
@@ -20,82 +19,82 @@ constexpr float FIGURE = 44.0F;
 constexpr float TICK = 12.0F;
 
 struct Fonts {
-  ImFont* strong = nullptr;
-  ImFont* small = nullptr;
+  gui::Font* strong = nullptr;
+  gui::Font* small = nullptr;
 };
 
 // A figure cell: 44 points wide, the text against its right edge.
 void figure_cell(gui::Context& ui, const std::string& text, bool weak) {
-  const float w = ImGui::CalcTextSize(text.c_str()).x;
-  const ImVec2 at = ImGui::GetCursorPos();
-  ImGui::SetCursorPosX(at.x + std::max(0.0F, FIGURE - w));
+  const float w = gui::calc_text_size(text.c_str()).x;
+  const gui::Vec2 at = gui::cursor_pos();
+  gui::set_cursor_pos_x(at.x + std::max(0.0F, FIGURE - w));
   if (weak)
     gui::weak_label(ui, text);
   else
     gui::label(ui, text);
-  ImGui::SameLine(0, 0);
-  ImGui::SetCursorPosX(at.x + FIGURE);
-  ImGui::Dummy({0, ImGui::GetFrameHeight()});
+  gui::same_line(0, 0);
+  gui::set_cursor_pos_x(at.x + FIGURE);
+  gui::dummy({0, gui::frame_height()});
 }
 
 void count_table(gui::Context& ui, const CountView& view, const Fonts& fonts) {
   const auto rows = count_rows(*view.score);
   const std::string heading = i18n::tr("board-count-rules", {{"rules", view.rules}});
-  ImGui::PushStyleVar(ImGuiStyleVar_CellPadding, {7.0F, 1.0F});
-  const ImGuiTableFlags flags = ImGuiTableFlags_SizingFixedFit | ImGuiTableFlags_NoPadOuterX;
-  if (!ImGui::BeginTable("count-table", 3, flags)) {
-    ImGui::PopStyleVar();
+  gui::push_style_var(gui::StyleVar::CellPadding, {7.0F, 1.0F});
+  const gui::TableFlags flags = gui::TableFlags::SizingFixedFit | gui::TableFlags::NoPadOuterX;
+  if (!gui::begin_table("count-table", 3, flags)) {
+    gui::pop_style_var();
     return;
   }
-  const float label_w = label_column_width(ImGui::GetContentRegionAvail().x);
-  ImGui::TableSetupColumn("label", ImGuiTableColumnFlags_WidthFixed, label_w);
-  ImGui::TableSetupColumn("black", ImGuiTableColumnFlags_WidthFixed, FIGURE);
-  ImGui::TableSetupColumn("white", ImGuiTableColumnFlags_WidthFixed, FIGURE);
-  ImGui::TableNextRow();
-  ImGui::TableNextColumn();
-  if (fonts.small) ImGui::PushFont(fonts.small);
+  const float label_w = label_column_width(gui::content_region_avail().x);
+  gui::table_setup_column("label", gui::TableColumnFlags::WidthFixed, label_w);
+  gui::table_setup_column("black", gui::TableColumnFlags::WidthFixed, FIGURE);
+  gui::table_setup_column("white", gui::TableColumnFlags::WidthFixed, FIGURE);
+  gui::table_next_row();
+  gui::table_next_column();
+  if (fonts.small) gui::push_font(fonts.small);
   gui::weak_label(ui, heading);
-  if (fonts.small) ImGui::PopFont();
-  ImGui::TableNextColumn();
+  if (fonts.small) gui::pop_font();
+  gui::table_next_column();
   figure_cell(ui, i18n::tr("board-count-col-black"), true);
-  ImGui::TableNextColumn();
+  gui::table_next_column();
   figure_cell(ui, i18n::tr("board-count-col-white"), true);
   for (std::size_t i = 0; i < rows.size(); ++i) {
     const bool total = i + 1 == rows.size();
-    if (total && fonts.strong) ImGui::PushFont(fonts.strong);
-    ImGui::TableNextRow();
-    ImGui::TableNextColumn();
-    ImGui::AlignTextToFramePadding();
+    if (total && fonts.strong) gui::push_font(fonts.strong);
+    gui::table_next_row();
+    gui::table_next_column();
+    gui::align_text_to_frame_padding();
     gui::label(ui, rows[i].label);
-    ImGui::TableNextColumn();
+    gui::table_next_column();
     figure_cell(ui, rows[i].black, false);
-    ImGui::TableNextColumn();
+    gui::table_next_column();
     figure_cell(ui, rows[i].white, false);
-    if (total && fonts.strong) ImGui::PopFont();
+    if (total && fonts.strong) gui::pop_font();
   }
-  ImGui::EndTable();
-  ImGui::PopStyleVar();
+  gui::end_table();
+  gui::pop_style_var();
 }
 
 void counting_mode_toggle(gui::Context& ui, const CountView& view, app::CountChoice& choice) {
   const std::string tip = i18n::tr("board-count-as.tooltip");
-  ImGui::AlignTextToFramePadding();
+  gui::align_text_to_frame_padding();
   gui::label(ui, i18n::tr("board-count-as"));
-  if (!ui.modal_open() && ImGui::IsItemHovered()) ImGui::SetTooltip("%s", tip.c_str());
-  ImGui::SameLine();
+  if (!ui.modal_open() && gui::is_item_hovered()) gui::set_tooltip("%s", tip.c_str());
+  gui::same_line();
   const bool territory = territory_in_force(choice, view.game_territory);
-  ImGui::PushStyleVar(ImGuiStyleVar_ItemSpacing, {1.0F, ImGui::GetStyle().ItemSpacing.y});
+  gui::push_style_var(gui::StyleVar::ItemSpacing, {1.0F, gui::style().item_spacing().y});
   namespace w = panels::widgets;
   const auto left = w::widget_text(
       w::segmented_icons(ui, static_cast<std::uint8_t>(w::SegmentPosition::First), territory,
                          panels::NO_ICON, i18n::tr("board-count-territory")),
       tip);
-  ImGui::SameLine();
+  gui::same_line();
   const auto right =
       w::widget_text(w::segmented_icons(ui, static_cast<std::uint8_t>(w::SegmentPosition::Last),
                                         !territory, panels::NO_ICON, i18n::tr("board-count-area")),
                      tip);
-  ImGui::PopStyleVar();
+  gui::pop_style_var();
   if (left.clicked) choice = choose(true, view.game_territory);
   if (right.clicked) choice = choose(false, view.game_territory);
 }
@@ -117,25 +116,25 @@ void set_result_button(gui::Context& ui, bool set, std::span<const keymap::KeyBi
     return;
   }
   // Ticked and disabled: the tick's room first, then the label.
-  ImGui::BeginDisabled();
-  const ImVec2 text = ImGui::CalcTextSize(label.c_str());
-  const ImGuiStyle& style = ImGui::GetStyle();
-  const ImVec2 size{text.x + TICK + style.ItemInnerSpacing.x + 2 * style.FramePadding.x,
-                    ImGui::GetFrameHeight()};
-  const ImVec2 at = ImGui::GetCursorScreenPos();
+  gui::begin_disabled();
+  const gui::Vec2 text = gui::calc_text_size(label.c_str());
+  const gui::Style style = gui::style();
+  const gui::Vec2 size{text.x + TICK + style.item_inner_spacing().x + 2 * style.frame_padding().x,
+                       gui::frame_height()};
+  const gui::Vec2 at = gui::cursor_screen_pos();
   const std::string id = "##count_set_result";
-  ImGui::Button(id.c_str(), size);
+  gui::plain_button(id.c_str(), size);
   gui::record_last_item(ui, gui::Role::Button, label, true, false);
-  ImGui::EndDisabled();
+  gui::end_disabled();
   queue_on_click(ui, bindings, false, keymap::Action::SetResult, out);
-  ImDrawList* list = ImGui::GetWindowDrawList();
+  gui::DrawList list = gui::window_draw_list();
   gui::DrawListPainter painter(list, ui);
   const float cy = at.y + size.y / 2;
-  const gui::Rect tick{{at.x + style.FramePadding.x, cy - TICK / 2},
-                       {at.x + style.FramePadding.x + TICK, cy + TICK / 2}};
+  const gui::Rect tick{{at.x + style.frame_padding().x, cy - TICK / 2},
+                       {at.x + style.frame_padding().x + TICK, cy + TICK / 2}};
   panels::icons::paint(painter, tick, panels::Icon::Check, panels::theme::chrome(ui).accent);
-  const gui::Color colour = gui::from_imgui(ImGui::GetColorU32(ImGuiCol_TextDisabled));
-  painter.text({tick.max.x + style.ItemInnerSpacing.x, at.y + style.FramePadding.y},
+  const gui::Color colour = gui::from_imgui(gui::color_u32(gui::StyleColor::TextDisabled));
+  painter.text({tick.max.x + style.item_inner_spacing().x, at.y + style.frame_padding().y},
                gui::FontRole::Body, 0, label, colour);
 }
 
@@ -144,33 +143,33 @@ void dead_stone_buttons(gui::Context& ui, const CountView& view,
                         std::vector<keymap::Action>& out) {
   const bool set = result_is_set(view);
   const std::string label = i18n::tr("board-count-set-result");
-  const ImGuiStyle& style = ImGui::GetStyle();
-  const float width = ImGui::CalcTextSize(label.c_str()).x + 2 * style.FramePadding.x +
-                      (set ? TICK + style.ItemInnerSpacing.x : 0.0F);
-  const float row_start = ImGui::GetCursorPosX();
-  const float row_end = row_start + ImGui::GetContentRegionAvail().x;
+  const gui::Style style = gui::style();
+  const float width = gui::calc_text_size(label.c_str()).x + 2 * style.frame_padding().x +
+                      (set ? TICK + style.item_inner_spacing().x : 0.0F);
+  const float row_start = gui::cursor_pos_x();
+  const float row_end = row_start + gui::content_region_avail().x;
   queue_on_click(ui, bindings, gui::button(ui, i18n::tr("board-count-autoscore")),
                  keymap::Action::AutoMarkDead, out);
-  ImGui::SameLine();
+  gui::same_line();
   queue_on_click(ui, bindings, gui::button(ui, i18n::tr("board-count-clear")),
                  keymap::Action::ClearDead, out);
-  ImGui::SameLine();
-  const float left = row_end - ImGui::GetCursorPosX();
-  if (!set_result_fits(width, style.ItemSpacing.x, left)) ImGui::NewLine();
-  ImGui::SetCursorPosX(std::max(ImGui::GetCursorPosX(), row_end - width));
+  gui::same_line();
+  const float left = row_end - gui::cursor_pos_x();
+  if (!set_result_fits(width, style.item_spacing().x, left)) gui::new_line();
+  gui::set_cursor_pos_x(std::max(gui::cursor_pos_x(), row_end - width));
   set_result_button(ui, set, bindings, out);
 }
 
 void small_print(gui::Context& ui, const CountView& view, const Fonts& fonts) {
-  if (fonts.small) ImGui::PushFont(fonts.small);
-  ImGui::PushStyleVar(ImGuiStyleVar_ItemSpacing, {ImGui::GetStyle().ItemSpacing.x, 0.0F});
-  const float wrap = ImGui::GetCursorPosX() + ImGui::GetContentRegionAvail().x;
-  ImGui::PushTextWrapPos(wrap);
+  if (fonts.small) gui::push_font(fonts.small);
+  gui::push_style_var(gui::StyleVar::ItemSpacing, {gui::style().item_spacing().x, 0.0F});
+  const float wrap = gui::cursor_pos_x() + gui::content_region_avail().x;
+  gui::push_text_wrap_pos(wrap);
   if (view.status) gui::weak_label(ui, *view.status);
   gui::weak_label(ui, view.hover ? *view.hover : i18n::tr("board-count-hint"));
-  ImGui::PopTextWrapPos();
-  ImGui::PopStyleVar();
-  if (fonts.small) ImGui::PopFont();
+  gui::pop_text_wrap_pos();
+  gui::pop_style_var();
+  if (fonts.small) gui::pop_font();
 }
 
 }  // namespace
@@ -182,12 +181,12 @@ std::vector<keymap::Action> count_window(gui::Context& ui, const CountView& view
   if (view.score == nullptr) return out;
   const Fonts fonts{ui.font(gui::FontRole::Strong), ui.font(gui::FontRole::Small)};
   count_table(ui, view, fonts);
-  ImGui::Dummy({0, 6.0F});
+  gui::dummy({0, 6.0F});
   counting_mode_toggle(ui, view, choice);
-  ImGui::Dummy({0, 6.0F});
-  ImGui::Separator();
+  gui::dummy({0, 6.0F});
+  gui::separator();
   dead_stone_buttons(ui, view, bindings, out);
-  ImGui::Dummy({0, 6.0F});
+  gui::dummy({0, 6.0F});
   small_print(ui, view, fonts);
   return out;
 }

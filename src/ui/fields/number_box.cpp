@@ -1,14 +1,12 @@
 #include "ui/fields/number_box.h"
 
-#include <imgui.h>
-#include <imgui_stdlib.h>
-
 #include <algorithm>
 #include <cmath>
 #include <string>
 
 #include "i18n/localizer.h"
 #include "i18n/numbers.h"
+#include "ui/toolkit/imm.h"
 #include "ui/toolkit/widgets.h"
 
 namespace tavro::shell::number_box {
@@ -26,21 +24,21 @@ double bounded(const Spec& spec, double v, double fallback) {
   return std::clamp(v, spec.min, spec.max);
 }
 
-int on_history(ImGuiInputTextCallbackData* data) {
-  auto* call = static_cast<StepCall*>(data->UserData);
-  if (data->EventFlag != ImGuiInputTextFlags_CallbackHistory) return 0;
-  const bool up = data->EventKey == ImGuiKey_UpArrow;
+int on_history(gui::InputTextCallbackData* data) {
+  auto* call = static_cast<StepCall*>(data->user_data());
+  if (data->event_flag() != gui::InputTextFlags::CallbackHistory) return 0;
+  const bool up = data->event_key() == gui::NamedKey::UpArrow;
   const auto lang = i18n::current_language();
   double before = call->value;
   if (auto typed =
-          i18n::numbers::parse_decimal(lang, std::string_view(data->Buf, data->BufTextLen)))
+          i18n::numbers::parse_decimal(lang, std::string_view(data->buf(), data->buf_text_len())))
     before = bounded(*call->spec, *typed, call->value);
   const double after = call->spec->step ? call->spec->step(before, up) : before + (up ? 1.0 : -1.0);
   call->value = bounded(*call->spec, after, before);
   call->stepped = true;
   const std::string text = text_of(call->value, call->spec->decimals);
-  data->DeleteChars(0, data->BufTextLen);
-  data->InsertChars(0, text.c_str(), text.c_str() + text.size());
+  data->delete_chars(0, data->buf_text_len());
+  data->insert_chars(0, text.c_str(), text.c_str() + text.size());
   return 0;
 }
 
@@ -56,19 +54,19 @@ bool show(gui::Context& ui, std::string_view id, std::string_view label, double&
   const double before = bounded(spec, value, spec.min);
   std::string text = text_of(before, spec.decimals);
   StepCall call{&spec, before, false};
-  ImGui::SetNextItemWidth(spec.width);
+  gui::set_next_item_width(spec.width);
   const std::string name(id);
   const bool entered =
-      ImGui::InputText(name.c_str(), &text,
-                       ImGuiInputTextFlags_CallbackHistory | ImGuiInputTextFlags_EnterReturnsTrue,
-                       &on_history, &call);
+      gui::input_text(name.c_str(), &text,
+                      gui::InputTextFlags::CallbackHistory | gui::InputTextFlags::EnterReturnsTrue,
+                      &on_history, &call);
   gui::record_last_item(ui, gui::Role::TextField, label, true, true, text);
   if (call.stepped) {
     value = call.value;
     if (how != nullptr) *how = dialogs::komi::Change::Stepped;
     return value != before;
   }
-  if (entered || ImGui::IsItemDeactivatedAfterEdit()) {
+  if (entered || gui::is_item_deactivated_after_edit()) {
     auto typed = i18n::numbers::parse_decimal(i18n::current_language(), text);
     if (!typed || !std::isfinite(*typed)) return false;  // not a number: the old value stays
     const double factor = std::pow(10.0, spec.decimals);

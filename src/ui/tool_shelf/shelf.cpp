@@ -1,14 +1,12 @@
 // The tool shelf drawn with the toolkit.
 #include "ui/tool_shelf/shelf.h"
 
-#include <imgui.h>
-#include <imgui_stdlib.h>
-
 #include <string>
 
 #include "i18n/localizer.h"
 #include "ui/menus/menu_rows.h"
 #include "ui/tool_shelf/shelf_rules.h"
+#include "ui/toolkit/imm.h"
 #include "ui/toolkit/widgets.h"
 #include "ui/widgets/icons.h"
 #include "ui/widgets/widgets.h"
@@ -24,25 +22,24 @@ constexpr float TOOLTIP_WIDTH = 280.0F;
 // line when one is given.
 void rich_tooltip(const gui::Context& ui, const std::string& name, const std::string& description,
                   const std::optional<std::string>& keys) {
-  if (ui.modal_open() || !ImGui::IsItemHovered(ImGuiHoveredFlags_AllowWhenDisabled)) return;
-  ImGui::BeginTooltip();
-  ImGui::PushTextWrapPos(TOOLTIP_WIDTH);
-  ImGui::TextUnformatted(name.c_str());
-  ImGui::TextUnformatted(description.c_str());
+  if (ui.modal_open() || !gui::is_item_hovered(gui::HoveredFlags::AllowWhenDisabled)) return;
+  gui::begin_tooltip();
+  gui::push_text_wrap_pos(TOOLTIP_WIDTH);
+  gui::text_unformatted(name.c_str());
+  gui::text_unformatted(description.c_str());
   if (keys) {
     const std::string line = i18n::tr("board-tooltip-shortcut", {{"keys", *keys}});
-    ImGui::TextDisabled("%s", line.c_str());
+    gui::text_disabled("%s", line.c_str());
   }
-  ImGui::PopTextWrapPos();
-  ImGui::EndTooltip();
+  gui::pop_text_wrap_pos();
+  gui::end_tooltip();
 }
 
 void separator() {
-  const ImVec2 at = ImGui::GetCursorScreenPos();
-  ImGui::Dummy({BUTTON, 9.0F});
-  ImGui::GetWindowDrawList()->AddLine({at.x + 6.0F, at.y + 4.5F},
-                                      {at.x + BUTTON - 6.0F, at.y + 4.5F},
-                                      IM_COL32(0x46, 0x46, 0x46, 0xFF), 1.0F);
+  const gui::Vec2 at = gui::cursor_screen_pos();
+  gui::dummy({BUTTON, 9.0F});
+  gui::window_draw_list().add_line({at.x + 6.0F, at.y + 4.5F}, {at.x + BUTTON - 6.0F, at.y + 4.5F},
+                                   gui::packed_color(0x46, 0x46, 0x46, 0xFF), 1.0F);
 }
 
 bool lit(const ShelfItem& item, const ShelfInput& in) {
@@ -99,7 +96,7 @@ void group(gui::Context& ui, Group g, const ShelfInput& in, std::size_t columns,
   std::size_t at = 0;
   for (std::size_t row : row_sizes(items.size(), columns)) {
     for (std::size_t i = 0; i < row; ++i) {
-      if (i > 0) ImGui::SameLine();
+      if (i > 0) gui::same_line();
       button(ui, items[at + i], in, out);
     }
     at += row;
@@ -108,12 +105,12 @@ void group(gui::Context& ui, Group g, const ShelfInput& in, std::size_t columns,
 
 void label_box(gui::Context& ui, const ShelfInput& in, std::string& text, std::size_t columns,
                ShelfOutcome& out) {
-  ImGui::SetNextItemWidth(label_box_width(columns));
+  gui::set_next_item_width(label_box_width(columns));
   const std::string hint(settings::first_label(in.sequence));
-  if (ImGui::InputTextWithHint("##label_text", hint.c_str(), &text)) out.label_edited = true;
+  if (gui::input_text_with_hint("##label_text", hint.c_str(), &text)) out.label_edited = true;
   const std::string tip = i18n::tr("board-shelf-label-text");
   gui::record_last_item(ui, gui::Role::TextField, tip, true, true, text);
-  if (!ui.modal_open() && ImGui::IsItemHovered()) ImGui::SetTooltip("%s", tip.c_str());
+  if (!ui.modal_open() && gui::is_item_hovered()) gui::set_tooltip("%s", tip.c_str());
 }
 
 // "#rrggbb", the colour's name for screen readers and tooltips.
@@ -130,35 +127,36 @@ std::string hex(game::Rgb c) {
 // Rows of colour swatches; the one of the colour in force is framed. A click chooses it.
 void swatch_rows(gui::Context& ui, std::span<const game::Rgb> colours, const game::Rgb& in_force,
                  const char* salt, std::size_t columns, ShelfOutcome& out) {
-  ImGui::PushID(salt);
+  gui::push_id(salt);
   const float side = 20.0F * ui.zoom();
   for (std::size_t i = 0; i < colours.size(); ++i) {
-    if (i % columns != 0) ImGui::SameLine();
+    if (i % columns != 0) gui::same_line();
     const game::Rgb c = colours[i];
-    ImGui::PushID(static_cast<int>(i));
+    gui::push_id(static_cast<int>(i));
     const bool chosen = c == in_force;
     if (chosen) {
-      ImGui::PushStyleVar(ImGuiStyleVar_FrameBorderSize, 2.0F);
-      ImGui::PushStyleColor(ImGuiCol_Border, ImGui::GetStyleColorVec4(ImGuiCol_CheckMark));
+      gui::push_style_var(gui::StyleVar::FrameBorderSize, 2.0F);
+      gui::push_style_color(gui::StyleColor::Border,
+                            gui::style_color_vec4(gui::StyleColor::CheckMark));
     }
-    const ImVec4 colour{static_cast<float>(c.r) / 255.0F, static_cast<float>(c.g) / 255.0F,
-                        static_cast<float>(c.b) / 255.0F, 1.0F};
+    const gui::Vec4 colour{static_cast<float>(c.r) / 255.0F, static_cast<float>(c.g) / 255.0F,
+                           static_cast<float>(c.b) / 255.0F, 1.0F};
     const std::string name = i18n::tr("board-pick-swatch", {{"color", hex(c)}});
-    const bool clicked = ImGui::ColorButton(
-        "##swatch", colour, ImGuiColorEditFlags_NoTooltip | ImGuiColorEditFlags_NoDragDrop,
+    const bool clicked = gui::color_button(
+        "##swatch", colour, gui::ColorEditFlags::NoTooltip | gui::ColorEditFlags::NoDragDrop,
         {side, side});
     if (chosen) {
-      ImGui::PopStyleColor();
-      ImGui::PopStyleVar();
+      gui::pop_style_color();
+      gui::pop_style_var();
     }
     // A swatch scrolled or cut off out of the area is no widget of this frame.
-    if (ImGui::IsItemVisible())
+    if (gui::is_item_visible())
       gui::record_last_item(ui, gui::Role::Button, name, true, true, chosen ? "selected" : "");
-    if (!ui.modal_open() && ImGui::IsItemHovered()) ImGui::SetTooltip("%s", name.c_str());
+    if (!ui.modal_open() && gui::is_item_hovered()) gui::set_tooltip("%s", name.c_str());
     if (clicked) out.color = c;
-    ImGui::PopID();
+    gui::pop_id();
   }
-  ImGui::PopID();
+  gui::pop_id();
 }
 
 }  // namespace
@@ -167,8 +165,8 @@ ShelfOutcome shelf_body(gui::Context& ui, const ShelfInput& in, std::string& lab
                         std::size_t columns) {
   ShelfOutcome out;
   columns = std::max<std::size_t>(columns, 1);
-  ImGui::PushStyleVar(ImGuiStyleVar_ItemSpacing, {2.0F, 2.0F});
-  ImGui::Dummy({0.0F, 4.0F});
+  gui::push_style_var(gui::StyleVar::ItemSpacing, {2.0F, 2.0F});
+  gui::dummy({0.0F, 4.0F});
   group(ui, Group::PlayMove, in, columns, out);
   separator();
   group(ui, Group::Setup, in, columns, out);
@@ -185,7 +183,7 @@ ShelfOutcome shelf_body(gui::Context& ui, const ShelfInput& in, std::string& lab
   group(ui, Group::Regions, in, columns, out);
   separator();
   group(ui, Group::Transforms, in, columns, out);
-  ImGui::PopStyleVar();
+  gui::pop_style_var();
   return out;
 }
 

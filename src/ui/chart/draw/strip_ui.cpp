@@ -1,11 +1,10 @@
 // The chart strip: measure buttons, key and the position's figures under the plot.
-#include <imgui.h>
-
 #include <array>
 
 #include "i18n/localizer.h"
 #include "ui/chart/draw/chart_draw.h"
 #include "ui/chart/strip_layout.h"
+#include "ui/toolkit/imm.h"
 #include "ui/toolkit/painter.h"
 #include "ui/toolkit/theme.h"
 #include "ui/widgets/icons.h"
@@ -43,9 +42,9 @@ struct Part {
   }
   void hover(gui::Vec2 at, gui::Vec2 size, std::string_view tooltip) {
     if (tooltip.empty() || !paint) return;
-    if (ImGui::IsMouseHoveringRect({at.x, at.y}, {at.x + size.x, at.y + size.y}) &&
-        ImGui::IsWindowHovered(ImGuiHoveredFlags_AllowWhenBlockedByActiveItem))
-      ImGui::SetTooltip("%s", std::string(tooltip).c_str());
+    if (gui::is_mouse_hovering_rect({at.x, at.y}, {at.x + size.x, at.y + size.y}) &&
+        gui::is_window_hovered(gui::HoveredFlags::AllowWhenBlockedByActiveItem))
+      gui::set_tooltip("%s", std::string(tooltip).c_str());
   }
   void space(float points) { x += points * zoom; }
   void mark(bool highlight, gui::Color colour, float radius, float box_w, std::string_view tip) {
@@ -82,11 +81,11 @@ float draw_buttons(gui::Context& ui, float left, float top, docking::ChartView& 
   const float zoom = ui.zoom();
   static constexpr panels::Icon ICONS[3] = {panels::Icon::PlusMinus, panels::Icon::Percent,
                                             panels::Icon::AreaChart};
-  ImGui::SetCursorScreenPos({left, top});
-  ImGui::PushStyleVar(ImGuiStyleVar_ItemSpacing, {1 * zoom, 4 * zoom});
-  ImGui::BeginGroup();
+  gui::set_cursor_screen_pos({left, top});
+  gui::push_style_var(gui::StyleVar::ItemSpacing, {1 * zoom, 4 * zoom});
+  gui::begin_group();
   for (int m = 0; m < 3; ++m) {
-    if (m > 0) ImGui::SameLine();
+    if (m > 0) gui::same_line();
     const std::string id = measure_label(m);
     const auto r = panels::widgets::icon_toggle(ui, ICONS[m], i18n::tr(id),
                                                 static_cast<int>(options.measure) == m,
@@ -94,15 +93,15 @@ float draw_buttons(gui::Context& ui, float left, float top, docking::ChartView& 
     panels::widgets::widget_text(r, i18n::tr(id + ".tooltip"));
     if (r.clicked) options.measure = static_cast<docking::ChartMeasure>(m);
   }
-  ImGui::EndGroup();
-  ImGui::PopStyleVar();
-  return ImGui::GetItemRectSize().x / zoom;
+  gui::end_group();
+  gui::pop_style_var();
+  return gui::item_rect_size().x / zoom;
 }
 
 float draw_key(gui::Context& ui, float left, float top, const ChartStripInput& in, bool paint) {
   const float zoom = ui.zoom();
   const gui::Color small = gui::theme_colors(ui).weak_text;
-  Part p{ui,   gui::DrawListPainter(ImGui::GetWindowDrawList(), ui), zoom, left, top, left, small,
+  Part p{ui,   gui::DrawListPainter(gui::window_draw_list(), ui), zoom, left, top, left, small,
          paint};
   // The decided swatch.
   {
@@ -170,7 +169,7 @@ float draw_key(gui::Context& ui, float left, float top, const ChartStripInput& i
 float draw_eval(gui::Context& ui, float left, float top, const ChartStripInput& in, bool paint) {
   const float zoom = ui.zoom();
   const gui::Color small = gui::theme_colors(ui).weak_text;
-  Part p{ui,   gui::DrawListPainter(ImGui::GetWindowDrawList(), ui), zoom, left, top, left, small,
+  Part p{ui,   gui::DrawListPainter(gui::window_draw_list(), ui), zoom, left, top, left, small,
          paint};
   const std::string tip = i18n::tr("review-eval-hidden.tooltip");
   if (!in.evaluation) {
@@ -212,7 +211,7 @@ chart::ChartStripResult chart_strip_ui(gui::Context& ui, gui::Id panel, const gu
   const auto layout = chart_strip::layout_strip(widths, shown, rect.width() / zoom);
   if (layout.rows == 0) return out;
   out.plot.max.y = rect.max.y - layout.height * zoom;
-  ImGui::PushID(static_cast<int>(panel));
+  gui::push_id(static_cast<int>(panel));
   for (const auto& place : layout.places) {
     const float left = rect.min.x + (chart::STRIP_INSET + place.x) * zoom;
     const float top = rect.max.y - layout.row_top_above_bottom(place.row) * zoom;
@@ -228,7 +227,7 @@ chart::ChartStripResult chart_strip_ui(gui::Context& ui, gui::Id panel, const gu
         break;
     }
   }
-  ImGui::PopID();
+  gui::pop_id();
   return out;
 }
 

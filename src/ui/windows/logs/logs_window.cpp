@@ -1,9 +1,8 @@
 #include "ui/windows/logs/logs_window.h"
 
-#include <imgui.h>
-
 #include "i18n/localizer.h"
 #include "ui/frame/aux_window.h"
+#include "ui/toolkit/imm.h"
 #include "ui/toolkit/theme.h"
 #include "ui/toolkit/widgets.h"
 
@@ -20,24 +19,24 @@ void log_window(gui::Context& ui, app::LogRing& ring, bool& open, shell::Placeme
 void body(gui::Context& ui, app::LogRing& ring) {
   header(ui, [&] { buttons(ui, ring); });
   const auto records = app::log_ring::snapshot(ring);
-  ImGui::BeginChild("##log_scroll", {0.0F, 0.0F}, false, ImGuiWindowFlags_HorizontalScrollbar);
-  const bool at_end = ImGui::GetScrollY() >= ImGui::GetScrollMaxY() - 1.0F;
+  gui::begin_child("##log_scroll", {0.0F, 0.0F}, false, gui::WindowFlags::HorizontalScrollbar);
+  const bool at_end = gui::scroll_y() >= gui::scroll_max_y() - 1.0F;
   list(ui, records);
-  if (at_end) ImGui::SetScrollHereY(1.0F);
-  ImGui::EndChild();
+  if (at_end) gui::set_scroll_here_y(1.0F);
+  gui::end_child();
 }
 
 void header(gui::Context& ui, const std::function<void()>& row_buttons) {
   gui::label(ui, i18n::tr("files-logs-intro"));
   row_buttons();
-  ImGui::Spacing();
+  gui::spacing();
 }
 
 void buttons(gui::Context& ui, app::LogRing& ring) {
   if (gui::button(ui, i18n::tr("files-logs-clear"))) app::log_ring::clear(ring);
-  ImGui::SameLine();
+  gui::same_line();
   if (gui::button(ui, i18n::tr("files-logs-copy"))) {
-    ImGui::SetClipboardText(app::log_ring::lines(ring).c_str());
+    gui::set_clipboard_text(app::log_ring::lines(ring).c_str());
   }
 }
 
@@ -46,21 +45,21 @@ void list(gui::Context& ui, const std::vector<app::LogRecord>& records) {
     gui::label(ui, i18n::tr("files-logs-empty"));
     return;
   }
-  ImGui::PushStyleVar(ImGuiStyleVar_CellPadding, {6.0F, 1.0F});
-  if (ImGui::BeginTable("log lines", 3,
-                        ImGuiTableFlags_SizingFixedFit | ImGuiTableFlags_NoPadOuterX)) {
-    ImGui::TableSetupColumn("time", ImGuiTableColumnFlags_WidthFixed);
-    ImGui::TableSetupColumn("level", ImGuiTableColumnFlags_WidthFixed);
-    ImGui::TableSetupColumn("message", ImGuiTableColumnFlags_WidthFixed);
-    ImGuiListClipper clipper;
-    clipper.Begin(static_cast<int>(records.size()));
-    while (clipper.Step()) {
-      for (int i = clipper.DisplayStart; i < clipper.DisplayEnd; ++i)
+  gui::push_style_var(gui::StyleVar::CellPadding, {6.0F, 1.0F});
+  if (gui::begin_table("log lines", 3,
+                       gui::TableFlags::SizingFixedFit | gui::TableFlags::NoPadOuterX)) {
+    gui::table_setup_column("time", gui::TableColumnFlags::WidthFixed);
+    gui::table_setup_column("level", gui::TableColumnFlags::WidthFixed);
+    gui::table_setup_column("message", gui::TableColumnFlags::WidthFixed);
+    gui::ListClipper clipper;
+    clipper.begin(static_cast<int>(records.size()));
+    while (clipper.step()) {
+      for (int i = clipper.display_start(); i < clipper.display_end(); ++i)
         row(ui, records[static_cast<std::size_t>(i)]);
     }
-    ImGui::EndTable();
+    gui::end_table();
   }
-  ImGui::PopStyleVar();
+  gui::pop_style_var();
 }
 
 gui::Color level_color(const gui::Context& ui, log::Level level) {
@@ -80,19 +79,19 @@ gui::Color level_color(const gui::Context& ui, log::Level level) {
 }
 
 void row(gui::Context& ui, const app::LogRecord& record) {
-  ImGui::TableNextRow();
-  ImGui::TableNextColumn();
+  gui::table_next_row();
+  gui::table_next_column();
   const std::string time = app::log_ring::time_of_day(record.time);
-  ImGui::TextUnformatted(time.c_str());
-  ImGui::TableNextColumn();
+  gui::text_unformatted(time.c_str());
+  gui::table_next_column();
   const auto c = gui::to_imgui_vec(level_color(ui, record.level));
   const std::string_view level = log::to_string(record.level);
-  ImGui::PushStyleColor(ImGuiCol_Text, ImVec4{c[0], c[1], c[2], c[3]});
-  ImGui::TextUnformatted(level.data(), level.data() + level.size());
-  ImGui::PopStyleColor();
-  ImGui::TableNextColumn();
-  ImGui::TextUnformatted(record.message.c_str());
-  if (ImGui::IsItemHovered()) ImGui::SetTooltip("%s", record.target.c_str());
+  gui::push_style_color(gui::StyleColor::Text, gui::Vec4{c[0], c[1], c[2], c[3]});
+  gui::text_unformatted(level.data(), level.data() + level.size());
+  gui::pop_style_color();
+  gui::table_next_column();
+  gui::text_unformatted(record.message.c_str());
+  if (gui::is_item_hovered()) gui::set_tooltip("%s", record.target.c_str());
   ui.access().add(
       gui::make_node(0, gui::Role::Row, time + " " + std::string(level) + " " + record.message));
 }
