@@ -2,9 +2,6 @@
 // framed explanation of why a faster AMD build is not offered, the command that would allow it
 // (only shown, never run), and Check again, which reads this computer's facts afresh so that a
 // fix that applies at once lets the faster build be chosen.
-#include <imgui.h>
-#include <imgui_stdlib.h>
-
 #include <string>
 #include <variant>
 
@@ -15,6 +12,7 @@
 #include "app/engine_setup/ranking.h"
 #include "i18n/localizer.h"
 #include "ui/shell/engine_setup_tabs.h"
+#include "ui/toolkit/imm.h"
 #include "ui/toolkit/theme.h"
 #include "ui/toolkit/widgets.h"
 
@@ -36,41 +34,41 @@ void blocked_build_notice(gui::Context& ui, app::App& app) {
       engine_setup::blocked_notice_texts(*blocked, offered ? offered->version : std::string(),
                                          offered ? offered->backend : provision::Backend::Unknown);
   const auto colours = gui::theme_colors(ui);
-  ImGui::PushID("blocked_build_notice");
+  gui::push_id("blocked_build_notice");
   // A frame 6 points outside the content, outlined in the warning colour, without a fill.
   constexpr float MARGIN = 6.0F;
-  const float width = ImGui::GetContentRegionAvail().x;
-  const ImVec2 top_left = ImGui::GetCursorScreenPos();
-  ImGui::SetCursorScreenPos({top_left.x + MARGIN, top_left.y + MARGIN});
-  ImGui::BeginGroup();
-  ImGui::PushTextWrapPos(ImGui::GetCursorPosX() + width - 2 * MARGIN);
-  ImGui::PushFont(ui.font(gui::FontRole::Strong));
+  const float width = gui::content_region_avail().x;
+  const gui::Vec2 top_left = gui::cursor_screen_pos();
+  gui::set_cursor_screen_pos({top_left.x + MARGIN, top_left.y + MARGIN});
+  gui::begin_group();
+  gui::push_text_wrap_pos(gui::cursor_pos_x() + width - 2 * MARGIN);
+  gui::push_font(ui.font(gui::FontRole::Strong));
   wrapped(ui, texts.headline);
-  ImGui::PopFont();
+  gui::pop_font();
   wrapped(ui, texts.cause);
   if (texts.fix_intro && texts.fix_command) {
     wrapped(ui, *texts.fix_intro);
     std::string command = *texts.fix_command;
-    ImGui::PushFont(ui.font(gui::FontRole::Mono));
-    ImGui::SetNextItemWidth(width - 2 * MARGIN);
-    ImGui::InputText("##command", &command, ImGuiInputTextFlags_ReadOnly);
-    ImGui::PopFont();
+    gui::push_font(ui.font(gui::FontRole::Mono));
+    gui::set_next_item_width(width - 2 * MARGIN);
+    gui::input_text("##command", &command, gui::InputTextFlags::ReadOnly);
+    gui::pop_font();
     gui::record_last_item(ui, gui::Role::TextField, *texts.fix_intro, true, true, command);
   }
   wrapped(ui, texts.closing);
   const bool again = gui::button(ui, i18n::tr("wizard-check-again"));
-  ImGui::PushFont(ui.font(gui::FontRole::Small));
+  gui::push_font(ui.font(gui::FontRole::Small));
   wrapped(ui, i18n::tr("wizard-check-again-note"));
-  ImGui::PopFont();
-  ImGui::PopTextWrapPos();
-  ImGui::EndGroup();
-  const ImVec2 bottom = ImGui::GetItemRectMax();
-  ImGui::GetWindowDrawList()->AddRect(top_left, {top_left.x + width, bottom.y + MARGIN},
-                                      gui::to_imgui(colours.warning),
-                                      ImGui::GetStyle().FrameRounding, 0, 1.0F);
-  ImGui::SetCursorScreenPos({top_left.x, bottom.y + MARGIN});
-  ImGui::Dummy({width, ImGui::GetStyle().ItemSpacing.y});
-  ImGui::PopID();
+  gui::pop_font();
+  gui::pop_text_wrap_pos();
+  gui::end_group();
+  const gui::Vec2 bottom = gui::item_rect_max();
+  gui::window_draw_list().add_rect(top_left, {top_left.x + width, bottom.y + MARGIN},
+                                   gui::to_imgui(colours.warning), gui::style().frame_rounding(),
+                                   gui::DrawFlags::None, 1.0F);
+  gui::set_cursor_screen_pos({top_left.x, bottom.y + MARGIN});
+  gui::dummy({width, gui::style().item_spacing().y});
+  gui::pop_id();
   // Read this computer's facts again: the device access among them.
   if (again) {
     app::EngineSetupWindowState& s = app.states_mut().engine_setup_window;

@@ -3,8 +3,6 @@
 // down (the tool before Count comes back).
 #include "ui/board_panels/count_window.h"
 
-#include <imgui.h>
-
 #include <algorithm>
 #include <optional>
 #include <string>
@@ -17,6 +15,7 @@
 #include "ui/board_panels/count_rules.h"
 #include "ui/frame/aux_window.h"
 #include "ui/shell/passes.h"
+#include "ui/toolkit/imm.h"
 
 namespace tavro::shell::passes {
 

@@ -5,9 +5,6 @@
 // the desktop in the window do nothing here.
 #include "ui/shell/engine_figures.h"
 
-#include <imgui.h>
-#include <imgui_stdlib.h>
-
 #include <array>
 #include <string>
 
@@ -19,6 +16,7 @@
 #include "ui/shell/engine_setup_builds.h"
 #include "ui/shell/engine_setup_tabs.h"
 #include "ui/shell/update_row.h"
+#include "ui/toolkit/imm.h"
 #include "ui/toolkit/theme.h"
 #include "ui/toolkit/widgets.h"
 
@@ -35,35 +33,35 @@ constexpr std::array<std::string_view, 4> OPTION_KEYS = {
     "nnCacheSizePowerOfTwo", "cpuctExploration", "conservativePass", "maxVisits"};
 
 void coloured(gui::Color colour, std::string_view text) {
-  ImGui::PushStyleColor(ImGuiCol_Text, gui::to_imgui(colour));
-  ImGui::TextUnformatted(text.data(), text.data() + text.size());
-  ImGui::PopStyleColor();
+  gui::push_style_color(gui::StyleColor::Text, gui::to_imgui(colour));
+  gui::text_unformatted(text.data(), text.data() + text.size());
+  gui::pop_style_color();
 }
 
 // The warning sign, a line tall: a triangle in the warning colour with an exclamation mark
 // (painted, since the interface's faces have no glyph for it).
 void warning_sign(const gui::ThemeColors& colours) {
-  const float h = ImGui::GetTextLineHeight();
-  const ImVec2 p = ImGui::GetCursorScreenPos();
-  ImGui::Dummy({h, h});
-  ImDrawList* list = ImGui::GetWindowDrawList();
-  list->AddTriangleFilled({p.x + h * 0.5F, p.y + 1}, {p.x + h - 1, p.y + h - 1},
-                          {p.x + 1, p.y + h - 1}, gui::to_imgui(colours.warning));
-  const ImU32 mark = gui::to_imgui(colours.darkest);
-  list->AddLine({p.x + h * 0.5F, p.y + h * 0.38F}, {p.x + h * 0.5F, p.y + h * 0.68F}, mark, 1.5F);
-  list->AddCircleFilled({p.x + h * 0.5F, p.y + h * 0.82F}, 1.0F, mark);
+  const float h = gui::text_line_height();
+  const gui::Vec2 p = gui::cursor_screen_pos();
+  gui::dummy({h, h});
+  gui::DrawList list = gui::window_draw_list();
+  list.add_triangle_filled({p.x + h * 0.5F, p.y + 1}, {p.x + h - 1, p.y + h - 1},
+                           {p.x + 1, p.y + h - 1}, gui::to_imgui(colours.warning));
+  const gui::PackedColor mark = gui::to_imgui(colours.darkest);
+  list.add_line({p.x + h * 0.5F, p.y + h * 0.38F}, {p.x + h * 0.5F, p.y + h * 0.68F}, mark, 1.5F);
+  list.add_circle_filled({p.x + h * 0.5F, p.y + h * 0.82F}, 1.0F, mark);
 }
 
 void heading(gui::Context& ui, std::string_view text) {
-  ImGui::TextUnformatted(text.data(), text.data() + text.size());
+  gui::text_unformatted(text.data(), text.data() + text.size());
   gui::record_last_item(ui, gui::Role::Heading, text, false, true);
 }
 
 void strong_header(gui::Context& ui, const std::string& text, const char* hover = nullptr) {
-  ImGui::PushFont(ui.font(gui::FontRole::Strong));
-  ImGui::TableHeader(text.c_str());
-  ImGui::PopFont();
-  if (hover != nullptr && ImGui::IsItemHovered()) ImGui::SetTooltip("%s", i18n::tr(hover).c_str());
+  gui::push_font(ui.font(gui::FontRole::Strong));
+  gui::table_header(text.c_str());
+  gui::pop_font();
+  if (hover != nullptr && gui::is_item_hovered()) gui::set_tooltip("%s", i18n::tr(hover).c_str());
 }
 
 std::string architecture(std::string_view name) {
@@ -111,13 +109,13 @@ void model_name_cell(gui::Context& ui, std::size_t row) {
     warning_sign(colours);
     const std::string why =
         i18n::tr("wizard-needs-katago", {{"min", std::string(model.min_katago)}});
-    if (ImGui::IsItemHovered()) ImGui::SetTooltip("%s", why.c_str());
+    if (gui::is_item_hovered()) gui::set_tooltip("%s", why.c_str());
     gui::record_last_item(ui, gui::Role::Label, "⚠", false, true, why);
-    ImGui::SameLine();
+    gui::same_line();
   }
   gui::label(ui, model.name);
   if (model.recommended) {
-    ImGui::SameLine();
+    gui::same_line();
     coloured(colours.accent, i18n::tr("wizard-recommended"));
   }
 }
@@ -128,16 +126,16 @@ void model_table(gui::Context& ui, FigureState& state) {
     gui::label(ui, i18n::tr("wizard-no-models"));
     return;
   }
-  if (!ImGui::BeginTable("figure_model_table", 7,
-                         ImGuiTableFlags_RowBg | ImGuiTableFlags_SizingFixedFit))
+  if (!gui::begin_table("figure_model_table", 7,
+                        gui::TableFlags::RowBg | gui::TableFlags::SizingFixedFit))
     return;
-  ImGui::TableSetupColumn("##choice");
-  ImGui::TableSetupColumn("##name", ImGuiTableColumnFlags_WidthStretch);
+  gui::table_setup_column("##choice");
+  gui::table_setup_column("##name", gui::TableColumnFlags::WidthStretch);
   for (const char* id : {"##architecture", "##elo", "##speed", "##size", "##actions"})
-    ImGui::TableSetupColumn(id);
-  ImGui::TableNextRow(ImGuiTableRowFlags_Headers);
-  ImGui::TableSetColumnIndex(0);
-  ImGui::TableHeader("##choice_header");
+    gui::table_setup_column(id);
+  gui::table_next_row(gui::TableRowFlags::Headers);
+  gui::table_set_column_index(0);
+  gui::table_header("##choice_header");
   const std::pair<const char*, const char*> headers[] = {
       {"wizard-column-name", nullptr},
       {"wizard-column-architecture", nullptr},
@@ -146,86 +144,86 @@ void model_table(gui::Context& ui, FigureState& state) {
       {"wizard-column-size", nullptr}};
   int column = 1;
   for (const auto& [id, hover] : headers) {
-    ImGui::TableSetColumnIndex(column++);
+    gui::table_set_column_index(column++);
     strong_header(ui, i18n::tr(id), hover);
   }
-  ImGui::TableSetColumnIndex(column);
-  ImGui::TableHeader("##actions_header");
+  gui::table_set_column_index(column);
+  gui::table_header("##actions_header");
   for (const std::size_t i : rows) {
     const auto& model = fig::samples()[i];
-    ImGui::PushID(static_cast<int>(i));
-    ImGui::TableNextRow();
-    ImGui::TableNextColumn();
+    gui::push_id(static_cast<int>(i));
+    gui::table_next_row();
+    gui::table_next_column();
     const bool pickable = fig::pickable(i);
     const bool chosen = fig::picked(state.pick, i);
-    if (!pickable) ImGui::BeginDisabled();
-    if (ImGui::RadioButton("##pick", chosen) && pickable) fig::click(state.pick, i);
-    if (!pickable) ImGui::EndDisabled();
+    if (!pickable) gui::begin_disabled();
+    if (gui::radio_button("##pick", chosen) && pickable) fig::click(state.pick, i);
+    if (!pickable) gui::end_disabled();
     gui::record_last_item(ui, gui::Role::CheckBox, model.name, true, pickable,
                           chosen ? "selected" : "");
-    ImGui::TableNextColumn();
+    gui::table_next_column();
     model_name_cell(ui, i);
-    ImGui::TableNextColumn();
+    gui::table_next_column();
     gui::label(ui, architecture(model.name));
-    ImGui::TableNextColumn();
+    gui::table_next_column();
     gui::label(ui, i18n::tr("wizard-elo-with-margin", {{"elo", std::to_string(model.elo)},
                                                        {"margin", std::to_string(model.margin)}}));
-    ImGui::TableNextColumn();
+    gui::table_next_column();
     gui::label(ui, speed_cell(model.name));
-    if (ImGui::IsItemHovered())
-      ImGui::SetTooltip("%s", i18n::tr("wizard-column-speed-hover").c_str());
-    ImGui::TableNextColumn();
+    if (gui::is_item_hovered())
+      gui::set_tooltip("%s", i18n::tr("wizard-column-speed-hover").c_str());
+    gui::table_next_column();
     gui::label(ui, i18n::units::size(model.size));
-    ImGui::TableNextColumn();
+    gui::table_next_column();
     // The row's action, idle in the figure.
     if (!model.in_use)
       (void)gui::button(ui, i18n::tr(model.on_computer ? "wizard-remove" : "wizard-download"));
-    ImGui::PopID();
+    gui::pop_id();
   }
-  ImGui::EndTable();
+  gui::end_table();
 }
 
 void model_footer(gui::Context& ui, FigureState& state) {
   (void)gui::button(ui, i18n::tr("wizard-add-model"));
-  ImGui::SameLine();
+  gui::same_line();
   use_selected_button(ui, state.pick);
 }
 
 void models_figure(gui::Context& ui, FigureState& state) {
-  ImGui::PushID("figure_models");
+  gui::push_id("figure_models");
   const std::string search_label = i18n::tr("wizard-search");
   gui::label(ui, search_label);
-  ImGui::SameLine();
-  ImGui::SetNextItemWidth(180.0F);
-  ImGui::InputText("##figure_model_search", &state.search);
+  gui::same_line();
+  gui::set_next_item_width(180.0F);
+  gui::input_text("##figure_model_search", &state.search);
   gui::record_last_item(ui, gui::Role::TextField, search_label, true, true, state.search);
-  ImGui::SameLine();
+  gui::same_line();
   filter_toggle(ui, state.funnel_off);
   model_table(ui, state);
   model_footer(ui, state);
-  ImGui::PopID();
+  gui::pop_id();
 }
 
 void engine_heading(gui::Context& ui, const std::function<void()>& builds) {
   heading(ui, i18n::tr("wizard-heading-which-engine"));
-  ImGui::PushID("figure_builds");
+  gui::push_id("figure_builds");
   if (builds) builds();
-  ImGui::PopID();
+  gui::pop_id();
 }
 
 void part_number(gui::Context& ui, engine_setup::RowPart part) {
   const auto colours = gui::theme_colors(ui);
   const std::string number = std::to_string(static_cast<int>(part));
-  const float h = ImGui::GetTextLineHeight();
-  const ImVec2 p = ImGui::GetCursorScreenPos();
-  ImGui::Dummy({h, h});
-  ImDrawList* list = ImGui::GetWindowDrawList();
-  const ImVec2 centre{p.x + h * 0.5F, p.y + h * 0.5F};
-  list->AddCircleFilled(centre, h * 0.5F, gui::to_imgui(colours.accent));
-  ImFont* font = ui.font(gui::FontRole::Small);
-  const float size = font->FontSize;
-  const ImVec2 text = font->CalcTextSizeA(size, h * 2, 0, number.c_str());
-  list->AddText(font, size, {centre.x - text.x * 0.5F, centre.y - text.y * 0.5F},
+  const float h = gui::text_line_height();
+  const gui::Vec2 p = gui::cursor_screen_pos();
+  gui::dummy({h, h});
+  gui::DrawList list = gui::window_draw_list();
+  const gui::Vec2 centre{p.x + h * 0.5F, p.y + h * 0.5F};
+  list.add_circle_filled(centre, h * 0.5F, gui::to_imgui(colours.accent));
+  gui::Font* font = ui.font(gui::FontRole::Small);
+  const float size = gui::font_size(font);
+  const gui::Vec2 text = gui::font_calc_text_size(font, size, h * 2, 0, number.c_str());
+  list.add_text(font, size, {centre.x - text.x * 0.5F, centre.y - text.y * 0.5F},
                 gui::to_imgui(colours.darkest), number.c_str());
   gui::record_last_item(ui, gui::Role::Label, number, false, true);
 }
@@ -233,14 +231,14 @@ void part_number(gui::Context& ui, engine_setup::RowPart part) {
 void build_list(gui::Context& ui, FigureState& state) {
   const auto rows = fig::build_rows(state.builds);
   for (std::size_t i = 0; i < rows.size(); ++i) {
-    ImGui::PushID(rows[i].id.c_str());
+    gui::push_id(rows[i].id.c_str());
     shell::passes::BuildRowMarks marks;
     marks.carries = [&](engine_setup::RowPart part) { return fig::marked_row(rows, part) == i; };
     marks.draw = [&](engine_setup::RowPart part) { part_number(ui, part); };
     // Download and Remove stay idle in the figure; a title only moves the figure's choice.
     const auto clicks = shell::passes::build_row(ui, rows[i], false, {}, marks);
     if (clicks.choose) fig::click(state.builds, i, rows.size());
-    ImGui::PopID();
+    gui::pop_id();
   }
 }
 
@@ -272,16 +270,16 @@ services::updates::Row update_strip_row(bool waved) {
 void updates_figure(gui::Context& ui, FigureState& state) {
   const auto row = update_strip_row(state.offer_waved);
   if (row.labels.empty()) return;
-  ImGui::PushID("figure_updates");
-  const float left = ImGui::GetCursorScreenPos().x;
-  const float right = left + ImGui::GetContentRegionAvail().x;
+  gui::push_id("figure_updates");
+  const float left = gui::cursor_screen_pos().x;
+  const float right = left + gui::content_region_avail().x;
   // Install… does nothing here; Ignore this build and Dismiss wave the offer away in the figure
   // alone.
   const auto pressed = shell::passes::update_row(ui, row, left, right);
   if (pressed == services::updates::Button::IgnoreBuild ||
       pressed == services::updates::Button::Dismiss)
     state.offer_waved = true;
-  ImGui::PopID();
+  gui::pop_id();
 }
 
 const engine_setup::LogLines& log_samples() {
@@ -315,44 +313,44 @@ const engine_setup::LogLines& log_samples() {
 
 void log_figure(gui::Context& ui, engine_setup::LogFilters& filters, float height) {
   const auto colours = gui::theme_colors(ui);
-  ImGui::PushID("figure_logs");
-  ImGui::PushStyleVar(ImGuiStyleVar_ChildRounding, BOX_ROUNDING);
-  ImGui::PushStyleVar(ImGuiStyleVar_ChildBorderSize, 1.0F);
-  ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, {BOX_MARGIN, BOX_MARGIN});
-  ImGui::PushStyleColor(ImGuiCol_ChildBg, gui::to_imgui(colours.panel_fill));
+  gui::push_id("figure_logs");
+  gui::push_style_var(gui::StyleVar::ChildRounding, BOX_ROUNDING);
+  gui::push_style_var(gui::StyleVar::ChildBorderSize, 1.0F);
+  gui::push_style_var(gui::StyleVar::WindowPadding, {BOX_MARGIN, BOX_MARGIN});
+  gui::push_style_color(gui::StyleColor::ChildBg, gui::to_imgui(colours.panel_fill));
   const bool open =
-      ImGui::BeginChild("engine_log_figure", {0, height}, true,
-                        ImGuiWindowFlags_NoScrollbar | ImGuiWindowFlags_NoScrollWithMouse);
-  ImGui::PopStyleColor();
-  ImGui::PopStyleVar(3);
+      gui::begin_child("engine_log_figure", {0, height}, true,
+                       gui::WindowFlags::NoScrollbar | gui::WindowFlags::NoScrollWithMouse);
+  gui::pop_style_color();
+  gui::pop_style_var(3);
   if (open) {
     shell::passes::engine_log_filters(ui, filters, LOG_SEARCH_WIDTH);
     // Copy all and Open log folder reach neither the clipboard nor the desktop in the figure.
-    ImGui::SameLine();
+    gui::same_line();
     (void)gui::button(ui, i18n::tr("wizard-copy-all"));
-    ImGui::SameLine();
+    gui::same_line();
     (void)gui::button(ui, i18n::tr("wizard-open-log-folder"));
     gui::weak_label(ui, i18n::tr("wizard-times-utc"));
-    ImGui::Separator();
-    ImGui::PushFont(ui.font(gui::FontRole::Mono));
+    gui::separator();
+    gui::push_font(ui.font(gui::FontRole::Mono));
     for (const auto& line : log_samples())
       if (engine_setup::passes(filters, line.stream, line.text))
         shell::passes::engine_log_line(ui, line);
-    ImGui::PopFont();
+    gui::pop_font();
   }
-  ImGui::EndChild();
-  ImGui::PopID();
+  gui::end_child();
+  gui::pop_id();
 }
 
 void options_figure(gui::Context& ui, settings::StringMap& options) {
-  ImGui::PushID("figure_options");
-  if (ImGui::BeginTable("katago_figure_rows", 3, ImGuiTableFlags_SizingFixedFit)) {
+  gui::push_id("figure_options");
+  if (gui::begin_table("katago_figure_rows", 3, gui::TableFlags::SizingFixedFit)) {
     for (const auto key : OPTION_KEYS)
       if (const auto option = ko::find(key))
         shell::passes::katago_option_row(ui, *option, options, true);
-    ImGui::EndTable();
+    gui::end_table();
   }
-  ImGui::PopID();
+  gui::pop_id();
 }
 
 void scene(gui::Context& ui, std::string_view demo, FigureState& state) {

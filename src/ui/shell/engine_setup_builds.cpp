@@ -3,8 +3,6 @@
 // window's actions, which the window carries out after it was drawn.
 #include "ui/shell/engine_setup_builds.h"
 
-#include <imgui.h>
-
 #include <algorithm>
 #include <cstdint>
 #include <optional>
@@ -22,6 +20,7 @@
 #include "i18n/localizer.h"
 #include "i18n/units.h"
 #include "ui/shell/install_progress.h"
+#include "ui/toolkit/imm.h"
 #include "ui/toolkit/widgets.h"
 
 namespace tavro::shell::passes {
@@ -92,16 +91,16 @@ void set_expanded(app::App& app, std::optional<std::string> id) {
 // box and its label, 12 points, the update check.
 void channel_row(gui::Context& ui, app::App& app, es::ActionSlot& slot) {
   const std::string check_text = i18n::tr("wizard-check-updates");
-  const ImGuiStyle& style = ImGui::GetStyle();
-  const float check_width = ImGui::GetFrameHeight() + style.ItemInnerSpacing.x +
-                            ImGui::CalcTextSize(check_text.c_str()).x;
+  const gui::Style style = gui::style();
+  const float check_width = gui::frame_height() + style.item_inner_spacing().x +
+                            gui::calc_text_size(check_text.c_str()).x;
   to_right_edge(check_width + 12.0F + channel_combo_width());
   bool check = app.view().settings().update.check;
   if (gui::checkbox(ui, check_text, check))
     app.change_settings([&](settings::Settings& s) { s.update.check = check; });
-  if (ImGui::IsItemHovered())
-    ImGui::SetTooltip("%s", i18n::tr("wizard-check-updates.tooltip").c_str());
-  ImGui::SameLine(0.0F, 12.0F);
+  if (gui::is_item_hovered())
+    gui::set_tooltip("%s", i18n::tr("wizard-check-updates.tooltip").c_str());
+  gui::same_line(0.0F, 12.0F);
   if (const auto picked =
           channel_combo(ui, "##engine_channel", app.view().settings().engine.channel))
     slot.offer(es::action::SetChannel{*picked});
@@ -114,33 +113,33 @@ constexpr float CHANNEL_BOX_WIDTH = 110.0F;
 }  // namespace
 
 float channel_combo_width() {
-  return ImGui::CalcTextSize(i18n::tr("wizard-field-channel").c_str()).x +
-         ImGui::GetStyle().ItemSpacing.x + CHANNEL_BOX_WIDTH;
+  return gui::calc_text_size(i18n::tr("wizard-field-channel").c_str()).x +
+         gui::style().item_spacing().x + CHANNEL_BOX_WIDTH;
 }
 
 void to_right_edge(float width) {
-  ImGui::SameLine();
-  const float spare = ImGui::GetContentRegionAvail().x - width;
-  if (spare > 0.0F) ImGui::SetCursorPosX(ImGui::GetCursorPosX() + spare);
+  gui::same_line();
+  const float spare = gui::content_region_avail().x - width;
+  if (spare > 0.0F) gui::set_cursor_pos_x(gui::cursor_pos_x() + spare);
 }
 
 std::optional<settings::Channel> channel_combo(gui::Context& ui, const char* id,
                                                settings::Channel channel) {
   gui::label(ui, i18n::tr("wizard-field-channel"));
-  ImGui::SameLine();
+  gui::same_line();
   auto name = [](settings::Channel c) {
     return i18n::tr(c == settings::Channel::Beta ? "wizard-channel-beta" : "wizard-channel-stable");
   };
-  ImGui::SetNextItemWidth(CHANNEL_BOX_WIDTH);
+  gui::set_next_item_width(CHANNEL_BOX_WIDTH);
   std::optional<settings::Channel> picked;
-  if (ImGui::BeginCombo(id, name(channel).c_str())) {
+  if (gui::begin_combo(id, name(channel).c_str())) {
     for (auto c : {settings::Channel::Stable, settings::Channel::Beta})
-      if (ImGui::Selectable(name(c).c_str(), c == channel) && c != channel) picked = c;
-    ImGui::EndCombo();
+      if (gui::selectable(name(c).c_str(), c == channel) && c != channel) picked = c;
+    gui::end_combo();
   }
   gui::record_last_item(ui, gui::Role::Button, i18n::tr("wizard-field-channel"), true, true,
                         name(channel));
-  if (ImGui::IsItemHovered()) ImGui::SetTooltip("%s", i18n::tr("wizard-channel-hover-app").c_str());
+  if (gui::is_item_hovered()) gui::set_tooltip("%s", i18n::tr("wizard-channel-hover-app").c_str());
   return picked;
 }
 
@@ -157,7 +156,7 @@ struct RowMarker {
   void mark(es::RowPart part) const {
     if (!carries(part) || !marks.draw) return;
     marks.draw(part);
-    ImGui::SameLine(0.0F, spacing);
+    gui::same_line(0.0F, spacing);
   }
 };
 
@@ -173,26 +172,26 @@ struct Placed {
 void right_group(gui::Context& ui, const es::OptionRow& row, bool probe_pending,
                  const RowMarker& marker, float title_end, float right, const std::string& in_use,
                  float in_use_width, BuildRowClicks& clicks) {
-  const ImGuiStyle& style = ImGui::GetStyle();
+  const gui::Style style = gui::style();
   const float spacing = marker.spacing;
   std::vector<Placed> group;
   const std::string remove = i18n::tr("wizard-remove");
   const std::string download = i18n::tr("wizard-download");
-  const float line = ImGui::GetTextLineHeight();
+  const float line = gui::text_line_height();
   const auto with_mark = [&](es::RowPart part, float width) {
     return width + (marker.carries(part) ? line + spacing : 0.0F);
   };
   if (row.status)
     group.push_back({Piece::Status,
-                     with_mark(es::RowPart::Status, ImGui::CalcTextSize(row.status->c_str()).x)});
+                     with_mark(es::RowPart::Status, gui::calc_text_size(row.status->c_str()).x)});
   if (row.in_use) group.push_back({Piece::InUse, with_mark(es::RowPart::InUse, in_use_width)});
   if (row.offer_download && row.chosen && !row.installing)
     group.push_back(
-        {Piece::Download, ImGui::CalcTextSize(download.c_str()).x + style.FramePadding.x * 2});
+        {Piece::Download, gui::calc_text_size(download.c_str()).x + style.frame_padding().x * 2});
   if (row.removable)
-    group.push_back({Piece::Remove,
-                     with_mark(es::RowPart::Remove,
-                               ImGui::CalcTextSize(remove.c_str()).x + style.FramePadding.x * 2)});
+    group.push_back(
+        {Piece::Remove, with_mark(es::RowPart::Remove, gui::calc_text_size(remove.c_str()).x +
+                                                           style.frame_padding().x * 2)});
   constexpr float GAP = 20.0F;
   const auto space_before = [&](std::size_t i) {
     if (i == 0) return 0.0F;
@@ -204,9 +203,9 @@ void right_group(gui::Context& ui, const es::OptionRow& row, bool probe_pending,
   const float start = std::max(title_end + GAP, right - width);
   for (std::size_t i = 0; i < group.size(); ++i) {
     if (i == 0)
-      ImGui::SameLine(start);
+      gui::same_line(start);
     else
-      ImGui::SameLine(0.0F, space_before(i));
+      gui::same_line(0.0F, space_before(i));
     switch (group[i].piece) {
       case Piece::Status:
         marker.mark(es::RowPart::Status);
@@ -214,14 +213,14 @@ void right_group(gui::Context& ui, const es::OptionRow& row, bool probe_pending,
         break;
       case Piece::InUse:
         marker.mark(es::RowPart::InUse);
-        ImGui::PushFont(ui.font(gui::FontRole::Strong));
+        gui::push_font(ui.font(gui::FontRole::Strong));
         gui::label(ui, in_use);
-        ImGui::PopFont();
+        gui::pop_font();
         break;
       case Piece::Download:
         clicks.download = gui::button(ui, download, row.enabled && !probe_pending);
-        if (probe_pending && ImGui::IsItemHovered(ImGuiHoveredFlags_AllowWhenDisabled))
-          ImGui::SetTooltip("%s", i18n::tr("wizard-checking-metered").c_str());
+        if (probe_pending && gui::is_item_hovered(gui::HoveredFlags::AllowWhenDisabled))
+          gui::set_tooltip("%s", i18n::tr("wizard-checking-metered").c_str());
         break;
       case Piece::Remove:
         marker.mark(es::RowPart::Remove);
@@ -235,13 +234,13 @@ void right_group(gui::Context& ui, const es::OptionRow& row, bool probe_pending,
 // installation's progress while it runs.
 void row_details(gui::Context& ui, const es::OptionRow& row, const RowMarker& marker,
                  const std::function<void()>& installing) {
-  ImGui::PushID("details");
-  ImGui::Indent();
+  gui::push_id("details");
+  gui::indent();
   if (row.device_note) {
     marker.mark(es::RowPart::Device);
-    ImGui::PushFont(ui.font(gui::FontRole::Strong));
+    gui::push_font(ui.font(gui::FontRole::Strong));
     gui::label(ui, *row.device_note);
-    ImGui::PopFont();
+    gui::pop_font();
   }
   if (row.description) {
     marker.mark(es::RowPart::Description);
@@ -252,47 +251,48 @@ void row_details(gui::Context& ui, const es::OptionRow& row, const RowMarker& ma
     gui::weak_label(ui, *row.version);
   }
   if (row.installing && installing) installing();
-  ImGui::Unindent();
-  ImGui::PopID();
+  gui::unindent();
+  gui::pop_id();
 }
 
 }  // namespace
 
 BuildRowClicks build_row(gui::Context& ui, const es::OptionRow& row, bool probe_pending,
                          const std::function<void()>& installing, const BuildRowMarks& marks) {
-  const ImGuiStyle& style = ImGui::GetStyle();
-  const RowMarker marker{marks, style.ItemSpacing.x};
+  const gui::Style style = gui::style();
+  const RowMarker marker{marks, style.item_spacing().x};
   // The right edge of the row, in the window's own coordinates (as SameLine takes them).
-  const float to_local = ImGui::GetScrollX() - ImGui::GetWindowPos().x;
-  const float right = ImGui::GetCursorScreenPos().x + ImGui::GetContentRegionAvail().x + to_local;
+  const float to_local = gui::scroll_x() - gui::window_pos().x;
+  const float right = gui::cursor_screen_pos().x + gui::content_region_avail().x + to_local;
   BuildRowClicks clicks;
   marker.mark(es::RowPart::Backend);
-  if (!row.enabled) ImGui::BeginDisabled();
-  ImGui::PushFont(ui.font(gui::FontRole::Strong));
-  const ImVec2 size = ImGui::CalcTextSize(row.title.c_str());
-  if (ImGui::Selectable(row.title.c_str(), row.chosen, 0, size) && !(row.chosen && row.in_use))
+  if (!row.enabled) gui::begin_disabled();
+  gui::push_font(ui.font(gui::FontRole::Strong));
+  const gui::Vec2 size = gui::calc_text_size(row.title.c_str());
+  if (gui::selectable(row.title.c_str(), row.chosen, gui::SelectableFlags::None, size) &&
+      !(row.chosen && row.in_use))
     clicks.choose = true;
   const std::string in_use = i18n::tr("wizard-in-use");
-  const float in_use_width = ImGui::CalcTextSize(in_use.c_str()).x;
-  ImGui::PopFont();
-  if (!row.enabled) ImGui::EndDisabled();
+  const float in_use_width = gui::calc_text_size(in_use.c_str()).x;
+  gui::pop_font();
+  if (!row.enabled) gui::end_disabled();
   gui::record_last_item(ui, gui::Role::Button, row.title + " " + row.id, row.enabled, true,
                         row.chosen ? "selected" : "");
-  const float title_end = ImGui::GetItemRectMax().x + to_local;
+  const float title_end = gui::item_rect_max().x + to_local;
   right_group(ui, row, probe_pending, marker, title_end, right, in_use, in_use_width, clicks);
   row_details(ui, row, marker, installing);
-  ImGui::Dummy({0, 4});
+  gui::dummy({0, 4});
   return clicks;
 }
 
 void refresh_failed_line(gui::Context& ui, const std::string& message, es::ActionSlot& slot) {
-  ImGui::PushID("refresh_failed");
-  ImGui::PushFont(ui.font(gui::FontRole::Small));
+  gui::push_id("refresh_failed");
+  gui::push_font(ui.font(gui::FontRole::Small));
   gui::label(ui, i18n::tr("wizard-catalog-refresh-failed", {{"message", message}}));
-  ImGui::PopFont();
-  ImGui::SameLine();
+  gui::pop_font();
+  gui::same_line();
   if (gui::button(ui, i18n::tr("wizard-try-again"))) slot.offer(es::action::RetryCatalog{});
-  ImGui::PopID();
+  gui::pop_id();
 }
 
 namespace {
@@ -301,7 +301,7 @@ namespace {
 void catalogue_line(gui::Context& ui, app::App& app, const Frame& f, es::ActionSlot& slot) {
   const auto& state = app.catalogue().engines.state;
   if (const auto* failed = std::get_if<app::catalogue_state::Failed>(&state)) {
-    ImGui::TextWrapped(
+    gui::text_wrapped(
         "%s", i18n::tr("wizard-catalog-fetch-failed", {{"message", failed->error}}).c_str());
     if (gui::button(ui, i18n::tr("wizard-try-again"))) slot.offer(es::action::RetryCatalog{});
     return;
@@ -328,14 +328,14 @@ void catalogue_line(gui::Context& ui, app::App& app, const Frame& f, es::ActionS
 // The licence block and the download for one build.
 void confirm_block(gui::Context& ui, app::App& app, const Frame& f,
                    const provision::EngineAsset& build, es::ActionSlot& slot) {
-  ImGui::PushID("confirm");
-  ImGui::Indent();
+  gui::push_id("confirm");
+  gui::indent();
   const auto plan = es::plan_for_build(build, f.in);
   const auto& st = app.view().states().engine_setup_window;
   bool accepted = st.engine_tab_licences_for == build.id && st.engine_tab_licences;
   const auto licences = es::plan_licences(plan);
   if (!build.components.empty()) {
-    ImGui::TextWrapped("%s", i18n::tr("wizard-components-intro").c_str());
+    gui::text_wrapped("%s", i18n::tr("wizard-components-intro").c_str());
     for (const auto& c : build.components)
       gui::label(
           ui, i18n::tr("wizard-component-row",
@@ -348,7 +348,7 @@ void confirm_block(gui::Context& ui, app::App& app, const Frame& f,
   if (plan.model) bytes += plan.model->size;
   const std::string size = i18n::units::size(bytes);
   if (f.in.metered)
-    ImGui::TextWrapped("%s", i18n::tr("wizard-metered-warning", {{"size", size}}).c_str());
+    gui::text_wrapped("%s", i18n::tr("wizard-metered-warning", {{"size", size}}).c_str());
   const bool enabled =
       !f.in.install_running && (licences.empty() || accepted) && !f.in.probe_pending;
   const std::string caption = f.in.metered ? i18n::tr("wizard-download-sized", {{"size", size}})
@@ -357,12 +357,12 @@ void confirm_block(gui::Context& ui, app::App& app, const Frame& f,
     slot.offer(es::action::Install{plan.engine, plan.model, accepted, f.in.metered, false});
     set_expanded(app, std::nullopt);
   }
-  if (f.in.probe_pending && ImGui::IsItemHovered(ImGuiHoveredFlags_AllowWhenDisabled))
-    ImGui::SetTooltip("%s", i18n::tr("wizard-checking-metered").c_str());
-  ImGui::SameLine();
+  if (f.in.probe_pending && gui::is_item_hovered(gui::HoveredFlags::AllowWhenDisabled))
+    gui::set_tooltip("%s", i18n::tr("wizard-checking-metered").c_str());
+  gui::same_line();
   if (gui::button(ui, i18n::tr("wizard-cancel"))) set_expanded(app, std::nullopt);
-  ImGui::Unindent();
-  ImGui::PopID();
+  gui::unindent();
+  gui::pop_id();
   {
     EngineSetupWindowState& s = app.states_mut().engine_setup_window;
     s.engine_tab_licences_for = build.id;
@@ -373,7 +373,7 @@ void confirm_block(gui::Context& ui, app::App& app, const Frame& f,
 // One option row: the title line with its actions at the right, then the details.
 void option_row(gui::Context& ui, app::App& app, const Frame& f, const es::OptionRow& row,
                 es::ActionSlot& slot) {
-  ImGui::PushID(row.id.c_str());
+  gui::push_id(row.id.c_str());
   // The install under way, with its Cancel, in place of the corner box.
   InstallOutcome progress = InstallOutcome::None;
   const auto clicks = build_row(ui, row, f.in.probe_pending, [&] {
@@ -383,7 +383,7 @@ void option_row(gui::Context& ui, app::App& app, const Frame& f, const es::Optio
     progress = install_progress_body(ui, app.view().states().install_flow.flow, ready, true);
     install_shown_in_tab(ui);
   });
-  ImGui::PopID();
+  gui::pop_id();
   const bool chosen_click = clicks.choose;
   const bool download = clicks.download;
   const bool remove = clicks.remove;
@@ -430,26 +430,26 @@ void engine_builds_below_own(gui::Context& ui, app::App& app, es::ActionSlot& sl
   const Frame f = frame_inputs(app);
   const auto rows = es::ineligible_rows(f.in);
   if (rows.empty()) return;
-  ImGui::PushID("ineligible");
+  gui::push_id("ineligible");
   const std::string title =
       i18n::tr("wizard-wont-run-here", {{"count", static_cast<std::int64_t>(rows.size())}});
-  const bool open = ImGui::CollapsingHeader((title + "###ineligible_builds").c_str());
+  const bool open = gui::collapsing_header((title + "###ineligible_builds").c_str());
   gui::record_last_item(ui, gui::Role::Button, title, true, true, open ? "open" : "");
   if (open) {
     for (const auto& r : rows) {
-      ImGui::PushID(r.id.c_str());
+      gui::push_id(r.id.c_str());
       gui::label(ui, r.title);
-      ImGui::SameLine();
+      gui::same_line();
       gui::weak_label(ui, r.label);
       if (r.removable) {
-        ImGui::SameLine();
+        gui::same_line();
         if (gui::button(ui, i18n::tr("wizard-remove"))) slot.offer(es::action::Remove{false, r.id});
       }
       gui::label(ui, r.needs);
-      ImGui::PopID();
+      gui::pop_id();
     }
   }
-  ImGui::PopID();
+  gui::pop_id();
 }
 
 void model_row_actions(gui::Context& ui, app::App& app, const es::ModelRow& row,
@@ -481,8 +481,8 @@ void model_row_actions(gui::Context& ui, app::App& app, const es::ModelRow& row,
   const auto guard = es::model_download_guard(ifl::running(flow.stage), app.view().has_engine(),
                                               flow.probe_pending);
   const bool clicked = gui::button(ui, i18n::tr("wizard-download"), guard.enabled);
-  if (!guard.enabled && ImGui::IsItemHovered(ImGuiHoveredFlags_AllowWhenDisabled))
-    ImGui::SetTooltip("%s", i18n::tr(guard.reason).c_str());
+  if (!guard.enabled && gui::is_item_hovered(gui::HoveredFlags::AllowWhenDisabled))
+    gui::set_tooltip("%s", i18n::tr(guard.reason).c_str());
   if (!clicked) return;
   const auto* models = model_catalogue(app);
   if (!models) return;
@@ -512,22 +512,22 @@ void model_download_confirmation(gui::Context& ui, app::App& app, es::ActionSlot
     app.states_mut().engine_setup_window.model_tab_expanded.reset();
     return;
   }
-  ImGui::PushID("model_confirm");
+  gui::push_id("model_confirm");
   const std::string size = i18n::units::size(found->size);
   gui::label(ui, i18n::tr("wizard-confirm-model-download", {{"id", found->id}}));
-  ImGui::TextWrapped("%s", i18n::tr("wizard-metered-warning", {{"size", size}}).c_str());
+  gui::text_wrapped("%s", i18n::tr("wizard-metered-warning", {{"size", size}}).c_str());
   const bool enabled = !ifl::running(flow.stage) && !flow.probe_pending;
   const auto model = *found;
   if (gui::button(ui, i18n::tr("wizard-download-sized", {{"size", size}}), enabled)) {
     slot.offer(es::action::Install{std::nullopt, model, false, true, true});
     app.states_mut().engine_setup_window.model_tab_expanded.reset();
   }
-  if (flow.probe_pending && ImGui::IsItemHovered(ImGuiHoveredFlags_AllowWhenDisabled))
-    ImGui::SetTooltip("%s", i18n::tr("wizard-checking-metered").c_str());
-  ImGui::SameLine();
+  if (flow.probe_pending && gui::is_item_hovered(gui::HoveredFlags::AllowWhenDisabled))
+    gui::set_tooltip("%s", i18n::tr("wizard-checking-metered").c_str());
+  gui::same_line();
   if (gui::button(ui, i18n::tr("wizard-cancel")))
     app.states_mut().engine_setup_window.model_tab_expanded.reset();
-  ImGui::PopID();
+  gui::pop_id();
 }
 
 }  // namespace tavro::shell::passes

@@ -2,9 +2,6 @@
 // user's own, the cache memory and this computer's hardware) and the Model tab (the models on offer
 // and on this computer, Add… and Use selected model). The Logs and Advanced tabs are empty until
 // they are built. The facts of this computer are gathered off the interface thread.
-#include <imgui.h>
-#include <imgui_stdlib.h>
-
 #include <algorithm>
 #include <chrono>
 #include <optional>
@@ -28,6 +25,7 @@
 #include "ui/shell/engine_setup_facts.h"
 #include "ui/shell/engine_setup_tabs.h"
 #include "ui/shell/training_tab.h"
+#include "ui/toolkit/imm.h"
 #include "ui/toolkit/widgets.h"
 
 namespace tavro::shell::passes {
@@ -43,7 +41,7 @@ bool same_path(const fs::path& a, const fs::path& b) {
 }
 
 void heading(gui::Context& ui, std::string_view text) {
-  ImGui::TextUnformatted(text.data(), text.data() + text.size());
+  gui::text_unformatted(text.data(), text.data() + text.size());
   gui::record_last_item(ui, gui::Role::Heading, text, false, true);
 }
 
@@ -79,7 +77,7 @@ void status_section(gui::Context& ui, app::App& app, es::ActionSlot& slot) {
                      return;
                    }
                    gui::label(ui, i18n::tr("wizard-status-failed", {{"message", f.text}}));
-                   ImGui::SameLine();
+                   gui::same_line();
                    if (gui::button(ui, i18n::tr("wizard-see-log")))
                      slot.offer(es::action::ShowLogs{});
                  },
@@ -99,24 +97,24 @@ void own_katago(gui::Context& ui, app::App& app, es::ActionSlot& slot) {
     st.own_path_synced = engine.own_executable;
   }
   heading(ui, i18n::tr("wizard-own-katago"));
-  ImGui::PushID("own_path");
-  ImGui::Indent();
+  gui::push_id("own_path");
+  gui::indent();
   std::string text = app.view().states().engine_setup_window.own_path_text;
-  ImGui::SetNextItemWidth(PATH_FIELD_WIDTH);
+  gui::set_next_item_width(PATH_FIELD_WIDTH);
   const std::string hint = i18n::tr("wizard-path-hint");
-  const bool edited = ImGui::InputTextWithHint("##engine_tab_own_katago", hint.c_str(), &text);
+  const bool edited = gui::input_text_with_hint("##engine_tab_own_katago", hint.c_str(), &text);
   gui::record_last_item(ui, gui::Role::TextField, i18n::tr("wizard-own-katago"), true, true, text);
-  ImGui::SameLine();
+  gui::same_line();
   if (gui::button(ui, i18n::tr("wizard-browse"))) slot.offer(es::action::PickExecutable{});
-  ImGui::SameLine();
+  gui::same_line();
   bool cleared = false;
   if (gui::button(ui, i18n::tr("wizard-clear"))) {
     text.clear();
     cleared = true;
   }
   gui::weak_label(ui, i18n::tr("wizard-path-note"));
-  ImGui::Unindent();
-  ImGui::PopID();
+  gui::unindent();
+  gui::pop_id();
   if (!edited && !cleared) return;
   const auto before = engine.own_executable;
   const auto after = es::path_from_field(text);
@@ -138,29 +136,29 @@ void memory_section(gui::Context& ui, app::App& app, es::ActionSlot& slot) {
   float shown = static_cast<float>(
       static_cast<double>(analysis::cache_budget(engine.cache_memory_mb, total)) / gib);
   gui::label(ui, i18n::tr("wizard-field-cache-memory"));
-  ImGui::SameLine();
-  ImGui::SetNextItemWidth(220.0F);
+  gui::same_line();
+  gui::set_next_item_width(220.0F);
   const std::string format = "%.2f" + i18n::tr("wizard-unit-gb");
   const float top = std::max(1.0F, static_cast<float>(static_cast<double>(maximum) / gib));
-  if (ImGui::SliderFloat("##cache_memory", &shown, 1.0F, top, format.c_str())) {
+  if (gui::slider_float("##cache_memory", &shown, 1.0F, top, format.c_str())) {
     const auto mb = es::cache_mb_from_slider(shown);
     app.change_settings([&](settings::Settings& s) { s.engine.cache_memory_mb = mb; });
   }
-  if (ImGui::IsItemHovered())
-    ImGui::SetTooltip("%s", i18n::tr("wizard-field-cache-memory.tooltip").c_str());
+  if (gui::is_item_hovered())
+    gui::set_tooltip("%s", i18n::tr("wizard-field-cache-memory.tooltip").c_str());
   gui::record_last_item(ui, gui::Role::TextField, i18n::tr("wizard-field-cache-memory"), true, true,
                         format);
   if (app.view().settings().engine.cache_memory_mb) {
-    ImGui::SameLine();
+    gui::same_line();
     if (gui::button(ui, i18n::tr("wizard-memory-default")))
       app.change_settings([](settings::Settings& s) { s.engine.cache_memory_mb.reset(); });
   }
-  ImGui::SameLine();
+  gui::same_line();
   const auto wanted = analysis::launch_config(app.view().settings().engine, total).cache_power;
   const bool changed = wanted != app.view().launch_config().cache_power;
   if (gui::button(ui, i18n::tr("wizard-apply"), changed)) slot.offer(es::action::Apply{});
-  if (ImGui::IsItemHovered(ImGuiHoveredFlags_AllowWhenDisabled))
-    ImGui::SetTooltip("%s", i18n::tr("wizard-apply.tooltip").c_str());
+  if (gui::is_item_hovered(gui::HoveredFlags::AllowWhenDisabled))
+    gui::set_tooltip("%s", i18n::tr("wizard-apply.tooltip").c_str());
   if (engine.launch_options.contains("nnCacheSizePowerOfTwo"))
     gui::weak_label(ui, i18n::tr("wizard-memory-replaced"));
 }
@@ -170,16 +168,16 @@ void this_computer(gui::Context& ui, app::App& app) {
   const auto& facts = app.view().states().engine_setup_window.facts;
   if (!facts) return;
   const auto& gpus = facts->machine.gpus;
-  ImGui::PushStyleVar(ImGuiStyleVar_CellPadding, {6.0F, 3.0F});
-  if (!ImGui::BeginTable("engine_tab_this_computer", 2, ImGuiTableFlags_SizingFixedFit)) {
-    ImGui::PopStyleVar();
+  gui::push_style_var(gui::StyleVar::CellPadding, {6.0F, 3.0F});
+  if (!gui::begin_table("engine_tab_this_computer", 2, gui::TableFlags::SizingFixedFit)) {
+    gui::pop_style_var();
     return;
   }
   auto row = [&](const std::string& name, const std::string& value) {
-    ImGui::TableNextRow();
-    ImGui::TableNextColumn();
+    gui::table_next_row();
+    gui::table_next_column();
     gui::label(ui, name);
-    ImGui::TableNextColumn();
+    gui::table_next_column();
     gui::label(ui, value);
   };
   std::optional<std::string_view> driver;
@@ -188,32 +186,32 @@ void this_computer(gui::Context& ui, app::App& app) {
   row(i18n::tr("wizard-field-cpu"), es::avx2_text(gpus, facts->machine.avx2));
   if (facts->total_memory)
     row(i18n::tr("wizard-field-memory"), es::memory_total_text(*facts->total_memory));
-  ImGui::EndTable();
-  ImGui::PopStyleVar();
+  gui::end_table();
+  gui::pop_style_var();
   blocked_build_notice(ui, app);
 }
 
 void engine_tab(gui::Context& ui, app::App& app, es::ActionSlot& slot) {
-  ImGui::PushID("status");
+  gui::push_id("status");
   status_section(ui, app, slot);
-  ImGui::PopID();
-  ImGui::Dummy({0, 8});
-  ImGui::PushID("choice");
+  gui::pop_id();
+  gui::dummy({0, 8});
+  gui::push_id("choice");
   heading(ui, i18n::tr("wizard-heading-which-engine"));
   engine_builds_above_own(ui, app, slot);
   own_katago(ui, app, slot);
   engine_builds_below_own(ui, app, slot);
-  ImGui::PopID();
-  ImGui::Dummy({0, 8});
-  ImGui::Separator();
-  ImGui::PushID("memory");
+  gui::pop_id();
+  gui::dummy({0, 8});
+  gui::separator();
+  gui::push_id("memory");
   memory_section(ui, app, slot);
-  ImGui::PopID();
-  ImGui::Dummy({0, 8});
-  ImGui::Separator();
-  ImGui::PushID("this_computer");
+  gui::pop_id();
+  gui::dummy({0, 8});
+  gui::separator();
+  gui::push_id("this_computer");
   this_computer(ui, app);
-  ImGui::PopID();
+  gui::pop_id();
 }
 
 // ---- Model tab ----------------------------------------------------------------------------------
@@ -231,9 +229,9 @@ const std::vector<provision::ModelAsset>* catalogue_line(gui::Context& ui, app::
     gui::label(ui, i18n::tr("wizard-fetching-model-catalog"));
   if (const auto* failed = std::get_if<app::catalogue_state::Failed>(&catalogue.models.state)) {
     gui::label(ui, i18n::tr("wizard-catalog-fetch-failed", {{"message", failed->error}}));
-    ImGui::PushID("catalog_state");
+    gui::push_id("catalog_state");
     if (gui::button(ui, i18n::tr("wizard-try-again"))) slot.offer(es::action::RetryCatalog{});
-    ImGui::PopID();
+    gui::pop_id();
   } else if (offered) {
     if (const auto& why = app.view().states().catalogue_refresh.model_failure)
       refresh_failed_line(ui, *why, slot);
@@ -265,60 +263,60 @@ std::optional<fs::path> model_pick(const settings::EngineSection& engine,
 void model_row(gui::Context& ui, app::App& app, const es::ModelRow& r, int i,
                const std::optional<fs::path>& selected, std::optional<fs::path>& pick,
                es::ActionSlot& slot) {
-  ImGui::PushID(i);
-  ImGui::TableNextRow();
-  ImGui::TableNextColumn();
+  gui::push_id(i);
+  gui::table_next_row();
+  gui::table_next_column();
   const bool chosen = r.file && selected && same_path(*r.file, *selected);
-  if (!r.file) ImGui::BeginDisabled();
-  if (ImGui::RadioButton("##pick", chosen) && r.file && !chosen) pick = *r.file;
-  if (!r.file) ImGui::EndDisabled();
+  if (!r.file) gui::begin_disabled();
+  if (gui::radio_button("##pick", chosen) && r.file && !chosen) pick = *r.file;
+  if (!r.file) gui::end_disabled();
   gui::record_last_item(ui, gui::Role::CheckBox, r.name, true, r.file.has_value(),
                         chosen ? "selected" : "");
-  ImGui::TableNextColumn();
+  gui::table_next_column();
   std::string name = r.name;
   if (r.in_use) name += "  · " + i18n::tr("wizard-model-in-use");
   if (r.recommended) name += "  · " + i18n::tr("wizard-recommended");
   if (r.added) name += "  · " + i18n::tr("wizard-model-added");
   gui::label(ui, name);
-  ImGui::TableNextColumn();
+  gui::table_next_column();
   const auto arch = es::architecture_of(r.name);
   gui::label(ui, arch.empty() ? "—" : arch);
-  ImGui::TableNextColumn();
+  gui::table_next_column();
   gui::label(ui, r.elo ? i18n::units::decimal(*r.elo, 0) : "—");
-  ImGui::TableNextColumn();
+  gui::table_next_column();
   gui::label(ui, r.size > 0 ? i18n::units::size(r.size) : "—");
-  ImGui::TableNextColumn();
+  gui::table_next_column();
   model_row_actions(ui, app, r, slot);
-  ImGui::PopID();
+  gui::pop_id();
 }
 
 // The table of the models shown (a note when there is none), filling the tab above its footer.
 void model_table(gui::Context& ui, app::App& app, const std::vector<const es::ModelRow*>& shown,
                  const std::optional<fs::path>& selected, std::optional<fs::path>& pick,
                  es::ActionSlot& slot) {
-  const float footer = ImGui::GetFrameHeightWithSpacing() + ImGui::GetStyle().ItemSpacing.y;
+  const float footer = gui::frame_height_with_spacing() + gui::style().item_spacing().y;
   if (shown.empty()) {
     gui::label(ui, i18n::tr("wizard-no-models"));
-  } else if (ImGui::BeginTable(
-                 "model_table", 6,
-                 ImGuiTableFlags_ScrollY | ImGuiTableFlags_RowBg | ImGuiTableFlags_SizingFixedFit,
-                 {0, std::max(80.0F, ImGui::GetContentRegionAvail().y - footer)})) {
-    ImGui::TableSetupScrollFreeze(0, 1);
-    ImGui::TableSetupColumn("##choice");
-    ImGui::TableSetupColumn(i18n::tr("wizard-column-name").c_str(),
-                            ImGuiTableColumnFlags_WidthStretch);
-    ImGui::TableSetupColumn(i18n::tr("wizard-column-architecture").c_str());
-    ImGui::TableSetupColumn(i18n::tr("wizard-column-elo").c_str());
-    ImGui::TableSetupColumn(i18n::tr("wizard-column-size").c_str());
-    ImGui::TableSetupColumn("##actions");
-    ImGui::TableHeadersRow();
-    ImGuiListClipper clipper;
-    clipper.Begin(static_cast<int>(shown.size()));
-    while (clipper.Step()) {
-      for (int i = clipper.DisplayStart; i < clipper.DisplayEnd; ++i)
+  } else if (gui::begin_table("model_table", 6,
+                              gui::TableFlags::ScrollY | gui::TableFlags::RowBg |
+                                  gui::TableFlags::SizingFixedFit,
+                              {0, std::max(80.0F, gui::content_region_avail().y - footer)})) {
+    gui::table_setup_scroll_freeze(0, 1);
+    gui::table_setup_column("##choice");
+    gui::table_setup_column(i18n::tr("wizard-column-name").c_str(),
+                            gui::TableColumnFlags::WidthStretch);
+    gui::table_setup_column(i18n::tr("wizard-column-architecture").c_str());
+    gui::table_setup_column(i18n::tr("wizard-column-elo").c_str());
+    gui::table_setup_column(i18n::tr("wizard-column-size").c_str());
+    gui::table_setup_column("##actions");
+    gui::table_headers_row();
+    gui::ListClipper clipper;
+    clipper.begin(static_cast<int>(shown.size()));
+    while (clipper.step()) {
+      for (int i = clipper.display_start(); i < clipper.display_end(); ++i)
         model_row(ui, app, *shown[static_cast<std::size_t>(i)], i, selected, pick, slot);
     }
-    ImGui::EndTable();
+    gui::end_table();
   }
 }
 
@@ -356,7 +354,7 @@ void model_tab(gui::Context& ui, app::App& app, es::ActionSlot& slot) {
   model_download_confirmation(ui, app, slot);
   if (pick && engine.model && same_path(*pick, *engine.model)) pick.reset();
   if (gui::button(ui, i18n::tr("wizard-add-model"))) slot.offer(es::action::PickModel{});
-  ImGui::SameLine();
+  gui::same_line();
   if (gui::button(ui, i18n::tr("wizard-use-selected-model"), pick.has_value()) && pick) {
     slot.offer(es::action::UseModel{*pick});
     pick.reset();
@@ -429,40 +427,42 @@ app::WindowResult engine_setup_row(FrameScope& scope, const app::WindowSpec& win
   gather_engine_setup_facts(scope.ui, app);
   const auto stored = app.view().window_flags().engine_setup_tab;
   std::uint8_t tab = es::shown_tab(stored);
-  const auto& style = ImGui::GetStyle();
-  const float width =
-      window.width > 0 ? window.width : es::default_width(style.ItemSpacing.x, style.ScrollbarSize);
+  const auto& style = gui::style();
+  const float width = window.width > 0
+                          ? window.width
+                          : es::default_width(style.item_spacing().x, style.scrollbar_size());
   bool open = true;
   es::ActionSlot slot;
-  aux_window::show(scope.ui, window.gui_id, i18n::tr(window.title), {width, window.height}, open,
-                   Placement::Kind::Centred, [&](gui::Context& ui) {
-                     for (std::uint8_t t = 0; t < es::SHOWN_TABS; ++t) {
-                       if (t > 0) ImGui::SameLine();
-                       const std::string name = i18n::tr(es::TAB_MESSAGES[t]);
-                       const ImVec2 size = ImGui::CalcTextSize(name.c_str());
-                       if (ImGui::Selectable(name.c_str(), tab == t, 0, size) && tab != t) tab = t;
-                       gui::record_last_item(ui, gui::Role::Button, name, true, true,
-                                             tab == t ? "selected" : "");
-                     }
-                     ImGui::Separator();
-                     if (tab == static_cast<std::uint8_t>(es::Tab::Model)) {
-                       model_tab(ui, app, slot);
-                     } else if (tab == static_cast<std::uint8_t>(es::Tab::Engine)) {
-                       ImGui::BeginChild("engine_tab_body", {0, 0}, false);
-                       engine_tab(ui, app, slot);
-                       ImGui::EndChild();
-                     } else if (tab == static_cast<std::uint8_t>(es::Tab::Logs)) {
-                       engine_log_tab(ui, app);
-                     } else if (tab == static_cast<std::uint8_t>(es::Tab::Advanced)) {
-                       if (katago_tab(ui, app, launch_differs(app)))
-                         slot.offer(es::action::Apply{});
-                     } else if (tab == static_cast<std::uint8_t>(es::Tab::Training)) {
-                       ImGui::BeginChild("training_tab_body", {0, 0}, false);
-                       training_tab(ui, app);
-                       ImGui::EndChild();
-                     }
-                     if (ImGui::IsAnyItemActive()) result.wants_keyboard = true;
-                   });
+  aux_window::show(
+      scope.ui, window.gui_id, i18n::tr(window.title), {width, window.height}, open,
+      Placement::Kind::Centred, [&](gui::Context& ui) {
+        for (std::uint8_t t = 0; t < es::SHOWN_TABS; ++t) {
+          if (t > 0) gui::same_line();
+          const std::string name = i18n::tr(es::TAB_MESSAGES[t]);
+          const gui::Vec2 size = gui::calc_text_size(name.c_str());
+          if (gui::selectable(name.c_str(), tab == t, gui::SelectableFlags::None, size) && tab != t)
+            tab = t;
+          gui::record_last_item(ui, gui::Role::Button, name, true, true,
+                                tab == t ? "selected" : "");
+        }
+        gui::separator();
+        if (tab == static_cast<std::uint8_t>(es::Tab::Model)) {
+          model_tab(ui, app, slot);
+        } else if (tab == static_cast<std::uint8_t>(es::Tab::Engine)) {
+          gui::begin_child("engine_tab_body", {0, 0}, false);
+          engine_tab(ui, app, slot);
+          gui::end_child();
+        } else if (tab == static_cast<std::uint8_t>(es::Tab::Logs)) {
+          engine_log_tab(ui, app);
+        } else if (tab == static_cast<std::uint8_t>(es::Tab::Advanced)) {
+          if (katago_tab(ui, app, launch_differs(app))) slot.offer(es::action::Apply{});
+        } else if (tab == static_cast<std::uint8_t>(es::Tab::Training)) {
+          gui::begin_child("training_tab_body", {0, 0}, false);
+          training_tab(ui, app);
+          gui::end_child();
+        }
+        if (gui::is_any_item_active()) result.wants_keyboard = true;
+      });
   if (tab != stored) result.commands.emplace_back(app::command::EngineSetup{tab});
   if (auto action = slot.take()) carry_out(app, std::move(*action), result);
   result.closed = !open;

@@ -1,7 +1,5 @@
 // The Game Info window: the players, result, date, event, place, game name, komi and rules of the
 // open game, edited in a form and written by Apply as one undoable edit.
-#include <imgui.h>
-
 #include <optional>
 
 #include "app/core/dialogs_state.h"
@@ -11,6 +9,7 @@
 #include "ui/fields/game_info_fields.h"
 #include "ui/frame/aux_window.h"
 #include "ui/shell/dialog_rows.h"
+#include "ui/toolkit/imm.h"
 
 namespace tavro::shell::passes {
 
@@ -27,7 +26,7 @@ app::WindowResult game_info_row(FrameScope& scope, const app::WindowSpec& window
   aux_window::show(scope.ui, window.gui_id, i18n::tr(window.title), {window.width, window.height},
                    open, Placement::Kind::CentredOnScreen, [&](gui::Context& ui) {
                      edit = game_info_fields(ui, form, info);
-                     if (ImGui::IsAnyItemActive()) result.wants_keyboard = true;
+                     if (gui::is_any_item_active()) result.wants_keyboard = true;
                    });
   app.states_mut().dialogs.game_info = form;
   if (edit) app.apply_game_info(*edit);

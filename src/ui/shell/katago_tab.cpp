@@ -4,9 +4,6 @@
 // what it was launched with differs.
 #include "app/engine_setup/katago_tab.h"
 
-#include <imgui.h>
-#include <imgui_stdlib.h>
-
 #include <algorithm>
 #include <array>
 #include <optional>
@@ -23,6 +20,7 @@
 #include "i18n/render.h"
 #include "provision/gpu.h"
 #include "ui/shell/engine_setup_tabs.h"
+#include "ui/toolkit/imm.h"
 #include "ui/toolkit/theme.h"
 #include "ui/toolkit/widgets.h"
 
@@ -39,13 +37,13 @@ constexpr float CONTROLS_WIDTH = 220.0F;
 constexpr float SUMMARY_BESIDE_MIN = 120.0F;
 
 void coloured_small(gui::Context& ui, gui::Color colour, const std::string& text) {
-  ImGui::PushFont(ui.font(gui::FontRole::Small));
-  ImGui::PushStyleColor(ImGuiCol_Text, gui::to_imgui(colour));
-  ImGui::PushTextWrapPos(0.0F);
+  gui::push_font(ui.font(gui::FontRole::Small));
+  gui::push_style_color(gui::StyleColor::Text, gui::to_imgui(colour));
+  gui::push_text_wrap_pos(0.0F);
   gui::label(ui, text);
-  ImGui::PopTextWrapPos();
-  ImGui::PopStyleColor();
-  ImGui::PopFont();
+  gui::pop_text_wrap_pos();
+  gui::pop_style_color();
+  gui::pop_font();
 }
 
 // The editor of the option's kind over the value text; true when the user changed it.
@@ -55,19 +53,19 @@ bool value_editor(gui::Context& ui, const ko::KatagoOption& option, const std::s
       overloaded{
           [&](const ko::Integer& k) {
             std::int64_t v = es::integer_shown(text, k);
-            ImGui::SetNextItemWidth(160.0F);
-            const bool changed = ImGui::DragScalar("##value", ImGuiDataType_S64, &v, 1.0F, &k.min,
-                                                   &k.max, "%lld", ImGuiSliderFlags_AlwaysClamp);
+            gui::set_next_item_width(160.0F);
+            const bool changed = gui::drag_scalar("##value", gui::DataType::S64, &v, 1.0F, &k.min,
+                                                  &k.max, "%lld", gui::SliderFlags::AlwaysClamp);
             gui::record_last_item(ui, gui::Role::TextField, name, true, true, std::to_string(v));
             if (changed) text = std::to_string(std::clamp(v, k.min, k.max));
             return changed;
           },
           [&](const ko::Float& k) {
             double v = es::float_shown(text, k);
-            ImGui::SetNextItemWidth(160.0F);
+            gui::set_next_item_width(160.0F);
             const bool changed =
-                ImGui::DragScalar("##value", ImGuiDataType_Double, &v, 0.01F, &k.min, &k.max,
-                                  "%.4g", ImGuiSliderFlags_AlwaysClamp);
+                gui::drag_scalar("##value", gui::DataType::Double, &v, 0.01F, &k.min, &k.max,
+                                 "%.4g", gui::SliderFlags::AlwaysClamp);
             gui::record_last_item(ui, gui::Role::TextField, name, true, true, ko::float_text(v, k));
             if (changed) text = ko::float_text(v, k);
             return changed;
@@ -76,7 +74,7 @@ bool value_editor(gui::Context& ui, const ko::KatagoOption& option, const std::s
             bool v = es::bool_shown(text);
             const std::string label =
                 i18n::tr(v ? "settings-katago-on" : "settings-katago-off") + "##value";
-            const bool changed = ImGui::Checkbox(label.c_str(), &v);
+            const bool changed = gui::plain_checkbox(label.c_str(), &v);
             gui::record_last_item(ui, gui::Role::CheckBox, name, true, true,
                                   v ? "checked" : "unchecked");
             if (changed) text = v ? "true" : "false";
@@ -84,24 +82,24 @@ bool value_editor(gui::Context& ui, const ko::KatagoOption& option, const std::s
           },
           [&](const ko::Choice& k) {
             bool changed = false;
-            ImGui::SetNextItemWidth(160.0F);
+            gui::set_next_item_width(160.0F);
             const std::string id = "##katago_choice_" + std::string(option.key);
-            if (ImGui::BeginCombo(id.c_str(), text.c_str())) {
+            if (gui::begin_combo(id.c_str(), text.c_str())) {
               for (auto c : k.choices) {
                 const std::string choice(c);
-                if (ImGui::Selectable(choice.c_str(), choice == text) && choice != text) {
+                if (gui::selectable(choice.c_str(), choice == text) && choice != text) {
                   text = choice;
                   changed = true;
                 }
               }
-              ImGui::EndCombo();
+              gui::end_combo();
             }
             gui::record_last_item(ui, gui::Role::ComboBox, name, true, true, text);
             return changed;
           },
           [&](const ko::Text&) {
-            ImGui::SetNextItemWidth(160.0F);
-            const bool changed = ImGui::InputTextWithHint("##value", words.c_str(), &text);
+            gui::set_next_item_width(160.0F);
+            const bool changed = gui::input_text_with_hint("##value", words.c_str(), &text);
             gui::record_last_item(ui, gui::Role::TextField, name, true, true, text);
             return changed;
           },
@@ -116,51 +114,51 @@ void option_row(gui::Context& ui, const ko::KatagoOption& option, settings::Stri
   const std::string words = es::default_words(option);
   const auto found = map.find(key);
   const bool set = found != map.end();
-  ImGui::PushID(key.c_str());
-  ImGui::TableNextRow();
+  gui::push_id(key.c_str());
+  gui::table_next_row();
   // Name cell: the name with when it applies, then the key and the summary.
-  ImGui::TableNextColumn();
-  const float cell_left = ImGui::GetCursorScreenPos().x;
-  ImGui::PushTextWrapPos(ImGui::GetCursorPosX() + NAME_WIDTH);
-  ImGui::PushFont(ui.font(gui::FontRole::Strong));
+  gui::table_next_column();
+  const float cell_left = gui::cursor_screen_pos().x;
+  gui::push_text_wrap_pos(gui::cursor_pos_x() + NAME_WIDTH);
+  gui::push_font(ui.font(gui::FontRole::Strong));
   gui::label(ui, texts.name);
-  ImGui::PopFont();
-  ImGui::SameLine();
+  gui::pop_font();
+  gui::same_line();
   gui::weak_label(ui,
                   i18n::tr(option.route == ko::OptionRoute::Launch ? "settings-katago-when-launch"
                                                                    : "settings-katago-when-query"));
-  ImGui::PushFont(ui.font(gui::FontRole::Mono));
+  gui::push_font(ui.font(gui::FontRole::Mono));
   gui::label(ui, key);
-  ImGui::PopFont();
+  gui::pop_font();
   // The summary goes beside a short key; beside a long one it would be wrapped a word (or, in
   // languages written without spaces, a character) a line, so it goes under it.
-  if (cell_left + NAME_WIDTH - ImGui::GetItemRectMax().x >= SUMMARY_BESIDE_MIN) ImGui::SameLine();
+  if (cell_left + NAME_WIDTH - gui::item_rect_max().x >= SUMMARY_BESIDE_MIN) gui::same_line();
   gui::weak_label(ui, texts.summary);
-  ImGui::PopTextWrapPos();
+  gui::pop_text_wrap_pos();
 
   // Controls cell.
-  ImGui::TableNextColumn();
+  gui::table_next_column();
   if (ko::is_written_by_program(option.key)) {
-    ImGui::BeginDisabled();
+    gui::begin_disabled();
     coloured_small(ui, colours.weak_text, words);
-    ImGui::EndDisabled();
+    gui::end_disabled();
     if (set) coloured_small(ui, colours.warning, i18n::tr("settings-katago-not-passed"));
   } else {
-    if (!applies) ImGui::BeginDisabled();
+    if (!applies) gui::begin_disabled();
     if (es::offers_set(option, set)) {
       // Set, and beside it the words for what decides the default.
       if (gui::button(ui, i18n::tr("settings-katago-set"), applies))
         map.insert_or_assign(key, ko::starting_value(option));
-      ImGui::SameLine();
-      ImGui::PushTextWrapPos(0.0F);
+      gui::same_line();
+      gui::push_text_wrap_pos(0.0F);
       gui::weak_label(ui, words);
-      ImGui::PopTextWrapPos();
+      gui::pop_text_wrap_pos();
     } else {
       std::string text = set ? found->second : ko::starting_value(option);
       if (value_editor(ui, option, texts.name, words, text) && applies)
         es::store_edit(map, option, std::move(text));
     }
-    if (!applies) ImGui::EndDisabled();
+    if (!applies) gui::end_disabled();
     if (const auto it = map.find(key); it != map.end()) {
       if (auto checked = ko::check_value(option, it->second); !checked)
         coloured_small(ui, colours.warning, es::must_be_text(checked.error()));
@@ -168,22 +166,22 @@ void option_row(gui::Context& ui, const ko::KatagoOption& option, settings::Stri
   }
 
   // Reset cell.
-  ImGui::TableNextColumn();
+  gui::table_next_column();
   if (map.contains(key)) {
     if (gui::button(ui, i18n::tr("settings-katago-reset"))) map.erase(key);
-    if (ImGui::IsItemHovered()) {
+    if (gui::is_item_hovered()) {
       if (texts.default_value)
-        ImGui::SetTooltip("%s\n%s", i18n::tr("settings-katago-reset-tooltip-words").c_str(),
-                          texts.default_value->c_str());
+        gui::set_tooltip("%s\n%s", i18n::tr("settings-katago-reset-tooltip-words").c_str(),
+                         texts.default_value->c_str());
       else
-        ImGui::SetTooltip(
+        gui::set_tooltip(
             "%s",
             i18n::tr("settings-katago-reset-tooltip", {{"default", option.default_text}}).c_str());
     }
   } else {
-    ImGui::TextUnformatted("");
+    gui::text_unformatted("");
   }
-  ImGui::PopID();
+  gui::pop_id();
 }
 
 }  // namespace
@@ -198,26 +196,26 @@ namespace {
 void route_block(gui::Context& ui, ko::OptionRoute route, settings::StringMap& map,
                  const gui::ThemeColors& colours) {
   const char* route_id = route == ko::OptionRoute::Launch ? "launch" : "query";
-  ImGui::PushID(route_id);
+  gui::push_id(route_id);
   std::optional<std::string> removal;
   for (const auto& key : es::other_keys_of_route(map, route)) {
-    ImGui::PushID(key.c_str());
-    ImGui::PushFont(ui.font(gui::FontRole::Mono));
+    gui::push_id(key.c_str());
+    gui::push_font(ui.font(gui::FontRole::Mono));
     gui::label(ui, key);
-    ImGui::PopFont();
-    ImGui::SameLine();
-    ImGui::SetNextItemWidth(140.0F);
-    ImGui::InputText("##value", &map[key]);
+    gui::pop_font();
+    gui::same_line();
+    gui::set_next_item_width(140.0F);
+    gui::input_text("##value", &map[key]);
     gui::record_last_item(ui, gui::Role::TextField, key, true, true, map[key]);
-    ImGui::SameLine();
+    gui::same_line();
     if (gui::button(ui, i18n::tr("settings-katago-remove-key"))) removal = key;
     if (!ko::is_passable_key(route, key)) {
-      ImGui::SameLine();
-      ImGui::PushStyleColor(ImGuiCol_Text, gui::to_imgui(colours.warning));
+      gui::same_line();
+      gui::push_style_color(gui::StyleColor::Text, gui::to_imgui(colours.warning));
       gui::label(ui, i18n::tr("settings-katago-not-passed"));
-      ImGui::PopStyleColor();
+      gui::pop_style_color();
     }
-    ImGui::PopID();
+    gui::pop_id();
   }
   if (removal) map.erase(*removal);
 
@@ -227,22 +225,22 @@ void route_block(gui::Context& ui, ko::OptionRoute route, settings::StringMap& m
   const auto pending_id = gui::id(gui::id("katago_new_option"), route_id);
   Pending pending;
   if (const auto* kept = ui.memory().get<Pending>(pending_id)) pending = *kept;
-  ImGui::SetNextItemWidth(200.0F);
+  gui::set_next_item_width(200.0F);
   const std::string key_hint = i18n::tr("settings-katago-new-key-hint");
-  ImGui::InputTextWithHint("##new_key", key_hint.c_str(), &pending.key);
+  gui::input_text_with_hint("##new_key", key_hint.c_str(), &pending.key);
   gui::record_last_item(ui, gui::Role::TextField, key_hint, true, true, pending.key);
-  ImGui::SameLine();
-  ImGui::SetNextItemWidth(100.0F);
+  gui::same_line();
+  gui::set_next_item_width(100.0F);
   const std::string value_hint = i18n::tr("settings-katago-new-value-hint");
-  ImGui::InputTextWithHint("##new_value", value_hint.c_str(), &pending.value);
+  gui::input_text_with_hint("##new_value", value_hint.c_str(), &pending.value);
   gui::record_last_item(ui, gui::Role::TextField, value_hint, true, true, pending.value);
-  ImGui::SameLine();
+  gui::same_line();
   if (gui::button(ui, i18n::tr("settings-katago-add"),
                   es::can_add(route, pending.key, pending.value)) &&
       es::add_key(map, route, pending.key, pending.value))
     pending = {};
   ui.memory().put(pending_id, std::move(pending));
-  ImGui::PopID();
+  gui::pop_id();
 }
 
 }  // namespace
@@ -250,26 +248,26 @@ void route_block(gui::Context& ui, ko::OptionRoute route, settings::StringMap& m
 bool katago_tab(gui::Context& ui, app::App& app, bool apply_lit) {
   const auto colours = gui::theme_colors(ui);
   const bool apply = gui::button(ui, i18n::tr("wizard-apply"), apply_lit);
-  if (ImGui::IsItemHovered(ImGuiHoveredFlags_AllowWhenDisabled))
-    ImGui::SetTooltip("%s", i18n::tr("wizard-apply.tooltip").c_str());
-  ImGui::BeginChild("katago_tab_body", {0, 0}, false);
-  ImGui::PushTextWrapPos(0.0F);
+  if (gui::is_item_hovered(gui::HoveredFlags::AllowWhenDisabled))
+    gui::set_tooltip("%s", i18n::tr("wizard-apply.tooltip").c_str());
+  gui::begin_child("katago_tab_body", {0, 0}, false);
+  gui::push_text_wrap_pos(0.0F);
   gui::label(ui, i18n::tr("settings-katago-intro"));
-  ImGui::PopTextWrapPos();
-  ImGui::Dummy({0, 6});
+  gui::pop_text_wrap_pos();
+  gui::dummy({0, 6});
 
   const auto search_id = gui::id("katago_search");
   std::string search;
   if (const auto* kept = ui.memory().get<std::string>(search_id)) search = *kept;
   const std::string search_label = i18n::tr("settings-katago-search-label");
   gui::label(ui, search_label);
-  ImGui::SameLine();
-  ImGui::SetNextItemWidth(-1.0F);
+  gui::same_line();
+  gui::set_next_item_width(-1.0F);
   const std::string hint = i18n::tr("settings-katago-search-hint");
-  ImGui::InputTextWithHint("##katago_search", hint.c_str(), &search);
+  gui::input_text_with_hint("##katago_search", hint.c_str(), &search);
   gui::record_last_item(ui, gui::Role::TextField, search_label, true, true, search);
   ui.memory().put(search_id, search);
-  ImGui::Dummy({0, 4});
+  gui::dummy({0, 4});
 
   const auto words = es::search_words(search);
   settings::EngineSection engine = app.view().settings().engine;
@@ -294,51 +292,51 @@ bool katago_tab(gui::Context& ui, app::App& app, bool apply_lit) {
     const std::string heading =
         es::section_heading(section, set) + "###katago_section_" + std::to_string(s);
     const auto& scene_section = app.view().states().engine_setup_window.scene_open_section;
-    if (!words.empty() || scene_section == s) ImGui::SetNextItemOpen(true);
-    if (scene_section && *scene_section != s && words.empty()) ImGui::SetNextItemOpen(false);
-    const bool open = ImGui::CollapsingHeader(heading.c_str());
+    if (!words.empty() || scene_section == s) gui::set_next_item_open(true);
+    if (scene_section && *scene_section != s && words.empty()) gui::set_next_item_open(false);
+    const bool open = gui::collapsing_header(heading.c_str());
     gui::record_last_item(ui, gui::Role::Heading, es::section_heading(section, set), true, true,
                           open ? "open" : "closed");
     if (!open) continue;
     if (why) {
-      ImGui::PushStyleColor(ImGuiCol_Text, gui::to_imgui(colours.warning));
+      gui::push_style_color(gui::StyleColor::Text, gui::to_imgui(colours.warning));
       gui::label(ui, es::unavailable_text(*why));
-      ImGui::PopStyleColor();
+      gui::pop_style_color();
     }
-    ImGui::PushStyleVar(ImGuiStyleVar_CellPadding, {6.0F, 4.0F});
+    gui::push_style_var(gui::StyleVar::CellPadding, {6.0F, 4.0F});
     const std::string grid = "katago_rows_" + std::to_string(s);
-    if (ImGui::BeginTable(grid.c_str(), 3, ImGuiTableFlags_SizingFixedFit)) {
-      ImGui::TableSetupColumn("name", ImGuiTableColumnFlags_WidthFixed, NAME_WIDTH);
-      ImGui::TableSetupColumn("controls", ImGuiTableColumnFlags_WidthFixed, CONTROLS_WIDTH);
-      ImGui::TableSetupColumn("reset");
+    if (gui::begin_table(grid.c_str(), 3, gui::TableFlags::SizingFixedFit)) {
+      gui::table_setup_column("name", gui::TableColumnFlags::WidthFixed, NAME_WIDTH);
+      gui::table_setup_column("controls", gui::TableColumnFlags::WidthFixed, CONTROLS_WIDTH);
+      gui::table_setup_column("reset");
       for (const auto* o : matches)
         option_row(ui, *o, es::route_map(engine, o->route), !why, colours);
-      ImGui::EndTable();
+      gui::end_table();
     }
-    ImGui::PopStyleVar();
+    gui::pop_style_var();
   }
   if (!any) gui::weak_label(ui, i18n::tr("settings-katago-no-match"));
-  ImGui::Dummy({0, 8});
+  gui::dummy({0, 8});
   const std::string other = i18n::tr("settings-katago-other-heading") + "###katago_other";
-  if (ImGui::CollapsingHeader(other.c_str())) {
+  if (gui::collapsing_header(other.c_str())) {
     gui::record_last_item(ui, gui::Role::Heading, i18n::tr("settings-katago-other-heading"), true,
                           true, "open");
     coloured_small(ui, colours.weak_text, i18n::tr("settings-katago-other-hint"));
-    ImGui::Dummy({0, 4});
-    ImGui::PushFont(ui.font(gui::FontRole::Strong));
+    gui::dummy({0, 4});
+    gui::push_font(ui.font(gui::FontRole::Strong));
     gui::label(ui, i18n::tr("settings-katago-read-launch"));
-    ImGui::PopFont();
+    gui::pop_font();
     route_block(ui, ko::OptionRoute::Launch, engine.launch_options, colours);
-    ImGui::Dummy({0, 6});
-    ImGui::PushFont(ui.font(gui::FontRole::Strong));
+    gui::dummy({0, 6});
+    gui::push_font(ui.font(gui::FontRole::Strong));
     gui::label(ui, i18n::tr("settings-katago-sent-query"));
-    ImGui::PopFont();
+    gui::pop_font();
     route_block(ui, ko::OptionRoute::Query, engine.query_options, colours);
   } else {
     gui::record_last_item(ui, gui::Role::Heading, i18n::tr("settings-katago-other-heading"), true,
                           true, "closed");
   }
-  ImGui::EndChild();
+  gui::end_child();
   if (engine.launch_options != app.view().settings().engine.launch_options ||
       engine.query_options != app.view().settings().engine.query_options)
     app.change_settings([&](settings::Settings& s) {

@@ -1,7 +1,5 @@
 // The notices in the bottom right corner, over the areas; a clicked button's payload is carried
 // out after the cards are drawn.
-#include <imgui.h>
-
 #include "app/core/area_layouts.h"
 #include "app/core/states.h"
 #include "app/settings_form/pages.h"
@@ -9,6 +7,7 @@
 #include "ui/shell/passes.h"
 #include "ui/status/app_status.h"
 #include "ui/status/draw/status_draw.h"
+#include "ui/toolkit/imm.h"
 
 namespace tavro::shell::passes {
 
@@ -18,7 +17,7 @@ void notices(FrameScope& scope) {
   // The App's own list (not a const object): this panel is the one place that changes it besides
   // the posts, by expiry, the pointer resting on a card and the cards' buttons.
   auto& list = const_cast<notices::Notices&>(app.view().notices());
-  auto clicked = status::draw::toasts_ui(scope.ui, list, ImGui::GetTime());
+  auto clicked = status::draw::toasts_ui(scope.ui, list, gui::elapsed_seconds());
   for (auto& target : clicked) {
     std::visit(overloaded{
                    [&](const notices::notice_target::Command& c) { app.perform(c.action); },

@@ -1,9 +1,8 @@
 // The 3-point analysis progress strip right under the menu bar; the areas start below it.
-#include <imgui.h>
-
 #include "ui/shell/passes.h"
 #include "ui/status/app_status.h"
 #include "ui/status/draw/status_draw.h"
+#include "ui/toolkit/imm.h"
 
 namespace tavro::shell::passes {
 
@@ -14,8 +13,8 @@ void progress_strip(FrameScope& scope) {
   const auto& display = app.view().settings().display;
   const status::draw::StripLook look{static_cast<std::uint8_t>(display.animation_style),
                                      display.animations};
-  const ImGuiViewport* vp = ImGui::GetMainViewport();
-  status::draw::progress_strip(scope.ui, vp->Pos.x, vp->Size.x, figures.busy, figures.continuous,
+  const gui::Viewport vp = gui::main_viewport();
+  status::draw::progress_strip(scope.ui, vp.pos.x, vp.size.x, figures.busy, figures.continuous,
                                figures.done, figures.total, figures.fraction, look);
 }
 

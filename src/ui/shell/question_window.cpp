@@ -1,11 +1,10 @@
 #include "ui/shell/question_window.h"
 
-#include <imgui.h>
-
 #include <algorithm>
 #include <cmath>
 #include <string>
 
+#include "ui/toolkit/imm.h"
 #include "ui/toolkit/popups.h"
 #include "ui/toolkit/widgets.h"
 
@@ -18,26 +17,26 @@ constexpr float BACKDROP_ALPHA = 100.0F / 255.0F;
 ModalResponse show(gui::Context& ui, std::string_view question_id,
                    const std::function<void(gui::Context&)>& body) {
   const std::string name = "question###question " + std::string(question_id);
-  const ImGuiID popup = ImGui::GetID(name.c_str());
-  if (!ImGui::IsPopupOpen(name.c_str())) {
+  const gui::Id popup = gui::scoped_id(name.c_str());
+  if (!gui::is_popup_open(name.c_str())) {
     // Another question (or modal) holds the screen: this one waits until it is answered. Opening
     // it now would replace the other, and the two would take turns, neither ever drawn.
     if (ui.modal_open()) return ModalResponse{};
-    ImGui::OpenPopup(name.c_str());
+    gui::open_popup(name.c_str());
   }
-  const ImGuiViewport* view = ImGui::GetMainViewport();
-  ImGui::SetNextWindowPos({view->Pos.x + view->Size.x * 0.5F, view->Pos.y + view->Size.y * 0.5F},
-                          ImGuiCond_Always, {0.5F, 0.5F});
-  ImGui::PushStyleColor(ImGuiCol_ModalWindowDimBg, ImVec4(0, 0, 0, BACKDROP_ALPHA));
-  if (ImGui::BeginPopupModal(name.c_str(), nullptr,
-                             ImGuiWindowFlags_AlwaysAutoResize | ImGuiWindowFlags_NoTitleBar |
-                                 ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoSavedSettings)) {
-    ImGui::PushTextWrapPos(ImGui::GetCursorPosX() + WIDTH);
+  const gui::Viewport view = gui::main_viewport();
+  gui::set_next_window_pos({view.pos.x + view.size.x * 0.5F, view.pos.y + view.size.y * 0.5F},
+                           gui::Cond::Always, {0.5F, 0.5F});
+  gui::push_style_color(gui::StyleColor::ModalWindowDimBg, gui::Vec4(0, 0, 0, BACKDROP_ALPHA));
+  if (gui::begin_popup_modal(name.c_str(), nullptr,
+                             gui::WindowFlags::AlwaysAutoResize | gui::WindowFlags::NoTitleBar |
+                                 gui::WindowFlags::NoMove | gui::WindowFlags::NoSavedSettings)) {
+    gui::push_text_wrap_pos(gui::cursor_pos_x() + WIDTH);
     body(ui);
-    ImGui::PopTextWrapPos();
-    ImGui::EndPopup();
+    gui::pop_text_wrap_pos();
+    gui::end_popup();
   }
-  ImGui::PopStyleColor();
+  gui::pop_style_color();
   ModalResponse response;
   const auto open = ui.open_popups();
   const auto at = std::find(open.begin(), open.end(), static_cast<gui::Id>(popup));
@@ -50,7 +49,7 @@ ModalResponse show(gui::Context& ui, std::string_view question_id,
 
 void close_if_open(std::string_view question_id) {
   const std::string name = "question###question " + std::string(question_id);
-  gui::close_popup(ImGui::GetID(name.c_str()));
+  gui::close_popup(gui::scoped_id(name.c_str()));
 }
 
 dialogs::QuestionKey keys(gui::Context& ui) {
@@ -64,29 +63,29 @@ dialogs::KeyContext key_context(const gui::Context& ui, const ModalResponse& mod
 }
 
 void heading(gui::Context& ui, std::string_view title) {
-  ImFont* strong = ui.font(gui::FontRole::Strong);
-  if (strong != nullptr) ImGui::PushFont(strong);
+  gui::Font* strong = ui.font(gui::FontRole::Strong);
+  if (strong != nullptr) gui::push_font(strong);
   gui::label(ui, title);
-  if (strong != nullptr) ImGui::PopFont();
-  ImGui::Dummy({question_window::WIDTH, 4.0F});
+  if (strong != nullptr) gui::pop_font();
+  gui::dummy({question_window::WIDTH, 4.0F});
 }
 
 void lines(gui::Context& ui, std::string_view text) {
-  ImGui::TextWrapped("%.*s", static_cast<int>(text.size()), text.data());
+  gui::text_wrapped("%.*s", static_cast<int>(text.size()), text.data());
   gui::record_last_item(ui, gui::Role::Label, text, false, true);
 }
 
 void busy_line(gui::Context& ui, std::string_view text) {
   // A turning arc the height of a text line (the toolkit has no spinner of its own).
-  const float size = ImGui::GetTextLineHeight();
-  const ImVec2 at = ImGui::GetCursorScreenPos();
-  ImGui::Dummy({size, size});
-  const ImVec2 centre{at.x + size * 0.5F, at.y + size * 0.5F};
-  const auto start = static_cast<float>(std::fmod(ImGui::GetTime() * 6.0, 2.0 * 3.14159265));
-  ImDrawList* draw = ImGui::GetWindowDrawList();
-  draw->PathArcTo(centre, size * 0.4F, start, start + 4.2F, 16);
-  draw->PathStroke(ImGui::GetColorU32(ImGuiCol_Text), 0, size * 0.12F);
-  ImGui::SameLine();
+  const float size = gui::text_line_height();
+  const gui::Vec2 at = gui::cursor_screen_pos();
+  gui::dummy({size, size});
+  const gui::Vec2 centre{at.x + size * 0.5F, at.y + size * 0.5F};
+  const auto start = static_cast<float>(std::fmod(gui::elapsed_seconds() * 6.0, 2.0 * 3.14159265));
+  gui::DrawList draw = gui::window_draw_list();
+  draw.path_arc_to(centre, size * 0.4F, start, start + 4.2F, 16);
+  draw.path_stroke(gui::color_u32(gui::StyleColor::Text), gui::DrawFlags::None, size * 0.12F);
+  gui::same_line();
   gui::label(ui, text);
 }
 

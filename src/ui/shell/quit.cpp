@@ -1,7 +1,5 @@
 // The quit flow's frame step and its question: asked while the quit state says so, with the
 // saving form (a spinner) while the save of Save and quit is written.
-#include <imgui.h>
-
 #include <chrono>
 #include <string>
 
@@ -11,6 +9,7 @@
 #include "i18n/localizer.h"
 #include "ui/shell/passes.h"
 #include "ui/shell/question_window.h"
+#include "ui/toolkit/imm.h"
 #include "ui/widgets/dialog_buttons.h"
 
 namespace tavro::shell::passes {
@@ -48,7 +47,7 @@ void quit(FrameScope& scope) {
   const auto modal = question_window::show(scope.ui, QUESTION_ID, [&](gui::Context& q) {
     question_window::heading(q, title);
     question_window::lines(q, first);
-    ImGui::Dummy({0, 6});
+    gui::dummy({0, 6});
     const auto row = db::show(q, {i18n::tr("files-quit-save"), true, false},
                               {{i18n::tr("files-quit-discard"), true, true}},
                               {i18n::tr("files-quit-cancel"), true, false});

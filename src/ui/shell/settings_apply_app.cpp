@@ -1,13 +1,12 @@
 #include "ui/shell/settings_apply_app.h"
 
-#include <imgui.h>
-
 #include "app/core/app.h"
 #include "i18n/coordinates.h"
 #include "i18n/localizer.h"
 #include "ui/fonts/fonts.h"
 #include "ui/frame/queries.h"
 #include "ui/frame/settings_apply.h"
+#include "ui/toolkit/imm.h"
 
 namespace tavro::shell {
 
@@ -21,10 +20,10 @@ void apply_at_start(gui::Context& ui, const std::optional<std::filesystem::path>
   i18n::coordinates::set_style_setting(settings.display.coordinates);
   {
     // The interface zooms through the settings only (View › Zoom In and its keys).
-    ImGuiContext* previous = ImGui::GetCurrentContext();
+    auto* previous = gui::current_context();
     ui.make_current();
-    ImGui::GetIO().FontAllowUserScaling = false;
-    if (previous != nullptr) ImGui::SetCurrentContext(previous);
+    gui::io().set_font_allow_user_scaling(false);
+    if (previous != nullptr) gui::set_current_context(previous);
   }
   apply_interface(settings, ui);
 }

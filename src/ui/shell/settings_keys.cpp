@@ -1,9 +1,7 @@
 // The Shortcuts tab of the Settings window: the preset, Reset all, the search, the table of every
 // command's keys with where they come from, and the recording dialog that a double click on a
 // row opens.
-#include <imgui.h>
-#include <imgui_stdlib.h>
-
+#include <cfloat>
 #include <string>
 #include <vector>
 
@@ -16,6 +14,7 @@
 #include "ui/shell/settings_pages.h"
 #include "ui/toolkit/color.h"
 #include "ui/toolkit/ids.h"
+#include "ui/toolkit/imm.h"
 #include "ui/toolkit/theme.h"
 #include "ui/toolkit/widgets.h"
 #include "ui/widgets/dialog_buttons.h"
@@ -64,67 +63,67 @@ float chord_caps(gui::Context& ui, const keymap::KeyChord& chord, float left, fl
 // The recording dialog over the whole window; it closes in the frame the recording ends.
 void record_dialog(gui::Context& ui, sw::Recording& r, const keymap::Keymap& keymap) {
   const bool ending = r.cancel || r.accept;
-  if (!ending) ImGui::OpenPopup("keys_record");
-  ImGui::SetNextWindowSize({400, 0});
-  ImGui::PushStyleColor(ImGuiCol_ModalWindowDimBg, ImVec4{0, 0, 0, 100 / 255.0F});
-  if (ImGui::BeginPopupModal("keys_record", nullptr,
-                             ImGuiWindowFlags_NoTitleBar | ImGuiWindowFlags_AlwaysAutoResize)) {
+  if (!ending) gui::open_popup("keys_record");
+  gui::set_next_window_size({400, 0});
+  gui::push_style_color(gui::StyleColor::ModalWindowDimBg, gui::Vec4{0, 0, 0, 100 / 255.0F});
+  if (gui::begin_popup_modal("keys_record", nullptr,
+                             gui::WindowFlags::NoTitleBar | gui::WindowFlags::AlwaysAutoResize)) {
     gui::label(ui, command_name(r.action));
     gui::label(ui, i18n::tr("settings-keys-record-instructions"));
-    ImGui::Dummy({0, 8});
-    ImGui::BeginChild("keys_box", {0, 34}, true,
-                      ImGuiWindowFlags_NoScrollbar | ImGuiWindowFlags_NoScrollWithMouse);
+    gui::dummy({0, 8});
+    gui::begin_child("keys_box", {0, 34}, true,
+                     gui::WindowFlags::NoScrollbar | gui::WindowFlags::NoScrollWithMouse);
     if (r.chord) {
-      const ImVec2 a = ImGui::GetWindowPos();
+      const gui::Vec2 a = gui::window_pos();
       chord_caps(ui, *r.chord, a.x + 12.0F, a.y + 17.0F);
       gui::record_last_item(ui, gui::Role::Label, keymap::binding_text(*r.chord, false), false,
                             true);
     } else {
-      ImGui::AlignTextToFramePadding();
+      gui::align_text_to_frame_padding();
       gui::label(ui, i18n::tr("settings-keys-waiting"));
     }
-    ImGui::EndChild();
-    ImGui::Dummy({0, 6});
+    gui::end_child();
+    gui::dummy({0, 6});
     if (r.chord) {
       const auto others = sw::conflicting_actions(keymap, r.action, *r.chord);
       if (!others.empty()) {
         std::vector<std::string> names;
         for (auto a : others) names.push_back(command_name(a));
         const auto v = gui::to_imgui_vec(gui::theme_colors(ui).warning);
-        ImGui::PushStyleColor(ImGuiCol_Text, ImVec4{v[0], v[1], v[2], v[3]});
-        ImGui::PushTextWrapPos(0.0F);
+        gui::push_style_color(gui::StyleColor::Text, gui::Vec4{v[0], v[1], v[2], v[3]});
+        gui::push_text_wrap_pos(0.0F);
         gui::label(ui, i18n::tr("settings-keys-conflict", {{"names", i18n::render::list(names)}}));
-        ImGui::PopTextWrapPos();
-        ImGui::PopStyleColor();
+        gui::pop_text_wrap_pos();
+        gui::pop_style_color();
       }
     }
-    ImGui::Dummy({0, 6});
+    gui::dummy({0, 6});
     gui::weak_label(ui, i18n::tr("settings-keys-record-hint"));
     const auto row = panels::dialog_buttons::show(
         ui, {i18n::tr("settings-keys-accept"), r.chord.has_value(), false}, {},
         {i18n::tr("settings-keys-cancel"), true, false});
     if (row.primary.clicked) r.accept = true;
     if (row.cancel.clicked) r.cancel = true;
-    if (ending || r.cancel || r.accept) ImGui::CloseCurrentPopup();
-    ImGui::EndPopup();
+    if (ending || r.cancel || r.accept) gui::close_current_popup();
+    gui::end_popup();
   }
-  ImGui::PopStyleColor();
+  gui::pop_style_color();
 }
 
 // Paints a chord as key caps from `left`, centred on `centre_y`; the width painted.
 float chord_caps(gui::Context& ui, const keymap::KeyChord& chord, float left, float centre_y) {
-  ImDrawList* dl = ImGui::GetWindowDrawList();
-  ImFont* font = ImGui::GetFont();
+  gui::DrawList dl = gui::window_draw_list();
+  gui::Font* font = gui::current_font();
   const float z = ui.zoom();
   const float size = 12.0F * z;
   float x = left;
   for (const auto& part : sw::key_caps(chord, false)) {
-    const ImVec2 t = font->CalcTextSizeA(size, FLT_MAX, 0.0F, part.c_str());
-    const ImVec2 a{x, centre_y - (t.y + 4.0F * z) / 2};
-    const ImVec2 b{x + t.x + 10.0F * z, a.y + t.y + 4.0F * z};
-    dl->AddRectFilled(a, b, IM_COL32(62, 62, 62, 255), 3.0F * z);
-    dl->AddRect(a, b, IM_COL32(96, 96, 96, 255), 3.0F * z);
-    dl->AddText(font, size, {a.x + 5.0F * z, a.y + 2.0F * z}, IM_COL32(225, 225, 225, 255),
+    const gui::Vec2 t = gui::font_calc_text_size(font, size, FLT_MAX, 0.0F, part.c_str());
+    const gui::Vec2 a{x, centre_y - (t.y + 4.0F * z) / 2};
+    const gui::Vec2 b{x + t.x + 10.0F * z, a.y + t.y + 4.0F * z};
+    dl.add_rect_filled(a, b, gui::packed_color(62, 62, 62, 255), 3.0F * z);
+    dl.add_rect(a, b, gui::packed_color(96, 96, 96, 255), 3.0F * z);
+    dl.add_text(font, size, {a.x + 5.0F * z, a.y + 2.0F * z}, gui::packed_color(225, 225, 225, 255),
                 part.c_str());
     x = b.x + 3.0F * z;
   }
@@ -135,15 +134,15 @@ float chord_caps(gui::Context& ui, const keymap::KeyChord& chord, float left, fl
 std::optional<sw::RowRequest> row_menu(gui::Context& ui, const keymap::Keymap& keymap,
                                        const keymap::ShortcutRow& row) {
   std::optional<sw::RowRequest> asked;
-  ImGui::Dummy({190.0F * ui.zoom(), 0});
+  gui::dummy({190.0F * ui.zoom(), 0});
   for (const auto entry : sw::row_menu_entries(row.chord.has_value())) {
     if (entry == sw::RowMenuEntry::Separator) {
-      ImGui::Separator();
+      gui::separator();
       continue;
     }
     const bool enabled = entry != sw::RowMenuEntry::Reset || !keymap.matches_preset(row.action);
     const std::string label = i18n::tr(sw::row_menu_message(entry));
-    if (ImGui::MenuItem(label.c_str(), nullptr, false, enabled))
+    if (gui::menu_item(label.c_str(), nullptr, false, enabled))
       asked = sw::row_menu_request(entry, row.action, row.chord, false);
     gui::record_last_item(ui, gui::Role::MenuItem, label, true, enabled);
   }
@@ -154,31 +153,31 @@ std::optional<sw::RowRequest> row_menu(gui::Context& ui, const keymap::Keymap& k
 void preset_rows(gui::Context& ui, settings::Settings& s) {
   auto& memory = ui.memory();
   const auto preset = keymap::preset_or_default(s.keys.preset);
-  ImGui::AlignTextToFramePadding();
+  gui::align_text_to_frame_padding();
   gui::label(ui, i18n::tr("settings-keys-preset-label"));
-  ImGui::SameLine();
-  ImGui::SetNextItemWidth(200.0F);
+  gui::same_line();
+  gui::set_next_item_width(200.0F);
   const std::string preset_shown(keymap::preset_name(preset));
-  if (ImGui::BeginCombo("##settings_keys_preset", preset_shown.c_str())) {
+  if (gui::begin_combo("##settings_keys_preset", preset_shown.c_str())) {
     for (const auto p : keymap::ALL_PRESETS) {
       const std::string name(keymap::preset_name(p));
-      if (ImGui::Selectable(name.c_str(), p == preset) && p != preset)
+      if (gui::selectable(name.c_str(), p == preset) && p != preset)
         s.keys.preset = std::string(keymap::preset_id(p));
     }
-    ImGui::EndCombo();
+    gui::end_combo();
   }
   gui::record_last_item(ui, gui::Role::ComboBox, i18n::tr("settings-keys-preset-label"), true, true,
                         preset_shown);
-  ImGui::SameLine();
+  gui::same_line();
   if (gui::button(ui, i18n::tr("settings-keys-reset-all"))) {
     s.keys.custom.clear();
     memory.take<KeptRecording>(gui::id(RECORDING_ID));
   }
-  if (ImGui::IsItemHovered())
-    ImGui::SetTooltip("%s", i18n::tr("settings-keys-reset-all.tooltip").c_str());
-  ImGui::PushTextWrapPos(0.0F);
+  if (gui::is_item_hovered())
+    gui::set_tooltip("%s", i18n::tr("settings-keys-reset-all.tooltip").c_str());
+  gui::push_text_wrap_pos(0.0F);
   gui::weak_label(ui, i18n::tr(keymap::preset_description_message(preset)));
-  ImGui::PopTextWrapPos();
+  gui::pop_text_wrap_pos();
 }
 
 // The search box, kept between frames; answers the query.
@@ -186,15 +185,15 @@ std::string search_row(gui::Context& ui, bool& typing) {
   auto& memory = ui.memory();
   std::string query;
   if (const auto* q = memory.get<std::string>(gui::id(SEARCH_ID))) query = *q;
-  ImGui::SetNextItemWidth(-1.0F);
-  if (ImGui::InputTextWithHint("##settings_keys_search",
-                               i18n::tr("settings-keys-search-hint").c_str(), &query))
+  gui::set_next_item_width(-1.0F);
+  if (gui::input_text_with_hint("##settings_keys_search",
+                                i18n::tr("settings-keys-search-hint").c_str(), &query))
     memory.put(gui::id(SEARCH_ID), query);
   gui::record_last_item(ui, gui::Role::TextField, i18n::tr("settings-keys-search-hint"), true, true,
                         query);
-  if (ImGui::IsItemActive()) typing = true;
-  if (ImGui::IsItemHovered())
-    ImGui::SetTooltip("%s", i18n::tr("settings-keys-search-tooltip").c_str());
+  if (gui::is_item_active()) typing = true;
+  if (gui::is_item_hovered())
+    gui::set_tooltip("%s", i18n::tr("settings-keys-search-tooltip").c_str());
   gui::weak_label(ui, i18n::tr("settings-keys-hint"));
   return query;
 }
@@ -203,66 +202,65 @@ std::string search_row(gui::Context& ui, bool& typing) {
 // edits it, its keys as caps, its menu and where its keys come from.
 void shortcut_row(gui::Context& ui, const keymap::Keymap& keymap, const keymap::ShortcutRow& row,
                   int i, std::optional<sw::RowRequest>& request) {
-  ImGui::TableNextRow();
-  ImGui::TableNextColumn();
-  ImGui::PushID(i);
+  gui::table_next_row();
+  gui::table_next_column();
+  gui::push_id(i);
   const std::string name = command_name(row.action);
-  ImGui::Selectable(name.c_str(), false,
-                    ImGuiSelectableFlags_SpanAllColumns | ImGuiSelectableFlags_AllowDoubleClick);
+  gui::selectable(name.c_str(), false,
+                  gui::SelectableFlags::SpanAllColumns | gui::SelectableFlags::AllowDoubleClick);
   gui::record_last_item(ui, gui::Role::Row, name, true, true);
-  if (ImGui::IsItemHovered() && ImGui::IsMouseDoubleClicked(ImGuiMouseButton_Left)) {
+  if (gui::is_item_hovered() && gui::is_mouse_double_clicked(gui::MouseButton::Left)) {
     request = sw::RowRequest{sw::RowRequest::Kind::Record, row.action, row.chord, {}};
   }
-  if (ImGui::IsItemHovered())
-    ImGui::SetTooltip("%s", keymap::label(row.action).description.c_str());
-  if (ImGui::BeginPopupContextItem("settings_keys_row_menu")) {
+  if (gui::is_item_hovered()) gui::set_tooltip("%s", keymap::label(row.action).description.c_str());
+  if (gui::begin_popup_context_item("settings_keys_row_menu")) {
     if (auto asked = row_menu(ui, keymap, row)) request = std::move(asked);
-    ImGui::EndPopup();
+    gui::end_popup();
   }
-  ImGui::TableNextColumn();
+  gui::table_next_column();
   if (row.chord) {
-    const ImVec2 at = ImGui::GetCursorScreenPos();
-    const float h = ImGui::GetTextLineHeight();
+    const gui::Vec2 at = gui::cursor_screen_pos();
+    const float h = gui::text_line_height();
     const float w = chord_caps(ui, *row.chord, at.x, at.y + h / 2);
-    ImGui::Dummy({w, h});
+    gui::dummy({w, h});
     gui::record_last_item(ui, gui::Role::Label, keymap::binding_text(*row.chord, false), false,
                           true);
   } else {
     gui::label(ui, "\u2014");
   }
-  ImGui::TableNextColumn();
+  gui::table_next_column();
   gui::weak_label(ui, row.menu);
-  ImGui::TableNextColumn();
+  gui::table_next_column();
   if (row.chord)
     gui::label(ui, i18n::tr(sw::from_preset(keymap.preset, row.action, *row.chord)
                                 ? "settings-keys-source-preset"
                                 : "settings-keys-source-user"));
-  ImGui::PopID();
+  gui::pop_id();
 }
 
 // The table of the commands shown (a note when none matches); what a row asked for, if anything.
 std::optional<sw::RowRequest> keys_table(gui::Context& ui, const keymap::Keymap& keymap,
                                          const std::vector<keymap::ShortcutRow>& shown) {
   std::optional<sw::RowRequest> request;
-  const ImGuiTableFlags flags = ImGuiTableFlags_RowBg | ImGuiTableFlags_ScrollY |
-                                ImGuiTableFlags_SizingStretchProp | ImGuiTableFlags_BordersInnerV;
+  const gui::TableFlags flags = gui::TableFlags::RowBg | gui::TableFlags::ScrollY |
+                                gui::TableFlags::SizingStretchProp | gui::TableFlags::BordersInnerV;
   if (shown.empty()) {
-    ImGui::Dummy({0, 6});
+    gui::dummy({0, 6});
     gui::weak_label(ui, i18n::tr("settings-keys-no-match"));
-  } else if (ImGui::BeginTable("settings_keys_table", 4, flags, {0, 320})) {
-    ImGui::TableSetupScrollFreeze(0, 1);
-    ImGui::TableSetupColumn(i18n::tr("settings-keys-column-command").c_str());
-    ImGui::TableSetupColumn(i18n::tr("settings-keys-column-keybinding").c_str());
-    ImGui::TableSetupColumn(i18n::tr("settings-keys-column-menu").c_str());
-    ImGui::TableSetupColumn(i18n::tr("settings-keys-column-source").c_str());
-    ImGui::TableHeadersRow();
-    ImGuiListClipper clipper;
-    clipper.Begin(static_cast<int>(shown.size()));
-    while (clipper.Step()) {
-      for (int i = clipper.DisplayStart; i < clipper.DisplayEnd; ++i)
+  } else if (gui::begin_table("settings_keys_table", 4, flags, {0, 320})) {
+    gui::table_setup_scroll_freeze(0, 1);
+    gui::table_setup_column(i18n::tr("settings-keys-column-command").c_str());
+    gui::table_setup_column(i18n::tr("settings-keys-column-keybinding").c_str());
+    gui::table_setup_column(i18n::tr("settings-keys-column-menu").c_str());
+    gui::table_setup_column(i18n::tr("settings-keys-column-source").c_str());
+    gui::table_headers_row();
+    gui::ListClipper clipper;
+    clipper.begin(static_cast<int>(shown.size()));
+    while (clipper.step()) {
+      for (int i = clipper.display_start(); i < clipper.display_end(); ++i)
         shortcut_row(ui, keymap, shown[static_cast<std::size_t>(i)], i, request);
     }
-    ImGui::EndTable();
+    gui::end_table();
   }
   return request;
 }
@@ -273,10 +271,10 @@ void escape_note(gui::Context& ui, const keymap::Keymap& keymap) {
     if (!b.chord || b.chord->key != keymap::Key::Escape || b.chord->alt || b.chord->ctrl ||
         b.chord->shift || b.chord->mac_cmd || b.chord->command)
       continue;
-    ImGui::Dummy({0, 6});
-    ImGui::PushTextWrapPos(0.0F);
+    gui::dummy({0, 6});
+    gui::push_text_wrap_pos(0.0F);
     gui::weak_label(ui, i18n::tr("settings-keys-escape", {{"command", command_name(b.action)}}));
-    ImGui::PopTextWrapPos();
+    gui::pop_text_wrap_pos();
     break;
   }
 }
@@ -290,7 +288,7 @@ void answer_row_request(gui::Context& ui, settings::Settings& s, const keymap::K
       recording = sw::Recording{request.action, request.chord, std::nullopt, false, false};
       break;
     case sw::RowRequest::Kind::CopyId:
-      ImGui::SetClipboardText(std::string(keymap::name(request.action)).c_str());
+      gui::set_clipboard_text(std::string(keymap::name(request.action)).c_str());
       break;
     case sw::RowRequest::Kind::Search:
       ui.memory().put(gui::id(SEARCH_ID), request.search);

@@ -3,9 +3,6 @@
 // changes the value, a double click (or Enter) opens the number for typing.
 #include "ui/shell/settings_pages.h"
 
-#include <imgui.h>
-#include <imgui_stdlib.h>
-
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -14,6 +11,7 @@
 #include "i18n/localizer.h"
 #include "ui/toolkit/color.h"
 #include "ui/toolkit/ids.h"
+#include "ui/toolkit/imm.h"
 #include "ui/toolkit/theme.h"
 #include "ui/toolkit/widgets.h"
 
@@ -27,7 +25,7 @@ constexpr float ROW_HEIGHT = 24.0F;
 
 // The number being typed into, kept from frame to frame until it is read back.
 struct NumberTyping {
-  ImGuiID field = 0;
+  gui::Id field = 0;
   std::string text;
   bool focus = true;
 };
@@ -44,61 +42,61 @@ std::string escaped(std::string_view text) {
 std::string tooltip_id(std::string_view label) { return std::string(label) + ".tooltip"; }
 
 void hover_text(std::string_view id) {
-  if (ImGui::IsItemHovered()) ImGui::SetTooltip("%s", i18n::tr(id).c_str());
+  if (gui::is_item_hovered()) gui::set_tooltip("%s", i18n::tr(id).c_str());
 }
 
 // A two-column grid with the settings pages' spacing; false when it is not shown.
 bool begin_grid(const char* id, bool min_height, bool striped = false) {
-  ImGui::PushStyleVar(ImGuiStyleVar_CellPadding, {6.0F, 3.0F});
-  ImGui::PushStyleVar(ImGuiStyleVar_ItemSpacing, {12.0F, 6.0F});
+  gui::push_style_var(gui::StyleVar::CellPadding, {6.0F, 3.0F});
+  gui::push_style_var(gui::StyleVar::ItemSpacing, {12.0F, 6.0F});
   (void)min_height;
-  const ImGuiTableFlags flags =
-      ImGuiTableFlags_SizingStretchProp | (striped ? ImGuiTableFlags_RowBg : 0);
-  if (!ImGui::BeginTable(id, striped ? 3 : 2, flags)) {
-    ImGui::PopStyleVar(2);
+  const gui::TableFlags flags = gui::TableFlags::SizingStretchProp |
+                                (striped ? gui::TableFlags::RowBg : gui::TableFlags::None);
+  if (!gui::begin_table(id, striped ? 3 : 2, flags)) {
+    gui::pop_style_var(2);
     return false;
   }
   return true;
 }
 
 void end_grid() {
-  ImGui::EndTable();
-  ImGui::PopStyleVar(2);
+  gui::end_table();
+  gui::pop_style_var(2);
 }
 
 // Starts a row: the label in the first column, the cursor in the second.
 void row_label(gui::Context& ui, std::string_view message, bool min_height,
                bool label_tooltip = false) {
-  ImGui::TableNextRow(0, min_height ? ROW_HEIGHT : 0.0F);
-  ImGui::TableNextColumn();
-  ImGui::AlignTextToFramePadding();
+  gui::table_next_row(gui::TableRowFlags::None, min_height ? ROW_HEIGHT : 0.0F);
+  gui::table_next_column();
+  gui::align_text_to_frame_padding();
   gui::label(ui, i18n::tr(message));
   if (label_tooltip) hover_text(tooltip_id(message));
-  ImGui::TableNextColumn();
+  gui::table_next_column();
 }
 
 // The settings number field over a value of the row's kind; true when the value changed (it
 // stays within the row's range). `id_text` tells fields of one label apart.
 bool number_value(gui::Context& ui, const sw::NumberRow& row, double& value, bool& typing_now) {
   const std::string label = i18n::tr(row.label);
-  const ImGuiID id = ImGui::GetID(row.label.data(), row.label.data() + row.label.size());
+  const gui::Id id = gui::scoped_id(row.label.data(), row.label.data() + row.label.size());
   const auto key = gui::id("settings_number_typing");
   const auto* seen = ui.memory().get<NumberTyping>(key);
-  ImGui::SetNextItemWidth(-1.0F);
+  gui::set_next_item_width(-1.0F);
   const double before = value;
   if (seen != nullptr && seen->field == id) {
     auto* typing = &ui.memory().get_or_insert<NumberTyping>(key);
     typing_now = true;
     if (typing->focus) {
-      ImGui::SetKeyboardFocusHere();
+      gui::set_keyboard_focus_here();
       typing->focus = false;
     }
     const std::string box = "##typed" + std::string(row.label);
     const bool entered =
-        ImGui::InputText(box.c_str(), &typing->text,
-                         ImGuiInputTextFlags_EnterReturnsTrue | ImGuiInputTextFlags_AutoSelectAll);
+        gui::input_text(box.c_str(), &typing->text,
+                        gui::InputTextFlags::EnterReturnsTrue | gui::InputTextFlags::AutoSelectAll);
     gui::record_last_item(ui, gui::Role::TextField, label, true, true, typing->text);
-    if (entered || ImGui::IsItemDeactivated()) {
+    if (entered || gui::is_item_deactivated()) {
       if (auto v = sw::read_typed(row, typing->text, i18n::current_language())) value = *v;
       ui.memory().take<NumberTyping>(key);
     }
@@ -107,14 +105,14 @@ bool number_value(gui::Context& ui, const sw::NumberRow& row, double& value, boo
   const std::string shown = sw::shown_text(row, value);
   const std::string drag = "##drag" + std::string(row.label);
   double dragged = value;
-  ImGui::DragScalar(drag.c_str(), ImGuiDataType_Double, &dragged, static_cast<float>(row.speed),
-                    &row.min, &row.max, escaped(shown).c_str(),
-                    ImGuiSliderFlags_NoInput | ImGuiSliderFlags_AlwaysClamp);
+  gui::drag_scalar(drag.c_str(), gui::DataType::Double, &dragged, static_cast<float>(row.speed),
+                   &row.min, &row.max, escaped(shown).c_str(),
+                   gui::SliderFlags::NoInput | gui::SliderFlags::AlwaysClamp);
   gui::record_last_item(ui, gui::Role::TextField, label, true, true, shown);
   if (row.tooltip) hover_text(tooltip_id(row.label));
   const bool open_typing =
-      (ImGui::IsItemHovered() && ImGui::IsMouseDoubleClicked(ImGuiMouseButton_Left)) ||
-      (ImGui::IsItemFocused() && ImGui::IsKeyPressed(ImGui::GetKeyIndex(ImGuiKey_Enter)));
+      (gui::is_item_hovered() && gui::is_mouse_double_clicked(gui::MouseButton::Left)) ||
+      (gui::is_item_focused() && gui::is_key_pressed(gui::key_index(gui::NamedKey::Enter)));
   if (dragged != before) {
     if (auto v = sw::clamped(row, dragged)) value = *v;
   }
@@ -141,15 +139,15 @@ std::optional<std::size_t> combo(gui::Context& ui, const char* id, std::string_v
                                  std::optional<std::size_t> selected,
                                  std::string_view tooltip = {}) {
   std::optional<std::size_t> picked;
-  ImGui::SetNextItemWidth(-1.0F);
-  if (ImGui::BeginCombo(id, shown.c_str())) {
+  gui::set_next_item_width(-1.0F);
+  if (gui::begin_combo(id, shown.c_str())) {
     for (std::size_t i = 0; i < entries.size(); ++i) {
-      ImGui::PushID(static_cast<int>(i));
+      gui::push_id(static_cast<int>(i));
       const bool is = selected == i;
-      if (ImGui::Selectable(entries[i].c_str(), is) && !is) picked = i;
-      ImGui::PopID();
+      if (gui::selectable(entries[i].c_str(), is) && !is) picked = i;
+      gui::pop_id();
     }
-    ImGui::EndCombo();
+    gui::end_combo();
   }
   gui::record_last_item(ui, gui::Role::ComboBox, label, true, true, shown);
   if (!tooltip.empty()) hover_text(tooltip);
@@ -162,14 +160,14 @@ void setting_box(gui::Context& ui, std::string_view message, bool& value, bool t
 }
 
 void heading(gui::Context& ui, std::string_view message) {
-  ImGui::Spacing();
+  gui::spacing();
   gui::label(ui, i18n::tr(message));
 }
 
 void paragraph(gui::Context& ui, std::string_view message) {
-  ImGui::PushTextWrapPos(0.0F);
+  gui::push_text_wrap_pos(0.0F);
   gui::weak_label(ui, i18n::tr(message));
-  ImGui::PopTextWrapPos();
+  gui::pop_text_wrap_pos();
 }
 
 // ---- General --------------------------------------------------------------------------------
@@ -193,7 +191,7 @@ void general_page(gui::Context& ui, Settings& s) {
     }
   }
   row_label(ui, "settings-general-reports", true);
-  ImGui::BeginGroup();
+  gui::begin_group();
   bool crash = s.privacy.crash_reports.value_or(false);
   if (gui::checkbox(ui, i18n::tr("settings-general-crash-reports"), crash))
     s.privacy.crash_reports = crash;
@@ -202,7 +200,7 @@ void general_page(gui::Context& ui, Settings& s) {
   if (gui::checkbox(ui, i18n::tr("settings-general-statistics"), stats))
     s.privacy.statistics = stats;
   hover_text("settings-general-statistics.tooltip");
-  ImGui::EndGroup();
+  gui::end_group();
   end_grid();
 }
 
@@ -216,36 +214,36 @@ void scale_row(gui::Context& ui, Settings& s, bool& typing) {
   float shown = pending != nullptr ? *pending : s.display.interface_scale;
   if (!std::isfinite(shown)) shown = 1.0F;
   const float box_width = 64.0F;
-  ImGui::SetNextItemWidth(std::max(
-      60.0F, ImGui::GetContentRegionAvail().x - box_width - ImGui::GetStyle().ItemSpacing.x));
+  gui::set_next_item_width(
+      std::max(60.0F, gui::content_region_avail().x - box_width - gui::style().item_spacing().x));
   const std::string text = sw::scale_text(shown);
-  ImGui::SliderFloat("##settings_scale_drag", &shown, static_cast<float>(sw::SCALE_MIN),
-                     static_cast<float>(sw::SCALE_MAX), escaped(text).c_str(),
-                     ImGuiSliderFlags_NoInput | ImGuiSliderFlags_AlwaysClamp);
+  gui::slider_float("##settings_scale_drag", &shown, static_cast<float>(sw::SCALE_MIN),
+                    static_cast<float>(sw::SCALE_MAX), escaped(text).c_str(),
+                    gui::SliderFlags::NoInput | gui::SliderFlags::AlwaysClamp);
   gui::record_last_item(ui, gui::Role::TextField, i18n::tr("settings-display-scale"), true, true,
                         text);
   hover_text("settings-display-scale.tooltip");
   shown = static_cast<float>(sw::snap_scale(shown));
-  if (ImGui::IsItemActive()) {
+  if (gui::is_item_active()) {
     ui.memory().put(pending_key, shown);
   } else if (pending != nullptr) {
     ui.memory().take<float>(pending_key);
     s.display.interface_scale = shown;
   }
-  ImGui::SameLine();
-  ImGui::SetNextItemWidth(box_width);
+  gui::same_line();
+  gui::set_next_item_width(box_width);
   const auto box_key = gui::id("settings_scale_text");
   const std::string* typed = ui.memory().get<std::string>(box_key);
   std::string box = typed != nullptr ? *typed : sw::scale_text(s.display.interface_scale);
   const bool entered =
-      ImGui::InputText("##settings_scale_typed", &box, ImGuiInputTextFlags_EnterReturnsTrue);
+      gui::input_text("##settings_scale_typed", &box, gui::InputTextFlags::EnterReturnsTrue);
   gui::record_last_item(ui, gui::Role::TextField, i18n::tr("settings-display-scale"), true, true,
                         box);
-  if (ImGui::IsItemActive()) {
+  if (gui::is_item_active()) {
     typing = true;
     ui.memory().put(box_key, box);
   }
-  if (entered || ImGui::IsItemDeactivated()) {
+  if (entered || gui::is_item_deactivated()) {
     if (auto v = sw::parse_percent(box))
       s.display.interface_scale = static_cast<float>(sw::snap_scale(*v));
     ui.memory().take<std::string>(box_key);
@@ -297,10 +295,10 @@ void display_page(gui::Context& ui, Settings& s, bool& typing) {
     row_label(ui, "settings-display-scale", true);
     scale_row(ui, s, typing);
     row_label(ui, "settings-display-shapes", true);
-    ImGui::BeginGroup();
+    gui::begin_group();
     setting_box(ui, "settings-display-shape-names", d.shape_names);
     setting_box(ui, "settings-display-shape-outlines", d.shape_outlines);
-    ImGui::EndGroup();
+    gui::end_group();
     row_label(ui, "settings-display-windows", true);
     setting_box(ui, "settings-display-separate-windows", d.separate_windows);
     row_label(ui, "settings-display-renderer", true);
@@ -316,7 +314,7 @@ void display_page(gui::Context& ui, Settings& s, bool& typing) {
     }
     end_grid();
   }
-  ImGui::Dummy({0, 6});
+  gui::dummy({0, 6});
   gui::label(ui, i18n::tr("settings-display-renderer-notice"));
 }
 
@@ -324,25 +322,25 @@ void display_page(gui::Context& ui, Settings& s, bool& typing) {
 
 void color_cell(gui::Context& ui, std::size_t index, std::string& text) {
   const auto c = sw::swatch_of(text);
-  ImGui::PushID(static_cast<int>(index));
-  ImGui::ColorButton("##swatch", {c.r / 255.0F, c.g / 255.0F, c.b / 255.0F, 1.0F},
-                     ImGuiColorEditFlags_NoTooltip, {ROW_HEIGHT - 4, ROW_HEIGHT - 4});
-  ImGui::SameLine();
-  ImGui::SetNextItemWidth(-1.0F);
+  gui::push_id(static_cast<int>(index));
+  gui::color_button("##swatch", {c.r / 255.0F, c.g / 255.0F, c.b / 255.0F, 1.0F},
+                    gui::ColorEditFlags::NoTooltip, {ROW_HEIGHT - 4, ROW_HEIGHT - 4});
+  gui::same_line();
+  gui::set_next_item_width(-1.0F);
   std::string edited = text;
-  if (ImGui::InputText("##hex", &edited) && settings::parse_hex_color(edited)) text = edited;
+  if (gui::input_text("##hex", &edited) && settings::parse_hex_color(edited)) text = edited;
   gui::record_last_item(ui, gui::Role::TextField, i18n::tr("settings-analysis-column-color"), true,
                         true, text);
-  ImGui::PopID();
+  gui::pop_id();
 }
 
 void mistake_scale(gui::Context& ui, Settings& s, bool& typing) {
   auto& a = s.analysis;
   if (!begin_grid("settings_classes", false, true)) return;
-  ImGui::TableNextRow();
+  gui::table_next_row();
   for (auto id : {"settings-analysis-column-name", "settings-analysis-column-threshold",
                   "settings-analysis-column-color"}) {
-    ImGui::TableNextColumn();
+    gui::table_next_column();
     gui::label(ui, i18n::tr(id));
   }
   const sw::NumberRow threshold_row{"settings-analysis-column-threshold",
@@ -355,46 +353,46 @@ void mistake_scale(gui::Context& ui, Settings& s, bool& typing) {
                                     nullptr,
                                     nullptr};
   for (const auto& row : sw::class_rows(a)) {
-    ImGui::TableNextRow();
-    ImGui::PushID(static_cast<int>(row.index));
-    ImGui::TableNextColumn();
+    gui::table_next_row();
+    gui::push_id(static_cast<int>(row.index));
+    gui::table_next_column();
     if (row.name) {
       std::string name = *row.name;
-      ImGui::SetNextItemWidth(120.0F);
-      if (ImGui::InputText("##name", &name)) sw::set_class_name(a, row.index, name);
+      gui::set_next_item_width(120.0F);
+      if (gui::input_text("##name", &name)) sw::set_class_name(a, row.index, name);
       gui::record_last_item(ui, gui::Role::TextField, i18n::tr("settings-analysis-column-name"),
                             true, true, name);
-      if (ImGui::IsItemActive()) typing = true;
+      if (gui::is_item_active()) typing = true;
     } else {
       gui::label(ui, "—");
     }
-    ImGui::TableNextColumn();
+    gui::table_next_column();
     if (row.threshold) {
       double value = *row.threshold;
-      ImGui::PushID("threshold");
+      gui::push_id("threshold");
       if (number_value(ui, threshold_row, value, typing)) a.thresholds[row.index] = value;
-      ImGui::PopID();
+      gui::pop_id();
     } else {
       gui::label(ui, "—");
     }
-    ImGui::TableNextColumn();
+    gui::table_next_column();
     if (row.color) {
       color_cell(ui, row.index, a.class_colors[row.index]);
     } else {
       gui::label(ui, "—");
     }
-    ImGui::PopID();
+    gui::pop_id();
   }
   end_grid();
   if (!sw::thresholds_ordered(a.thresholds)) {
-    ImGui::PushStyleColor(ImGuiCol_Text, [&] {
+    gui::push_style_color(gui::StyleColor::Text, [&] {
       const auto v = gui::to_imgui_vec(gui::theme_colors(ui).warning);
-      return ImVec4{v[0], v[1], v[2], v[3]};
+      return gui::Vec4{v[0], v[1], v[2], v[3]};
     }());
-    ImGui::PushTextWrapPos(0.0F);
+    gui::push_text_wrap_pos(0.0F);
     gui::label(ui, i18n::tr("settings-analysis-thresholds-unordered"));
-    ImGui::PopTextWrapPos();
-    ImGui::PopStyleColor();
+    gui::pop_text_wrap_pos();
+    gui::pop_style_color();
   }
 }
 
@@ -412,30 +410,30 @@ void analysis_page(gui::Context& ui, Settings& s, bool& typing) {
   heading(ui, "settings-analysis-heading");
   paragraph(ui, "settings-analysis-description");
   mistake_scale(ui, s, typing);
-  ImGui::Separator();
+  gui::separator();
   heading(ui, "settings-budget-heading");
   paragraph(ui, "settings-budget-description");
   if (begin_grid("settings_budgets", false)) {
     number_rows(ui, sw::BUDGET_ROWS, s, typing);
     end_grid();
   }
-  ImGui::Separator();
+  gui::separator();
   setting_box(ui, "settings-analysis-auto-load", s.analysis.analyze_on_load);
   setting_box(ui, "settings-analysis-guess-advance", s.ui.guess_auto_advance);
   if (begin_grid("settings_analysis", false)) {
     number_rows(ui, sw::ANALYSIS_ROWS, s, typing);
     end_grid();
   }
-  ImGui::Separator();
+  gui::separator();
   setting_box(ui, "settings-analysis-stop-settled", s.analysis.stop_when_settled);
   const bool settle = s.analysis.stop_when_settled;
-  ImGui::BeginDisabled(!settle);
+  gui::begin_disabled(!settle);
   if (begin_grid("settings_settle", false)) {
     number_rows(ui, sw::SETTLE_ROWS, s, typing);
     end_grid();
   }
-  ImGui::EndDisabled();
-  ImGui::Separator();
+  gui::end_disabled();
+  gui::separator();
   heading(ui, "settings-findings-heading");
   paragraph(ui, "settings-findings-description");
   if (begin_grid("settings_findings", false)) {
@@ -449,13 +447,13 @@ void analysis_page(gui::Context& ui, Settings& s, bool& typing) {
     }
     end_grid();
   }
-  ImGui::Separator();
+  gui::separator();
   heading(ui, "settings-analysis-saving-heading");
   setting_box(ui, "settings-analysis-save-maps", s.save.include_maps);
 }
 
 std::optional<RestoredTab> restore_button(gui::Context& ui, Settings& s, sw::Tab tab) {
-  ImGui::Separator();
+  gui::separator();
   const bool pressed = gui::button(ui, i18n::tr("settings-restore-defaults"));
   hover_text("settings-restore-defaults.tooltip");
   if (!pressed) return std::nullopt;
