@@ -1,8 +1,6 @@
 // The area gesture of one window's pass, after its areas are drawn: a corner drag arms it, every
 // frame works out the drop target under the pointer and paints its preview, and the release (or
 // Escape, or a right click) ends it; a drop is one undo step.
-#include <imgui.h>
-
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -17,6 +15,7 @@
 #include "ui/dock/draw/gesture_preview.h"
 #include "ui/toolkit/color.h"
 #include "ui/toolkit/ids.h"
+#include "ui/toolkit/imm.h"
 #include "ui/toolkit/painter.h"
 #include "ui/toolkit/theme.h"
 
@@ -45,7 +44,7 @@ docking::WindowRef target_window(const docking::DropTarget& target,
 // its own, placed on the screen where the window system says; a pop-out drawn inside the main
 // window shares the main window's. A click inside the window brings it to the front of the order.
 void record_window_geometry(gui::Context& ui, app::App& app, const docking::WindowRef& window,
-                            ImVec2 origin, float zoom, const docking::Rect& laid_out) {
+                            gui::Vec2 origin, float zoom, const docking::Rect& laid_out) {
   const bool own_space =
       window.is_main() || ui.window_id() == gui::id(gui::id("popout"), *window.popout_id);
   docking::WindowGeometry g;
@@ -59,9 +58,9 @@ void record_window_geometry(gui::Context& ui, app::App& app, const docking::Wind
   const docking::Vec2 offset{origin.x / zoom, origin.y / zoom};
   g.content = {{laid_out.min.x + offset.x, laid_out.min.y + offset.y},
                {laid_out.max.x + offset.x, laid_out.max.y + offset.y}};
-  const ImVec2 m = ImGui::GetIO().MousePos;
-  const bool clicked_here = ImGui::IsMouseClicked(ImGuiMouseButton_Left) &&
-                            ImGui::IsMousePosValid(&m) &&
+  const gui::Vec2 m = gui::io().mouse_pos();
+  const bool clicked_here = gui::is_mouse_clicked(gui::MouseButton::Left) &&
+                            gui::is_mouse_pos_valid(&m) &&
                             g.content.contains({m.x / zoom, m.y / zoom});
   {
     app::WindowGeometryState& s = app.states_mut().window_geometry;
@@ -77,8 +76,8 @@ void record_window_geometry(gui::Context& ui, app::App& app, const docking::Wind
 // desktop-wide pointer where the window system tells it and the window's place.
 std::optional<docking::Vec2> pointer_in_space(const gui::Context& ui, float zoom) {
   if (zoom <= 0) return std::nullopt;
-  const ImVec2 m = ImGui::GetIO().MousePos;
-  if (ImGui::IsMousePosValid(&m) && std::isfinite(m.x) && std::isfinite(m.y))
+  const gui::Vec2 m = gui::io().mouse_pos();
+  if (gui::is_mouse_pos_valid(&m) && std::isfinite(m.x) && std::isfinite(m.y))
     return docking::Vec2{m.x / zoom, m.y / zoom};
   const auto& native = ui.native_state();
   if (native && native->inner && native->global_pointer) {
@@ -122,7 +121,7 @@ std::optional<std::pair<docking::WindowRef, docking::Vec2>> window_under(
     const auto* e = geometry.find(under->first);
     const docking::Vec2 o = e != nullptr ? e->offset : docking::Vec2{};
     under->second = {under->second.x - o.x, under->second.y - o.y};
-    if (under->first == window) ImGui::SetMouseCursor(ImGuiMouseCursor_ResizeAll);
+    if (under->first == window) gui::set_mouse_cursor(gui::MouseCursor::ResizeAll);
   }
   return under;
 }
@@ -133,12 +132,12 @@ docking::GestureEvents gesture_events(const gui::Context& ui, std::optional<dock
                                       const ButtonEvents& buttons) {
   docking::GestureEvents events;
   events.pointer = pointer;
-  events.released = buttons.released || ImGui::IsMouseReleased(ImGuiMouseButton_Left);
-  events.button_down = ImGui::IsMouseDown(ImGuiMouseButton_Left);
+  events.released = buttons.released || gui::is_mouse_released(gui::MouseButton::Left);
+  events.button_down = gui::is_mouse_down(gui::MouseButton::Left);
   events.escape = ui.input().key_pressed(gui::keys::ESCAPE, {}) ||
-                  ImGui::IsKeyPressed(ImGui::GetKeyIndex(ImGuiKey_Escape));
-  events.secondary_click = buttons.secondary || ImGui::IsMouseClicked(ImGuiMouseButton_Right);
-  events.click_distance = ImGui::GetIO().MouseDragThreshold;
+                  gui::is_key_pressed(gui::key_index(gui::NamedKey::Escape));
+  events.secondary_click = buttons.secondary || gui::is_mouse_clicked(gui::MouseButton::Right);
+  events.click_distance = gui::io().mouse_drag_threshold();
   return events;
 }
 
@@ -164,22 +163,22 @@ std::optional<docking::Vec2> screen_pointer(const app::App& app, const docking::
 
 }  // namespace
 
-void area_gesture(gui::Context& ui, app::App& app, const docking::WindowRef& window, ImVec2 origin,
-                  float zoom) {
+void area_gesture(gui::Context& ui, app::App& app, const docking::WindowRef& window,
+                  gui::Vec2 origin, float zoom) {
   docking::Windows& windows = app.windows();
   zoom = std::max(zoom, 0.01F);
   if (const auto* laid = app.view().states().area_frame.rects_of(window))
     record_window_geometry(ui, app, window, origin, zoom, laid->laid_out_in);
   auto gs = app.view().states().area_gesture;
-  const ImGuiIO& io = ImGui::GetIO();
+  const gui::Io io = gui::io();
   const PreviewSpace space{{origin.x, origin.y}, zoom};
   auto paint_preview = [&](const docking::DropTarget& target, const docking::Rect& laid_out,
                            std::optional<docking::Vec2> pointer) {
-    gui::DrawListPainter painter(ImGui::GetForegroundDrawList(), ui);
+    gui::DrawListPainter painter(gui::foreground_draw_list(), ui);
     paint_gesture_preview(painter, space, target, laid_out, pointer, gui::theme_chrome(ui).accent);
   };
-  auto to_points = [&](ImVec2 m) -> std::optional<docking::Vec2> {
-    if (!ImGui::IsMousePosValid(&m) || !std::isfinite(m.x) || !std::isfinite(m.y))
+  auto to_points = [&](gui::Vec2 m) -> std::optional<docking::Vec2> {
+    if (!gui::is_mouse_pos_valid(&m) || !std::isfinite(m.x) || !std::isfinite(m.y))
       return std::nullopt;
     return docking::Vec2{(m.x - origin.x) / zoom, (m.y - origin.y) / zoom};
   };
@@ -188,11 +187,11 @@ void area_gesture(gui::Context& ui, app::App& app, const docking::WindowRef& win
   // at a gesture's end in a window since closed, whose release no pass will see.
   if (docking::disarm_if_source_gone(gs.gesture, windows)) gs.preview.reset();
   if (gs.spent && windows.tree_of(gs.spent_window) == nullptr) gs.spent = false;
-  if (!ImGui::IsMouseDown(ImGuiMouseButton_Left) && gs.spent_window == window) gs.spent = false;
+  if (!gui::is_mouse_down(gui::MouseButton::Left) && gs.spent_window == window) gs.spent = false;
   // A corner drag that has just begun arms the gesture, from the point it was pressed at.
   if (!gs.gesture.armed && !gs.spent && windows.drag_source &&
-      windows.drag_source->window == window && ImGui::IsMouseDown(ImGuiMouseButton_Left)) {
-    if (auto press = to_points(io.MouseClickedPos[0])) {
+      windows.drag_source->window == window && gui::is_mouse_down(gui::MouseButton::Left)) {
+    if (auto press = to_points(io.mouse_clicked_pos(gui::MouseButton::Left))) {
       gs.gesture.arm_drag({window, windows.drag_source->key, docking::GestureMode::free, true},
                           *press);
     }

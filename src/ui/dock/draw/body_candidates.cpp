@@ -2,8 +2,6 @@
 // The rows (with their shape names and widths) are kept between frames and rebuilt on a change;
 // the row under the pointer and the pinned row go to the App for the boards, and a double click
 // plays the candidate.
-#include <imgui.h>
-
 #include "app/analysis/quiz_text.h"
 #include "app/core/candidate_focus_state.h"
 #include "app/core/quiz_state.h"
@@ -20,6 +18,7 @@
 #include "ui/review_panels/shape_help_rules.h"
 #include "ui/status/app_status.h"
 #include "ui/status/engine_status.h"
+#include "ui/toolkit/imm.h"
 
 namespace tavro::dock_view {
 
@@ -188,18 +187,18 @@ void candidates_body(BodyContext& body) {
   const move_info::CandidatesInput in = candidates_input(body, kept, palette);
 
   const float pad = 4.0F * body.ui.zoom();
-  ImGui::SetCursorScreenPos({body.rect.min.x + pad, body.rect.min.y + pad});
+  gui::set_cursor_screen_pos({body.rect.min.x + pad, body.rect.min.y + pad});
   const unsigned menu = area_menu_id();
-  ImGui::PushID("candidates_body");
-  ImGui::BeginChild(
+  gui::push_id("candidates_body");
+  gui::begin_child(
       "candidates_area",
       {std::max(1.0F, body.rect.width() - 2 * pad), std::max(1.0F, body.rect.height() - 2 * pad)},
-      false, ImGuiWindowFlags_NoBackground | ImGuiWindowFlags_NoScrollbar);
+      false, gui::WindowFlags::NoBackground | gui::WindowFlags::NoScrollbar);
   const auto out =
       move_info::candidates_panel_ui(body.ui, in, view.candidates ? &kept.rows : nullptr);
   open_area_menu_over(menu);
-  ImGui::EndChild();
-  ImGui::PopID();
+  gui::end_child();
+  gui::pop_id();
   if (body.preview) return;
 
   const docking::CandidatesOptions options =
@@ -242,7 +241,7 @@ void candidates_menu_rows(gui::Context& ui, const docking::AreaView& view, AreaO
   docking::CandidatesOptions options =
       outcome.candidates_options ? *outcome.candidates_options : view.candidates;
   move_info::candidates_menu(ui, options);
-  ImGui::Separator();
+  gui::separator();
   if (!(options == view.candidates)) outcome.candidates_options = options;
 }
 

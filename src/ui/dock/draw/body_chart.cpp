@@ -1,7 +1,5 @@
 // The Chart area: the strip with the measure buttons, the key and the board's figures, the plot
 // with its findings strip, and a note in place of the plot while the line has no values.
-#include <imgui.h>
-
 #include <cmath>
 #include <utility>
 
@@ -14,6 +12,7 @@
 #include "ui/dock/draw/editor_bodies.h"
 #include "ui/status/app_status.h"
 #include "ui/status/draw/status_draw.h"
+#include "ui/toolkit/imm.h"
 #include "ui/toolkit/theme.h"
 
 namespace tavro::dock_view {
@@ -27,24 +26,24 @@ std::optional<status::StatusAction> empty_note(BodyContext& body, const gui::Rec
   const float pad = 8 * body.ui.zoom();
   const gui::Rect inner{{r.min.x + pad, r.min.y + pad}, {r.max.x - pad, r.max.y - pad}};
   if (!(inner.width() > 1 && inner.height() > 1)) return std::nullopt;
-  ImGui::SetCursorScreenPos({inner.min.x, inner.min.y});
-  ImGui::BeginChild("chart_empty", {inner.width(), inner.height()}, false,
-                    ImGuiWindowFlags_NoBackground | ImGuiWindowFlags_NoScrollbar);
+  gui::set_cursor_screen_pos({inner.min.x, inner.min.y});
+  gui::begin_child("chart_empty", {inner.width(), inner.height()}, false,
+                   gui::WindowFlags::NoBackground | gui::WindowFlags::NoScrollbar);
   const float h = std::round(inner.height() * 32) / 32;
-  ImGui::Dummy({1, std::max(h / 2 - 24 * body.ui.zoom(), 0.0F)});
+  gui::dummy({1, std::max(h / 2 - 24 * body.ui.zoom(), 0.0F)});
   const gui::Vec2 size = body.ui.measure_text(gui::FontRole::Body, note->text);
-  ImGui::SetCursorPosX(std::max(0.0F, (inner.width() - size.x * body.ui.zoom()) / 2));
-  ImGui::PushStyleColor(ImGuiCol_Text, gui::to_imgui(gui::theme_colors(body.ui).weak_text));
-  ImGui::TextUnformatted(note->text.c_str());
-  ImGui::PopStyleColor();
+  gui::set_cursor_pos_x(std::max(0.0F, (inner.width() - size.x * body.ui.zoom()) / 2));
+  gui::push_style_color(gui::StyleColor::Text, gui::to_imgui(gui::theme_colors(body.ui).weak_text));
+  gui::text_unformatted(note->text.c_str());
+  gui::pop_style_color();
   std::optional<status::StatusAction> pressed;
   if (note->action) {
     const std::string label = status::action_label(*note->action);
-    const float bw = ImGui::CalcTextSize(label.c_str()).x + ImGui::GetStyle().FramePadding.x * 2;
-    ImGui::SetCursorPosX(std::max(0.0F, (inner.width() - bw) / 2));
-    if (ImGui::Button(label.c_str())) pressed = *note->action;
+    const float bw = gui::calc_text_size(label.c_str()).x + gui::style().frame_padding().x * 2;
+    gui::set_cursor_pos_x(std::max(0.0F, (inner.width() - bw) / 2));
+    if (gui::plain_button(label.c_str())) pressed = *note->action;
   }
-  ImGui::EndChild();
+  gui::end_child();
   return pressed;
 }
 
@@ -140,13 +139,13 @@ void chart_menu_rows(gui::Context& ui, gui::Id area, const docking::AreaView& vi
   if (const auto* strip =
           ui.memory().get<std::optional<gui::Rect>>(gui::id(area, "findings_strip"));
       strip && *strip) {
-    const ImVec2 at = ImGui::GetIO().MouseClickedPos[ImGuiMouseButton_Right];
+    const gui::Vec2 at = gui::io().mouse_clicked_pos(gui::MouseButton::Right);
     const gui::Rect& r = **strip;
     if (at.x >= r.min.x && at.x <= r.max.x && at.y >= r.min.y && at.y <= r.max.y) return;
   }
   docking::ChartView options = outcome.chart_view ? *outcome.chart_view : view.chart;
   review_panel::chart_measure_menu(ui, options);
-  ImGui::Separator();
+  gui::separator();
   if (!(options == view.chart)) outcome.chart_view = options;
 }
 

@@ -1,8 +1,6 @@
 // The Coach area: Ask the coach and Automatically, then the teacher's words on the move that
 // reached the position with the credit line and the fact sheet, how far the engine has read the
 // positions, or why there is nothing to show. The App side plans, explores and asks.
-#include <imgui.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -11,6 +9,7 @@
 #include "app/core/coach_panel_state.h"
 #include "i18n/localizer.h"
 #include "ui/dock/draw/editor_bodies.h"
+#include "ui/toolkit/imm.h"
 #include "ui/toolkit/theme.h"
 #include "ui/toolkit/widgets.h"
 
@@ -19,30 +18,30 @@ namespace tavro::dock_view {
 namespace {
 namespace sc = services::coach;
 
-ImVec4 to_vec(gui::Color c) {
+gui::Vec4 to_vec(gui::Color c) {
   const auto v = gui::to_imgui_vec(c);
   return {v[0], v[1], v[2], v[3]};
 }
 
 void spinner(gui::Context& ui) {
-  const float size = ImGui::GetTextLineHeight();
-  const ImVec2 at = ImGui::GetCursorScreenPos();
-  ImGui::Dummy({size, size});
-  const ImVec2 centre{at.x + size * 0.5F, at.y + size * 0.5F};
-  const auto start = static_cast<float>(std::fmod(ImGui::GetTime() * 6.0, 2.0 * 3.14159265));
-  ImDrawList* draw = ImGui::GetWindowDrawList();
-  draw->PathArcTo(centre, size * 0.4F, start, start + 4.2F, 16);
-  draw->PathStroke(ImGui::GetColorU32(ImGuiCol_Text), 0, 1.5F);
+  const float size = gui::text_line_height();
+  const gui::Vec2 at = gui::cursor_screen_pos();
+  gui::dummy({size, size});
+  const gui::Vec2 centre{at.x + size * 0.5F, at.y + size * 0.5F};
+  const auto start = static_cast<float>(std::fmod(gui::elapsed_seconds() * 6.0, 2.0 * 3.14159265));
+  gui::DrawList draw = gui::window_draw_list();
+  draw.path_arc_to(centre, size * 0.4F, start, start + 4.2F, 16);
+  draw.path_stroke(gui::color_u32(gui::StyleColor::Text), gui::DrawFlags::None, 1.5F);
   ui.request_repaint_after(std::chrono::milliseconds(50));
 }
 
 void wrapped(gui::Context& ui, const std::string& text) {
-  ImGui::PushTextWrapPos(0.0F);
+  gui::push_text_wrap_pos(0.0F);
   gui::label(ui, text);
-  ImGui::PopTextWrapPos();
+  gui::pop_text_wrap_pos();
 }
 
-void space(gui::Context& ui, float points) { ImGui::Dummy({0, points * ui.zoom()}); }
+void space(gui::Context& ui, float points) { gui::dummy({0, points * ui.zoom()}); }
 
 struct Asked {
   bool ask = false;
@@ -53,27 +52,27 @@ Asked controls(gui::Context& ui, const sc::CoachView& v) {
   Asked out;
   const bool can_ask = v.has_move && v.visibility == sc::Visibility::Shown && !v.busy;
   out.ask = gui::button(ui, i18n::tr("coach-ask"), can_ask) && can_ask;
-  if (ImGui::IsItemHovered(ImGuiHoveredFlags_AllowWhenDisabled))
-    ImGui::SetTooltip("%s", i18n::tr("coach-ask.tooltip").c_str());
-  ImGui::SameLine();
+  if (gui::is_item_hovered(gui::HoveredFlags::AllowWhenDisabled))
+    gui::set_tooltip("%s", i18n::tr("coach-ask.tooltip").c_str());
+  gui::same_line();
   bool automatic = v.auto_ask;
   if (gui::checkbox(ui, i18n::tr("coach-auto"), automatic)) out.auto_ask = automatic;
-  if (ImGui::IsItemHovered()) ImGui::SetTooltip("%s", i18n::tr("coach-auto.tooltip").c_str());
+  if (gui::is_item_hovered()) gui::set_tooltip("%s", i18n::tr("coach-auto.tooltip").c_str());
   if (v.asking) {
-    ImGui::SameLine();
+    gui::same_line();
     spinner(ui);
-    ImGui::SameLine();
+    gui::same_line();
     gui::weak_label(ui, i18n::tr("coach-asking"));
   }
   return out;
 }
 
 void fact_sheet(gui::Context& ui, const std::string& sheet) {
-  if (gui::button(ui, i18n::tr("coach-copy"))) ImGui::SetClipboardText(sheet.c_str());
-  ImFont* mono = ui.font_for_size(gui::FontRole::Mono, 11.0F * ui.zoom());
-  if (mono != nullptr) ImGui::PushFont(mono);
+  if (gui::button(ui, i18n::tr("coach-copy"))) gui::set_clipboard_text(sheet.c_str());
+  gui::Font* mono = ui.font_for_size(gui::FontRole::Mono, 11.0F * ui.zoom());
+  if (mono != nullptr) gui::push_font(mono);
   wrapped(ui, sheet);
-  if (mono != nullptr) ImGui::PopFont();
+  if (mono != nullptr) gui::pop_font();
 }
 
 Asked show(gui::Context& ui, const sc::CoachView& v) {
@@ -99,9 +98,9 @@ Asked show(gui::Context& ui, const sc::CoachView& v) {
     return asked;
   }
   if (!v.entry->result) {
-    ImGui::PushStyleColor(ImGuiCol_Text, to_vec(gui::theme_colors(ui).error));
+    gui::push_style_color(gui::StyleColor::Text, to_vec(gui::theme_colors(ui).error));
     wrapped(ui, i18n::tr("coach-failed", {{"error", v.entry->result.error().detail}}));
-    ImGui::PopStyleColor();
+    gui::pop_style_color();
     return asked;
   }
   const sc::Reply& reply = *v.entry->result;
@@ -112,7 +111,7 @@ Asked show(gui::Context& ui, const sc::CoachView& v) {
   if (reply.sheet) {
     space(ui, 8);
     const std::string title = i18n::tr("coach-sheet");
-    const bool open = ImGui::CollapsingHeader((title + "###coach_sheet").c_str());
+    const bool open = gui::collapsing_header((title + "###coach_sheet").c_str());
     gui::record_last_item(ui, gui::Role::Heading, title, true, true, open ? "open" : "closed");
     if (open) fact_sheet(ui, *reply.sheet);
   }
@@ -130,17 +129,17 @@ void coach_body(BodyContext& body) {
   const auto view = app::coach::view_of(app, frame);
   if (view.busy) body.ui.request_repaint_after(std::chrono::milliseconds(100));
   const float pad = 8.0F * body.ui.zoom();
-  ImGui::SetCursorScreenPos({body.rect.min.x + pad, body.rect.min.y + pad});
-  ImGui::PushID("coach_body");
+  gui::set_cursor_screen_pos({body.rect.min.x + pad, body.rect.min.y + pad});
+  gui::push_id("coach_body");
   const unsigned menu = area_menu_id();
-  ImGui::BeginChild(
+  gui::begin_child(
       "coach_area",
       {std::max(1.0F, body.rect.width() - 2 * pad), std::max(1.0F, body.rect.height() - 2 * pad)},
-      false, ImGuiWindowFlags_NoBackground);
+      false, gui::WindowFlags::NoBackground);
   const Asked asked = show(body.ui, view);
   open_area_menu_over(menu);
-  ImGui::EndChild();
-  ImGui::PopID();
+  gui::end_child();
+  gui::pop_id();
   if (acts) body.commands.run(panel_commands::CoachAfterDraw{frame, asked.ask, asked.auto_ask});
 }
 

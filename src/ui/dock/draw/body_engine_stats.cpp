@@ -1,9 +1,8 @@
 // The Engine Stats area: what the engine is doing, sampled four times a second while it shows.
-#include <imgui.h>
-
 #include "app/analysis/engine_stats_text.h"
 #include "ui/dock/draw/editor_bodies.h"
 #include "ui/status/draw/status_draw.h"
+#include "ui/toolkit/imm.h"
 #include "ui/toolkit/theme.h"
 
 namespace tavro::dock_view {
@@ -16,15 +15,15 @@ void engine_stats_body(BodyContext& body) {
   const auto rows = analysis::engine_stats::panel_rows(app.view().engine_stats().history(),
                                                        app.view().engine_stats_view());
   const float pad = 8.0F * body.ui.zoom();
-  ImGui::SetCursorScreenPos({body.rect.min.x + pad, body.rect.min.y + pad});
-  ImGui::PushID("engine_stats_body");
-  ImGui::BeginChild(
+  gui::set_cursor_screen_pos({body.rect.min.x + pad, body.rect.min.y + pad});
+  gui::push_id("engine_stats_body");
+  gui::begin_child(
       "engine_stats_area",
       {std::max(1.0F, body.rect.width() - 2 * pad), std::max(1.0F, body.rect.height() - 2 * pad)},
-      false, ImGuiWindowFlags_NoBackground);
+      false, gui::WindowFlags::NoBackground);
   status::draw::stats_panel(body.ui, rows, gui::theme_chrome(body.ui).accent);
-  ImGui::EndChild();
-  ImGui::PopID();
+  gui::end_child();
+  gui::pop_id();
 }
 
 }  // namespace tavro::dock_view

@@ -1,8 +1,6 @@
 // The Game Info area: the fields of the Game Info window in an area of the layout. The window and
 // the area edit the one form the App keeps, so a change typed in one shows in the other, and a
 // change left pending in a closed window is still here.
-#include <imgui.h>
-
 #include <algorithm>
 #include <optional>
 
@@ -11,6 +9,7 @@
 #include "app/forms/game_info.h"
 #include "ui/dock/draw/editor_bodies.h"
 #include "ui/fields/game_info_fields.h"
+#include "ui/toolkit/imm.h"
 
 namespace tavro::dock_view {
 
@@ -22,17 +21,17 @@ void game_info_body(BodyContext& body) {
   gi::sync(form, info);
 
   const float pad = 6.0F * body.ui.zoom();
-  ImGui::SetCursorScreenPos({body.rect.min.x + pad, body.rect.min.y + pad});
+  gui::set_cursor_screen_pos({body.rect.min.x + pad, body.rect.min.y + pad});
   const unsigned menu = area_menu_id();
-  ImGui::PushID("game_info_body");
-  ImGui::BeginChild(
+  gui::push_id("game_info_body");
+  gui::begin_child(
       "game_info_area",
       {std::max(1.0F, body.rect.width() - 2 * pad), std::max(1.0F, body.rect.height() - 2 * pad)},
-      false, ImGuiWindowFlags_NoBackground);
+      false, gui::WindowFlags::NoBackground);
   const std::optional<game::SetGameInfo> edit = shell::game_info_fields(body.ui, form, info);
   open_area_menu_over(menu);
-  ImGui::EndChild();
-  ImGui::PopID();
+  gui::end_child();
+  gui::pop_id();
   if (body.preview) return;
   body.states.dialogs.game_info = form;
   if (edit) body.commands.run(panel_commands::ApplyGameInfo{*edit});

@@ -4,8 +4,6 @@
 // on the boards; a click plays the line as a variation and goes to its end; nodes can be dragged,
 // the view panned and zoomed. Positions the map needs and has no analysis for are asked of the
 // engine once each.
-#include <imgui.h>
-
 #include <algorithm>
 #include <array>
 #include <chrono>
@@ -33,6 +31,7 @@
 #include "ui/status/app_status.h"
 #include "ui/status/draw/status_draw.h"
 #include "ui/toolkit/color.h"
+#include "ui/toolkit/imm.h"
 #include "ui/toolkit/theme.h"
 #include "ui/toolkit/widgets.h"
 
@@ -53,8 +52,8 @@ constexpr gui::Color FIRST_CHOICE_RIM{50, 135, 245, 255};
 // The points one notch of the wheel scrolls (the toolkit counts notches).
 constexpr float WHEEL_POINTS = 50.0F;
 
-ImU32 col(gui::Color c) { return gui::to_imgui(c); }
-ImU32 col(gui::Color c, double k) { return gui::to_imgui(board::times(c, k)); }
+gui::PackedColor col(gui::Color c) { return gui::to_imgui(c); }
+gui::PackedColor col(gui::Color c, double k) { return gui::to_imgui(board::times(c, k)); }
 
 // Hidden state: 0 while the user guesses, 1 while they play the engine, 2 shown.
 std::uint8_t visibility(const app::App& app) {
@@ -103,18 +102,18 @@ std::vector<review::Vertex> vertices(const Path& path) {
 // The panel's own rows of the area menu; true when Reset View was chosen.
 bool graph_menu(docking::ForceView& o, Layout layout) {
   auto tip = [](const char* id) {
-    if (ImGui::IsItemHovered())
-      ImGui::SetTooltip("%s", i18n::tr(std::string(id) + ".tooltip").c_str());
+    if (gui::is_item_hovered())
+      gui::set_tooltip("%s", i18n::tr(std::string(id) + ".tooltip").c_str());
   };
   auto slider = [&](const char* id, std::uint8_t& v, int lo, int hi) {
     int x = v;
-    ImGui::SetNextItemWidth(120 * ImGui::GetFontSize() / 13);
-    if (ImGui::SliderInt(("##" + std::string(id)).c_str(), &x, lo, hi, "%d",
-                         ImGuiSliderFlags_AlwaysClamp))
+    gui::set_next_item_width(120 * gui::current_font_size() / 13);
+    if (gui::slider_int(("##" + std::string(id)).c_str(), &x, lo, hi, "%d",
+                        gui::SliderFlags::AlwaysClamp))
       v = static_cast<std::uint8_t>(std::clamp(x, lo, hi));
     tip(id);
-    ImGui::SameLine();
-    ImGui::TextUnformatted(i18n::tr(id).c_str());
+    gui::same_line();
+    gui::text_unformatted(i18n::tr(id).c_str());
     tip(id);
   };
   slider("board-graph-first-level", o.first, 1, 10);
@@ -122,18 +121,18 @@ bool graph_menu(docking::ForceView& o, Layout layout) {
   slider("board-graph-third-level", o.third, 0, 5);
   {
     float loss = std::isfinite(o.loss) ? std::clamp(o.loss, -10.0F, 0.0F) : -1.2F;
-    ImGui::SetNextItemWidth(120 * ImGui::GetFontSize() / 13);
-    if (ImGui::SliderFloat("##board-graph-threshold", &loss, -10.0F, 0.0F, "%.1f",
-                           ImGuiSliderFlags_AlwaysClamp))
+    gui::set_next_item_width(120 * gui::current_font_size() / 13);
+    if (gui::slider_float("##board-graph-threshold", &loss, -10.0F, 0.0F, "%.1f",
+                          gui::SliderFlags::AlwaysClamp))
       o.loss = std::round(std::clamp(loss, -10.0F, 0.0F) * 10) / 10;
     tip("board-graph-threshold");
-    ImGui::SameLine();
-    ImGui::TextUnformatted(i18n::tr("board-graph-threshold").c_str());
+    gui::same_line();
+    gui::text_unformatted(i18n::tr("board-graph-threshold").c_str());
     tip("board-graph-threshold");
   }
   slider("board-graph-line-length", o.line, 3, 5);
   auto check = [&](const char* id, bool& v) {
-    ImGui::Checkbox(i18n::tr(id).c_str(), &v);
+    gui::plain_checkbox(i18n::tr(id).c_str(), &v);
     tip(id);
   };
   if (layout == Layout::Force) check("board-graph-board-pull", o.board_pull);
@@ -141,16 +140,16 @@ bool graph_menu(docking::ForceView& o, Layout layout) {
     check("board-graph-board-stones", o.board_stones);
     check("board-graph-zoom-to-fit", o.zoom_to_fit);
   }
-  const bool reset = ImGui::Button(i18n::tr("board-graph-reset-view").c_str());
+  const bool reset = gui::plain_button(i18n::tr("board-graph-reset-view").c_str());
   tip("board-graph-reset-view");
-  if (reset) ImGui::CloseCurrentPopup();
+  if (reset) gui::close_current_popup();
   return reset;
 }
 
 // The 17 sample points of a link's curve (screen points).
-std::array<ImVec2, 17> sample_link(ImVec2 s, ImVec2 base, bool curved) {
-  std::array<ImVec2, 17> out{};
-  const ImVec2 c1{s.x + (base.x - s.x) / 2, s.y}, c2{base.x - (base.x - s.x) / 2, base.y};
+std::array<gui::Vec2, 17> sample_link(gui::Vec2 s, gui::Vec2 base, bool curved) {
+  std::array<gui::Vec2, 17> out{};
+  const gui::Vec2 c1{s.x + (base.x - s.x) / 2, s.y}, c2{base.x - (base.x - s.x) / 2, base.y};
   for (int i = 0; i <= 16; ++i) {
     const float t = static_cast<float>(i) / 16, u = 1 - t;
     if (curved)
@@ -163,7 +162,7 @@ std::array<ImVec2, 17> sample_link(ImVec2 s, ImVec2 base, bool curved) {
   return out;
 }
 
-float segment_distance(ImVec2 p, ImVec2 a, ImVec2 b) {
+float segment_distance(gui::Vec2 p, gui::Vec2 a, gui::Vec2 b) {
   const float dx = b.x - a.x, dy = b.y - a.y, l2 = dx * dx + dy * dy;
   const float t = l2 > 0 ? std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / l2, 0.0F, 1.0F) : 0;
   return std::hypot(p.x - (a.x + t * dx), p.y - (a.y + t * dy));
@@ -194,9 +193,9 @@ struct OnScreen {
   bool curved;
 
   // Link geometry: s's centre to the base of the arrowhead at t's rim.
-  std::tuple<ImVec2, ImVec2, ImVec2> link_ends(std::size_t s, std::size_t t) const {
-    const ImVec2 a{at[s].first, at[s].second};
-    const ImVec2 b{at[t].first, at[t].second};
+  std::tuple<gui::Vec2, gui::Vec2, gui::Vec2> link_ends(std::size_t s, std::size_t t) const {
+    const gui::Vec2 a{at[s].first, at[s].second};
+    const gui::Vec2 b{at[t].first, at[t].second};
     float dx = b.x - a.x, dy = b.y - a.y;
     if (curved && std::abs(dx) > 0.001F) dy = 0;
     const float len = std::hypot(dx, dy);
@@ -205,8 +204,8 @@ struct OnScreen {
       dy /= len;
     }
     const float rt = radii[t] * zoom;
-    const ImVec2 tip{b.x - rt * dx, b.y - rt * dy};
-    return std::tuple{a, tip, ImVec2{dx, dy}};
+    const gui::Vec2 tip{b.x - rt * dx, b.y - rt * dy};
+    return std::tuple{a, tip, gui::Vec2{dx, dy}};
   }
 };
 
@@ -219,7 +218,7 @@ struct Hover {
 
 // What the painting steps share.
 struct MapPaint {
-  ImDrawList* dl;
+  gui::DrawList dl;
   gui::ThemeColors theme;
   board::BoardStyle style;
   gui::Color highlight;
@@ -272,16 +271,16 @@ std::optional<std::string> map_note(std::uint8_t shown, bool only_position,
 }
 
 // The screen centres of the nodes that have a record.
-Centres screen_centres(const ForesightMotion& m, const ForesightGraph& g, ImVec2 centre) {
+Centres screen_centres(const ForesightMotion& m, const ForesightGraph& g, gui::Vec2 centre) {
   auto screen_of = [&](std::size_t i) {
-    return ImVec2{centre.x + m.pan_x + m.records[i].x * m.zoom,
-                  centre.y + m.pan_y + m.records[i].y * m.zoom};
+    return gui::Vec2{centre.x + m.pan_x + m.records[i].x * m.zoom,
+                     centre.y + m.pan_y + m.records[i].y * m.zoom};
   };
   Centres out;
   const std::size_t n = std::min(m.records.size(), g.nodes.size());
   out.reserve(n);
   for (std::size_t i = 0; i < n; ++i) {
-    const ImVec2 s = screen_of(i);
+    const gui::Vec2 s = screen_of(i);
     out.emplace_back(s.x, s.y);
   }
   return out;
@@ -289,7 +288,7 @@ Centres screen_centres(const ForesightMotion& m, const ForesightGraph& g, ImVec2
 
 // Fits the view to the map (or the board) when asked to: at once the first time, gliding
 // after; true while it still glides.
-bool fit_view(const MapFrame& f, ForesightMotion& m, ImVec2 size) {
+bool fit_view(const MapFrame& f, ForesightMotion& m, gui::Vec2 size) {
   if (!m.needs_fit) return false;
   const bool board_fit = f.layout == Layout::Board && f.options.zoom_to_fit;
   // Foresight Board waits for the engine to finish reading the position, so the view does not
@@ -312,19 +311,20 @@ bool fit_view(const MapFrame& f, ForesightMotion& m, ImVec2 size) {
 
 // Dragging with the left button on the canvas (the last item): a node moves and is pinned, the
 // background pans the view. True while the pointer has moved far enough to be dragging.
-bool drag_on_map(const MapFrame& f, ForesightMotion& m, ImVec2 centre, bool active) {
-  const ImGuiIO& io = ImGui::GetIO();
-  const ImVec2 mouse = io.MousePos;
+bool drag_on_map(const MapFrame& f, ForesightMotion& m, gui::Vec2 centre, bool active) {
+  const gui::Io io = gui::io();
+  const gui::Vec2 mouse = io.mouse_pos();
   const auto& g = f.g;
-  if (ImGui::IsItemActivated() && ImGui::IsMouseDown(ImGuiMouseButton_Left)) {
+  if (gui::is_item_activated() && gui::is_mouse_down(gui::MouseButton::Left)) {
     const auto hit = graph_motion::hit_node(g, screen_centres(m, g, centre), f.radii, m.zoom,
-                                            io.MouseClickedPos[0].x, io.MouseClickedPos[0].y);
+                                            io.mouse_clicked_pos(gui::MouseButton::Left).x,
+                                            io.mouse_clicked_pos(gui::MouseButton::Left).y);
     if (hit)
       m.drag = {graph_motion::DragState::Kind::Node, g.nodes[*hit].path};
     else
       m.drag = {graph_motion::DragState::Kind::Background, {}};
   }
-  const bool moved_far = ImGui::IsMouseDragging(ImGuiMouseButton_Left);
+  const bool moved_far = gui::is_mouse_dragging(gui::MouseButton::Left);
   // The drag starts once the pointer moves: the view stops following the map then (a node
   // dragged on the board leaves it following).
   if (active && moved_far && m.drag.kind != graph_motion::DragState::Kind::None && !m.drag.moved) {
@@ -332,10 +332,10 @@ bool drag_on_map(const MapFrame& f, ForesightMotion& m, ImVec2 centre, bool acti
     if (m.drag.kind == graph_motion::DragState::Kind::Background || f.layout != Layout::Board)
       m.needs_fit = false;
   }
-  if (active && ImGui::IsMouseDown(ImGuiMouseButton_Left) && moved_far) {
+  if (active && gui::is_mouse_down(gui::MouseButton::Left) && moved_far) {
     if (m.drag.kind == graph_motion::DragState::Kind::Background) {
-      m.pan_x += io.MouseDelta.x;
-      m.pan_y += io.MouseDelta.y;
+      m.pan_x += io.mouse_delta().x;
+      m.pan_y += io.mouse_delta().y;
     } else if (m.drag.kind == graph_motion::DragState::Kind::Node) {
       if (auto it = g.path_index.find(m.drag.node);
           it != g.path_index.end() && it->second < m.records.size()) {
@@ -347,7 +347,7 @@ bool drag_on_map(const MapFrame& f, ForesightMotion& m, ImVec2 centre, bool acti
       }
     }
   }
-  if (!ImGui::IsMouseDown(ImGuiMouseButton_Left) &&
+  if (!gui::is_mouse_down(gui::MouseButton::Left) &&
       m.drag.kind != graph_motion::DragState::Kind::None) {
     if (m.drag.kind == graph_motion::DragState::Kind::Node && f.layout == Layout::Board) {
       if (auto it = g.path_index.find(m.drag.node);
@@ -361,7 +361,7 @@ bool drag_on_map(const MapFrame& f, ForesightMotion& m, ImVec2 centre, bool acti
 
 // The node or link under the pointer (the dragged node while dragging one), and its line.
 Hover find_hover(const MapFrame& f, const ForesightMotion& m, const OnScreen& screen,
-                 const Links& links, bool hovered, ImVec2 mouse) {
+                 const Links& links, bool hovered, gui::Vec2 mouse) {
   const auto& g = f.g;
   Hover hover;
   if (m.drag.kind == graph_motion::DragState::Kind::Node) {
@@ -375,7 +375,7 @@ Hover find_hover(const MapFrame& f, const ForesightMotion& m, const OnScreen& sc
     float best = 5.0F;
     for (std::size_t k = 0; k < links.size(); ++k) {
       auto [a, tip, d] = screen.link_ends(links[k].first, links[k].second);
-      const ImVec2 base{tip.x - 6 * d.x, tip.y - 6 * d.y};
+      const gui::Vec2 base{tip.x - 6 * d.x, tip.y - 6 * d.y};
       const auto pts = sample_link(a, base, screen.curved);
       for (std::size_t i = 1; i < pts.size(); ++i) {
         const float dist = segment_distance(mouse, pts[i - 1], pts[i]);
@@ -395,19 +395,19 @@ Hover find_hover(const MapFrame& f, const ForesightMotion& m, const OnScreen& sc
 
 // Foresight Board's grid under the map, and the position's stones when asked for.
 void paint_board_grid(const MapPaint& p, const MapFrame& f, const ForesightMotion& m,
-                      ImVec2 origin) {
-  ImDrawList* dl = p.dl;
+                      gui::Vec2 origin) {
+  gui::DrawList dl = p.dl;
   const auto& game = f.game;
   const float cols = game.width(), rows = game.height();
-  const ImU32 grid = col(board::times(p.theme.weak_text, 0.6), 0.5);
+  const gui::PackedColor grid = col(board::times(p.theme.weak_text, 0.6), 0.5);
   const float hx = (cols - 1) / 2 * 44, hy = (rows - 1) / 2 * 44;
   for (int c = 0; c < game.width(); ++c) {
     const float x = origin.x + (static_cast<float>(c) * 44 - hx) * m.zoom;
-    dl->AddLine({x, origin.y - hy * m.zoom}, {x, origin.y + hy * m.zoom}, grid, 1);
+    dl.add_line({x, origin.y - hy * m.zoom}, {x, origin.y + hy * m.zoom}, grid, 1);
   }
   for (int y = 0; y < game.height(); ++y) {
     const float sy = origin.y + (static_cast<float>(y) * 44 - hy) * m.zoom;
-    dl->AddLine({origin.x - hx * m.zoom, sy}, {origin.x + hx * m.zoom, sy}, grid, 1);
+    dl.add_line({origin.x - hx * m.zoom, sy}, {origin.x + hx * m.zoom, sy}, grid, 1);
   }
   if (f.options.board_stones) {
     if (const auto b = game.board_at(f.current)) {
@@ -416,7 +416,7 @@ void paint_board_grid(const MapPaint& p, const MapFrame& f, const ForesightMotio
           const auto c = b->color_at({x, y});
           if (!c) continue;
           const bool white = *c == game::Color::White;
-          dl->AddCircleFilled(
+          dl.add_circle_filled(
               {origin.x + (x * 44.0F - hx) * m.zoom, origin.y + (y * 44.0F - hy) * m.zoom},
               19.8F * m.zoom,
               col(white ? p.style.white_stone : p.style.black_stone, white ? 0.25 : 0.5));
@@ -429,7 +429,7 @@ void paint_board_grid(const MapPaint& p, const MapFrame& f, const ForesightMotio
 // fade with their distance from it, everything else is coloured by its level.
 void paint_links(const MapPaint& p, const ForesightGraph& g, const OnScreen& screen,
                  const Links& links, const Hover& hover, const std::vector<std::uint32_t>& levels) {
-  ImDrawList* dl = p.dl;
+  gui::DrawList dl = p.dl;
   const auto& hover_node = hover.node;
   const auto& lit = hover.lit;
   const auto counts = graph_tree::line_counts(g);
@@ -478,15 +478,15 @@ void paint_links(const MapPaint& p, const ForesightGraph& g, const OnScreen& scr
     if (w <= 0 || c.a == 0) continue;
     auto [a, tip, d] = screen.link_ends(s, t);
     const float len = 2.5F * w + 4;
-    const ImVec2 base{tip.x - len * d.x, tip.y - len * d.y};
-    const ImVec2 across{-d.y * len / 2, d.x * len / 2};
+    const gui::Vec2 base{tip.x - len * d.x, tip.y - len * d.y};
+    const gui::Vec2 across{-d.y * len / 2, d.x * len / 2};
     if (screen.curved)
-      dl->AddBezierCubic(a, {a.x + (base.x - a.x) / 2, a.y}, {base.x - (base.x - a.x) / 2, base.y},
-                         base, col(c), w);
+      dl.add_bezier_cubic(a, {a.x + (base.x - a.x) / 2, a.y}, {base.x - (base.x - a.x) / 2, base.y},
+                          base, col(c), w);
     else
-      dl->AddLine(a, base, col(c), w);
-    dl->AddTriangleFilled(tip, {base.x + across.x, base.y + across.y},
-                          {base.x - across.x, base.y - across.y}, col(c));
+      dl.add_line(a, base, col(c), w);
+    dl.add_triangle_filled(tip, {base.x + across.x, base.y + across.y},
+                           {base.x - across.x, base.y - across.y}, col(c));
   }
 }
 
@@ -494,7 +494,7 @@ void paint_links(const MapPaint& p, const ForesightGraph& g, const OnScreen& scr
 // on the lit line while one is lit), the candidate's rim and loss, and the move's name.
 void paint_nodes(const MapPaint& p, const MapFrame& f, const OnScreen& screen, const Hover& hover,
                  const std::vector<std::uint32_t>& levels, gui::Context& ui) {
-  ImDrawList* dl = p.dl;
+  gui::DrawList dl = p.dl;
   const auto& g = f.g;
   const auto& style = p.style;
   const auto& at = screen.at;
@@ -508,12 +508,12 @@ void paint_nodes(const MapPaint& p, const MapFrame& f, const OnScreen& screen, c
   for (std::size_t i = 0; i < hover.lit.size(); ++i)
     lit_place[hover.lit[i]] = static_cast<std::int32_t>(i);
   const auto script = i18n::coordinates::label_script();
-  ImFont* bold = ui.font(gui::FontRole::Strong);
-  ImFont* plain = ui.font(gui::FontRole::Body);
+  gui::Font* bold = ui.font(gui::FontRole::Strong);
+  gui::Font* plain = ui.font(gui::FontRole::Body);
   const gui::Color start_fill{70, 74, 86, 255}, start_label{240, 240, 240, 255};
   for (const auto i : node_order) {
     const auto& n = g.nodes[i];
-    const ImVec2 c{at[i].first, at[i].second};
+    const gui::Vec2 c{at[i].first, at[i].second};
     const float rr = f.radii[i] * screen.zoom;
     const std::size_t level =
         lit_place[i] >= 0 ? static_cast<std::size_t>(lit_place[i]) : levels[i];
@@ -524,21 +524,21 @@ void paint_nodes(const MapPaint& p, const MapFrame& f, const OnScreen& screen, c
                             : n.kind == NodeKind::Position ? start_fill
                             : black                        ? style.black_stone
                                                            : style.white_stone;
-    dl->AddCircleFilled(c, rr, col(fill));
+    dl.add_circle_filled(c, rr, col(fill));
     gui::Color rim = style.stone_edge;
     if (n.kind == NodeKind::Candidate)
       rim = n.first_choice                ? FIRST_CHOICE_RIM
             : style.class_colours.empty() ? gui::Color{160, 160, 160, 255}
                                           : style.class_colour(n.move_class);
-    dl->AddCircle(c, rr, col(rim), 0, std::max(0.1F * rr, 1.0F));
+    dl.add_circle(c, rr, col(rim), 0, std::max(0.1F * rr, 1.0F));
     if (n.kind == NodeKind::Candidate) {
-      dl->AddCircle(c, 0.86F * rr, col(white ? style.white_stone : style.black_stone), 0,
+      dl.add_circle(c, 0.86F * rr, col(white ? style.white_stone : style.black_stone), 0,
                     std::max(0.16F * rr, 1.5F));
       const float fs = 0.55F * rr * ui_zoom;
       if (fs >= 6) {
         const std::string t = i18n::units::signed_one_decimal(-n.loss);
-        const ImVec2 ts = plain->CalcTextSizeA(fs, 1e9F, 0, t.c_str());
-        dl->AddText(plain, fs, {c.x - ts.x / 2, c.y + rr + 2}, col(p.theme.text), t.c_str());
+        const gui::Vec2 ts = gui::font_calc_text_size(plain, fs, 1e9F, 0, t.c_str());
+        dl.add_text(plain, fs, {c.x - ts.x / 2, c.y + rr + 2}, col(p.theme.text), t.c_str());
       }
     }
     std::string label;
@@ -556,10 +556,10 @@ void paint_nodes(const MapPaint& p, const MapFrame& f, const OnScreen& screen, c
       const gui::Color lc = n.kind == NodeKind::Position ? start_label
                             : level_coloured || black    ? gui::Color{255, 255, 255, 255}
                                                          : gui::Color{0, 0, 0, 255};
-      const ImVec2 ts = bold->CalcTextSizeA(fs, 1e9F, 0, label.c_str());
-      dl->AddText(bold, fs, {c.x - ts.x / 2, c.y - ts.y / 2}, col(lc), label.c_str());
+      const gui::Vec2 ts = gui::font_calc_text_size(bold, fs, 1e9F, 0, label.c_str());
+      dl.add_text(bold, fs, {c.x - ts.x / 2, c.y - ts.y / 2}, col(lc), label.c_str());
     }
-    if (hover.node && *hover.node == i) dl->AddCircle(c, rr + 3, col(p.highlight), 0, 2);
+    if (hover.node && *hover.node == i) dl.add_circle(c, rr + 3, col(p.highlight), 0, 2);
   }
 }
 
@@ -567,8 +567,8 @@ void paint_nodes(const MapPaint& p, const MapFrame& f, const OnScreen& screen, c
 // outcome (and to `options`, which the rest of the frame reads).
 void graph_popup(BodyContext& body, ForesightMotion& m, Layout layout,
                  docking::ForceView& options) {
-  if (ImGui::BeginPopup("graph_menu")) {
-    ImGui::Dummy({200 * body.ui.zoom(), 0});
+  if (gui::begin_popup("graph_menu")) {
+    gui::dummy({200 * body.ui.zoom(), 0});
     docking::ForceView edited = options;
     if (graph_menu(edited, layout)) {
       m.needs_fit = true;
@@ -579,10 +579,10 @@ void graph_popup(BodyContext& body, ForesightMotion& m, Layout layout,
       options = edited;
       body.outcome.force_view = edited;
     }
-    ImGui::Separator();
+    gui::separator();
     area_menu_rows(body.ui, body.app, body.states, body.dock.document_part, body.view,
                    body.outcome);
-    ImGui::EndPopup();
+    gui::end_popup();
   }
 }
 
@@ -591,17 +591,17 @@ void graph_popup(BodyContext& body, ForesightMotion& m, Layout layout,
 std::optional<status::StatusAction> empty_note_button(const gui::Rect& r, float ui_zoom,
                                                       status::StatusAction action) {
   std::optional<status::StatusAction> pressed;
-  ImGui::SetCursorScreenPos({r.min.x + 8 * ui_zoom, r.min.y + 26 * ui_zoom});
+  gui::set_cursor_screen_pos({r.min.x + 8 * ui_zoom, r.min.y + 26 * ui_zoom});
   const std::string label = status::action_label(action);
-  const ImVec2 pad = ImGui::GetStyle().FramePadding;
-  const ImVec2 button{ImGui::CalcTextSize(label.c_str()).x + pad.x * 2 + 2,
-                      ImGui::GetFrameHeight() + 2};
-  ImGui::BeginChild("graph_empty_button",
-                    {std::min(button.x, std::max(1.0F, r.max.x - r.min.x - 8 * ui_zoom)),
-                     std::min(button.y, std::max(1.0F, r.max.y - r.min.y - 26 * ui_zoom))},
-                    false, ImGuiWindowFlags_NoBackground | ImGuiWindowFlags_NoScrollbar);
-  if (ImGui::Button(label.c_str())) pressed = action;
-  ImGui::EndChild();
+  const gui::Vec2 pad = gui::style().frame_padding();
+  const gui::Vec2 button{gui::calc_text_size(label.c_str()).x + pad.x * 2 + 2,
+                         gui::frame_height() + 2};
+  gui::begin_child("graph_empty_button",
+                   {std::min(button.x, std::max(1.0F, r.max.x - r.min.x - 8 * ui_zoom)),
+                    std::min(button.y, std::max(1.0F, r.max.y - r.min.y - 26 * ui_zoom))},
+                   false, gui::WindowFlags::NoBackground | gui::WindowFlags::NoScrollbar);
+  if (gui::plain_button(label.c_str())) pressed = action;
+  gui::end_child();
   return pressed;
 }
 
@@ -624,26 +624,26 @@ CanvasOutcome draw_canvas(BodyContext& body, const MapFrame& f, ForesightMotion&
   const float ui_zoom = body.ui.zoom();
   CanvasOutcome out;
   const gui::Rect& r = body.rect;
-  const ImVec2 size{std::max(1.0F, r.width()), std::max(1.0F, r.height())};
-  ImGui::SetCursorScreenPos({r.min.x, r.min.y});
-  ImGui::PushID("graph_body");
-  ImGui::BeginChild("graph_area", size, false,
-                    ImGuiWindowFlags_NoBackground | ImGuiWindowFlags_NoScrollbar |
-                        ImGuiWindowFlags_NoScrollWithMouse);
-  ImGui::InvisibleButton("graph_canvas", size,
-                         ImGuiButtonFlags_MouseButtonLeft | ImGuiButtonFlags_MouseButtonRight);
+  const gui::Vec2 size{std::max(1.0F, r.width()), std::max(1.0F, r.height())};
+  gui::set_cursor_screen_pos({r.min.x, r.min.y});
+  gui::push_id("graph_body");
+  gui::begin_child("graph_area", size, false,
+                   gui::WindowFlags::NoBackground | gui::WindowFlags::NoScrollbar |
+                       gui::WindowFlags::NoScrollWithMouse);
+  gui::invisible_button("graph_canvas", size,
+                        gui::ButtonFlags::MouseButtonLeft | gui::ButtonFlags::MouseButtonRight);
   gui::record_last_item(body.ui, gui::Role::Image, i18n::tr(body.view.editor.title_message()),
                         false, true);
-  const bool hovered = ImGui::IsItemHovered();
-  const bool active = ImGui::IsItemActive();
-  const ImGuiIO& io = ImGui::GetIO();
-  const ImVec2 mouse = io.MousePos;
-  const ImVec2 centre{(r.min.x + r.max.x) / 2, (r.min.y + r.max.y) / 2};
+  const bool hovered = gui::is_item_hovered();
+  const bool active = gui::is_item_active();
+  const gui::Io io = gui::io();
+  const gui::Vec2 mouse = io.mouse_pos();
+  const gui::Vec2 centre{(r.min.x + r.max.x) / 2, (r.min.y + r.max.y) / 2};
   out.hovered = hovered;
 
   // Wheel zoom about the pointer.
-  if (hovered && io.MouseWheel != 0) {
-    const float factor = std::exp(0.002F * io.MouseWheel * WHEEL_POINTS);
+  if (hovered && io.mouse_wheel() != 0) {
+    const float factor = std::exp(0.002F * io.mouse_wheel() * WHEEL_POINTS);
     graph_motion::zoom_about(m, factor, mouse.x - centre.x, mouse.y - centre.y);
   }
   out.wants_frame = fit_view(f, m, size);
@@ -661,19 +661,20 @@ CanvasOutcome draw_canvas(BodyContext& body, const MapFrame& f, ForesightMotion&
   Hover hover = find_hover(f, m, screen, links, hovered, mouse);
 
   // Double-click on the background: fit again.
-  if (hovered && !hover.node && !hover.link && ImGui::IsMouseDoubleClicked(ImGuiMouseButton_Left)) {
+  if (hovered && !hover.node && !hover.link &&
+      gui::is_mouse_double_clicked(gui::MouseButton::Left)) {
     m.needs_fit = true;
     graph_motion::release_all(m);
   }
   if (m.drag.kind != graph_motion::DragState::Kind::None && moved_far)
-    ImGui::SetMouseCursor(ImGuiMouseCursor_ResizeAll);
+    gui::set_mouse_cursor(gui::MouseCursor::ResizeAll);
   else if (hover.node && *hover.node != 0)
-    ImGui::SetMouseCursor(ImGuiMouseCursor_Hand);
+    gui::set_mouse_cursor(gui::MouseCursor::Hand);
 
   // Painting.
   const auto theme = gui::theme_colors(body.ui);
   const MapPaint paint{
-      ImGui::GetWindowDrawList(), theme,
+      gui::window_draw_list(), theme,
       board::theme_from_settings(f.app.view().settings().display, f.app.view().settings().analysis),
       theme.accent};
   if (layout == Layout::Board)
@@ -683,24 +684,24 @@ CanvasOutcome draw_canvas(BodyContext& body, const MapFrame& f, ForesightMotion&
   paint_nodes(paint, f, screen, hover, levels, body.ui);
   if (note) {
     const float fs = 12 * ui_zoom;
-    paint.dl->AddText(body.ui.font(gui::FontRole::Body), fs,
+    paint.dl.add_text(body.ui.font(gui::FontRole::Body), fs,
                       {r.min.x + 8 * ui_zoom, r.min.y + 6 * ui_zoom}, col(theme.weak_text),
                       note->c_str());
   }
 
   // A click on a node other than the position plays its line.
-  const float slop = io.MouseDragThreshold;
-  if (hovered && ImGui::IsItemDeactivated() && ImGui::IsMouseReleased(ImGuiMouseButton_Left) &&
-      io.MouseDragMaxDistanceSqr[0] < slop * slop) {
+  const float slop = io.mouse_drag_threshold();
+  if (hovered && gui::is_item_deactivated() && gui::is_mouse_released(gui::MouseButton::Left) &&
+      io.mouse_drag_max_distance_sqr(gui::MouseButton::Left) < slop * slop) {
     const auto hit = graph_motion::hit_node(g, screen.at, f.radii, m.zoom, mouse.x, mouse.y);
     if (hit && *hit != 0) out.clicked = hit;
   }
 
-  if (hovered && ImGui::IsMouseReleased(ImGuiMouseButton_Right)) ImGui::OpenPopup("graph_menu");
+  if (hovered && gui::is_mouse_released(gui::MouseButton::Right)) gui::open_popup("graph_menu");
   graph_popup(body, m, layout, options);
   if (button) out.pressed = empty_note_button(r, ui_zoom, *button);
-  ImGui::EndChild();
-  ImGui::PopID();
+  gui::end_child();
+  gui::pop_id();
   out.lit = std::move(hover.lit);
   return out;
 }

@@ -1,12 +1,11 @@
 // The Move Controls area: the row of steps, the move box, the findings walk and the filter. The
 // row only reports; this body carries its requests out after it has drawn.
-#include <imgui.h>
-
 #include "app/core/findings.h"
 #include "app/core/findings_filter_state.h"
 #include "app/core/states.h"
 #include "ui/dock/draw/editor_bodies.h"
 #include "ui/review_panels/move_controls.h"
+#include "ui/toolkit/imm.h"
 
 namespace tavro::dock_view {
 
@@ -44,21 +43,21 @@ void move_controls_body(BodyContext& body) {
 
   const float remembered =
       body.ui.memory().copy<float>(move_controls::width_id(body.id)).value_or(0.0F);
-  ImGui::SetCursorScreenPos({body.rect.min.x, body.rect.min.y});
+  gui::set_cursor_screen_pos({body.rect.min.x, body.rect.min.y});
   const unsigned menu = area_menu_id();
-  ImGui::PushID("move_controls_body");
-  ImGui::BeginChild("move_controls_area",
-                    {std::max(1.0F, body.rect.width()), std::max(1.0F, body.rect.height())}, false,
-                    ImGuiWindowFlags_NoBackground | ImGuiWindowFlags_NoScrollbar |
-                        ImGuiWindowFlags_NoScrollWithMouse);
+  gui::push_id("move_controls_body");
+  gui::begin_child("move_controls_area",
+                   {std::max(1.0F, body.rect.width()), std::max(1.0F, body.rect.height())}, false,
+                   gui::WindowFlags::NoBackground | gui::WindowFlags::NoScrollbar |
+                       gui::WindowFlags::NoScrollWithMouse);
   // Items centred vertically in the area.
-  const float row_height = ImGui::GetFrameHeight();
-  ImGui::SetCursorPosY(std::max(0.0F, (body.rect.height() - row_height) * 0.5F));
-  move_controls::move_controls_ui(body.ui, ImGui::GetContentRegionAvail().x, remembered, in, out,
+  const float row_height = gui::frame_height();
+  gui::set_cursor_pos_y(std::max(0.0F, (body.rect.height() - row_height) * 0.5F));
+  move_controls::move_controls_ui(body.ui, gui::content_region_avail().x, remembered, in, out,
                                   filter, body.id, app.view().keymap().bindings);
   open_area_menu_over(menu);
-  ImGui::EndChild();
-  ImGui::PopID();
+  gui::end_child();
+  gui::pop_id();
   if (body.preview) return;
 
   if (!(filter == before)) body.commands.run(panel_commands::ApplyFindingsFilter{filter});

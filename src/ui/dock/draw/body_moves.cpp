@@ -1,8 +1,6 @@
 // The Moves area: every move of the line the board is on with its figures. The rows and their
 // widths are kept between frames and rebuilt only on a change; the panel reports a click, which
 // this body carries out.
-#include <imgui.h>
-
 #include <cmath>
 #include <unordered_set>
 #include <utility>
@@ -21,6 +19,7 @@
 #include "ui/review_panels/moves.h"
 #include "ui/review_panels/moves_rows_state.h"
 #include "ui/review_panels/shape_help_rules.h"
+#include "ui/toolkit/imm.h"
 
 namespace tavro::dock_view {
 
@@ -289,17 +288,17 @@ void moves_body(BodyContext& body) {
   const moves_panel::MovesInput in = moves_input(body, state, matches, palette, shape_names);
 
   const float pad = 4.0F * body.ui.zoom();
-  ImGui::SetCursorScreenPos({body.rect.min.x + pad, body.rect.min.y + pad});
+  gui::set_cursor_screen_pos({body.rect.min.x + pad, body.rect.min.y + pad});
   const unsigned menu = area_menu_id();
-  ImGui::PushID("moves_body");
-  ImGui::BeginChild(
+  gui::push_id("moves_body");
+  gui::begin_child(
       "moves_area",
       {std::max(1.0F, body.rect.width() - 2 * pad), std::max(1.0F, body.rect.height() - 2 * pad)},
-      false, ImGuiWindowFlags_NoBackground | ImGuiWindowFlags_NoScrollbar);
+      false, gui::WindowFlags::NoBackground | gui::WindowFlags::NoScrollbar);
   const auto out = moves_panel::moves_panel_ui(body.ui, in);
   open_area_menu_over(menu);
-  ImGui::EndChild();
-  ImGui::PopID();
+  gui::end_child();
+  gui::pop_id();
   if (body.preview) return;
   fill_hover_slots(body, state, out);
   if (out.hover && app.view().settings().display.shape_outlines &&

@@ -1,9 +1,8 @@
 // The Players area: a row for each side, stacked in a narrow, tall enough area, else side by
 // side; the side to play is outlined.
-#include <imgui.h>
-
 #include "ui/board_panels/players_panel.h"
 #include "ui/dock/draw/editor_bodies.h"
+#include "ui/toolkit/imm.h"
 
 namespace tavro::dock_view {
 
@@ -11,12 +10,12 @@ void players_body(BodyContext& body) {
   const auto sides =
       players_panel::sides_of(body.app.view().game(), body.app.view().current_node());
   const auto rows = players_panel::strip_rows(body.rect);
-  ImGui::PushID("players_body");
+  gui::push_id("players_body");
   players_panel::side_row(body.ui, rows.black, game::Color::Black, sides.black,
                           !sides.white_to_play);
   players_panel::side_row(body.ui, rows.white, game::Color::White, sides.white,
                           sides.white_to_play);
-  ImGui::PopID();
+  gui::pop_id();
 }
 
 }  // namespace tavro::dock_view

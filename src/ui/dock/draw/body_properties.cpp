@@ -1,10 +1,8 @@
 // The SGF Properties area: every property of the current node in a grid of key, name, value and
 // icons, each value edited by its kind, with a row to add a property by its key. The panel only
 // asks for edits; they are applied after it has drawn, each as one undo step.
-#include <imgui.h>
-#include <imgui_stdlib.h>
-
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 #include <optional>
 #include <string>
@@ -23,6 +21,7 @@
 #include "ui/dock/draw/props_editor.h"
 #include "ui/toolkit/access.h"
 #include "ui/toolkit/color.h"
+#include "ui/toolkit/imm.h"
 #include "ui/toolkit/theme.h"
 #include "ui/toolkit/widgets.h"
 #include "ui/widgets/widgets.h"
@@ -51,7 +50,7 @@ struct Columns {
 struct Editor {
   bool committed = false;
   bool has_focus = false;
-  ImGuiID id = 0;
+  gui::Id id = 0;
 };
 
 // What one frame of the panel works on.
@@ -86,70 +85,71 @@ std::string not_a(const ValueKind& kind) {
 }
 
 void weak_text(const Frame& f, const std::string& text) {
-  ImGui::PushStyleColor(ImGuiCol_Text, gui::to_imgui(f.weak));
-  ImGui::TextUnformatted(text.c_str());
-  ImGui::PopStyleColor();
+  gui::push_style_color(gui::StyleColor::Text, gui::to_imgui(f.weak));
+  gui::text_unformatted(text.c_str());
+  gui::pop_style_color();
 }
 
 // The warning sign, painted (the interface fonts have no glyph for it): a triangle in the
 // theme's warning colour with an exclamation mark, one text line high.
-float warning_width() { return ImGui::GetTextLineHeight(); }
+float warning_width() { return gui::text_line_height(); }
 
 void warning_sign(gui::Context& ui, const std::string& tooltip) {
   const float size = warning_width();
-  const ImVec2 at = ImGui::GetCursorScreenPos();
-  ImGui::Dummy({size, size});
+  const gui::Vec2 at = gui::cursor_screen_pos();
+  gui::dummy({size, size});
   gui::record_last_item(ui, gui::Role::Label, WARNING_SIGN, false, true, tooltip);
-  ImDrawList* draw = ImGui::GetWindowDrawList();
+  gui::DrawList draw = gui::window_draw_list();
   const auto colour = gui::to_imgui(gui::theme_colors(ui).warning);
-  draw->AddTriangleFilled({at.x + size / 2, at.y + 1}, {at.x + size - 1, at.y + size - 1},
-                          {at.x + 1, at.y + size - 1}, colour);
-  const ImVec2 mark = ImGui::CalcTextSize("!");
-  draw->AddText({at.x + (size - mark.x) / 2, at.y + size - mark.y}, IM_COL32(0, 0, 0, 255), "!");
-  if (ImGui::IsItemHovered()) ImGui::SetTooltip("%s", tooltip.c_str());
+  draw.add_triangle_filled({at.x + size / 2, at.y + 1}, {at.x + size - 1, at.y + size - 1},
+                           {at.x + 1, at.y + size - 1}, colour);
+  const gui::Vec2 mark = gui::calc_text_size("!");
+  draw.add_text({at.x + (size - mark.x) / 2, at.y + size - mark.y}, gui::packed_color(0, 0, 0, 255),
+                "!");
+  if (gui::is_item_hovered()) gui::set_tooltip("%s", tooltip.c_str());
 }
 
 // The board coordinate two letters name, in weak text; the pass word for an empty value.
 void point_label(const Frame& f, const std::string& text) {
   if (text.empty()) {
-    ImGui::SameLine();
+    gui::same_line();
     weak_text(f, i18n::tr("units-pass"));
     return;
   }
   if (auto p = app::node_props::point_of(text, f.width, f.height)) {
-    ImGui::SameLine();
+    gui::same_line();
     weak_text(f, i18n::coordinates::vertex_name(i18n::coordinates::label_script(), p->first,
                                                 p->second, f.height));
   }
 }
 
 Columns columns(const std::vector<PropRow>& rows, float available) {
-  const ImGuiStyle& style = ImGui::GetStyle();
+  const gui::Style style = gui::style();
   Columns c;
   for (const auto& row : rows) {
-    float key = ImGui::CalcTextSize(row.key.c_str()).x;
-    if (row.problem != RowProblem::none) key += warning_width() + style.ItemSpacing.x;
+    float key = gui::calc_text_size(row.key.c_str()).x;
+    if (row.problem != RowProblem::none) key += warning_width() + style.item_spacing().x;
     c.key_width = std::max(c.key_width, key);
-    c.name_width = std::max(c.name_width, ImGui::CalcTextSize(field_name(row.key).c_str()).x);
+    c.name_width = std::max(c.name_width, gui::calc_text_size(field_name(row.key).c_str()).x);
   }
-  c.icon_width = 12.0F + 2.0F * style.FramePadding.x;
-  c.icons_width = 2.0F * c.icon_width + style.ItemSpacing.x;
+  c.icon_width = 12.0F + 2.0F * style.frame_padding().x;
+  c.icons_width = 2.0F * c.icon_width + style.item_spacing().x;
   c.wide = available >= c.key_width + c.name_width + 160.0F + c.icon_width + c.icons_width +
-                            4.0F * style.ItemSpacing.x;
+                            4.0F * style.item_spacing().x;
   return c;
 }
 
 Editor result_of_last_item() {
   Editor e;
   e.id = gui::last_item_id();
-  e.committed = ImGui::IsItemDeactivated();
-  e.has_focus = ImGui::IsItemActive();
+  e.committed = gui::is_item_deactivated();
+  e.has_focus = gui::is_item_active();
   return e;
 }
 
 Editor text_box(std::string& text, float width) {
-  ImGui::SetNextItemWidth(std::max(1.0F, width));
-  ImGui::InputText("##text", &text);
+  gui::set_next_item_width(std::max(1.0F, width));
+  gui::input_text("##text", &text);
   return result_of_last_item();
 }
 
@@ -158,29 +158,31 @@ Editor choice_pair(std::string& text, const char* first_label, const char* first
   Editor e;
   const std::string a = i18n::tr(first_label);
   const std::string b = i18n::tr(second_label);
-  ImGui::PushID("choice");
-  if (ImGui::Selectable(a.c_str(), text == first, 0, {ImGui::CalcTextSize(a.c_str()).x, 0})) {
+  gui::push_id("choice");
+  if (gui::selectable(a.c_str(), text == first, gui::SelectableFlags::None,
+                      {gui::calc_text_size(a.c_str()).x, 0})) {
     text = first;
     e.committed = true;
   }
   e.id = gui::last_item_id();
-  ImGui::SameLine();
-  if (ImGui::Selectable(b.c_str(), text == second, 0, {ImGui::CalcTextSize(b.c_str()).x, 0})) {
+  gui::same_line();
+  if (gui::selectable(b.c_str(), text == second, gui::SelectableFlags::None,
+                      {gui::calc_text_size(b.c_str()).x, 0})) {
     text = second;
     e.committed = true;
   }
-  ImGui::PopID();
+  gui::pop_id();
   return e;
 }
 
 // The editor of a value by its kind; it may change the text.
 Editor value_editor(const Frame& f, const std::optional<ValueKind>& kind,
                     const std::optional<ValueKind>& problem, std::string& text, float width) {
-  const float end = ImGui::GetCursorPosX() + width;  // the cell's right edge
+  const float end = gui::cursor_pos_x() + width;  // the cell's right edge
   if (problem) {
     warning_sign(f.ui, not_a(*problem));
-    ImGui::SameLine();
-    return text_box(text, end - ImGui::GetCursorPosX());
+    gui::same_line();
+    return text_box(text, end - gui::cursor_pos_x());
   }
   if (!kind) return text_box(text, width);
   const ValueKind* k = &*kind;
@@ -188,15 +190,15 @@ Editor value_editor(const Frame& f, const std::optional<ValueKind>& kind,
   switch (k->tag()) {
     case KindTag::Number: {
       auto n = app::node_props::read_number(text);
-      ImGui::SetNextItemWidth(std::max(1.0F, width));
-      if (ImGui::DragScalar("##number", ImGuiDataType_S64, &n, 0.2F)) text = std::to_string(n);
+      gui::set_next_item_width(std::max(1.0F, width));
+      if (gui::drag_scalar("##number", gui::DataType::S64, &n, 0.2F)) text = std::to_string(n);
       return result_of_last_item();
     }
     case KindTag::Real: {
       double v = app::node_props::read_real(text);
-      ImGui::SetNextItemWidth(std::max(1.0F, width));
+      gui::set_next_item_width(std::max(1.0F, width));
       // A number typed beyond what a real holds keeps the old text.
-      if (ImGui::DragScalar("##real", ImGuiDataType_Double, &v, 0.1F, nullptr, nullptr, "%g") &&
+      if (gui::drag_scalar("##real", gui::DataType::Double, &v, 0.1F, nullptr, nullptr, "%g") &&
           std::isfinite(v))
         text = app::node_props::real_text(v);
       return result_of_last_item();
@@ -206,9 +208,9 @@ Editor value_editor(const Frame& f, const std::optional<ValueKind>& kind,
     case KindTag::Color:
       return choice_pair(text, "board-props-black", "B", "board-props-white", "W");
     case KindTag::TextBlock: {
-      ImGui::InputTextMultiline("##block", &text,
-                                {std::max(1.0F, width), ImGui::GetTextLineHeight() * 2.0F +
-                                                            ImGui::GetStyle().FramePadding.y * 2});
+      gui::input_text_multiline("##block", &text,
+                                {std::max(1.0F, width), gui::text_line_height() * 2.0F +
+                                                            gui::style().frame_padding().y * 2});
       return result_of_last_item();
     }
     case KindTag::Point:
@@ -223,16 +225,16 @@ Editor value_editor(const Frame& f, const std::optional<ValueKind>& kind,
       const bool had_colon = colon != std::string::npos;
       std::string left = had_colon ? text.substr(0, colon) : text;
       std::string right = had_colon ? text.substr(colon + 1) : std::string();
-      ImGui::PushID("left");
+      gui::push_id("left");
       const auto a = value_editor(f, k->left(), std::nullopt, left, 120.0F);
-      ImGui::PopID();
-      ImGui::SameLine();
-      ImGui::TextUnformatted(":");
-      ImGui::SameLine();
-      ImGui::PushID("right");
+      gui::pop_id();
+      gui::same_line();
+      gui::text_unformatted(":");
+      gui::same_line();
+      gui::push_id("right");
       const auto b = value_editor(f, k->right(), std::nullopt, right,
-                                  std::max(1.0F, end - ImGui::GetCursorPosX()));
-      ImGui::PopID();
+                                  std::max(1.0F, end - gui::cursor_pos_x()));
+      gui::pop_id();
       std::string rebuilt =
           (!had_colon && left.empty() && right.empty()) ? std::string() : left + ":" + right;
       if (!had_colon && right.empty() && left == text) rebuilt = text;
@@ -251,15 +253,15 @@ void value_cell(Frame& f, const PropRow& row, std::size_t index, float width) {
   auto [it, made] = f.state.buffers.try_emplace(slot, app::ValueBuffer{stored, stored});
   auto& buffer = it->second;
   if (!row.pending && buffer.base != stored) buffer = {stored, stored};
-  ImGui::PushID(static_cast<int>(index));
+  gui::push_id(static_cast<int>(index));
   const bool focus = f.entry.focus_target && *f.entry.focus_target == slot;
   if (focus) {
-    ImGui::SetKeyboardFocusHere();
+    gui::set_keyboard_focus_here();
     f.entry.focus_target.reset();
   }
   const auto e = value_editor(f, row.kind, row.values[index].problem, buffer.text, width);
   gui::record_last_item(f.ui, gui::Role::TextField, row.key, true, true, buffer.text);
-  ImGui::PopID();
+  gui::pop_id();
   if (e.has_focus) f.state.focused = e.id;
   if (!e.committed) return;
   const bool write = row.pending ? !buffer.text.empty() : buffer.text != stored;
@@ -279,7 +281,7 @@ IconAction row_icons(Frame& f, const PropRow& row) {
           .clicked)
     action = IconAction::delete_property;
   if (row.list && !row.pending) {
-    ImGui::SameLine();
+    gui::same_line();
     if (panels::widgets::icon_button(f.ui, panels::Icon::ZoomIn,
                                      i18n::tr("board-props-add-value", {{"key", row.key}}))
             .clicked)
@@ -290,8 +292,8 @@ IconAction row_icons(Frame& f, const PropRow& row) {
 
 // On the same line, at a column of the window.
 void at_x(float x) {
-  ImGui::SameLine();
-  ImGui::SetCursorPosX(x);
+  gui::same_line();
+  gui::set_cursor_pos_x(x);
 }
 
 // Where a row's cells start, from the row's left edge.
@@ -304,7 +306,7 @@ struct Cells {
 };
 
 Cells cells_of(const Columns& c, float grid_width) {
-  const float sp = ImGui::GetStyle().ItemSpacing.x;
+  const float sp = gui::style().item_spacing().x;
   Cells x;
   x.name = c.key_width + sp;
   x.value = x.name + (c.wide ? c.name_width + sp : 0.0F);
@@ -315,18 +317,18 @@ Cells cells_of(const Columns& c, float grid_width) {
 }
 
 void key_cell(const Frame& f, const PropRow& row, const Columns& c, const Cells& x, float left) {
-  ImGui::TextUnformatted(row.key.c_str());
+  gui::text_unformatted(row.key.c_str());
   gui::record_last_item(f.ui, gui::Role::Label, row.key, false, true);
-  if (!c.wide && ImGui::IsItemHovered())
-    ImGui::SetTooltip("%s\n%s", field_name(row.key).c_str(), type_text(row).c_str());
+  if (!c.wide && gui::is_item_hovered())
+    gui::set_tooltip("%s\n%s", field_name(row.key).c_str(), type_text(row).c_str());
   if (row.problem == RowProblem::too_many) {
-    ImGui::SameLine();
+    gui::same_line();
     warning_sign(f.ui, i18n::tr("board-props-too-many"));
   }
   if (c.wide) {
     at_x(left + x.name);
     weak_text(f, field_name(row.key));
-    if (ImGui::IsItemHovered()) ImGui::SetTooltip("%s", type_text(row).c_str());
+    if (gui::is_item_hovered()) gui::set_tooltip("%s", type_text(row).c_str());
   }
   at_x(left + x.value);
 }
@@ -334,23 +336,23 @@ void key_cell(const Frame& f, const PropRow& row, const Columns& c, const Cells&
 void readonly_value(const Frame& f, const PropRow& row, std::size_t index) {
   const auto& v = row.values[index];
   if (row.key == "TVA") {
-    ImGui::TextUnformatted(i18n::units::size(v.text.size()).c_str());
+    gui::text_unformatted(i18n::units::size(v.text.size()).c_str());
   } else {
-    ImGui::TextUnformatted(v.text.c_str());
+    gui::text_unformatted(v.text.c_str());
     gui::record_last_item(f.ui, gui::Role::Label, v.text, false, true);
     if (row.kind && (row.kind->tag() == KindTag::Point || row.kind->tag() == KindTag::Move ||
                      row.kind->tag() == KindTag::Stone))
       point_label(f, v.text);
   }
   if (v.problem) {
-    ImGui::SameLine();
+    gui::same_line();
     warning_sign(f.ui, not_a(*v.problem));
   }
 }
 
 void row_ui(Frame& f, const PropRow& row, const Columns& c, float grid_width) {
   const Cells x = cells_of(c, grid_width);
-  const float left = ImGui::GetCursorPosX();
+  const float left = gui::cursor_pos_x();
   IconAction action = IconAction::none;
   std::optional<std::size_t> delete_value;
   const bool flag_row = row.kind && row.kind->tag() == KindTag::Flag &&
@@ -365,7 +367,7 @@ void row_ui(Frame& f, const PropRow& row, const Columns& c, float grid_width) {
   if (flag_row) {
     key_cell(f, row, c, x, left);
     bool ticked = !row.pending;
-    if (ImGui::Checkbox("##flag", &ticked)) {
+    if (gui::plain_checkbox("##flag", &ticked)) {
       f.edits.push_back(ticked ? PropEdit::set(row.key, {std::string()})
                                : PropEdit::remove(row.key));
     }
@@ -373,34 +375,34 @@ void row_ui(Frame& f, const PropRow& row, const Columns& c, float grid_width) {
     icons();
   } else if (row.values.empty()) {
     key_cell(f, row, c, x, left);
-    ImGui::Dummy({x.value_width, 1.0F});
+    gui::dummy({x.value_width, 1.0F});
     icons();
   } else {
     for (std::size_t i = 0; i < row.values.size(); ++i) {
       if (i == 0) {
         key_cell(f, row, c, x, left);
       } else {
-        ImGui::SetCursorPosX(left + x.value);
+        gui::set_cursor_pos_x(left + x.value);
       }
-      ImGui::BeginGroup();
-      ImGui::PushItemWidth(x.value_width);
+      gui::begin_group();
+      gui::push_item_width(x.value_width);
       if (row.read_only) {
         readonly_value(f, row, i);
       } else {
         value_cell(f, row, i, x.value_width);
       }
-      ImGui::PopItemWidth();
-      ImGui::EndGroup();
+      gui::pop_item_width();
+      gui::end_group();
       if (row.values.size() >= 2 && !row.read_only) {
         at_x(left + x.minus);
-        ImGui::PushID(static_cast<int>(i));
+        gui::push_id(static_cast<int>(i));
         if (panels::widgets::icon_button(
                 f.ui, panels::Icon::ZoomOut,
                 i18n::tr("board-props-delete-value",
                          {{"key", row.key}, {"index", std::to_string(i + 1)}}))
                 .clicked)
           delete_value = i;
-        ImGui::PopID();
+        gui::pop_id();
       }
       if (i == 0) icons();
     }
@@ -457,44 +459,46 @@ app::node_props::ListKeys list_keys(const gui::Context& ui) {
 
 void add_property_row(Frame& f) {
   auto& entry = f.entry;
-  ImGui::PushID("add_row");
+  gui::push_id("add_row");
   if (entry.focus_key_box) {
-    ImGui::SetKeyboardFocusHere();
+    gui::set_keyboard_focus_here();
     entry.focus_key_box = false;
   }
   const std::string hint = i18n::tr("board-props-ident-hint");
-  ImGui::SetNextItemWidth(44.0F * f.ui.zoom());
-  ImGui::InputTextWithHint("##new key", hint.c_str(), &entry.key_text);
+  gui::set_next_item_width(44.0F * f.ui.zoom());
+  gui::input_text_with_hint("##new key", hint.c_str(), &entry.key_text);
   gui::record_last_item(f.ui, gui::Role::TextField, hint, true, true, entry.key_text);
-  const bool box_focused = ImGui::IsItemActive();
-  const ImVec2 box_min = ImGui::GetItemRectMin();
-  const ImVec2 box_max = ImGui::GetItemRectMax();
-  const ImGuiID box_id = gui::last_item_id();
+  const bool box_focused = gui::is_item_active();
+  const gui::Vec2 box_min = gui::item_rect_min();
+  const gui::Vec2 box_max = gui::item_rect_max();
+  const gui::Id box_id = gui::last_item_id();
 
   auto& list = entry.completion;
   std::optional<std::string> pick =
       app::node_props::step_list(list, entry.key_text, list_keys(f.ui));
   const auto shown = app::node_props::shown_candidates(list, entry.key_text);
   // A press on the list takes the keyboard from the box: the list stays for that frame.
-  const bool pressing = list.open && (ImGui::IsMouseDown(0) || ImGui::IsMouseReleased(0));
+  const bool pressing = list.open && (gui::is_mouse_down(gui::MouseButton::Left) ||
+                                      gui::is_mouse_released(gui::MouseButton::Left));
   const bool open = !pick && (box_focused || pressing) && !shown.empty();
   if (open) {
-    ImGui::SetNextWindowPos({box_min.x, box_max.y});
-    ImGui::SetNextWindowSizeConstraints({box_max.x - box_min.x, 0}, {FLT_MAX, 240.0F});
-    if (ImGui::Begin(COMPLETION_LAYER, nullptr,
-                     ImGuiWindowFlags_NoTitleBar | ImGuiWindowFlags_NoMove |
-                         ImGuiWindowFlags_NoResize | ImGuiWindowFlags_AlwaysAutoResize |
-                         ImGuiWindowFlags_NoFocusOnAppearing | ImGuiWindowFlags_NoSavedSettings)) {
+    gui::set_next_window_pos({box_min.x, box_max.y});
+    gui::set_next_window_size_constraints({box_max.x - box_min.x, 0}, {FLT_MAX, 240.0F});
+    if (gui::begin_window(COMPLETION_LAYER, nullptr,
+                          gui::WindowFlags::NoTitleBar | gui::WindowFlags::NoMove |
+                              gui::WindowFlags::NoResize | gui::WindowFlags::AlwaysAutoResize |
+                              gui::WindowFlags::NoFocusOnAppearing |
+                              gui::WindowFlags::NoSavedSettings)) {
       for (std::size_t i = 0; i < shown.size(); ++i) {
         const std::string name = field_name(shown[i]);
         const std::string label = name.empty() ? shown[i] : shown[i] + "  " + name;
-        ImGui::PushID(static_cast<int>(i));
-        if (ImGui::Selectable(label.c_str(), i == list.highlight)) pick = shown[i];
+        gui::push_id(static_cast<int>(i));
+        if (gui::selectable(label.c_str(), i == list.highlight)) pick = shown[i];
         gui::record_last_item(f.ui, gui::Role::MenuItem, label, true, true);
-        ImGui::PopID();
+        gui::pop_id();
       }
     }
-    ImGui::End();
+    gui::end_window();
     f.ui.raise_layer(gui::id(COMPLETION_LAYER));
   }
   list.open = open;
@@ -503,14 +507,14 @@ void add_property_row(Frame& f) {
     app::node_props::picked(list, *pick);
     if (f.ui.focused_widget() == box_id) f.ui.release_text_focus();
   }
-  ImGui::SameLine();
+  gui::same_line();
   const bool valid = app::node_props::valid_key(entry.key_text);
-  ImGui::BeginDisabled(!valid);
+  gui::begin_disabled(!valid);
   const std::string add = i18n::tr("board-props-add-button");
-  const bool clicked = ImGui::Button(add.c_str());
+  const bool clicked = gui::plain_button(add.c_str());
   gui::record_last_item(f.ui, gui::Role::Button, add, true, valid);
-  ImGui::EndDisabled();
-  ImGui::PopID();
+  gui::end_disabled();
+  gui::pop_id();
   if ((clicked || pick) && valid) {
     std::string key(tavro::text::trim(entry.key_text, " \t"));
     if (!f.node.has(key)) entry.pending_key = key;
@@ -527,75 +531,75 @@ void source_section(const Frame& f, const files::SourceRecord& source, game::Nod
   const std::string heading =
       i18n::tr("board-props-source",
                {{"format", std::string(app::node_props::source_format_name(*source.format))}});
-  ImGui::Dummy({1.0F, 2.0F});
-  const bool open = ImGui::CollapsingHeader(heading.c_str());
+  gui::dummy({1.0F, 2.0F});
+  const bool open = gui::collapsing_header(heading.c_str());
   gui::record_last_item(f.ui, gui::Role::Heading, heading, true, true);
   if (gui::AccessNode* n = f.ui.access().find(gui::last_item_id())) n->expanded = open;
   if (!open) return;
   const auto rows = app::node_props::source_rows(source, f.game, node);
-  ImGui::PushID("node_props");
-  ImGui::PushID("source");
-  if (ImGui::BeginTable("source fields", 4, ImGuiTableFlags_SizingFixedFit)) {
-    ImFont* strong = f.ui.font(gui::FontRole::Strong);
+  gui::push_id("node_props");
+  gui::push_id("source");
+  if (gui::begin_table("source fields", 4, gui::TableFlags::SizingFixedFit)) {
+    gui::Font* strong = f.ui.font(gui::FontRole::Strong);
     for (std::size_t i = 0; i < rows.size(); ++i) {
       const auto& row = rows[i];
-      ImGui::PushID(static_cast<int>(i));
-      ImGui::TableNextRow();
-      ImGui::TableNextColumn();
-      if (strong != nullptr) ImGui::PushFont(strong);
-      ImGui::TextUnformatted(row.key.c_str());
-      if (strong != nullptr) ImGui::PopFont();
+      gui::push_id(static_cast<int>(i));
+      gui::table_next_row();
+      gui::table_next_column();
+      if (strong != nullptr) gui::push_font(strong);
+      gui::text_unformatted(row.key.c_str());
+      if (strong != nullptr) gui::pop_font();
       gui::record_last_item(f.ui, gui::Role::Label, row.key, false, true);
-      ImGui::TableNextColumn();
+      gui::table_next_column();
       if (!row.name.empty()) weak_text(f, row.name);
-      ImGui::TableNextColumn();
-      ImGui::TextUnformatted(row.values.c_str());
+      gui::table_next_column();
+      gui::text_unformatted(row.values.c_str());
       gui::record_last_item(f.ui, gui::Role::Label, row.values, false, true);
-      ImGui::TableNextColumn();
+      gui::table_next_column();
       const std::string line = i18n::tr("board-props-line", {{"line", row.line}});
       weak_text(f, line);
       gui::record_last_item(f.ui, gui::Role::Label, line, false, true);
       if (row.sgf_id) {
-        ImGui::SameLine();
+        gui::same_line();
         const std::string became = "\xE2\x86\x92 " + *row.sgf_id;  // U+2192
-        ImGui::TextUnformatted(became.c_str());
+        gui::text_unformatted(became.c_str());
         gui::record_last_item(f.ui, gui::Role::Label, became, false, true);
       }
-      ImGui::PopID();
+      gui::pop_id();
     }
-    ImGui::EndTable();
+    gui::end_table();
   }
-  ImGui::PopID();
-  ImGui::PopID();
+  gui::pop_id();
+  gui::pop_id();
 }
 
 // The grid of the node's properties, one row each, every second row on a faint band.
 void property_grid(Frame& f, const std::vector<PropRow>& rows, float grid_width) {
   const Columns c = columns(rows, grid_width);
-  ImGui::PushID("node_props");
-  ImGui::PushID("fields");
-  const float spacing = ImGui::GetStyle().ItemSpacing.y;
+  gui::push_id("node_props");
+  gui::push_id("fields");
+  const float spacing = gui::style().item_spacing().y;
   const auto faint = gui::to_imgui(gui::theme_colors(f.ui).faint);
   for (std::size_t k = 0; k < rows.size(); ++k) {
-    ImDrawList* draw = ImGui::GetWindowDrawList();
-    draw->ChannelsSplit(2);
-    draw->ChannelsSetCurrent(1);
-    const ImVec2 top = ImGui::GetCursorScreenPos();
-    ImGui::PushID(rows[k].key.c_str());
-    ImGui::BeginGroup();
+    gui::DrawList draw = gui::window_draw_list();
+    draw.channels_split(2);
+    draw.channels_set_current(1);
+    const gui::Vec2 top = gui::cursor_screen_pos();
+    gui::push_id(rows[k].key.c_str());
+    gui::begin_group();
     row_ui(f, rows[k], c, grid_width);
-    ImGui::EndGroup();
-    ImGui::PopID();
+    gui::end_group();
+    gui::pop_id();
     if (k % 2 == 1) {
-      draw->ChannelsSetCurrent(0);
-      const float bottom = ImGui::GetItemRectMax().y;
-      draw->AddRectFilled({top.x, top.y - spacing / 2}, {top.x + grid_width, bottom + spacing / 2},
-                          faint, 2.0F);
+      draw.channels_set_current(0);
+      const float bottom = gui::item_rect_max().y;
+      draw.add_rect_filled({top.x, top.y - spacing / 2}, {top.x + grid_width, bottom + spacing / 2},
+                           faint, 2.0F);
     }
-    draw->ChannelsMerge();
+    draw.channels_merge();
   }
-  ImGui::PopID();
-  ImGui::PopID();
+  gui::pop_id();
+  gui::pop_id();
 }
 
 }  // namespace
@@ -617,32 +621,32 @@ void properties_body(BodyContext& body) {
   const auto node_key = state.node.value_or(app.view().current_node());
   const game::Node* node = game.attached_node(node_key);
   const unsigned menu = area_menu_id();
-  ImGui::SetCursorScreenPos({body.rect.min.x, body.rect.min.y});
-  ImGui::PushID("props_body");
-  ImGui::BeginChild("props_area",
-                    {std::max(1.0F, body.rect.width()), std::max(1.0F, body.rect.height())}, false,
-                    ImGuiWindowFlags_NoBackground);
+  gui::set_cursor_screen_pos({body.rect.min.x, body.rect.min.y});
+  gui::push_id("props_body");
+  gui::begin_child("props_area",
+                   {std::max(1.0F, body.rect.width()), std::max(1.0F, body.rect.height())}, false,
+                   gui::WindowFlags::NoBackground);
   if (node == nullptr) {
     open_area_menu_over(menu);
-    ImGui::EndChild();
-    ImGui::PopID();
+    gui::end_child();
+    gui::pop_id();
     return;
   }
   auto& entry = state.entries[static_cast<std::uint64_t>(body.id)];
   Frame f{body.ui,      state,         entry,
           game,         *node,         {},
           game.width(), game.height(), gui::theme_colors(body.ui).weak_text};
-  ImGui::PushID(static_cast<int>(state.generation));
-  ImGui::SetCursorPos({6.0F, 6.0F});
-  ImGui::BeginGroup();
-  const float grid_width = std::max(1.0F, ImGui::GetContentRegionAvail().x - 6.0F);
+  gui::push_id(static_cast<int>(state.generation));
+  gui::set_cursor_pos({6.0F, 6.0F});
+  gui::begin_group();
+  const float grid_width = std::max(1.0F, gui::content_region_avail().x - 6.0F);
   // Header.
   const std::string heading = i18n::tr("board-props-node");
-  ImGui::TextUnformatted(heading.c_str());
+  gui::text_unformatted(heading.c_str());
   gui::record_last_item(body.ui, gui::Role::Heading, heading, false, true);
-  ImGui::SameLine();
+  gui::same_line();
   const std::string add = i18n::tr("board-props-add");
-  if (ImGui::Button(add.c_str())) {
+  if (gui::plain_button(add.c_str())) {
     entry.adding = true;
     entry.focus_key_box = true;
     entry.key_text.clear();
@@ -657,15 +661,15 @@ void properties_body(BodyContext& body) {
   if (entry.pending_key) rows.push_back(app::node_props::pending_row(*entry.pending_key));
   property_grid(f, rows, grid_width);
   // Outside the generation's scope: the section stays open or closed from node to node.
-  ImGui::PopID();
+  gui::pop_id();
   source_section(f, app.view().states().source_record, node_key);
-  ImGui::PushID(static_cast<int>(state.generation));
-  ImGui::EndGroup();
-  ImGui::Dummy({1.0F, 6.0F});
-  ImGui::PopID();
+  gui::push_id(static_cast<int>(state.generation));
+  gui::end_group();
+  gui::dummy({1.0F, 6.0F});
+  gui::pop_id();
   open_area_menu_over(menu);
-  ImGui::EndChild();
-  ImGui::PopID();
+  gui::end_child();
+  gui::pop_id();
   if (body.preview) return;
 
   auto edits = std::move(f.edits);

@@ -1,9 +1,8 @@
 // The body of a kind whose panel is not drawn yet: its title, faint, in the middle.
-#include <imgui.h>
-
 #include "docking/labels.h"
 #include "i18n/localizer.h"
 #include "ui/dock/draw/editor_bodies.h"
+#include "ui/toolkit/imm.h"
 #include "ui/toolkit/theme.h"
 
 namespace tavro::dock_view {
@@ -13,10 +12,10 @@ void faint_centred_text(BodyContext& body, std::string_view text) {
   const float zoom = body.ui.zoom();
   const gui::Vec2 size = body.ui.measure_text(gui::FontRole::Body, text);
   const float w = size.x * zoom, h = size.y * zoom;
-  ImDrawList* dl = ImGui::GetWindowDrawList();
-  const ImVec2 at{body.rect.min.x + (body.rect.width() - w) * 0.5F,
-                  body.rect.min.y + (body.rect.height() - h) * 0.5F};
-  dl->AddText(body.ui.font(gui::FontRole::Body), gui::FONT_SIZES[0] * zoom, at,
+  gui::DrawList dl = gui::window_draw_list();
+  const gui::Vec2 at{body.rect.min.x + (body.rect.width() - w) * 0.5F,
+                     body.rect.min.y + (body.rect.height() - h) * 0.5F};
+  dl.add_text(body.ui.font(gui::FontRole::Body), gui::FONT_SIZES[0] * zoom, at,
               gui::to_imgui(colors.weak_text), text.data(), text.data() + text.size());
 }
 

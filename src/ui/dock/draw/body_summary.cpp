@@ -1,8 +1,6 @@
 // The Summary area: the cached review report of the main line, per player, and the walk over the
 // moves of one class. The cache is brought up to date before the panel draws; a step of the walk
 // and a changed filter are carried out after.
-#include <imgui.h>
-
 #include "app/core/findings.h"
 #include "app/core/findings_filter_state.h"
 #include "app/core/report_cache_state.h"
@@ -10,6 +8,7 @@
 #include "ui/board/style.h"
 #include "ui/dock/draw/editor_bodies.h"
 #include "ui/review_panels/summary.h"
+#include "ui/toolkit/imm.h"
 
 namespace tavro::dock_view {
 
@@ -51,17 +50,17 @@ void summary_body(BodyContext& body) {
   in.filter = &filter;
 
   const float pad = 6.0F * body.ui.zoom();
-  ImGui::SetCursorScreenPos({body.rect.min.x + pad, body.rect.min.y + pad});
+  gui::set_cursor_screen_pos({body.rect.min.x + pad, body.rect.min.y + pad});
   const unsigned menu = area_menu_id();
-  ImGui::PushID("summary_body");
-  ImGui::BeginChild(
+  gui::push_id("summary_body");
+  gui::begin_child(
       "summary_area",
       {std::max(1.0F, body.rect.width() - 2 * pad), std::max(1.0F, body.rect.height() - 2 * pad)},
-      false, ImGuiWindowFlags_NoBackground);
+      false, gui::WindowFlags::NoBackground);
   const auto outcome = review_panel::summary_ui(body.ui, in);
   open_area_menu_over(menu);
-  ImGui::EndChild();
-  ImGui::PopID();
+  gui::end_child();
+  gui::pop_id();
   if (body.preview) return;
   if (!(filter == before)) body.commands.run(panel_commands::ApplyFindingsFilter{filter});
   if (outcome.step == 0) body.commands.run(panel_commands::JumpToFinding{false});

@@ -1,7 +1,5 @@
 // The Tools area: the tool shelf. Its buttons come back as commands for the area's outcome; a
 // transform is queued for the board, the label box writes the Label tool's text.
-#include <imgui.h>
-
 #include <vector>
 
 #include "app/core/board_tools.h"
@@ -14,6 +12,7 @@
 #include "ui/dock/draw/editor_bodies.h"
 #include "ui/tool_shelf/shelf.h"
 #include "ui/tool_shelf/shelf_rules.h"
+#include "ui/toolkit/imm.h"
 
 namespace tavro::dock_view {
 
@@ -36,16 +35,16 @@ void tools_body(BodyContext& body) {
   in.color = app::draw_drag::color_in_force(app);
 
   // The shelf scrolls when the area is shorter than it.
-  ImGui::SetCursorScreenPos({body.rect.min.x, body.rect.min.y});
-  ImGui::PushID("tools_body");
-  ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, {4.0F, 0.0F});
-  ImGui::BeginChild("##shelf_scroll", {body.rect.width(), body.rect.height()}, false,
-                    ImGuiWindowFlags_NoBackground | ImGuiWindowFlags_AlwaysUseWindowPadding);
-  ImGui::PopStyleVar();
+  gui::set_cursor_screen_pos({body.rect.min.x, body.rect.min.y});
+  gui::push_id("tools_body");
+  gui::push_style_var(gui::StyleVar::WindowPadding, {4.0F, 0.0F});
+  gui::begin_child("##shelf_scroll", {body.rect.width(), body.rect.height()}, false,
+                   gui::WindowFlags::NoBackground | gui::WindowFlags::AlwaysUseWindowPadding);
+  gui::pop_style_var();
   const auto out = tool_shelf::shelf_body(body.ui, in, label,
                                           tool_shelf::column_count(body.rect.width() - 4.0F));
-  ImGui::EndChild();
-  ImGui::PopID();
+  gui::end_child();
+  gui::pop_id();
   if (body.preview) return;
 
   if (out.label_edited) {

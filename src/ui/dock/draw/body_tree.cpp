@@ -2,8 +2,6 @@
 // the current node lit, the find bar's matches marked. A click or a drag across discs moves the
 // board, a drag from empty space pans, a double-click folds, and the right-click menu folds,
 // edits and copies branches. The layout is the App's (rebuilt only when the tree changed).
-#include <imgui.h>
-
 #include <cmath>
 #include <optional>
 #include <string>
@@ -21,6 +19,7 @@
 #include "ui/dock/draw/dock_draw.h"
 #include "ui/dock/draw/editor_bodies.h"
 #include "ui/toolkit/color.h"
+#include "ui/toolkit/imm.h"
 #include "ui/toolkit/theme.h"
 #include "ui/toolkit/widgets.h"
 #include "ui/widgets/widgets.h"
@@ -100,15 +99,15 @@ std::optional<TreeAction> node_rows(gui::Context& ui, const app::App& app,
                                     std::optional<game::NodeKey> node) {
   const auto& g = app.view().game();
   if (!node || !g.is_attached(*node)) {
-    ImGui::TextDisabled("%s", i18n::tr("board-tree-no-node").c_str());
+    gui::text_disabled("%s", i18n::tr("board-tree-no-node").c_str());
     return std::nullopt;
   }
   const auto key = *node;
-  ImGui::TextUnformatted(node_name(app, key).c_str());
-  ImGui::Separator();
+  gui::text_unformatted(node_name(app, key).c_str());
+  gui::separator();
   std::optional<TreeAction> chosen;
   auto item = [&](const char* id, bool enabled) {
-    return ImGui::MenuItem(i18n::tr(id).c_str(), nullptr, false, enabled);
+    return gui::menu_item(i18n::tr(id).c_str(), nullptr, false, enabled);
   };
   const auto* placed = layout.find(key);
   const bool root = key == g.root();
@@ -122,14 +121,14 @@ std::optional<TreeAction> node_rows(gui::Context& ui, const app::App& app,
     chosen = TreeAction{TreeAction::Tag::Edit, key, TreeEdit::PromoteToMainLine};
   if (item("board-tree-prune-siblings", parent && g.node(*parent).children.size() > 1))
     chosen = TreeAction{TreeAction::Tag::Edit, key, TreeEdit::DeleteOtherVariations};
-  ImGui::Separator();
+  gui::separator();
   if (item("board-tree-cut-branch", !root))
     chosen = TreeAction{TreeAction::Tag::Clipboard, key, {}, keymap::Action::CutSubtree};
   if (item("board-tree-copy-branch", true))
     chosen = TreeAction{TreeAction::Tag::Clipboard, key, {}, keymap::Action::CopySubtree};
   if (item("board-tree-paste-branch", true))
     chosen = TreeAction{TreeAction::Tag::Clipboard, key, {}, keymap::Action::PasteSubtree};
-  ImGui::Separator();
+  gui::separator();
   if (item("board-tree-delete-branch", !root))
     chosen = TreeAction{TreeAction::Tag::Edit, key, TreeEdit::DeleteBranch};
   (void)ui;
@@ -140,28 +139,27 @@ std::optional<TreeAction> node_rows(gui::Context& ui, const app::App& app,
 void option_rows(gui::Context& ui, const docking::AreaView& view, AreaOutcome& outcome) {
   const auto& o = view.tree;
   bool good = o.good_colors, mistakes = o.mistake_colors;
-  const bool g1 = ImGui::MenuItem(i18n::tr("board-tree-color-good").c_str(), nullptr, &good);
-  const bool g2 =
-      ImGui::MenuItem(i18n::tr("board-tree-color-mistakes").c_str(), nullptr, &mistakes);
+  const bool g1 = gui::menu_item(i18n::tr("board-tree-color-good").c_str(), nullptr, &good);
+  const bool g2 = gui::menu_item(i18n::tr("board-tree-color-mistakes").c_str(), nullptr, &mistakes);
   if (g1 || g2) {
     outcome.tree_options.good_colors = good;
     outcome.tree_options.mistake_colors = mistakes;
   }
-  if (ImGui::BeginMenu(i18n::tr("board-tree-orientation").c_str())) {
+  if (gui::begin_menu(i18n::tr("board-tree-orientation").c_str())) {
     const std::pair<const char*, docking::TreeOrientation> rows[] = {
         {"board-tree-horizontal", docking::TreeOrientation::horizontal},
         {"board-tree-vertical", docking::TreeOrientation::vertical},
         {"board-tree-auto", docking::TreeOrientation::automatic},
     };
     for (const auto& [id, value] : rows) {
-      ImGui::PushID(id);
+      gui::push_id(id);
       if (panels::widgets::menu_radio(ui, i18n::tr(id), view.tree_orientation == value).clicked) {
         outcome.tree_orientation = value;
-        ImGui::CloseCurrentPopup();
+        gui::close_current_popup();
       }
-      ImGui::PopID();
+      gui::pop_id();
     }
-    ImGui::EndMenu();
+    gui::end_menu();
   }
 }
 
@@ -202,31 +200,32 @@ std::uint32_t as_u32(int v) { return static_cast<std::uint32_t>(v); }
 
 // The keys of what the canvas remembers between frames in the window's storage.
 struct TreeIds {
-  ImGuiID orientation, pan, seen_index, seen_version, menu_has, menu_index, menu_version;
+  gui::Id orientation, pan, seen_index, seen_version, menu_has, menu_index, menu_version;
 };
 TreeIds tree_ids() {
-  return {ImGui::GetID("tree_orientation"), ImGui::GetID("pan"),      ImGui::GetID("seen_index"),
-          ImGui::GetID("seen_version"),     ImGui::GetID("menu_has"), ImGui::GetID("menu_index"),
-          ImGui::GetID("menu_version")};
+  return {gui::scoped_id("tree_orientation"), gui::scoped_id("pan"),
+          gui::scoped_id("seen_index"),       gui::scoped_id("seen_version"),
+          gui::scoped_id("menu_has"),         gui::scoped_id("menu_index"),
+          gui::scoped_id("menu_version")};
 }
 
 // The tree's grid on the screen: its origin, zoom and orientation.
 struct TreeCanvas {
-  ImVec2 origin;
+  gui::Vec2 origin;
   float z;
   Orientation o;
 
-  ImVec2 screen(Pt p) const { return ImVec2{origin.x + p.x * z, origin.y + p.y * z}; }
-  ImVec2 centre_of(const tree_panel::TreeLayoutNode& n) const {
+  gui::Vec2 screen(Pt p) const { return gui::Vec2{origin.x + p.x * z, origin.y + p.y * z}; }
+  gui::Vec2 centre_of(const tree_panel::TreeLayoutNode& n) const {
     return screen(tree_panel::node_centre(n.column, n.row, o));
   }
 };
 
 // The draw list's clip, widened by half a cell: what lies outside is not painted.
 struct Clip {
-  ImVec2 min, max;
+  gui::Vec2 min, max;
   float half;
-  bool visible(ImVec2 a, ImVec2 b) const {
+  bool visible(gui::Vec2 a, gui::Vec2 b) const {
     return std::max(a.x, b.x) + half >= min.x && std::min(a.x, b.x) - half <= max.x &&
            std::max(a.y, b.y) + half >= min.y && std::min(a.y, b.y) - half <= max.y;
   }
@@ -241,67 +240,67 @@ struct TreePointer {
 TreePointer pointer_on_tree(const app::App& app, const TreeIds& ids, bool hovered, bool active,
                             const tree_panel::TreeLayoutNode* under) {
   const auto& g = app.view().game();
-  ImGuiStorage* storage = ImGui::GetStateStorage();
+  gui::Storage storage = gui::state_storage();
   TreePointer out;
-  const bool panning = active && storage->GetInt(ids.pan, 0) == 1;
-  if (ImGui::IsItemActivated() && ImGui::IsMouseDown(ImGuiMouseButton_Left))
-    storage->SetInt(ids.pan, under ? 2 : 1);
-  if (active && ImGui::IsMouseDown(ImGuiMouseButton_Left)) {
-    if (storage->GetInt(ids.pan, 0) == 1) {
-      const ImVec2 d = ImGui::GetIO().MouseDelta;
-      ImGui::SetScrollX(ImGui::GetScrollX() - d.x);
-      ImGui::SetScrollY(ImGui::GetScrollY() - d.y);
-      ImGui::SetMouseCursor(ImGuiMouseCursor_ResizeAll);
+  const bool panning = active && storage.get_int(ids.pan, 0) == 1;
+  if (gui::is_item_activated() && gui::is_mouse_down(gui::MouseButton::Left))
+    storage.set_int(ids.pan, under ? 2 : 1);
+  if (active && gui::is_mouse_down(gui::MouseButton::Left)) {
+    if (storage.get_int(ids.pan, 0) == 1) {
+      const gui::Vec2 d = gui::io().mouse_delta();
+      gui::set_scroll_x(gui::scroll_x() - d.x);
+      gui::set_scroll_y(gui::scroll_y() - d.y);
+      gui::set_mouse_cursor(gui::MouseCursor::ResizeAll);
     } else if (under && !(under->key == app.view().current_node())) {
       out.action = TreeAction{TreeAction::Tag::Select, under->key};
     }
   }
-  if (hovered && under && ImGui::IsMouseDoubleClicked(ImGuiMouseButton_Left) &&
+  if (hovered && under && gui::is_mouse_double_clicked(gui::MouseButton::Left) &&
       (under->collapsed || hides(g, under->key) > 0))
     out.action = TreeAction{TreeAction::Tag::ToggleCollapse, under->key};
-  if (hovered && ImGui::IsMouseReleased(ImGuiMouseButton_Right)) {
-    storage->SetInt(ids.menu_has, under ? 1 : 0);
+  if (hovered && gui::is_mouse_released(gui::MouseButton::Right)) {
+    storage.set_int(ids.menu_has, under ? 1 : 0);
     if (under) {
-      storage->SetInt(ids.menu_index, as_int(under->key.index));
-      storage->SetInt(ids.menu_version, as_int(under->key.version));
+      storage.set_int(ids.menu_index, as_int(under->key.index));
+      storage.set_int(ids.menu_version, as_int(under->key.version));
     }
-    ImGui::OpenPopup("tree_menu");
+    gui::open_popup("tree_menu");
   }
   out.tip = hovered && under && !panning;
-  if (out.tip) ImGui::SetMouseCursor(ImGuiMouseCursor_Hand);
+  if (out.tip) gui::set_mouse_cursor(gui::MouseCursor::Hand);
   return out;
 }
 
 // Scrolls the current node, or the find bar's reveal, into the middle when the current node or
 // the orientation changed (not while a button is held).
 void scroll_into_view(const app::App& app, const tree_panel::TreeLayout& layout, const TreeIds& ids,
-                      Orientation o, float z, ImVec2 size, ImVec2 avail) {
-  ImGuiStorage* storage = ImGui::GetStateStorage();
+                      Orientation o, float z, gui::Vec2 size, gui::Vec2 avail) {
+  gui::Storage storage = gui::state_storage();
   const auto& find = app.view().states().find;
   const auto current = app.view().current_node();
-  const int seen_o = storage->GetInt(ids.orientation, -1);
-  const bool moved = storage->GetInt(ids.seen_index, -1) != as_int(current.index) ||
-                     storage->GetInt(ids.seen_version, -1) != as_int(current.version);
-  storage->SetInt(ids.orientation, static_cast<int>(o));
-  storage->SetInt(ids.seen_index, as_int(current.index));
-  storage->SetInt(ids.seen_version, as_int(current.version));
+  const int seen_o = storage.get_int(ids.orientation, -1);
+  const bool moved = storage.get_int(ids.seen_index, -1) != as_int(current.index) ||
+                     storage.get_int(ids.seen_version, -1) != as_int(current.version);
+  storage.set_int(ids.orientation, static_cast<int>(o));
+  storage.set_int(ids.seen_index, as_int(current.index));
+  storage.set_int(ids.seen_version, as_int(current.version));
   const tree_panel::TreeLayoutNode* centre_on = nullptr;
   if (find.reveal) centre_on = layout.find(*find.reveal);
   if (!centre_on && (moved || seen_o != static_cast<int>(o))) centre_on = layout.find(current);
-  if (centre_on && !ImGui::IsMouseDown(ImGuiMouseButton_Left)) {
+  if (centre_on && !gui::is_mouse_down(gui::MouseButton::Left)) {
     const Pt c = tree_panel::node_centre(centre_on->column, centre_on->row, o);
     const float x = (tree_panel::MARGIN + c.x) * z, y = (tree_panel::MARGIN + c.y) * z;
-    if (size.x > avail.x) ImGui::SetScrollX(std::max(0.0F, x - avail.x / 2));
-    if (size.y > avail.y) ImGui::SetScrollY(std::max(0.0F, y - avail.y / 2));
+    if (size.x > avail.x) gui::set_scroll_x(std::max(0.0F, x - avail.x / 2));
+    if (size.y > avail.y) gui::set_scroll_y(std::max(0.0F, y - avail.y / 2));
   }
 }
 
 // The lines between parents and children, the lit ones (the current node's line) on top.
-void paint_tree_lines(ImDrawList* dl, const app::TreeState& tree, const TreeCanvas& canvas,
+void paint_tree_lines(gui::DrawList dl, const app::TreeState& tree, const TreeCanvas& canvas,
                       const Clip& clip, tree_panel::LineStyle line_style, gui::Color accent) {
   const float z = canvas.z;
-  const ImU32 line_colour = gui::to_imgui(gui::Color{110, 110, 120, 255});
-  const ImU32 lit_colour = gui::to_imgui(accent);
+  const gui::PackedColor line_colour = gui::to_imgui(gui::Color{110, 110, 120, 255});
+  const gui::PackedColor lit_colour = gui::to_imgui(accent);
   for (int pass = 0; pass < 2; ++pass) {
     for (const auto& e : tree.edge_cells) {
       const bool lit = tree.highlight.contains(e.child_key);
@@ -310,14 +309,14 @@ void paint_tree_lines(ImDrawList* dl, const app::TreeState& tree, const TreeCanv
       const Pt b = tree_panel::node_centre(e.child.column, e.child.row, canvas.o);
       if (!clip.visible(canvas.screen(a), canvas.screen(b))) continue;
       const auto shape = tree_panel::edge_shape(line_style, a, b, canvas.o);
-      const ImU32 col = lit ? lit_colour : line_colour;
+      const gui::PackedColor col = lit ? lit_colour : line_colour;
       const float w = (lit ? 2.0F : 1.0F) * z;
       if (shape.bezier && shape.points.size() == 4) {
-        dl->AddBezierCubic(canvas.screen(shape.points[0]), canvas.screen(shape.points[1]),
-                           canvas.screen(shape.points[2]), canvas.screen(shape.points[3]), col, w);
+        dl.add_bezier_cubic(canvas.screen(shape.points[0]), canvas.screen(shape.points[1]),
+                            canvas.screen(shape.points[2]), canvas.screen(shape.points[3]), col, w);
       } else {
         for (std::size_t i = 1; i < shape.points.size(); ++i)
-          dl->AddLine(canvas.screen(shape.points[i - 1]), canvas.screen(shape.points[i]), col, w);
+          dl.add_line(canvas.screen(shape.points[i - 1]), canvas.screen(shape.points[i]), col, w);
       }
     }
   }
@@ -332,8 +331,9 @@ struct DiscMarks {
 
 // The discs: the find bar's matches ringed (the others faded), the move's colour, the ring of
 // its move class, a dot for a comment, a plus when folded; then the current node's frame.
-void paint_tree_discs(ImDrawList* dl, const BodyContext& body, const tree_panel::TreeLayout& layout,
-                      const TreeCanvas& canvas, const Clip& clip, const DiscMarks& marks) {
+void paint_tree_discs(gui::DrawList dl, const BodyContext& body,
+                      const tree_panel::TreeLayout& layout, const TreeCanvas& canvas,
+                      const Clip& clip, const DiscMarks& marks) {
   const app::App& app = body.app;
   const auto& g = app.view().game();
   const float z = canvas.z;
@@ -349,23 +349,23 @@ void paint_tree_discs(ImDrawList* dl, const BodyContext& body, const tree_panel:
   const auto& thresholds = app.view().session().config().classes.thresholds;
   const gui::Color moveless{140, 140, 150, 255};
   for (const auto& n : layout.nodes) {
-    const ImVec2 c = canvas.centre_of(n);
+    const gui::Vec2 c = canvas.centre_of(n);
     if (!clip.visible(c, c)) continue;
     const bool match = finding && std::find(find.search.hits.begin(), find.search.hits.end(),
                                             n.key) != find.search.hits.end();
     if (match) {
       if (current_match && *current_match == n.key)
-        dl->AddCircleFilled(c, 8 * z, gui::to_imgui(times(accent, 0.55F)));
+        dl.add_circle_filled(c, 8 * z, gui::to_imgui(times(accent, 0.55F)));
       else
-        dl->AddCircle(c, 8 * z, gui::to_imgui(accent), 0, 1.5F * z);
+        dl.add_circle(c, 8 * z, gui::to_imgui(accent), 0, 1.5F * z);
     }
-    if (marks.tip == &n) dl->AddCircleFilled(c, 9 * z, gui::to_imgui(times(accent, 0.6F)));
+    if (marks.tip == &n) dl.add_circle_filled(c, 9 * z, gui::to_imgui(times(accent, 0.6F)));
     const float f = finding && !match ? 0.5F : 1.0F;
     const auto& node = g.node(n.key);
     const gui::Color disc = !node.move                               ? moveless
                             : node.move->color == game::Color::White ? style.white_stone
                                                                      : style.black_stone;
-    dl->AddCircleFilled(c, 5 * z, gui::to_imgui(times(disc, f)));
+    dl.add_circle_filled(c, 5 * z, gui::to_imgui(times(disc, f)));
     std::optional<std::size_t> ring;
     const auto parent = g.parent(n.key);
     if (!(app::quiz_flow::hides_analysis(app) && parent && *parent == app.view().current_node()))
@@ -374,31 +374,32 @@ void paint_tree_discs(ImDrawList* dl, const BodyContext& body, const tree_panel:
     if (ring) {
       const gui::Color rc =
           style.class_colours.empty() ? gui::Color{160, 160, 160, 255} : style.class_colour(*ring);
-      dl->AddCircle(c, 5 * z, gui::to_imgui(times(rc, f)), 0, 2.0F * z);
+      dl.add_circle(c, 5 * z, gui::to_imgui(times(rc, f)), 0, 2.0F * z);
     } else {
-      dl->AddCircle(c, 5 * z, gui::to_imgui(times(plain_ring, f)), 0, 1.0F * z);
+      dl.add_circle(c, 5 * z, gui::to_imgui(times(plain_ring, f)), 0, 1.0F * z);
     }
     if (node.has("N") || node.has("C")) {
-      const ImVec2 d{c.x + 4 * z, c.y - 4 * z};
-      dl->AddCircleFilled(d, 2.6F * z, gui::to_imgui(times(gui::Color{120, 200, 255, 255}, f)));
-      dl->AddCircle(d, 2.6F * z, gui::to_imgui(times(plain_ring, f)), 0, 1.0F * z);
+      const gui::Vec2 d{c.x + 4 * z, c.y - 4 * z};
+      dl.add_circle_filled(d, 2.6F * z, gui::to_imgui(times(gui::Color{120, 200, 255, 255}, f)));
+      dl.add_circle(d, 2.6F * z, gui::to_imgui(times(plain_ring, f)), 0, 1.0F * z);
     }
     if (n.collapsed) {
       const gui::Color text = node.move && node.move->color == game::Color::Black
                                   ? style.white_stone
                                   : style.black_stone;
-      ImFont* font = ImGui::GetFont();
+      gui::Font* font = gui::current_font();
       const float fs = 11 * z;
-      const ImVec2 ts = font->CalcTextSizeA(fs, 1e9F, 0, "+");
-      dl->AddText(font, fs, {c.x - ts.x / 2, c.y - ts.y / 2}, gui::to_imgui(times(text, f)), "+");
+      const gui::Vec2 ts = gui::font_calc_text_size(font, fs, 1e9F, 0, "+");
+      dl.add_text(font, fs, {c.x - ts.x / 2, c.y - ts.y / 2}, gui::to_imgui(times(text, f)), "+");
     }
     if (marks.menu_node && *marks.menu_node == n.key)
-      dl->AddCircle(c, 8.5F * z, gui::to_imgui(accent), 0, 2.0F * z);
+      dl.add_circle(c, 8.5F * z, gui::to_imgui(accent), 0, 2.0F * z);
   }
   if (const auto* cur = layout.find(app.view().current_node())) {
-    const ImVec2 c = canvas.centre_of(*cur);
-    dl->AddRect({c.x - clip.half, c.y - clip.half}, {c.x + clip.half, c.y + clip.half},
-                gui::to_imgui(gui::Color{240, 200, 60, 255}), 2 * z, 0, 1.5F * z);
+    const gui::Vec2 c = canvas.centre_of(*cur);
+    dl.add_rect({c.x - clip.half, c.y - clip.half}, {c.x + clip.half, c.y + clip.half},
+                gui::to_imgui(gui::Color{240, 200, 60, 255}), 2 * z, gui::DrawFlags::None,
+                1.5F * z);
   }
 }
 
@@ -417,26 +418,26 @@ void tree_body(BodyContext& body) {
   const auto line_style = static_cast<tree_panel::LineStyle>(
       static_cast<std::uint8_t>(app.view().settings().display.tree_line_style));
 
-  ImGui::SetCursorScreenPos({body.rect.min.x, body.rect.min.y});
-  ImGui::PushID("tree_body");
-  ImGui::BeginChild("tree_area",
-                    {std::max(1.0F, body.rect.width()), std::max(1.0F, body.rect.height())}, false,
-                    ImGuiWindowFlags_NoBackground | ImGuiWindowFlags_HorizontalScrollbar);
-  ImGuiStorage* storage = ImGui::GetStateStorage();
+  gui::set_cursor_screen_pos({body.rect.min.x, body.rect.min.y});
+  gui::push_id("tree_body");
+  gui::begin_child("tree_area",
+                   {std::max(1.0F, body.rect.width()), std::max(1.0F, body.rect.height())}, false,
+                   gui::WindowFlags::NoBackground | gui::WindowFlags::HorizontalScrollbar);
+  gui::Storage storage = gui::state_storage();
   const TreeIds ids = tree_ids();
 
   const Pt content = tree_panel::content_size(layout.columns, layout.rows, o);
-  const ImVec2 avail = ImGui::GetContentRegionAvail();
-  const ImVec2 size{std::max(content.x * z, avail.x), std::max(content.y * z, avail.y)};
-  const ImVec2 start = ImGui::GetCursorScreenPos();
-  ImGui::InvisibleButton("tree_canvas", size,
-                         ImGuiButtonFlags_MouseButtonLeft | ImGuiButtonFlags_MouseButtonRight);
+  const gui::Vec2 avail = gui::content_region_avail();
+  const gui::Vec2 size{std::max(content.x * z, avail.x), std::max(content.y * z, avail.y)};
+  const gui::Vec2 start = gui::cursor_screen_pos();
+  gui::invisible_button("tree_canvas", size,
+                        gui::ButtonFlags::MouseButtonLeft | gui::ButtonFlags::MouseButtonRight);
   gui::record_last_item(body.ui, gui::Role::Image, i18n::tr("areas-tree"), false, true);
-  const bool hovered = ImGui::IsItemHovered();
-  const bool active = ImGui::IsItemActive();
+  const bool hovered = gui::is_item_hovered();
+  const bool active = gui::is_item_active();
   const TreeCanvas canvas{
       {start.x + tree_panel::MARGIN * z, start.y + tree_panel::MARGIN * z}, z, o};
-  const ImVec2 mouse = ImGui::GetMousePos();
+  const gui::Vec2 mouse = gui::mouse_pos();
   const tree_panel::TreeLayoutNode* under = nullptr;
   if (hovered || active) {
     if (auto cell = tree_panel::hit_cell(
@@ -447,37 +448,37 @@ void tree_body(BodyContext& body) {
   scroll_into_view(app, layout, ids, o, z, size, avail);
 
   // Painting: the lines first, the lit ones on top, then the discs.
-  ImDrawList* dl = ImGui::GetWindowDrawList();
-  const Clip clip{dl->GetClipRectMin(), dl->GetClipRectMax(), 8 * z};
+  gui::DrawList dl = gui::window_draw_list();
+  const Clip clip{dl.clip_rect_min(), dl.clip_rect_max(), 8 * z};
   paint_tree_lines(dl, tree, canvas, clip, line_style, accent);
   std::optional<game::NodeKey> menu_node;
-  if (storage->GetInt(ids.menu_has, 0) == 1)
-    menu_node = game::NodeKey{as_u32(storage->GetInt(ids.menu_index, 0)),
-                              as_u32(storage->GetInt(ids.menu_version, 0))};
-  const bool menu_open = ImGui::IsPopupOpen("tree_menu");
+  if (storage.get_int(ids.menu_has, 0) == 1)
+    menu_node = game::NodeKey{as_u32(storage.get_int(ids.menu_index, 0)),
+                              as_u32(storage.get_int(ids.menu_version, 0))};
+  const bool menu_open = gui::is_popup_open("tree_menu");
   paint_tree_discs(dl, body, layout, canvas, clip,
                    {tip ? under : nullptr, menu_open ? menu_node : std::nullopt});
   if (tip) {
     std::string text = node_name(app, under->key);
     if (auto title = g.node(under->key).name(); title && !title->empty()) text += "\n" + *title;
-    ImGui::SetTooltip("%s", text.c_str());
+    gui::set_tooltip("%s", text.c_str());
   }
 
   // The right-click menu.
-  if (ImGui::BeginPopup("tree_menu")) {
-    ImGui::Dummy({200 * z, 0});
+  if (gui::begin_popup("tree_menu")) {
+    gui::dummy({200 * z, 0});
     if (auto chosen = node_rows(body.ui, app, layout, menu_node)) {
       action = chosen;
-      ImGui::CloseCurrentPopup();
+      gui::close_current_popup();
     }
-    ImGui::Separator();
+    gui::separator();
     option_rows(body.ui, body.view, body.outcome);
-    ImGui::Separator();
+    gui::separator();
     area_menu_rows(body.ui, app, body.states, body.dock.document_part, body.view, body.outcome);
-    ImGui::EndPopup();
+    gui::end_popup();
   }
-  ImGui::EndChild();
-  ImGui::PopID();
+  gui::end_child();
+  gui::pop_id();
   if (body.preview || !action) return;
   apply(app, body.commands, *action, body.outcome);
 }

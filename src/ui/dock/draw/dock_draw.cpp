@@ -1,7 +1,5 @@
 #include "ui/dock/draw/dock_draw.h"
 
-#include <imgui.h>
-
 #include <algorithm>
 #include <chrono>
 #include <climits>
@@ -24,6 +22,7 @@
 #include "ui/dock/picture_cache.h"
 #include "ui/menus/command_state_fill.h"
 #include "ui/menus/text_menu_rows.h"
+#include "ui/toolkit/imm.h"
 #include "ui/toolkit/pointer.h"
 #include "ui/toolkit/text_menu.h"
 #include "ui/toolkit/textures.h"
@@ -38,15 +37,15 @@ struct Frame {
   app::App& app;
   DockStates& dock;  // the panel kinds' own states
   docking::WindowRef window;
-  ImVec2 origin;  // the window's (0, 0) on the screen
+  gui::Vec2 origin;  // the window's (0, 0) on the screen
   float zoom = 1;
   std::optional<gui::Vec2> pointer;  // in window points
 
-  [[nodiscard]] ImVec2 screen(gui::Vec2 p) const {
+  [[nodiscard]] gui::Vec2 screen(gui::Vec2 p) const {
     return {origin.x + p.x * zoom, origin.y + p.y * zoom};
   }
   [[nodiscard]] gui::Rect screen(const gui::Rect& r) const {
-    const ImVec2 a = screen(r.min), b = screen(r.max);
+    const gui::Vec2 a = screen(r.min), b = screen(r.max);
     return {{a.x, a.y}, {b.x, b.y}};
   }
 };
@@ -61,8 +60,8 @@ void register_body_surfaces(gui::Context& ui, std::size_t from, const gui::Rect&
 }
 
 std::optional<gui::Vec2> pointer_points(const Frame& f) {
-  const ImVec2 m = ImGui::GetIO().MousePos;
-  if (!ImGui::IsMousePosValid(&m) || !std::isfinite(m.x) || !std::isfinite(m.y))
+  const gui::Vec2 m = gui::io().mouse_pos();
+  if (!gui::is_mouse_pos_valid(&m) || !std::isfinite(m.x) || !std::isfinite(m.y))
     return std::nullopt;
   return gui::Vec2{(m.x - f.origin.x) / f.zoom, (m.y - f.origin.y) / f.zoom};
 }
@@ -82,9 +81,9 @@ gui::Id area_gui_id(const docking::AreaRef& a) {
   return id;
 }
 
-void fill(ImDrawList* dl, const gui::Rect& r, float rounding, gui::Color c) {
+void fill(gui::DrawList dl, const gui::Rect& r, float rounding, gui::Color c) {
   if (c.a == 0 || r.width() <= 0 || r.height() <= 0) return;
-  dl->AddRectFilled({r.min.x, r.min.y}, {r.max.x, r.max.y}, gui::to_imgui(c), rounding);
+  dl.add_rect_filled({r.min.x, r.min.y}, {r.max.x, r.max.y}, gui::to_imgui(c), rounding);
 }
 
 constexpr std::string_view TARGET = "tavro_app::dock_view";
@@ -132,14 +131,14 @@ void update_pictures(gui::Context& ui, app::App& app, PictureCache& cache) {
 // a large window is drawn larger).
 constexpr float MAX_TILES = 4096;
 
-void paint_picture(ImDrawList* dl, const gui::Rect& r, float rounding, const ReadyPicture& pic,
+void paint_picture(gui::DrawList dl, const gui::Rect& r, float rounding, const ReadyPicture& pic,
                    bool tile, float opacity) {
-  const ImU32 tint = gui::to_imgui(picture_tint(opacity));
+  const gui::PackedColor tint = gui::to_imgui(picture_tint(opacity));
   const gui::Vec2 image{std::max(pic.width, 1.0F), std::max(pic.height, 1.0F)};
   if (!tile) {
     const gui::Rect uv = cover_uv({r.width(), r.height()}, image);
-    dl->AddImageRounded(pic.texture, {r.min.x, r.min.y}, {r.max.x, r.max.y}, {uv.min.x, uv.min.y},
-                        {uv.max.x, uv.max.y}, tint, rounding);
+    dl.add_image_rounded(pic.texture, {r.min.x, r.min.y}, {r.max.x, r.max.y}, {uv.min.x, uv.min.y},
+                         {uv.max.x, uv.max.y}, tint, rounding);
     return;
   }
   float tw = image.x;
@@ -150,17 +149,17 @@ void paint_picture(ImDrawList* dl, const gui::Rect& r, float rounding, const Rea
     tw *= k;
     th *= k;
   }
-  dl->PushClipRect({r.min.x, r.min.y}, {r.max.x, r.max.y}, true);
+  dl.push_clip_rect({r.min.x, r.min.y}, {r.max.x, r.max.y}, true);
   for (float y = r.min.y; y < r.max.y; y += th) {
     for (float x = r.min.x; x < r.max.x; x += tw) {
-      dl->AddImage(pic.texture, {x, y}, {x + tw, y + th}, {0, 0}, {1, 1}, tint);
+      dl.add_image(pic.texture, {x, y}, {x + tw, y + th}, {0, 0}, {1, 1}, tint);
     }
   }
-  dl->PopClipRect();
+  dl.pop_clip_rect();
 }
 
 // A background over a screen rectangle: its colour, then its picture once that is loaded.
-void paint_background(ImDrawList* dl, const gui::Rect& r, float rounding,
+void paint_background(gui::DrawList dl, const gui::Rect& r, float rounding,
                       const docking::Background& bg, gui::Color fallback, PictureCache& cache) {
   const float opacity = clamp_opacity(bg.opacity);
   if (opacity <= 0 || !(r.width() > 0) || !(r.height() > 0)) return;
@@ -171,7 +170,7 @@ void paint_background(ImDrawList* dl, const gui::Rect& r, float rounding,
   }
 }
 
-void paint_corners(ImDrawList* dl, const Frame& f, const gui::Rect& area_screen,
+void paint_corners(gui::DrawList dl, const Frame& f, const gui::Rect& area_screen,
                    const docking::Background& window_bg, gui::Color window_fill,
                    std::optional<gui::Color> outline) {
   const float r_points =
@@ -180,14 +179,15 @@ void paint_corners(ImDrawList* dl, const Frame& f, const gui::Rect& area_screen,
   if (clamp_opacity(window_bg.opacity) > 0) {
     const gui::Color c = background_color(window_bg.color, window_bg.opacity, window_fill);
     for (const auto& piece : corner_pieces(area_screen)) {
-      std::array<ImVec2, 10> pts;
+      std::array<gui::Vec2, 10> pts;
       for (std::size_t i = 0; i < piece.size(); ++i) pts[i] = {piece[i].x, piece[i].y};
-      dl->AddConvexPolyFilled(pts.data(), static_cast<int>(pts.size()), gui::to_imgui(c));
+      dl.add_convex_poly_filled(pts.data(), static_cast<int>(pts.size()), gui::to_imgui(c));
     }
   }
   if (outline) {
-    dl->AddRect({area_screen.min.x, area_screen.min.y}, {area_screen.max.x, area_screen.max.y},
-                gui::to_imgui(*outline), AREA_CORNER_RADIUS * f.zoom, 0, 1.0F * f.zoom);
+    dl.add_rect({area_screen.min.x, area_screen.min.y}, {area_screen.max.x, area_screen.max.y},
+                gui::to_imgui(*outline), AREA_CORNER_RADIUS * f.zoom, gui::DrawFlags::None,
+                1.0F * f.zoom);
   }
 }
 
@@ -205,7 +205,7 @@ void corner_zone(Frame& f, docking::DockTree& tree, const docking::LeafRect& lea
   // Pressed in the corner and still held: the corner keeps its button until the drag begins,
   // however fast the pointer leaves the triangle.
   bool& pressed = memory.get_or_insert<bool>(gui::id(grip, "pressed"), false);
-  if (!ImGui::IsMouseDown(ImGuiMouseButton_Left)) pressed = false;
+  if (!gui::is_mouse_down(gui::MouseButton::Left)) pressed = false;
   std::optional<int> hovered;
   if (live) {
     if (f.pointer) hovered = corner_hit(leaf.rect, *f.pointer);
@@ -214,32 +214,32 @@ void corner_zone(Frame& f, docking::DockTree& tree, const docking::LeafRect& lea
     }
   }
   if (hovered) memory.put<int>(grip, *hovered);
-  const float step = ImGui::GetIO().DeltaTime / 0.083F;
+  const float step = gui::io().delta_time() / 0.083F;
   t = std::clamp(t + (hovered ? step : -step), 0.0F, 1.0F);
   if (t > 0 && !hovered) f.ui.request_repaint();
   if (hovered) {
     const gui::Rect sq = f.screen(corner_square(leaf.rect, *hovered));
-    ImGui::SetCursorScreenPos({sq.min.x, sq.min.y});
-    ImGui::PushID(static_cast<int>(zone & 0x7fffffff));
-    ImGui::InvisibleButton("##corner", {std::max(sq.width(), 1.0F), std::max(sq.height(), 1.0F)});
-    ImGui::PopID();
-    if (ImGui::IsItemHovered() || dragging_this) ImGui::SetMouseCursor(ImGuiMouseCursor_ResizeAll);
-    if (ImGui::IsItemActivated()) pressed = true;
-    if (ImGui::IsItemActive() && ImGui::IsMouseDragging(ImGuiMouseButton_Left) &&
+    gui::set_cursor_screen_pos({sq.min.x, sq.min.y});
+    gui::push_id(static_cast<int>(zone & 0x7fffffff));
+    gui::invisible_button("##corner", {std::max(sq.width(), 1.0F), std::max(sq.height(), 1.0F)});
+    gui::pop_id();
+    if (gui::is_item_hovered() || dragging_this) gui::set_mouse_cursor(gui::MouseCursor::ResizeAll);
+    if (gui::is_item_activated()) pressed = true;
+    if (gui::is_item_active() && gui::is_mouse_dragging(gui::MouseButton::Left) &&
         !windows.drag_source) {
       windows.drag_source = ref;
     }
   }
   // The drag ends with the button (the gesture that carries the area elsewhere takes over here).
-  if (dragging_this && !ImGui::IsMouseDown(ImGuiMouseButton_Left)) windows.drag_source.reset();
+  if (dragging_this && !gui::is_mouse_down(gui::MouseButton::Left)) windows.drag_source.reset();
   const int* shown = hovered ? &*hovered : memory.get<int>(grip);
   if (shown != nullptr && t > 0) {
     const auto text = gui::theme_colors(f.ui).text;
     const gui::Color c{faded_channel(text.r, t), faded_channel(text.g, t), faded_channel(text.b, t),
                        faded_channel(text.a, t)};
     for (const auto& stroke : grip_strokes(leaf.rect, *shown)) {
-      ImGui::GetWindowDrawList()->AddLine(f.screen(stroke[0]), f.screen(stroke[1]),
-                                          gui::to_imgui(c), 1.5F * f.zoom);
+      gui::window_draw_list().add_line(f.screen(stroke[0]), f.screen(stroke[1]), gui::to_imgui(c),
+                                       1.5F * f.zoom);
     }
   }
 }
@@ -255,19 +255,19 @@ void separator(Frame& f, const docking::SeparatorRect& sep) {
   auto interact = [&](const gui::Rect& r_points, const char* label) {
     const gui::Rect r = f.screen(r_points);
     if (r.width() <= 0 || r.height() <= 0) return;
-    ImGui::SetCursorScreenPos({r.min.x, r.min.y});
-    ImGui::PushID(static_cast<int>(border & 0x7fffffff));
-    ImGui::InvisibleButton(label, {r.width(), r.height()});
-    ImGui::PopID();
-    hovered |= ImGui::IsItemHovered();
-    active |= ImGui::IsItemActive();
-    activated |= ImGui::IsItemActivated();
-    deactivated |= ImGui::IsItemDeactivated();
+    gui::set_cursor_screen_pos({r.min.x, r.min.y});
+    gui::push_id(static_cast<int>(border & 0x7fffffff));
+    gui::invisible_button(label, {r.width(), r.height()});
+    gui::pop_id();
+    hovered |= gui::is_item_hovered();
+    active |= gui::is_item_active();
+    activated |= gui::is_item_activated();
+    deactivated |= gui::is_item_deactivated();
   };
   interact(dock_view::to_gui(sep.strip), "##border");
   interact(grab_strip(sep, half), "##beside");
   if (hovered || active)
-    ImGui::SetMouseCursor(side_by_side ? ImGuiMouseCursor_ResizeEW : ImGuiMouseCursor_ResizeNS);
+    gui::set_mouse_cursor(side_by_side ? gui::MouseCursor::ResizeEW : gui::MouseCursor::ResizeNS);
   app::App& app = f.app;
   if (activated) {
     app.states_mut().area_frame.pending_resize = docking::snapshot(app.windows());
@@ -293,36 +293,35 @@ gui::Rect restore_strip(Frame& f, docking::DockTree& tree, const gui::Rect& all)
   const gui::Rect on_screen = f.screen(button);
   const gui::Id id = gui::id(gui::id(gui::id("restore"), f.window.popout_id.value_or(0)),
                              (std::uint64_t{tree.zoomed()->index} << 32) | tree.zoomed()->version);
-  ImGui::SetCursorScreenPos({on_screen.min.x, on_screen.min.y});
-  ImGui::PushID(static_cast<int>(id & 0x7fffffff));
+  gui::set_cursor_screen_pos({on_screen.min.x, on_screen.min.y});
+  gui::push_id(static_cast<int>(id & 0x7fffffff));
   const bool clicked =
-      ImGui::InvisibleButton(label.c_str(), {on_screen.width(), on_screen.height()});
-  ImGui::PopID();
-  const bool hovered = ImGui::IsItemHovered();
+      gui::invisible_button(label.c_str(), {on_screen.width(), on_screen.height()});
+  gui::pop_id();
+  const bool hovered = gui::is_item_hovered();
   float& t = f.ui.memory().get_or_insert<float>(gui::id(id, "t"), 0.0F);
-  const float step = ImGui::GetIO().DeltaTime / 0.083F;
+  const float step = gui::io().delta_time() / 0.083F;
   t = std::clamp(t + (hovered ? step : -step), 0.0F, 1.0F);
   if (hovered) {
     const std::string key = [&] {
       auto chord = f.app.view().keymap().first_chord(keymap::Action::MaximizeArea);
       return chord ? keymap::binding_text(*chord, false) : std::string();
     }();
-    ImGui::SetTooltip("%s", key.empty()
-                                ? i18n::tr("areas-restore-tip").c_str()
-                                : i18n::tr("areas-restore-tip-key", {{"key", key}}).c_str());
+    gui::set_tooltip("%s", key.empty() ? i18n::tr("areas-restore-tip").c_str()
+                                       : i18n::tr("areas-restore-tip-key", {{"key", key}}).c_str());
   }
   f.ui.access().add(gui::make_node(id, gui::Role::Button, label, {}, on_screen));
   const float k = 0.45F + 0.55F * t;
-  const auto& style = ImGui::GetStyle();
-  const ImVec4 bg = style.Colors[ImGuiCol_Button];
-  const ImVec4 fg = style.Colors[ImGuiCol_Text];
-  ImDrawList* dl = ImGui::GetWindowDrawList();
-  dl->AddRectFilled({on_screen.min.x, on_screen.min.y}, {on_screen.max.x, on_screen.max.y},
-                    ImGui::GetColorU32(ImVec4(bg.x * k, bg.y * k, bg.z * k, bg.w * k)),
-                    style.FrameRounding);
-  dl->AddText(f.ui.font(gui::FontRole::Body), gui::FONT_SIZES[0] * f.zoom,
+  const auto& style = gui::style();
+  const gui::Vec4 bg = style.color(gui::StyleColor::Button);
+  const gui::Vec4 fg = style.color(gui::StyleColor::Text);
+  gui::DrawList dl = gui::window_draw_list();
+  dl.add_rect_filled({on_screen.min.x, on_screen.min.y}, {on_screen.max.x, on_screen.max.y},
+                     gui::color_u32(gui::Vec4(bg.x * k, bg.y * k, bg.z * k, bg.w * k)),
+                     style.frame_rounding());
+  dl.add_text(f.ui.font(gui::FontRole::Body), gui::FONT_SIZES[0] * f.zoom,
               {on_screen.min.x + 6 * f.zoom, on_screen.min.y + 2 * f.zoom},
-              ImGui::GetColorU32(ImVec4(fg.x * k, fg.y * k, fg.z * k, fg.w * k)), label.c_str());
+              gui::color_u32(gui::Vec4(fg.x * k, fg.y * k, fg.z * k, fg.w * k)), label.c_str());
   if (clicked) {
     f.app.restore_maximized_area(f.window.popout_id);
     return all;
@@ -332,7 +331,7 @@ gui::Rect restore_strip(Frame& f, docking::DockTree& tree, const gui::Rect& all)
 
 // What every area of the window is painted with.
 struct AreaPaint {
-  ImDrawList* dl;
+  gui::DrawList dl;
   gui::ThemeColors colors;
   gui::ThemeChrome chrome;
   docking::Background window_bg, panel_bg;
@@ -346,7 +345,7 @@ PointMenuChoice area_context_menu(gui::Context& ui, app::App& app, DockStates& d
                                   std::size_t nodes_before, AreaOutcome& outcome) {
   // The text box a right press lands on gets the editing rows of the menu it opens.
   const gui::Id menu_box = gui::id(id, "text_menu_box");
-  if (ImGui::IsMouseClicked(ImGuiMouseButton_Right)) {
+  if (gui::is_mouse_clicked(gui::MouseButton::Right)) {
     if (const auto box = gui::text_menu::hovered_text_box(ui, nodes_before)) {
       ui.memory().put(menu_box, *box);
     } else {
@@ -354,15 +353,15 @@ PointMenuChoice area_context_menu(gui::Context& ui, app::App& app, DockStates& d
     }
   }
   PointMenuChoice point_choice;
-  if (ImGui::BeginPopupContextWindow("##area_menu", ImGuiPopupFlags_MouseButtonRight)) {
+  if (gui::begin_popup_context_window("##area_menu", gui::PopupFlags::MouseButtonRight)) {
     if (const gui::Id* box = ui.memory().get<gui::Id>(menu_box)) {
       const bool can_undo = keymap::enabled(
           menus::fill_command_state(app, dock.document_part, true), keymap::Action::Undo);
       const std::uint8_t chosen =
           menus::text_menu_rows(ui, *box, app.view().keymap().bindings, can_undo);
       if (chosen == menus::text_menu::UNDO) outcome.actions.push_back(keymap::Action::Undo);
-      if (chosen != menus::text_menu::NOTHING) ImGui::CloseCurrentPopup();
-      ImGui::Separator();
+      if (chosen != menus::text_menu::NOTHING) gui::close_current_popup();
+      gui::separator();
     }
     if (view.editor.kind == docking::EditorKind::board)
       point_choice = point_menu_rows(ui, app, view, outcome);
@@ -370,7 +369,7 @@ PointMenuChoice area_context_menu(gui::Context& ui, app::App& app, DockStates& d
     if (view.editor.kind == docking::EditorKind::candidates)
       candidates_menu_rows(ui, view, outcome);
     area_menu_rows(ui, app, app.states_mut(), dock.document_part, view, outcome);
-    ImGui::EndPopup();
+    gui::end_popup();
   }
   return point_choice;
 }
@@ -386,16 +385,17 @@ void editor_preview(Frame& f, const AreaPaint& paint, const docking::AreaRef& re
     docking::AreaView shown = view;
     shown.editor = preview->second;
     const gui::Id preview_id = gui::id(gui::id("editor_preview"), id);
-    ImGui::SetNextWindowPos({r.min.x, r.min.y});
-    ImGui::SetNextWindowSize({r.width(), r.height()});
-    ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, {0, 0});
-    ImGui::PushStyleVar(ImGuiStyleVar_WindowBorderSize, 0);
+    gui::set_next_window_pos({r.min.x, r.min.y});
+    gui::set_next_window_size({r.width(), r.height()});
+    gui::push_style_var(gui::StyleVar::WindowPadding, {0, 0});
+    gui::push_style_var(gui::StyleVar::WindowBorderSize, 0);
     const std::string name = "##editor_preview" + std::to_string(preview_id);
-    if (ImGui::Begin(name.c_str(), nullptr,
-                     ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoInputs |
-                         ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoFocusOnAppearing |
-                         ImGuiWindowFlags_NoNav | ImGuiWindowFlags_NoBackground)) {
-      paint_background(ImGui::GetWindowDrawList(), r, AREA_CORNER_RADIUS * f.zoom, bg,
+    if (gui::begin_window(name.c_str(), nullptr,
+                          gui::WindowFlags::NoDecoration | gui::WindowFlags::NoInputs |
+                              gui::WindowFlags::NoSavedSettings |
+                              gui::WindowFlags::NoFocusOnAppearing | gui::WindowFlags::NoNav |
+                              gui::WindowFlags::NoBackground)) {
+      paint_background(gui::window_draw_list(), r, AREA_CORNER_RADIUS * f.zoom, bg,
                        paint.colors.panel_fill, paint.cache);
       AreaOutcome dropped;
       // A preview only draws: what its body asks of the App is dropped.
@@ -405,8 +405,8 @@ void editor_preview(Frame& f, const AreaPaint& paint, const docking::AreaRef& re
                        true, dropped};
       draw_body(body);
     }
-    ImGui::End();
-    ImGui::PopStyleVar(2);
+    gui::end_window();
+    gui::pop_style_var(2);
   }
 }
 
@@ -430,12 +430,13 @@ void draw_area(Frame& f, const AreaPaint& paint, docking::DockTree& tree,
 
   AreaOutcome outcome;
   const gui::Id id = area_gui_id(ref);
-  ImGui::SetCursorScreenPos({r.min.x, r.min.y});
-  ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, {0, 0});
-  const bool open = ImGui::BeginChild(static_cast<ImGuiID>(id), {r.width(), r.height()}, false,
-                                      ImGuiWindowFlags_NoBackground | ImGuiWindowFlags_NoScrollbar |
-                                          ImGuiWindowFlags_NoScrollWithMouse);
-  ImGui::PopStyleVar();
+  gui::set_cursor_screen_pos({r.min.x, r.min.y});
+  gui::push_style_var(gui::StyleVar::WindowPadding, {0, 0});
+  const bool open =
+      gui::begin_child(static_cast<gui::Id>(id), {r.width(), r.height()}, false,
+                       gui::WindowFlags::NoBackground | gui::WindowFlags::NoScrollbar |
+                           gui::WindowFlags::NoScrollWithMouse);
+  gui::pop_style_var();
   if (open) {
     const std::string label = docking::area_label(view.editor, lookup);
     ui.access().add(gui::make_node(id, gui::Role::Group, label, {}, r));
@@ -459,11 +460,11 @@ void draw_area(Frame& f, const AreaPaint& paint, docking::DockTree& tree,
     const PointMenuChoice point_choice =
         area_context_menu(ui, app, f.dock, view, id, nodes_before, outcome);
     carry_out(app, point_choice);
-    paint_corners(ImGui::GetWindowDrawList(), f, r, paint.window_bg, paint.colors.window_fill,
+    paint_corners(gui::window_draw_list(), f, r, paint.window_bg, paint.colors.window_fill,
                   paint.chrome.border);
     corner_zone(f, tree, leaf);
   }
-  ImGui::EndChild();
+  gui::end_child();
   editor_preview(f, paint, ref, view, id, r, bg);
   apply_area_outcome(app, f.dock.image_dialog, ref, std::move(outcome));
 }
@@ -499,9 +500,9 @@ void paint_flash(Frame& f, gui::Color accent) {
           if (!(l.key == flash->area.key)) continue;
           const gui::Rect r = f.screen(to_gui(l.rect));
           const gui::Color c = gui::scaled(accent, *strength);
-          ImGui::GetForegroundDrawList()->AddRect({r.min.x + f.zoom, r.min.y + f.zoom},
-                                                  {r.max.x - f.zoom, r.max.y - f.zoom},
-                                                  gui::to_imgui(c), 4 * f.zoom, 0, 3 * f.zoom);
+          gui::foreground_draw_list().add_rect(
+              {r.min.x + f.zoom, r.min.y + f.zoom}, {r.max.x - f.zoom, r.max.y - f.zoom},
+              gui::to_imgui(c), 4 * f.zoom, gui::DrawFlags::None, 3 * f.zoom);
         }
       }
     }
@@ -515,12 +516,12 @@ void draw_dock(gui::Context& ui, app::App& app, DockStates& dock,
                const docking::WindowRef& window) {
   docking::Windows& windows = app.windows();
   if (windows.tree_of(window) == nullptr) return;  // a pop-out that is no longer open
-  Frame f{ui,          app, dock, window, ImGui::GetCursorScreenPos(), std::max(ui.zoom(), 0.01F),
+  Frame f{ui,          app, dock, window, gui::cursor_screen_pos(), std::max(ui.zoom(), 0.01F),
           std::nullopt};
-  const ImVec2 avail = ImGui::GetContentRegionAvail();
+  const gui::Vec2 avail = gui::content_region_avail();
   const gui::Rect all{{0, 0}, {std::max(avail.x, 0.0F) / f.zoom, std::max(avail.y, 0.0F) / f.zoom}};
   f.pointer = pointer_points(f);
-  ImDrawList* dl = ImGui::GetWindowDrawList();
+  gui::DrawList dl = gui::window_draw_list();
   const auto colors = gui::theme_colors(ui);
   const auto chrome = gui::theme_chrome(ui);
   // A background the pointer rests on in the Settings window shows before it is chosen.
@@ -541,9 +542,10 @@ void draw_dock(gui::Context& ui, app::App& app, DockStates& dock,
   docking::DockTree* tree = windows.tree_of(window);
   const docking::TreeRects rects = tree->leaf_rects(to_docking(laid));
 
-  const bool hovering_here = ImGui::IsWindowHovered(ImGuiHoveredFlags_ChildWindows |
-                                                    ImGuiHoveredFlags_AllowWhenBlockedByPopup);
-  if (may_retarget(windows.drag_source.has_value(), ui.popup_open(), ImGui::IsMouseClicked(1)) &&
+  const bool hovering_here = gui::is_window_hovered(gui::HoveredFlags::ChildWindows |
+                                                    gui::HoveredFlags::AllowWhenBlockedByPopup);
+  if (may_retarget(windows.drag_source.has_value(), ui.popup_open(),
+                   gui::is_mouse_clicked(gui::MouseButton::Right)) &&
       f.pointer && hovering_here) {
     if (auto key = area_under(rects.leaves, *f.pointer))
       windows.targeted = docking::AreaRef{window, *key};
@@ -573,8 +575,8 @@ void draw_dock(gui::Context& ui, app::App& app, DockStates& dock,
   end_areas_frame(app);
   area_gesture(ui, app, window, f.origin, f.zoom);
   paint_flash(f, chrome.accent);
-  ImGui::SetCursorScreenPos(f.origin);
-  ImGui::Dummy({avail.x, avail.y});
+  gui::set_cursor_screen_pos(f.origin);
+  gui::dummy({avail.x, avail.y});
 }
 
 }  // namespace tavro::dock_view

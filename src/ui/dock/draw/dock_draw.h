@@ -9,13 +9,12 @@
 //
 //   dock_view::draw_dock(ui, app, dock, docking::WindowRef::main());
 
-#include <imgui.h>
-
 #include "app/core/app.h"
 #include "app/core/states.h"
 #include "docking/popout.h"
 #include "ui/dock/draw/dock_states.h"
 #include "ui/toolkit/context.h"
+#include "ui/toolkit/geometry.h"
 
 namespace tavro::dock_view {
 
@@ -24,8 +23,8 @@ void draw_dock(gui::Context& ui, app::App& app, DockStates& dock, const docking:
 // The area gesture of the window's pass, after its areas (area_gesture.cpp): a corner drag arms
 // it; the target under the pointer is previewed every frame; a drop is one undo step. `origin`
 // is the window's (0, 0) on the toolkit's screen, `zoom` its pixels per point.
-void area_gesture(gui::Context& ui, app::App& app, const docking::WindowRef& window, ImVec2 origin,
-                  float zoom);
+void area_gesture(gui::Context& ui, app::App& app, const docking::WindowRef& window,
+                  gui::Vec2 origin, float zoom);
 
 // The area's right-click menu: a board's Orientation submenu, the Panel and Area submenus and the
 // help row (area_menu.cpp). Chosen commands go to the outcome's actions, run for this area.

@@ -1,8 +1,8 @@
 #include "ui/dock/draw/editor_bodies.h"
 
-#include <imgui.h>
-
 #include <array>
+
+#include "ui/toolkit/imm.h"
 
 namespace tavro::dock_view {
 namespace {
@@ -29,13 +29,13 @@ constexpr std::array REGISTERED{
 
 std::span<const BodyEntry> registered_bodies() { return REGISTERED; }
 
-unsigned area_menu_id() { return ImGui::GetID("##area_menu"); }
+unsigned area_menu_id() { return gui::scoped_id("##area_menu"); }
 
 void open_area_menu_over(unsigned menu) {
-  if (ImGui::IsMouseReleased(ImGuiMouseButton_Right) &&
-      ImGui::IsWindowHovered(ImGuiHoveredFlags_ChildWindows |
-                             ImGuiHoveredFlags_AllowWhenBlockedByPopup))
-    ImGui::OpenPopup(menu, ImGuiPopupFlags_MouseButtonRight);
+  if (gui::is_mouse_released(gui::MouseButton::Right) &&
+      gui::is_window_hovered(gui::HoveredFlags::ChildWindows |
+                             gui::HoveredFlags::AllowWhenBlockedByPopup))
+    gui::open_popup(menu, gui::PopupFlags::MouseButtonRight);
 }
 
 bool has_body(docking::EditorKind kind) {

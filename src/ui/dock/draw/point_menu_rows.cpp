@@ -1,7 +1,5 @@
 #include "ui/dock/draw/point_menu_rows.h"
 
-#include <imgui.h>
-
 #include <string>
 
 #include "app/core/board_state.h"
@@ -12,6 +10,7 @@
 #include "ui/dock/draw/dock_draw.h"
 #include "ui/dock/point_menu.h"
 #include "ui/toolkit/format_literal.h"
+#include "ui/toolkit/imm.h"
 
 namespace tavro::dock_view {
 
@@ -20,15 +19,15 @@ namespace {
 // One slider row: the slider, then its label with the tooltip. True when the stop changed.
 bool slider_row(gui::Context& ui, const char* id, std::string_view label, int& stop, int first,
                 int last, const std::string& shown) {
-  ImGui::SetNextItemWidth(140.0F * ui.zoom());
+  gui::set_next_item_width(140.0F * ui.zoom());
   const std::string format = gui::format_literal(shown);
   const bool changed =
-      ImGui::SliderInt(id, &stop, first, last, format.c_str(), ImGuiSliderFlags_AlwaysClamp);
+      gui::slider_int(id, &stop, first, last, format.c_str(), gui::SliderFlags::AlwaysClamp);
   const std::string tooltip = std::string(label) + ".tooltip";
-  if (ImGui::IsItemHovered()) ImGui::SetTooltip("%s", i18n::tr(tooltip).c_str());
-  ImGui::SameLine();
-  ImGui::TextUnformatted(i18n::tr(label).c_str());
-  if (ImGui::IsItemHovered()) ImGui::SetTooltip("%s", i18n::tr(tooltip).c_str());
+  if (gui::is_item_hovered()) gui::set_tooltip("%s", i18n::tr(tooltip).c_str());
+  gui::same_line();
+  gui::text_unformatted(i18n::tr(label).c_str());
+  if (gui::is_item_hovered()) gui::set_tooltip("%s", i18n::tr(tooltip).c_str());
   return changed;
 }
 
@@ -61,13 +60,13 @@ PointMenuChoice point_menu_rows(gui::Context& ui, app::App& app, const docking::
     const std::string vertex = vertex_text(game, candidate->move.x, candidate->move.y);
     const std::string text =
         i18n::tr("board-menu-add-variation-of", {{"is_pass", "no"}, {"vertex", vertex}});
-    if (ImGui::MenuItem(text.c_str())) choice = AddVariation{candidate->line};
+    if (gui::menu_item(text.c_str())) choice = AddVariation{candidate->line};
   } else {
-    ImGui::BeginDisabled();
-    ImGui::MenuItem(i18n::tr("board-menu-add-variation").c_str());
-    ImGui::EndDisabled();
-    if (ImGui::IsItemHovered(ImGuiHoveredFlags_AllowWhenDisabled))
-      ImGui::SetTooltip("%s", i18n::tr("board-menu-add-variation.tooltip").c_str());
+    gui::begin_disabled();
+    gui::menu_item(i18n::tr("board-menu-add-variation").c_str());
+    gui::end_disabled();
+    if (gui::is_item_hovered(gui::HoveredFlags::AllowWhenDisabled))
+      gui::set_tooltip("%s", i18n::tr("board-menu-add-variation.tooltip").c_str());
   }
   if (at.on_board) {
     if (const auto placed = point_menu::placing_node(game, node, at.point)) {
@@ -75,10 +74,10 @@ PointMenuChoice point_menu_rows(gui::Context& ui, app::App& app, const docking::
       const std::string vertex = vertex_text(game, at.point.x, at.point.y);
       const std::string text =
           i18n::tr("board-menu-go-to-move", {{"move", number}, {"vertex", vertex}});
-      if (ImGui::MenuItem(text.c_str())) choice = *placed;
+      if (gui::menu_item(text.c_str())) choice = *placed;
     }
   }
-  ImGui::Separator();
+  gui::separator();
   candidate_text_rows(ui, app.view().settings().analysis.candidate_text, outcome);
 
   const settings::DisplaySection& d = app.view().settings().display;
@@ -111,7 +110,7 @@ PointMenuChoice point_menu_rows(gui::Context& ui, app::App& app, const docking::
                  point_menu::numbers_text(numbers, working))) {
     outcome.board_view = point_menu::with_numbers_stop(working, numbers);
   }
-  ImGui::Separator();
+  gui::separator();
   return choice;
 }
 

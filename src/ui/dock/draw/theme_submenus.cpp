@@ -1,8 +1,6 @@
 // A board area's Theme submenu (its Board and Stones submenus) and Candidate Text submenu. The
 // rows preview on hover as the Settings window's lists do and never write the settings: a choice
 // goes into the area's outcome, which the area frame stores.
-#include <imgui.h>
-
 #include <algorithm>
 #include <string>
 #include <variant>
@@ -16,6 +14,7 @@
 #include "ui/menus/menu_rows.h"
 #include "ui/toolkit/format_literal.h"
 #include "ui/toolkit/ids.h"
+#include "ui/toolkit/imm.h"
 #include "ui/widgets/widgets.h"
 
 namespace tavro::dock_view {
@@ -28,13 +27,13 @@ namespace tp = settings_window::theme_preview;
 bool opacity_row(gui::Context& ui, const char* id, const std::string& label_id, float& opacity) {
   float percent = settings_window::opacity_percent(opacity);
   const std::string format = "%.0f" + gui::format_literal(i18n::tr("settings-unit-percent"));
-  ImGui::SetNextItemWidth(140.0F * ui.zoom());
+  gui::set_next_item_width(140.0F * ui.zoom());
   const bool moved =
-      ImGui::SliderFloat(id, &percent, 0.0F, 100.0F, format.c_str(), ImGuiSliderFlags_AlwaysClamp);
+      gui::slider_float(id, &percent, 0.0F, 100.0F, format.c_str(), gui::SliderFlags::AlwaysClamp);
   if (moved) opacity = settings_window::opacity_from_percent(percent);
-  if (ImGui::IsItemHovered()) ImGui::SetTooltip("%s", i18n::tr(label_id + ".tooltip").c_str());
-  ImGui::SameLine();
-  ImGui::TextUnformatted(i18n::tr(label_id).c_str());
+  if (gui::is_item_hovered()) gui::set_tooltip("%s", i18n::tr(label_id + ".tooltip").c_str());
+  gui::same_line();
+  gui::text_unformatted(i18n::tr(label_id).c_str());
   return moved;
 }
 
@@ -55,11 +54,11 @@ void board_look_submenu(gui::Context& ui, const settings::DisplaySection& d, Are
   settings::Background working = d.board_background;
   for (std::size_t i = 0; i < tp::BOARD_THEMES.size(); ++i) {
     const auto index = static_cast<std::uint8_t>(i);
-    ImGui::PushID(static_cast<int>(i));
+    gui::push_id(static_cast<int>(i));
     const auto r =
         panels::widgets::menu_radio(ui, option_label("settings-theme-board-", tp::BOARD_THEMES[i]),
                                     index == current && !d.board_background.image);
-    ImGui::PopID();
+    gui::pop_id();
     const settings::Background plain = settings_window::with_color(working, working.color);
     if (r.hovered) {
       tp::offer_choice(slots(ui), {tp::Kind::Board, index});
@@ -72,13 +71,13 @@ void board_look_submenu(gui::Context& ui, const settings::DisplaySection& d, Are
       close = true;
     }
   }
-  ImGui::Separator();
-  if (ImGui::Selectable(i18n::tr("board-menu-choose-file").c_str(), false)) {
+  gui::separator();
+  if (gui::selectable(i18n::tr("board-menu-choose-file").c_str(), false)) {
     outcome.pick_board_image = true;
     close = true;
   }
-  ImGui::Separator();
-  bool changed = ImGui::Checkbox(i18n::tr("board-menu-tile").c_str(), &working.tile);
+  gui::separator();
+  bool changed = gui::plain_checkbox(i18n::tr("board-menu-tile").c_str(), &working.tile);
   changed = opacity_row(ui, "##board_opacity", "board-menu-opacity", working.opacity) || changed;
   if (changed) outcome.board_background = to_docking_background(working);
   menus::pop_body();
@@ -90,10 +89,10 @@ void stones_submenu(gui::Context& ui, const settings::DisplaySection& d, AreaOut
   const std::uint8_t stones = tp::index_of(tp::Kind::Stones, d.stone_theme).value_or(1);
   for (std::size_t i = 0; i < tp::STONE_THEMES.size(); ++i) {
     const auto index = static_cast<std::uint8_t>(i);
-    ImGui::PushID(static_cast<int>(i));
+    gui::push_id(static_cast<int>(i));
     const auto r = panels::widgets::menu_radio(
         ui, option_label("settings-theme-stone-", tp::STONE_THEMES[i]), index == stones);
-    ImGui::PopID();
+    gui::pop_id();
     if (r.hovered) {
       tp::offer_choice(slots(ui), {tp::Kind::Stones, index});
       ui.request_repaint();
@@ -103,15 +102,15 @@ void stones_submenu(gui::Context& ui, const settings::DisplaySection& d, AreaOut
       close = true;
     }
   }
-  ImGui::Separator();
+  gui::separator();
   menus::quiet_heading(i18n::tr("board-menu-last-move"));
   const std::uint8_t mark = tp::index_of(tp::Kind::LastMove, d.last_move_mark).value_or(0);
   for (std::size_t i = 0; i < tp::LAST_MOVE_MARKS.size(); ++i) {
     const auto index = static_cast<std::uint8_t>(i);
-    ImGui::PushID(static_cast<int>(10 + i));
+    gui::push_id(static_cast<int>(10 + i));
     const auto r = panels::widgets::menu_radio(
         ui, option_label("settings-theme-last-move-", tp::LAST_MOVE_MARKS[i]), index == mark);
-    ImGui::PopID();
+    gui::pop_id();
     if (r.hovered) {
       tp::offer_choice(slots(ui), {tp::Kind::LastMove, index});
       ui.request_repaint();
@@ -141,7 +140,7 @@ void background_submenu(gui::Context& ui, const settings::DisplaySection& d,
     outcome.area_background = BackgroundCleared{};
     close = true;
   }
-  ImGui::Separator();
+  gui::separator();
   for (std::size_t i = 0; i < settings_window::BACKGROUND_PRESETS.size(); ++i) {
     const auto& preset = settings_window::BACKGROUND_PRESETS[i];
     docking::Background offered = working;
@@ -149,9 +148,9 @@ void background_submenu(gui::Context& ui, const settings::DisplaySection& d,
     offered.color =
         preset.color ? std::optional<std::string>(std::string(*preset.color)) : std::nullopt;
     const bool marked = !working.image && working.color == offered.color;
-    ImGui::PushID(static_cast<int>(i));
+    gui::push_id(static_cast<int>(i));
     const auto row = panels::widgets::menu_radio(ui, i18n::tr(preset.label), marked);
-    ImGui::PopID();
+    gui::pop_id();
     if (row.hovered) {
       outcome.background_preview = offered;
       ui.request_repaint();
@@ -161,8 +160,8 @@ void background_submenu(gui::Context& ui, const settings::DisplaySection& d,
       close = true;
     }
   }
-  ImGui::Separator();
-  bool changed = ImGui::Checkbox(i18n::tr("board-menu-tile").c_str(), &working.tile);
+  gui::separator();
+  bool changed = gui::plain_checkbox(i18n::tr("board-menu-tile").c_str(), &working.tile);
   changed = opacity_row(ui, "##area_opacity", "board-menu-background-opacity", working.opacity) ||
             changed;
   if (changed && !std::holds_alternative<BackgroundCleared>(outcome.area_background) &&
@@ -176,15 +175,13 @@ void margin_slider(gui::Context& ui, const docking::AreaView& view, AreaOutcome&
   const docking::BoardView& working = outcome.board_view ? *outcome.board_view : view.view;
   int margin = std::min<int>(working.margin, 25);
   const std::string format = "%d" + gui::format_literal(i18n::tr("settings-unit-percent"));
-  ImGui::SetNextItemWidth(140.0F * ui.zoom());
+  gui::set_next_item_width(140.0F * ui.zoom());
   const bool changed =
-      ImGui::SliderInt("##margin", &margin, 0, 25, format.c_str(), ImGuiSliderFlags_AlwaysClamp);
-  if (ImGui::IsItemHovered())
-    ImGui::SetTooltip("%s", i18n::tr("board-menu-margin.tooltip").c_str());
-  ImGui::SameLine();
-  ImGui::TextUnformatted(i18n::tr("board-menu-margin").c_str());
-  if (ImGui::IsItemHovered())
-    ImGui::SetTooltip("%s", i18n::tr("board-menu-margin.tooltip").c_str());
+      gui::slider_int("##margin", &margin, 0, 25, format.c_str(), gui::SliderFlags::AlwaysClamp);
+  if (gui::is_item_hovered()) gui::set_tooltip("%s", i18n::tr("board-menu-margin.tooltip").c_str());
+  gui::same_line();
+  gui::text_unformatted(i18n::tr("board-menu-margin").c_str());
+  if (gui::is_item_hovered()) gui::set_tooltip("%s", i18n::tr("board-menu-margin.tooltip").c_str());
   if (changed) {
     docking::BoardView next = working;
     next.margin = static_cast<std::uint8_t>(std::clamp(margin, 0, 25));
@@ -198,45 +195,45 @@ void theme_rows(gui::Context& ui, const settings::DisplaySection& display,
                 const docking::AreaView& view, AreaOutcome& outcome) {
   const bool board = view.editor.kind == docking::EditorKind::board;
   bool close = false;
-  if (ImGui::BeginMenu(i18n::tr("board-menu-theme").c_str())) {
+  if (gui::begin_menu(i18n::tr("board-menu-theme").c_str())) {
     menus::push_body(ui, 220);
-    if (ImGui::BeginMenu(i18n::tr("board-menu-background").c_str())) {
+    if (gui::begin_menu(i18n::tr("board-menu-background").c_str())) {
       background_submenu(ui, display, view, outcome, close);
-      ImGui::EndMenu();
+      gui::end_menu();
     }
-    if (board && ImGui::BeginMenu(i18n::tr("board-menu-board").c_str())) {
+    if (board && gui::begin_menu(i18n::tr("board-menu-board").c_str())) {
       board_look_submenu(ui, display, outcome, close);
-      ImGui::EndMenu();
+      gui::end_menu();
     }
-    if (board && ImGui::BeginMenu(i18n::tr("board-menu-stones").c_str())) {
+    if (board && gui::begin_menu(i18n::tr("board-menu-stones").c_str())) {
       stones_submenu(ui, display, outcome, close);
-      ImGui::EndMenu();
+      gui::end_menu();
     }
     if (board) {
-      ImGui::Separator();
+      gui::separator();
       margin_slider(ui, view, outcome);
     }
     menus::pop_body();
-    ImGui::EndMenu();
+    gui::end_menu();
   }
-  if (close) ImGui::CloseCurrentPopup();
+  if (close) gui::close_current_popup();
 }
 
 void candidate_text_rows(gui::Context& ui, const settings::CandidateText& text,
                          AreaOutcome& outcome) {
   bool close = false;
-  if (ImGui::BeginMenu(i18n::tr("board-menu-candidate-text").c_str())) {
+  if (gui::begin_menu(i18n::tr("board-menu-candidate-text").c_str())) {
     menus::push_body(ui, 150);
     for (std::size_t s = 0; s < settings_window::SLOT_COUNT; ++s) {
-      ImGui::PushID(static_cast<int>(s));
-      if (ImGui::BeginMenu(i18n::tr(settings_window::slot_label(s)).c_str())) {
+      gui::push_id(static_cast<int>(s));
+      if (gui::begin_menu(i18n::tr(settings_window::slot_label(s)).c_str())) {
         menus::push_body(ui, 210);
         const settings::TextField held = settings_window::slot(text, s);
         for (const settings::TextField f : settings_window::FIELD_ORDER) {
-          ImGui::PushID(static_cast<int>(f));
+          gui::push_id(static_cast<int>(f));
           const auto r =
               panels::widgets::menu_radio(ui, i18n::tr(settings_window::field_label(f)), f == held);
-          ImGui::PopID();
+          gui::pop_id();
           if (r.clicked) {
             outcome.candidate_slot =
                 std::pair{static_cast<std::uint8_t>(s), static_cast<std::uint8_t>(f)};
@@ -244,14 +241,14 @@ void candidate_text_rows(gui::Context& ui, const settings::CandidateText& text,
           }
         }
         menus::pop_body();
-        ImGui::EndMenu();
+        gui::end_menu();
       }
-      ImGui::PopID();
+      gui::pop_id();
     }
     menus::pop_body();
-    ImGui::EndMenu();
+    gui::end_menu();
   }
-  if (close) ImGui::CloseCurrentPopup();
+  if (close) gui::close_current_popup();
 }
 
 }  // namespace tavro::dock_view
