@@ -2,8 +2,6 @@
 // into them.
 #include "ui/menus/bar.h"
 
-#include <imgui.h>
-
 #include <string>
 #include <vector>
 
@@ -18,6 +16,7 @@
 #include "ui/menus/state_lists.h"
 #include "ui/menus/strip_layout.h"
 #include "ui/status/engine_status.h"
+#include "ui/toolkit/imm.h"
 #include "ui/toolkit/widgets.h"
 #include "ui/widgets/icons.h"
 #include "ui/widgets/widget_rules.h"
@@ -44,43 +43,43 @@ std::string title_label(keymap::MenuId id) {
 }
 
 // The access letter's character underlined under a title drawn at `at`.
-void underline_title(ImDrawList* list, ImVec2 at, keymap::MenuId id) {
+void underline_title(gui::DrawList list, gui::Vec2 at, keymap::MenuId id) {
   const auto key = keymap::menu_access_key(id);
   if (!key) return;
   const auto runs = keymap::underline_runs(keymap::menu_title(id), *key);
   if (!runs) return;
-  const float x0 = at.x + ImGui::CalcTextSize(runs->before.c_str()).x;
-  const float x1 = x0 + ImGui::CalcTextSize(runs->underlined.c_str()).x;
-  const float y = at.y + ImGui::GetFontSize();
-  list->AddLine({x0, y}, {x1, y}, ImGui::GetColorU32(ImGuiCol_Text), 1.0F);
+  const float x0 = at.x + gui::calc_text_size(runs->before.c_str()).x;
+  const float x1 = x0 + gui::calc_text_size(runs->underlined.c_str()).x;
+  const float y = at.y + gui::current_font_size();
+  list.add_line({x0, y}, {x1, y}, gui::color_u32(gui::StyleColor::Text), 1.0F);
 }
 
 void command_strip(gui::Context& ui, const RowContext& row, std::vector<Action>& chosen) {
-  ImGui::PushStyleVar(ImGuiStyleVar_ItemSpacing, ImVec2(STRIP_SPACING, STRIP_SPACING));
+  gui::push_style_var(gui::StyleVar::ItemSpacing, gui::Vec2(STRIP_SPACING, STRIP_SPACING));
   if (strip_shows_back_button(row.state)) {
     const std::string text = i18n::tr("menu-bar-back-to-analysis");
-    const float pad = (STRIP_HEIGHT - ImGui::GetTextLineHeight()) * 0.5F;
-    ImGui::PushStyleVar(ImGuiStyleVar_FramePadding,
-                        ImVec2(ImGui::GetStyle().FramePadding.x, std::max(pad, 0.0F)));
+    const float pad = (STRIP_HEIGHT - gui::text_line_height()) * 0.5F;
+    gui::push_style_var(gui::StyleVar::FramePadding,
+                        gui::Vec2(gui::style().frame_padding().x, std::max(pad, 0.0F)));
     if (gui::button(ui, text)) chosen.push_back(Action::ModeAnalysis);
-    ImGui::PopStyleVar();
+    gui::pop_style_var();
     command_card(row, Action::ModeAnalysis, true);
   } else {
     for (std::size_t i = 0; i < STRIP_COMMANDS.size(); ++i) {
       const Action a = STRIP_COMMANDS[i];
-      if (i > 0) ImGui::SameLine();
+      if (i > 0) gui::same_line();
       const auto icon = panels::icon_from_name(keymap::icon_name(a));
       const bool enabled = keymap::enabled(row.state, a);
-      if (!enabled) ImGui::BeginDisabled();
+      if (!enabled) gui::begin_disabled();
       const auto r = panels::widgets::icon_toggle(ui, icon.value_or(panels::Icon::Clock),
                                                   keymap::label(a).name,
                                                   strip_selected(row.state, a), STRIP_HEIGHT);
       command_card(row, a, true);
-      if (!enabled) ImGui::EndDisabled();
+      if (!enabled) gui::end_disabled();
       if (r.clicked && enabled) chosen.push_back(a);
     }
   }
-  ImGui::PopStyleVar();
+  gui::pop_style_var();
 }
 
 // Places the strip in the bar's middle with last frame's width; a changed width lays the frame
@@ -88,14 +87,14 @@ void command_strip(gui::Context& ui, const RowContext& row, std::vector<Action>&
 void place_command_strip(gui::Context& ui, const RowContext& row, float bar_left, float bar_right,
                          float bar_top, float bar_bottom, std::vector<Action>& chosen) {
   float& remembered = ui.memory().get_or_insert<float>(width_id(), 0.0F);
-  const float after_titles = ImGui::GetCursorScreenPos().x;
+  const float after_titles = gui::cursor_screen_pos().x;
   const float left = strip_left(bar_left, bar_right, after_titles, remembered);
   const float top = (bar_top + bar_bottom) * 0.5F - STRIP_HEIGHT * 0.5F;
-  ImGui::SetCursorScreenPos(ImVec2(left, top));
-  ImGui::BeginGroup();
+  gui::set_cursor_screen_pos(gui::Vec2(left, top));
+  gui::begin_group();
   command_strip(ui, row, chosen);
-  ImGui::EndGroup();
-  const float drawn = ImGui::GetItemRectSize().x;
+  gui::end_group();
+  const float drawn = gui::item_rect_size().x;
   if (strip_width_changed(remembered, drawn)) {
     remembered = drawn;
     ui.request_discard("the bar's icons changed width");
@@ -107,23 +106,23 @@ void place_command_strip(gui::Context& ui, const RowContext& row, float bar_left
 void bar_title(const std::string& title, float strip_right, float bar_right, float bar_top,
                float bar_bottom, float zoom) {
   if (title.empty()) return;
-  const float gap = ImGui::GetStyle().ItemSpacing.x * 2;
+  const float gap = gui::style().item_spacing().x * 2;
   const float right = bar_right - BAR_TITLE_MARGIN * zoom;
   const float room = right - (strip_right + gap);
-  if (!(room >= ImGui::GetFontSize())) return;
-  ImFont* font = ImGui::GetFont();
-  const float size = ImGui::GetFontSize();
+  if (!(room >= gui::current_font_size())) return;
+  gui::Font* font = gui::current_font();
+  const float size = gui::current_font_size();
   const auto fit = [font, size](std::string_view text, float width) {
     const char* stop = nullptr;
-    const ImVec2 used =
-        font->CalcTextSizeA(size, width, 0.0F, text.data(), text.data() + text.size(), &stop);
+    const gui::Vec2 used = gui::font_calc_text_size(font, size, width, 0.0F, text.data(),
+                                                    text.data() + text.size(), &stop);
     return panels::widgets::Fit{static_cast<std::size_t>(stop - text.data()), used.x};
   };
   const std::string line = panels::widgets::cell_line(title, room, fit);
   if (line.empty()) return;
-  const float width = ImGui::CalcTextSize(line.c_str()).x;
-  const ImVec2 at{right - width, (bar_top + bar_bottom) * 0.5F - ImGui::GetTextLineHeight() * 0.5F};
-  ImGui::GetWindowDrawList()->AddText(at, ImGui::GetColorU32(ImGuiCol_TextDisabled), line.c_str());
+  const float width = gui::calc_text_size(line.c_str()).x;
+  const gui::Vec2 at{right - width, (bar_top + bar_bottom) * 0.5F - gui::text_line_height() * 0.5F};
+  gui::window_draw_list().add_text(at, gui::color_u32(gui::StyleColor::TextDisabled), line.c_str());
 }
 
 }  // namespace
@@ -188,45 +187,45 @@ void bar_keys(gui::Context& ui, app::App& app, bool focus_mode) {
 
 void draw_bar(gui::Context& ui, app::App& app, const keymap::CommandState& state,
               MenuBarOutput& out) {
-  if (!ImGui::BeginMenuBar()) return;
-  const ImVec2 win = ImGui::GetWindowPos();
+  if (!gui::begin_menu_bar()) return;
+  const gui::Vec2 win = gui::window_pos();
   const float bar_left = win.x;
-  const float bar_right = win.x + ImGui::GetWindowWidth();
+  const float bar_right = win.x + gui::window_width();
   const float bar_top = win.y;
-  const float bar_bottom = win.y + ImGui::GetFrameHeight();
-  const bool show_letters = ImGui::GetIO().KeyAlt;
+  const float bar_bottom = win.y + gui::frame_height();
+  const bool show_letters = gui::io().key_alt();
 
   OpenRequest request = ui.memory().copy<OpenRequest>(request_id()).value_or(OpenRequest{});
   ui.memory().put(request_id(), OpenRequest{});
   StateListScope scope{ui, app, state, out};
-  ImDrawList* bar_list = ImGui::GetWindowDrawList();
+  gui::DrawList bar_list = gui::window_draw_list();
   for (const auto& menu : keymap::MENUS) {
     const std::string label = title_label(menu.id);
     const auto index = static_cast<std::uint8_t>(menu.id);
     if (request.menu == index) {
-      ImGui::OpenPopup(label.c_str());
+      gui::open_popup(label.c_str());
       if (request.focus) focus_next_row(ui);
     }
-    const ImVec2 at = ImGui::GetCursorScreenPos();
+    const gui::Vec2 at = gui::cursor_screen_pos();
     const float half_spacing =
-        static_cast<float>(static_cast<int>(ImGui::GetStyle().ItemSpacing.x * 0.5F));
-    const bool open = ImGui::BeginMenu(label.c_str());
-    if (show_letters) underline_title(bar_list, ImVec2(at.x + half_spacing, at.y), menu.id);
+        static_cast<float>(static_cast<int>(gui::style().item_spacing().x * 0.5F));
+    const bool open = gui::begin_menu(label.c_str());
+    if (show_letters) underline_title(bar_list, gui::Vec2(at.x + half_spacing, at.y), menu.id);
     if (!open) continue;
     const auto& bindings = app.view().keymap().bindings;
     push_body(ui, std::max(MENU_MIN_WIDTH, body_width(menu.rows, bindings, false)));
     items(scope, menu.rows, out.commands);
     pop_body();
-    ImGui::EndMenu();
+    gui::end_menu();
   }
   const RowContext row{ui, state, app.view().keymap().bindings, false};
   const float bar_end = bar_right - status::BAR_END_WIDTH * ui.zoom();
   place_command_strip(ui, row, bar_left, bar_end, bar_top, bar_bottom, out.commands);
-  const float strip_right = ImGui::GetItemRectMax().x;
+  const float strip_right = gui::item_rect_max().x;
   const auto& doc = app.view().document();
   bar_title(files::bar_title(doc, doc.modified), strip_right, bar_end, bar_top, bar_bottom,
             ui.zoom());
-  ImGui::EndMenuBar();
+  gui::end_menu_bar();
   shell::gui_memory::put_rect(ui, gui::id(shell::menu_bar::RECT_ID),
                               gui::Rect{{bar_left, bar_top}, {bar_right, bar_bottom}});
 }

@@ -1,7 +1,5 @@
 // Navigate › Findings: which findings the findings walk, the box and the marks count. The rows
 // edit a copy of the App's filter; the bar's output carries the change to the App.
-#include <imgui.h>
-
 #include "app/core/app.h"
 #include "app/core/findings_filter_state.h"
 #include "app/core/states.h"
@@ -9,6 +7,7 @@
 #include "ui/menus/findings_menu.h"
 #include "ui/menus/menu_rows.h"
 #include "ui/menus/state_lists.h"
+#include "ui/toolkit/imm.h"
 #include "ui/toolkit/widgets.h"
 #include "ui/widgets/widgets.h"
 
@@ -33,9 +32,9 @@ bool findings_menu(gui::Context& ui, review::FindingsFilter& filter,
                    const review::MoveClasses& classes) {
   bool clicked = false;
   auto radio = [&](const std::string& text, bool selected, const char* id) {
-    ImGui::PushID(id);
+    gui::push_id(id);
     const bool hit = panels::widgets::menu_radio(ui, text, selected).clicked;
-    ImGui::PopID();
+    gui::pop_id();
     clicked = clicked || hit;
     return hit;
   };
@@ -50,7 +49,7 @@ bool findings_menu(gui::Context& ui, review::FindingsFilter& filter,
                     (value == review::COLOUR_EITHER && filter.player > review::COLOUR_WHITE);
     if (radio(i18n::tr(id), on, id)) filter.player = value;
   }
-  ImGui::Separator();
+  gui::separator();
   quiet_heading(i18n::tr("menu-findings-kind-heading"));
   for (auto tag : {review::FindingsKindTag::Mistakes, review::FindingsKindTag::Highlights,
                    review::FindingsKindTag::All}) {
@@ -60,7 +59,7 @@ bool findings_menu(gui::Context& ui, review::FindingsFilter& filter,
       filter.kind = kind;
   }
   if (classes.size() > 0) {
-    ImGui::Separator();
+    gui::separator();
     quiet_heading(i18n::tr("menu-findings-class-heading"));
     // The mildest class first, the worst last.
     for (std::size_t i = classes.size(); i-- > 0;) {
@@ -75,14 +74,14 @@ bool findings_menu(gui::Context& ui, review::FindingsFilter& filter,
 
 void findings_list(StateListScope& scope) {
   const std::string title = i18n::tr("menu-findings-title") + "###findings";
-  ImGui::SetCursorPosX(ImGui::GetCursorPosX() + SLOT + ImGui::GetStyle().ItemInnerSpacing.x);
-  if (!ImGui::BeginMenu(title.c_str())) return;
+  gui::set_cursor_pos_x(gui::cursor_pos_x() + SLOT + gui::style().item_inner_spacing().x);
+  if (!gui::begin_menu(title.c_str())) return;
   push_body(scope.ui, STATE_MENU_MIN_WIDTH);
   auto filter = scope.out.findings.value_or(scope.app.view().states().findings_filter.filter);
   if (findings_menu(scope.ui, filter, scope.app.session().config().classes))
     scope.out.findings = filter;
   pop_body();
-  ImGui::EndMenu();
+  gui::end_menu();
 }
 
 void apply_findings(app::App& app, MenuBarOutput& out) {

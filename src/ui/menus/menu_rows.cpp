@@ -1,13 +1,12 @@
-// Command rows and menu bodies, drawn through ImGui.
+// Command rows and menu bodies, drawn through the toolkit's immediate-mode layer.
 #include "ui/menus/menu_rows.h"
-
-#include <imgui.h>
 
 #include <algorithm>
 #include <string>
 
 #include "app/core/app.h"
 #include "i18n/localizer.h"
+#include "ui/toolkit/imm.h"
 #include "ui/toolkit/widgets.h"
 #include "ui/widgets/icons.h"
 #include "ui/widgets/widgets.h"
@@ -22,7 +21,7 @@ using Kind = keymap::MenuItem::Kind;
 constexpr float SHORTCUT_GAP = 24.0F;
 constexpr float CARD_WIDTH = 280.0F;
 
-gui::Color style_color(ImGuiCol col) { return gui::from_imgui(ImGui::GetColorU32(col)); }
+gui::Color style_color(gui::StyleColor col) { return gui::from_imgui(gui::color_u32(col)); }
 
 std::optional<panels::Icon> icon_of(Action action) {
   const auto name = keymap::icon_name(action);
@@ -38,14 +37,14 @@ struct FocusNextRow {
 };
 gui::Id focus_row_id() { return gui::id_pair("menu rows", "focus next row"); }
 
-float row_height() { return std::max(SLOT, ImGui::GetTextLineHeight()); }
+float row_height() { return std::max(SLOT, gui::text_line_height()); }
 
 // The width a row needs: slot, name, gap and shortcut.
 float row_width(std::string_view name, const std::optional<std::string>& shortcut) {
-  const ImGuiStyle& style = ImGui::GetStyle();
+  const gui::Style style = gui::style();
   const std::string n(name);
-  float w = SLOT + style.ItemInnerSpacing.x + ImGui::CalcTextSize(n.c_str()).x;
-  if (shortcut) w += SHORTCUT_GAP + ImGui::CalcTextSize(shortcut->c_str()).x;
+  float w = SLOT + style.item_inner_spacing().x + gui::calc_text_size(n.c_str()).x;
+  if (shortcut) w += SHORTCUT_GAP + gui::calc_text_size(shortcut->c_str()).x;
   return w;
 }
 
@@ -60,8 +59,8 @@ std::optional<std::string> row_shortcut(std::span<const keymap::KeyBinding> bind
 }
 
 void indent_past_slot() {
-  const ImVec2 at = ImGui::GetCursorScreenPos();
-  ImGui::SetCursorScreenPos(ImVec2(at.x + SLOT + ImGui::GetStyle().ItemInnerSpacing.x, at.y));
+  const gui::Vec2 at = gui::cursor_screen_pos();
+  gui::set_cursor_screen_pos(gui::Vec2(at.x + SLOT + gui::style().item_inner_spacing().x, at.y));
 }
 
 void focus_next_row(gui::Context& ui) { ui.memory().put(focus_row_id(), FocusNextRow{true}); }
@@ -76,36 +75,36 @@ void check_box(gui::Painter& painter, const gui::Rect& slot, bool checked, float
     painter.line({c.x - 3.5F, c.y}, {c.x - 1, c.y + 2.5F}, 1.6F, white);
     painter.line({c.x - 1, c.y + 2.5F}, {c.x + 3.5F, c.y - 2.5F}, 1.6F, white);
   } else {
-    painter.rect_filled(box, 3, with_opacity(style_color(ImGuiCol_FrameBg), opacity));
-    painter.rect_stroke(box, 3, 1, with_opacity(style_color(ImGuiCol_Border), opacity));
+    painter.rect_filled(box, 3, with_opacity(style_color(gui::StyleColor::FrameBg), opacity));
+    painter.rect_stroke(box, 3, 1, with_opacity(style_color(gui::StyleColor::Border), opacity));
   }
 }
 
 void quiet_heading(std::string_view text) {
   const std::string t(text);
-  ImGui::TextDisabled("%s", t.c_str());
+  gui::text_disabled("%s", t.c_str());
 }
 
 void command_card(const RowContext& row, Action action, bool shortcut_line) {
   // The pointer's hover only: a row the keyboard moved to shows no card over the menu.
-  if (!ImGui::IsItemHovered(ImGuiHoveredFlags_AllowWhenDisabled) ||
-      !ImGui::IsMouseHoveringRect(ImGui::GetItemRectMin(), ImGui::GetItemRectMax()))
+  if (!gui::is_item_hovered(gui::HoveredFlags::AllowWhenDisabled) ||
+      !gui::is_mouse_hovering_rect(gui::item_rect_min(), gui::item_rect_max()))
     return;
   const auto lbl = keymap::label(action);
-  ImGui::BeginTooltip();
-  ImGui::PushTextWrapPos(ImGui::GetCursorPosX() + CARD_WIDTH);
-  if (ImFont* strong = row.ui.font(gui::FontRole::Strong)) ImGui::PushFont(strong);
-  ImGui::TextUnformatted(lbl.name.c_str());
-  if (row.ui.font(gui::FontRole::Strong) != nullptr) ImGui::PopFont();
-  if (!lbl.description.empty()) ImGui::TextUnformatted(lbl.description.c_str());
+  gui::begin_tooltip();
+  gui::push_text_wrap_pos(gui::cursor_pos_x() + CARD_WIDTH);
+  if (gui::Font* strong = row.ui.font(gui::FontRole::Strong)) gui::push_font(strong);
+  gui::text_unformatted(lbl.name.c_str());
+  if (row.ui.font(gui::FontRole::Strong) != nullptr) gui::pop_font();
+  if (!lbl.description.empty()) gui::text_unformatted(lbl.description.c_str());
   if (shortcut_line) {
     if (auto keys = row_shortcut(row.bindings, action, row.apple)) {
       const std::string line = i18n::tr("board-tooltip-shortcut", {{"keys", *keys}});
-      ImGui::TextDisabled("%s", line.c_str());
+      gui::text_disabled("%s", line.c_str());
     }
   }
-  ImGui::PopTextWrapPos();
-  ImGui::EndTooltip();
+  gui::pop_text_wrap_pos();
+  gui::end_tooltip();
 }
 
 bool command_row(const RowContext& row, Action action, bool enabled, bool keep_open) {
@@ -114,13 +113,13 @@ bool command_row(const RowContext& row, Action action, bool enabled, bool keep_o
   const auto check = keymap::checked(row.state, action);
   const float h = row_height();
 
-  ImGui::PushID(static_cast<int>(action));
-  if (!enabled) ImGui::BeginDisabled();
-  ImGuiSelectableFlags flags = ImGuiSelectableFlags_None;
-  if (keep_open) flags |= ImGuiSelectableFlags_DontClosePopups;
+  gui::push_id(static_cast<int>(action));
+  if (!enabled) gui::begin_disabled();
+  gui::SelectableFlags flags = gui::SelectableFlags::None;
+  if (keep_open) flags |= gui::SelectableFlags::DontClosePopups;
   // The body's width was set before its rows (push_body, body_width): the row spans it.
-  const bool clicked = ImGui::Selectable("##menu_row", false, flags, ImVec2(0, h));
-  const bool hovered = ImGui::IsItemHovered();
+  const bool clicked = gui::selectable("##menu_row", false, flags, gui::Vec2(0, h));
+  const bool hovered = gui::is_item_hovered();
   gui::record_last_item(row.ui, gui::Role::MenuItem, lbl.name, true, enabled,
                         shortcut.value_or(""));
   if (check) {
@@ -133,15 +132,15 @@ bool command_row(const RowContext& row, Action action, bool enabled, bool keep_o
   }
   gui::honour_focus_request(row.ui);
 
-  if (ImGui::IsItemVisible()) {
-    const ImVec2 a = ImGui::GetItemRectMin();
-    const ImVec2 b = ImGui::GetItemRectMax();
+  if (gui::is_item_visible()) {
+    const gui::Vec2 a = gui::item_rect_min();
+    const gui::Vec2 b = gui::item_rect_max();
     const float cy = (a.y + b.y) * 0.5F;
-    const float opacity = enabled ? 1.0F : ImGui::GetStyle().DisabledAlpha;
+    const float opacity = enabled ? 1.0F : gui::style().disabled_alpha();
     const gui::Color text =
-        hovered ? gui::WHITE : gui::from_imgui(ImGui::GetColorU32(ImGuiCol_Text));
+        hovered ? gui::WHITE : gui::from_imgui(gui::color_u32(gui::StyleColor::Text));
     const gui::Color accent = panels::theme::chrome(row.ui).accent;
-    gui::DrawListPainter painter(ImGui::GetWindowDrawList(), row.ui);
+    gui::DrawListPainter painter(gui::window_draw_list(), row.ui);
     const gui::Rect slot{{a.x, cy - SLOT * 0.5F}, {a.x + SLOT, cy + SLOT * 0.5F}};
     if (auto icon = icon_of(action)) {
       const gui::Rect inner{{slot.min.x + 1, slot.min.y + 1}, {slot.max.x - 1, slot.max.y - 1}};
@@ -151,18 +150,18 @@ bool command_row(const RowContext& row, Action action, bool enabled, bool keep_o
     } else if (check) {
       check_box(painter, slot, *check, opacity, accent);
     }
-    ImDrawList* list = ImGui::GetWindowDrawList();
-    const float ty = cy - ImGui::GetTextLineHeight() * 0.5F;
-    const float tx = a.x + SLOT + ImGui::GetStyle().ItemInnerSpacing.x;
-    list->AddText({tx, ty}, gui::to_imgui(text), lbl.name.c_str());
+    gui::DrawList list = gui::window_draw_list();
+    const float ty = cy - gui::text_line_height() * 0.5F;
+    const float tx = a.x + SLOT + gui::style().item_inner_spacing().x;
+    list.add_text({tx, ty}, gui::to_imgui(text), lbl.name.c_str());
     if (shortcut) {
-      const float w = ImGui::CalcTextSize(shortcut->c_str()).x;
-      list->AddText({b.x - w, ty}, gui::to_imgui(text), shortcut->c_str());
+      const float w = gui::calc_text_size(shortcut->c_str()).x;
+      list.add_text({b.x - w, ty}, gui::to_imgui(text), shortcut->c_str());
     }
   }
   command_card(row, action, false);
-  if (!enabled) ImGui::EndDisabled();
-  ImGui::PopID();
+  if (!enabled) gui::end_disabled();
+  gui::pop_id();
   return clicked && enabled;
 }
 
@@ -192,13 +191,13 @@ float body_width(std::span<const Action> actions, std::span<const keymap::KeyBin
 void push_body(gui::Context& ui, float min_width) {
   const gui::Color accent = panels::theme::chrome(ui).accent;
   const auto v = gui::to_imgui_vec(accent);
-  const ImVec4 fill(v[0], v[1], v[2], v[3]);
-  ImGui::PushStyleColor(ImGuiCol_HeaderHovered, fill);
-  ImGui::PushStyleColor(ImGuiCol_HeaderActive, fill);
-  ImGui::Dummy(ImVec2(min_width, 0));
+  const gui::Vec4 fill(v[0], v[1], v[2], v[3]);
+  gui::push_style_color(gui::StyleColor::HeaderHovered, fill);
+  gui::push_style_color(gui::StyleColor::HeaderActive, fill);
+  gui::dummy(gui::Vec2(min_width, 0));
 }
 
-void pop_body() { ImGui::PopStyleColor(2); }
+void pop_body() { gui::pop_style_color(2); }
 
 void items(StateListScope& scope, std::span<const keymap::MenuItem> rows,
            std::vector<Action>& chosen) {
@@ -212,18 +211,18 @@ void items(StateListScope& scope, std::span<const keymap::MenuItem> rows,
         }
         break;
       case Kind::Separator:
-        ImGui::Separator();
+        gui::separator();
         break;
       case Kind::Submenu: {
         const std::string title = keymap::submenu_title(item.title) + "###submenu" +
                                   std::to_string(static_cast<int>(item.title));
         indent_past_slot();
-        if (ImGui::BeginMenu(title.c_str())) {
+        if (gui::begin_menu(title.c_str())) {
           push_body(scope.ui,
                     std::max(MENU_MIN_WIDTH, body_width(item.rows, row.bindings, row.apple)));
           items(scope, item.rows, chosen);
           pop_body();
-          ImGui::EndMenu();
+          gui::end_menu();
         }
         break;
       }
@@ -233,7 +232,7 @@ void items(StateListScope& scope, std::span<const keymap::MenuItem> rows,
         } else {
           const std::string title = i18n::tr(state_list_title(item.kind));
           indent_past_slot();
-          ImGui::BeginMenu(title.c_str(), false);
+          gui::begin_menu(title.c_str(), false);
         }
         break;
     }
@@ -245,7 +244,7 @@ void area_submenu(const RowContext& row, bool shows_board, std::vector<Action>& 
                              Action::SplitAreaVertical, Action::MaximizeArea,
                              Action::FocusMode,         Action::DuplicateArea,
                              Action::ToggleFixedSize,   Action::CloseArea};
-  ImGui::Dummy(ImVec2(std::max(MENU_MIN_WIDTH, body_width(ROWS, row.bindings, row.apple)), 0));
+  gui::dummy(gui::Vec2(std::max(MENU_MIN_WIDTH, body_width(ROWS, row.bindings, row.apple)), 0));
   const auto add = [&](Action a) {
     if (command_row(row, a, keymap::enabled(row.state, a), a == Action::ToggleFixedSize))
       chosen.push_back(a);
@@ -253,21 +252,21 @@ void area_submenu(const RowContext& row, bool shows_board, std::vector<Action>& 
   add(Action::MoveSplitArea);
   add(Action::SplitAreaHorizontal);
   add(Action::SplitAreaVertical);
-  ImGui::Separator();
+  gui::separator();
   add(Action::MaximizeArea);
   if (shows_board) add(Action::FocusMode);
   add(Action::DuplicateArea);
   add(Action::ToggleFixedSize);
-  ImGui::Separator();
+  gui::separator();
   add(Action::CloseArea);
 }
 
 void orientation_submenu(const RowContext& row, bool turned, std::vector<Action>& chosen) {
   constexpr Action ROWS[] = {Action::RotateView, Action::FlipView, Action::ResetView};
-  ImGui::Dummy(ImVec2(std::max(MENU_MIN_WIDTH, body_width(ROWS, row.bindings, row.apple)), 0));
+  gui::dummy(gui::Vec2(std::max(MENU_MIN_WIDTH, body_width(ROWS, row.bindings, row.apple)), 0));
   if (command_row(row, Action::RotateView, true, true)) chosen.push_back(Action::RotateView);
   if (command_row(row, Action::FlipView, true, true)) chosen.push_back(Action::FlipView);
-  ImGui::Separator();
+  gui::separator();
   if (command_row(row, Action::ResetView, turned, true)) chosen.push_back(Action::ResetView);
 }
 

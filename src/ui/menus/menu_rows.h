@@ -5,7 +5,7 @@
 // at the right, greyed when the command cannot run now, and the command's card on hover.
 //
 //   std::vector<keymap::Action> chosen;
-//   if (ImGui::BeginMenu(title)) { menus::items(scope, keymap::menu(id).rows, chosen); ... }
+//   if (gui::begin_menu(title)) { menus::items(scope, keymap::menu(id).rows, chosen); ... }
 
 #include <optional>
 #include <span>

@@ -1,12 +1,11 @@
 // File › Open Recent: the recent records in the list's order, greyed when the file is gone (its
 // path still shows on hover), then Clear Menu.
-#include <imgui.h>
-
 #include "app/core/app.h"
 #include "i18n/localizer.h"
 #include "ui/menus/menu_rows.h"
 #include "ui/menus/recent_entries.h"
 #include "ui/menus/state_lists.h"
+#include "ui/toolkit/imm.h"
 #include "ui/toolkit/widgets.h"
 #include "ui/widgets/icons.h"
 #include "ui/widgets/widgets.h"
@@ -15,42 +14,42 @@ namespace tavro::menus {
 
 void open_recent_list(StateListScope& scope) {
   const auto& recent = scope.app.view().settings().ui.recent_files;
-  ImDrawList* list = ImGui::GetWindowDrawList();
-  const ImVec2 at = ImGui::GetCursorScreenPos();
-  const float h = ImGui::GetTextLineHeight();
+  gui::DrawList list = gui::window_draw_list();
+  const gui::Vec2 at = gui::cursor_screen_pos();
+  const float h = gui::text_line_height();
   indent_past_slot();
   const std::string title = i18n::tr("menu-open-recent-title") + "###open_recent";
-  const bool open = ImGui::BeginMenu(title.c_str(), !recent.empty());
+  const bool open = gui::begin_menu(title.c_str(), !recent.empty());
   {
     const float cy = at.y + h * 0.5F;
     gui::DrawListPainter painter(list, scope.ui);
     const gui::Rect slot{{at.x + 1, cy - SLOT * 0.5F + 1}, {at.x + SLOT - 1, cy + SLOT * 0.5F - 1}};
-    gui::Color text = gui::from_imgui(ImGui::GetColorU32(ImGuiCol_Text));
-    if (recent.empty()) text = gui::scaled(text, ImGui::GetStyle().DisabledAlpha);
+    gui::Color text = gui::from_imgui(gui::color_u32(gui::StyleColor::Text));
+    if (recent.empty()) text = gui::scaled(text, gui::style().disabled_alpha());
     panels::icons::paint(painter, slot, panels::Icon::Clock, text);
   }
   if (!open) return;
   push_body(scope.ui, STATE_MENU_MIN_WIDTH);
   for (std::size_t i = 0; i < recent.size(); ++i) {
     const RecentEntry e = recent_entry(recent[i]);
-    ImGui::PushID(static_cast<int>(i));
-    if (!e.usable) ImGui::BeginDisabled();
-    if (ImGui::Selectable(e.text.c_str()) && e.usable) scope.out.recent = recent[i];
+    gui::push_id(static_cast<int>(i));
+    if (!e.usable) gui::begin_disabled();
+    if (gui::selectable(e.text.c_str()) && e.usable) scope.out.recent = recent[i];
     gui::record_last_item(scope.ui, gui::Role::MenuItem, e.text, true, e.usable);
-    if (ImGui::IsItemHovered(ImGuiHoveredFlags_AllowWhenDisabled)) {
-      ImGui::BeginTooltip();
-      ImGui::TextUnformatted(e.hover.c_str());
-      ImGui::EndTooltip();
+    if (gui::is_item_hovered(gui::HoveredFlags::AllowWhenDisabled)) {
+      gui::begin_tooltip();
+      gui::text_unformatted(e.hover.c_str());
+      gui::end_tooltip();
     }
-    if (!e.usable) ImGui::EndDisabled();
-    ImGui::PopID();
+    if (!e.usable) gui::end_disabled();
+    gui::pop_id();
   }
-  ImGui::Separator();
+  gui::separator();
   const std::string clear = i18n::tr("menu-open-recent-clear");
-  if (ImGui::Selectable(clear.c_str())) scope.out.clear_recent = true;
+  if (gui::selectable(clear.c_str())) scope.out.clear_recent = true;
   gui::record_last_item(scope.ui, gui::Role::MenuItem, clear, true, true);
   pop_body();
-  ImGui::EndMenu();
+  gui::end_menu();
 }
 
 void apply_open_recent(app::App& app, MenuBarOutput& out) {

@@ -1,33 +1,32 @@
 // View › Panels: every kind an area can show except Blank (and the coach), ticked when some
 // window shows it; the choice brings the panel into view (App::show_panel).
-#include <imgui.h>
-
 #include "app/core/app.h"
 #include "docking/labels.h"
 #include "i18n/localizer.h"
 #include "ui/dock/panel_lists.h"
 #include "ui/menus/menu_rows.h"
 #include "ui/menus/state_lists.h"
+#include "ui/toolkit/imm.h"
 #include "ui/toolkit/widgets.h"
 
 namespace tavro::menus {
 
 void panels_list(StateListScope& scope) {
   const std::string title = i18n::tr("menu-panels-title") + "###panels";
-  ImGui::SetCursorPosX(ImGui::GetCursorPosX() + SLOT + ImGui::GetStyle().ItemInnerSpacing.x);
-  if (!ImGui::BeginMenu(title.c_str())) return;
+  gui::set_cursor_pos_x(gui::cursor_pos_x() + SLOT + gui::style().item_inner_spacing().x);
+  if (!gui::begin_menu(title.c_str())) return;
   push_body(scope.ui, STATE_MENU_MIN_WIDTH);
   const auto shown = scope.app.windows().all_editor_kinds();
   auto lookup = [](std::string_view id, const docking::MessageArgs&) { return i18n::lookup(id); };
   for (const auto& row : dock_view::view_panel_rows(shown)) {
     const std::string text = docking::editor_title(row.editor, lookup);
-    ImGui::PushID(row.editor.id());
-    if (ImGui::MenuItem(text.c_str(), nullptr, row.on)) scope.out.panel = row.editor;
+    gui::push_id(row.editor.id());
+    if (gui::menu_item(text.c_str(), nullptr, row.on)) scope.out.panel = row.editor;
     gui::record_last_item(scope.ui, gui::Role::MenuItem, text, true, true);
-    ImGui::PopID();
+    gui::pop_id();
   }
   pop_body();
-  ImGui::EndMenu();
+  gui::end_menu();
 }
 
 void apply_panels(app::App& app, MenuBarOutput& out) {

@@ -1,12 +1,11 @@
 // The Keyboard Shortcuts window, drawn through the auxiliary window shell.
 #include "ui/menus/shortcuts_window.h"
 
-#include <imgui.h>
-
 #include <algorithm>
 
 #include "i18n/localizer.h"
 #include "ui/frame/aux_window.h"
+#include "ui/toolkit/imm.h"
 #include "ui/toolkit/widgets.h"
 
 namespace tavro::menus::shortcuts_window {
@@ -14,15 +13,15 @@ namespace tavro::menus::shortcuts_window {
 bool header(gui::Context& ui) {
   const std::string subtitle = i18n::tr("menu-shortcuts-subtitle");
   const std::string customize = i18n::tr(keymap::CUSTOMIZE_MESSAGE);
-  ImGui::AlignTextToFramePadding();
+  gui::align_text_to_frame_padding();
   gui::label(ui, subtitle);
-  const ImGuiStyle& style = ImGui::GetStyle();
-  const float w = ImGui::CalcTextSize(customize.c_str()).x + style.FramePadding.x * 2;
-  ImGui::SameLine(std::max(ImGui::GetContentRegionMax().x - w, ImGui::GetCursorPosX()));
+  const gui::Style style = gui::style();
+  const float w = gui::calc_text_size(customize.c_str()).x + style.frame_padding().x * 2;
+  gui::same_line(std::max(gui::content_region_max().x - w, gui::cursor_pos_x()));
   const bool clicked = gui::button(ui, customize);
-  if (ImGui::IsItemHovered()) {
+  if (gui::is_item_hovered()) {
     const std::string hint = i18n::tr(keymap::CUSTOMIZE_HINT_MESSAGE);
-    ImGui::SetTooltip("%s", hint.c_str());
+    gui::set_tooltip("%s", hint.c_str());
   }
   return clicked;
 }
@@ -32,34 +31,34 @@ void body(gui::Context& ui, const Content& content) {
   float name_width = 0;
   for (const auto& group : content.groups) {
     for (const auto& row : group.rows)
-      name_width = std::max(name_width, ImGui::CalcTextSize(row.name.c_str()).x);
+      name_width = std::max(name_width, gui::calc_text_size(row.name.c_str()).x);
   }
-  name_width += ImGui::GetStyle().ItemSpacing.x * 2;
+  name_width += gui::style().item_spacing().x * 2;
   int n = 0;
   for (const auto& group : content.groups) {
-    if (ImFont* strong = ui.font(gui::FontRole::Strong)) ImGui::PushFont(strong);
-    ImGui::TextUnformatted(group.title.c_str());
-    if (ui.font(gui::FontRole::Strong) != nullptr) ImGui::PopFont();
-    ImGui::PushID(n++);
-    if (ImGui::BeginTable("##grid", 2)) {
-      ImGui::TableSetupColumn("##name", ImGuiTableColumnFlags_WidthFixed, name_width);
-      ImGui::TableSetupColumn("##keys", ImGuiTableColumnFlags_WidthStretch);
+    if (gui::Font* strong = ui.font(gui::FontRole::Strong)) gui::push_font(strong);
+    gui::text_unformatted(group.title.c_str());
+    if (ui.font(gui::FontRole::Strong) != nullptr) gui::pop_font();
+    gui::push_id(n++);
+    if (gui::begin_table("##grid", 2)) {
+      gui::table_setup_column("##name", gui::TableColumnFlags::WidthFixed, name_width);
+      gui::table_setup_column("##keys", gui::TableColumnFlags::WidthStretch);
       for (const auto& row : group.rows) {
-        ImGui::TableNextRow();
-        ImGui::TableNextColumn();
-        ImGui::TextUnformatted(row.name.c_str());
-        ImGui::TableNextColumn();
-        ImGui::TextUnformatted(row.keys.c_str());
+        gui::table_next_row();
+        gui::table_next_column();
+        gui::text_unformatted(row.name.c_str());
+        gui::table_next_column();
+        gui::text_unformatted(row.keys.c_str());
       }
-      ImGui::EndTable();
+      gui::end_table();
     }
-    ImGui::PopID();
-    ImGui::Dummy(ImVec2(0, GROUP_GAP));
+    gui::pop_id();
+    gui::dummy(gui::Vec2(0, GROUP_GAP));
   }
   if (content.escape_note) {
-    ImGui::PushTextWrapPos(0.0F);
-    ImGui::TextDisabled("%s", content.escape_note->c_str());
-    ImGui::PopTextWrapPos();
+    gui::push_text_wrap_pos(0.0F);
+    gui::text_disabled("%s", content.escape_note->c_str());
+    gui::pop_text_wrap_pos();
   }
 }
 
@@ -70,9 +69,9 @@ bool show(gui::Context& ui, bool& open, const keymap::Keymap& keymap, shell::Pla
       ui, KEY, i18n::tr("menu-shortcuts-title"), {440, 520}, open, placement,
       [&](gui::Context& w) {
         customize = header(w);
-        ImGui::BeginChild("##shortcuts_body");
+        gui::begin_child("##shortcuts_body");
         body(w, content(keymap, false));
-        ImGui::EndChild();
+        gui::end_child();
       },
       claims_keyboard);
   return customize;

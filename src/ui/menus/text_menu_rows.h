@@ -4,7 +4,7 @@
 //
 //   const std::uint8_t chosen = menus::text_menu_rows(ui, box, bindings, can_undo);
 //   if (chosen == menus::text_menu::UNDO) actions.push_back(keymap::Action::Undo);
-//   if (chosen != menus::text_menu::NOTHING) ImGui::CloseCurrentPopup();
+//   if (chosen != menus::text_menu::NOTHING) gui::close_current_popup();
 
 #include <cstdint>
 #include <span>

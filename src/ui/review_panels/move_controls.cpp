@@ -1,13 +1,12 @@
 // The Move Controls row, drawn with the toolkit.
 #include "ui/review_panels/move_controls.h"
 
-#include <imgui.h>
-
 #include <string>
 
 #include "i18n/localizer.h"
 #include "ui/menus/findings_menu.h"
 #include "ui/menus/menu_rows.h"
+#include "ui/toolkit/imm.h"
 #include "ui/toolkit/painter.h"
 #include "ui/toolkit/widgets.h"
 #include "ui/widgets/icons.h"
@@ -42,12 +41,12 @@ std::string segment_text(Action action) {
 
 // The width a command segment takes (as panels::widgets::segmented_icons lays it out).
 float segment_width(Action action, Icon icon) {
-  const ImGuiStyle& style = ImGui::GetStyle();
+  const gui::Style style = gui::style();
   const std::string text = segment_text(action);
-  const ImVec2 ts = text.empty() ? ImVec2(0, 0) : ImGui::CalcTextSize(text.c_str());
+  const gui::Vec2 ts = text.empty() ? gui::Vec2(0, 0) : gui::calc_text_size(text.c_str());
   return panels::widgets::segment_layout(static_cast<std::uint8_t>(icon), {ts.x, ts.y},
-                                         {style.FramePadding.x, style.FramePadding.y},
-                                         style.ItemInnerSpacing.x)
+                                         {style.frame_padding().x, style.frame_padding().y},
+                                         style.item_inner_spacing().x)
       .size.x;
 }
 
@@ -66,9 +65,9 @@ void command(Row& row, Action action, Icon icon, SegmentPosition p, bool selecte
 }
 
 void tooltip(const char* id) {
-  if (!ImGui::IsItemHovered(ImGuiHoveredFlags_AllowWhenDisabled)) return;
+  if (!gui::is_item_hovered(gui::HoveredFlags::AllowWhenDisabled)) return;
   const std::string t = i18n::tr(id);
-  ImGui::SetTooltip("%s", t.c_str());
+  gui::set_tooltip("%s", t.c_str());
 }
 
 std::string escaped(const std::string& text) {
@@ -88,65 +87,65 @@ std::optional<std::uint32_t> drag_box(Row& row, const char* key, std::uint32_t s
   std::uint32_t value = row.ui.memory().copy<std::uint32_t>(mem).value_or(shown);
   value = std::min(value, top);
   const std::uint32_t lo = 0;
-  ImGui::SetNextItemWidth(width);
+  gui::set_next_item_width(width);
   const std::string label = std::string("##") + key;
-  const bool changed = ImGui::DragScalar(label.c_str(), ImGuiDataType_U32, &value, 1.0F, &lo, &top,
-                                         format.c_str(), ImGuiSliderFlags_AlwaysClamp);
+  const bool changed = gui::drag_scalar(label.c_str(), gui::DataType::U32, &value, 1.0F, &lo, &top,
+                                        format.c_str(), gui::SliderFlags::AlwaysClamp);
   gui::record_last_item(row.ui, gui::Role::TextField, key, true, true, std::to_string(value));
   std::optional<std::uint32_t> result;
   if (changed) {
     row.ui.memory().put(mem, value);
     result = value;
   }
-  if (ImGui::IsItemDeactivated()) row.ui.memory().remove(mem);
+  if (gui::is_item_deactivated()) row.ui.memory().remove(mem);
   return result;
 }
 
 // The move box: wide enough for the last move's number.
 float move_box_width(const Row& row) {
-  const float digits = ImGui::CalcTextSize(std::to_string(move_box_top(row.in)).c_str()).x;
-  return std::max(46 * row.z, digits + 2 * ImGui::GetStyle().FramePadding.x);
+  const float digits = gui::calc_text_size(std::to_string(move_box_top(row.in)).c_str()).x;
+  return std::max(46 * row.z, digits + 2 * gui::style().frame_padding().x);
 }
 
 void moves_half(Row& row) {
-  ImGui::PushStyleVar(ImGuiStyleVar_ItemSpacing, {row.z, 4 * row.z});
+  gui::push_style_var(gui::StyleVar::ItemSpacing, {row.z, 4 * row.z});
   command(row, Action::GoStart, Icon::GoStart, SegmentPosition::First);
-  ImGui::SameLine();
+  gui::same_line();
   command(row, Action::StepBack10, Icon::StepBack10, SegmentPosition::Middle);
-  ImGui::SameLine();
+  gui::same_line();
   command(row, Action::StepBack, Icon::StepBack, SegmentPosition::Last);
-  ImGui::PopStyleVar();
-  ImGui::SameLine();
+  gui::pop_style_var();
+  gui::same_line();
 
   const std::uint32_t top = move_box_top(row.in);
   if (auto v = drag_box(row, "goto_move", row.in.move_number, top, "%u", move_box_width(row))) {
     if (*v != row.in.move_number) row.out.goto_move = *v;
   }
   tooltip("board-controls-goto-move");
-  ImGui::SameLine();
+  gui::same_line();
 
-  ImGui::PushStyleVar(ImGuiStyleVar_ItemSpacing, {row.z, 4 * row.z});
+  gui::push_style_var(gui::StyleVar::ItemSpacing, {row.z, 4 * row.z});
   command(row, Action::StepForward, Icon::StepForward, SegmentPosition::First);
-  ImGui::SameLine();
+  gui::same_line();
   command(row, Action::StepForward10, Icon::StepForward10, SegmentPosition::Middle);
-  ImGui::SameLine();
+  gui::same_line();
   command(row, Action::GoEnd, Icon::GoEnd, SegmentPosition::Last);
-  ImGui::PopStyleVar();
-  ImGui::SameLine();
+  gui::pop_style_var();
+  gui::same_line();
   command(row, Action::ToggleAutoplay, Icon::Autoplay, SegmentPosition::Alone, row.in.autoplay);
 }
 
 void divider(Row& row) {
-  ImGui::Dummy({10 * row.z - ImGui::GetStyle().ItemSpacing.x, 1});
-  ImGui::SameLine();
-  ImGui::InvisibleButton("##divider", {row.z, 18 * row.z});
+  gui::dummy({10 * row.z - gui::style().item_spacing().x, 1});
+  gui::same_line();
+  gui::invisible_button("##divider", {row.z, 18 * row.z});
   gui::record_last_item(row.ui, gui::Role::Group, i18n::tr("board-controls-divider"), false, true);
-  const ImVec2 a = ImGui::GetItemRectMin(), b = ImGui::GetItemRectMax();
+  const gui::Vec2 a = gui::item_rect_min(), b = gui::item_rect_max();
   const float x = (a.x + b.x) * 0.5F;
-  ImGui::GetWindowDrawList()->AddLine({x, a.y}, {x, b.y}, ImGui::GetColorU32(ImGuiCol_Separator),
-                                      row.z);
-  ImGui::SameLine();
-  ImGui::Dummy({10 * row.z - ImGui::GetStyle().ItemSpacing.x, 1});
+  gui::window_draw_list().add_line({x, a.y}, {x, b.y}, gui::color_u32(gui::StyleColor::Separator),
+                                   row.z);
+  gui::same_line();
+  gui::dummy({10 * row.z - gui::style().item_spacing().x, 1});
 }
 
 // The findings box: wide enough for the last finding's "n/n", or the text shown without any.
@@ -155,7 +154,7 @@ float findings_box_width(const Row& row) {
                                ? finding_text(row.in.finding_total, row.in.finding_total)
                                : no_findings_text(row.in.findings_known);
   return std::max(46 * row.z,
-                  ImGui::CalcTextSize(text.c_str()).x + 2 * ImGui::GetStyle().FramePadding.x);
+                  gui::calc_text_size(text.c_str()).x + 2 * gui::style().frame_padding().x);
 }
 
 void findings_box(Row& row) {
@@ -173,17 +172,17 @@ void findings_box(Row& row) {
     return;
   }
   const std::string text = no_findings_text(in.findings_known);
-  const ImVec2 ts = ImGui::CalcTextSize(text.c_str());
-  const ImVec2 size{findings_box_width(row), ImGui::GetFrameHeight()};
-  ImGui::InvisibleButton("##finding_static", size, ImGuiButtonFlags_None);
+  const gui::Vec2 ts = gui::calc_text_size(text.c_str());
+  const gui::Vec2 size{findings_box_width(row), gui::frame_height()};
+  gui::invisible_button("##finding_static", size, gui::ButtonFlags::None);
   gui::record_last_item(row.ui, gui::Role::Label, text, false, true);
-  const ImVec2 a = ImGui::GetItemRectMin(), b = ImGui::GetItemRectMax();
-  auto* list = ImGui::GetWindowDrawList();
-  ImVec4 fill = ImGui::GetStyleColorVec4(ImGuiCol_FrameBg);
+  const gui::Vec2 a = gui::item_rect_min(), b = gui::item_rect_max();
+  gui::DrawList list = gui::window_draw_list();
+  gui::Vec4 fill = gui::style_color_vec4(gui::StyleColor::FrameBg);
   fill.w *= 0.6F;
-  list->AddRectFilled(a, b, ImGui::GetColorU32(fill), 4 * row.z);
-  list->AddText({(a.x + b.x - ts.x) * 0.5F, (a.y + b.y - ts.y) * 0.5F},
-                ImGui::GetColorU32(ImGuiCol_Text), text.c_str());
+  list.add_rect_filled(a, b, gui::color_u32(fill), 4 * row.z);
+  list.add_text({(a.x + b.x - ts.x) * 0.5F, (a.y + b.y - ts.y) * 0.5F},
+                gui::color_u32(gui::StyleColor::Text), text.c_str());
   tooltip(in.findings_known ? "board-controls-no-findings"
                             : "board-controls-finding-pending.tooltip");
 }
@@ -195,94 +194,97 @@ const review::MoveClasses& classes_of(const Row& row) {
 
 // The filter button's size around its label of size `ts`: the swatch, the kind's name and the
 // drop-down mark.
-ImVec2 filter_size(const Row& row, ImVec2 ts) {
-  const auto& style = ImGui::GetStyle();
+gui::Vec2 filter_size(const Row& row, gui::Vec2 ts) {
+  const auto& style = gui::style();
   const float sq = 12 * row.z;
-  const float gap = style.ItemInnerSpacing.x;
-  return {2 * style.FramePadding.x + sq + gap + ts.x + gap + sq,
-          std::max(ts.y, sq) + 2 * style.FramePadding.y};
+  const float gap = style.item_inner_spacing().x;
+  return {2 * style.frame_padding().x + sq + gap + ts.x + gap + sq,
+          std::max(ts.y, sq) + 2 * style.frame_padding().y};
 }
 
 void filter_button(Row& row, review::FindingsFilter& filter) {
-  const auto& style = ImGui::GetStyle();
+  const auto& style = gui::style();
   const auto& classes = classes_of(row);
   const std::string label = menus::findings_kind_label(filter.kind, classes);
-  const ImVec2 ts = ImGui::CalcTextSize(label.c_str());
+  const gui::Vec2 ts = gui::calc_text_size(label.c_str());
   const float sq = 12 * row.z;
-  const float gap = style.ItemInnerSpacing.x;
-  const ImVec2 size = filter_size(row, ts);
-  const bool clicked = ImGui::InvisibleButton("##findings_filter", size);
+  const float gap = style.item_inner_spacing().x;
+  const gui::Vec2 size = filter_size(row, ts);
+  const bool clicked = gui::invisible_button("##findings_filter", size);
   const std::string name = i18n::tr("board-controls-filter");
   gui::record_last_item(row.ui, gui::Role::Button, name, true, true, label);
-  const bool hovered = ImGui::IsItemHovered();
-  const bool held = ImGui::IsItemActive();
-  const ImVec2 a = ImGui::GetItemRectMin(), b = ImGui::GetItemRectMax();
-  auto* list = ImGui::GetWindowDrawList();
-  const ImU32 fill = ImGui::GetColorU32(held      ? ImGuiCol_ButtonActive
-                                        : hovered ? ImGuiCol_ButtonHovered
-                                                  : ImGuiCol_Button);
-  list->AddRectFilled(a, b, fill, 4 * row.z,
-                      ImDrawFlags_RoundCornersTopRight | ImDrawFlags_RoundCornersBottomRight);
+  const bool hovered = gui::is_item_hovered();
+  const bool held = gui::is_item_active();
+  const gui::Vec2 a = gui::item_rect_min(), b = gui::item_rect_max();
+  gui::DrawList list = gui::window_draw_list();
+  const gui::PackedColor fill = gui::color_u32(held      ? gui::StyleColor::ButtonActive
+                                               : hovered ? gui::StyleColor::ButtonHovered
+                                                         : gui::StyleColor::Button);
+  list.add_rect_filled(
+      a, b, fill, 4 * row.z,
+      gui::DrawFlags::RoundCornersTopRight | gui::DrawFlags::RoundCornersBottomRight);
   // The swatch: the player in force.
-  const ImVec2 sc{a.x + style.FramePadding.x + sq * 0.5F, (a.y + b.y) * 0.5F};
+  const gui::Vec2 sc{a.x + style.frame_padding().x + sq * 0.5F, (a.y + b.y) * 0.5F};
   const float r = sq * 0.5F - row.z;
-  const ImU32 black = IM_COL32(20, 20, 20, 255), white = IM_COL32(235, 235, 235, 255);
-  list->AddCircleFilled(sc, r, filter.player == review::COLOUR_BLACK ? black : white, 24);
+  const gui::PackedColor black = gui::packed_color(20, 20, 20, 255),
+                         white = gui::packed_color(235, 235, 235, 255);
+  list.add_circle_filled(sc, r, filter.player == review::COLOUR_BLACK ? black : white, 24);
   if (filter.player > review::COLOUR_WHITE) {
-    std::vector<ImVec2> half;
+    std::vector<gui::Vec2> half;
     for (auto p : swatch_half({sc.x, sc.y}, r)) half.push_back({p.x, p.y});
-    list->AddConvexPolyFilled(half.data(), static_cast<int>(half.size()), black);
+    list.add_convex_poly_filled(half.data(), static_cast<int>(half.size()), black);
   }
-  list->AddCircle(sc, r, IM_COL32(150, 150, 150, 255), 24, row.z);
-  const float tx = a.x + style.FramePadding.x + sq + gap;
-  list->AddText({tx, (a.y + b.y - ts.y) * 0.5F}, ImGui::GetColorU32(ImGuiCol_Text), label.c_str());
+  list.add_circle(sc, r, gui::packed_color(150, 150, 150, 255), 24, row.z);
+  const float tx = a.x + style.frame_padding().x + sq + gap;
+  list.add_text({tx, (a.y + b.y - ts.y) * 0.5F}, gui::color_u32(gui::StyleColor::Text),
+                label.c_str());
   {
     gui::DrawListPainter painter(list, row.ui);
     const float cx = tx + ts.x + gap;
     const float cy = (a.y + b.y - sq) * 0.5F;
     panels::icons::paint(painter, {{cx, cy}, {cx + sq, cy + sq}}, Icon::Dropdown,
-                         gui::from_imgui(ImGui::GetColorU32(ImGuiCol_Text)),
+                         gui::from_imgui(gui::color_u32(gui::StyleColor::Text)),
                          settings::LabelSequence::Upper,
                          panels::widgets::icon_text_measure(row.ui));
   }
-  if (hovered && !ImGui::IsPopupOpen("##findings_filter_popover")) {
-    ImGui::BeginTooltip();
-    if (ImFont* strong = row.ui.font(gui::FontRole::Strong)) ImGui::PushFont(strong);
-    ImGui::TextUnformatted(name.c_str());
-    if (row.ui.font(gui::FontRole::Strong) != nullptr) ImGui::PopFont();
+  if (hovered && !gui::is_popup_open("##findings_filter_popover")) {
+    gui::begin_tooltip();
+    if (gui::Font* strong = row.ui.font(gui::FontRole::Strong)) gui::push_font(strong);
+    gui::text_unformatted(name.c_str());
+    if (row.ui.font(gui::FontRole::Strong) != nullptr) gui::pop_font();
     const std::string line = i18n::tr("board-controls-filter.tooltip");
-    ImGui::PushTextWrapPos(ImGui::GetCursorPosX() + 260 * row.z);
-    ImGui::TextUnformatted(line.c_str());
-    ImGui::PopTextWrapPos();
-    ImGui::EndTooltip();
+    gui::push_text_wrap_pos(gui::cursor_pos_x() + 260 * row.z);
+    gui::text_unformatted(line.c_str());
+    gui::pop_text_wrap_pos();
+    gui::end_tooltip();
   }
   if (clicked) {
-    if (ImGui::IsPopupOpen("##findings_filter_popover"))
-      ImGui::CloseCurrentPopup();
+    if (gui::is_popup_open("##findings_filter_popover"))
+      gui::close_current_popup();
     else
-      ImGui::OpenPopup("##findings_filter_popover");
+      gui::open_popup("##findings_filter_popover");
   }
-  ImGui::SetNextWindowPos({a.x, b.y}, ImGuiCond_Appearing);
-  if (ImGui::BeginPopup("##findings_filter_popover")) {
+  gui::set_next_window_pos({a.x, b.y}, gui::Cond::Appearing);
+  if (gui::begin_popup("##findings_filter_popover")) {
     menus::push_body(row.ui, menus::STATE_MENU_MIN_WIDTH * row.z);
-    if (menus::findings_menu(row.ui, filter, classes)) ImGui::CloseCurrentPopup();
+    if (menus::findings_menu(row.ui, filter, classes)) gui::close_current_popup();
     menus::pop_body();
-    ImGui::EndPopup();
+    gui::end_popup();
   }
 }
 
 void findings_half(Row& row, review::FindingsFilter& filter) {
   command(row, Action::PrevMistake, Icon::PrevMistake, SegmentPosition::Alone, false,
           "board-controls-prev-finding");
-  ImGui::SameLine();
+  gui::same_line();
   findings_box(row);
-  ImGui::SameLine();
-  ImGui::PushStyleVar(ImGuiStyleVar_ItemSpacing, {row.z, 4 * row.z});
+  gui::same_line();
+  gui::push_style_var(gui::StyleVar::ItemSpacing, {row.z, 4 * row.z});
   command(row, Action::NextMistake, Icon::NextMistake, SegmentPosition::First, false,
           "board-controls-next-finding");
-  ImGui::SameLine();
+  gui::same_line();
   filter_button(row, filter);
-  ImGui::PopStyleVar();
+  gui::pop_style_var();
 }
 
 // The row's width before it is drawn, from the sizes its items take and the spacings between
@@ -303,7 +305,7 @@ float row_width(const Row& row, const review::FindingsFilter& filter) {
   const float findings =
       segment_width(Action::PrevMistake, Icon::PrevMistake) + outer + findings_box_width(row) +
       outer + segment_width(Action::NextMistake, Icon::NextMistake) + inner +
-      filter_size(row, ImGui::CalcTextSize(
+      filter_size(row, gui::calc_text_size(
                            menus::findings_kind_label(filter.kind, classes_of(row)).c_str()))
           .x;
   return moves + outer + divider + outer + findings;
@@ -322,25 +324,25 @@ void move_controls_ui(gui::Context& ui, float available, float remembered,
   // none of its frames is thrown away and drawn twice within the main window's frame.
   const bool own_window = ui.window_id() != 0;
   const float centred_width = own_window ? row_width(row, filter) : remembered;
-  ImGui::PushID("move_controls");
-  ImGui::PushStyleVar(ImGuiStyleVar_ItemSpacing, {6 * row.z, 4 * row.z});
-  const float spacing = ImGui::GetStyle().ItemSpacing.x;
+  gui::push_id("move_controls");
+  gui::push_style_var(gui::StyleVar::ItemSpacing, {6 * row.z, 4 * row.z});
+  const float spacing = gui::style().item_spacing().x;
   const float pad = centring_padding(available, centred_width);
   if (pad > 0) {
-    ImGui::Dummy({pad, 1});
-    ImGui::SameLine(0, 0);
+    gui::dummy({pad, 1});
+    gui::same_line(0, 0);
   }
-  const float start = ImGui::GetCursorPosX();
+  const float start = gui::cursor_pos_x();
   moves_half(row);
-  ImGui::SameLine();
+  gui::same_line();
   divider(row);
-  ImGui::SameLine();
+  gui::same_line();
   findings_half(row, filter);
-  ImGui::SameLine();
-  const float measured = ImGui::GetCursorPosX() - spacing - start;
-  ImGui::NewLine();
-  ImGui::PopStyleVar();
-  ImGui::PopID();
+  gui::same_line();
+  const float measured = gui::cursor_pos_x() - spacing - start;
+  gui::new_line();
+  gui::pop_style_var();
+  gui::pop_id();
   if (width_changed(measured, remembered)) {
     ui.memory().put(width_id(id), measured);
     if (!own_window) ui.request_discard("the move controls changed width");

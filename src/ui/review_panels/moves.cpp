@@ -1,14 +1,13 @@
 // The Moves list, drawn with the toolkit.
 #include "ui/review_panels/moves.h"
 
-#include <imgui.h>
-
 #include <algorithm>
 #include <cmath>
 #include <string>
 
 #include "i18n/localizer.h"
 #include "ui/review_panels/shape_help.h"
+#include "ui/toolkit/imm.h"
 #include "ui/toolkit/theme.h"
 #include "ui/toolkit/widgets.h"
 #include "ui/widgets/widgets.h"
@@ -28,41 +27,45 @@ gui::Color times(gui::Color c, float k) {
   };
   return {ch(c.r), ch(c.g), ch(c.b), ch(c.a)};
 }
-ImU32 im(gui::Color c) { return gui::to_imgui(c); }
+gui::PackedColor im(gui::Color c) { return gui::to_imgui(c); }
 
 struct Context {
   gui::Context& ui;
   const MovesInput& in;
   MovesOutput& out;
   float z = 1;
-  ImU32 text, strong, weak;
+  gui::PackedColor text, strong, weak;
   gui::Color faint;
   gui::Color accent;
-  ImFont* heading = nullptr;
+  gui::Font* heading = nullptr;
 };
 
-void stone(ImDrawList* list, ImVec2 c, game::Color colour, float z) {
+void stone(gui::DrawList list, gui::Vec2 c, game::Color colour, float z) {
   const bool white = colour == game::Color::White;
-  list->AddCircleFilled(
-      c, 5.5F * z, white ? IM_COL32(0xEC, 0xEC, 0xEC, 255) : IM_COL32(0x12, 0x12, 0x12, 255), 16);
-  list->AddCircle(c, 5.5F * z,
-                  white ? IM_COL32(0x14, 0x14, 0x14, 255) : IM_COL32(0x78, 0x78, 0x78, 255), 16, z);
+  list.add_circle_filled(
+      c, 5.5F * z,
+      white ? gui::packed_color(0xEC, 0xEC, 0xEC, 255) : gui::packed_color(0x12, 0x12, 0x12, 255),
+      16);
+  list.add_circle(
+      c, 5.5F * z,
+      white ? gui::packed_color(0x14, 0x14, 0x14, 255) : gui::packed_color(0x78, 0x78, 0x78, 255),
+      16, z);
 }
 
-void text_at(ImDrawList* list, float x, float cy, ImU32 colour, const std::string& t,
+void text_at(gui::DrawList list, float x, float cy, gui::PackedColor colour, const std::string& t,
              bool right = false) {
-  const ImVec2 s = ImGui::CalcTextSize(t.c_str());
-  list->AddText({right ? x - s.x : x, cy - s.y * 0.5F}, colour, t.c_str());
+  const gui::Vec2 s = gui::calc_text_size(t.c_str());
+  list.add_text({right ? x - s.x : x, cy - s.y * 0.5F}, colour, t.c_str());
 }
 
 void heading_row(Context& c, const MovesLayout& l, bool two, float width) {
   const float h = 18 * c.z;
-  const ImVec2 at = ImGui::GetCursorScreenPos();
-  ImGui::InvisibleButton("##moves_heading", {std::max(1.0F, width), h});
-  const bool hovered = ImGui::IsItemHovered();
-  auto* list = ImGui::GetWindowDrawList();
+  const gui::Vec2 at = gui::cursor_screen_pos();
+  gui::invisible_button("##moves_heading", {std::max(1.0F, width), h});
+  const bool hovered = gui::is_item_hovered();
+  gui::DrawList list = gui::window_draw_list();
   const float cy = at.y + h * 0.5F;
-  if (c.heading) ImGui::PushFont(c.heading);
+  if (c.heading) gui::push_font(c.heading);
   struct Head {
     const char* id;
     float x;
@@ -79,29 +82,30 @@ void heading_row(Context& c, const MovesLayout& l, bool two, float width) {
           {"board-position-column-best", l.best_x, "board-position-column-best.tooltip"});
     for (const auto& hd : heads) {
       const std::string t = i18n::tr(hd.id);
-      const ImVec2 s = ImGui::CalcTextSize(t.c_str());
-      const ImVec2 p{ox + hd.x * c.z, cy - s.y * 0.5F};
-      list->AddText(p, c.weak, t.c_str());
-      if (hovered && hd.tip && ImGui::IsMouseHoveringRect(p, {p.x + s.x, p.y + s.y}))
-        ImGui::SetTooltip("%s", i18n::tr(hd.tip).c_str());
+      const gui::Vec2 s = gui::calc_text_size(t.c_str());
+      const gui::Vec2 p{ox + hd.x * c.z, cy - s.y * 0.5F};
+      list.add_text(p, c.weak, t.c_str());
+      if (hovered && hd.tip && gui::is_mouse_hovering_rect(p, {p.x + s.x, p.y + s.y}))
+        gui::set_tooltip("%s", i18n::tr(hd.tip).c_str());
     }
     if (two) stone(list, {ox + (l.stone_x + 8) * c.z, cy}, static_cast<game::Color>(half), c.z);
   }
-  if (c.heading) ImGui::PopFont();
-  list->AddLine({at.x, at.y + h - 0.5F}, {at.x + width, at.y + h - 0.5F},
-                IM_COL32(0x40, 0x40, 0x40, 255), c.z);
+  if (c.heading) gui::pop_font();
+  list.add_line({at.x, at.y + h - 0.5F}, {at.x + width, at.y + h - 0.5F},
+                gui::packed_color(0x40, 0x40, 0x40, 255), c.z);
 }
 
 // A shape name's cell over an entry: the name's label (it opens the help when the area's option
 // says so), cut to the span; nothing when the span is empty.
-shape_help::LabelResponse name_cell(Context& c, std::size_t index, int key, ImVec2 a, ImVec2 b,
-                                    const shape_help::ShapeInfo& shape, const std::string& name,
-                                    std::optional<float> width, bool entry_hovered) {
+shape_help::LabelResponse name_cell(Context& c, std::size_t index, int key, gui::Vec2 a,
+                                    gui::Vec2 b, const shape_help::ShapeInfo& shape,
+                                    const std::string& name, std::optional<float> width,
+                                    bool entry_hovered) {
   if (!(b.x > a.x)) return {};
-  const bool over = entry_hovered && ImGui::IsMouseHoveringRect(a, b);
-  ImGui::PushID("moves-name");
-  ImGui::PushID(static_cast<int>(index));
-  ImGui::PushID(key);
+  const bool over = entry_hovered && gui::is_mouse_hovering_rect(a, b);
+  gui::push_id("moves-name");
+  gui::push_id(static_cast<int>(index));
+  gui::push_id(key);
   shape_help::NameLabel label{"##name",
                               {{a.x, a.y}, {b.x, b.y}},
                               name,
@@ -109,9 +113,9 @@ shape_help::LabelResponse name_cell(Context& c, std::size_t index, int key, ImVe
                               c.in.shape_help,
                               width};
   auto r = shape_help::shape_name_label(c.ui, shape, label);
-  ImGui::PopID();
-  ImGui::PopID();
-  ImGui::PopID();
+  gui::pop_id();
+  gui::pop_id();
+  gui::pop_id();
   r.hovered = r.hovered || over;
   return r;
 }
@@ -123,8 +127,8 @@ struct RowMarks {
 
 // The entry's background: filled when current, the next match, hovered, a match, in a
 // variation or odd; framed when current or the next match; a branch mark for a variation.
-void paint_row_background(ImDrawList* list, const Context& c, const MoveRow& row, ImVec2 at,
-                          ImVec2 b, float height, const RowMarks& marks) {
+void paint_row_background(gui::DrawList list, const Context& c, const MoveRow& row, gui::Vec2 at,
+                          gui::Vec2 b, float height, const RowMarks& marks) {
   const float z = c.z;
   const bool current = marks.current, next = marks.next, hovered = marks.hovered;
   const bool matched = marks.matched, odd = marks.odd;
@@ -142,15 +146,15 @@ void paint_row_background(ImDrawList* list, const Context& c, const MoveRow& row
     fill = times(AMBER, odd ? 0.20F : 0.13F);
   else if (odd)
     fill = c.faint;
-  if (fill) list->AddRectFilled(at, b, im(*fill), 3 * z);
-  if (current) list->AddRect(at, b, im(frame), 3 * z, 0, 1.5F * z);
-  if (next) list->AddRect(at, b, im(NEXT_FRAME), 3 * z, 0, 1.5F * z);
+  if (fill) list.add_rect_filled(at, b, im(*fill), 3 * z);
+  if (current) list.add_rect(at, b, im(frame), 3 * z, gui::DrawFlags::None, 1.5F * z);
+  if (next) list.add_rect(at, b, im(NEXT_FRAME), 3 * z, gui::DrawFlags::None, 1.5F * z);
   const float cy = at.y + height * 0.5F;
   if (row.in_variation) {
-    const ImU32 a = im(AMBER);
-    list->AddLine({at.x + 3.5F * z, cy - 5 * z}, {at.x + 3.5F * z, cy + 5 * z}, a, 1.3F * z);
-    list->AddLine({at.x + 3.5F * z, cy + 2 * z}, {at.x + 8.5F * z, cy - 4 * z}, a, 1.3F * z);
-    list->AddCircleFilled({at.x + 8.5F * z, cy - 4 * z}, 1.7F * z, a, 8);
+    const gui::PackedColor a = im(AMBER);
+    list.add_line({at.x + 3.5F * z, cy - 5 * z}, {at.x + 3.5F * z, cy + 5 * z}, a, 1.3F * z);
+    list.add_line({at.x + 3.5F * z, cy + 2 * z}, {at.x + 8.5F * z, cy - 4 * z}, a, 1.3F * z);
+    list.add_circle_filled({at.x + 8.5F * z, cy - 4 * z}, 1.7F * z, a, 8);
   }
 }
 
@@ -162,13 +166,13 @@ void number_tooltip(const MoveRow& row, bool next, bool matched) {
     if (!tip.empty()) tip += "\n";
     tip += i18n::tr(next ? "board-position-next-match" : "board-position-match");
   }
-  if (!tip.empty()) ImGui::SetTooltip("%s", tip.c_str());
+  if (!tip.empty()) gui::set_tooltip("%s", tip.c_str());
 }
 
 // The entry's cells: the number, the stone, the point, the change with its class's dot, the
 // visits and the engine's choice.
-void paint_row_cells(ImDrawList* list, const Context& c, const MovesLayout& l, const MoveRow& row,
-                     ImVec2 at, float cy) {
+void paint_row_cells(gui::DrawList list, const Context& c, const MovesLayout& l, const MoveRow& row,
+                     gui::Vec2 at, float cy) {
   const float z = c.z;
   if (row.number)
     text_at(list, at.x + l.number_end * z, cy, c.weak, std::to_string(*row.number), true);
@@ -178,7 +182,7 @@ void paint_row_cells(ImDrawList* list, const Context& c, const MovesLayout& l, c
     const auto& pal = c.in.class_palette;
     const gui::Color dot =
         pal.empty() ? gui::rgb(0xA0, 0xA0, 0xA0) : pal[std::min(row.class_index, pal.size() - 1)];
-    list->AddCircleFilled({at.x + (l.change_x + 5) * z, cy}, 4 * z, im(dot), 12);
+    list.add_circle_filled({at.x + (l.change_x + 5) * z, cy}, 4 * z, im(dot), 12);
     text_at(list, at.x + (l.change_x + 16) * z, cy, c.text, *row.change_text);
   } else {
     text_at(list, at.x + (l.change_x + 16) * z, cy, c.weak, DASH);
@@ -190,7 +194,7 @@ void paint_row_cells(ImDrawList* list, const Context& c, const MovesLayout& l, c
   if (l.show_best && row.best_text) text_at(list, at.x + l.best_x * z, cy, c.text, *row.best_text);
 }
 
-void move_row(Context& c, const MovesLayout& l, std::size_t index, ImVec2 at, float height,
+void move_row(Context& c, const MovesLayout& l, std::size_t index, gui::Vec2 at, float height,
               bool odd) {
   const MoveRow& row = c.in.rows[index];
   const float z = c.z;
@@ -198,20 +202,20 @@ void move_row(Context& c, const MovesLayout& l, std::size_t index, ImVec2 at, fl
   const bool current = c.in.current_row == index;
   const bool matched = c.in.filter_matches && c.in.filter_matches->contains(row.node);
   const bool next = !current && c.in.next_match && *c.in.next_match == row.node;
-  ImGui::SetCursorScreenPos(at);
-  ImGui::PushID(static_cast<int>(row.node.index));
-  ImGui::PushID(static_cast<int>(row.node.version));
-  bool clicked = ImGui::InvisibleButton("##moves-row", {w, height});
-  const bool hovered = ImGui::IsItemHovered();
-  ImGui::SetItemAllowOverlap();  // the shape names' labels lie over the entry
-  ImGui::PopID();
-  ImGui::PopID();
+  gui::set_cursor_screen_pos(at);
+  gui::push_id(static_cast<int>(row.node.index));
+  gui::push_id(static_cast<int>(row.node.version));
+  bool clicked = gui::invisible_button("##moves-row", {w, height});
+  const bool hovered = gui::is_item_hovered();
+  gui::set_item_allow_overlap();  // the shape names' labels lie over the entry
+  gui::pop_id();
+  gui::pop_id();
   if (hovered) c.ui.set_cursor(gui::Cursor::Hand);
-  auto* list = ImGui::GetWindowDrawList();
-  const ImVec2 b{at.x + w, at.y + height};
+  gui::DrawList list = gui::window_draw_list();
+  const gui::Vec2 b{at.x + w, at.y + height};
   paint_row_background(list, c, row, at, b, height, {current, next, hovered, matched, odd});
   const float cy = at.y + height * 0.5F;
-  if (hovered && ImGui::GetIO().MousePos.x <= at.x + l.number_end * z)
+  if (hovered && gui::io().mouse_pos().x <= at.x + l.number_end * z)
     number_tooltip(row, next, matched);
   paint_row_cells(list, c, l, row, at, cy);
 
@@ -238,9 +242,9 @@ void move_row(Context& c, const MovesLayout& l, std::size_t index, ImVec2 at, fl
   }
 
   const bool in_best = l.show_best && row.best_move && hovered &&
-                       ImGui::GetIO().MousePos.x >= at.x + (l.best_x - 5) * z;
+                       gui::io().mouse_pos().x >= at.x + (l.best_x - 5) * z;
   if (clicked) {
-    if (l.show_best && row.best_move && ImGui::GetIO().MousePos.x >= at.x + (l.best_x - 5) * z)
+    if (l.show_best && row.best_move && gui::io().mouse_pos().x >= at.x + (l.best_x - 5) * z)
       c.out.play_best = std::make_pair(row.node, *row.best_move);
     else
       c.out.goto_node = row.node;
@@ -277,7 +281,7 @@ MovesWidths measure_rows(gui::Context& ui, std::span<const MoveRow> rows, float 
 MovesOutput moves_panel_ui(gui::Context& ui, const MovesInput& in) {
   MovesOutput out;
   if (in.rows.empty() || in.widths == nullptr) {
-    ImGui::Dummy({1, 4 * ui.zoom()});
+    gui::dummy({1, 4 * ui.zoom()});
     gui::weak_label(ui, i18n::tr("board-move-details-none"));
     return out;
   }
@@ -286,14 +290,14 @@ MovesOutput moves_panel_ui(gui::Context& ui, const MovesInput& in) {
             in,
             out,
             ui.zoom(),
-            ImGui::GetColorU32(ImGuiCol_Text),
+            gui::color_u32(gui::StyleColor::Text),
             gui::to_imgui(colours.text),
-            ImGui::GetColorU32(ImGuiCol_TextDisabled),
+            gui::color_u32(gui::StyleColor::TextDisabled),
             colours.faint,
             gui::theme_chrome(ui).accent,
             ui.font(gui::FontRole::Small)};
   const auto& w = *in.widths;
-  const float avail = ImGui::GetContentRegionAvail().x / c.z;
+  const float avail = gui::content_region_avail().x / c.z;
   const bool two = two_columns(w, avail);
   const MovesLayout l = layout_for(w, two ? avail * 0.5F : avail, two);
   const float row_width = (two ? 2 : 1) * l.cell_width * c.z;
@@ -301,34 +305,34 @@ MovesOutput moves_panel_ui(gui::Context& ui, const MovesInput& in) {
 
   const auto pairs = two ? pair_rows(in.rows) : std::vector<Pair>{};
   const std::size_t n = two ? pairs.size() : in.rows.size();
-  const float s = ImGui::GetStyle().ItemSpacing.y;
+  const float s = gui::style().item_spacing().y;
   const float row_h = 20 * c.z;
   const float pitch = row_h + s;
-  const float view_h = ImGui::GetContentRegionAvail().y - s;
+  const float view_h = gui::content_region_avail().y - s;
   const std::optional<std::size_t> current =
       two ? current_pair(pairs, in.current_row) : in.current_row;
 
   const gui::Id centred_id = gui::id(in.area_id, "moves_centered");
   const gui::Id pointer_id = gui::id(in.area_id, "moves_pointer_at_center");
   const bool recentre = ui.memory().copy<game::NodeKey>(centred_id) != in.board_node;
-  const ImVec2 mouse = ImGui::GetIO().MousePos;
-  const bool have_mouse = ImGui::IsMousePosValid(&mouse);
+  const gui::Vec2 mouse = gui::io().mouse_pos();
+  const bool have_mouse = gui::is_mouse_pos_valid(&mouse);
 
-  ImGui::BeginChild("moves_scroll", {0, 0}, false, ImGuiWindowFlags_HorizontalScrollbar);
+  gui::begin_child("moves_scroll", {0, 0}, false, gui::WindowFlags::HorizontalScrollbar);
   if (recentre) {
-    ImGui::SetScrollY(centring_offset(current, pitch, view_h));
+    gui::set_scroll_y(centring_offset(current, pitch, view_h));
     ui.memory().put(centred_id, in.board_node);
     ui.memory().put(pointer_id, have_mouse ? std::optional<gui::Vec2>(gui::Vec2{mouse.x, mouse.y})
                                            : std::optional<gui::Vec2>());
   }
-  ImGui::PushStyleVar(ImGuiStyleVar_ItemSpacing, {ImGui::GetStyle().ItemSpacing.x, 0});
+  gui::push_style_var(gui::StyleVar::ItemSpacing, {gui::style().item_spacing().x, 0});
   const std::size_t total = n + blank_rows(view_h, pitch);
-  ImGuiListClipper clipper;
-  clipper.Begin(static_cast<int>(total), pitch);
-  while (clipper.Step()) {
-    for (int i = clipper.DisplayStart; i < clipper.DisplayEnd; ++i) {
+  gui::ListClipper clipper;
+  clipper.begin(static_cast<int>(total), pitch);
+  while (clipper.step()) {
+    for (int i = clipper.display_start(); i < clipper.display_end(); ++i) {
       const auto k = static_cast<std::size_t>(i);
-      const ImVec2 at = ImGui::GetCursorScreenPos();
+      const gui::Vec2 at = gui::cursor_screen_pos();
       if (k < n) {
         const bool odd = (k & 1) != 0;
         if (!two) {
@@ -339,12 +343,12 @@ MovesOutput moves_panel_ui(gui::Context& ui, const MovesInput& in) {
             move_row(c, l, *pairs[k].white, {at.x + l.cell_width * c.z, at.y}, pitch, odd);
         }
       }
-      ImGui::SetCursorScreenPos(at);
-      ImGui::Dummy({row_width, pitch});
+      gui::set_cursor_screen_pos(at);
+      gui::dummy({row_width, pitch});
     }
   }
-  ImGui::PopStyleVar();
-  ImGui::EndChild();
+  gui::pop_style_var();
+  gui::end_child();
   // The hover guard: while the list scrolls under a pointer that has not moved, nothing counts
   // as hovered. Once the pointer has moved (or left), the guard is over, even when it comes back
   // to the same spot.

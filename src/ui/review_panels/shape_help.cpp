@@ -1,13 +1,12 @@
 // The shape names' labels, the shape's picture and the help popup, drawn with the toolkit.
 #include "ui/review_panels/shape_help.h"
 
-#include <imgui.h>
-
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
 
 #include "ui/review_panels/candidates_rules.h"
+#include "ui/toolkit/imm.h"
 #include "ui/toolkit/widgets.h"
 
 namespace tavro::shape_help {
@@ -36,13 +35,13 @@ LabelResponse shape_name_label(gui::Context& ui, const ShapeInfo& shape, const N
   LabelResponse r;
   const float w = label.rect.width(), h = label.rect.height();
   if (!(w > 0) || !(h > 0)) return r;
-  const ImVec2 before = ImGui::GetCursorScreenPos();
-  ImGui::SetCursorScreenPos({label.rect.min.x, label.rect.min.y});
+  const gui::Vec2 before = gui::cursor_screen_pos();
+  gui::set_cursor_screen_pos({label.rect.min.x, label.rect.min.y});
   const std::string id(label.id);
-  ImGui::InvisibleButton(id.c_str(), {w, h});
-  r.hovered = ImGui::IsItemHovered();
-  r.clicked = ImGui::IsItemActivated();
-  r.double_clicked = r.hovered && ImGui::IsMouseDoubleClicked(ImGuiMouseButton_Left);
+  gui::invisible_button(id.c_str(), {w, h});
+  r.hovered = gui::is_item_hovered();
+  r.clicked = gui::is_item_activated();
+  r.double_clicked = r.hovered && gui::is_mouse_double_clicked(gui::MouseButton::Left);
   const float z = ui.zoom();
   const std::string shown =
       label.known_width && *label.known_width <= w / z
@@ -53,20 +52,20 @@ LabelResponse shape_name_label(gui::Context& ui, const ShapeInfo& shape, const N
   gui::record_last_item(ui, label.opens_help ? gui::Role::Button : gui::Role::Label, label.text,
                         label.opens_help, true);
   if (!shown.empty()) {
-    auto* list = ImGui::GetWindowDrawList();
+    gui::DrawList list = gui::window_draw_list();
     const gui::Vec2 size = ui.measure_text(gui::FontRole::Body, shown);
-    list->PushClipRect({label.rect.min.x, label.rect.min.y}, {label.rect.max.x, label.rect.max.y},
-                       true);
-    if (ImFont* font = ui.font(gui::FontRole::Body)) ImGui::PushFont(font);
-    list->AddText({label.rect.min.x, label.rect.min.y + (h - size.y) * 0.5F},
+    list.push_clip_rect({label.rect.min.x, label.rect.min.y}, {label.rect.max.x, label.rect.max.y},
+                        true);
+    if (gui::Font* font = ui.font(gui::FontRole::Body)) gui::push_font(font);
+    list.add_text({label.rect.min.x, label.rect.min.y + (h - size.y) * 0.5F},
                   gui::to_imgui(label.colour), shown.c_str());
-    if (ui.font(gui::FontRole::Body)) ImGui::PopFont();
-    list->PopClipRect();
+    if (ui.font(gui::FontRole::Body)) gui::pop_font();
+    list.pop_clip_rect();
   }
   if (r.hovered) ui.set_cursor(gui::Cursor::Hand);
   if (r.clicked && label.opens_help)
     ui.memory().put(request_id(), ShapeHelpRequest{shape, label.rect, ui.window_id()});
-  ImGui::SetCursorScreenPos(before);
+  gui::set_cursor_screen_pos(before);
   return r;
 }
 
@@ -119,12 +118,12 @@ gui::Vec2 paint_picture(gui::Painter& painter, gui::Vec2 top_left, float width,
 void shape_help_ui(gui::Context& ui, const ShapePicture& picture, const PictureColours& colours,
                    std::optional<float> max_width) {
   const float z = ui.zoom();
-  float width = ImGui::GetContentRegionAvail().x;
+  float width = gui::content_region_avail().x;
   if (max_width) width = *max_width * z;
-  const ImVec2 at = ImGui::GetCursorScreenPos();
-  gui::DrawListPainter painter(ImGui::GetWindowDrawList(), ui);
+  const gui::Vec2 at = gui::cursor_screen_pos();
+  gui::DrawListPainter painter(gui::window_draw_list(), ui);
   const gui::Vec2 size = paint_picture(painter, {at.x, at.y}, width, picture, colours, z);
-  ImGui::Dummy({std::max(1.0F, size.x), std::max(1.0F, size.y)});
+  gui::dummy({std::max(1.0F, size.x), std::max(1.0F, size.y)});
 }
 
 void popup_step(gui::Context& ui, const PictureColours& colours) {
@@ -132,33 +131,33 @@ void popup_step(gui::Context& ui, const PictureColours& colours) {
   if (req == nullptr || req->window != ui.window_id()) return;
   const ShapeText text = shape_point_text(req->shape.name);
   const float z = ui.zoom();
-  const ImVec2 pad = ImGui::GetStyle().WindowPadding;
+  const gui::Vec2 pad = gui::style().window_padding();
   const float inner = POPUP_WIDTH * z - 2 * pad.x;
-  ImGui::SetNextWindowPos({req->anchor.min.x, req->anchor.max.y + 2 * z});
-  ImGui::SetNextWindowSizeConstraints({0, 0}, {POPUP_WIDTH * z, FLT_MAX});
-  const ImGuiWindowFlags flags =
-      ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoSavedSettings |
-      ImGuiWindowFlags_AlwaysAutoResize | ImGuiWindowFlags_NoFocusOnAppearing |
-      ImGuiWindowFlags_NoNav | ImGuiWindowFlags_NoInputs;
+  gui::set_next_window_pos({req->anchor.min.x, req->anchor.max.y + 2 * z});
+  gui::set_next_window_size_constraints({0, 0}, {POPUP_WIDTH * z, FLT_MAX});
+  const gui::WindowFlags flags =
+      gui::WindowFlags::NoDecoration | gui::WindowFlags::NoMove |
+      gui::WindowFlags::NoSavedSettings | gui::WindowFlags::AlwaysAutoResize |
+      gui::WindowFlags::NoFocusOnAppearing | gui::WindowFlags::NoNav | gui::WindowFlags::NoInputs;
   gui::Rect popup{};
-  if (ImGui::Begin("##shape_help_popup", nullptr, flags)) {
-    ImGui::PushTextWrapPos(ImGui::GetCursorPosX() + inner);
-    if (ImFont* bold = ui.font(gui::FontRole::Strong)) ImGui::PushFont(bold);
-    ImGui::TextUnformatted(text.name.c_str());
-    if (ui.font(gui::FontRole::Strong)) ImGui::PopFont();
+  if (gui::begin_window("##shape_help_popup", nullptr, flags)) {
+    gui::push_text_wrap_pos(gui::cursor_pos_x() + inner);
+    if (gui::Font* bold = ui.font(gui::FontRole::Strong)) gui::push_font(bold);
+    gui::text_unformatted(text.name.c_str());
+    if (ui.font(gui::FontRole::Strong)) gui::pop_font();
     gui::record_last_item(ui, gui::Role::Label, text.name, false, true);
     if (req->shape.picture) shape_help_ui(ui, *req->shape.picture, colours, inner / z);
     if (text.help) {
-      ImGui::TextWrapped("%s", text.help->c_str());
+      gui::text_wrapped("%s", text.help->c_str());
       gui::record_last_item(ui, gui::Role::Label, *text.help, false, true);
     }
-    ImGui::PopTextWrapPos();
-    const ImVec2 pos = ImGui::GetWindowPos(), size = ImGui::GetWindowSize();
+    gui::pop_text_wrap_pos();
+    const gui::Vec2 pos = gui::window_pos(), size = gui::window_size();
     popup = {{pos.x, pos.y}, {pos.x + size.x, pos.y + size.y}};
   }
-  ImGui::End();
-  const ImVec2 mouse = ImGui::GetIO().MousePos;
-  if (ImGui::IsMousePosValid(&mouse) &&
+  gui::end_window();
+  const gui::Vec2 mouse = gui::io().mouse_pos();
+  if (gui::is_mouse_pos_valid(&mouse) &&
       !popup_stays(req->anchor, popup, {mouse.x, mouse.y}, POPUP_REACH * z)) {
     ui.memory().remove(request_id());
   }

@@ -1,14 +1,13 @@
 // The review summary, drawn with the toolkit.
 #include "ui/review_panels/summary.h"
 
-#include <imgui.h>
-
 #include <array>
 #include <string>
 #include <vector>
 
 #include "i18n/localizer.h"
 #include "i18n/units.h"
+#include "ui/toolkit/imm.h"
 #include "ui/toolkit/theme.h"
 #include "ui/toolkit/widgets.h"
 #include "ui/widgets/icons.h"
@@ -39,45 +38,45 @@ struct Metrics {
   float z = 1;
   float spacing = 0;
   float pad = 0;
-  ImFont* strong = nullptr;
+  gui::Font* strong = nullptr;
 };
 
-ImVec2 strong_size(const Metrics& m, const std::string& t) {
-  if (m.strong) ImGui::PushFont(m.strong);
-  ImVec2 s = ImGui::CalcTextSize(t.c_str());
-  if (m.strong) ImGui::PopFont();
+gui::Vec2 strong_size(const Metrics& m, const std::string& t) {
+  if (m.strong) gui::push_font(m.strong);
+  gui::Vec2 s = gui::calc_text_size(t.c_str());
+  if (m.strong) gui::pop_font();
   return s;
 }
 
 // The natural size of a cell at the wrap width (0: unlimited).
-ImVec2 natural(const Metrics& m, const Cell& c, float wrap) {
+gui::Vec2 natural(const Metrics& m, const Cell& c, float wrap) {
   switch (c.kind) {
     case Kind::Empty:
       return {0, 0};
     case Kind::LabelHover:
     case Kind::ClassName: {
-      ImVec2 t = ImGui::CalcTextSize(c.text.c_str());
+      gui::Vec2 t = gui::calc_text_size(c.text.c_str());
       return {10 * m.z + m.spacing + t.x, std::max(10 * m.z, t.y)};
     }
     case Kind::Plain:
-      return ImGui::CalcTextSize(c.text.c_str());
+      return gui::calc_text_size(c.text.c_str());
     case Kind::Wrapped:
-      return ImGui::CalcTextSize(c.text.c_str(), nullptr, false, wrap > 0 ? wrap : -1.0F);
+      return gui::calc_text_size(c.text.c_str(), nullptr, false, wrap > 0 ? wrap : -1.0F);
     case Kind::Boxed: {
-      ImVec2 t = strong_size(m, c.text);
+      gui::Vec2 t = strong_size(m, c.text);
       return {t.x + 16 * m.z, t.y + 6 * m.z};
     }
     case Kind::Count: {
-      ImVec2 t = strong_size(m, c.text);
+      gui::Vec2 t = strong_size(m, c.text);
       float w = t.x + 2 * m.pad;
       if (c.active) w += 2 * (m.spacing + 2 * m.pad + 12 * m.z);
-      return {w, std::max(t.y, ImGui::GetFrameHeight())};
+      return {w, std::max(t.y, gui::frame_height())};
     }
   }
   return {0, 0};
 }
 
-ImU32 col(gui::Color c, float alpha = 1) {
+gui::PackedColor col(gui::Color c, float alpha = 1) {
   c.a = static_cast<std::uint8_t>(c.a * alpha);
   return gui::to_imgui(c);
 }
@@ -89,9 +88,9 @@ struct Drawn {
 
 // A count of a class's moves by one player: a button that filters the findings by it, or, while
 // it is the filter, the walk through them between its previous and next arrows.
-void count_cell(gui::Context& ui, const Metrics& m, const Cell& c, ImVec2 at, ImVec2 size,
+void count_cell(gui::Context& ui, const Metrics& m, const Cell& c, gui::Vec2 at, gui::Vec2 size,
                 const SummaryInput& in, Drawn& drawn) {
-  auto* list = ImGui::GetWindowDrawList();
+  gui::DrawList list = gui::window_draw_list();
   const auto parts = class_label(*in.classes, c.class_index);
   const PlayerLabel& who = c.player == review::COLOUR_WHITE ? in.white : in.black;
   const bool named = who.name && !who.name->empty();
@@ -105,99 +104,99 @@ void count_cell(gui::Context& ui, const Metrics& m, const Cell& c, ImVec2 at, Im
                 {"count", static_cast<double>(c.count)}});
   const bool fade = in.filter->kind.tag == review::FindingsKindTag::Class && !c.active;
   const gui::Color tint =
-      c.count == 0 ? gui::from_imgui(ImGui::GetColorU32(ImGuiCol_TextDisabled)) : c.colour;
+      c.count == 0 ? gui::from_imgui(gui::color_u32(gui::StyleColor::TextDisabled)) : c.colour;
   const float alpha = fade ? 0.35F : 1.0F;
-  ImGui::SetCursorScreenPos(at);
+  gui::set_cursor_screen_pos(at);
   if (!c.active) {
-    const ImVec2 t = strong_size(m, c.text);
-    if (ImGui::InvisibleButton("##count", size)) {
+    const gui::Vec2 t = strong_size(m, c.text);
+    if (gui::invisible_button("##count", size)) {
       drawn.filter = count_click(*in.filter, c.player, c.class_index);
     }
     gui::record_last_item(ui, gui::Role::Button, access, true, true);
-    if (m.strong) ImGui::PushFont(m.strong);
-    list->AddText({at.x + (size.x - t.x) * 0.5F, at.y + (size.y - t.y) * 0.5F}, col(tint, alpha),
+    if (m.strong) gui::push_font(m.strong);
+    list.add_text({at.x + (size.x - t.x) * 0.5F, at.y + (size.y - t.y) * 0.5F}, col(tint, alpha),
                   c.text.c_str());
-    if (m.strong) ImGui::PopFont();
+    if (m.strong) gui::pop_font();
     return;
   }
   // The active count: previous arrow, the walk text, next arrow.
   const float arrow = 12 * m.z + 2 * m.pad;
   const std::string walk = walk_text(in.at, in.total);
-  const ImVec2 t = strong_size(m, walk);
-  ImGui::BeginDisabled(in.at && *in.at == 1);
-  ImGui::SetCursorScreenPos(at);
+  const gui::Vec2 t = strong_size(m, walk);
+  gui::begin_disabled(in.at && *in.at == 1);
+  gui::set_cursor_screen_pos(at);
   if (panels::widgets::icon_button(ui, panels::Icon::StepBack,
                                    i18n::tr("review-summary-walk-previous"))
           .clicked)
     drawn.out.step = 0;
-  ImGui::EndDisabled();
-  const ImVec2 wat{at.x + arrow + m.spacing, at.y};
-  ImGui::SetCursorScreenPos(wat);
-  const ImVec2 wsize{t.x + 2 * m.pad, size.y};
-  if (ImGui::InvisibleButton("##walk", wsize))
+  gui::end_disabled();
+  const gui::Vec2 wat{at.x + arrow + m.spacing, at.y};
+  gui::set_cursor_screen_pos(wat);
+  const gui::Vec2 wsize{t.x + 2 * m.pad, size.y};
+  if (gui::invisible_button("##walk", wsize))
     drawn.filter = count_click(*in.filter, c.player, c.class_index);
   gui::record_last_item(ui, gui::Role::Button, access, true, true, walk);
-  if (m.strong) ImGui::PushFont(m.strong);
-  list->AddText({wat.x + m.pad, at.y + (size.y - t.y) * 0.5F}, col(c.colour), walk.c_str());
-  if (m.strong) ImGui::PopFont();
-  ImGui::BeginDisabled(in.at && *in.at == in.total);
-  ImGui::SetCursorScreenPos({wat.x + wsize.x + m.spacing, at.y});
+  if (m.strong) gui::push_font(m.strong);
+  list.add_text({wat.x + m.pad, at.y + (size.y - t.y) * 0.5F}, col(c.colour), walk.c_str());
+  if (m.strong) gui::pop_font();
+  gui::begin_disabled(in.at && *in.at == in.total);
+  gui::set_cursor_screen_pos({wat.x + wsize.x + m.spacing, at.y});
   if (panels::widgets::icon_button(ui, panels::Icon::StepForward,
                                    i18n::tr("review-summary-walk-next"))
           .clicked)
     drawn.out.step = 1;
-  ImGui::EndDisabled();
+  gui::end_disabled();
 }
 
-void draw_cell(gui::Context& ui, const Metrics& m, const Cell& c, ImVec2 at, ImVec2 size,
+void draw_cell(gui::Context& ui, const Metrics& m, const Cell& c, gui::Vec2 at, gui::Vec2 size,
                const SummaryInput& in, Drawn& drawn, int cell_id) {
-  auto* list = ImGui::GetWindowDrawList();
-  const ImU32 text_colour = ImGui::GetColorU32(ImGuiCol_Text);
-  ImGui::PushID(cell_id);
+  gui::DrawList list = gui::window_draw_list();
+  const gui::PackedColor text_colour = gui::color_u32(gui::StyleColor::Text);
+  gui::push_id(cell_id);
   switch (c.kind) {
     case Kind::Empty:
       break;
     case Kind::LabelHover:
     case Kind::ClassName: {
-      ImGui::SetCursorScreenPos(at);
-      ImGui::Dummy(size);
+      gui::set_cursor_screen_pos(at);
+      gui::dummy(size);
       if (c.kind == Kind::ClassName) {
-        list->AddCircleFilled({at.x + 5 * m.z, at.y + size.y * 0.5F}, 5 * m.z, col(c.colour), 16);
+        list.add_circle_filled({at.x + 5 * m.z, at.y + size.y * 0.5F}, 5 * m.z, col(c.colour), 16);
       }
-      const ImVec2 t = ImGui::CalcTextSize(c.text.c_str());
-      list->AddText({at.x + 10 * m.z + m.spacing, at.y + (size.y - t.y) * 0.5F}, text_colour,
+      const gui::Vec2 t = gui::calc_text_size(c.text.c_str());
+      list.add_text({at.x + 10 * m.z + m.spacing, at.y + (size.y - t.y) * 0.5F}, text_colour,
                     c.text.c_str());
       gui::record_last_item(ui, gui::Role::Label, c.text, false, true);
-      if (c.hover && ImGui::IsItemHovered()) ImGui::SetTooltip("%s", i18n::tr(c.hover).c_str());
+      if (c.hover && gui::is_item_hovered()) gui::set_tooltip("%s", i18n::tr(c.hover).c_str());
       break;
     }
     case Kind::Plain:
     case Kind::Wrapped: {
-      ImGui::SetCursorScreenPos(at);
-      ImGui::PushTextWrapPos(c.kind == Kind::Wrapped ? at.x - ImGui::GetWindowPos().x + size.x
-                                                     : -1.0F);
-      ImGui::TextUnformatted(c.text.c_str());
-      ImGui::PopTextWrapPos();
+      gui::set_cursor_screen_pos(at);
+      gui::push_text_wrap_pos(c.kind == Kind::Wrapped ? at.x - gui::window_pos().x + size.x
+                                                      : -1.0F);
+      gui::text_unformatted(c.text.c_str());
+      gui::pop_text_wrap_pos();
       break;
     }
     case Kind::Boxed: {
-      list->AddRectFilled(at, {at.x + size.x, at.y + size.y}, ImGui::GetColorU32(ImGuiCol_FrameBg),
-                          4 * m.z);
-      if (m.strong) ImGui::PushFont(m.strong);
-      list->AddText({at.x + 8 * m.z, at.y + 3 * m.z}, text_colour, c.text.c_str());
-      if (m.strong) ImGui::PopFont();
-      ImGui::SetCursorScreenPos(at);
-      ImGui::Dummy(size);
+      list.add_rect_filled(at, {at.x + size.x, at.y + size.y},
+                           gui::color_u32(gui::StyleColor::FrameBg), 4 * m.z);
+      if (m.strong) gui::push_font(m.strong);
+      list.add_text({at.x + 8 * m.z, at.y + 3 * m.z}, text_colour, c.text.c_str());
+      if (m.strong) gui::pop_font();
+      gui::set_cursor_screen_pos(at);
+      gui::dummy(size);
       gui::record_last_item(ui, gui::Role::Label, c.text, false, true);
-      if (ImGui::IsItemHovered())
-        ImGui::SetTooltip("%s", i18n::tr("review-summary-accuracy.tooltip").c_str());
+      if (gui::is_item_hovered())
+        gui::set_tooltip("%s", i18n::tr("review-summary-accuracy.tooltip").c_str());
       break;
     }
     case Kind::Count:
       count_cell(ui, m, c, at, size, in, drawn);
       break;
   }
-  ImGui::PopID();
+  gui::pop_id();
 }
 }  // namespace
 
@@ -205,14 +204,14 @@ SummaryOutcome summary_ui(gui::Context& ui, const SummaryInput& in) {
   Drawn drawn;
   const auto& r = *in.report;
   if (!r.black.present && !r.white.present) {
-    ImGui::Dummy({1, 4 * ui.zoom()});
+    gui::dummy({1, 4 * ui.zoom()});
     gui::weak_label(ui, i18n::tr("report-no-analysis"));
     return drawn.out;
   }
   Metrics m;
   m.z = ui.zoom();
-  m.spacing = ImGui::GetStyle().ItemSpacing.x;
-  m.pad = ImGui::GetStyle().FramePadding.x;
+  m.spacing = gui::style().item_spacing().x;
+  m.pad = gui::style().frame_padding().x;
   m.strong = ui.font(gui::FontRole::Strong);
 
   // The rows: players, accuracy, mean loss, then one per class, best first.
@@ -262,14 +261,14 @@ SummaryOutcome summary_ui(gui::Context& ui, const SummaryInput& in) {
       needs.white_fixed = std::max(needs.white_fixed, w);
     }
   }
-  const ImVec2 avail = ImGui::GetContentRegionAvail();
+  const gui::Vec2 avail = gui::content_region_avail();
   const Columns cols = summary_columns(needs, avail.x);
   const float widths[3] = {cols.label, cols.black, cols.white};
   std::vector<float> heights;
   float table_h = 0;
-  const float vspace = ImGui::GetStyle().ItemSpacing.y;
+  const float vspace = gui::style().item_spacing().y;
   for (const auto& row : rows) {
-    float h = ImGui::GetFrameHeight();
+    float h = gui::frame_height();
     for (int c = 0; c < 3; ++c) h = std::max(h, natural(m, row[c], widths[c]).y);
     heights.push_back(h);
     table_h += h;
@@ -277,9 +276,9 @@ SummaryOutcome summary_ui(gui::Context& ui, const SummaryInput& in) {
   table_h += vspace * static_cast<float>(rows.size() - 1);
   const float table_w = cols.label + cols.black + cols.white + 24 * m.z;
 
-  ImGui::BeginChild("summary_scroll", {0, 0}, false, ImGuiWindowFlags_HorizontalScrollbar);
-  const ImVec2 origin = ImGui::GetCursorScreenPos();
-  const ImVec2 room = ImGui::GetContentRegionAvail();
+  gui::begin_child("summary_scroll", {0, 0}, false, gui::WindowFlags::HorizontalScrollbar);
+  const gui::Vec2 origin = gui::cursor_screen_pos();
+  const gui::Vec2 room = gui::content_region_avail();
   const float ox = origin.x + std::max(0.0F, (room.x - table_w) * 0.5F);
   float y = origin.y + std::max(0.0F, (room.y - table_h) * 0.5F);
   const float xs[3] = {ox, ox + cols.label + 12 * m.z, ox + cols.label + cols.black + 24 * m.z};
@@ -287,7 +286,7 @@ SummaryOutcome summary_ui(gui::Context& ui, const SummaryInput& in) {
   for (std::size_t i = 0; i < rows.size(); ++i) {
     for (int c = 0; c < 3; ++c) {
       const Cell& cell = rows[i][c];
-      ImVec2 size = natural(m, cell, widths[c]);
+      gui::Vec2 size = natural(m, cell, widths[c]);
       if (cell.kind == Kind::Wrapped) size.x = std::min(size.x, widths[c]);
       const float x = c == 0 ? xs[0] : xs[c] + (widths[c] - size.x) * 0.5F;
       draw_cell(ui, m, cell, {x, y + (heights[i] - size.y) * 0.5F}, size, in, drawn, id++);
@@ -295,9 +294,9 @@ SummaryOutcome summary_ui(gui::Context& ui, const SummaryInput& in) {
     y += heights[i] + vspace;
   }
   // The table's whole extent, so the scroll area knows it.
-  ImGui::SetCursorScreenPos(origin);
-  ImGui::Dummy({std::max(table_w, room.x), std::max(table_h, 1.0F)});
-  ImGui::EndChild();
+  gui::set_cursor_screen_pos(origin);
+  gui::dummy({std::max(table_w, room.x), std::max(table_h, 1.0F)});
+  gui::end_child();
   if (drawn.filter) *in.filter = *drawn.filter;
   return drawn.out;
 }

@@ -1,12 +1,11 @@
 // The engine status icon at the right end of the menu bar, its ring, tooltip and caption.
-#include <imgui.h>
-
 #include <algorithm>
 #include <cmath>
 #include <string>
 
 #include "i18n/localizer.h"
 #include "ui/status/draw/status_draw.h"
+#include "ui/toolkit/imm.h"
 #include "ui/toolkit/painter.h"
 #include "ui/toolkit/theme.h"
 #include "ui/toolkit/widgets.h"
@@ -66,18 +65,18 @@ void paint_ring(gui::Painter& painter, const gui::Rect& rect, const IndicatorRin
 IndicatorResponse status_indicator(gui::Context& ui, const EngineIndicator& indicator) {
   const float z = ui.zoom();
   const float side = INDICATOR_SIZE * z;
-  ImGui::PushID("engine_status_indicator");
-  const bool clicked = ImGui::InvisibleButton("##indicator", ImVec2(side, side));
-  const bool hovered = ImGui::IsItemHovered();
-  const ImVec2 a = ImGui::GetItemRectMin();
-  const ImVec2 b = ImGui::GetItemRectMax();
+  gui::push_id("engine_status_indicator");
+  const bool clicked = gui::invisible_button("##indicator", gui::Vec2(side, side));
+  const bool hovered = gui::is_item_hovered();
+  const gui::Vec2 a = gui::item_rect_min();
+  const gui::Vec2 b = gui::item_rect_max();
   const std::string line = line_of(indicator);
   gui::record_last_item(ui, gui::Role::Button, i18n::tr("wizard-indicator-name"), true, true, line);
   const gui::Rect rect{{a.x, a.y}, {b.x, b.y}};
-  gui::DrawListPainter painter(ImGui::GetWindowDrawList(), ui);
+  gui::DrawListPainter painter(gui::window_draw_list(), ui);
   if (hovered) {
     painter.rect_filled(rect, 4.0F * z,
-                        gui::from_imgui(ImGui::GetColorU32(ImGuiCol_FrameBgHovered)));
+                        gui::from_imgui(gui::color_u32(gui::StyleColor::FrameBgHovered)));
   }
   const gui::Color tone = tone_color(ui, indicator.tone);
   const float icon = 13.2F * z;
@@ -85,43 +84,43 @@ IndicatorResponse status_indicator(gui::Context& ui, const EngineIndicator& indi
   panels::icons::paint(painter,
                        {{c.x - icon / 2, c.y - icon / 2}, {c.x + icon / 2, c.y + icon / 2}},
                        panels::Icon::EngineSetup, tone);
-  paint_ring(painter, rect, indicator.ring, tone, ImGui::GetTime(), z);
+  paint_ring(painter, rect, indicator.ring, tone, gui::elapsed_seconds(), z);
   if (indicator.ring.kind == RingKind::Spinning) {
     ui.request_repaint_after(std::chrono::milliseconds(33));
   }
   if (hovered) {
-    ImGui::BeginTooltip();
-    ImGui::PushFont(ui.font(gui::FontRole::Strong));
-    ImGui::TextUnformatted(i18n::tr("wizard-indicator-name").c_str());
-    ImGui::PopFont();
-    ImGui::TextUnformatted(line.c_str());
-    ImGui::EndTooltip();
+    gui::begin_tooltip();
+    gui::push_font(ui.font(gui::FontRole::Strong));
+    gui::text_unformatted(i18n::tr("wizard-indicator-name").c_str());
+    gui::pop_font();
+    gui::text_unformatted(line.c_str());
+    gui::end_tooltip();
   }
-  ImGui::PopID();
+  gui::pop_id();
   return {clicked, rect};
 }
 
 void engine_status_caption(gui::Context& ui, const std::optional<std::string>& text,
                            IndicatorTone tone, const gui::Rect& indicator, float bar_bottom) {
   if (!text) return;
-  const ImVec2 pad = ImGui::GetStyle().WindowPadding;
-  const ImVec2 size = ImGui::CalcTextSize(text->c_str());
+  const gui::Vec2 pad = gui::style().window_padding();
+  const gui::Vec2 size = gui::calc_text_size(text->c_str());
   const float width = size.x + 2 * pad.x;
-  ImGui::SetNextWindowPos(ImVec2(indicator.max.x - width, bar_bottom + 2.0F * ui.zoom()));
-  ImGui::SetNextWindowBgAlpha(0.92F);
-  const ImGuiWindowFlags flags =
-      ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoSavedSettings |
-      ImGuiWindowFlags_AlwaysAutoResize | ImGuiWindowFlags_NoFocusOnAppearing |
-      ImGuiWindowFlags_NoNav | ImGuiWindowFlags_NoInputs;
-  if (ImGui::Begin("##engine_status_caption", nullptr, flags)) {
+  gui::set_next_window_pos(gui::Vec2(indicator.max.x - width, bar_bottom + 2.0F * ui.zoom()));
+  gui::set_next_window_bg_alpha(0.92F);
+  const gui::WindowFlags flags =
+      gui::WindowFlags::NoDecoration | gui::WindowFlags::NoMove |
+      gui::WindowFlags::NoSavedSettings | gui::WindowFlags::AlwaysAutoResize |
+      gui::WindowFlags::NoFocusOnAppearing | gui::WindowFlags::NoNav | gui::WindowFlags::NoInputs;
+  if (gui::begin_window("##engine_status_caption", nullptr, flags)) {
     // The label's colour follows the theme in force (warning, widget text, error).
     const auto col = gui::to_imgui_vec(tone_color(ui, tone));
-    ImGui::PushStyleColor(ImGuiCol_Text, ImVec4(col[0], col[1], col[2], col[3]));
-    ImGui::TextUnformatted(text->c_str());
-    ImGui::PopStyleColor();
+    gui::push_style_color(gui::StyleColor::Text, gui::Vec4(col[0], col[1], col[2], col[3]));
+    gui::text_unformatted(text->c_str());
+    gui::pop_style_color();
     gui::record_last_item(ui, gui::Role::Label, *text, false, true);
   }
-  ImGui::End();
+  gui::end_window();
 }
 
 }  // namespace tavro::status::draw

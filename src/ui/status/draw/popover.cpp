@@ -1,12 +1,11 @@
 // The engine status popover's content: the state line, the message with the engine's output and
 // its buttons, the engine summary, the training row and the Configure link.
-#include <imgui.h>
-
 #include <algorithm>
 #include <string>
 
 #include "i18n/localizer.h"
 #include "ui/status/draw/status_draw.h"
+#include "ui/toolkit/imm.h"
 #include "ui/toolkit/theme.h"
 #include "ui/toolkit/widgets.h"
 
@@ -15,43 +14,43 @@ namespace tavro::status::draw {
 namespace {
 void coloured_text(gui::Color c, const std::string& text) {
   const auto v = gui::to_imgui_vec(c);
-  ImGui::PushStyleColor(ImGuiCol_Text, ImVec4(v[0], v[1], v[2], v[3]));
-  ImGui::TextWrapped("%s", text.c_str());
-  ImGui::PopStyleColor();
+  gui::push_style_color(gui::StyleColor::Text, gui::Vec4(v[0], v[1], v[2], v[3]));
+  gui::text_wrapped("%s", text.c_str());
+  gui::pop_style_color();
 }
 
 // A link: hyperlink-coloured text that acts as a button.
 bool link(gui::Context& ui, const std::string& text) {
   const auto v = gui::to_imgui_vec(gui::theme_colors(ui).hyperlink);
-  ImGui::PushStyleColor(ImGuiCol_Text, ImVec4(v[0], v[1], v[2], v[3]));
-  const bool clicked = ImGui::Selectable(text.c_str(), false, 0, ImGui::CalcTextSize(text.c_str()));
-  ImGui::PopStyleColor();
+  gui::push_style_color(gui::StyleColor::Text, gui::Vec4(v[0], v[1], v[2], v[3]));
+  const bool clicked = gui::selectable(text.c_str(), false, gui::SelectableFlags::None,
+                                       gui::calc_text_size(text.c_str()));
+  gui::pop_style_color();
   gui::record_last_item(ui, gui::Role::Button, text, true, true);
   return clicked;
 }
 }  // namespace
 
 void detail_lines(gui::Context& ui, const EngineBanner& banner) {
-  ImGui::PushFont(ui.font(gui::FontRole::Mono));
+  gui::push_font(ui.font(gui::FontRole::Mono));
   for (const auto& line : banner.detail) {
     // Unchanged, bounded to what one label can show.
     const std::size_t shown = std::min<std::size_t>(line.size(), 4096);
-    ImGui::TextUnformatted(line.data(), line.data() + shown);
+    gui::text_unformatted(line.data(), line.data() + shown);
   }
-  ImGui::PopFont();
+  gui::pop_font();
 }
 
 void action_buttons(gui::Context& ui, const EngineBanner& banner,
                     std::optional<StatusAction>& choice) {
-  const float right = ImGui::GetContentRegionMax().x;
+  const float right = gui::content_region_max().x;
   for (std::size_t i = 0; i < banner.actions.size(); ++i) {
     const std::string label = action_label(banner.actions[i]);
     if (i > 0) {
       // Left to right, onto a further line when the next button does not fit.
-      const float width =
-          ImGui::CalcTextSize(label.c_str()).x + 2 * ImGui::GetStyle().FramePadding.x;
-      ImGui::SameLine();
-      if (ImGui::GetCursorPosX() + width > right) ImGui::NewLine();
+      const float width = gui::calc_text_size(label.c_str()).x + 2 * gui::style().frame_padding().x;
+      gui::same_line();
+      if (gui::cursor_pos_x() + width > right) gui::new_line();
     }
     if (gui::button(ui, label)) choice = banner.actions[i];
   }
@@ -59,12 +58,12 @@ void action_buttons(gui::Context& ui, const EngineBanner& banner,
 
 void summary_grid(gui::Context& ui, const std::vector<analysis::engine_stats::StatsRow>& rows) {
   const auto accent = gui::theme_chrome(ui).accent;
-  ImGui::PushStyleVar(ImGuiStyleVar_CellPadding, ImVec2(5.0F * ui.zoom(), 1.5F * ui.zoom()));
-  if (ImGui::BeginTable("engine_status_summary", 3, ImGuiTableFlags_SizingFixedFit)) {
+  gui::push_style_var(gui::StyleVar::CellPadding, gui::Vec2(5.0F * ui.zoom(), 1.5F * ui.zoom()));
+  if (gui::begin_table("engine_status_summary", 3, gui::TableFlags::SizingFixedFit)) {
     for (const auto& row : rows) sparkline(ui, row, accent);
-    ImGui::EndTable();
+    gui::end_table();
   }
-  ImGui::PopStyleVar();
+  gui::pop_style_var();
 }
 
 std::optional<StatusAction> popover_body(
@@ -73,25 +72,25 @@ std::optional<StatusAction> popover_body(
     std::optional<std::uint8_t> training) {
   const float z = ui.zoom();
   std::optional<StatusAction> choice;
-  ImGui::PushTextWrapPos(ImGui::GetCursorPosX() + POPOVER_WIDTH * z);
+  gui::push_text_wrap_pos(gui::cursor_pos_x() + POPOVER_WIDTH * z);
   coloured_text(tone_color(ui, indicator.tone), line_of(indicator));
   gui::record_last_item(ui, gui::Role::Label, line_of(indicator), false, true);
   if (banner) {
-    ImGui::Dummy(ImVec2(0, 4 * z));
-    ImGui::TextWrapped("%s", banner->message.c_str());
+    gui::dummy(gui::Vec2(0, 4 * z));
+    gui::text_wrapped("%s", banner->message.c_str());
     gui::record_last_item(ui, gui::Role::Label, banner->message, false, true);
     if (!banner->detail.empty()) {
       const std::string header = i18n::tr("wizard-banner-detail") + "###engine_status_detail" +
                                  std::to_string(banner->detail.size());
-      if (ImGui::CollapsingHeader(header.c_str())) detail_lines(ui, *banner);
+      if (gui::collapsing_header(header.c_str())) detail_lines(ui, *banner);
     }
     if (!banner->actions.empty()) action_buttons(ui, *banner, choice);
   }
   if (summary != nullptr) {
-    ImGui::Dummy(ImVec2(0, 4 * z));
+    gui::dummy(gui::Vec2(0, 4 * z));
     summary_grid(ui, *summary);
   }
-  ImGui::Separator();
+  gui::separator();
   if (training) {
     if (*training == 2) {
       if (link(ui, i18n::tr("training-set-up"))) choice = StatusAction::SetUpTraining;
@@ -99,12 +98,12 @@ std::optional<StatusAction> popover_body(
       bool on = *training == 1;
       if (gui::checkbox(ui, i18n::tr("training-toggle"), on))
         choice = on ? StatusAction::TrainingOn : StatusAction::TrainingOff;
-      if (ImGui::IsItemHovered())
-        ImGui::SetTooltip("%s", i18n::tr("training-toggle.tooltip").c_str());
+      if (gui::is_item_hovered())
+        gui::set_tooltip("%s", i18n::tr("training-toggle.tooltip").c_str());
     }
   }
   if (link(ui, i18n::tr("wizard-indicator-configure"))) choice = StatusAction::Configure;
-  ImGui::PopTextWrapPos();
+  gui::pop_text_wrap_pos();
   return choice;
 }
 

@@ -1,9 +1,8 @@
 // The Engine Stats panel's grid and its rows: name, figure and the last thirty seconds as a graph.
-#include <imgui.h>
-
 #include <cmath>
 
 #include "ui/status/draw/status_draw.h"
+#include "ui/toolkit/imm.h"
 #include "ui/toolkit/painter.h"
 #include "ui/toolkit/widgets.h"
 #include "ui/widgets/icons.h"
@@ -15,11 +14,11 @@ namespace es = analysis::engine_stats;
 namespace {
 void graph(gui::Context& ui, const std::vector<double>& points, gui::Color accent) {
   const float z = ui.zoom();
-  ImGui::Dummy(ImVec2(90 * z, 14 * z));
-  if (!ImGui::IsItemVisible() || points.size() < 2) return;
-  const ImVec2 a = ImGui::GetItemRectMin();
-  const ImVec2 b = ImGui::GetItemRectMax();
-  gui::DrawListPainter painter(ImGui::GetWindowDrawList(), ui);
+  gui::dummy(gui::Vec2(90 * z, 14 * z));
+  if (!gui::is_item_visible() || points.size() < 2) return;
+  const gui::Vec2 a = gui::item_rect_min();
+  const gui::Vec2 b = gui::item_rect_max();
+  gui::DrawListPainter painter(gui::window_draw_list(), ui);
   double max = 0;
   for (double p : points)
     if (std::isfinite(p)) max = std::max(max, p);
@@ -53,39 +52,39 @@ void graph(gui::Context& ui, const std::vector<double>& points, gui::Color accen
 }  // namespace
 
 void sparkline(gui::Context& ui, const es::StatsRow& row, gui::Color accent) {
-  ImGui::TableNextRow();
-  ImGui::TableNextColumn();
+  gui::table_next_row();
+  gui::table_next_column();
   if (row.heading) {
-    ImGui::Dummy(ImVec2(0, 6 * ui.zoom()));
-    ImGui::PushFont(ui.font(gui::FontRole::Strong));
-    ImGui::TextUnformatted(row.name.c_str());
-    ImGui::PopFont();
+    gui::dummy(gui::Vec2(0, 6 * ui.zoom()));
+    gui::push_font(ui.font(gui::FontRole::Strong));
+    gui::text_unformatted(row.name.c_str());
+    gui::pop_font();
     gui::record_last_item(ui, gui::Role::Heading, row.name, false, true);
-    ImGui::TableNextColumn();
-    ImGui::TableNextColumn();
+    gui::table_next_column();
+    gui::table_next_column();
     return;
   }
-  ImGui::TextUnformatted(row.name.c_str());
-  ImGui::TableNextColumn();
+  gui::text_unformatted(row.name.c_str());
+  gui::table_next_column();
   if (row.figure) {
-    ImGui::TextUnformatted(row.figure->c_str());
+    gui::text_unformatted(row.figure->c_str());
     gui::record_last_item(ui, gui::Role::Label, row.name, false, true, *row.figure);
   } else {
     gui::weak_label(ui, std::string(es::UNKNOWN));
   }
-  ImGui::TableNextColumn();
+  gui::table_next_column();
   if (row.graph) graph(ui, *row.graph, accent);
 }
 
 void stats_panel(gui::Context& ui, const std::vector<es::StatsRow>& rows, gui::Color accent) {
-  ImGui::BeginChild("engine_stats_scroll");
-  ImGui::PushStyleVar(ImGuiStyleVar_CellPadding, ImVec2(5.0F * ui.zoom(), 1.5F * ui.zoom()));
-  if (ImGui::BeginTable("engine_stats", 3, ImGuiTableFlags_SizingFixedFit)) {
+  gui::begin_child("engine_stats_scroll");
+  gui::push_style_var(gui::StyleVar::CellPadding, gui::Vec2(5.0F * ui.zoom(), 1.5F * ui.zoom()));
+  if (gui::begin_table("engine_stats", 3, gui::TableFlags::SizingFixedFit)) {
     for (const auto& row : rows) sparkline(ui, row, accent);
-    ImGui::EndTable();
+    gui::end_table();
   }
-  ImGui::PopStyleVar();
-  ImGui::EndChild();
+  gui::pop_style_var();
+  gui::end_child();
 }
 
 }  // namespace tavro::status::draw

@@ -1,13 +1,12 @@
 // The notices in the bottom right corner of the main window: the count of those left out, then
 // the three newest as cards, each with Dismiss and, when it carries one, its own button.
-#include <imgui.h>
-
 #include <algorithm>
 #include <cmath>
 #include <string>
 
 #include "i18n/localizer.h"
 #include "ui/status/draw/status_draw.h"
+#include "ui/toolkit/imm.h"
 #include "ui/toolkit/painter.h"
 #include "ui/toolkit/theme.h"
 #include "ui/toolkit/widgets.h"
@@ -36,13 +35,13 @@ bool more_button(gui::Context& ui, std::size_t more) {
   const std::string text =
       i18n::tr("board-toast-more", {{"count", static_cast<double>(more)}}) + "###toast_more";
   const float width =
-      ImGui::CalcTextSize(text.c_str(), nullptr, true).x + 2 * ImGui::GetStyle().FramePadding.x;
+      gui::calc_text_size(text.c_str(), nullptr, true).x + 2 * gui::style().frame_padding().x;
   // Right to left: the button sits at the column's right edge.
-  ImGui::SetCursorPosX(ImGui::GetCursorPosX() +
-                       std::max(0.0F, ImGui::GetContentRegionAvail().x - width));
-  const bool clicked = ImGui::Button(text.c_str());
+  gui::set_cursor_pos_x(gui::cursor_pos_x() +
+                        std::max(0.0F, gui::content_region_avail().x - width));
+  const bool clicked = gui::plain_button(text.c_str());
   gui::record_last_item(ui, gui::Role::Button, text.substr(0, text.find("###")), true, true);
-  if (ImGui::IsItemHovered()) ImGui::SetTooltip("%s", i18n::tr("board-toast-more-tip").c_str());
+  if (gui::is_item_hovered()) gui::set_tooltip("%s", i18n::tr("board-toast-more-tip").c_str());
   return clicked;
 }
 
@@ -56,56 +55,56 @@ CardResult toast_card(gui::Context& ui, const notices::Notice& n, gui::Color inf
   CardResult out;
   const float z = ui.zoom();
   const float width = toasts::COLUMN_WIDTH * z;
-  const ImVec2 pad(10 * z, 8 * z);
+  const gui::Vec2 pad(10 * z, 8 * z);
   const gui::Id card_id = gui::id(gui::id("toast"), n.id);
-  ImGui::PushID(static_cast<int>(n.id & 0x7fffffff));
-  ImDrawList* list = ImGui::GetWindowDrawList();
-  list->ChannelsSplit(2);
-  list->ChannelsSetCurrent(1);
-  const ImVec2 top = ImGui::GetCursorScreenPos();
-  ImGui::SetCursorScreenPos(ImVec2(top.x + pad.x, top.y + pad.y));
-  ImGui::BeginGroup();
+  gui::push_id(static_cast<int>(n.id & 0x7fffffff));
+  gui::DrawList list = gui::window_draw_list();
+  list.channels_split(2);
+  list.channels_set_current(1);
+  const gui::Vec2 top = gui::cursor_screen_pos();
+  gui::set_cursor_screen_pos(gui::Vec2(top.x + pad.x, top.y + pad.y));
+  gui::begin_group();
   const std::string text = toasts::card_text(n.text.render());
-  ImGui::PushTextWrapPos(ImGui::GetCursorPosX() + width - 2 * pad.x);
-  ImGui::TextUnformatted(text.c_str());
-  ImGui::PopTextWrapPos();
+  gui::push_text_wrap_pos(gui::cursor_pos_x() + width - 2 * pad.x);
+  gui::text_unformatted(text.c_str());
+  gui::pop_text_wrap_pos();
   // The button row, right to left: Dismiss, then the attachment's button.
   const std::string dismiss = i18n::tr("board-toast-dismiss");
-  const float fp = ImGui::GetStyle().FramePadding.x * 2;
-  const float spacing = ImGui::GetStyle().ItemSpacing.x;
-  const float dismiss_w = ImGui::CalcTextSize(dismiss.c_str()).x + fp;
+  const float fp = gui::style().frame_padding().x * 2;
+  const float spacing = gui::style().item_spacing().x;
+  const float dismiss_w = gui::calc_text_size(dismiss.c_str()).x + fp;
   const float attach_w =
-      n.action ? ImGui::CalcTextSize(n.action->label.c_str()).x + fp + spacing : 0.0F;
-  const float row_left = ImGui::GetCursorPosX();
-  ImGui::SetCursorPosX(row_left + std::max(0.0F, width - 2 * pad.x - dismiss_w - attach_w));
+      n.action ? gui::calc_text_size(n.action->label.c_str()).x + fp + spacing : 0.0F;
+  const float row_left = gui::cursor_pos_x();
+  gui::set_cursor_pos_x(row_left + std::max(0.0F, width - 2 * pad.x - dismiss_w - attach_w));
   if (n.action) {
-    ImGui::PushID("attachment");
+    gui::push_id("attachment");
     if (gui::button(ui, n.action->label)) out.attachment = true;
-    ImGui::PopID();
-    ImGui::SameLine();
+    gui::pop_id();
+    gui::same_line();
   }
   if (gui::button(ui, dismiss)) out.dismissed = true;
-  ImGui::EndGroup();
-  const ImVec2 inner_max = ImGui::GetItemRectMax();
-  const ImVec2 bottom(top.x + width, inner_max.y + pad.y);
-  list->ChannelsSetCurrent(0);
-  const ImGuiStyle& style = ImGui::GetStyle();
+  gui::end_group();
+  const gui::Vec2 inner_max = gui::item_rect_max();
+  const gui::Vec2 bottom(top.x + width, inner_max.y + pad.y);
+  list.channels_set_current(0);
+  const gui::Style style = gui::style();
   gui::DrawListPainter painter(list, ui);
   const gui::Rect card{{top.x, top.y}, {bottom.x, bottom.y}};
   painter.rect_filled(
       {{card.min.x + 2 * z, card.min.y + 3 * z}, {card.max.x + 2 * z, card.max.y + 3 * z}},
-      style.WindowRounding, gui::theme_chrome(ui).shade);
-  painter.rect_filled(card, style.WindowRounding, gui::theme_colors(ui).window_fill);
-  painter.rect_stroke(card, style.WindowRounding, toasts::OUTLINE * z,
+      style.window_rounding(), gui::theme_chrome(ui).shade);
+  painter.rect_filled(card, style.window_rounding(), gui::theme_colors(ui).window_fill);
+  painter.rect_stroke(card, style.window_rounding(), toasts::OUTLINE * z,
                       toasts::kind_color(n.kind, info));
-  list->ChannelsMerge();
-  ImGui::SetCursorScreenPos(ImVec2(top.x, bottom.y));
-  ImGui::Dummy(ImVec2(width, 0));
-  out.hovered = ImGui::IsMouseHoveringRect(top, bottom, false);
+  list.channels_merge();
+  gui::set_cursor_screen_pos(gui::Vec2(top.x, bottom.y));
+  gui::dummy(gui::Vec2(width, 0));
+  out.hovered = gui::is_mouse_hovering_rect(top, bottom, false);
   gui::AccessNode node = gui::make_node(card_id, gui::Role::Group, text, {}, card);
   ui.access().add(std::move(node));
   (void)mark_live(ui, card_id, toasts::politeness(n.kind));
-  ImGui::PopID();
+  gui::pop_id();
   return out;
 }
 
@@ -118,21 +117,22 @@ std::vector<notices::NoticeTarget> toasts_ui(gui::Context& ui, notices::Notices&
   if (items.empty()) return {};
   ui.request_repaint_after(std::chrono::milliseconds(toasts::REPAINT_MS));
   const float z = ui.zoom();
-  const ImGuiViewport* vp = ImGui::GetMainViewport();
-  ImGui::SetNextWindowPos(ImVec2(vp->Pos.x + vp->Size.x - toasts::EDGE_OFFSET * z,
-                                 vp->Pos.y + vp->Size.y - toasts::EDGE_OFFSET * z),
-                          ImGuiCond_Always, ImVec2(1, 1));
-  ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(0, 0));
-  ImGui::PushStyleVar(ImGuiStyleVar_ItemSpacing,
-                      ImVec2(ImGui::GetStyle().ItemSpacing.x, toasts::CARD_GAP * z));
-  const ImGuiWindowFlags flags = ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove |
-                                 ImGuiWindowFlags_NoSavedSettings |
-                                 ImGuiWindowFlags_AlwaysAutoResize | ImGuiWindowFlags_NoBackground |
-                                 ImGuiWindowFlags_NoFocusOnAppearing | ImGuiWindowFlags_NoNav;
-  if (ImGui::Begin("##toasts", nullptr, flags)) {
+  const gui::Viewport vp = gui::main_viewport();
+  gui::set_next_window_pos(gui::Vec2(vp.pos.x + vp.size.x - toasts::EDGE_OFFSET * z,
+                                     vp.pos.y + vp.size.y - toasts::EDGE_OFFSET * z),
+                           gui::Cond::Always, gui::Vec2(1, 1));
+  gui::push_style_var(gui::StyleVar::WindowPadding, gui::Vec2(0, 0));
+  gui::push_style_var(gui::StyleVar::ItemSpacing,
+                      gui::Vec2(gui::style().item_spacing().x, toasts::CARD_GAP * z));
+  const gui::WindowFlags flags = gui::WindowFlags::NoDecoration | gui::WindowFlags::NoMove |
+                                 gui::WindowFlags::NoSavedSettings |
+                                 gui::WindowFlags::AlwaysAutoResize |
+                                 gui::WindowFlags::NoBackground |
+                                 gui::WindowFlags::NoFocusOnAppearing | gui::WindowFlags::NoNav;
+  if (gui::begin_window("##toasts", nullptr, flags)) {
     const auto shown = toasts::layout(items.size());
     if (shown.more > 0) {
-      ImGui::Dummy(ImVec2(toasts::COLUMN_WIDTH * z, 0));
+      gui::dummy(gui::Vec2(toasts::COLUMN_WIDTH * z, 0));
       if (more_button(ui, shown.more))
         frame.out.emplace_back(notices::notice_target::Command{keymap::Action::ShowLogs});
     }
@@ -147,8 +147,8 @@ std::vector<notices::NoticeTarget> toasts_ui(gui::Context& ui, notices::Notices&
       }
     }
   }
-  ImGui::End();
-  ImGui::PopStyleVar(2);
+  gui::end_window();
+  gui::pop_style_var(2);
   toasts::finish(list, now, frame);
   return std::move(frame.out);
 }
