@@ -2,9 +2,6 @@
 // Open log folder, then what the engine wrote and the program's notes about it, newest last. The
 // filters and the filtered list stay in the window's memory while the program runs; each frame
 // reads only the lines recorded since the last one.
-#include <imgui.h>
-#include <imgui_stdlib.h>
-
 #include <string>
 
 #include "app/core/app.h"
@@ -13,6 +10,7 @@
 #include "i18n/localizer.h"
 #include "services/open_url.h"
 #include "ui/shell/engine_setup_tabs.h"
+#include "ui/toolkit/imm.h"
 #include "ui/toolkit/theme.h"
 #include "ui/toolkit/widgets.h"
 
@@ -35,23 +33,23 @@ void open_folder(const std::string& url) {
 }
 
 void coloured(gui::Color colour, std::string_view text) {
-  ImGui::PushStyleColor(ImGuiCol_Text, gui::to_imgui(colour));
-  ImGui::TextUnformatted(text.data(), text.data() + text.size());
-  ImGui::PopStyleColor();
+  gui::push_style_color(gui::StyleColor::Text, gui::to_imgui(colour));
+  gui::text_unformatted(text.data(), text.data() + text.size());
+  gui::pop_style_color();
 }
 
 // One line: time, tag, text and the cut mark, in the monospace font, never wrapped.
 void line_row(const engine::EngineLogLine& line, const es::StreamTags& tags,
               const gui::ThemeColors& colours) {
   coloured(colours.weak_text, es::time_of_day(static_cast<std::int64_t>(line.time_secs)));
-  ImGui::SameLine(0, SEGMENT_GAP);
+  gui::same_line(0, SEGMENT_GAP);
   std::string tag = tags.of(line.stream);
   while (tag.size() < 6) tag += ' ';
   coloured(line.stream == engine::LogStream::Stderr ? colours.warning : colours.weak_text, tag);
-  ImGui::SameLine(0, SEGMENT_GAP);
+  gui::same_line(0, SEGMENT_GAP);
   coloured(line.stream == engine::LogStream::Note ? colours.weak_text : colours.text, line.text);
   if (line.truncated) {
-    ImGui::SameLine(0, 0);
+    gui::same_line(0, 0);
     coloured(colours.weak_text, "…");
   }
 }
@@ -64,14 +62,14 @@ void engine_log_line(gui::Context& ui, const engine::EngineLogLine& line) {
 void engine_log_filters(gui::Context& ui, es::LogFilters& filters, float search_width) {
   const auto names = tags();
   gui::checkbox(ui, names.stdout_tag, filters.stdout_shown);
-  ImGui::SameLine();
+  gui::same_line();
   gui::checkbox(ui, names.stderr_tag, filters.stderr_shown);
-  ImGui::SameLine();
+  gui::same_line();
   const std::string search_label = i18n::tr("wizard-search");
   gui::label(ui, search_label);
-  ImGui::SameLine();
-  ImGui::SetNextItemWidth(search_width);
-  ImGui::InputText("##engine_log_search", &filters.search);
+  gui::same_line();
+  gui::set_next_item_width(search_width);
+  gui::input_text("##engine_log_search", &filters.search);
   gui::record_last_item(ui, gui::Role::TextField, search_label, true, true, filters.search);
 }
 
@@ -90,33 +88,33 @@ void engine_log_tab(gui::Context& ui, app::App& app) {
   if (const auto& log = app.view().engine_log()) es::refresh(view, filters, *log);
   const auto lines = view.lines;
   ui.memory().put(filtered_id, std::move(view));
-  ImGui::SameLine();
+  gui::same_line();
   if (gui::button(ui, i18n::tr("wizard-copy-all")))
-    ImGui::SetClipboardText(es::copy_all(*lines, names).c_str());
-  ImGui::SameLine();
+    gui::set_clipboard_text(es::copy_all(*lines, names).c_str());
+  gui::same_line();
   if (gui::button(ui, i18n::tr("wizard-open-log-folder")))
     es::open_log_folder(app.view().data_root(), open_folder);
   ui.memory().put(filters_id, filters);
 
   gui::weak_label(ui, i18n::tr("wizard-times-utc"));
-  ImGui::Separator();
+  gui::separator();
   if (lines->empty()) {
     gui::weak_label(ui, i18n::tr("wizard-no-log-lines"));
     return;
   }
   const auto colours = gui::theme_colors(ui);
-  ImGui::PushFont(ui.font(gui::FontRole::Mono));
-  if (ImGui::BeginChild("engine_log_lines", {0, 0}, false, ImGuiWindowFlags_HorizontalScrollbar)) {
-    const bool at_bottom = ImGui::GetScrollY() >= ImGui::GetScrollMaxY();
-    ImGuiListClipper clipper;
-    clipper.Begin(static_cast<int>(lines->size()), ImGui::GetTextLineHeightWithSpacing());
-    while (clipper.Step())
-      for (int i = clipper.DisplayStart; i < clipper.DisplayEnd; ++i)
+  gui::push_font(ui.font(gui::FontRole::Mono));
+  if (gui::begin_child("engine_log_lines", {0, 0}, false, gui::WindowFlags::HorizontalScrollbar)) {
+    const bool at_bottom = gui::scroll_y() >= gui::scroll_max_y();
+    gui::ListClipper clipper;
+    clipper.begin(static_cast<int>(lines->size()), gui::text_line_height_with_spacing());
+    while (clipper.step())
+      for (int i = clipper.display_start(); i < clipper.display_end(); ++i)
         line_row((*lines)[static_cast<std::size_t>(i)], names, colours);
-    if (at_bottom) ImGui::SetScrollHereY(1.0F);
+    if (at_bottom) gui::set_scroll_here_y(1.0F);
   }
-  ImGui::EndChild();
-  ImGui::PopFont();
+  gui::end_child();
+  gui::pop_font();
 }
 
 }  // namespace tavro::shell::passes

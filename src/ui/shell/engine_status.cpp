@@ -1,8 +1,6 @@
 // The engine status indicator at the right end of the menu bar, its caption and its popover. The
 // indicator is followed every frame, Focus Mode included, so trouble that starts then still
 // opens the popover once the bar is back.
-#include <imgui.h>
-
 #include <utility>
 
 #include "app/analysis/engine_stats_text.h"
@@ -11,6 +9,7 @@
 #include "ui/status/app_status.h"
 #include "ui/status/draw/status_draw.h"
 #include "ui/status/status_state.h"
+#include "ui/toolkit/imm.h"
 
 namespace tavro::shell::passes {
 
@@ -23,15 +22,16 @@ void popover(app::App& app, status::StatusState& status_state, gui::Context& ui,
              bool installing, const gui::Rect& icon, float bar_bottom) {
   const float z = ui.zoom();
   const auto banner = status::banner_text(state, status::engine_lines_of(app), installing);
-  ImGui::SetNextWindowPos(ImVec2(icon.max.x, bar_bottom), ImGuiCond_Always, ImVec2(1, 0));
-  ImGui::SetNextWindowSize(
-      ImVec2(status::draw::POPOVER_WIDTH * z + 2 * ImGui::GetStyle().WindowPadding.x, 0));
-  const ImGuiWindowFlags flags =
-      ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoSavedSettings |
-      ImGuiWindowFlags_AlwaysAutoResize | ImGuiWindowFlags_NoFocusOnAppearing;
+  gui::set_next_window_pos(gui::Vec2(icon.max.x, bar_bottom), gui::Cond::Always, gui::Vec2(1, 0));
+  gui::set_next_window_size(
+      gui::Vec2(status::draw::POPOVER_WIDTH * z + 2 * gui::style().window_padding().x, 0));
+  const gui::WindowFlags flags = gui::WindowFlags::NoDecoration | gui::WindowFlags::NoMove |
+                                 gui::WindowFlags::NoSavedSettings |
+                                 gui::WindowFlags::AlwaysAutoResize |
+                                 gui::WindowFlags::NoFocusOnAppearing;
   std::optional<status::StatusAction> choice;
   bool outside = false;
-  if (ImGui::Begin("##engine_status_popover", nullptr, flags)) {
+  if (gui::begin_window("##engine_status_popover", nullptr, flags)) {
     std::optional<std::vector<analysis::engine_stats::StatsRow>> summary;
     if (!banner && std::holds_alternative<status::engine_state::Ready>(state)) {
       (void)app.sample_engine_stats();
@@ -42,17 +42,17 @@ void popover(app::App& app, status::StatusState& status_state, gui::Context& ui,
     }
     choice = status::draw::popover_body(ui, indicator, banner, summary ? &*summary : nullptr,
                                         status::training_state_of(app));
-    const ImVec2 a = ImGui::GetWindowPos();
-    const ImVec2 size = ImGui::GetWindowSize();
-    const ImVec2 m = ImGui::GetIO().MousePos;
+    const gui::Vec2 a = gui::window_pos();
+    const gui::Vec2 size = gui::window_size();
+    const gui::Vec2 m = gui::io().mouse_pos();
     auto inside = [&](float x0, float y0, float x1, float y1) {
       return m.x >= x0 && m.x < x1 && m.y >= y0 && m.y < y1;
     };
-    outside = ImGui::IsMouseClicked(ImGuiMouseButton_Left) &&
+    outside = gui::is_mouse_clicked(gui::MouseButton::Left) &&
               !inside(a.x, a.y, a.x + size.x, a.y + size.y) &&
               !inside(icon.min.x, icon.min.y, icon.max.x, icon.max.y);
   }
-  ImGui::End();
+  gui::end_window();
   if (choice || outside) {
     status_state.popover_open = false;
   }
@@ -75,16 +75,16 @@ void engine_status(FrameScope& scope) {
   const status::EngineIndicator indicator = status::indicator_label(state, install);
   const float z = ui.zoom();
   const float side = status::draw::INDICATOR_SIZE * z;
-  ImGui::SetNextWindowPos(
-      ImVec2(bar->max.x - side - 6 * z,
-             bar->min.y + std::max(0.0F, (bar->max.y - bar->min.y - side) / 2)));
-  ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(0, 0));
-  const ImGuiWindowFlags flags = ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove |
-                                 ImGuiWindowFlags_NoSavedSettings |
-                                 ImGuiWindowFlags_AlwaysAutoResize | ImGuiWindowFlags_NoBackground |
-                                 ImGuiWindowFlags_NoFocusOnAppearing;
-  const bool shown = ImGui::Begin("##engine_status_bar", nullptr, flags);
-  ImGui::PopStyleVar();
+  gui::set_next_window_pos(
+      gui::Vec2(bar->max.x - side - 6 * z,
+                bar->min.y + std::max(0.0F, (bar->max.y - bar->min.y - side) / 2)));
+  gui::push_style_var(gui::StyleVar::WindowPadding, gui::Vec2(0, 0));
+  const gui::WindowFlags flags =
+      gui::WindowFlags::NoDecoration | gui::WindowFlags::NoMove |
+      gui::WindowFlags::NoSavedSettings | gui::WindowFlags::AlwaysAutoResize |
+      gui::WindowFlags::NoBackground | gui::WindowFlags::NoFocusOnAppearing;
+  const bool shown = gui::begin_window("##engine_status_bar", nullptr, flags);
+  gui::pop_style_var();
   if (shown) {
     const auto r = status::draw::status_indicator(ui, indicator);
     bool open = false;
@@ -98,12 +98,12 @@ void engine_status(FrameScope& scope) {
     if (!open) {
       status::draw::engine_status_caption(ui, indicator.text, indicator.tone, r.rect, bar->max.y);
     }
-    ImGui::End();
+    gui::end_window();
     if (open)
       popover(app, status_state, ui, state, indicator, install.has_value(), r.rect, bar->max.y);
     return;
   }
-  ImGui::End();
+  gui::end_window();
 }
 
 }  // namespace tavro::shell::passes

@@ -2,9 +2,6 @@
 // box and its small print, the note of what else is sent, and Send (enabled once the text, less
 // its white space, is not empty and no report is on its way); after a report went, the thanks and
 // Close.
-#include <imgui.h>
-#include <imgui_stdlib.h>
-
 #include <optional>
 
 #include "app/core/feedback_state.h"
@@ -12,6 +9,7 @@
 #include "i18n/localizer.h"
 #include "ui/frame/aux_window.h"
 #include "ui/shell/dialog_rows.h"
+#include "ui/toolkit/imm.h"
 #include "ui/toolkit/widgets.h"
 
 namespace tavro::shell::passes {
@@ -21,12 +19,13 @@ namespace fb = services::feedback;
 
 // A small-print paragraph, wrapped to the window.
 void small_print(gui::Context& ui, const std::string& text) {
-  ImFont* small = ui.font(gui::FontRole::Small);
-  if (small != nullptr) ImGui::PushFont(small);
-  ImGui::PushStyleColor(ImGuiCol_Text, ImGui::GetStyleColorVec4(ImGuiCol_TextDisabled));
-  ImGui::TextWrapped("%s", text.c_str());
-  ImGui::PopStyleColor();
-  if (small != nullptr) ImGui::PopFont();
+  gui::Font* small = ui.font(gui::FontRole::Small);
+  if (small != nullptr) gui::push_font(small);
+  gui::push_style_color(gui::StyleColor::Text,
+                        gui::style_color_vec4(gui::StyleColor::TextDisabled));
+  gui::text_wrapped("%s", text.c_str());
+  gui::pop_style_color();
+  if (small != nullptr) gui::pop_font();
   ui.access().add(gui::make_node(0, gui::Role::Label, text));
 }
 
@@ -38,25 +37,25 @@ struct Body {
 Body form(gui::Context& ui, fb::FeedbackWindow& w) {
   Body out;
   const bool bug = w.kind == fb::FeedbackKind::Bug;
-  ImGui::TextWrapped(
+  gui::text_wrapped(
       "%s", i18n::tr(bug ? "files-feedback-bug-intro" : "files-feedback-suggestion-intro").c_str());
-  ImGui::Dummy({0, 4});
+  gui::dummy({0, 4});
   const std::string question =
       i18n::tr(bug ? "files-feedback-bug-question" : "files-feedback-suggestion-question");
   gui::label(ui, question);
   // The box takes what the rest of the form leaves.
-  const float line = ImGui::GetTextLineHeightWithSpacing();
-  const float below = (bug ? 4 + ImGui::GetFrameHeightWithSpacing() + 2 * line : 0.0F) + 4 +
-                      2 * line + ImGui::GetFrameHeightWithSpacing();
-  const float height = std::max(3 * line, ImGui::GetContentRegionAvail().y - below);
-  ImGui::InputTextMultiline("##feedback_text", &w.draft, {-1, height});
+  const float line = gui::text_line_height_with_spacing();
+  const float below = (bug ? 4 + gui::frame_height_with_spacing() + 2 * line : 0.0F) + 4 +
+                      2 * line + gui::frame_height_with_spacing();
+  const float height = std::max(3 * line, gui::content_region_avail().y - below);
+  gui::input_text_multiline("##feedback_text", &w.draft, {-1, height});
   gui::record_last_item(ui, gui::Role::TextField, question, true, true, w.draft);
   if (bug) {
-    ImGui::Dummy({0, 4});
+    gui::dummy({0, 4});
     gui::checkbox(ui, i18n::tr("files-feedback-include-game"), w.include_game);
     small_print(ui, i18n::tr("files-feedback-include-game-note"));
   }
-  ImGui::Dummy({0, 4});
+  gui::dummy({0, 4});
   small_print(ui, i18n::tr("files-feedback-system-note"));
   const auto draft = fb::make_draft(w);
   if (gui::button(ui, i18n::tr("files-feedback-send"), !w.sending && draft.has_value()))
@@ -66,8 +65,8 @@ Body form(gui::Context& ui, fb::FeedbackWindow& w) {
 
 Body thanks(gui::Context& ui, const fb::FeedbackWindow& w) {
   Body out;
-  ImGui::TextWrapped("%s", i18n::tr("files-feedback-thanks", {{"kind", fb::word(w.kind)}}).c_str());
-  ImGui::Dummy({0, 8});
+  gui::text_wrapped("%s", i18n::tr("files-feedback-thanks", {{"kind", fb::word(w.kind)}}).c_str());
+  gui::dummy({0, 8});
   out.close = gui::button(ui, i18n::tr("files-feedback-close"));
   return out;
 }

@@ -4,9 +4,6 @@
 // text it had when it took the keyboard).
 #include "app/core/find_bar.h"
 
-#include <imgui.h>
-#include <imgui_stdlib.h>
-
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -17,6 +14,7 @@
 #include "ui/frame/key_chord.h"
 #include "ui/shell/passes.h"
 #include "ui/toolkit/color.h"
+#include "ui/toolkit/imm.h"
 #include "ui/toolkit/theme.h"
 #include "ui/toolkit/widgets.h"
 
@@ -31,21 +29,21 @@ void hold_early_letters(gui::Context& ui, bool focus_asked, bool box_had_keyboar
   struct Early {
     bool awaiting = false;
     std::uint64_t asked_at = 0;
-    std::vector<ImWchar> letters;
+    std::vector<gui::Wchar> letters;
   };
   constexpr std::uint64_t WAIT_FRAMES = 10;
   auto& early = ui.memory().get_or_insert<Early>(gui::id("find bar early letters"));
-  ImGuiIO& io = ImGui::GetIO();
+  const gui::Io io = gui::io();
   if (focus_asked) {
     early.awaiting = true;
     early.asked_at = ui.frame_number();
   }
   if (box_had_keyboard) {
     if (!early.letters.empty()) {
-      std::vector<ImWchar> all = std::move(early.letters);
-      all.insert(all.end(), io.InputQueueCharacters.begin(), io.InputQueueCharacters.end());
-      io.InputQueueCharacters.resize(0);
-      for (const ImWchar c : all) io.InputQueueCharacters.push_back(c);
+      std::vector<gui::Wchar> all = std::move(early.letters);
+      const std::vector<gui::Wchar> queued = io.input_queue_characters();
+      all.insert(all.end(), queued.begin(), queued.end());
+      io.set_input_queue_characters(all);
     }
     early = Early{};
     return;
@@ -54,9 +52,9 @@ void hold_early_letters(gui::Context& ui, bool focus_asked, bool box_had_keyboar
   if (early.awaiting && ui.frame_number() > early.asked_at + WAIT_FRAMES) early = Early{};
   if (!early.awaiting) return;
   // A bound of its own: nobody types a book before the box is focused.
-  for (const ImWchar c : io.InputQueueCharacters)
+  for (const gui::Wchar c : io.input_queue_characters())
     if (early.letters.size() < 256) early.letters.push_back(c);
-  io.InputQueueCharacters.resize(0);
+  io.set_input_queue_characters({});
 }
 
 // A query longer than this is cut (at a character's start): nothing in a game record needs more.
@@ -93,39 +91,40 @@ void find_bar(FrameScope& scope) {
 
   gui::Context& ui = scope.ui;
   const float z = ui.zoom();
-  const ImGuiViewport* vp = ImGui::GetMainViewport();
-  const ImVec2 corner{vp->WorkPos.x + vp->WorkSize.x - 12 * z,
-                      vp->WorkPos.y + ImGui::GetFrameHeight() + 12 * z};
-  ImGui::SetNextWindowPos(corner, ImGuiCond_Always, {1, 0});
+  const gui::Viewport vp = gui::main_viewport();
+  const gui::Vec2 corner{vp.work_pos.x + vp.work_size.x - 12 * z,
+                         vp.work_pos.y + gui::frame_height() + 12 * z};
+  gui::set_next_window_pos(corner, gui::Cond::Always, {1, 0});
   gui::Color fill = gui::theme_colors(ui).panel_fill;
   fill = {static_cast<std::uint8_t>(fill.r / 2), static_cast<std::uint8_t>(fill.g / 2),
           static_cast<std::uint8_t>(fill.b / 2), static_cast<std::uint8_t>(fill.a / 2)};
-  ImGui::PushStyleColor(ImGuiCol_WindowBg, gui::to_imgui(fill));
-  ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, {6 * z, 6 * z});
-  ImGui::PushStyleVar(ImGuiStyleVar_WindowRounding, 6 * z);
+  gui::push_style_color(gui::StyleColor::WindowBg, gui::to_imgui(fill));
+  gui::push_style_var(gui::StyleVar::WindowPadding, {6 * z, 6 * z});
+  gui::push_style_var(gui::StyleVar::WindowRounding, 6 * z);
   std::optional<int> step;
   bool close = false;
-  if (ImGui::Begin("find bar", nullptr,
-                   ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_AlwaysAutoResize |
-                       ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoFocusOnAppearing)) {
+  if (gui::begin_window("find bar", nullptr,
+                        gui::WindowFlags::NoDecoration | gui::WindowFlags::AlwaysAutoResize |
+                            gui::WindowFlags::NoSavedSettings |
+                            gui::WindowFlags::NoFocusOnAppearing)) {
     std::string query = app.view().states().find.search.query;
     const bool focus = app.view().states().find.search.focus_request;
-    if (focus) ImGui::SetKeyboardFocusHere();
+    if (focus) gui::set_keyboard_focus_here();
     hold_early_letters(ui, focus, app.view().states().find.box_active);
     const std::string hint = i18n::tr("files-find-hint");
-    ImGui::SetNextItemWidth(180 * z);
-    const bool entered = ImGui::InputTextWithHint(
+    gui::set_next_item_width(180 * z);
+    const bool entered = gui::input_text_with_hint(
         "##find bar query", hint.c_str(), &query,
-        ImGuiInputTextFlags_EnterReturnsTrue | ImGuiInputTextFlags_AutoSelectAll);
+        gui::InputTextFlags::EnterReturnsTrue | gui::InputTextFlags::AutoSelectAll);
     cut_query(query);
     gui::record_last_item(ui, gui::Role::TextField, hint, true, true, query);
-    const bool active = ImGui::IsItemActive();
+    const bool active = gui::is_item_active();
     bool shift = false;
     if (entered) {
       pressed(ui, keymap::Key::Enter, shift);
-      step = shift || ImGui::GetIO().KeyShift ? -1 : 1;
+      step = shift || gui::io().key_shift() ? -1 : 1;
       // Enter let go of the box; it takes the keyboard back at once.
-      ImGui::SetKeyboardFocusHere(-1);
+      gui::set_keyboard_focus_here(-1);
     }
     bool esc_shift = false;
     if ((active || had_box) && pressed(ui, keymap::Key::Escape, esc_shift)) close = true;
@@ -138,25 +137,25 @@ void find_bar(FrameScope& scope) {
     app::refresh_find(app);
     const auto& search = app.view().states().find.search;
     if (auto text = files::search::position_text(search)) {
-      ImGui::SameLine();
-      ImGui::AlignTextToFramePadding();
-      ImGui::TextUnformatted(text->c_str());
+      gui::same_line();
+      gui::align_text_to_frame_padding();
+      gui::text_unformatted(text->c_str());
     }
     const bool two = search.hits.size() >= 2;
-    ImGui::SameLine();
+    gui::same_line();
     if (gui::button(ui, "\u2039", two)) step = -1;
-    if (ImGui::IsItemHovered()) ImGui::SetTooltip("%s", i18n::tr("files-find-previous").c_str());
-    ImGui::SameLine();
+    if (gui::is_item_hovered()) gui::set_tooltip("%s", i18n::tr("files-find-previous").c_str());
+    gui::same_line();
     if (gui::button(ui, "\u203a", two)) step = 1;
-    if (ImGui::IsItemHovered()) ImGui::SetTooltip("%s", i18n::tr("files-find-next").c_str());
-    ImGui::SameLine();
-    if (ImGui::SmallButton("\u00d7")) close = true;
+    if (gui::is_item_hovered()) gui::set_tooltip("%s", i18n::tr("files-find-next").c_str());
+    gui::same_line();
+    if (gui::small_button("\u00d7")) close = true;
     gui::record_last_item(ui, gui::Role::Button, i18n::tr("files-find-close"), true, true);
-    if (ImGui::IsItemHovered()) ImGui::SetTooltip("%s", i18n::tr("files-find-close").c_str());
+    if (gui::is_item_hovered()) gui::set_tooltip("%s", i18n::tr("files-find-close").c_str());
   }
-  ImGui::End();
-  ImGui::PopStyleVar(2);
-  ImGui::PopStyleColor();
+  gui::end_window();
+  gui::pop_style_var(2);
+  gui::pop_style_color();
   if (close) {
     app::close_find(app);
     return;

@@ -1,8 +1,6 @@
 // The First Run prompt: what the program would download for this computer (the build, what it
 // was chosen for, the model, the size), the vendor licences it needs, the metered warning, and
 // Download, Choose… and Not now. Closing the window is Not now.
-#include <imgui.h>
-
 #include <algorithm>
 #include <optional>
 #include <string>
@@ -19,6 +17,7 @@
 #include "ui/shell/dialog_rows.h"
 #include "ui/shell/engine_setup_facts.h"
 #include "ui/shell/engine_setup_tabs.h"
+#include "ui/toolkit/imm.h"
 #include "ui/toolkit/widgets.h"
 
 namespace tavro::shell::passes {
@@ -27,7 +26,7 @@ namespace {
 namespace ifl = install_flow;
 constexpr float BODY_WIDTH = 460.0F;
 
-void wrapped(const std::string& text) { ImGui::TextWrapped("%s", text.c_str()); }
+void wrapped(const std::string& text) { gui::text_wrapped("%s", text.c_str()); }
 
 // The plan for this computer: the best build of the preferred back end, and the recommended
 // model unless a model is at hand already.
@@ -51,10 +50,10 @@ std::optional<ifl::InstallPlan> plan_for(app::App& app) {
 }
 
 void grid_row(gui::Context& ui, const std::string& name, const std::string& value) {
-  ImGui::TableNextRow();
-  ImGui::TableNextColumn();
+  gui::table_next_row();
+  gui::table_next_column();
   gui::label(ui, name);
-  ImGui::TableNextColumn();
+  gui::table_next_column();
   gui::label(ui, value);
 }
 
@@ -62,17 +61,17 @@ void grid_row(gui::Context& ui, const std::string& name, const std::string& valu
 // take the rest of the prompt and push its buttons out of sight).
 void licences(gui::Context& ui, const provision::EngineAsset& build, bool& accepted) {
   constexpr float PAD = 6.0F;
-  ImGui::PushID("first_run_licences_frame");
-  const float width = std::min(BODY_WIDTH - 16, ImGui::GetContentRegionAvail().x);
-  const ImVec2 top_left = ImGui::GetCursorScreenPos();
+  gui::push_id("first_run_licences_frame");
+  const float width = std::min(BODY_WIDTH - 16, gui::content_region_avail().x);
+  const gui::Vec2 top_left = gui::cursor_screen_pos();
   // The content on the upper channel, the frame's fill and outline under it once its height is
   // known.
-  auto* list = ImGui::GetWindowDrawList();
-  list->ChannelsSplit(2);
-  list->ChannelsSetCurrent(1);
-  ImGui::SetCursorScreenPos({top_left.x + PAD, top_left.y + PAD});
-  ImGui::BeginGroup();
-  ImGui::PushTextWrapPos(ImGui::GetCursorPosX() + width - 2 * PAD);
+  gui::DrawList list = gui::window_draw_list();
+  list.channels_split(2);
+  list.channels_set_current(1);
+  gui::set_cursor_screen_pos({top_left.x + PAD, top_left.y + PAD});
+  gui::begin_group();
+  gui::push_text_wrap_pos(gui::cursor_pos_x() + width - 2 * PAD);
   wrapped(i18n::tr("wizard-components-intro"));
   for (const auto& c : build.components)
     gui::label(ui,
@@ -84,18 +83,18 @@ void licences(gui::Context& ui, const provision::EngineAsset& build, bool& accep
   for (const auto& l : engine_setup::plan_licences(plan))
     gui::weak_label(ui, l.get().name + " — " + l.get().url);
   gui::checkbox(ui, i18n::tr("wizard-accept-licenses"), accepted);
-  ImGui::PopTextWrapPos();
-  ImGui::EndGroup();
-  const float bottom = ImGui::GetItemRectMax().y + PAD;
-  list->ChannelsSetCurrent(0);
-  list->AddRectFilled(top_left, {top_left.x + width, bottom}, ImGui::GetColorU32(ImGuiCol_ChildBg),
-                      4.0F);
-  list->AddRect(top_left, {top_left.x + width, bottom}, ImGui::GetColorU32(ImGuiCol_Border), 4.0F,
-                0, 1.0F);
-  list->ChannelsMerge();
-  ImGui::SetCursorScreenPos({top_left.x, bottom});
-  ImGui::Dummy({width, 0});
-  ImGui::PopID();
+  gui::pop_text_wrap_pos();
+  gui::end_group();
+  const float bottom = gui::item_rect_max().y + PAD;
+  list.channels_set_current(0);
+  list.add_rect_filled(top_left, {top_left.x + width, bottom},
+                       gui::color_u32(gui::StyleColor::ChildBg), 4.0F);
+  list.add_rect(top_left, {top_left.x + width, bottom}, gui::color_u32(gui::StyleColor::Border),
+                4.0F, gui::DrawFlags::None, 1.0F);
+  list.channels_merge();
+  gui::set_cursor_screen_pos({top_left.x, bottom});
+  gui::dummy({width, 0});
+  gui::pop_id();
 }
 
 // The prompt's body; the clicks of this frame.
@@ -107,8 +106,8 @@ ifl::FirstRunClicks body(gui::Context& ui, app::App& app,
   const auto& record = app.catalogue();
   // Wrapped within the window as well as the body's width: a long failure text never runs past
   // the window's edge.
-  ImGui::PushTextWrapPos(ImGui::GetCursorPosX() +
-                         std::min(BODY_WIDTH * ui.zoom(), ImGui::GetContentRegionAvail().x));
+  gui::push_text_wrap_pos(gui::cursor_pos_x() +
+                          std::min(BODY_WIDTH * ui.zoom(), gui::content_region_avail().x));
   if (!plan) {
     if (const auto* f = std::get_if<app::catalogue_state::Failed>(&record.engines.state)) {
       wrapped(i18n::tr("wizard-catalog-fetch-failed", {{"message", f->error}}));
@@ -118,22 +117,22 @@ ifl::FirstRunClicks body(gui::Context& ui, app::App& app,
       wrapped(i18n::tr("wizard-no-plan", {{"os", "linux"}, {"arch", "x86_64"}}));
     } else {
       gui::label(ui, i18n::tr("wizard-fetching-engine-catalog"));
-      ImGui::PopTextWrapPos();
+      gui::pop_text_wrap_pos();
       return clicks;
     }
-    ImGui::Dummy({0, 8});
+    gui::dummy({0, 8});
     clicks.try_again = gui::button(ui, i18n::tr("wizard-try-again"));
-    ImGui::SameLine();
+    gui::same_line();
     clicks.choose = gui::button(ui, i18n::tr("wizard-choose"));
-    ImGui::PopTextWrapPos();
+    gui::pop_text_wrap_pos();
     return clicks;
   }
   wrapped(i18n::tr("wizard-first-run-intro", {{"has", std::string(ifl::plan_has(*plan))}}));
-  ImGui::Dummy({0, 4});
+  gui::dummy({0, 4});
   const std::uint64_t bytes = ifl::plan_bytes(*plan, record.sizes.build_sizes);
   const std::string size = i18n::units::size(bytes);
-  ImGui::PushStyleVar(ImGuiStyleVar_CellPadding, {6.0F, 2.0F});
-  if (ImGui::BeginTable("first_run_plan", 2, ImGuiTableFlags_SizingFixedFit)) {
+  gui::push_style_var(gui::StyleVar::CellPadding, {6.0F, 2.0F});
+  if (gui::begin_table("first_run_plan", 2, gui::TableFlags::SizingFixedFit)) {
     if (plan->engine) {
       grid_row(ui, i18n::tr("wizard-field-engine"), ifl::engine_name(*plan->engine));
       if (const auto& facts = app.view().states().engine_setup_window.facts)
@@ -142,9 +141,9 @@ ifl::FirstRunClicks body(gui::Context& ui, app::App& app,
     }
     if (plan->model) grid_row(ui, i18n::tr("wizard-field-model"), plan->model->id);
     grid_row(ui, i18n::tr("wizard-field-size"), size);
-    ImGui::EndTable();
+    gui::end_table();
   }
-  ImGui::PopStyleVar();
+  gui::pop_style_var();
   blocked_build_notice(ui, app);
   const auto& refresh = app.view().states().catalogue_refresh;
   const auto& refresh_failure =
@@ -155,31 +154,31 @@ ifl::FirstRunClicks body(gui::Context& ui, app::App& app,
     gui::weak_label(ui, i18n::tr("wizard-catalog-refresh-failed", {{"message", *refresh_failure}}));
   const bool needs_licences = plan->engine && !engine_setup::plan_licences(*plan).empty();
   if (needs_licences) {
-    ImGui::Dummy({0, 8});
+    gui::dummy({0, 8});
     licences(ui, *plan->engine, licence.accepted);
   }
   const bool metered = flow.metered == ifl::MeteredAnswer::Metered;
   if (metered) {
-    ImGui::Dummy({0, 8});
+    gui::dummy({0, 8});
     wrapped(i18n::tr("wizard-metered-warning", {{"size", size}}));
   }
   const bool busy = ifl::running(flow.stage);
   if (busy) {
-    ImGui::Dummy({0, 4});
+    gui::dummy({0, 4});
     gui::weak_label(ui, i18n::tr("wizard-install-underway-note"));
   }
-  ImGui::Dummy({0, 8});
+  gui::dummy({0, 8});
   const bool enabled = !busy && !flow.probe_pending && (!needs_licences || licence.accepted);
   const std::string caption =
       metered ? i18n::tr("wizard-download-sized", {{"size", size}}) : i18n::tr("wizard-download");
   clicks.download = gui::button(ui, caption, enabled);
-  if (flow.probe_pending && ImGui::IsItemHovered(ImGuiHoveredFlags_AllowWhenDisabled))
-    ImGui::SetTooltip("%s", i18n::tr("wizard-checking-metered").c_str());
-  ImGui::SameLine();
+  if (flow.probe_pending && gui::is_item_hovered(gui::HoveredFlags::AllowWhenDisabled))
+    gui::set_tooltip("%s", i18n::tr("wizard-checking-metered").c_str());
+  gui::same_line();
   clicks.choose = gui::button(ui, i18n::tr("wizard-choose"));
-  ImGui::SameLine();
+  gui::same_line();
   clicks.not_now = gui::button(ui, i18n::tr("wizard-not-now"));
-  ImGui::PopTextWrapPos();
+  gui::pop_text_wrap_pos();
   return clicks;
 }
 
@@ -199,9 +198,9 @@ app::WindowResult first_run_row(FrameScope& scope, const app::WindowSpec& window
                    open, Placement::Kind::Centred, [&](gui::Context& ui) {
                      // A long notice or licence list scrolls up and down; the buttons stay
                      // reachable.
-                     ImGui::BeginChild("first_run_body", {0, 0}, false);
+                     gui::begin_child("first_run_body", {0, 0}, false);
                      clicks = body(ui, app, plan, licence);
-                     ImGui::EndChild();
+                     gui::end_child();
                    });
   {
     app::InstallFlowState& s = app.states_mut().install_flow;

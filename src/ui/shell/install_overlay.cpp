@@ -2,8 +2,6 @@
 // set-up job runs, with its progress and Cancel; after a failure or Cancel why, with Resume or Try
 // again, Details and Dismiss; after a good end "ready" for four seconds. The same body is drawn in
 // the Engine tab beside the build being installed, and the box stays away while it is.
-#include <imgui.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -15,6 +13,7 @@
 #include "i18n/localizer.h"
 #include "ui/shell/install_progress.h"
 #include "ui/shell/passes.h"
+#include "ui/toolkit/imm.h"
 #include "ui/toolkit/widgets.h"
 
 namespace tavro::shell::passes {
@@ -38,12 +37,12 @@ bool install_was_shown_in_tab(gui::Context& ui) {
 Outcome install_progress_body(gui::Context& ui, const ifl::InstallFlow& flow, bool engine_ready,
                               bool embedded) {
   Outcome out = Outcome::None;
-  const float width = embedded ? std::max(120.0F, ImGui::GetContentRegionAvail().x) : CONTENT_WIDTH;
+  const float width = embedded ? std::max(120.0F, gui::content_region_avail().x) : CONTENT_WIDTH;
   const auto& plan = flow.plan;
   auto cancel = [&] {
     if (gui::button(ui, i18n::tr("wizard-cancel"))) out = Outcome::Cancel;
   };
-  auto wrapped = [](const std::string& text) { ImGui::TextWrapped("%s", text.c_str()); };
+  auto wrapped = [](const std::string& text) { gui::text_wrapped("%s", text.c_str()); };
   std::visit(
       overloaded{
           [](const ifl::stage::Idle&) {},
@@ -54,8 +53,8 @@ Outcome install_progress_body(gui::Context& ui, const ifl::InstallFlow& flow, bo
               gui::label(ui, ifl::heading(false, d.asset, plan));
               const float fraction =
                   d.total ? ifl::progress_fraction(d)
-                          : static_cast<float>(std::fmod(ImGui::GetTime() * 0.5, 1.0));
-              ImGui::ProgressBar(fraction, {width, 0}, ifl::progress_text(d).c_str());
+                          : static_cast<float>(std::fmod(gui::elapsed_seconds() * 0.5, 1.0));
+              gui::progress_bar(fraction, {width, 0}, ifl::progress_text(d).c_str());
             }
             cancel();
           },
@@ -76,19 +75,19 @@ Outcome install_progress_body(gui::Context& ui, const ifl::InstallFlow& flow, bo
               if (gui::button(ui, i18n::tr(f.resumable ? "wizard-resume" : "wizard-try-again"),
                               !flow.probe_pending))
                 out = Outcome::Retry;
-              ImGui::SameLine();
+              gui::same_line();
             }
             if (gui::button(ui, i18n::tr("wizard-details"))) out = Outcome::Details;
-            ImGui::SameLine();
+            gui::same_line();
             if (gui::button(ui, i18n::tr("wizard-dismiss"))) out = Outcome::Dismiss;
           },
           [&](const ifl::stage::Canceled&) {
             wrapped(i18n::tr("wizard-canceled"));
             if (gui::button(ui, i18n::tr("wizard-resume"), !flow.probe_pending))
               out = Outcome::Retry;
-            ImGui::SameLine();
+            gui::same_line();
             if (gui::button(ui, i18n::tr("wizard-details"))) out = Outcome::Details;
-            ImGui::SameLine();
+            gui::same_line();
             if (gui::button(ui, i18n::tr("wizard-dismiss"))) out = Outcome::Dismiss;
           },
       },
@@ -136,23 +135,23 @@ void install_overlay(FrameScope& scope) {
     scope.ui.request_repaint_after(
         std::chrono::milliseconds(static_cast<std::int64_t>(std::ceil(remaining * 1000))));
   }
-  const ImGuiViewport* vp = ImGui::GetMainViewport();
-  const float top = vp->Pos.y + ImGui::GetFrameHeight() + 3.0F;
-  ImGui::SetNextWindowPos({vp->Pos.x + 8, top + 8});
-  ImGui::SetNextWindowSize({CONTENT_WIDTH + 2 * ImGui::GetStyle().WindowPadding.x, 0});
+  const gui::Viewport vp = gui::main_viewport();
+  const float top = vp.pos.y + gui::frame_height() + 3.0F;
+  gui::set_next_window_pos({vp.pos.x + 8, top + 8});
+  gui::set_next_window_size({CONTENT_WIDTH + 2 * gui::style().window_padding().x, 0});
   const bool ready =
       std::holds_alternative<app::engine_status::Ready>(app.view().engine_status()) &&
       app.view().has_engine();
   Outcome out = Outcome::None;
   const std::string name = i18n::tr("wizard-overlay-name") + "###install_overlay";
-  if (ImGui::Begin(name.c_str(), nullptr,
-                   ImGuiWindowFlags_NoTitleBar | ImGuiWindowFlags_NoResize |
-                       ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoSavedSettings |
-                       ImGuiWindowFlags_NoCollapse | ImGuiWindowFlags_AlwaysAutoResize |
-                       ImGuiWindowFlags_NoFocusOnAppearing)) {
+  if (gui::begin_window(name.c_str(), nullptr,
+                        gui::WindowFlags::NoTitleBar | gui::WindowFlags::NoResize |
+                            gui::WindowFlags::NoMove | gui::WindowFlags::NoSavedSettings |
+                            gui::WindowFlags::NoCollapse | gui::WindowFlags::AlwaysAutoResize |
+                            gui::WindowFlags::NoFocusOnAppearing)) {
     out = install_progress_body(scope.ui, state.flow, ready, false);
   }
-  ImGui::End();
+  gui::end_window();
   carry_out_install_outcome(app, out);
 }
 

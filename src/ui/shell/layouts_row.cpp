@@ -1,9 +1,6 @@
 // The Layouts window (Layout › Layouts…): a name field with Save or Replace, Import and Export
 // current layout, then one row per saved layout with Use layout, Export… and Delete. The buttons
 // only record requests; the App carries them out once the window is drawn.
-#include <imgui.h>
-#include <imgui_stdlib.h>
-
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -14,6 +11,7 @@
 #include "i18n/localizer.h"
 #include "ui/frame/aux_window.h"
 #include "ui/shell/dialog_rows.h"
+#include "ui/toolkit/imm.h"
 #include "ui/toolkit/theme.h"
 #include "ui/toolkit/widgets.h"
 
@@ -25,53 +23,53 @@ namespace lw = app::layouts_window;
 void save_row(gui::Context& ui, app::LayoutsWindowState& state,
               const std::vector<docking::SavedLayout>& saved, lw::Requests& requests) {
   const std::string label = i18n::tr("files-layouts-name");
-  ImGui::AlignTextToFramePadding();
+  gui::align_text_to_frame_padding();
   gui::label(ui, label);
-  ImGui::SameLine();
+  gui::same_line();
   const auto button = lw::save_button(saved, state.name);
   const std::string button_text = i18n::tr(button.label_id);
   const float button_width =
-      ImGui::CalcTextSize(button_text.c_str()).x + ImGui::GetStyle().FramePadding.x * 2.0F;
-  ImGui::SetNextItemWidth(std::max(
-      80.0F, ImGui::GetContentRegionAvail().x - button_width - ImGui::GetStyle().ItemSpacing.x));
-  ImGui::InputText("##layout_name", &state.name);
+      gui::calc_text_size(button_text.c_str()).x + gui::style().frame_padding().x * 2.0F;
+  gui::set_next_item_width(std::max(
+      80.0F, gui::content_region_avail().x - button_width - gui::style().item_spacing().x));
+  gui::input_text("##layout_name", &state.name);
   gui::record_last_item(ui, gui::Role::TextField, label, true, true, state.name);
-  ImGui::SameLine();
+  gui::same_line();
   if (gui::button(ui, button_text, button.enabled) && button.enabled) requests.save = true;
 }
 
 void actions(gui::Context& ui, lw::Requests& requests) {
   if (gui::button(ui, i18n::tr("files-layouts-import"))) requests.import = true;
-  ImGui::SameLine();
+  gui::same_line();
   if (gui::button(ui, i18n::tr("files-layouts-export-current"))) requests.export_current = true;
 }
 
 void row(gui::Context& ui, std::size_t index, const docking::SavedLayout& layout,
          lw::Requests& requests) {
-  ImGui::PushID(static_cast<int>(index));
-  ImGui::AlignTextToFramePadding();
+  gui::push_id(static_cast<int>(index));
+  gui::align_text_to_frame_padding();
   gui::label(ui, layout.name);
-  ImGui::SameLine();
+  gui::same_line();
   if (gui::button(ui, i18n::tr("files-layouts-use"))) requests.use_row = index;
-  ImGui::SameLine();
+  gui::same_line();
   if (gui::button(ui, i18n::tr("files-layouts-export"))) requests.export_row = index;
   const std::string del = i18n::tr("files-layouts-delete");
-  const float width = ImGui::CalcTextSize(del.c_str()).x + ImGui::GetStyle().FramePadding.x * 2.0F;
-  ImGui::SameLine(std::max(ImGui::GetCursorPosX(), ImGui::GetWindowContentRegionMax().x - width));
+  const float width = gui::calc_text_size(del.c_str()).x + gui::style().frame_padding().x * 2.0F;
+  gui::same_line(std::max(gui::cursor_pos_x(), gui::window_content_region_max().x - width));
   if (gui::button(ui, del)) requests.delete_row = index;
-  ImGui::PopID();
+  gui::pop_id();
 }
 
 lw::Requests body(gui::Context& ui, app::LayoutsWindowState& state,
                   const std::vector<docking::SavedLayout>& saved) {
   lw::Requests requests;
-  ImGui::PushTextWrapPos(0.0F);
+  gui::push_text_wrap_pos(0.0F);
   gui::label(ui, i18n::tr("files-layouts-intro"));
-  ImGui::PopTextWrapPos();
-  ImGui::Dummy({0, 4});
+  gui::pop_text_wrap_pos();
+  gui::dummy({0, 4});
   save_row(ui, state, saved, requests);
   actions(ui, requests);
-  ImGui::Separator();
+  gui::separator();
   if (saved.empty()) {
     gui::weak_label(ui, i18n::tr("files-layouts-none"));
   } else {
@@ -80,11 +78,11 @@ lw::Requests body(gui::Context& ui, app::LayoutsWindowState& state,
   if (state.error) {
     const std::string text = state.error->render();
     const auto c = gui::to_imgui_vec(gui::theme_colors(ui).error);
-    ImGui::PushStyleColor(ImGuiCol_Text, ImVec4{c[0], c[1], c[2], c[3]});
-    ImGui::PushTextWrapPos(0.0F);
+    gui::push_style_color(gui::StyleColor::Text, gui::Vec4{c[0], c[1], c[2], c[3]});
+    gui::push_text_wrap_pos(0.0F);
     gui::label(ui, text);
-    ImGui::PopTextWrapPos();
-    ImGui::PopStyleColor();
+    gui::pop_text_wrap_pos();
+    gui::pop_style_color();
   }
   return requests;
 }
@@ -101,7 +99,7 @@ app::WindowResult layouts_row(FrameScope& scope, const app::WindowSpec& window) 
   aux_window::show(scope.ui, window.gui_id, i18n::tr(window.title), {window.width, window.height},
                    open, Placement::Kind::CentredOnScreen, [&](gui::Context& ui) {
                      requests = body(ui, state, saved);
-                     if (ImGui::IsAnyItemActive()) result.wants_keyboard = true;
+                     if (gui::is_any_item_active()) result.wants_keyboard = true;
                    });
   app.states_mut().layouts_window.name = std::move(state.name);
   if (requests.any()) (void)app.carry_out_layouts(requests);

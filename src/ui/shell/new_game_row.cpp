@@ -1,8 +1,5 @@
 // The New Game window: the players, the game's name, event and date, the rules, the size, the
 // handicap and its placement, the komi and the time; Create hands the game to the App.
-#include <imgui.h>
-#include <imgui_stdlib.h>
-
 #include <optional>
 #include <string>
 
@@ -17,6 +14,7 @@
 #include "ui/fields/number_box.h"
 #include "ui/frame/aux_window.h"
 #include "ui/shell/dialog_rows.h"
+#include "ui/toolkit/imm.h"
 #include "ui/toolkit/widgets.h"
 #include "ui/widgets/dialog_buttons.h"
 #include "ui/windows/browser/date_picker.h"
@@ -28,20 +26,20 @@ namespace ng = dialogs::new_game;
 constexpr float RANK_WIDTH = 70.0F;
 
 void row_label(gui::Context& ui, std::string_view id) {
-  ImGui::TableNextRow();
-  ImGui::TableNextColumn();
-  ImGui::AlignTextToFramePadding();
+  gui::table_next_row();
+  gui::table_next_column();
+  gui::align_text_to_frame_padding();
   if (!id.empty()) gui::label(ui, i18n::tr(id));
-  ImGui::TableNextColumn();
+  gui::table_next_column();
 }
 
 // A one-line box filling `width` (the column when 0); true when Enter was pressed in it.
 bool text_box(gui::Context& ui, const char* id, std::string_view label, std::string& text,
               float width = 0, const char* hint = nullptr) {
-  ImGui::SetNextItemWidth(width > 0 ? width : -1.0F);
+  gui::set_next_item_width(width > 0 ? width : -1.0F);
   const std::string hint_text = hint != nullptr ? i18n::tr(hint) : std::string();
-  const bool entered =
-      ImGui::InputTextWithHint(id, hint_text.c_str(), &text, ImGuiInputTextFlags_EnterReturnsTrue);
+  const bool entered = gui::input_text_with_hint(id, hint_text.c_str(), &text,
+                                                 gui::InputTextFlags::EnterReturnsTrue);
   gui::record_last_item(ui, gui::Role::TextField, label, true, true, text);
   return entered;
 }
@@ -55,13 +53,13 @@ std::string handicap_text(std::uint32_t stones) {
 // in a text box.
 bool player_rows(gui::Context& ui, ng::NewGameForm& f) {
   bool submitted = false;
-  const float spacing = ImGui::GetStyle().ItemSpacing.x;
+  const float spacing = gui::style().item_spacing().x;
   auto player = [&](const char* label, const char* name_id, const char* rank_id, std::string& name,
                     std::string& rank, const char* rank_label) {
     row_label(ui, label);
-    const float width = ImGui::GetContentRegionAvail().x - RANK_WIDTH - spacing;
+    const float width = gui::content_region_avail().x - RANK_WIDTH - spacing;
     submitted |= text_box(ui, name_id, i18n::tr(label), name, std::max(width, 40.0F));
-    ImGui::SameLine();
+    gui::same_line();
     submitted |=
         text_box(ui, rank_id, i18n::tr(rank_label), rank, RANK_WIDTH, "files-new-rank-hint");
   };
@@ -75,7 +73,7 @@ bool player_rows(gui::Context& ui, ng::NewGameForm& f) {
   submitted |= text_box(ui, "##event", i18n::tr("files-new-event"), f.event);
   row_label(ui, "files-new-date");
   const std::string date_before = f.date;
-  browser::date_picker::show(ui, ImGui::GetContentRegionAvail().x, f.date, "files-new-date");
+  browser::date_picker::show(ui, gui::content_region_avail().x, f.date, "files-new-date");
   if (f.date != date_before) f.date_touched = true;
   return submitted;
 }
@@ -86,16 +84,16 @@ bool rules_rows(gui::Context& ui, ng::NewGameForm& f) {
   bool submitted = false;
   const game::RuleSet rules_before = ng::effective_rules(f);
   row_label(ui, "files-new-rules");
-  ImGui::SetNextItemWidth(-1.0F);
+  gui::set_next_item_width(-1.0F);
   const std::string shown =
       f.rules ? files::rules_label(game::RuleSet{*f.rules}) : i18n::tr("files-new-other");
-  if (ImGui::BeginCombo("##new_game_rules", shown.c_str())) {
+  if (gui::begin_combo("##new_game_rules", shown.c_str())) {
     for (auto kind : ng::RULE_SETS) {
-      if (ImGui::Selectable(files::rules_label(game::RuleSet{kind}).c_str(), f.rules == kind))
+      if (gui::selectable(files::rules_label(game::RuleSet{kind}).c_str(), f.rules == kind))
         f.rules = kind;
     }
-    if (ImGui::Selectable(i18n::tr("files-new-other").c_str(), !f.rules)) f.rules.reset();
-    ImGui::EndCombo();
+    if (gui::selectable(i18n::tr("files-new-other").c_str(), !f.rules)) f.rules.reset();
+    gui::end_combo();
   }
   gui::record_last_item(ui, gui::Role::ComboBox, i18n::tr("files-new-rules"), true, true, shown);
   if (!f.rules) {
@@ -120,15 +118,15 @@ void size_row(gui::Context& ui, ng::NewGameForm& f) {
                                              {"height", static_cast<std::int64_t>(side)}});
   };
   const std::string size_shown = f.size_is_other ? i18n::tr("files-new-other") : size_text(f.size);
-  ImGui::SetNextItemWidth(f.size_is_other ? 120.0F : -1.0F);
-  if (ImGui::BeginCombo("##new_game_size", size_shown.c_str())) {
+  gui::set_next_item_width(f.size_is_other ? 120.0F : -1.0F);
+  if (gui::begin_combo("##new_game_size", size_shown.c_str())) {
     for (auto side : ng::SIZES) {
-      if (ImGui::Selectable(size_text(side).c_str(), !f.size_is_other && f.size == side))
+      if (gui::selectable(size_text(side).c_str(), !f.size_is_other && f.size == side))
         ng::pick_size(f, side);
     }
-    if (ImGui::Selectable(i18n::tr("files-new-other").c_str(), f.size_is_other))
+    if (gui::selectable(i18n::tr("files-new-other").c_str(), f.size_is_other))
       ng::pick_size(f, std::nullopt);
-    ImGui::EndCombo();
+    gui::end_combo();
   }
   gui::record_last_item(ui, gui::Role::ComboBox, i18n::tr("files-new-size"), true, true,
                         size_shown);
@@ -136,12 +134,12 @@ void size_row(gui::Context& ui, ng::NewGameForm& f) {
     const number_box::Spec side{ng::MIN_SIDE, ng::MAX_SIDE, 0, {}, 50.0F};
     double w = f.other_width;
     double h = f.other_height;
-    ImGui::SameLine();
+    gui::same_line();
     if (number_box::show(ui, "##size_width", i18n::tr("files-new-size-width"), w, side))
       f.other_width = static_cast<std::uint8_t>(w);
-    ImGui::SameLine();
-    ImGui::TextUnformatted("×");
-    ImGui::SameLine();
+    gui::same_line();
+    gui::text_unformatted("×");
+    gui::same_line();
     if (number_box::show(ui, "##size_height", i18n::tr("files-new-size-height"), h, side))
       f.other_height = static_cast<std::uint8_t>(h);
   }
@@ -153,22 +151,22 @@ void handicap_row(gui::Context& ui, ng::NewGameForm& f) {
   row_label(ui, "files-new-handicap");
   const std::string handicap_shown =
       f.handicap_is_other ? i18n::tr("files-new-other") : handicap_text(f.handicap);
-  ImGui::SetNextItemWidth(f.handicap_is_other ? 140.0F : -1.0F);
-  if (ImGui::BeginCombo("##new_game_handicap", handicap_shown.c_str())) {
+  gui::set_next_item_width(f.handicap_is_other ? 140.0F : -1.0F);
+  if (gui::begin_combo("##new_game_handicap", handicap_shown.c_str())) {
     for (std::uint32_t n = 0; n <= ng::handicap_list_max(f); ++n) {
-      if (ImGui::Selectable(handicap_text(n).c_str(), !f.handicap_is_other && f.handicap == n)) {
+      if (gui::selectable(handicap_text(n).c_str(), !f.handicap_is_other && f.handicap == n)) {
         f.handicap = n;
         f.handicap_is_other = false;
       }
     }
-    if (ImGui::Selectable(i18n::tr("files-new-other").c_str(), f.handicap_is_other))
+    if (gui::selectable(i18n::tr("files-new-other").c_str(), f.handicap_is_other))
       f.handicap_is_other = true;
-    ImGui::EndCombo();
+    gui::end_combo();
   }
   gui::record_last_item(ui, gui::Role::ComboBox, i18n::tr("files-new-handicap"), true, true,
                         handicap_shown);
   if (f.handicap_is_other) {
-    ImGui::SameLine();
+    gui::same_line();
     double stones = f.handicap;
     const number_box::Spec spec{0, static_cast<double>(ng::points(f) - 1), 0, {}, 70.0F};
     if (number_box::show(ui, "##handicap", i18n::tr("files-new-handicap"), stones, spec))
@@ -185,25 +183,25 @@ void placement_row(gui::Context& ui, ng::NewGameForm& f) {
   const std::string placement_text =
       i18n::tr(shown_placement == ng::Placement::Fixed ? "files-new-placement-fixed"
                                                        : "files-new-placement-free");
-  ImGui::SetNextItemWidth(-1.0F);
-  if (ImGui::BeginCombo("##new_game_placement", placement_text.c_str())) {
+  gui::set_next_item_width(-1.0F);
+  if (gui::begin_combo("##new_game_placement", placement_text.c_str())) {
     std::optional<ng::Placement> picked;
-    if (ImGui::Selectable(i18n::tr("files-new-placement-fixed").c_str(),
-                          shown_placement == ng::Placement::Fixed,
-                          fixed_ok ? 0 : ImGuiSelectableFlags_Disabled)) {
+    if (gui::selectable(i18n::tr("files-new-placement-fixed").c_str(),
+                        shown_placement == ng::Placement::Fixed,
+                        fixed_ok ? gui::SelectableFlags::None : gui::SelectableFlags::Disabled)) {
       picked = ng::Placement::Fixed;
     }
-    if (!fixed_ok && ImGui::IsItemHovered(ImGuiHoveredFlags_AllowWhenDisabled))
-      ImGui::SetTooltip("%s", i18n::tr("files-new-handicap-unavailable").c_str());
-    if (ImGui::Selectable(i18n::tr("files-new-placement-free").c_str(),
-                          shown_placement == ng::Placement::Free)) {
+    if (!fixed_ok && gui::is_item_hovered(gui::HoveredFlags::AllowWhenDisabled))
+      gui::set_tooltip("%s", i18n::tr("files-new-handicap-unavailable").c_str());
+    if (gui::selectable(i18n::tr("files-new-placement-free").c_str(),
+                        shown_placement == ng::Placement::Free)) {
       picked = ng::Placement::Free;
     }
     if (picked && *picked != shown_placement) {
       f.placement = *picked;
       f.placement_chosen = true;
     }
-    ImGui::EndCombo();
+    gui::end_combo();
   }
   gui::record_last_item(ui, gui::Role::ComboBox, i18n::tr("files-new-placement"), true, true,
                         placement_text);
@@ -230,7 +228,7 @@ bool time_rows(gui::Context& ui, ng::NewGameForm& f) {
   row_label(ui, "files-new-main-time");
   const number_box::Spec time_spec{0, ng::MAX_MAIN_TIME, 2, {}, 90.0F};
   number_box::show(ui, "##main_time", i18n::tr("files-new-main-time"), f.main_time, time_spec);
-  ImGui::SameLine();
+  gui::same_line();
   gui::label(ui, i18n::tr("files-new-main-time-unit"));
   row_label(ui, "files-new-overtime");
   submitted |= text_box(ui, "##overtime", i18n::tr("files-new-overtime"), f.overtime, 0,
@@ -241,13 +239,13 @@ bool time_rows(gui::Context& ui, ng::NewGameForm& f) {
 // The grid of fields; true when Enter was pressed in a text box.
 bool fields(gui::Context& ui, ng::NewGameForm& f) {
   bool submitted = false;
-  ImGui::PushStyleVar(ImGuiStyleVar_CellPadding, {6.0F, 3.0F});
-  if (!ImGui::BeginTable("new_game_fields", 2, ImGuiTableFlags_SizingStretchProp)) {
-    ImGui::PopStyleVar();
+  gui::push_style_var(gui::StyleVar::CellPadding, {6.0F, 3.0F});
+  if (!gui::begin_table("new_game_fields", 2, gui::TableFlags::SizingStretchProp)) {
+    gui::pop_style_var();
     return false;
   }
-  ImGui::TableSetupColumn("label", ImGuiTableColumnFlags_WidthFixed);
-  ImGui::TableSetupColumn("field", ImGuiTableColumnFlags_WidthStretch);
+  gui::table_setup_column("label", gui::TableColumnFlags::WidthFixed);
+  gui::table_setup_column("field", gui::TableColumnFlags::WidthStretch);
   submitted |= player_rows(ui, f);
   submitted |= rules_rows(ui, f);
   size_row(ui, f);
@@ -255,8 +253,8 @@ bool fields(gui::Context& ui, ng::NewGameForm& f) {
   placement_row(ui, f);
   komi_row(ui, f);
   submitted |= time_rows(ui, f);
-  ImGui::EndTable();
-  ImGui::PopStyleVar();
+  gui::end_table();
+  gui::pop_style_var();
   ng::follow_defaults(f);
   return submitted;
 }
@@ -278,9 +276,9 @@ app::WindowResult new_game_row(FrameScope& scope, const app::WindowSpec& window)
   aux_window::show(scope.ui, window.gui_id, i18n::tr(window.title), {window.width, window.height},
                    open, Placement::Kind::Centred, [&](gui::Context& ui) {
                      const bool submitted = fields(ui, form);
-                     if (ImGui::IsAnyItemActive()) result.wants_keyboard = true;
-                     ImGui::Dummy({0, 6});
-                     ImGui::Separator();
+                     if (gui::is_any_item_active()) result.wants_keyboard = true;
+                     gui::dummy({0, 6});
+                     gui::separator();
                      const bool valid = ng::is_valid(form);
                      const auto row = panels::dialog_buttons::show(
                          ui, {i18n::tr("files-new-create"), valid, false}, {},

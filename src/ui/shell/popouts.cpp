@@ -5,8 +5,6 @@
 // its stored place when that lies on a monitor; afterwards its place and size are read back into
 // its record. A close by the window manager (or the embedded window's close button) is one undo
 // step.
-#include <imgui.h>
-
 #include <cmath>
 #include <span>
 #include <string>
@@ -21,6 +19,7 @@
 #include "ui/dock/draw/dock_draw.h"
 #include "ui/shell/passes.h"
 #include "ui/shell/popout_input.h"
+#include "ui/toolkit/imm.h"
 #include "ui/toolkit/pointer.h"
 
 namespace tavro::shell::passes {
@@ -83,21 +82,21 @@ bool native_body(gui::Context& w, app::App& app, dock_view::DockStates& dock, st
     w.memory().put<std::string>(title_id, title);
     w.push_command(gui::command::SetTitle{title});
   }
-  const ImGuiViewport* vp = ImGui::GetMainViewport();
-  ImGui::SetNextWindowPos(vp->Pos);
-  ImGui::SetNextWindowSize(vp->Size);
-  ImGui::PushStyleVar(ImGuiStyleVar_WindowRounding, 0.0F);
-  ImGui::PushStyleVar(ImGuiStyleVar_WindowBorderSize, 0.0F);
-  ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, {0, 0});
+  const gui::Viewport vp = gui::main_viewport();
+  gui::set_next_window_pos(vp.pos);
+  gui::set_next_window_size(vp.size);
+  gui::push_style_var(gui::StyleVar::WindowRounding, 0.0F);
+  gui::push_style_var(gui::StyleVar::WindowBorderSize, 0.0F);
+  gui::push_style_var(gui::StyleVar::WindowPadding, {0, 0});
   // In front of the host's own background window (a window kept at the back is put behind the
   // ones made before it, which would cover this one and take its clicks).
-  ImGui::Begin(
-      "##popout_background", nullptr,
-      ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoSavedSettings);
-  ImGui::PopStyleVar(3);
+  gui::begin_window("##popout_background", nullptr,
+                    gui::WindowFlags::NoDecoration | gui::WindowFlags::NoMove |
+                        gui::WindowFlags::NoSavedSettings);
+  gui::pop_style_var(3);
   w.access().add(gui::make_node(w.background_layer(), gui::Role::Window, title));
   dock_view::draw_dock(w, app, dock, docking::WindowRef::popout(id));
-  ImGui::End();
+  gui::end_window();
   // A shape name clicked in this window's tables opens its help here.
   shape_help_popup(w, app);
   gui::context_menu_backdrop(w);
@@ -118,41 +117,42 @@ bool embedded(gui::Context& ui, app::App& app, dock_view::DockStates& dock, std:
   const float width = size.x;
   const float height = size.y;
   const float zoom = std::max(ui.zoom(), 0.01F);
-  const ImGuiCond cond = first ? ImGuiCond_Always : ImGuiCond_Once;
-  ImGui::SetNextWindowSize({width * zoom, height * zoom}, cond);
+  const gui::Cond cond = first ? gui::Cond::Always : gui::Cond::Once;
+  gui::set_next_window_size({width * zoom, height * zoom}, cond);
   if (first) {
-    const ImGuiViewport* vp = ImGui::GetMainViewport();
-    ImVec2 at{vp->Pos.x + 40 * zoom, vp->Pos.y + 60 * zoom};
+    const gui::Viewport vp = gui::main_viewport();
+    gui::Vec2 at{vp.pos.x + 40 * zoom, vp.pos.y + 60 * zoom};
     if (p->x && p->y && std::isfinite(*p->x) && std::isfinite(*p->y)) {
       // Kept on the main window: a stored place outside it is not shown.
-      const float x = std::clamp(*p->x * zoom, vp->Pos.x, vp->Pos.x + vp->Size.x - 60 * zoom);
-      const float y = std::clamp(*p->y * zoom, vp->Pos.y, vp->Pos.y + vp->Size.y - 40 * zoom);
+      const float x = std::clamp(*p->x * zoom, vp.pos.x, vp.pos.x + vp.size.x - 60 * zoom);
+      const float y = std::clamp(*p->y * zoom, vp.pos.y, vp.pos.y + vp.size.y - 40 * zoom);
       at = {x, y};
     }
-    ImGui::SetNextWindowPos(at, ImGuiCond_Always);
+    gui::set_next_window_pos(at, gui::Cond::Always);
   }
   bool open = true;
   const std::string name = title + "###popout" + std::to_string(id);
-  ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, {0, 0});
-  if (ImGui::Begin(name.c_str(), &open,
-                   ImGuiWindowFlags_NoCollapse | ImGuiWindowFlags_NoScrollbar |
-                       ImGuiWindowFlags_NoScrollWithMouse | ImGuiWindowFlags_NoSavedSettings)) {
+  gui::push_style_var(gui::StyleVar::WindowPadding, {0, 0});
+  if (gui::begin_window(name.c_str(), &open,
+                        gui::WindowFlags::NoCollapse | gui::WindowFlags::NoScrollbar |
+                            gui::WindowFlags::NoScrollWithMouse |
+                            gui::WindowFlags::NoSavedSettings)) {
     const gui::Id window = gui::id(gui::id("popout"), id);
     ui.access().add(gui::make_node(window, gui::Role::Window, title));
     ui.access().push_parent(window);
     dock_view::draw_dock(ui, app, dock, docking::WindowRef::popout(id));
     ui.access().pop_parent();
     if (auto* still = app.windows().popout(id)) {
-      const ImVec2 pos = ImGui::GetWindowPos();
-      const ImVec2 size = ImGui::GetWindowSize();
+      const gui::Vec2 pos = gui::window_pos();
+      const gui::Vec2 size = gui::window_size();
       still->x = pos.x / zoom;
       still->y = pos.y / zoom;
       still->width = size.x / zoom;
       still->height = size.y / zoom;
     }
   }
-  ImGui::End();
-  ImGui::PopStyleVar();
+  gui::end_window();
+  gui::pop_style_var();
   return open;
 }
 

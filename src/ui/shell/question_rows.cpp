@@ -1,9 +1,6 @@
 // The rows of Replace this game?, Discard all analysis? and Replace your layout?: each question is
 // drawn while its record is pending, and its answer (a button, else Escape or Enter) goes to the
 // App at once.
-#include <imgui.h>
-#include <imgui_stdlib.h>
-
 #include <chrono>
 #include <optional>
 #include <string>
@@ -15,6 +12,7 @@
 #include "i18n/localizer.h"
 #include "ui/shell/dialog_rows.h"
 #include "ui/shell/question_window.h"
+#include "ui/toolkit/imm.h"
 #include "ui/toolkit/widgets.h"
 #include "ui/widgets/dialog_buttons.h"
 
@@ -60,7 +58,7 @@ app::WindowResult replace_row(FrameScope& scope, const app::WindowSpec& window) 
   const auto modal = question_window::show(scope.ui, window.gui_id, [&](gui::Context& q) {
     question_window::heading(q, title);
     for (const auto& line : lines) question_window::lines(q, line);
-    ImGui::Dummy({0, 6});
+    gui::dummy({0, 6});
     db::DialogButtonsResponse row;
     if (edits) {
       row = db::show(q, {i18n::tr("files-replace-save"), true, false},
@@ -94,7 +92,7 @@ app::WindowResult discard_row(FrameScope& scope, const app::WindowSpec& window) 
   const auto modal = question_window::show(scope.ui, window.gui_id, [&](gui::Context& q) {
     question_window::heading(q, title);
     question_window::lines(q, i18n::tr("files-discard-text"));
-    ImGui::Dummy({0, 6});
+    gui::dummy({0, 6});
     const auto row = db::show(q, {i18n::tr("files-discard-discard"), true, true}, {},
                               {i18n::tr("files-discard-cancel"), true, false});
     if (row.primary.clicked) {
@@ -127,19 +125,19 @@ app::WindowResult standard_layout_row(FrameScope& scope, const app::WindowSpec& 
   const auto modal = question_window::show(scope.ui, window.gui_id, [&](gui::Context& q) {
     question_window::heading(q, title);
     question_window::lines(q, text);
-    ImGui::Dummy({0, 6});
+    gui::dummy({0, 6});
     const bool named = !dialogs::layout_name(name).empty();
     const std::string label = i18n::tr("files-standard-layout-name");
-    ImGui::AlignTextToFramePadding();
+    gui::align_text_to_frame_padding();
     gui::label(q, label);
-    ImGui::SameLine();
-    ImGui::SetNextItemWidth(-1.0F);
+    gui::same_line();
+    gui::set_next_item_width(-1.0F);
     const bool entered =
-        ImGui::InputText("##layout_name", &name, ImGuiInputTextFlags_EnterReturnsTrue);
+        gui::input_text("##layout_name", &name, gui::InputTextFlags::EnterReturnsTrue);
     gui::record_last_item(q, gui::Role::TextField, label, true, true, name);
     if (entered && !dialogs::layout_name(name).empty())
       answer = dialogs::StandardLayoutAnswer::SaveAndSwitch;
-    ImGui::Dummy({0, 6});
+    gui::dummy({0, 6});
     const auto row = db::show(q, {i18n::tr("files-standard-layout-save"), named, false},
                               {{i18n::tr("files-standard-layout-switch"), true, true}},
                               {i18n::tr("files-standard-layout-cancel"), true, false});

@@ -1,7 +1,5 @@
 // The Re-analyze Game window: visits per move, only losses, an optional move range, and Start,
 // which queues the requests (at the lowest priority) and closes the window.
-#include <imgui.h>
-
 #include <optional>
 #include <string>
 
@@ -12,6 +10,7 @@
 #include "ui/fields/number_box.h"
 #include "ui/frame/aux_window.h"
 #include "ui/shell/dialog_rows.h"
+#include "ui/toolkit/imm.h"
 #include "ui/toolkit/widgets.h"
 
 namespace tavro::shell::passes {
@@ -20,24 +19,24 @@ namespace {
 namespace ra = dialogs::reanalyze;
 
 void tooltip(std::string_view id) {
-  if (ImGui::IsItemHovered()) ImGui::SetTooltip("%s", i18n::tr(id).c_str());
+  if (gui::is_item_hovered()) gui::set_tooltip("%s", i18n::tr(id).c_str());
 }
 
 void row_label(gui::Context& ui, std::string_view id) {
-  ImGui::TableNextRow();
-  ImGui::TableNextColumn();
-  ImGui::AlignTextToFramePadding();
+  gui::table_next_row();
+  gui::table_next_column();
+  gui::align_text_to_frame_padding();
   gui::label(ui, i18n::tr(id));
-  ImGui::TableNextColumn();
+  gui::table_next_column();
 }
 
 // The body: the grid, the note and Start; the request of the frame Start was pressed in.
 std::optional<ra::ReanalyzeRequest> fields(gui::Context& ui, ra::ReanalyzeState& s,
                                            std::uint32_t last_move) {
-  ImGui::PushStyleVar(ImGuiStyleVar_CellPadding, {6.0F, 3.0F});
-  if (ImGui::BeginTable("reanalyze_fields", 2, ImGuiTableFlags_SizingStretchProp)) {
-    ImGui::TableSetupColumn("label", ImGuiTableColumnFlags_WidthFixed);
-    ImGui::TableSetupColumn("field", ImGuiTableColumnFlags_WidthStretch);
+  gui::push_style_var(gui::StyleVar::CellPadding, {6.0F, 3.0F});
+  if (gui::begin_table("reanalyze_fields", 2, gui::TableFlags::SizingStretchProp)) {
+    gui::table_setup_column("label", gui::TableColumnFlags::WidthFixed);
+    gui::table_setup_column("field", gui::TableColumnFlags::WidthStretch);
     row_label(ui, "files-reanalyze-visits");
     double visits = s.visits;
     const number_box::Spec visit_spec{1, ra::MAX_VISITS, 0, {}, 110.0F};
@@ -45,19 +44,19 @@ std::optional<ra::ReanalyzeRequest> fields(gui::Context& ui, ra::ReanalyzeState&
       s.visits = ra::clamp_visits(static_cast<std::int64_t>(visits));
     tooltip("files-reanalyze-visits.tooltip");
     row_label(ui, "files-reanalyze-mistakes");
-    ImGui::Checkbox("##only_losses", &s.only_losses);
+    gui::plain_checkbox("##only_losses", &s.only_losses);
     gui::record_last_item(ui, gui::Role::CheckBox, i18n::tr("files-reanalyze-mistakes"), true,
                           true);
     tooltip("files-reanalyze-mistakes.tooltip");
     row_label(ui, "files-reanalyze-range");
-    if (ImGui::Checkbox("##range_on", &s.range_on)) ra::range_switched(s, last_move);
+    if (gui::plain_checkbox("##range_on", &s.range_on)) ra::range_switched(s, last_move);
     gui::record_last_item(ui, gui::Role::CheckBox, i18n::tr("files-reanalyze-range"), true, true);
-    ImGui::SameLine();
+    gui::same_line();
     if (!s.range_on) {
       // Wrapped at the window's edge: the window is narrow.
-      ImGui::PushTextWrapPos(0.0F);
-      ImGui::TextWrapped("%s", i18n::tr("files-reanalyze-range-whole").c_str());
-      ImGui::PopTextWrapPos();
+      gui::push_text_wrap_pos(0.0F);
+      gui::text_wrapped("%s", i18n::tr("files-reanalyze-range-whole").c_str());
+      gui::pop_text_wrap_pos();
     } else {
       ra::hold_range(s, last_move);
       const number_box::Spec range{0, static_cast<double>(last_move), 0, {}, 70.0F};
@@ -65,9 +64,9 @@ std::optional<ra::ReanalyzeRequest> fields(gui::Context& ui, ra::ReanalyzeState&
       double last = s.last;
       if (number_box::show(ui, "##first", i18n::tr("files-reanalyze-range"), first, range))
         s.first = static_cast<std::uint32_t>(first);
-      ImGui::SameLine();
+      gui::same_line();
       gui::label(ui, i18n::tr("files-reanalyze-range-to"));
-      ImGui::SameLine();
+      gui::same_line();
       if (number_box::show(
               ui, "##last",
               i18n::tr("files-reanalyze-range") + " " + i18n::tr("files-reanalyze-range-to"), last,
@@ -75,13 +74,13 @@ std::optional<ra::ReanalyzeRequest> fields(gui::Context& ui, ra::ReanalyzeState&
         s.last = static_cast<std::uint32_t>(last);
       ra::last_follows_first(s);
     }
-    ImGui::EndTable();
+    gui::end_table();
   }
-  ImGui::PopStyleVar();
-  ImGui::Dummy({0, 6});
-  ImGui::PushTextWrapPos(0.0F);
-  ImGui::TextWrapped("%s", i18n::tr("files-reanalyze-note").c_str());
-  ImGui::PopTextWrapPos();
+  gui::pop_style_var();
+  gui::dummy({0, 6});
+  gui::push_text_wrap_pos(0.0F);
+  gui::text_wrapped("%s", i18n::tr("files-reanalyze-note").c_str());
+  gui::pop_text_wrap_pos();
   if (gui::button(ui, i18n::tr("files-reanalyze-start"))) return ra::request_of(s);
   return std::nullopt;
 }
@@ -102,7 +101,7 @@ app::WindowResult reanalyze_row(FrameScope& scope, const app::WindowSpec& window
   aux_window::show(scope.ui, window.gui_id, i18n::tr(window.title), {window.width, window.height},
                    open, Placement::Kind::CentredOnScreen, [&](gui::Context& ui) {
                      request = fields(ui, state, last_move);
-                     if (ImGui::IsAnyItemActive()) result.wants_keyboard = true;
+                     if (gui::is_any_item_active()) result.wants_keyboard = true;
                    });
   app.states_mut().dialogs.reanalyze = state;
   if (request) {

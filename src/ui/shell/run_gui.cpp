@@ -1,7 +1,5 @@
 #include "ui/shell/run_gui.h"
 
-#include <imgui.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>

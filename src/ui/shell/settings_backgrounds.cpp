@@ -1,10 +1,8 @@
 // The Settings window's colour swatch, hex colour field, background lists and image dialog.
 #include "ui/shell/settings_backgrounds.h"
 
-#include <imgui.h>
-#include <imgui_stdlib.h>
-
 #include <array>
+#include <cfloat>
 #include <optional>
 #include <vector>
 
@@ -13,6 +11,7 @@
 #include "i18n/localizer.h"
 #include "ui/dock/image_dialog.h"
 #include "ui/toolkit/ids.h"
+#include "ui/toolkit/imm.h"
 #include "ui/toolkit/widgets.h"
 #include "ui/widgets/color_picker.h"
 
@@ -54,22 +53,22 @@ void offer(gui::Context& ui, tp::Surface surface, const settings::Background& b)
 
 bool color_swatch_button(gui::Context& ui, std::string_view id, std::string_view name,
                          panels::color::Rgb& rgb, bool open_picker) {
-  const float side = ImGui::GetFrameHeight();
-  ImGui::PushID(id.data(), id.data() + id.size());
-  const bool clicked = ImGui::InvisibleButton("##swatch", {side, side});
+  const float side = gui::frame_height();
+  gui::push_id(id.data(), id.data() + id.size());
+  const bool clicked = gui::invisible_button("##swatch", {side, side});
   const gui::Id swatch = gui::last_item_id();
-  const ImVec2 a = ImGui::GetItemRectMin();
-  const ImVec2 b = ImGui::GetItemRectMax();
-  ImDrawList* dl = ImGui::GetWindowDrawList();
-  dl->AddRectFilled(a, b, IM_COL32(rgb.r, rgb.g, rgb.b, 255), 2.0F);
-  const ImGuiCol stroke = ImGui::IsItemActive()    ? ImGuiCol_ButtonActive
-                          : ImGui::IsItemHovered() ? ImGuiCol_ButtonHovered
-                                                   : ImGuiCol_Border;
-  dl->AddRect(a, b, ImGui::GetColorU32(stroke), 2.0F);
+  const gui::Vec2 a = gui::item_rect_min();
+  const gui::Vec2 b = gui::item_rect_max();
+  gui::DrawList dl = gui::window_draw_list();
+  dl.add_rect_filled(a, b, gui::packed_color(rgb.r, rgb.g, rgb.b, 255), 2.0F);
+  const gui::StyleColor stroke = gui::is_item_active()    ? gui::StyleColor::ButtonActive
+                                 : gui::is_item_hovered() ? gui::StyleColor::ButtonHovered
+                                                          : gui::StyleColor::Border;
+  dl.add_rect(a, b, gui::color_u32(stroke), 2.0F);
   gui::record_last_item(ui, gui::Role::Button, name, true, true, panels::color::canonical_hex(rgb));
   const bool changed = panels::color_picker_name(ui, gui::id(swatch, "picker"),
                                                  clicked || open_picker, rgb, picker_labels());
-  ImGui::PopID();
+  gui::pop_id();
   return changed;
 }
 
@@ -79,16 +78,16 @@ bool hex_color_field(gui::Context& ui, std::string_view id, std::string_view nam
       settings::parse_hex_color(text).value_or(settings_window::UNREADABLE_SWATCH);
   panels::color::Rgb rgb{shown.r, shown.g, shown.b};
   bool changed = false;
-  ImGui::PushID(id.data(), id.data() + id.size());
+  gui::push_id(id.data(), id.data() + id.size());
   if (color_swatch_button(ui, "swatch", name, rgb, open_picker)) {
     text = sw::hex_text({rgb.r, rgb.g, rgb.b, 255});
     changed = true;
   }
-  ImGui::SameLine();
-  ImGui::SetNextItemWidth(90.0F * ui.zoom());
-  if (ImGui::InputText("##hex", &text)) changed = true;
+  gui::same_line();
+  gui::set_next_item_width(90.0F * ui.zoom());
+  if (gui::input_text("##hex", &text)) changed = true;
   gui::record_last_item(ui, gui::Role::TextField, name, true, true, text);
-  ImGui::PopID();
+  gui::pop_id();
   return changed;
 }
 
@@ -99,39 +98,39 @@ void background_picker(gui::Context& ui, app::App& app, dock_view::ImageDialogSt
   const std::string shown = closed.message ? i18n::tr(closed.text) : closed.text;
   const std::string custom_label = i18n::tr("settings-background-custom-color");
   const std::string combo = "##" + std::string(id);
-  ImGui::SetNextItemWidth(160.0F * ui.zoom());
-  ImGui::SetNextWindowSizeConstraints({0, 0}, {FLT_MAX, 320.0F * ui.zoom()});
-  if (ImGui::BeginCombo(combo.c_str(), shown.c_str())) {
+  gui::set_next_item_width(160.0F * ui.zoom());
+  gui::set_next_window_size_constraints({0, 0}, {FLT_MAX, 320.0F * ui.zoom()});
+  if (gui::begin_combo(combo.c_str(), shown.c_str())) {
     for (std::size_t i = 0; i < sw::BACKGROUND_PRESETS.size(); ++i) {
       const auto& preset = sw::BACKGROUND_PRESETS[i];
       std::optional<std::string> color;
       if (preset.color) color = std::string(*preset.color);
-      ImGui::PushID(static_cast<int>(i));
+      gui::push_id(static_cast<int>(i));
       const bool clicked =
-          ImGui::Selectable(i18n::tr(preset.label).c_str(), sw::preset_selected(background, i));
-      if (ImGui::IsItemHovered()) offer(ui, surface, sw::with_color(background, color));
+          gui::selectable(i18n::tr(preset.label).c_str(), sw::preset_selected(background, i));
+      if (gui::is_item_hovered()) offer(ui, surface, sw::with_color(background, color));
       if (clicked) background = sw::with_color(background, color);
-      ImGui::PopID();
+      gui::pop_id();
     }
     const std::string value = sw::custom_value(background, {shade.r, shade.g, shade.b, 255});
     const bool custom_clicked =
-        ImGui::Selectable((custom_label + "##custom").c_str(), sw::custom_selected(background));
-    if (ImGui::IsItemHovered()) offer(ui, surface, sw::with_color(background, value));
+        gui::selectable((custom_label + "##custom").c_str(), sw::custom_selected(background));
+    if (gui::is_item_hovered()) offer(ui, surface, sw::with_color(background, value));
     if (custom_clicked) background = sw::with_color(background, value);
-    ImGui::Separator();
-    if (ImGui::Selectable(i18n::tr("settings-choose-file").c_str(), false))
+    gui::separator();
+    if (gui::selectable(i18n::tr("settings-choose-file").c_str(), false))
       dock_view::ask_image(app, images, surface, "settings-background-pick-image");
-    ImGui::EndCombo();
+    gui::end_combo();
   }
   gui::record_last_item(ui, gui::Role::ComboBox, i18n::tr(row_label), true, true, shown);
-  ImGui::SameLine();
-  ImGui::PushID(id.data(), id.data() + id.size());
+  gui::same_line();
+  gui::push_id(id.data(), id.data() + id.size());
   gui::checkbox(ui, i18n::tr("settings-tile"), background.tile);
   if (sw::shows_hex_field(background)) {
-    ImGui::SameLine();
+    gui::same_line();
     hex_color_field(ui, "hex", i18n::tr(row_label), *background.color);
   }
-  ImGui::PopID();
+  gui::pop_id();
 }
 
 }  // namespace tavro::shell::passes

@@ -1,9 +1,6 @@
 // The Settings window: the tab strip, the banner when the settings cannot be saved, and the page
 // of the current tab. Every control edits a working copy of the settings that is handed to the
 // App at the end of the frame; Restore defaults hands up the record as it was, for the notice.
-#include <imgui.h>
-#include <imgui_stdlib.h>
-
 #include <algorithm>
 #include <memory>
 #include <optional>
@@ -19,6 +16,7 @@
 #include "ui/shell/dialog_rows.h"
 #include "ui/shell/settings_pages.h"
 #include "ui/toolkit/color.h"
+#include "ui/toolkit/imm.h"
 #include "ui/toolkit/theme.h"
 #include "ui/toolkit/widgets.h"
 
@@ -28,7 +26,7 @@ namespace {
 namespace sw = settings_window;
 using settings::Settings;
 
-ImVec4 vec4(gui::Color c) {
+gui::Vec4 vec4(gui::Color c) {
   const auto v = gui::to_imgui_vec(c);
   return {v[0], v[1], v[2], v[3]};
 }
@@ -36,15 +34,17 @@ ImVec4 vec4(gui::Color c) {
 // The strip of five tab buttons; the clicked tab, when another one was clicked.
 std::optional<sw::Tab> tab_strip(gui::Context& ui, sw::Tab current) {
   std::optional<sw::Tab> picked;
-  const float width = ImGui::GetContentRegionAvail().x;
-  const float spacing = ImGui::GetStyle().ItemSpacing.x;
+  const float width = gui::content_region_avail().x;
+  const float spacing = gui::style().item_spacing().x;
   const float each = std::max(40.0F, (width - spacing * (sw::TABS.size() - 1)) / sw::TABS.size());
   for (std::size_t i = 0; i < sw::TABS.size(); ++i) {
     const auto& tab = sw::TABS[i];
-    if (i > 0) ImGui::SameLine();
+    if (i > 0) gui::same_line();
     const std::string text = i18n::tr(tab.message) + "##settings_tab" + std::to_string(i);
     const bool selected = tab.tab == current;
-    if (ImGui::Selectable(text.c_str(), selected, 0, {each, 24.0F}) && !selected) picked = tab.tab;
+    if (gui::selectable(text.c_str(), selected, gui::SelectableFlags::None, {each, 24.0F}) &&
+        !selected)
+      picked = tab.tab;
     gui::record_last_item(ui, gui::Role::Button, i18n::tr(tab.message), true, true,
                           selected ? "selected" : "");
   }
@@ -68,23 +68,24 @@ app::WindowResult settings_row(FrameScope& scope, const app::WindowSpec& window)
   bool open = true;
   const bool separate = frame::separate_windows(scope.ui);
   const gui::Vec2 size = separate ? gui::Vec2{window.width, window.height} : gui::Vec2{520, 560};
-  aux_window::show(scope.ui, window.gui_id, i18n::tr(window.title), size, open,
-                   Placement::Kind::Centred, [&](gui::Context& ui) {
-                     picked = tab_strip(ui, tab);
-                     if (withheld) {
-                       ImGui::PushStyleColor(ImGuiCol_Text, vec4(gui::theme_colors(ui).warning));
-                       ImGui::PushTextWrapPos(0.0F);
-                       gui::label(ui, i18n::tr("settings-persist-withheld"));
-                       ImGui::PopTextWrapPos();
-                       ImGui::PopStyleColor();
-                     }
-                     ImGui::Separator();
-                     ImGui::BeginChild("settings_page");
-                     page = settings_page_body(ui, app, scope.ui_states.dock.image_dialog, tab,
-                                               edited, separate);
-                     ImGui::EndChild();
-                     if (ImGui::IsAnyItemActive()) result.wants_keyboard = true;
-                   });
+  aux_window::show(
+      scope.ui, window.gui_id, i18n::tr(window.title), size, open, Placement::Kind::Centred,
+      [&](gui::Context& ui) {
+        picked = tab_strip(ui, tab);
+        if (withheld) {
+          gui::push_style_color(gui::StyleColor::Text, vec4(gui::theme_colors(ui).warning));
+          gui::push_text_wrap_pos(0.0F);
+          gui::label(ui, i18n::tr("settings-persist-withheld"));
+          gui::pop_text_wrap_pos();
+          gui::pop_style_color();
+        }
+        gui::separator();
+        gui::begin_child("settings_page");
+        page =
+            settings_page_body(ui, app, scope.ui_states.dock.image_dialog, tab, edited, separate);
+        gui::end_child();
+        if (gui::is_any_item_active()) result.wants_keyboard = true;
+      });
   if (picked) app.states_mut().window_tabs.settings = static_cast<std::uint8_t>(*picked);
   if (page && page->wants_keyboard) result.wants_keyboard = true;
 

@@ -2,9 +2,8 @@
 // lists (the first four preview the option under the pointer on the whole window), and the
 // Animations and Result halos boxes. Also the frame's step that puts a previewed theme in force
 // and takes it back when the pointer leaves.
-#include <imgui.h>
-
 #include <array>
+#include <cfloat>
 #include <string>
 #include <vector>
 
@@ -22,6 +21,7 @@
 #include "ui/status/draw/status_draw.h"
 #include "ui/toolkit/format_literal.h"
 #include "ui/toolkit/ids.h"
+#include "ui/toolkit/imm.h"
 #include "ui/toolkit/painter.h"
 #include "ui/toolkit/theme.h"
 #include "ui/toolkit/widgets.h"
@@ -84,32 +84,32 @@ void picker(gui::Context& ui, const char* id, std::string_view row, tp::Kind kin
             std::uint8_t fallback, std::string& stored) {
   const std::uint8_t current = tp::index_of(kind, stored).value_or(fallback);
   const std::string shown = option_label(kind, current);
-  ImGui::SetNextItemWidth(-1.0F);
-  ImGui::SetNextWindowSizeConstraints({0, 0}, {FLT_MAX, 320});
-  if (ImGui::BeginCombo(id, shown.c_str())) {
+  gui::set_next_item_width(-1.0F);
+  gui::set_next_window_size_constraints({0, 0}, {FLT_MAX, 320});
+  if (gui::begin_combo(id, shown.c_str())) {
     const auto list = tp::options(kind);
     for (std::size_t i = 0; i < list.size(); ++i) {
       const auto index = static_cast<std::uint8_t>(i);
-      ImGui::PushID(static_cast<int>(i));
-      const bool clicked = ImGui::Selectable(option_label(kind, index).c_str(), index == current);
-      if (ImGui::IsItemHovered()) {
+      gui::push_id(static_cast<int>(i));
+      const bool clicked = gui::selectable(option_label(kind, index).c_str(), index == current);
+      if (gui::is_item_hovered()) {
         tp::offer_choice(ui.memory().get_or_insert<tp::Slots>(gui::id(SLOTS_ID)), {kind, index});
         ui.request_repaint();
       }
       if (clicked) stored = std::string(list[i]);
-      ImGui::PopID();
+      gui::pop_id();
     }
-    ImGui::EndCombo();
+    gui::end_combo();
   }
   gui::record_last_item(ui, gui::Role::ComboBox, i18n::tr(row), true, true, shown);
 }
 
 void row_label(gui::Context& ui, std::string_view message) {
-  ImGui::TableNextRow(0, 24.0F);
-  ImGui::TableNextColumn();
-  ImGui::AlignTextToFramePadding();
+  gui::table_next_row(gui::TableRowFlags::None, 24.0F);
+  gui::table_next_column();
+  gui::align_text_to_frame_padding();
   gui::label(ui, i18n::tr(message));
-  ImGui::TableNextColumn();
+  gui::table_next_column();
 }
 
 void tree_lines(gui::Context& ui, settings::TreeLineStyle& style) {
@@ -118,13 +118,13 @@ void tree_lines(gui::Context& ui, settings::TreeLineStyle& style) {
       "settings-theme-tree-line-straight", "settings-theme-tree-line-angled"};
   const auto at = std::min<std::size_t>(static_cast<std::size_t>(style), IDS.size() - 1);
   const std::string shown = i18n::tr(IDS[at]);
-  ImGui::SetNextItemWidth(-1.0F);
-  if (ImGui::BeginCombo("##tree_line_style", shown.c_str())) {
+  gui::set_next_item_width(-1.0F);
+  if (gui::begin_combo("##tree_line_style", shown.c_str())) {
     for (std::size_t i = 0; i < IDS.size(); ++i) {
-      if (ImGui::Selectable(i18n::tr(IDS[i]).c_str(), i == at) && i != at)
+      if (gui::selectable(i18n::tr(IDS[i]).c_str(), i == at) && i != at)
         style = static_cast<settings::TreeLineStyle>(i);
     }
-    ImGui::EndCombo();
+    gui::end_combo();
   }
   gui::record_last_item(ui, gui::Role::ComboBox, i18n::tr("settings-theme-tree-lines"), true, true,
                         shown);
@@ -132,8 +132,8 @@ void tree_lines(gui::Context& ui, settings::TreeLineStyle& style) {
 
 void box(gui::Context& ui, std::string_view message, bool& value) {
   gui::checkbox(ui, i18n::tr(message), value);
-  if (ImGui::IsItemHovered())
-    ImGui::SetTooltip("%s", i18n::tr(std::string(message) + ".tooltip").c_str());
+  if (gui::is_item_hovered())
+    gui::set_tooltip("%s", i18n::tr(std::string(message) + ".tooltip").c_str());
 }
 
 void accent_row(gui::Context& ui, std::optional<std::string>& accent) {
@@ -147,7 +147,7 @@ void accent_row(gui::Context& ui, std::optional<std::string>& accent) {
     }
   }
   if (accent) {
-    ImGui::SameLine();
+    gui::same_line();
     const bool open = ui.memory().take<bool>(gui::id(OPEN_PICKER_ID)).value_or(false);
     hex_color_field(ui, "settings_accent", i18n::tr("settings-interface-accent"), *accent, open);
   }
@@ -156,12 +156,12 @@ void accent_row(gui::Context& ui, std::optional<std::string>& accent) {
 void panel_opacity_row(gui::Context& ui, settings::Background& panels) {
   float percent = settings_window::opacity_percent(panels.opacity);
   const std::string format = "%.0f" + gui::format_literal(i18n::tr("settings-unit-percent"));
-  ImGui::SetNextItemWidth(-1.0F);
-  if (ImGui::SliderFloat("##settings_panel_opacity", &percent, 0.0F, 100.0F, format.c_str(),
-                         ImGuiSliderFlags_AlwaysClamp))
+  gui::set_next_item_width(-1.0F);
+  if (gui::slider_float("##settings_panel_opacity", &percent, 0.0F, 100.0F, format.c_str(),
+                        gui::SliderFlags::AlwaysClamp))
     panels.opacity = settings_window::opacity_from_percent(percent);
-  if (ImGui::IsItemHovered())
-    ImGui::SetTooltip("%s", i18n::tr("settings-interface-panel-opacity.tooltip").c_str());
+  if (gui::is_item_hovered())
+    gui::set_tooltip("%s", i18n::tr("settings-interface-panel-opacity.tooltip").c_str());
   gui::record_last_item(ui, gui::Role::TextField, i18n::tr("settings-interface-panel-opacity"),
                         true, true, std::to_string(static_cast<int>(percent + 0.5F)) + "%");
 }
@@ -174,16 +174,16 @@ void board_row(gui::Context& ui, app::App& app, dock_view::ImageDialogState& ima
   const std::string shown = d.board_background.image
                                 ? settings_window::image_name(d.board_background.image->file)
                                 : option_label(tp::Kind::Board, current);
-  ImGui::SetNextItemWidth(160.0F * ui.zoom());
-  ImGui::SetNextWindowSizeConstraints({0, 0}, {FLT_MAX, 320.0F * ui.zoom()});
-  if (ImGui::BeginCombo("##settings_board", shown.c_str())) {
+  gui::set_next_item_width(160.0F * ui.zoom());
+  gui::set_next_window_size_constraints({0, 0}, {FLT_MAX, 320.0F * ui.zoom()});
+  if (gui::begin_combo("##settings_board", shown.c_str())) {
     auto& slots = ui.memory().get_or_insert<tp::Slots>(gui::id(SLOTS_ID));
     for (std::size_t i = 0; i < tp::BOARD_THEMES.size(); ++i) {
       const auto index = static_cast<std::uint8_t>(i);
-      ImGui::PushID(static_cast<int>(i));
-      const bool clicked = ImGui::Selectable(option_label(tp::Kind::Board, index).c_str(),
-                                             !d.board_background.image && index == current);
-      if (ImGui::IsItemHovered()) {
+      gui::push_id(static_cast<int>(i));
+      const bool clicked = gui::selectable(option_label(tp::Kind::Board, index).c_str(),
+                                           !d.board_background.image && index == current);
+      if (gui::is_item_hovered()) {
         tp::offer_choice(slots, {tp::Kind::Board, index});
         tp::offer_background(
             slots, tp::Surface::Board,
@@ -194,44 +194,44 @@ void board_row(gui::Context& ui, app::App& app, dock_view::ImageDialogState& ima
         d.board_theme = std::string(tp::BOARD_THEMES[i]);
         d.board_background.image.reset();
       }
-      ImGui::PopID();
+      gui::pop_id();
     }
-    ImGui::Separator();
-    if (ImGui::Selectable(i18n::tr("settings-choose-file").c_str(), false))
+    gui::separator();
+    if (gui::selectable(i18n::tr("settings-choose-file").c_str(), false))
       dock_view::ask_image(app, images, tp::Surface::Board, "settings-background-pick-board-image");
-    ImGui::EndCombo();
+    gui::end_combo();
   }
   gui::record_last_item(ui, gui::Role::ComboBox, i18n::tr("settings-theme-board"), true, true,
                         shown);
-  ImGui::SameLine();
-  ImGui::PushID("settings_board_tile");
+  gui::same_line();
+  gui::push_id("settings_board_tile");
   gui::checkbox(ui, i18n::tr("settings-tile"), d.board_background.tile);
-  ImGui::PopID();
+  gui::pop_id();
 }
 
 void progress_style_row(gui::Context& ui, settings::DisplaySection& d) {
   auto style = static_cast<std::uint8_t>(d.animation_style);
   const std::string shown = status::style_label(style);
-  ImGui::SetNextItemWidth(160.0F * ui.zoom());
-  if (ImGui::BeginCombo("##analysis_animation_style", shown.c_str())) {
+  gui::set_next_item_width(160.0F * ui.zoom());
+  if (gui::begin_combo("##analysis_animation_style", shown.c_str())) {
     for (const std::uint8_t s : settings_window::PROGRESS_STYLE_ORDER) {
-      ImGui::PushID(s);
-      if (ImGui::Selectable(status::style_label(s).c_str(), s == style) && s != style)
+      gui::push_id(s);
+      if (gui::selectable(status::style_label(s).c_str(), s == style) && s != style)
         d.animation_style = static_cast<settings::ActivityStyle>(s);
-      ImGui::PopID();
+      gui::pop_id();
     }
-    ImGui::EndCombo();
+    gui::end_combo();
   }
   gui::record_last_item(ui, gui::Role::ComboBox, i18n::tr("settings-theme-progress-bar"), true,
                         true, shown);
   // The strip beside it: 140 points of the chosen wash, 3 points tall, in the middle of a
   // control-high space.
-  ImGui::SameLine();
+  gui::same_line();
   const float zoom = ui.zoom();
-  const float height = ImGui::GetFrameHeight();
-  ImGui::InvisibleButton("##progress_preview", {140.0F * zoom, height});
-  if (ImGui::IsItemVisible()) {
-    const ImVec2 a = ImGui::GetItemRectMin();
+  const float height = gui::frame_height();
+  gui::invisible_button("##progress_preview", {140.0F * zoom, height});
+  if (gui::is_item_visible()) {
+    const gui::Vec2 a = gui::item_rect_min();
     const float mid = a.y + height / 2;
     style = static_cast<std::uint8_t>(d.animation_style);
     const double phase =
@@ -240,7 +240,7 @@ void progress_style_row(gui::Context& ui, settings::DisplaySection& d) {
     status::paint_activity_wash(
         mesh, {{a.x, mid - 1.5F * zoom}, {a.x + 140.0F * zoom, mid + 1.5F * zoom}}, style, phase,
         1.0F);
-    gui::DrawListPainter painter(ImGui::GetWindowDrawList(), ui);
+    gui::DrawListPainter painter(gui::window_draw_list(), ui);
     painter.mesh(mesh.vertices, mesh.indices, nullptr);
   }
 }
@@ -253,8 +253,8 @@ void theme_page(gui::Context& ui, app::App& app, dock_view::ImageDialogState& im
   auto& d = s.display;
   const auto chrome = gui::theme_chrome(ui);
   const auto colors = gui::theme_colors(ui);
-  ImGui::PushStyleVar(ImGuiStyleVar_ItemSpacing, {12.0F, 6.0F});
-  if (ImGui::BeginTable("settings_interface", 2, ImGuiTableFlags_SizingStretchProp)) {
+  gui::push_style_var(gui::StyleVar::ItemSpacing, {12.0F, 6.0F});
+  if (gui::begin_table("settings_interface", 2, gui::TableFlags::SizingStretchProp)) {
     row_label(ui, "settings-interface-label");
     picker(ui, "##settings_interface_theme", "settings-interface-label", tp::Kind::Interface, 0,
            d.interface_theme);
@@ -268,10 +268,10 @@ void theme_page(gui::Context& ui, app::App& app, dock_view::ImageDialogState& im
                       tp::Surface::Panel, chrome.shade, "settings-interface-panels");
     row_label(ui, "settings-interface-panel-opacity");
     panel_opacity_row(ui, d.panel_background);
-    ImGui::EndTable();
+    gui::end_table();
   }
-  ImGui::Separator();
-  if (ImGui::BeginTable("settings_themes", 2, ImGuiTableFlags_SizingStretchProp)) {
+  gui::separator();
+  if (gui::begin_table("settings_themes", 2, gui::TableFlags::SizingStretchProp)) {
     row_label(ui, "settings-theme-board");
     board_row(ui, app, images, s);
     row_label(ui, "settings-theme-stones");
@@ -284,12 +284,12 @@ void theme_page(gui::Context& ui, app::App& app, dock_view::ImageDialogState& im
     tree_lines(ui, d.tree_line_style);
     row_label(ui, "settings-theme-progress-bar");
     progress_style_row(ui, d);
-    ImGui::EndTable();
+    gui::end_table();
   }
-  ImGui::Separator();
+  gui::separator();
   box(ui, "settings-theme-animations", d.animations);
   box(ui, "settings-theme-result-halos", d.result_halos);
-  ImGui::PopStyleVar();
+  gui::pop_style_var();
 }
 
 // After the windows: keeps what was offered this frame, then puts the preview in force or takes

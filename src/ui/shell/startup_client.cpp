@@ -1,7 +1,6 @@
 #include "ui/shell/startup_client.h"
 
 #include <fmt/format.h>
-#include <imgui.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -14,6 +13,7 @@
 #include "ui/fonts/fonts.h"
 #include "ui/frame/settings_apply.h"
 #include "ui/shell/settings_apply_app.h"
+#include "ui/toolkit/imm.h"
 #include "ui/toolkit/painter.h"
 #include "ui/toolkit/theme.h"
 #include "ui/toolkit/widgets.h"
@@ -39,10 +39,10 @@ void apply_interface_at_start(const settings::Settings& settings,
 }
 
 void draw_empty_main(gui::Context& ui) {
-  const ImVec2 min = ImGui::GetCursorScreenPos();
-  const ImVec2 avail = ImGui::GetContentRegionAvail();
+  const gui::Vec2 min = gui::cursor_screen_pos();
+  const gui::Vec2 avail = gui::content_region_avail();
   const auto colors = gui::theme_colors(ui);
-  ImDrawList* dl = ImGui::GetWindowDrawList();
+  gui::DrawList dl = gui::window_draw_list();
   gui::DrawListPainter p(dl, ui);
   p.rect_filled({{min.x, min.y}, {min.x + avail.x, min.y + avail.y}}, 4.0F, colors.panel_fill);
   const std::string name = "Tavro.AI";
@@ -86,16 +86,16 @@ void StartupClient::logic_step(gui::Context& ui, std::chrono::steady_clock::time
 }
 
 void StartupClient::menu_bar(gui::Context& /*ui*/) {
-  if (!ImGui::BeginMenuBar()) return;
-  if (ImGui::BeginMenu(i18n::tr("menu-title-file").c_str())) {
-    if (ImGui::MenuItem(i18n::tr("menu-quit").c_str())) quit_ = true;
-    ImGui::EndMenu();
+  if (!gui::begin_menu_bar()) return;
+  if (gui::begin_menu(i18n::tr("menu-title-file").c_str())) {
+    if (gui::menu_item(i18n::tr("menu-quit").c_str())) quit_ = true;
+    gui::end_menu();
   }
-  if (ImGui::BeginMenu(i18n::tr("menu-title-help").c_str())) {
-    if (ImGui::MenuItem(i18n::tr("menu-show-logs").c_str())) logs_open_ = true;
-    ImGui::EndMenu();
+  if (gui::begin_menu(i18n::tr("menu-title-help").c_str())) {
+    if (gui::menu_item(i18n::tr("menu-show-logs").c_str())) logs_open_ = true;
+    gui::end_menu();
   }
-  ImGui::EndMenuBar();
+  gui::end_menu_bar();
 }
 
 void StartupClient::record_window_size() {

@@ -4,9 +4,6 @@
 // output). The tab keeps nothing of its own beyond the typed form and the output's tail.
 #include "ui/shell/training_tab.h"
 
-#include <imgui.h>
-#include <imgui_stdlib.h>
-
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -25,6 +22,7 @@
 #include "services/open_url.h"
 #include "ui/frame/queries.h"
 #include "ui/status/draw/status_draw.h"
+#include "ui/toolkit/imm.h"
 #include "ui/toolkit/text_undo.h"
 #include "ui/toolkit/theme.h"
 #include "ui/toolkit/widgets.h"
@@ -52,42 +50,42 @@ void wipe(std::string& text) {
 }
 
 bool enter_pressed() {
-  return ImGui::IsKeyPressed(ImGui::GetKeyIndex(ImGuiKey_Enter)) ||
-         ImGui::IsKeyPressed(ImGui::GetKeyIndex(ImGuiKey_KeyPadEnter));
+  return gui::is_key_pressed(gui::key_index(gui::NamedKey::Enter)) ||
+         gui::is_key_pressed(gui::key_index(gui::NamedKey::KeyPadEnter));
 }
 
-ImVec4 to_vec(gui::Color c) {
+gui::Vec4 to_vec(gui::Color c) {
   const auto v = gui::to_imgui_vec(c);
   return {v[0], v[1], v[2], v[3]};
 }
 
 void coloured_label(gui::Context& ui, gui::Color colour, const std::string& text) {
-  ImGui::PushStyleColor(ImGuiCol_Text, to_vec(colour));
-  ImGui::PushTextWrapPos(0.0F);
+  gui::push_style_color(gui::StyleColor::Text, to_vec(colour));
+  gui::push_text_wrap_pos(0.0F);
   gui::label(ui, text);
-  ImGui::PopTextWrapPos();
-  ImGui::PopStyleColor();
+  gui::pop_text_wrap_pos();
+  gui::pop_style_color();
 }
 
 void spinner(gui::Context& ui) {
   const float size = 12.0F * ui.zoom();
-  const ImVec2 at = ImGui::GetCursorScreenPos();
-  ImGui::Dummy({size, size});
-  const ImVec2 centre{at.x + size * 0.5F, at.y + size * 0.5F};
-  const auto start = static_cast<float>(std::fmod(ImGui::GetTime() * 6.0, 2.0 * 3.14159265));
-  ImDrawList* draw = ImGui::GetWindowDrawList();
-  draw->PathArcTo(centre, size * 0.4F, start, start + 4.2F, 16);
-  draw->PathStroke(ImGui::GetColorU32(ImGuiCol_Text), 0, 1.5F);
+  const gui::Vec2 at = gui::cursor_screen_pos();
+  gui::dummy({size, size});
+  const gui::Vec2 centre{at.x + size * 0.5F, at.y + size * 0.5F};
+  const auto start = static_cast<float>(std::fmod(gui::elapsed_seconds() * 6.0, 2.0 * 3.14159265));
+  gui::DrawList draw = gui::window_draw_list();
+  draw.path_arc_to(centre, size * 0.4F, start, start + 4.2F, 16);
+  draw.path_stroke(gui::color_u32(gui::StyleColor::Text), gui::DrawFlags::None, 1.5F);
   ui.request_repaint_after(std::chrono::milliseconds(50));
 }
 
 // A number field with − and + held to 1..max; true when the value changed.
 bool number_field(gui::Context& ui, const char* id, const std::string& name, std::uint32_t& value,
                   std::uint32_t max) {
-  ImGui::SetNextItemWidth(NUMBER_WIDTH * ui.zoom());
+  gui::set_next_item_width(NUMBER_WIDTH * ui.zoom());
   const std::uint32_t step = 1;
   std::uint32_t v = value;
-  (void)ImGui::InputScalar(id, ImGuiDataType_U32, &v, &step);
+  (void)gui::input_scalar(id, gui::DataType::U32, &v, &step);
   gui::record_last_item(ui, gui::Role::TextField, name, true, true, std::to_string(v));
   v = std::clamp<std::uint32_t>(v, 1, max);
   const bool changed = v != value;
@@ -98,42 +96,42 @@ bool number_field(gui::Context& ui, const char* id, const std::string& name, std
 tab::Outcome sign_in_page(gui::Context& ui, TrainingTabState& form,
                           const std::optional<std::string>& message) {
   const float z = ui.zoom();
-  ImGui::PushTextWrapPos(0.0F);
+  gui::push_text_wrap_pos(0.0F);
   gui::label(ui, i18n::tr("training-intro"));
-  ImGui::PopTextWrapPos();
+  gui::pop_text_wrap_pos();
   const std::string link = i18n::tr("training-create-account");
-  ImGui::PushStyleColor(ImGuiCol_Text, to_vec(gui::theme_colors(ui).hyperlink));
-  ImGui::TextUnformatted(link.c_str());
-  ImGui::PopStyleColor();
+  gui::push_style_color(gui::StyleColor::Text, to_vec(gui::theme_colors(ui).hyperlink));
+  gui::text_unformatted(link.c_str());
+  gui::pop_style_color();
   gui::record_last_item(ui, gui::Role::Button, link, true, true);
-  if (ImGui::IsItemHovered()) ImGui::SetMouseCursor(ImGuiMouseCursor_Hand);
-  if (ImGui::IsItemClicked()) {
+  if (gui::is_item_hovered()) gui::set_mouse_cursor(gui::MouseCursor::Hand);
+  if (gui::is_item_clicked()) {
     if (auto opened = services::open_url(std::string(contribute::TRAINING_SERVER_URL)); !opened)
       log::warn(TARGET, "the training site was not opened: " + services::to_string(opened.error()));
   }
-  ImGui::Dummy({0, GAP * z});
+  gui::dummy({0, GAP * z});
   bool entered = false;
-  if (ImGui::BeginTable("training_sign_in", 2, ImGuiTableFlags_SizingFixedFit)) {
+  if (gui::begin_table("training_sign_in", 2, gui::TableFlags::SizingFixedFit)) {
     const std::string name = i18n::tr("training-name");
     const std::string password = i18n::tr("training-password");
-    ImGui::TableNextRow();
-    ImGui::TableNextColumn();
+    gui::table_next_row();
+    gui::table_next_column();
     gui::label(ui, name);
-    ImGui::TableNextColumn();
-    ImGui::SetNextItemWidth(FIELD_WIDTH * z);
-    (void)ImGui::InputText("##training_name", &form.name);
+    gui::table_next_column();
+    gui::set_next_item_width(FIELD_WIDTH * z);
+    (void)gui::input_text("##training_name", &form.name);
     gui::record_last_item(ui, gui::Role::TextField, name, true, true, form.name);
-    if (ImGui::IsItemDeactivated() && enter_pressed()) entered = true;
-    ImGui::TableNextRow();
-    ImGui::TableNextColumn();
+    if (gui::is_item_deactivated() && enter_pressed()) entered = true;
+    gui::table_next_row();
+    gui::table_next_column();
     gui::label(ui, password);
-    ImGui::TableNextColumn();
-    ImGui::SetNextItemWidth(FIELD_WIDTH * z);
-    (void)ImGui::InputText("##training_password", &form.password, ImGuiInputTextFlags_Password);
+    gui::table_next_column();
+    gui::set_next_item_width(FIELD_WIDTH * z);
+    (void)gui::input_text("##training_password", &form.password, gui::InputTextFlags::Password);
     password_field() = gui::last_item_id();
     gui::record_last_item(ui, gui::Role::TextField, password, true, true, "");
-    if (ImGui::IsItemDeactivated() && enter_pressed()) entered = true;
-    ImGui::EndTable();
+    if (gui::is_item_deactivated() && enter_pressed()) entered = true;
+    gui::end_table();
   }
   // Whatever the user emptied leaves nothing behind in the field's undo memory either.
   if (form.password.empty()) gui::forget_text_field(password_field());
@@ -149,9 +147,9 @@ void log_view(gui::Context& ui, TrainingTabState& state, const engine::EngineLog
   const gui::Color weak = gui::theme_colors(ui).weak_text;
   for (const auto& line : state.log.lines()) {
     if (line.stream == engine::LogStream::Stderr) {
-      ImGui::PushStyleColor(ImGuiCol_Text, to_vec(weak));
+      gui::push_style_color(gui::StyleColor::Text, to_vec(weak));
       gui::label(ui, line.text);
-      ImGui::PopStyleColor();
+      gui::pop_style_color();
     } else {
       gui::label(ui, line.text);
     }
@@ -163,9 +161,9 @@ std::optional<std::string> games_list(gui::Context& ui, const app::App& app,
                                       const contribute::Training& training) {
   std::optional<std::string> open;
   const std::string title = i18n::tr("training-window-title");
-  ImGui::PushFont(ui.font(gui::FontRole::Strong));
+  gui::push_font(ui.font(gui::FontRole::Strong));
   gui::label(ui, title);
-  ImGui::PopFont();
+  gui::pop_font();
   const auto rows = tab::game_rows(training.games());
   if (rows.empty()) {
     const auto note =
@@ -173,26 +171,26 @@ std::optional<std::string> games_list(gui::Context& ui, const app::App& app,
     if (note) coloured_label(ui, gui::theme_colors(ui).weak_text, *note);
     return open;
   }
-  if (!ImGui::BeginTable("training_games", 4, ImGuiTableFlags_SizingFixedFit)) return open;
+  if (!gui::begin_table("training_games", 4, gui::TableFlags::SizingFixedFit)) return open;
   const std::string open_text = i18n::tr("training-open");
   for (const auto& row : rows) {
-    ImGui::PushID(row.id.c_str(), row.id.c_str() + row.id.size());
-    ImGui::TableNextRow();
-    ImGui::TableNextColumn();
+    gui::push_id(row.id.c_str(), row.id.c_str() + row.id.size());
+    gui::table_next_row();
+    gui::table_next_column();
     gui::label(ui, row.players);
-    ImGui::TableNextColumn();
+    gui::table_next_column();
     gui::label(ui, row.moves);
-    ImGui::TableNextColumn();
+    gui::table_next_column();
     std::string marks;
     for (const auto& m : row.marks) marks += (marks.empty() ? "" : " · ") + m;
-    ImGui::PushStyleColor(ImGuiCol_Text, to_vec(gui::theme_colors(ui).weak_text));
+    gui::push_style_color(gui::StyleColor::Text, to_vec(gui::theme_colors(ui).weak_text));
     gui::label(ui, marks);
-    ImGui::PopStyleColor();
-    ImGui::TableNextColumn();
+    gui::pop_style_color();
+    gui::table_next_column();
     if (gui::button(ui, open_text)) open = row.id;
-    ImGui::PopID();
+    gui::pop_id();
   }
-  ImGui::EndTable();
+  gui::end_table();
   return open;
 }
 
@@ -203,45 +201,45 @@ tab::Outcome signed_in_page(gui::Context& ui, app::App& app, TrainingTabState& s
   const float z = ui.zoom();
   tab::Outcome outcome = tab::Outcome::Nothing;
   gui::label(ui, i18n::tr("training-signed-in", {{"name", account}}));
-  ImGui::SameLine();
+  gui::same_line();
   if (gui::button(ui, i18n::tr("training-sign-out"))) outcome = tab::Outcome::SignOut;
   if (message) coloured_label(ui, gui::theme_colors(ui).warning, *message);
-  ImGui::Dummy({0, GAP * z});
+  gui::dummy({0, GAP * z});
   // Games at once.
   const std::string games = i18n::tr("training-games");
   gui::label(ui, games);
-  ImGui::SameLine();
+  gui::same_line();
   (void)number_field(ui, "##training_games", games, shown.games, contribute::GAMES_MAX);
-  if (ImGui::IsItemHovered()) ImGui::SetTooltip("%s", i18n::tr("training-games.tooltip").c_str());
+  if (gui::is_item_hovered()) gui::set_tooltip("%s", i18n::tr("training-games.tooltip").c_str());
   // When to contribute.
   if (training.idle_supported()) {
     gui::label(ui, i18n::tr("training-when"));
     auto radio = [&](const std::string& text, settings::ContributeWhen value) {
-      ImGui::SameLine();
-      if (ImGui::RadioButton(text.c_str(), shown.when == value)) shown.when = value;
+      gui::same_line();
+      if (gui::radio_button(text.c_str(), shown.when == value)) shown.when = value;
       gui::record_last_item(ui, gui::Role::CheckBox, text, true, true,
                             shown.when == value ? "checked" : "");
     };
     radio(i18n::tr("training-when-always"), settings::ContributeWhen::Always);
     radio(i18n::tr("training-when-idle"), settings::ContributeWhen::Idle);
-    if (ImGui::IsItemHovered())
-      ImGui::SetTooltip("%s", i18n::tr("training-when-idle.tooltip").c_str());
+    if (gui::is_item_hovered())
+      gui::set_tooltip("%s", i18n::tr("training-when-idle.tooltip").c_str());
     if (shown.when == settings::ContributeWhen::Idle) {
-      ImGui::SameLine();
+      gui::same_line();
       gui::label(ui, i18n::tr("training-idle-after"));
-      ImGui::SameLine();
+      gui::same_line();
       const std::string unit = i18n::tr("training-idle-minutes", {{"minutes", shown.idle_minutes}});
       (void)number_field(ui, "##training_idle_minutes", unit, shown.idle_minutes,
                          contribute::IDLE_MINUTES_MAX);
-      ImGui::SameLine();
+      gui::same_line();
       gui::label(ui, i18n::tr("training-idle-minutes", {{"minutes", shown.idle_minutes}}));
     }
   }
-  ImGui::Dummy({0, GAP * z});
+  gui::dummy({0, GAP * z});
   open_game = games_list(ui, app, training);
-  ImGui::Dummy({0, GAP * z});
+  gui::dummy({0, GAP * z});
   const std::string title = i18n::tr("training-log");
-  const bool open = ImGui::CollapsingHeader((title + "###training_log").c_str());
+  const bool open = gui::collapsing_header((title + "###training_log").c_str());
   gui::record_last_item(ui, gui::Role::Heading, title, true, true, open ? "open" : "closed");
   if (open) log_view(ui, state, training.engine_output().get());
   return outcome;
@@ -319,30 +317,30 @@ void training_button(FrameScope& scope) {
   const float z = ui.zoom();
   // Left of the engine's indicator, which stands at the bar's right end.
   const float right = bar->max.x - status::draw::INDICATOR_SIZE * z - 12 * z;
-  const float height = ImGui::GetFrameHeight();
-  ImGui::SetNextWindowPos(
-      ImVec2(right, bar->min.y + std::max(0.0F, (bar->max.y - bar->min.y - height) / 2)),
-      ImGuiCond_Always, ImVec2(1, 0));
-  ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(0, 0));
-  const ImGuiWindowFlags flags = ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove |
-                                 ImGuiWindowFlags_NoSavedSettings |
-                                 ImGuiWindowFlags_AlwaysAutoResize | ImGuiWindowFlags_NoBackground |
-                                 ImGuiWindowFlags_NoFocusOnAppearing;
-  const bool shown = ImGui::Begin("##training_bar", nullptr, flags);
-  ImGui::PopStyleVar();
+  const float height = gui::frame_height();
+  gui::set_next_window_pos(
+      gui::Vec2(right, bar->min.y + std::max(0.0F, (bar->max.y - bar->min.y - height) / 2)),
+      gui::Cond::Always, gui::Vec2(1, 0));
+  gui::push_style_var(gui::StyleVar::WindowPadding, gui::Vec2(0, 0));
+  const gui::WindowFlags flags =
+      gui::WindowFlags::NoDecoration | gui::WindowFlags::NoMove |
+      gui::WindowFlags::NoSavedSettings | gui::WindowFlags::AlwaysAutoResize |
+      gui::WindowFlags::NoBackground | gui::WindowFlags::NoFocusOnAppearing;
+  const bool shown = gui::begin_window("##training_bar", nullptr, flags);
+  gui::pop_style_var();
   if (shown) {
     const std::string text = training->status(app.training_app());
-    ImGui::PushStyleColor(ImGuiCol_Button, ImVec4(0, 0, 0, 0));
-    const bool clicked = ImGui::SmallButton(text.c_str());
-    ImGui::PopStyleColor();
+    gui::push_style_color(gui::StyleColor::Button, gui::Vec4(0, 0, 0, 0));
+    const bool clicked = gui::small_button(text.c_str());
+    gui::pop_style_color();
     gui::record_last_item(ui, gui::Role::Button, text, true, true);
-    if (ImGui::IsItemHovered()) ImGui::SetTooltip("%s", i18n::tr("training-bar-open").c_str());
+    if (gui::is_item_hovered()) gui::set_tooltip("%s", i18n::tr("training-bar-open").c_str());
     if (clicked) {
       app.run_command(
           app::command::EngineSetup{static_cast<std::uint8_t>(engine_setup::Tab::Training)});
     }
   }
-  ImGui::End();
+  gui::end_window();
 }
 
 }  // namespace tavro::shell::passes

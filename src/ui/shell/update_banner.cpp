@@ -3,12 +3,11 @@
 // is narrow. The areas start under it.
 #include "app/core/update_banner.h"
 
-#include <imgui.h>
-
 #include "i18n/localizer.h"
 #include "ui/shell/passes.h"
 #include "ui/shell/question_window.h"
 #include "ui/shell/update_row.h"
+#include "ui/toolkit/imm.h"
 #include "ui/toolkit/widgets.h"
 
 namespace tavro::shell::passes {
@@ -19,10 +18,10 @@ namespace up = services::updates;
 // Starts the next item on this line when it fits before `right`, else on a new line.
 void flow_item(float width, bool first, float left, float right) {
   if (first) return;
-  ImGui::SameLine();
-  if (ImGui::GetCursorScreenPos().x + width > right) {
-    ImGui::NewLine();
-    ImGui::SetCursorScreenPos({left, ImGui::GetCursorScreenPos().y});
+  gui::same_line();
+  if (gui::cursor_screen_pos().x + width > right) {
+    gui::new_line();
+    gui::set_cursor_screen_pos({left, gui::cursor_screen_pos().y});
   }
 }
 
@@ -30,18 +29,18 @@ void flow_item(float width, bool first, float left, float right) {
 
 std::optional<up::Button> update_row(gui::Context& ui, const up::Row& r, float left, float right) {
   std::optional<up::Button> pressed;
-  ImGui::SetCursorScreenPos({left, ImGui::GetCursorScreenPos().y});
+  gui::set_cursor_screen_pos({left, gui::cursor_screen_pos().y});
   bool first = true;
-  const ImGuiStyle& style = ImGui::GetStyle();
+  const gui::Style style = gui::style();
   for (std::size_t i = 0; i < r.labels.size(); ++i) {
     const std::string text = app::label_text(r.labels[i]);
     // The spinner goes before the last label (the busy text).
     const bool busy = r.spinner && i + 1 == r.labels.size();
-    const float width = ImGui::CalcTextSize(text.c_str()).x +
-                        (busy ? ImGui::GetTextLineHeight() + style.ItemSpacing.x : 0.0F);
+    const float width = gui::calc_text_size(text.c_str()).x +
+                        (busy ? gui::text_line_height() + style.item_spacing().x : 0.0F);
     flow_item(width, first, left, right);
     first = false;
-    ImGui::AlignTextToFramePadding();
+    gui::align_text_to_frame_padding();
     if (busy)
       question_window::busy_line(ui, text);
     else
@@ -49,7 +48,7 @@ std::optional<up::Button> update_row(gui::Context& ui, const up::Row& r, float l
   }
   for (const up::Button b : r.buttons) {
     const std::string text = i18n::tr(app::button_message(b));
-    const float width = ImGui::CalcTextSize(text.c_str()).x + style.FramePadding.x * 2;
+    const float width = gui::calc_text_size(text.c_str()).x + style.frame_padding().x * 2;
     flow_item(width, first, left, right);
     first = false;
     if (gui::button(ui, text)) pressed = b;
@@ -62,39 +61,39 @@ void update_banner(FrameScope& scope) {
   if (app.windows().main_tree().focus()) return;
   const app::UpdateBanner banner = app::update_banner(app);
   if (banner.empty()) return;
-  const ImGuiViewport* vp = ImGui::GetMainViewport();
-  const ImGuiStyle& style = ImGui::GetStyle();
-  const float left = vp->Pos.x + style.WindowPadding.x;
-  const float right = vp->Pos.x + vp->Size.x - style.WindowPadding.x;
-  const ImVec2 top = ImGui::GetCursorScreenPos();
+  const gui::Viewport vp = gui::main_viewport();
+  const gui::Style style = gui::style();
+  const float left = vp.pos.x + style.window_padding().x;
+  const float right = vp.pos.x + vp.size.x - style.window_padding().x;
+  const gui::Vec2 top = gui::cursor_screen_pos();
   const gui::Id group = scope.ui.access().add(
-      gui::make_node(gui::Id{ImGui::GetID("update_banner")}, gui::Role::Group, "update_banner"));
+      gui::make_node(gui::Id{gui::scoped_id("update_banner")}, gui::Role::Group, "update_banner"));
   scope.ui.access().push_parent(group);
-  ImGui::PushID("update_banner");
-  ImGui::SetCursorScreenPos({left, top.y + style.ItemSpacing.y});
+  gui::push_id("update_banner");
+  gui::set_cursor_screen_pos({left, top.y + style.item_spacing().y});
   std::optional<std::pair<app::UpdateRow, up::Button>> pressed;
   // Each row acts after the whole banner is drawn, so the frame shows it as it was.
   if (banner.engine) {
-    ImGui::PushID("engine");
+    gui::push_id("engine");
     if (auto b = update_row(scope.ui, *banner.engine, left, right))
       pressed = std::pair{app::UpdateRow::Engine, *b};
-    ImGui::PopID();
+    gui::pop_id();
   }
   if (banner.release) {
-    ImGui::PushID("release");
+    gui::push_id("release");
     if (auto b = update_row(scope.ui, *banner.release, left, right))
       pressed = std::pair{app::UpdateRow::Release, *b};
-    ImGui::PopID();
+    gui::pop_id();
   }
-  ImGui::PopID();
+  gui::pop_id();
   scope.ui.access().pop_parent();
   // A rule under the banner; the areas start below it.
-  const float bottom = ImGui::GetCursorScreenPos().y;
+  const float bottom = gui::cursor_screen_pos().y;
   if (gui::AccessNode* node = scope.ui.access().find(group))
-    node->bounds = {{vp->Pos.x, top.y}, {vp->Pos.x + vp->Size.x, bottom + 1}};
-  ImGui::GetWindowDrawList()->AddLine({vp->Pos.x, bottom}, {vp->Pos.x + vp->Size.x, bottom},
-                                      ImGui::GetColorU32(ImGuiCol_Separator));
-  ImGui::SetCursorScreenPos({top.x, bottom + 1});
+    node->bounds = {{vp.pos.x, top.y}, {vp.pos.x + vp.size.x, bottom + 1}};
+  gui::window_draw_list().add_line({vp.pos.x, bottom}, {vp.pos.x + vp.size.x, bottom},
+                                   gui::color_u32(gui::StyleColor::Separator));
+  gui::set_cursor_screen_pos({top.x, bottom + 1});
   if (pressed) app.press_update_strip(pressed->first, pressed->second);
 }
 

@@ -1,8 +1,6 @@
 // The welcome screen of a first launch, in place of the menu bar and the areas: the three
 // experience cards with miniatures of their panels, the two privacy boxes (unticked until the
 // user ticks them) and Get started, which hands the answers to the App.
-#include <imgui.h>
-
 #include <algorithm>
 #include <array>
 #include <string>
@@ -13,6 +11,7 @@
 #include "i18n/localizer.h"
 #include "ui/shell/passes.h"
 #include "ui/shell/welcome_screen.h"
+#include "ui/toolkit/imm.h"
 #include "ui/toolkit/theme.h"
 #include "ui/toolkit/widgets.h"
 
@@ -25,31 +24,31 @@ constexpr std::array<std::string_view, 3> NAMES = {"welcome-simple", "welcome-ad
 gui::Rect to_gui(const docking::Rect& r) { return {{r.min.x, r.min.y}, {r.max.x, r.max.y}}; }
 docking::Rect to_dock(const gui::Rect& r) { return {{r.min.x, r.min.y}, {r.max.x, r.max.y}}; }
 
-gui::Color style_colour(ImGuiCol c) {
-  return gui::from_imgui(ImGui::GetColorU32(ImGui::GetStyleColorVec4(c)));
+gui::Color style_colour(gui::StyleColor c) {
+  return gui::from_imgui(gui::color_u32(gui::style_color_vec4(c)));
 }
 
 float checkbox_width(const std::string& label) {
-  const auto& style = ImGui::GetStyle();
-  return ImGui::CalcTextSize(label.c_str()).x + ImGui::GetFrameHeight() + style.ItemInnerSpacing.x +
-         2 * style.FramePadding.x;
+  const gui::Style style = gui::style();
+  return gui::calc_text_size(label.c_str()).x + gui::frame_height() + style.item_inner_spacing().x +
+         2 * style.frame_padding().x;
 }
 
-void centred_text(gui::Context& ui, const std::string& text, float width, ImFont* font) {
-  ImGui::PushFont(font);
+void centred_text(gui::Context& ui, const std::string& text, float width, gui::Font* font) {
+  gui::push_font(font);
   std::size_t start = 0;
   while (start <= text.size()) {
     const auto end = text.find('\n', start);
     const std::string line = text.substr(start, end == std::string::npos ? end : end - start);
-    const float w = ImGui::CalcTextSize(line.c_str()).x;
-    const float x = ImGui::GetCursorPosX();
-    ImGui::SetCursorPosX(x + std::max(0.0F, (width - w) / 2));
+    const float w = gui::calc_text_size(line.c_str()).x;
+    const float x = gui::cursor_pos_x();
+    gui::set_cursor_pos_x(x + std::max(0.0F, (width - w) / 2));
     gui::label(ui, line);
-    ImGui::SetCursorPosX(x);
+    gui::set_cursor_pos_x(x);
     if (end == std::string::npos) break;
     start = end + 1;
   }
-  ImGui::PopFont();
+  gui::pop_font();
 }
 }  // namespace
 
@@ -90,8 +89,8 @@ void paint_miniature(gui::Painter& painter, docking::Experience experience, gui:
 namespace {
 
 float font_size(gui::Context& ui, gui::FontRole role) {
-  const ImFont* f = ui.font(role);
-  return f != nullptr ? f->FontSize : ImGui::GetFontSize();
+  const gui::Font* f = ui.font(role);
+  return f != nullptr ? gui::font_size(f) : gui::current_font_size();
 }
 
 // One experience card (the i-th): a click chooses it; its frame, miniature, name and
@@ -101,15 +100,15 @@ void experience_card(gui::Context& ui, gui::Painter& painter, std::size_t i, con
   const auto colours = gui::theme_colors(ui);
   const gui::Color selection = colours.accent;
   const auto experience = docking::ALL_EXPERIENCES[i];
-  ImGui::SetCursorScreenPos({card.min.x, card.min.y});
-  ImGui::PushID(static_cast<int>(i));
+  gui::set_cursor_screen_pos({card.min.x, card.min.y});
+  gui::push_id(static_cast<int>(i));
   const std::string name = i18n::tr(NAMES[i]);
   const bool chosen = choices.experience == static_cast<std::uint8_t>(experience);
-  if (ImGui::InvisibleButton("welcome_card", {card.width(), card.height()}))
+  if (gui::invisible_button("welcome_card", {card.width(), card.height()}))
     choices.experience = static_cast<std::uint8_t>(experience);
   gui::record_last_item(ui, gui::Role::Button, name, true, true, chosen ? "selected" : "");
-  const bool hovered = ImGui::IsItemHovered();
-  ImGui::PopID();
+  const bool hovered = gui::is_item_hovered();
+  gui::pop_id();
   if (chosen) {
     const auto s = gui::to_straight(selection);
     painter.rect_filled(card, 8,
@@ -119,15 +118,16 @@ void experience_card(gui::Context& ui, gui::Painter& painter, std::size_t i, con
                                          static_cast<std::uint8_t>(s[3] / 4.0F + 0.5F)));
     painter.rect_stroke(card, 8, 2, selection);
   } else if (hovered) {
-    painter.rect_filled(card, 8, style_colour(ImGuiCol_FrameBgHovered));
-    painter.rect_stroke(card, 8, 1, style_colour(ImGuiCol_Border));
+    painter.rect_filled(card, 8, style_colour(gui::StyleColor::FrameBgHovered));
+    painter.rect_stroke(card, 8, 1, style_colour(gui::StyleColor::Border));
   } else {
     painter.rect_filled(card, 8, colours.window_fill);
-    painter.rect_stroke(card, 8, 1, style_colour(ImGuiCol_Border));
+    painter.rect_stroke(card, 8, 1, style_colour(gui::StyleColor::Border));
   }
   const auto picture = to_gui(welcome::picture_rect(to_dock(card)));
-  paint_miniature(painter, experience, picture,
-                  {colours.faint, style_colour(ImGuiCol_FrameBg), selection, colours.weak_text});
+  paint_miniature(
+      painter, experience, picture,
+      {colours.faint, style_colour(gui::StyleColor::FrameBg), selection, colours.weak_text});
   painter.text({card.min.x + 12, picture.max.y + 10}, gui::FontRole::Body, 0, name, colours.text);
   const float name_h = font_size(ui, gui::FontRole::Body);
   const std::string description = i18n::tr(std::string(NAMES[i]) + ".description");
@@ -138,12 +138,12 @@ void experience_card(gui::Context& ui, gui::Painter& painter, std::size_t i, con
 
 // The tooltip of the item before, wrapped at 360 points.
 void wrapped_tooltip(const char* id) {
-  if (ImGui::IsItemHovered()) {
-    ImGui::BeginTooltip();
-    ImGui::PushTextWrapPos(360.0F);
-    ImGui::TextUnformatted(i18n::tr(id).c_str());
-    ImGui::PopTextWrapPos();
-    ImGui::EndTooltip();
+  if (gui::is_item_hovered()) {
+    gui::begin_tooltip();
+    gui::push_text_wrap_pos(360.0F);
+    gui::text_unformatted(i18n::tr(id).c_str());
+    gui::pop_text_wrap_pos();
+    gui::end_tooltip();
   }
 }
 
@@ -152,24 +152,24 @@ void privacy_row(gui::Context& ui, float w, float base_x, app::Welcome& choices)
   const std::string crash = i18n::tr("welcome-crash-reports");
   const std::string stats = i18n::tr("welcome-statistics");
   const float privacy_w = checkbox_width(crash) + checkbox_width(stats) + 32;
-  ImGui::SetCursorPosX(base_x + std::max(0.0F, (w - privacy_w) / 2));
+  gui::set_cursor_pos_x(base_x + std::max(0.0F, (w - privacy_w) / 2));
   gui::checkbox(ui, crash, choices.crash_reports);
   wrapped_tooltip("welcome-crash-reports.tooltip");
-  ImGui::SameLine(0, 32);
+  gui::same_line(0, 32);
   gui::checkbox(ui, stats, choices.statistics);
   wrapped_tooltip("welcome-statistics.tooltip");
-  ImGui::Dummy({0, 28});
+  gui::dummy({0, 28});
 }
 
 // Get started, centred from `base_x` in the width; true when pressed.
 bool start_button(gui::Context& ui, float w, float base_x) {
   const std::string start = i18n::tr("welcome-start");
-  const ImVec2 size{std::max(160.0F, ImGui::CalcTextSize(start.c_str()).x + 32), 32};
-  ImGui::SetCursorPosX(base_x + std::max(0.0F, (w - size.x) / 2));
-  ImGui::PushStyleColor(ImGuiCol_Button, gui::to_imgui(gui::theme_colors(ui).accent));
-  ImGui::PushStyleColor(ImGuiCol_Text, IM_COL32_WHITE);
-  const bool started = ImGui::Button(start.c_str(), size);
-  ImGui::PopStyleColor(2);
+  const gui::Vec2 size{std::max(160.0F, gui::calc_text_size(start.c_str()).x + 32), 32};
+  gui::set_cursor_pos_x(base_x + std::max(0.0F, (w - size.x) / 2));
+  gui::push_style_color(gui::StyleColor::Button, gui::to_imgui(gui::theme_colors(ui).accent));
+  gui::push_style_color(gui::StyleColor::Text, gui::PACKED_WHITE);
+  const bool started = gui::plain_button(start.c_str(), size);
+  gui::pop_style_color(2);
   gui::record_last_item(ui, gui::Role::Button, start, true, true);
   return started;
 }
@@ -183,58 +183,58 @@ void welcome(FrameScope& scope) {
   if (!shown) return;
   app::Welcome choices = *shown;
   const auto colours = gui::theme_colors(ui);
-  const ImGuiViewport* vp = ImGui::GetMainViewport();
-  ImGui::SetNextWindowPos(vp->WorkPos);
-  ImGui::SetNextWindowSize(vp->WorkSize);
-  ImGui::PushStyleColor(ImGuiCol_WindowBg, gui::to_imgui(colours.panel_fill));
-  ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, {0, 0});
-  ImGui::PushStyleVar(ImGuiStyleVar_WindowBorderSize, 0);
+  const gui::Viewport vp = gui::main_viewport();
+  gui::set_next_window_pos(vp.work_pos);
+  gui::set_next_window_size(vp.work_size);
+  gui::push_style_color(gui::StyleColor::WindowBg, gui::to_imgui(colours.panel_fill));
+  gui::push_style_var(gui::StyleVar::WindowPadding, {0, 0});
+  gui::push_style_var(gui::StyleVar::WindowBorderSize, 0);
   // In front of the window's background: a window made with NoBringToFrontOnFocus would be put
   // behind every other at its creation, out of sight and out of reach of the pointer.
-  constexpr ImGuiWindowFlags FLAGS = ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove |
-                                     ImGuiWindowFlags_NoSavedSettings |
-                                     ImGuiWindowFlags_NoScrollWithMouse;
-  ImGui::Begin("welcome", nullptr, FLAGS);
-  ImGui::PopStyleVar(2);
-  ImGui::PopStyleColor();
+  constexpr gui::WindowFlags FLAGS = gui::WindowFlags::NoDecoration | gui::WindowFlags::NoMove |
+                                     gui::WindowFlags::NoSavedSettings |
+                                     gui::WindowFlags::NoScrollWithMouse;
+  gui::begin_window("welcome", nullptr, FLAGS);
+  gui::pop_style_var(2);
+  gui::pop_style_color();
 
   const welcome::Metrics metrics{font_size(ui, gui::FontRole::Heading),
                                  font_size(ui, gui::FontRole::Body),
-                                 font_size(ui, gui::FontRole::Small), ImGui::GetFrameHeight()};
-  const docking::Rect area{{vp->WorkPos.x, vp->WorkPos.y},
-                           {vp->WorkPos.x + vp->WorkSize.x, vp->WorkPos.y + vp->WorkSize.y}};
+                                 font_size(ui, gui::FontRole::Small), gui::frame_height()};
+  const docking::Rect area{{vp.work_pos.x, vp.work_pos.y},
+                           {vp.work_pos.x + vp.work_size.x, vp.work_pos.y + vp.work_size.y}};
   const auto g = welcome::geometry(area, metrics);
   const float w = g.content_width;
-  ImGui::SetCursorScreenPos({g.block.min.x, g.block.min.y});
-  ImGui::BeginGroup();
+  gui::set_cursor_screen_pos({g.block.min.x, g.block.min.y});
+  gui::begin_group();
 
   // Title and intro.
-  ImGui::PushStyleColor(ImGuiCol_Text, gui::to_imgui(colours.text));
-  ImGui::SetWindowFontScale(1.6F);
+  gui::push_style_color(gui::StyleColor::Text, gui::to_imgui(colours.text));
+  gui::set_window_font_scale(1.6F);
   centred_text(ui, i18n::tr("welcome-title"), w, ui.font(gui::FontRole::Heading));
-  ImGui::SetWindowFontScale(1.0F);
-  ImGui::PopStyleColor();
-  ImGui::Dummy({0, 8});
+  gui::set_window_font_scale(1.0F);
+  gui::pop_style_color();
+  gui::dummy({0, 8});
   centred_text(ui, i18n::tr("welcome-intro"), w, ui.font(gui::FontRole::Body));
-  ImGui::Dummy({0, 28});
+  gui::dummy({0, 28});
 
   // The cards.
-  const ImVec2 row = ImGui::GetCursorScreenPos();
+  const gui::Vec2 row = gui::cursor_screen_pos();
   const float left = row.x + (w - g.row_width) / 2;
-  gui::DrawListPainter painter(ImGui::GetWindowDrawList(), ui);
+  gui::DrawListPainter painter(gui::window_draw_list(), ui);
   for (std::size_t i = 0; i < docking::ALL_EXPERIENCES.size(); ++i) {
     const float x = left + static_cast<float>(i) * (g.card_width + welcome::CARD_GAP);
     const gui::Rect card{{x, row.y}, {x + g.card_width, row.y + g.card_height}};
     experience_card(ui, painter, i, card, g, choices);
   }
-  ImGui::SetCursorScreenPos({row.x, row.y + g.card_height});
-  ImGui::Dummy({w, 20});
+  gui::set_cursor_screen_pos({row.x, row.y + g.card_height});
+  gui::dummy({w, 20});
 
-  const float base_x = ImGui::GetCursorPosX();
+  const float base_x = gui::cursor_pos_x();
   privacy_row(ui, w, base_x, choices);
   const bool started = start_button(ui, w, base_x);
-  ImGui::EndGroup();
-  ImGui::End();
+  gui::end_group();
+  gui::end_window();
 
   if (started)
     app.finish_welcome(choices);
