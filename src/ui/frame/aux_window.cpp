@@ -1,10 +1,9 @@
 #include "ui/frame/aux_window.h"
 
-#include <imgui.h>
-
 #include <algorithm>
 #include <cmath>
 
+#include "ui/toolkit/imm.h"
 #include "ui/toolkit/pointer.h"
 
 namespace tavro::shell {
@@ -82,9 +81,9 @@ void native_body(gui::Context& main, gui::Context& w, gui::Id window, bool wm_cl
   const bool hold = w.wants_text_input() || w.popup_open();
   // The content stands inside a margin, in an area that scrolls both ways once the window is
   // smaller than it (each bar only while its direction overflows).
-  const ImGuiViewport* vp = ImGui::GetMainViewport();
-  ImGui::SetCursorScreenPos({vp->Pos.x + NATIVE_MARGIN, vp->Pos.y + NATIVE_MARGIN});
-  window_frame::scrolled_body({vp->Size.x - 2 * NATIVE_MARGIN, vp->Size.y - 2 * NATIVE_MARGIN},
+  const gui::Viewport vp = gui::main_viewport();
+  gui::set_cursor_screen_pos({vp.pos.x + NATIVE_MARGIN, vp.pos.y + NATIVE_MARGIN});
+  window_frame::scrolled_body({vp.size.x - 2 * NATIVE_MARGIN, vp.size.y - 2 * NATIVE_MARGIN},
                               [&] { content(w); });
   // The window's own backdrop beneath an open context menu and its pointer shape.
   gui::context_menu_backdrop(w);
@@ -98,8 +97,8 @@ void native_body(gui::Context& main, gui::Context& w, gui::Id window, bool wm_cl
 }
 
 gui::Rect main_screen() {
-  const ImGuiViewport* vp = ImGui::GetMainViewport();
-  return {{vp->Pos.x, vp->Pos.y}, {vp->Pos.x + vp->Size.x, vp->Pos.y + vp->Size.y}};
+  const gui::Viewport vp = gui::main_viewport();
+  return {{vp.pos.x, vp.pos.y}, {vp.pos.x + vp.size.x, vp.pos.y + vp.size.y}};
 }
 }  // namespace
 
@@ -133,28 +132,28 @@ bool show_content(gui::Context& ui, std::string_view key, const std::string& tit
   const std::string name = embedded_name(title, key);
   const gui::Rect screen = main_screen();
   const auto first = first_position(placement, screen, default_size);
-  ImGui::SetNextWindowSize({default_size.x, default_size.y}, ImGuiCond_FirstUseEver);
+  gui::set_next_window_size({default_size.x, default_size.y}, gui::Cond::FirstUseEver);
   // Placed once: a place the toolkit remembers (this run or an earlier one) stands.
   if (first) {
-    ImGui::SetNextWindowPos({first->pos.x, first->pos.y}, ImGuiCond_FirstUseEver,
-                            {first->pivot.x, first->pivot.y});
+    gui::set_next_window_pos({first->pos.x, first->pos.y}, gui::Cond::FirstUseEver,
+                             {first->pivot.x, first->pivot.y});
   }
   bool local_open = true;
   // The embedded window's own content area does not scroll: a body that needs it scrolls itself.
-  constexpr ImGuiWindowFlags FLAGS = ImGuiWindowFlags_NoCollapse | ImGuiWindowFlags_NoScrollbar |
-                                     ImGuiWindowFlags_NoScrollWithMouse;
-  if (ImGui::Begin(name.c_str(), &local_open, FLAGS)) {
+  constexpr gui::WindowFlags FLAGS = gui::WindowFlags::NoCollapse | gui::WindowFlags::NoScrollbar |
+                                     gui::WindowFlags::NoScrollWithMouse;
+  if (gui::begin_window(name.c_str(), &local_open, FLAGS)) {
     if (opening && first) {
-      const ImVec2 pos = ImGui::GetWindowPos();
-      const ImVec2 size = ImGui::GetWindowSize();
+      const gui::Vec2 pos = gui::window_pos();
+      const gui::Vec2 size = gui::window_size();
       if (off_screen({{pos.x, pos.y}, {pos.x + size.x, pos.y + size.y}}, screen)) {
-        ImGui::SetWindowPos(
+        gui::set_window_pos(
             {first->pos.x - first->pivot.x * size.x, first->pos.y - first->pivot.y * size.y});
         ui.request_repaint();
       }
     }
-    const ImVec2 at = ImGui::GetWindowPos();
-    const ImVec2 extent = ImGui::GetWindowSize();
+    const gui::Vec2 at = gui::window_pos();
+    const gui::Vec2 extent = gui::window_size();
     ui.access().add(gui::make_node(window, gui::Role::Window, title, {},
                                    {{at.x, at.y}, {at.x + extent.x, at.y + extent.y}}));
     ui.access().push_parent(window);
@@ -162,7 +161,7 @@ bool show_content(gui::Context& ui, std::string_view key, const std::string& tit
     ui.access().pop_parent();
     ran = true;
   }
-  ImGui::End();
+  gui::end_window();
   // A window shown anew takes the keyboard from the main window when it claims it.
   frame::track_aux_window(ui, window, hold, claims_keyboard, local_open);
   if (!local_open) open = false;
@@ -191,11 +190,11 @@ namespace window_frame {
 
 void scrolled_body(gui::Vec2 area, const std::function<void()>& body) {
   constexpr float SMALLEST = 64;
-  const ImVec2 size{std::isfinite(area.x) ? std::max(SMALLEST, area.x) : SMALLEST,
-                    std::isfinite(area.y) ? std::max(SMALLEST, area.y) : SMALLEST};
-  ImGui::BeginChild("##aux_scroll", size, false, ImGuiWindowFlags_HorizontalScrollbar);
+  const gui::Vec2 size{std::isfinite(area.x) ? std::max(SMALLEST, area.x) : SMALLEST,
+                       std::isfinite(area.y) ? std::max(SMALLEST, area.y) : SMALLEST};
+  gui::begin_child("##aux_scroll", size, false, gui::WindowFlags::HorizontalScrollbar);
   body();
-  ImGui::EndChild();
+  gui::end_child();
 }
 
 }  // namespace window_frame

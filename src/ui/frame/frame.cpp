@@ -1,7 +1,5 @@
 #include "ui/frame/frame.h"
 
-#include <imgui.h>
-
 #include "ui/frame/aux_window.h"
 #include "ui/frame/frame_input_guards.h"
 #include "ui/frame/queries.h"

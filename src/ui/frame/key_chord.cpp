@@ -1,8 +1,8 @@
 #include "ui/frame/key_chord.h"
 
-#include <SDL_keycode.h>
-
 #include <utility>
+
+#include "ui/toolkit/key_codes.h"
 
 namespace tavro::shell {
 
@@ -17,19 +17,19 @@ Key offset(Key first, int by) {
 // The US layout's shifted punctuation, read as the key the shifted character names.
 std::optional<Key> shifted(gui::KeyCode code) {
   switch (code) {
-    case SDLK_SLASH:
+    case gui::keys::SLASH:
       return Key::Questionmark;
-    case SDLK_1:
+    case gui::keys::DIGIT_1:
       return Key::Exclamationmark;
-    case SDLK_SEMICOLON:
+    case gui::keys::SEMICOLON:
       return Key::Colon;
-    case SDLK_BACKSLASH:
+    case gui::keys::BACKSLASH:
       return Key::Pipe;
-    case SDLK_LEFTBRACKET:
+    case gui::keys::LEFT_BRACKET:
       return Key::OpenCurlyBracket;
-    case SDLK_RIGHTBRACKET:
+    case gui::keys::RIGHT_BRACKET:
       return Key::CloseCurlyBracket;
-    case SDLK_EQUALS:
+    case gui::keys::EQUALS:
       return Key::Plus;
     default:
       return std::nullopt;
@@ -39,46 +39,46 @@ std::optional<Key> shifted(gui::KeyCode code) {
 // The arrows, Escape, Tab and the keys that edit and move through text.
 std::optional<Key> editing_key(gui::KeyCode code) {
   switch (code) {
-    case SDLK_DOWN:
+    case gui::keys::DOWN:
       return Key::Down;
-    case SDLK_LEFT:
+    case gui::keys::LEFT:
       return Key::Left;
-    case SDLK_RIGHT:
+    case gui::keys::RIGHT:
       return Key::Right;
-    case SDLK_UP:
+    case gui::keys::UP:
       return Key::Up;
-    case SDLK_ESCAPE:
+    case gui::keys::ESCAPE:
       return Key::Escape;
-    case SDLK_TAB:
-    case SDLK_KP_TAB:
+    case gui::keys::TAB:
+    case gui::keys::KP_TAB:
       return Key::Tab;
-    case SDLK_BACKSPACE:
-    case SDLK_KP_BACKSPACE:
+    case gui::keys::BACKSPACE:
+    case gui::keys::KP_BACKSPACE:
       return Key::Backspace;
-    case SDLK_RETURN:
-    case SDLK_RETURN2:
-    case SDLK_KP_ENTER:
+    case gui::keys::ENTER:
+    case gui::keys::RETURN2:
+    case gui::keys::KP_ENTER:
       return Key::Enter;
-    case SDLK_SPACE:
-    case SDLK_KP_SPACE:
+    case gui::keys::SPACE:
+    case gui::keys::KP_SPACE:
       return Key::Space;
-    case SDLK_INSERT:
+    case gui::keys::INSERT:
       return Key::Insert;
-    case SDLK_DELETE:
+    case gui::keys::DELETE:
       return Key::Delete;
-    case SDLK_HOME:
+    case gui::keys::HOME:
       return Key::Home;
-    case SDLK_END:
+    case gui::keys::END:
       return Key::End;
-    case SDLK_PAGEUP:
+    case gui::keys::PAGE_UP:
       return Key::PageUp;
-    case SDLK_PAGEDOWN:
+    case gui::keys::PAGE_DOWN:
       return Key::PageDown;
-    case SDLK_COPY:
+    case gui::keys::COPY:
       return Key::Copy;
-    case SDLK_CUT:
+    case gui::keys::CUT:
       return Key::Cut;
-    case SDLK_PASTE:
+    case gui::keys::PASTE:
       return Key::Paste;
     default:
       return std::nullopt;
@@ -88,52 +88,52 @@ std::optional<Key> editing_key(gui::KeyCode code) {
 // Punctuation, the main block's and the keypad's alike, and the keypad's 0.
 std::optional<Key> punctuation_key(gui::KeyCode code) {
   switch (code) {
-    case SDLK_COLON:
-    case SDLK_KP_COLON:
+    case gui::keys::COLON:
+    case gui::keys::KP_COLON:
       return Key::Colon;
-    case SDLK_COMMA:
-    case SDLK_KP_COMMA:
+    case gui::keys::COMMA:
+    case gui::keys::KP_COMMA:
       return Key::Comma;
-    case SDLK_BACKSLASH:
+    case gui::keys::BACKSLASH:
       return Key::Backslash;
-    case SDLK_SLASH:
-    case SDLK_KP_DIVIDE:
+    case gui::keys::SLASH:
+    case gui::keys::KP_DIVIDE:
       return Key::Slash;
-    case SDLK_KP_VERTICALBAR:
+    case gui::keys::KP_VERTICAL_BAR:
       return Key::Pipe;
-    case SDLK_QUESTION:
+    case gui::keys::QUESTION:
       return Key::Questionmark;
-    case SDLK_EXCLAIM:
-    case SDLK_KP_EXCLAM:
+    case gui::keys::EXCLAIM:
+    case gui::keys::KP_EXCLAM:
       return Key::Exclamationmark;
-    case SDLK_LEFTBRACKET:
+    case gui::keys::LEFT_BRACKET:
       return Key::OpenBracket;
-    case SDLK_RIGHTBRACKET:
+    case gui::keys::RIGHT_BRACKET:
       return Key::CloseBracket;
-    case SDLK_KP_LEFTBRACE:
+    case gui::keys::KP_LEFT_BRACE:
       return Key::OpenCurlyBracket;
-    case SDLK_KP_RIGHTBRACE:
+    case gui::keys::KP_RIGHT_BRACE:
       return Key::CloseCurlyBracket;
-    case SDLK_BACKQUOTE:
+    case gui::keys::BACKQUOTE:
       return Key::Backtick;
-    case SDLK_MINUS:
-    case SDLK_KP_MINUS:
+    case gui::keys::MINUS:
+    case gui::keys::KP_MINUS:
       return Key::Minus;
-    case SDLK_PERIOD:
-    case SDLK_KP_PERIOD:
+    case gui::keys::PERIOD:
+    case gui::keys::KP_PERIOD:
       return Key::Period;
-    case SDLK_PLUS:
-    case SDLK_KP_PLUS:
+    case gui::keys::PLUS:
+    case gui::keys::KP_PLUS:
       return Key::Plus;
-    case SDLK_EQUALS:
-    case SDLK_KP_EQUALS:
-    case SDLK_KP_EQUALSAS400:
+    case gui::keys::EQUALS:
+    case gui::keys::KP_EQUALS:
+    case gui::keys::KP_EQUALS_AS400:
       return Key::Equals;
-    case SDLK_SEMICOLON:
+    case gui::keys::SEMICOLON:
       return Key::Semicolon;
-    case SDLK_QUOTE:
+    case gui::keys::QUOTE:
       return Key::Quote;
-    case SDLK_KP_0:
+    case gui::keys::KP_0:
       return Key::Num0;
     default:
       return std::nullopt;
@@ -143,40 +143,40 @@ std::optional<Key> punctuation_key(gui::KeyCode code) {
 // The browser, media, volume and launch keys.
 std::optional<Key> media_key(gui::KeyCode code) {
   switch (code) {
-    case SDLK_AC_BACK:
+    case gui::keys::AC_BACK:
       return Key::BrowserBack;
-    case SDLK_AC_FORWARD:
+    case gui::keys::AC_FORWARD:
       return Key::BrowserForward;
-    case SDLK_AC_REFRESH:
+    case gui::keys::AC_REFRESH:
       return Key::BrowserRefresh;
-    case SDLK_AC_SEARCH:
+    case gui::keys::AC_SEARCH:
       return Key::BrowserSearch;
-    case SDLK_AC_HOME:
+    case gui::keys::AC_HOME:
       return Key::BrowserHome;
-    case SDLK_AC_BOOKMARKS:
+    case gui::keys::AC_BOOKMARKS:
       return Key::BrowserFavorites;
-    case SDLK_AC_STOP:
+    case gui::keys::AC_STOP:
       return Key::BrowserStop;
-    case SDLK_AUDIOPLAY:
+    case gui::keys::AUDIO_PLAY:
       return Key::MediaPlayPause;
-    case SDLK_AUDIONEXT:
+    case gui::keys::AUDIO_NEXT:
       return Key::MediaTrackNext;
-    case SDLK_AUDIOPREV:
+    case gui::keys::AUDIO_PREV:
       return Key::MediaTrackPrevious;
-    case SDLK_AUDIOSTOP:
+    case gui::keys::AUDIO_STOP:
       return Key::MediaStop;
-    case SDLK_MUTE:
-    case SDLK_AUDIOMUTE:
+    case gui::keys::MUTE:
+    case gui::keys::AUDIO_MUTE:
       return Key::AudioVolumeMute;
-    case SDLK_VOLUMEDOWN:
+    case gui::keys::VOLUME_DOWN:
       return Key::AudioVolumeDown;
-    case SDLK_VOLUMEUP:
+    case gui::keys::VOLUME_UP:
       return Key::AudioVolumeUp;
-    case SDLK_MAIL:
+    case gui::keys::MAIL:
       return Key::LaunchMail;
-    case SDLK_APP1:
+    case gui::keys::APP1:
       return Key::LaunchApp1;
-    case SDLK_APP2:
+    case gui::keys::APP2:
       return Key::LaunchApp2;
     default:
       return std::nullopt;
@@ -186,45 +186,45 @@ std::optional<Key> media_key(gui::KeyCode code) {
 // The modifiers, the locks, Print Screen, Pause, Menu and the system's keys.
 std::optional<Key> modifier_or_system_key(gui::KeyCode code) {
   switch (code) {
-    case SDLK_LSHIFT:
+    case gui::keys::LEFT_SHIFT:
       return Key::ShiftLeft;
-    case SDLK_RSHIFT:
+    case gui::keys::RIGHT_SHIFT:
       return Key::ShiftRight;
-    case SDLK_LCTRL:
+    case gui::keys::LEFT_CTRL:
       return Key::ControlLeft;
-    case SDLK_RCTRL:
+    case gui::keys::RIGHT_CTRL:
       return Key::ControlRight;
-    case SDLK_LALT:
+    case gui::keys::LEFT_ALT:
       return Key::AltLeft;
-    case SDLK_RALT:
+    case gui::keys::RIGHT_ALT:
       return Key::AltRight;
-    case SDLK_LGUI:
+    case gui::keys::LEFT_GUI:
       return Key::SuperLeft;
-    case SDLK_RGUI:
+    case gui::keys::RIGHT_GUI:
       return Key::SuperRight;
-    case SDLK_CAPSLOCK:
+    case gui::keys::CAPS_LOCK:
       return Key::CapsLock;
-    case SDLK_NUMLOCKCLEAR:
+    case gui::keys::NUM_LOCK_CLEAR:
       return Key::NumLock;
-    case SDLK_SCROLLLOCK:
+    case gui::keys::SCROLL_LOCK:
       return Key::ScrollLock;
-    case SDLK_PRINTSCREEN:
+    case gui::keys::PRINT_SCREEN:
       return Key::PrintScreen;
-    case SDLK_PAUSE:
+    case gui::keys::PAUSE:
       return Key::Pause;
-    case SDLK_MENU:
-    case SDLK_APPLICATION:
+    case gui::keys::MENU:
+    case gui::keys::APPLICATION:
       return Key::Menu;
-    case SDLK_EJECT:
+    case gui::keys::EJECT:
       return Key::Eject;
-    case SDLK_HELP:
+    case gui::keys::HELP:
       return Key::Help;
-    case SDLK_POWER:
+    case gui::keys::POWER:
       return Key::Power;
-    case SDLK_SLEEP:
+    case gui::keys::SLEEP:
       return Key::Sleep;
-    case SDLK_CLEAR:
-    case SDLK_KP_CLEAR:
+    case gui::keys::CLEAR:
+    case gui::keys::KP_CLEAR:
       return Key::Clear;
     default:
       return std::nullopt;
@@ -234,11 +234,14 @@ std::optional<Key> modifier_or_system_key(gui::KeyCode code) {
 }  // namespace
 
 std::optional<Key> key_of(gui::KeyCode code) {
-  if (code >= SDLK_a && code <= SDLK_z) return offset(Key::A, code - SDLK_a);
-  if (code >= SDLK_0 && code <= SDLK_9) return offset(Key::Num0, code - SDLK_0);
-  if (code >= SDLK_KP_1 && code <= SDLK_KP_9) return offset(Key::Num1, code - SDLK_KP_1);
-  if (code >= SDLK_F1 && code <= SDLK_F12) return offset(Key::F1, code - SDLK_F1);
-  if (code >= SDLK_F13 && code <= SDLK_F24) return offset(Key::F13, code - SDLK_F13);
+  if (code >= gui::keys::A && code <= gui::keys::Z) return offset(Key::A, code - gui::keys::A);
+  if (code >= gui::keys::DIGIT_0 && code <= gui::keys::DIGIT_9)
+    return offset(Key::Num0, code - gui::keys::DIGIT_0);
+  if (code >= gui::keys::KP_1 && code <= gui::keys::KP_9)
+    return offset(Key::Num1, code - gui::keys::KP_1);
+  if (code >= gui::keys::F1 && code <= gui::keys::F12) return offset(Key::F1, code - gui::keys::F1);
+  if (code >= gui::keys::F13 && code <= gui::keys::F24)
+    return offset(Key::F13, code - gui::keys::F13);
   if (auto k = editing_key(code)) return k;
   if (auto k = punctuation_key(code)) return k;
   if (auto k = media_key(code)) return k;

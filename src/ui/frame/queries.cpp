@@ -1,7 +1,7 @@
 #include "ui/frame/queries.h"
 
-#include <imgui.h>
-
+#include "ui/toolkit/imm.h"
+#include "ui/toolkit/key_codes.h"
 #include "ui/toolkit/widgets.h"
 
 namespace tavro::shell {
@@ -28,14 +28,13 @@ std::optional<std::uint64_t> swap_pass(gui::Context& ui, gui::Id menu, std::uint
 namespace input {
 
 namespace {
-bool is_alt(gui::KeyCode key) {
-  return key == 0x400000E2 || key == 0x400000E6;
-}  // left and right Alt
+bool is_alt(gui::KeyCode key) { return key == gui::keys::LEFT_ALT || key == gui::keys::RIGHT_ALT; }
 }  // namespace
 
 bool alt_tapped(const gui::Context& ui, AltTapState& state) {
   const auto& log = ui.input();
-  bool alt_now = log.key_down(0x400000E2) || log.key_down(0x400000E6) || log.modifiers().alt;
+  bool alt_now = log.key_down(gui::keys::LEFT_ALT) || log.key_down(gui::keys::RIGHT_ALT) ||
+                 log.modifiers().alt;
   if (log.any_button_held()) {
     state.alt_was_down = alt_now;
     state.armed = false;
@@ -89,10 +88,10 @@ void mark_popup_button(gui::Context& ui, gui::Id widget, bool expanded) {
 
 void register_combo_states(gui::Context& ui) {
   ui.add_plugin("tavro::ComboStates", [](gui::Context& c) {
-    ImGuiContext* previous = ImGui::GetCurrentContext();
+    auto* previous = gui::current_context();
     c.make_current();
     for (gui::Id id : combo_box_nodes(c)) mark_popup_button(c, id, gui::combo_popup_open(id));
-    ImGui::SetCurrentContext(previous);
+    gui::set_current_context(previous);
   });
 }
 

@@ -20,8 +20,6 @@
 //   Frame frame(client, screenshots);
 //   ToolkitFrame window(frame, toolkit);  // pumps before each frame's logic step
 //   host.run(window);
-#include <imgui.h>
-
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -40,6 +38,7 @@
 #include "platform/dialogs/desktop_dialogs.h"
 #include "ui/frame/frame.h"
 #include "ui/toolkit/host.h"
+#include "ui/toolkit/imm.h"
 
 namespace tavro::shell {
 
@@ -49,13 +48,13 @@ class ToolkitClipboard final : public clipboard::Clipboard {
   explicit ToolkitClipboard(std::function<void()> wake = {}) : wake_(std::move(wake)) {}
 
   std::expected<void, std::string> set_text(std::string text) override {
-    if (std::this_thread::get_id() == ui_thread_ && ImGui::GetCurrentContext() != nullptr) {
+    if (std::this_thread::get_id() == ui_thread_ && gui::current_context() != nullptr) {
       {
         // A text queued earlier from a job is older than this one.
         std::lock_guard lock(mutex_);
         queued_text_.reset();
       }
-      ImGui::SetClipboardText(text.c_str());
+      gui::set_clipboard_text(text.c_str());
       return {};
     }
     {
@@ -77,7 +76,7 @@ class ToolkitClipboard final : public clipboard::Clipboard {
 
   // Interface thread, inside a toolkit context: sets a queued text, then answers the asked pastes.
   void pump() {
-    if (ImGui::GetCurrentContext() == nullptr) return;
+    if (gui::current_context() == nullptr) return;
     std::optional<std::string> text;
     std::vector<PasteDelivery> due;
     {
@@ -85,9 +84,9 @@ class ToolkitClipboard final : public clipboard::Clipboard {
       text = std::exchange(queued_text_, std::nullopt);
       due = std::exchange(waiting_, {});
     }
-    if (text) ImGui::SetClipboardText(text->c_str());
+    if (text) gui::set_clipboard_text(text->c_str());
     if (due.empty()) return;
-    const char* held = ImGui::GetClipboardText();
+    const char* held = gui::clipboard_text();
     // Copied at once: the toolkit reuses its buffer on the next call.
     const std::string pasted = held != nullptr ? held : "";
     log::debug("tavro_app::app", "clipboard text read for a paste",

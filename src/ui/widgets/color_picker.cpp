@@ -1,11 +1,10 @@
 #include "ui/widgets/color_picker.h"
 
-#include <imgui.h>
-#include <imgui_stdlib.h>
-
 #include <cmath>
 
 #include "settings/settings.h"
+#include "ui/toolkit/imm.h"
+#include "ui/toolkit/key_codes.h"
 #include "ui/toolkit/painter.h"
 #include "ui/toolkit/widgets.h"
 #include "ui/widgets/widgets.h"
@@ -15,21 +14,13 @@ namespace {
 
 constexpr float SIDE = 180;
 constexpr float BAR = 16;
-constexpr gui::KeyCode KEY_RIGHT = 0x4000004F;
-constexpr gui::KeyCode KEY_LEFT = 0x40000050;
-constexpr gui::KeyCode KEY_DOWN = 0x40000051;
-constexpr gui::KeyCode KEY_UP = 0x40000052;
 
 struct PopupTrack {
   bool open_last = false;
   bool open_at_press = false;
 };
 
-gui::Rect last_rect() {
-  ImVec2 a = ImGui::GetItemRectMin();
-  ImVec2 b = ImGui::GetItemRectMax();
-  return {{a.x, a.y}, {b.x, b.y}};
-}
+gui::Rect last_rect() { return {gui::item_rect_min(), gui::item_rect_max()}; }
 
 bool key_pressed(const gui::Context& ui, gui::KeyCode key) {
   for (const auto& e : ui.input().events()) {
@@ -47,18 +38,18 @@ gui::Id picker_hex_id(gui::Id picker) { return gui::id(picker, "hex"); }
 bool color_picker_name(gui::Context& ui, gui::Id picker, bool toggle, color::Rgb& colour,
                        const PickerLabels& labels) {
   auto& track = ui.memory().get_or_insert<PopupTrack>(gui::id(picker, "popup"));
-  if (ImGui::IsMouseClicked(ImGuiMouseButton_Left)) track.open_at_press = track.open_last;
-  ImGui::PushID(static_cast<int>(picker));
-  if (toggle && !track.open_at_press) ImGui::OpenPopup("color_picker");
+  if (gui::is_mouse_clicked(gui::MouseButton::Left)) track.open_at_press = track.open_last;
+  gui::push_id(static_cast<int>(picker));
+  if (toggle && !track.open_at_press) gui::open_popup("color_picker");
   if (toggle) track.open_at_press = false;
   bool changed = false;
-  const bool open = ImGui::BeginPopup("color_picker");
+  const bool open = gui::begin_popup("color_picker");
   if (open) {
     ui.access().add(gui::make_node(gui::id(picker, "popup"), gui::Role::Window, labels.name));
     changed = hsv_picker(ui, picker, colour, labels);
-    ImGui::EndPopup();
+    gui::end_popup();
   }
-  ImGui::PopID();
+  gui::pop_id();
   track.open_last = open;
   return changed;
 }
@@ -68,15 +59,15 @@ bool hsv_picker(gui::Context& ui, gui::Id picker, color::Rgb& colour, const Pick
   color::Hsva hsva =
       color::start(ui.memory().copy<color::PickerState>(picker_state_id(picker)), colour);
   bool changed_here = false;
-  ImGui::PushID(static_cast<int>(picker));
-  ImDrawList* list = ImGui::GetWindowDrawList();
+  gui::push_id(static_cast<int>(picker));
+  const gui::DrawList list = gui::window_draw_list();
   gui::DrawListPainter painter(list, ui);
 
   // The saturation and brightness square.
-  ImGui::InvisibleButton("##square", ImVec2(SIDE, SIDE));
+  gui::invisible_button("##square", gui::Vec2(SIDE, SIDE));
   const gui::Rect square = last_rect();
-  if (ImGui::IsItemActive()) {
-    ImVec2 m = ImGui::GetIO().MousePos;
+  if (gui::is_item_active()) {
+    gui::Vec2 m = gui::io().mouse_pos();
     auto [s, v] = color::square_at(square, {m.x, m.y});
     hsva.s = s;
     hsva.v = v;
@@ -94,15 +85,15 @@ bool hsv_picker(gui::Context& ui, gui::Id picker, color::Rgb& colour, const Pick
   painter.circle_stroke(mark, 5, 1.5F, gui::WHITE);
 
   // The hue bar.
-  ImGui::InvisibleButton("##hue", ImVec2(SIDE, BAR));
+  gui::invisible_button("##hue", gui::Vec2(SIDE, BAR));
   const gui::Rect bar = last_rect();
-  if (ImGui::IsItemActive()) {
-    hsva.h = color::hue_at(bar, ImGui::GetIO().MousePos.x);
+  if (gui::is_item_active()) {
+    hsva.h = color::hue_at(bar, gui::io().mouse_pos().x);
     changed_here = true;
   }
-  if (ImGui::IsItemFocused()) {
-    const bool up = key_pressed(ui, KEY_RIGHT) || key_pressed(ui, KEY_UP);
-    const bool down = key_pressed(ui, KEY_LEFT) || key_pressed(ui, KEY_DOWN);
+  if (gui::is_item_focused()) {
+    const bool up = key_pressed(ui, gui::keys::RIGHT) || key_pressed(ui, gui::keys::UP);
+    const bool down = key_pressed(ui, gui::keys::LEFT) || key_pressed(ui, gui::keys::DOWN);
     const float stepped = color::hue_step(hsva.h, up, down);
     if (up != down) {
       hsva.h = stepped;
@@ -119,14 +110,14 @@ bool hsv_picker(gui::Context& ui, gui::Id picker, color::Rgb& colour, const Pick
   if (changed_here) colour = color::to_rgb(hsva);
   rgb_fields(ui, colour, labels);
   hex_field(ui, picker, colour, labels);
-  ImGui::PopID();
+  gui::pop_id();
   ui.memory().put(picker_state_id(picker), color::finish(entry, colour, changed_here, hsva));
   return colour != entry;
 }
 
 bool rgb_fields(gui::Context& ui, color::Rgb& colour, const PickerLabels& labels) {
   bool changed = false;
-  const float spacing = ImGui::GetStyle().ItemSpacing.x;
+  const float spacing = gui::style().item_spacing().x;
   const float width = (SIDE - 2 * spacing) / 3;
   struct Box {
     std::uint8_t* byte;
@@ -139,15 +130,15 @@ bool rgb_fields(gui::Context& ui, color::Rgb& colour, const PickerLabels& labels
   const std::uint8_t lo = 0;
   const std::uint8_t hi = 255;
   for (std::size_t i = 0; i < 3; ++i) {
-    if (i > 0) ImGui::SameLine();
-    ImGui::PushID(static_cast<int>(i));
-    ImGui::SetNextItemWidth(width);
+    if (i > 0) gui::same_line();
+    gui::push_id(static_cast<int>(i));
+    gui::set_next_item_width(width);
     const std::string format = *boxes[i].prefix + "%u";
-    changed |= ImGui::DragScalar("##channel", ImGuiDataType_U8, boxes[i].byte, 0.5F, &lo, &hi,
-                                 format.c_str());
+    changed |= gui::drag_scalar("##channel", gui::DataType::U8, boxes[i].byte, 0.5F, &lo, &hi,
+                                format.c_str());
     gui::record_last_item(ui, gui::Role::TextField, *boxes[i].name, true, true,
                           std::to_string(*boxes[i].byte));
-    ImGui::PopID();
+    gui::pop_id();
   }
   return changed;
 }
@@ -156,12 +147,12 @@ bool hex_field(gui::Context& ui, gui::Id picker, color::Rgb& colour, const Picke
   bool changed = false;
   const gui::Id hex_id = picker_hex_id(picker);
   std::string text = widgets::stored_text(ui, hex_id).value_or(color::canonical_hex(colour));
-  ImGui::AlignTextToFramePadding();
-  ImGui::TextUnformatted(labels.hex.c_str());
-  ImGui::SameLine();
-  ImGui::SetNextItemWidth(80);
-  const bool edited = ImGui::InputText("##hex-box", &text, ImGuiInputTextFlags_AutoSelectAll);
-  const bool focused = ImGui::IsItemActive();
+  gui::align_text_to_frame_padding();
+  gui::text_unformatted(labels.hex.c_str());
+  gui::same_line();
+  gui::set_next_item_width(80);
+  const bool edited = gui::input_text("##hex-box", &text, gui::InputTextFlags::AutoSelectAll);
+  const bool focused = gui::is_item_active();
   gui::record_last_item(ui, gui::Role::TextField, labels.hex, true, true, text);
   if (focused && edited) {
     if (auto parsed = settings::parse_hex_color(text)) {
@@ -171,12 +162,12 @@ bool hex_field(gui::Context& ui, gui::Id picker, color::Rgb& colour, const Picke
     }
   }
   if (!focused) text = color::canonical_hex(colour);
-  ImGui::SameLine();
+  gui::same_line();
   if (gui::button(ui, labels.copy)) {
-    ImGui::SetClipboardText(color::canonical_hex(colour).c_str());
+    gui::set_clipboard_text(color::canonical_hex(colour).c_str());
   }
-  if (ImGui::IsItemHovered() && !labels.copy_tooltip.empty()) {
-    ImGui::SetTooltip("%s", labels.copy_tooltip.c_str());
+  if (gui::is_item_hovered() && !labels.copy_tooltip.empty()) {
+    gui::set_tooltip("%s", labels.copy_tooltip.c_str());
   }
   widgets::store_text(ui, hex_id, std::move(text));
   return changed;

@@ -1,7 +1,6 @@
 #include "ui/widgets/dialog_buttons.h"
 
-#include <imgui.h>
-
+#include "ui/toolkit/imm.h"
 #include "ui/toolkit/widgets.h"
 
 namespace tavro::panels::dialog_buttons {
@@ -9,40 +8,38 @@ namespace {
 
 widgets::Response draw_button(gui::Context& ui, const DialogButton& b, float width, bool accent,
                               int index) {
-  ImGui::PushID(index);
+  gui::push_id(index);
   const bool styled = accent && b.enabled;
   if (styled) {
     // The theme's accent is the selection colour of this program's styles.
     auto a = gui::to_imgui_vec(theme::chrome(ui).accent);
-    ImVec4 sel(a[0], a[1], a[2], 1.0F);
-    ImGui::PushStyleColor(ImGuiCol_Text, ImVec4(1, 1, 1, 1));
-    ImGui::PushStyleColor(ImGuiCol_Button, sel);
-    ImGui::PushStyleColor(ImGuiCol_ButtonHovered,
-                          ImVec4(sel.x * 1.1F, sel.y * 1.1F, sel.z * 1.1F, 1));
-    ImGui::PushStyleColor(ImGuiCol_ButtonActive,
-                          ImVec4(sel.x * 0.9F, sel.y * 0.9F, sel.z * 0.9F, 1));
-    ImGui::PushStyleVar(ImGuiStyleVar_FrameBorderSize, 1.0F);
+    const gui::Vec4 sel{a[0], a[1], a[2], 1.0F};
+    gui::push_style_color(gui::StyleColor::Text, gui::Vec4{1, 1, 1, 1});
+    gui::push_style_color(gui::StyleColor::Button, sel);
+    gui::push_style_color(gui::StyleColor::ButtonHovered,
+                          gui::Vec4{sel.x * 1.1F, sel.y * 1.1F, sel.z * 1.1F, 1});
+    gui::push_style_color(gui::StyleColor::ButtonActive,
+                          gui::Vec4{sel.x * 0.9F, sel.y * 0.9F, sel.z * 0.9F, 1});
+    gui::push_style_var(gui::StyleVar::FrameBorderSize, 1.0F);
   }
-  if (!b.enabled) ImGui::BeginDisabled();
+  if (!b.enabled) gui::begin_disabled();
   const std::string label = b.text + "##dialog_button";
-  bool clicked = ImGui::Button(label.c_str(), ImVec2(width, 0));
-  if (!b.enabled) ImGui::EndDisabled();
+  bool clicked = gui::plain_button(label.c_str(), gui::Vec2(width, 0));
+  if (!b.enabled) gui::end_disabled();
   if (styled) {
-    ImGui::PopStyleVar();
-    ImGui::PopStyleColor(4);
+    gui::pop_style_var();
+    gui::pop_style_color(4);
   }
   widgets::Response r;
   r.id = gui::last_item_id();
-  ImVec2 a = ImGui::GetItemRectMin();
-  ImVec2 z = ImGui::GetItemRectMax();
-  r.rect = {{a.x, a.y}, {z.x, z.y}};
-  r.hovered = ImGui::IsItemHovered();
-  r.pressed = ImGui::IsItemActive();
+  r.rect = {gui::item_rect_min(), gui::item_rect_max()};
+  r.hovered = gui::is_item_hovered();
+  r.pressed = gui::is_item_active();
   r.clicked = clicked && b.enabled;
-  r.focused = ImGui::IsItemFocused();
+  r.focused = gui::is_item_focused();
   r.enabled = b.enabled;
   gui::record_last_item(ui, gui::Role::Button, b.text, b.enabled, b.enabled);
-  ImGui::PopID();
+  gui::pop_id();
   return r;
 }
 
@@ -57,7 +54,7 @@ DialogButtonsResponse show_for(gui::Context& ui, Platform platform, DialogButton
                                std::vector<DialogButton> extras, DialogButton cancel) {
   const std::vector<Slot> slots = order(platform, extras.size(), primary.destructive);
   const std::size_t default_at = default_slot(platform, extras.size());
-  const ImGuiStyle& style = ImGui::GetStyle();
+  const gui::Style style = gui::style();
   auto button_of = [&](const Slot& s) -> const DialogButton* {
     switch (s.kind) {
       case SlotKind::Primary:
@@ -75,25 +72,25 @@ DialogButtonsResponse show_for(gui::Context& ui, Platform platform, DialogButton
   text_widths.reserve(slots.size());
   for (const Slot& s : slots) {
     const DialogButton* b = button_of(s);
-    text_widths.push_back(b ? ImGui::CalcTextSize(b->text.c_str(), nullptr, true).x : 0.0F);
+    text_widths.push_back(b ? gui::calc_text_size(b->text.c_str(), nullptr, true).x : 0.0F);
   }
-  const RowPlan row = plan(slots, text_widths, style.FramePadding.x, style.ItemSpacing.x,
-                           ImGui::GetContentRegionAvail().x);
+  const RowPlan row = plan(slots, text_widths, style.frame_padding().x, style.item_spacing().x,
+                           gui::content_region_avail().x);
   DialogButtonsResponse out;
   out.extras.resize(extras.size());
-  ImGui::PushID("dialog_buttons");
-  ImGui::BeginGroup();
+  gui::push_id("dialog_buttons");
+  gui::begin_group();
   bool first = true;
   if (row.leading > 0) {
-    ImGui::Dummy(ImVec2(round_32(row.leading - style.ItemSpacing.x), ImGui::GetFrameHeight()));
+    gui::dummy(gui::Vec2(round_32(row.leading - style.item_spacing().x), gui::frame_height()));
     first = false;
   }
   for (std::size_t i = 0; i < slots.size(); ++i) {
-    if (!first) ImGui::SameLine();
+    if (!first) gui::same_line();
     first = false;
     const Slot& s = slots[i];
     if (s.kind == SlotKind::Spacer) {
-      ImGui::Dummy(ImVec2(round_32(SPACER_WIDTH - style.ItemSpacing.x), ImGui::GetFrameHeight()));
+      gui::dummy(gui::Vec2(round_32(SPACER_WIDTH - style.item_spacing().x), gui::frame_height()));
       continue;
     }
     widgets::Response r =
@@ -112,8 +109,8 @@ DialogButtonsResponse show_for(gui::Context& ui, Platform platform, DialogButton
         break;
     }
   }
-  ImGui::EndGroup();
-  ImGui::PopID();
+  gui::end_group();
+  gui::pop_id();
   return out;
 }
 

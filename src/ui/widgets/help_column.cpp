@@ -1,10 +1,9 @@
 #include "ui/widgets/help_column.h"
 
-#include <imgui.h>
-
 #include <algorithm>
 #include <cmath>
 
+#include "ui/toolkit/imm.h"
 #include "ui/widgets/dialog_layout.h"
 
 namespace tavro::panels::help {
@@ -21,11 +20,11 @@ float page_width(float column_width) {
 
 void page_column(gui::Context& /*ui*/, float side_gap, float column_width,
                  const std::function<void(float width)>& page) {
-  ImGui::Dummy(ImVec2(column_gap(side_gap), 0));
-  ImGui::SameLine(0, 0);
-  ImGui::BeginGroup();
+  gui::dummy(gui::Vec2(column_gap(side_gap), 0));
+  gui::same_line(0, 0);
+  gui::begin_group();
   if (page) page(page_width(column_width));
-  ImGui::EndGroup();
+  gui::end_group();
 }
 
 }  // namespace tavro::panels::help

@@ -17,11 +17,10 @@
 #include <string_view>
 
 #include "ui/toolkit/context.h"
+#include "ui/toolkit/imm.h"
 #include "ui/toolkit/painter.h"
 #include "ui/widgets/icons.h"
 #include "ui/widgets/widget_rules.h"
-
-struct ImDrawList;
 
 namespace tavro::panels::widgets {
 
@@ -74,7 +73,7 @@ std::optional<std::string> stored_text(const gui::Context& ui, gui::Id id);
 void store_text(gui::Context& ui, gui::Id id, std::string text);
 
 // Draws a mesh (feathered_area) into a draw list.
-void draw_mesh(ImDrawList* list, const Mesh& mesh);
+void draw_mesh(gui::DrawList list, const Mesh& mesh);
 
 }  // namespace tavro::panels::widgets
 

@@ -1,8 +1,5 @@
 #include "ui/windows/browser/file_browser_window.h"
 
-#include <imgui.h>
-#include <imgui_stdlib.h>
-
 #include <algorithm>
 #include <cfloat>
 #include <chrono>
@@ -16,6 +13,8 @@
 #include "ui/board/stones.h"
 #include "ui/frame/aux_window.h"
 #include "ui/toolkit/font_sizes.h"
+#include "ui/toolkit/imm.h"
+#include "ui/toolkit/key_codes.h"
 #include "ui/toolkit/theme.h"
 #include "ui/toolkit/widgets.h"
 #include "ui/widgets/dialog_buttons.h"
@@ -30,34 +29,17 @@ namespace outcome = files::outcome;
 
 namespace {
 
-// The windowing layer's key codes of the keys the listing takes.
-constexpr gui::KeyCode KEY_BACKSPACE = 8;
-constexpr gui::KeyCode KEY_ENTER = 13;
-constexpr gui::KeyCode KEY_KP_ENTER = 0x40000058;
-constexpr gui::KeyCode KEY_RIGHT = 0x4000004F;
-constexpr gui::KeyCode KEY_LEFT = 0x40000050;
-constexpr gui::KeyCode KEY_DOWN = 0x40000051;
-constexpr gui::KeyCode KEY_UP = 0x40000052;
-constexpr gui::KeyCode KEY_HOME = 0x4000004A;
-constexpr gui::KeyCode KEY_PAGE_UP = 0x4000004B;
-constexpr gui::KeyCode KEY_END = 0x4000004D;
-constexpr gui::KeyCode KEY_PAGE_DOWN = 0x4000004E;
-
 constexpr float SEARCH_WIDTH = 180.0F;
 constexpr float TOOL_SQUARE = 22.0F;
 
-gui::Color style_color(ImGuiCol col) { return gui::from_imgui(ImGui::GetColorU32(col)); }
+gui::Color style_color(gui::StyleColor col) { return gui::from_imgui(gui::color_u32(col)); }
 
-ImVec4 vec4(gui::Color c) {
+gui::Vec4 vec4(gui::Color c) {
   const auto v = gui::to_imgui_vec(c);
   return {v[0], v[1], v[2], v[3]};
 }
 
-gui::Rect item_rect() {
-  const ImVec2 a = ImGui::GetItemRectMin();
-  const ImVec2 b = ImGui::GetItemRectMax();
-  return gui::Rect{{a.x, a.y}, {b.x, b.y}};
-}
+gui::Rect item_rect() { return gui::Rect{gui::item_rect_min(), gui::item_rect_max()}; }
 
 // A press of `key` held with exactly these modifiers (Shift ignored unless asked), taken from the
 // frame's input.
@@ -109,23 +91,23 @@ bool is_dialog(const app::OpenFileBrowser& b, files::InAppDialogMode mode) {
 // The listing's state in place of the rows: true when the entries are there.
 bool listing_ready(gui::Context& ui, const app::OpenFileBrowser& browser) {
   if (std::holds_alternative<files::listing::Loaded>(browser.model.listing)) return true;
-  const ImVec2 avail = ImGui::GetContentRegionAvail();
-  const ImVec2 at = ImGui::GetCursorScreenPos();
+  const gui::Vec2 avail = gui::content_region_avail();
+  const gui::Vec2 at = gui::cursor_screen_pos();
   if (const auto* failed = std::get_if<files::listing::Failed>(&browser.model.listing)) {
     const auto text =
         i18n::tr("files-listing-failed", {{"error", files::listing_error_text(failed->error)}});
-    ImGui::PushStyleColor(ImGuiCol_Text, vec4(gui::theme_colors(ui).error));
-    ImGui::TextWrapped("%s", text.c_str());
-    ImGui::PopStyleColor();
+    gui::push_style_color(gui::StyleColor::Text, vec4(gui::theme_colors(ui).error));
+    gui::text_wrapped("%s", text.c_str());
+    gui::pop_style_color();
     ui.access().add(gui::make_node(0, gui::Role::Label, text));
     return false;
   }
   const float side = std::min(32.0F, std::max(8.0F, std::min(avail.x, avail.y) * 0.5F));
-  gui::DrawListPainter painter(ImGui::GetWindowDrawList(), ui);
+  gui::DrawListPainter painter(gui::window_draw_list(), ui);
   const gui::Rect area{{at.x + (avail.x - side) / 2, at.y + (avail.y - side) / 2},
                        {at.x + (avail.x + side) / 2, at.y + (avail.y + side) / 2}};
-  spinner(painter, area, ImGui::GetTime(), style_color(ImGuiCol_Text));
-  ImGui::Dummy(avail);
+  spinner(painter, area, gui::elapsed_seconds(), style_color(gui::StyleColor::Text));
+  gui::dummy(avail);
   ui.request_repaint_after(std::chrono::milliseconds(50));
   return false;
 }
@@ -164,10 +146,12 @@ panels::Icon place_icon(files::PlaceKind kind) {
 
 // The width of a text in the body font, as table_cell_text lays it out.
 float body_width(gui::Context& ui, const std::string& text) {
-  ImFont* font = ui.font(gui::FontRole::Body);
+  gui::Font* font = ui.font(gui::FontRole::Body);
   const float size = gui::FONT_SIZES[static_cast<std::size_t>(gui::FontRole::Body)];
-  if (font == nullptr) return ImGui::CalcTextSize(text.c_str()).x;
-  return font->CalcTextSizeA(size, FLT_MAX, 0.0F, text.c_str(), text.c_str() + text.size()).x;
+  if (font == nullptr) return gui::calc_text_size(text.c_str()).x;
+  return gui::font_calc_text_size(font, size, FLT_MAX, 0.0F, text.c_str(),
+                                  text.c_str() + text.size())
+      .x;
 }
 
 // ---- toolbar ----------------------------------------------------------------------------------
@@ -178,9 +162,9 @@ struct ToolbarFocus {
 };
 
 bool tool_button(gui::Context& ui, panels::Icon icon, std::string_view tip, bool enabled) {
-  ImGui::BeginDisabled(!enabled);
+  gui::begin_disabled(!enabled);
   const bool clicked = panels::widgets::icon_button(ui, icon, tip).clicked;
-  ImGui::EndDisabled();
+  gui::end_disabled();
   return clicked && enabled;
 }
 
@@ -191,76 +175,76 @@ void format_menu(files::BrowserModel& m) {
       {files::FormatFilter::Ngf, "NGF"},
       {files::FormatFilter::Ugf, "UGF"}};
   for (const auto& [format, name] : ROWS) {
-    if (ImGui::MenuItem(name, nullptr, m.format == format)) files::choose_format(m, format);
+    if (gui::menu_item(name, nullptr, m.format == format)) files::choose_format(m, format);
   }
-  ImGui::Separator();
+  gui::separator();
   const auto any = i18n::tr("files-browser-format-any");
-  if (ImGui::MenuItem(any.c_str(), nullptr, m.format == files::FormatFilter::Any))
+  if (gui::menu_item(any.c_str(), nullptr, m.format == files::FormatFilter::Any))
     files::choose_format(m, files::FormatFilter::Any);
 }
 
 // Back, Forward, Up and Refresh.
 void navigation_buttons(gui::Context& ui, files::BrowserModel& m,
                         std::optional<BrowserOutcome>& out) {
-  ImGui::PushStyleVar(ImGuiStyleVar_ItemSpacing, {1.0F, ImGui::GetStyle().ItemSpacing.y});
+  gui::push_style_var(gui::StyleVar::ItemSpacing, {1.0F, gui::style().item_spacing().y});
   if (tool_button(ui, panels::Icon::Back, i18n::tr("files-browser-back"), files::can_go_back(m)))
     out = outcome::Back{};
-  ImGui::SameLine();
+  gui::same_line();
   if (tool_button(ui, panels::Icon::Forward, i18n::tr("files-browser-forward"),
                   files::can_go_forward(m)))
     out = outcome::Forward{};
-  ImGui::PopStyleVar();
-  ImGui::SameLine();
-  ImGui::PushStyleVar(ImGuiStyleVar_ItemSpacing, {1.0F, ImGui::GetStyle().ItemSpacing.y});
+  gui::pop_style_var();
+  gui::same_line();
+  gui::push_style_var(gui::StyleVar::ItemSpacing, {1.0F, gui::style().item_spacing().y});
   const auto parent = files::parent_folder(m.current_folder);
   if (tool_button(ui, panels::Icon::Up, i18n::tr("files-browser-up"), parent.has_value()))
     out = outcome::Navigate{*parent};
-  ImGui::SameLine();
+  gui::same_line();
   if (tool_button(ui, panels::Icon::ActualSize, i18n::tr("files-browser-refresh"), true))
     out = outcome::Refresh{};
-  ImGui::PopStyleVar();
-  ImGui::SameLine();
+  gui::pop_style_var();
+  gui::same_line();
 }
 
 // The path box (Ctrl+L focuses it): Enter goes where it names.
 void path_box(gui::Context& ui, files::BrowserModel& m, bool ctrl_l, ToolbarFocus& focus,
               std::optional<BrowserOutcome>& out) {
-  const float spacing = ImGui::GetStyle().ItemSpacing.x;
-  const float menu_button = ImGui::GetFrameHeight();
+  const float spacing = gui::style().item_spacing().x;
+  const float menu_button = gui::frame_height();
   const float width =
-      files::path_box_width(m.purpose, ImGui::GetContentRegionAvail().x, spacing, menu_button);
-  ImGui::SetNextItemWidth(width);
-  if (ctrl_l) ImGui::SetKeyboardFocusHere();
+      files::path_box_width(m.purpose, gui::content_region_avail().x, spacing, menu_button);
+  gui::set_next_item_width(width);
+  if (ctrl_l) gui::set_keyboard_focus_here();
   const auto path_label = "##" + i18n::tr("files-browser-path");
-  ImGui::InputText(path_label.c_str(), &m.path_text);
+  gui::input_text(path_label.c_str(), &m.path_text);
   gui::record_last_item(ui, gui::Role::TextField, i18n::tr("files-browser-path"), true, true,
                         m.path_text);
-  focus.path_active = ImGui::IsItemActive();
-  focus.path_lost = ImGui::IsItemDeactivated();
-  if (focus.path_lost && (ImGui::IsKeyPressed(ImGui::GetKeyIndex(ImGuiKey_Enter)) ||
-                          ImGui::IsKeyPressed(ImGui::GetKeyIndex(ImGuiKey_KeyPadEnter)) ||
-                          ui.input().key_pressed(KEY_ENTER, {}))) {
+  focus.path_active = gui::is_item_active();
+  focus.path_lost = gui::is_item_deactivated();
+  if (focus.path_lost && (gui::is_key_pressed(gui::key_index(gui::NamedKey::Enter)) ||
+                          gui::is_key_pressed(gui::key_index(gui::NamedKey::KeyPadEnter)) ||
+                          ui.input().key_pressed(gui::keys::ENTER, {}))) {
     if (auto o = files::submit_typed_path(m, files::home_folder())) out = *o;
   }
-  ImGui::SameLine();
+  gui::same_line();
 }
 
 // The search box, the icon painted inside its left margin.
 void search_box(gui::Context& ui, files::BrowserModel& m, ToolbarFocus& focus) {
-  ImGui::SetNextItemWidth(SEARCH_WIDTH);
-  ImGui::PushStyleVar(ImGuiStyleVar_FramePadding, {18.0F, 2.0F});
+  gui::set_next_item_width(SEARCH_WIDTH);
+  gui::push_style_var(gui::StyleVar::FramePadding, {18.0F, 2.0F});
   const auto search_hint = i18n::tr("files-browser-search");
-  ImGui::InputTextWithHint("##search", search_hint.c_str(), &m.search);
-  ImGui::PopStyleVar();
+  gui::input_text_with_hint("##search", search_hint.c_str(), &m.search);
+  gui::pop_style_var();
   gui::record_last_item(ui, gui::Role::TextField, search_hint, true, true, m.search);
-  focus.search_active = ImGui::IsItemActive();
-  focus.search_lost = ImGui::IsItemDeactivated();
+  focus.search_active = gui::is_item_active();
+  focus.search_lost = gui::is_item_deactivated();
   {
     const auto r = item_rect();
-    gui::DrawListPainter painter(ImGui::GetWindowDrawList(), ui);
+    gui::DrawListPainter painter(gui::window_draw_list(), ui);
     const float cy = (r.min.y + r.max.y) / 2;
     panels::icons::paint(painter, {{r.min.x + 3, cy - 6}, {r.min.x + 15, cy + 6}},
-                         panels::Icon::Filter, style_color(ImGuiCol_TextDisabled));
+                         panels::Icon::Filter, style_color(gui::StyleColor::TextDisabled));
   }
 }
 
@@ -268,36 +252,36 @@ void search_box(gui::Context& ui, files::BrowserModel& m, ToolbarFocus& focus) {
 // only.
 void view_and_filter_buttons(gui::Context& ui, files::BrowserModel& m) {
   if (m.purpose == files::PickerKind::Record) {
-    ImGui::SameLine();
-    ImGui::PushStyleVar(ImGuiStyleVar_ItemSpacing, {1.0F, ImGui::GetStyle().ItemSpacing.y});
+    gui::same_line();
+    gui::push_style_var(gui::StyleVar::ItemSpacing, {1.0F, gui::style().item_spacing().y});
     const bool thumbs = m.prefs.view == settings::ViewMode::Thumbnails;
     if (panels::widgets::icon_toggle(ui, panels::Icon::ListView,
                                      i18n::tr("files-browser-view-list"), !thumbs, TOOL_SQUARE)
             .clicked)
       m.prefs.view = settings::ViewMode::List;
-    ImGui::SameLine();
+    gui::same_line();
     if (panels::widgets::icon_toggle(ui, panels::Icon::GridView,
                                      i18n::tr("files-browser-view-thumbnails"), thumbs, TOOL_SQUARE)
             .clicked)
       m.prefs.view = settings::ViewMode::Thumbnails;
-    ImGui::PopStyleVar();
-    ImGui::SameLine();
-    ImGui::PushStyleVar(ImGuiStyleVar_ItemSpacing, {1.0F, ImGui::GetStyle().ItemSpacing.y});
+    gui::pop_style_var();
+    gui::same_line();
+    gui::push_style_var(gui::StyleVar::ItemSpacing, {1.0F, gui::style().item_spacing().y});
     if (panels::widgets::icon_toggle(ui, panels::Icon::Filter,
                                      i18n::tr("files-browser-filter-format"),
                                      m.format != files::FormatFilter::Off, TOOL_SQUARE)
             .clicked)
       files::toggle_format(m);
-    ImGui::SameLine();
-    if (ImGui::ArrowButton("##format_menu", ImGuiDir_Down)) ImGui::OpenPopup("format_menu");
+    gui::same_line();
+    if (gui::arrow_button("##format_menu", gui::Dir::Down)) gui::open_popup("format_menu");
     gui::record_last_item(ui, gui::Role::Button, i18n::tr("files-browser-format"), true, true);
-    ImGui::PopStyleVar();
-    if (ImGui::BeginPopup("format_menu")) {
+    gui::pop_style_var();
+    if (gui::begin_popup("format_menu")) {
       format_menu(m);
-      ImGui::EndPopup();
+      gui::end_popup();
     }
   } else if (m.purpose == files::PickerKind::Executable) {
-    ImGui::SameLine();
+    gui::same_line();
     if (panels::widgets::icon_toggle(ui, panels::Icon::Filter,
                                      i18n::tr("files-browser-katago-only"), m.katago_only,
                                      TOOL_SQUARE)
@@ -308,12 +292,12 @@ void view_and_filter_buttons(gui::Context& ui, files::BrowserModel& m) {
 
 // The browser's settings: hidden files, the thumbnails' size.
 void settings_menu(gui::Context& ui, files::BrowserModel& m, std::optional<BrowserOutcome>& out) {
-  ImGui::SameLine();
+  gui::same_line();
   if (panels::widgets::icon_button(ui, panels::Icon::Preferences,
                                    i18n::tr("files-browser-settings"))
           .clicked)
-    ImGui::OpenPopup("browser_settings");
-  if (ImGui::BeginPopup("browser_settings")) {
+    gui::open_popup("browser_settings");
+  if (gui::begin_popup("browser_settings")) {
     bool hidden = m.prefs.show_hidden;
     if (gui::checkbox(ui, i18n::tr("files-browser-show-hidden"), hidden)) {
       if (auto o = files::set_show_hidden(m, hidden)) out = *o;
@@ -321,9 +305,9 @@ void settings_menu(gui::Context& ui, files::BrowserModel& m, std::optional<Brows
     float size = m.prefs.thumb_size;
     if (!std::isfinite(size)) size = 128.0F;
     const auto slider = i18n::tr("files-browser-thumbnail-size");
-    if (ImGui::SliderFloat(slider.c_str(), &size, 64.0F, 256.0F, "%.0f"))
+    if (gui::slider_float(slider.c_str(), &size, 64.0F, 256.0F, "%.0f"))
       m.prefs.thumb_size = std::clamp(size, 64.0F, 256.0F);
-    ImGui::EndPopup();
+    gui::end_popup();
   }
 }
 
@@ -347,11 +331,11 @@ ToolbarFocus toolbar(gui::Context& ui, app::OpenFileBrowser& browser, bool ctrl_
 
 void details_strip(gui::Context& ui, app::OpenFileBrowser& browser,
                    const std::vector<files::BrowserEntry>& visible, const BoardLook& look) {
-  const float line = ImGui::GetTextLineHeight();
+  const float line = gui::text_line_height();
   const float height = 3 * line;
   const auto text = files::details_text(browser.model, visible, browser.cache);
-  ImGui::BeginChild("file_browser_details", {0.0F, height + 4.0F}, false,
-                    ImGuiWindowFlags_NoScrollbar);
+  gui::begin_child("file_browser_details", {0.0F, height + 4.0F}, false,
+                   gui::WindowFlags::NoScrollbar);
   const sgf::FinalPosition* position = nullptr;
   if (auto index = files::selected_index(browser.model, visible)) {
     if (const auto* f = browser.cache.get(visible[*index])) {
@@ -360,16 +344,16 @@ void details_strip(gui::Context& ui, app::OpenFileBrowser& browser,
     }
   }
   if (position != nullptr) {
-    const ImVec2 at = ImGui::GetCursorScreenPos();
-    gui::DrawListPainter painter(ImGui::GetWindowDrawList(), ui);
+    const gui::Vec2 at = gui::cursor_screen_pos();
+    gui::DrawListPainter painter(gui::window_draw_list(), ui);
     paint_position(painter, {{at.x, at.y}, {at.x + height, at.y + height}}, *position, look,
-                   style_color(ImGuiCol_Text), &stone_paint::textures_for(ui));
-    ImGui::Dummy({height, height});
-    ImGui::SameLine();
+                   style_color(gui::StyleColor::Text), &stone_paint::textures_for(ui));
+    gui::dummy({height, height});
+    gui::same_line();
   }
-  ImGui::SetCursorPosY(ImGui::GetCursorPosY() + line);
+  gui::set_cursor_pos_y(gui::cursor_pos_y() + line);
   gui::label(ui, text);
-  ImGui::EndChild();
+  gui::end_child();
 }
 
 std::optional<BrowserOutcome> buttons(gui::Context& ui, app::OpenFileBrowser& browser) {
@@ -378,18 +362,18 @@ std::optional<BrowserOutcome> buttons(gui::Context& ui, app::OpenFileBrowser& br
   if (is_dialog(browser, files::InAppDialogMode::Save)) {
     auto& dialog = *browser.dialog;
     const auto name_label = i18n::tr("files-browser-file-name");
-    ImGui::AlignTextToFramePadding();
-    ImGui::TextUnformatted(name_label.c_str());
-    ImGui::SameLine();
-    ImGui::SetNextItemWidth(std::max(120.0F, ImGui::GetContentRegionAvail().x * 0.5F));
-    if (ImGui::InputText("##save_name", &dialog.name)) dialog.confirm_replace.reset();
+    gui::align_text_to_frame_padding();
+    gui::text_unformatted(name_label.c_str());
+    gui::same_line();
+    gui::set_next_item_width(std::max(120.0F, gui::content_region_avail().x * 0.5F));
+    if (gui::input_text("##save_name", &dialog.name)) dialog.confirm_replace.reset();
     gui::record_last_item(ui, gui::Role::TextField, name_label, true, true, dialog.name);
     const auto target = files::save_target(m.current_folder, dialog.name);
     if (dialog.confirm_replace) {
-      ImGui::PushStyleColor(ImGuiCol_Text, vec4(gui::theme_colors(ui).warning));
+      gui::push_style_color(gui::StyleColor::Text, vec4(gui::theme_colors(ui).warning));
       gui::label(ui, i18n::tr("files-browser-replace",
                               {{"name", files::display_text(dialog.confirm_replace->filename())}}));
-      ImGui::PopStyleColor();
+      gui::pop_style_color();
     }
     const auto row = panels::dialog_buttons::show(
         ui,
@@ -422,9 +406,9 @@ std::optional<BrowserOutcome> buttons(gui::Context& ui, app::OpenFileBrowser& br
       panels::dialog_buttons::show(ui, {primary, check.pickable.has_value(), false}, {},
                                    {i18n::tr("files-browser-cancel"), true, false});
   if (!check.pickable && !check.reason.empty() &&
-      ImGui::IsMouseHoveringRect({row.primary.rect.min.x, row.primary.rect.min.y},
-                                 {row.primary.rect.max.x, row.primary.rect.max.y}))
-    ImGui::SetTooltip("%s", check.reason.c_str());
+      gui::is_mouse_hovering_rect({row.primary.rect.min.x, row.primary.rect.min.y},
+                                  {row.primary.rect.max.x, row.primary.rect.max.y}))
+    gui::set_tooltip("%s", check.reason.c_str());
   if (row.primary.clicked && check.pickable) out = outcome::Pick{*check.pickable};
   if (row.cancel.clicked) out = outcome::Cancel{};
   return out;
@@ -453,22 +437,22 @@ std::optional<BrowserOutcome> dialog_pick(app::OpenFileBrowser& browser,
 // ---- places -----------------------------------------------------------------------------------
 
 bool place_row(gui::Context& ui, const files::Place& place, bool selected) {
-  ImGui::PushID(place.folder.c_str());
-  const float h = ImGui::GetTextLineHeight() + 4;
-  const bool clicked = ImGui::Selectable("##place", selected, ImGuiSelectableFlags_None, {0.0F, h});
+  gui::push_id(place.folder.c_str());
+  const float h = gui::text_line_height() + 4;
+  const bool clicked = gui::selectable("##place", selected, gui::SelectableFlags::None, {0.0F, h});
   const auto r = item_rect();
   gui::record_last_item(ui, gui::Role::Row, place.label, true, true);
-  if (ImGui::IsItemHovered()) ImGui::SetTooltip("%s", files::display_text(place.folder).c_str());
-  if (ImGui::IsItemVisible()) {
-    gui::DrawListPainter painter(ImGui::GetWindowDrawList(), ui);
+  if (gui::is_item_hovered()) gui::set_tooltip("%s", files::display_text(place.folder).c_str());
+  if (gui::is_item_visible()) {
+    gui::DrawListPainter painter(gui::window_draw_list(), ui);
     const float side = h - 4;
     panels::icons::paint(painter,
                          {{r.min.x + 2, r.min.y + 2}, {r.min.x + 2 + side, r.min.y + 2 + side}},
-                         place_icon(place.kind), style_color(ImGuiCol_Text));
+                         place_icon(place.kind), style_color(gui::StyleColor::Text));
     panels::widgets::table_cell_text(ui, painter, {{r.min.x + side + 8, r.min.y}, r.max},
-                                     place.label, style_color(ImGuiCol_Text));
+                                     place.label, style_color(gui::StyleColor::Text));
   }
-  ImGui::PopID();
+  gui::pop_id();
   return clicked;
 }
 
@@ -488,7 +472,7 @@ void place_sections(gui::Context& ui, app::OpenFileBrowser& browser,
   };
   for (const auto& s : sections) {
     if (s.places->empty()) continue;
-    ImGui::PushID(s.id);
+    gui::push_id(s.id);
     const auto heading = gui::fold_heading(i18n::tr(s.header), *s.folded);
     if (heading.toggled) *s.folded = !*s.folded;
     if (heading.open) {
@@ -497,7 +481,7 @@ void place_sections(gui::Context& ui, app::OpenFileBrowser& browser,
           out = outcome::Navigate{place.folder};
       }
     }
-    ImGui::PopID();
+    gui::pop_id();
   }
 }
 
@@ -506,49 +490,49 @@ void place_sections(gui::Context& ui, app::OpenFileBrowser& browser,
 // The list's header, above the scrolled rows: a click on a heading sorts by its column.
 void list_header(gui::Context& ui, files::BrowserModel& m, std::span<const files::Column> columns,
                  const std::vector<std::string>& headings, const std::vector<float>& widths) {
-  const auto& style = ImGui::GetStyle();
-  const float line = ImGui::GetTextLineHeight();
-  const ImVec2 at = ImGui::GetCursorScreenPos();
+  const gui::Style style = gui::style();
+  const float line = gui::text_line_height();
+  const gui::Vec2 at = gui::cursor_screen_pos();
   float x = at.x;
   for (std::size_t i = 0; i < headings.size(); ++i) {
     const auto key = i == 0 ? files::SortKey::Name : columns[i - 1].key;
-    ImGui::SetCursorScreenPos({x, at.y});
-    ImGui::PushID(static_cast<int>(i));
-    if (ImGui::Selectable("##heading", false, ImGuiSelectableFlags_None, {widths[i], line}))
+    gui::set_cursor_screen_pos({x, at.y});
+    gui::push_id(static_cast<int>(i));
+    if (gui::selectable("##heading", false, gui::SelectableFlags::None, {widths[i], line}))
       files::apply_heading(m, key);
     // The heading's own cell (the selectable reaches half a spacing further on each side).
     const gui::Rect r{{x, at.y}, {x + widths[i], at.y + line}};
     gui::record_last_item(ui, gui::Role::Heading, headings[i], true, true);
-    panels::widgets::table_cell_text(ui, r, headings[i], style_color(ImGuiCol_Text));
-    if (ImGui::IsItemHovered() && ImGui::CalcTextSize(headings[i].c_str()).x > widths[i])
-      ImGui::SetTooltip("%s", headings[i].c_str());
-    ImGui::PopID();
+    panels::widgets::table_cell_text(ui, r, headings[i], style_color(gui::StyleColor::Text));
+    if (gui::is_item_hovered() && gui::calc_text_size(headings[i].c_str()).x > widths[i])
+      gui::set_tooltip("%s", headings[i].c_str());
+    gui::pop_id();
     x += widths[i] + files::COLUMN_SPACING;
   }
-  ImGui::SetCursorScreenPos({at.x, at.y + line + style.ItemSpacing.y});
+  gui::set_cursor_screen_pos({at.x, at.y + line + style.item_spacing().y});
 }
 
 // One entry's row (the list's i-th): a click selects, a double click activates; its icon, name
 // and the cells of its columns, a cell too narrow for its text telling it in a tooltip.
 void list_row(gui::Context& ui, app::OpenFileBrowser& browser, const files::BrowserEntry& entry,
-              std::size_t i, const std::vector<float>& widths, ImVec2 row_size,
+              std::size_t i, const std::vector<float>& widths, gui::Vec2 row_size,
               files::EntryClicks& clicks) {
   auto& m = browser.model;
-  const auto text = style_color(ImGuiCol_Text);
+  const auto text = style_color(gui::StyleColor::Text);
   const auto strong = gui::theme_colors(ui).text;
   const float row_h = row_size.y;
   const bool selected = m.selection && same_path(*m.selection, entry.path);
   const auto* facts = browser.cache.get(entry);
-  ImGui::PushID(static_cast<int>(i));
+  gui::push_id(static_cast<int>(i));
   const bool clicked =
-      ImGui::Selectable("##row", selected, ImGuiSelectableFlags_AllowDoubleClick, row_size);
-  const bool dbl = clicked && ImGui::IsMouseDoubleClicked(ImGuiMouseButton_Left);
+      gui::selectable("##row", selected, gui::SelectableFlags::AllowDoubleClick, row_size);
+  const bool dbl = clicked && gui::is_mouse_double_clicked(gui::MouseButton::Left);
   const auto r = item_rect();
   gui::record_last_item(ui, gui::Role::Row, entry.name, true, true);
   if (auto* node = ui.access().find(gui::last_item_id())) node->checked = selected;
   clicks.record(clicked, dbl, entry);
-  if (ImGui::IsItemVisible()) {
-    gui::DrawListPainter painter(ImGui::GetWindowDrawList(), ui);
+  if (gui::is_item_visible()) {
+    gui::DrawListPainter painter(gui::window_draw_list(), ui);
     const float side = row_h - 4;
     panels::icons::paint(painter, {{r.min.x, r.min.y + 2}, {r.min.x + side, r.min.y + 2 + side}},
                          icon_of(files::entry_icon(m.purpose, entry)), text);
@@ -561,13 +545,13 @@ void list_row(gui::Context& ui, app::OpenFileBrowser& browser, const files::Brow
     for (std::size_t c = 0; c < cells.size() && c + 1 < widths.size(); ++c) {
       const gui::Rect cell{{x, r.min.y}, {x + widths[c + 1], r.max.y}};
       panels::widgets::table_cell_text(ui, painter, cell, cells[c], text);
-      if (ImGui::IsMouseHoveringRect({cell.min.x, cell.min.y}, {cell.max.x, cell.max.y}) &&
-          ImGui::CalcTextSize(cells[c].c_str()).x > widths[c + 1])
-        ImGui::SetTooltip("%s", cells[c].c_str());
+      if (gui::is_mouse_hovering_rect({cell.min.x, cell.min.y}, {cell.max.x, cell.max.y}) &&
+          gui::calc_text_size(cells[c].c_str()).x > widths[c + 1])
+        gui::set_tooltip("%s", cells[c].c_str());
       x += widths[c + 1] + files::COLUMN_SPACING;
     }
   }
-  ImGui::PopID();
+  gui::pop_id();
 }
 
 std::optional<BrowserOutcome> file_list(gui::Context& ui, app::OpenFileBrowser& browser,
@@ -575,45 +559,45 @@ std::optional<BrowserOutcome> file_list(gui::Context& ui, app::OpenFileBrowser& 
   auto& m = browser.model;
   if (!listing_ready(ui, browser)) return std::nullopt;
   m.row_step = 1;
-  const auto& style = ImGui::GetStyle();
-  const float line = ImGui::GetTextLineHeight();
+  const gui::Style style = gui::style();
+  const float line = gui::text_line_height();
   const float row_h = line + 6;
-  const float bar = style.ScrollbarSize;
-  const float row_w = std::max(1.0F, ImGui::GetContentRegionAvail().x - bar);
+  const float bar = style.scrollbar_size();
+  const float row_w = std::max(1.0F, gui::content_region_avail().x - bar);
   const auto columns = files::list_columns(m.purpose);
   std::vector<std::string> headings;
   std::vector<float> measured;
   headings.push_back(files::heading_text(files::SortKey::Name, m.sort, m.ascending));
   for (const auto& c : columns) headings.push_back(files::heading_text(c.key, m.sort, m.ascending));
-  for (const auto& h : headings) measured.push_back(ImGui::CalcTextSize(h.c_str()).x);
+  for (const auto& h : headings) measured.push_back(gui::calc_text_size(h.c_str()).x);
   const auto widths = files::column_widths(m.purpose, measured, row_w);
   list_header(ui, m, columns, headings, widths);
 
-  const float pitch = row_h + style.ItemSpacing.y;
-  const float height = ImGui::GetContentRegionAvail().y;
-  m.page_step = files::list_entries_per_page(height, row_h, style.ItemSpacing.y);
+  const float pitch = row_h + style.item_spacing().y;
+  const float height = gui::content_region_avail().y;
+  m.page_step = files::list_entries_per_page(height, row_h, style.item_spacing().y);
   std::optional<std::size_t> reveal;
   if (m.reveal_request) reveal = files::selected_index(m, visible);
 
   files::EntryClicks clicks;
-  ImGui::BeginChild("file_browser_rows", {0.0F, 0.0F}, false);
+  gui::begin_child("file_browser_rows", {0.0F, 0.0F}, false);
   if (reveal) {
     const float top = static_cast<float>(*reveal) * pitch;
-    const float view = ImGui::GetWindowHeight();
-    ImGui::SetScrollY(std::max(0.0F, top - (view - row_h) / 2));
+    const float view = gui::window_height();
+    gui::set_scroll_y(std::max(0.0F, top - (view - row_h) / 2));
   }
-  ImGuiListClipper clipper;
-  clipper.Begin(static_cast<int>(visible.size()), pitch);
-  while (clipper.Step()) {
-    const auto begin = static_cast<std::size_t>(clipper.DisplayStart);
-    const auto end = static_cast<std::size_t>(clipper.DisplayEnd);
+  gui::ListClipper clipper;
+  clipper.begin(static_cast<int>(visible.size()), pitch);
+  while (clipper.step()) {
+    const auto begin = static_cast<std::size_t>(clipper.display_start());
+    const auto end = static_cast<std::size_t>(clipper.display_end());
     std::vector<files::BrowserEntry> in_view(visible.begin() + static_cast<std::ptrdiff_t>(begin),
                                              visible.begin() + static_cast<std::ptrdiff_t>(end));
     files::prioritise_visible(*m.queue, browser.cache, in_view);
     for (std::size_t i = begin; i < end; ++i)
       list_row(ui, browser, visible[i], i, widths, {row_w, row_h}, clicks);
   }
-  ImGui::EndChild();
+  gui::end_child();
   m.reveal_request = false;
   return files::apply_clicks(m, clicks, browser.cache);
 }
@@ -625,51 +609,52 @@ std::optional<BrowserOutcome> file_grid(gui::Context& ui, app::OpenFileBrowser& 
                                         const BoardLook& look) {
   auto& m = browser.model;
   if (!listing_ready(ui, browser)) return std::nullopt;
-  const auto& style = ImGui::GetStyle();
+  const gui::Style style = gui::style();
   const float s = m.prefs.thumb_size;
-  const float line = ImGui::GetTextLineHeight();
-  const float w = std::max(1.0F, ImGui::GetContentRegionAvail().x - style.ScrollbarSize);
-  const auto g = files::tile_geometry(s, w, line, style.ItemSpacing.y);
+  const float line = gui::text_line_height();
+  const float w = std::max(1.0F, gui::content_region_avail().x - style.scrollbar_size());
+  const auto g = files::tile_geometry(s, w, line, style.item_spacing().y);
   m.row_step = g.per_row;
-  m.page_step = files::grid_entries_per_page(g, ImGui::GetContentRegionAvail().y);
+  m.page_step = files::grid_entries_per_page(g, gui::content_region_avail().y);
   std::optional<std::size_t> reveal;
   if (m.reveal_request) reveal = files::selected_index(m, visible);
   files::EntryClicks clicks;
-  ImGui::BeginChild("file_browser_tiles", {0.0F, 0.0F}, false);
+  gui::begin_child("file_browser_tiles", {0.0F, 0.0F}, false);
   if (reveal) {
     const float top = files::reveal_row_top(g, *reveal);
-    const float view = ImGui::GetWindowHeight();
-    ImGui::SetScrollY(std::max(0.0F, top - (view - g.tile_height) / 2));
+    const float view = gui::window_height();
+    gui::set_scroll_y(std::max(0.0F, top - (view - g.tile_height) / 2));
   }
   const auto rows = files::tile_rows(g, visible.size());
-  ImGuiListClipper clipper;
-  clipper.Begin(static_cast<int>(rows), g.row_pitch);
-  const auto text = style_color(ImGuiCol_Text);
+  gui::ListClipper clipper;
+  clipper.begin(static_cast<int>(rows), g.row_pitch);
+  const auto text = style_color(gui::StyleColor::Text);
   const auto strong = gui::theme_colors(ui).text;
   auto* const stones = &stone_paint::textures_for(ui);
-  while (clipper.Step()) {
+  while (clipper.step()) {
     const auto [begin, end] =
-        files::entries_in_rows(g, static_cast<std::uint32_t>(clipper.DisplayStart),
-                               static_cast<std::uint32_t>(clipper.DisplayEnd), visible.size());
+        files::entries_in_rows(g, static_cast<std::uint32_t>(clipper.display_start()),
+                               static_cast<std::uint32_t>(clipper.display_end()), visible.size());
     std::vector<files::BrowserEntry> in_view(visible.begin() + static_cast<std::ptrdiff_t>(begin),
                                              visible.begin() + static_cast<std::ptrdiff_t>(end));
     files::prioritise_visible(*m.queue, browser.cache, in_view);
-    ImGui::PushStyleVar(ImGuiStyleVar_ItemSpacing, {0.0F, style.ItemSpacing.y});
+    gui::push_style_var(gui::StyleVar::ItemSpacing, {0.0F, style.item_spacing().y});
     for (std::size_t i = begin; i < end; ++i) {
-      if ((i - begin) % g.per_row != 0) ImGui::SameLine();
+      if ((i - begin) % g.per_row != 0) gui::same_line();
       const auto& entry = visible[i];
       const bool selected = m.selection && same_path(*m.selection, entry.path);
       const auto* facts = browser.cache.get(entry);
-      ImGui::PushID(static_cast<int>(i));
-      const bool clicked = ImGui::Selectable(
-          "##tile", selected, ImGuiSelectableFlags_AllowDoubleClick, {g.tile_width, g.tile_height});
-      const bool dbl = clicked && ImGui::IsMouseDoubleClicked(ImGuiMouseButton_Left);
+      gui::push_id(static_cast<int>(i));
+      const bool clicked =
+          gui::selectable("##tile", selected, gui::SelectableFlags::AllowDoubleClick,
+                          {g.tile_width, g.tile_height});
+      const bool dbl = clicked && gui::is_mouse_double_clicked(gui::MouseButton::Left);
       const auto r = item_rect();
       gui::record_last_item(ui, gui::Role::Row, entry.name, true, true);
       if (auto* node = ui.access().find(gui::last_item_id())) node->checked = selected;
       clicks.record(clicked, dbl, entry);
-      if (ImGui::IsItemVisible()) {
-        gui::DrawListPainter painter(ImGui::GetWindowDrawList(), ui);
+      if (gui::is_item_visible()) {
+        gui::DrawListPainter painter(gui::window_draw_list(), ui);
         const auto sq = files::board_square(g, s, r.min.x, r.min.y);
         const auto content = files::tile_content(m.purpose, entry, facts, sq);
         std::visit(
@@ -678,7 +663,7 @@ std::optional<BrowserOutcome> file_grid(gui::Context& ui, app::OpenFileBrowser& 
               const gui::Rect area{{c.area.x, c.area.y},
                                    {c.area.x + c.area.w, c.area.y + c.area.h}};
               if constexpr (std::is_same_v<T, files::tile::Spinner>) {
-                spinner(painter, area, ImGui::GetTime(), text);
+                spinner(painter, area, gui::elapsed_seconds(), text);
                 ui.request_repaint_after(std::chrono::milliseconds(50));
               } else if constexpr (std::is_same_v<T, files::tile::Board>) {
                 const auto& record = std::get<files::facts::Record>(*facts);
@@ -696,11 +681,11 @@ std::optional<BrowserOutcome> file_grid(gui::Context& ui, app::OpenFileBrowser& 
             ui, painter, {{label.x, label.y}, {label.x + label.w, label.y + label.h}}, entry.name,
             entry.folder ? strong : text);
       }
-      ImGui::PopID();
+      gui::pop_id();
     }
-    ImGui::PopStyleVar();
+    gui::pop_style_var();
   }
-  ImGui::EndChild();
+  gui::end_child();
   m.reveal_request = false;
   return files::apply_clicks(m, clicks, browser.cache);
 }
@@ -759,49 +744,49 @@ std::string window_title(const app::OpenFileBrowser& browser) {
 // of the run.
 void places_panel(gui::Context& ui, app::OpenFileBrowser& browser, float middle_h,
                   std::optional<BrowserOutcome>& out) {
-  const auto& style = ImGui::GetStyle();
-  ImGuiStorage* storage = ImGui::GetStateStorage();
-  const ImGuiID width_id = ImGui::GetID("file_browser_places_width");
-  const float row_w = ImGui::GetContentRegionAvail().x;
+  const gui::Style style = gui::style();
+  const gui::Storage storage = gui::state_storage();
+  const gui::Id width_id = gui::scoped_id("file_browser_places_width");
+  const float row_w = gui::content_region_avail().x;
   float places_w =
-      files::places_width(storage->GetFloat(width_id, files::PLACES_DEFAULT_WIDTH), 0.0F, row_w);
-  ImGui::BeginChild("file_browser_places", {places_w, middle_h}, true);
+      files::places_width(storage.get_float(width_id, files::PLACES_DEFAULT_WIDTH), 0.0F, row_w);
+  gui::begin_child("file_browser_places", {places_w, middle_h}, true);
   place_sections(ui, browser, out);
-  ImGui::EndChild();
-  ImGui::SameLine(0.0F, 0.0F);
-  ImGui::InvisibleButton("##file_browser_places_edge",
-                         {std::max(1.0F, style.ItemSpacing.x), middle_h});
-  if (ImGui::IsItemHovered() || ImGui::IsItemActive()) {
-    ImGui::SetMouseCursor(ImGuiMouseCursor_ResizeEW);
+  gui::end_child();
+  gui::same_line(0.0F, 0.0F);
+  gui::invisible_button("##file_browser_places_edge",
+                        {std::max(1.0F, style.item_spacing().x), middle_h});
+  if (gui::is_item_hovered() || gui::is_item_active()) {
+    gui::set_mouse_cursor(gui::MouseCursor::ResizeEW);
   }
   // The drag counts from where the press was, with the width the column had then.
-  const ImGuiID start_id = ImGui::GetID("file_browser_places_start");
-  if (ImGui::IsItemActivated()) storage->SetFloat(start_id, places_w);
-  if (ImGui::IsItemActive()) {
-    places_w = files::places_width(storage->GetFloat(start_id, places_w),
-                                   ImGui::GetMouseDragDelta(ImGuiMouseButton_Left, 0.0F).x, row_w);
+  const gui::Id start_id = gui::scoped_id("file_browser_places_start");
+  if (gui::is_item_activated()) storage.set_float(start_id, places_w);
+  if (gui::is_item_active()) {
+    places_w = files::places_width(storage.get_float(start_id, places_w),
+                                   gui::mouse_drag_delta(gui::MouseButton::Left, 0.0F).x, row_w);
   }
-  storage->SetFloat(width_id, places_w);
+  storage.set_float(width_id, places_w);
 }
 
 // The browser's keys taken from the frame (the arrows left and right only between thumbnails).
 files::BrowserKeys taken_keys(gui::Context& ui, const files::BrowserModel& m) {
   files::BrowserKeys keys;
-  keys.alt_left = take_key(ui, KEY_LEFT, true);
-  keys.alt_right = take_key(ui, KEY_RIGHT, true);
+  keys.alt_left = take_key(ui, gui::keys::LEFT, true);
+  keys.alt_right = take_key(ui, gui::keys::RIGHT, true);
   keys.typed = take_typed(ui);
-  keys.down = take_key(ui, KEY_DOWN);
-  keys.up = take_key(ui, KEY_UP);
-  keys.home = take_key(ui, KEY_HOME);
-  keys.end = take_key(ui, KEY_END);
-  keys.page_down = take_key(ui, KEY_PAGE_DOWN);
-  keys.page_up = take_key(ui, KEY_PAGE_UP);
+  keys.down = take_key(ui, gui::keys::DOWN);
+  keys.up = take_key(ui, gui::keys::UP);
+  keys.home = take_key(ui, gui::keys::HOME);
+  keys.end = take_key(ui, gui::keys::END);
+  keys.page_down = take_key(ui, gui::keys::PAGE_DOWN);
+  keys.page_up = take_key(ui, gui::keys::PAGE_UP);
   if (files::thumbnails_shown(m)) {
-    keys.right = take_key(ui, KEY_RIGHT);
-    keys.left = take_key(ui, KEY_LEFT);
+    keys.right = take_key(ui, gui::keys::RIGHT);
+    keys.left = take_key(ui, gui::keys::LEFT);
   }
-  keys.backspace = take_key(ui, KEY_BACKSPACE);
-  keys.enter = take_key(ui, KEY_ENTER) || take_key(ui, KEY_KP_ENTER);
+  keys.backspace = take_key(ui, gui::keys::BACKSPACE);
+  keys.enter = take_key(ui, gui::keys::ENTER) || take_key(ui, gui::keys::KP_ENTER);
   return keys;
 }
 
@@ -810,55 +795,55 @@ std::optional<BrowserOutcome> show(gui::Context& ui, app::OpenFileBrowser& brows
   auto& m = browser.model;
   std::optional<BrowserOutcome> out;
   const bool owner = m.keyboard_owner;
-  const bool focus_at_start = ImGui::IsAnyItemActive();
+  const bool focus_at_start = gui::is_any_item_active();
   const bool ctrl_l = owner && !focus_at_start && take_ctrl_key(ui, 'l');
 
   const auto focus = toolbar(ui, browser, ctrl_l, out);
   if (m.path_error) {
-    ImGui::PushStyleColor(ImGuiCol_Text, vec4(gui::theme_colors(ui).error));
+    gui::push_style_color(gui::StyleColor::Text, vec4(gui::theme_colors(ui).error));
     gui::label(ui, *m.path_error);
-    ImGui::PopStyleColor();
+    gui::pop_style_color();
   }
   const auto& visible = m.visible(browser.cache);
   const auto selection_before = m.selection;
 
   // Bottom panels first: their height is taken from what the rest gets.
-  const float line = ImGui::GetTextLineHeight();
-  const auto& style = ImGui::GetStyle();
+  const float line = gui::text_line_height();
+  const gui::Style style = gui::style();
   const bool save_mode = is_dialog(browser, files::InAppDialogMode::Save);
   const float buttons_h =
-      std::max(20.0F, ImGui::GetFrameHeightWithSpacing()) * (save_mode ? 2.0F : 1.0F) +
+      std::max(20.0F, gui::frame_height_with_spacing()) * (save_mode ? 2.0F : 1.0F) +
       (save_mode && browser.dialog->confirm_replace ? line : 0.0F);
-  const float details_h = 3 * line + 4 + style.ItemSpacing.y;
+  const float details_h = 3 * line + 4 + style.item_spacing().y;
   const float middle_h = std::max(
-      40.0F, ImGui::GetContentRegionAvail().y - buttons_h - details_h - style.ItemSpacing.y);
+      40.0F, gui::content_region_avail().y - buttons_h - details_h - style.item_spacing().y);
 
   places_panel(ui, browser, middle_h, out);
-  ImGui::SameLine(0.0F, 0.0F);
-  ImGui::BeginChild("file_browser_listing", {0.0F, middle_h}, false,
-                    ImGuiWindowFlags_NoScrollbar | ImGuiWindowFlags_NoScrollWithMouse);
+  gui::same_line(0.0F, 0.0F);
+  gui::begin_child("file_browser_listing", {0.0F, middle_h}, false,
+                   gui::WindowFlags::NoScrollbar | gui::WindowFlags::NoScrollWithMouse);
   std::optional<BrowserOutcome> view;
   if (files::thumbnails_shown(m)) {
     view = file_grid(ui, browser, visible, look);
   } else {
     view = file_list(ui, browser, visible);
   }
-  ImGui::EndChild();
+  gui::end_child();
   if (view) out = dialog_pick(browser, view);
 
   // The visible list may have been rebuilt by a click (a reveal); read it again for the strip.
   details_strip(ui, browser, m.visible(browser.cache), look);
-  ImGui::BeginChild("file_browser_buttons", {0.0F, 0.0F}, false, ImGuiWindowFlags_NoScrollbar);
+  gui::begin_child("file_browser_buttons", {0.0F, 0.0F}, false, gui::WindowFlags::NoScrollbar);
   if (auto b = buttons(ui, browser)) out = b;
-  ImGui::EndChild();
+  gui::end_child();
 
   // Keys, then Escape.
   const bool boxes = focus.path_active || focus.path_lost || focus.search_active ||
-                     focus.search_lost || ImGui::IsAnyItemActive();
-  const bool popup = ImGui::IsPopupOpen("", ImGuiPopupFlags_AnyPopupId);
+                     focus.search_lost || gui::is_any_item_active();
+  const bool popup = gui::is_popup_open("", gui::PopupFlags::AnyPopupId);
   if (!out && owner && !boxes && !popup) {
     const files::BrowserKeys keys = taken_keys(ui, m);
-    if (auto o = files::handle_keys(m, browser.cache, keys, ImGui::GetTime()))
+    if (auto o = files::handle_keys(m, browser.cache, keys, gui::elapsed_seconds()))
       out = dialog_pick(browser, o);
   }
   if (owner && !focus_at_start && !popup && take_key(ui, gui::keys::ESCAPE)) {
@@ -867,10 +852,10 @@ std::optional<BrowserOutcome> show(gui::Context& ui, app::OpenFileBrowser& brows
 
   if (m.selection != selection_before) ui.request_repaint();
   // The keyboard for the next frame: the window in front, or pressed in this frame.
-  m.keyboard_owner = ImGui::IsWindowFocused(ImGuiFocusedFlags_RootAndChildWindows) ||
-                     (ImGui::IsMouseClicked(ImGuiMouseButton_Left) &&
-                      ImGui::IsWindowHovered(ImGuiHoveredFlags_RootAndChildWindows |
-                                             ImGuiHoveredFlags_AllowWhenBlockedByActiveItem));
+  m.keyboard_owner = gui::is_window_focused(gui::FocusedFlags::RootAndChildWindows) ||
+                     (gui::is_mouse_clicked(gui::MouseButton::Left) &&
+                      gui::is_window_hovered(gui::HoveredFlags::RootAndChildWindows |
+                                             gui::HoveredFlags::AllowWhenBlockedByActiveItem));
   return out;
 }
 
