@@ -63,7 +63,7 @@ void analysed_board() {
     dock_view::AreaOutcome outcome;
     panel_commands::AppCommands commands(g.app());
     board_frame::BoardAreaCall call{ui,
-                                    g.app(),
+                                    g.app().view(),
                                     g.app().states_mut(),
                                     g.ui_states().dock.board,
                                     g.ui_states().dock.chart,
@@ -120,7 +120,7 @@ int main() {
       const float x = 10.0F + 620.0F * static_cast<float>(i);
       panel_commands::AppCommands commands(g.app());
       board_frame::BoardAreaCall call{ui,
-                                      g.app(),
+                                      g.app().view(),
                                       g.app().states_mut(),
                                       g.ui_states().dock.board,
                                       g.ui_states().dock.chart,

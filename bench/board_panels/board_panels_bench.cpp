@@ -71,7 +71,7 @@ void body(benchmark::State& state, dock_view::BodyFunction f, docking::EditorKin
     dock_view::AreaOutcome outcome;
     panel_commands::DroppedCommands commands;  // drawn as a preview: nothing is carried out
     dock_view::BodyContext ctx{ui,
-                               g.app(),
+                               g.app().view(),
                                g.app().states_mut(),
                                g.ui_states().dock,
                                commands,

@@ -63,7 +63,7 @@ void run_body(benchmark::State& state, std::size_t moves, std::uint32_t at, Body
     const ImVec2 p = ImGui::GetCursorScreenPos();
     panel_commands::DroppedCommands commands;  // drawn as a preview: nothing is carried out
     dock_view::BodyContext ctx{ui,
-                               g.app(),
+                               g.app().view(),
                                g.app().states_mut(),
                                g.ui_states().dock,
                                commands,

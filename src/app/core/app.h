@@ -38,6 +38,7 @@
 #include "app/core/app_state.h"
 #include "app/core/app_training.h"
 #include "app/core/catalogue.h"
+#include "app/core/command.h"
 #include "app/core/commands.h"
 #include "app/core/dropped_event.h"
 #include "app/core/engine_offer.h"
@@ -154,6 +155,8 @@ class App {
   void on_exit();
 
   // ---- Commands ----------------------------------------------------------------------------
+  // What the interface asks, carried out now (carry_out.h says how, kind by kind).
+  void apply(const Command& command);
   // A command from any source: the board context first, then run_command.
   void perform(keymap::Action action);
   std::optional<AppCommand> apply_board_action(keymap::Action action);

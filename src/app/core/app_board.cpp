@@ -60,7 +60,7 @@ void App::board_click(const game::BoardGeometry& geometry, bool shift, game::Scr
   if (!point) return;
   switch (tool) {
     case Tool::Play: {
-      if (quiz_flow::guess_taken(*this)) {
+      if (quiz_flow::guess_taken(this->view())) {
         quiz_flow::take_guess(*this, *point);
         return;
       }

@@ -16,7 +16,7 @@ std::vector<review::Finding> filtered_line_findings(const AnalysisSession& sessi
                                    session.config().findings, filter);
 }
 
-const LineFindings& current_findings(const App& app, States& states) {
+const LineFindings& current_findings(const View& app, States& states) {
   const auto& s = app.view().session();
   const auto& filter = app.view().states().findings_filter.filter;
   const auto& kept = app.view().states().line_findings;
@@ -52,7 +52,7 @@ const LineFindings& current_findings(const App& app, States& states) {
   return app.view().states().line_findings;
 }
 
-const LineFindings& current_findings(App& app) { return current_findings(app, app.states_mut()); }
+const LineFindings& current_findings(App& app) { return current_findings(app.view(), app.states_mut()); }
 
 void App::apply_findings_filter(const review::FindingsFilter& filter) {
   const auto before = states_->findings_filter;

@@ -37,7 +37,7 @@ std::optional<float> within(float distance, float tolerance) {
   return std::nullopt;
 }
 
-std::uint8_t cell_at(const App& app, game::Point p) {
+std::uint8_t cell_at(const View& app, game::Point p) {
   auto board = app.view().game().board_at(app.view().current_node());
   if (p.x >= board->width() || p.y >= board->height()) return 0;
   return board->at(p);
@@ -64,7 +64,7 @@ void warn_label_empty(App& app) {
 }
 
 // The label box's text as the Label tool reads it, and its next free label on the current node.
-std::string box_label(const App& app) {
+std::string box_label(const View& app) {
   const auto used = used_labels(app.view().game().node(app.view().current_node()).markup());
   return label::next_free(
       std::string(text::trim(app.view().states().label_tool_text.next, " \t\n\r")), used);
@@ -80,7 +80,7 @@ void set_box(App& app, std::string text) {
 
 // One point of a setup stroke.
 void stroke_setup_point(App& app, SetupStroke& stroke, game::Point p) {
-  if (cell_at(app, p) == stroke.content) return;
+  if (cell_at(app.view(), p) == stroke.content) return;
   const auto stone = stroke.content == 1   ? game::StoneKind::Black
                      : stroke.content == 2 ? game::StoneKind::White
                                            : game::StoneKind::Empty;
@@ -267,7 +267,7 @@ std::vector<std::string> used_labels(const game::Markup& markup) {
 // ---- clicks ------------------------------------------------------------------------------------
 
 void set_setup_stone(App& app, game::Point point, std::uint8_t content) {
-  const std::uint8_t cell = cell_at(app, point);
+  const std::uint8_t cell = cell_at(app.view(), point);
   const std::uint8_t want = cell == content ? 0 : content;
   if (want == cell) return;
   const auto stone = want == 1   ? game::StoneKind::Black
@@ -293,7 +293,7 @@ void place_label(App& app, game::Point point) {
     return;
   }
   auto used = used_labels(markup);
-  const std::string text = box_label(app);
+  const std::string text = box_label(app.view());
   if (text.empty()) {
     warn_label_empty(app);
     return;
@@ -384,7 +384,7 @@ void begin_stroke(App& app, const game::BoardGeometry& geometry, Tool tool, game
   if (is_setup_tool(tool)) {
     SetupStroke stroke{press, app.view().current_node(), setup_content(tool, shift), false};
     // A stroke that starts on a stone of its own colour takes stones away.
-    if (stroke.content != 0 && cell_at(app, p) == stroke.content) stroke.content = 0;
+    if (stroke.content != 0 && cell_at(app.view(), p) == stroke.content) stroke.content = 0;
     app.states_mut().board_stroke.setup = stroke;
     return;
   }
@@ -395,7 +395,7 @@ void begin_stroke(App& app, const game::BoardGeometry& geometry, Tool tool, game
   if (tool == Tool::Label) {
     const auto* e = mark_at(markup, p);
     stroke.removing = e != nullptr && e->mark.kind == game::MarkKind::Label;
-    stroke.mark.text = box_label(app);
+    stroke.mark.text = box_label(app.view());
     if (!stroke.removing && stroke.mark.text.empty()) {
       warn_label_empty(app);
       return;

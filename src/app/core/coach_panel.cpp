@@ -49,7 +49,7 @@ std::uint64_t signature(const review::AnalysisStore& store, game::NodeKey node) 
   return s;
 }
 
-std::vector<std::vector<std::string>> make_plan(const App& app, game::NodeKey node) {
+std::vector<std::vector<std::string>> make_plan(const View& app, game::NodeKey node) {
   const auto& game = app.view().session().game();
   const std::uint8_t w = game.width();
   const std::uint8_t h = game.height();
@@ -76,7 +76,7 @@ std::vector<std::vector<std::string>> make_plan(const App& app, game::NodeKey no
 namespace {
 
 // The node, its id and whether the coach is shown, without the reading.
-Frame frame_head(const App& app) {
+Frame frame_head(const View& app) {
   Frame f;
   const auto& session = app.view().session();
   f.node = session.current();
@@ -92,7 +92,7 @@ Frame frame_head(const App& app) {
 
 }  // namespace
 
-Frame frame_of(const App& app) {
+Frame frame_of(const View& app) {
   Frame f = frame_head(app);
   if (f.visibility != sc::Visibility::Shown) return f;
   const auto& s = app.view().states().coach_panel;
@@ -114,7 +114,7 @@ Frame frame_of(const App& app) {
 }
 
 void prepare_step(App& app) {
-  const Frame head = frame_head(app);
+  const Frame head = frame_head(app.view());
   const auto& session = app.session();
   const std::uint64_t document = app.view().document().id;
   std::vector<std::vector<std::string>> plan;
@@ -133,7 +133,7 @@ void prepare_step(App& app) {
     if (head.visibility != sc::Visibility::Shown) return;
     const std::uint64_t sig = signature(session.store(), head.node);
     if (s.plan_node != head.node || s.plan_document != document || s.plan_signature != sig) {
-      s.plan = make_plan(app, head.node);
+      s.plan = make_plan(app.view(), head.node);
       s.plan_node = head.node;
       s.plan_document = document;
       s.plan_signature = sig;
@@ -154,7 +154,7 @@ void prepare_step(App& app) {
   }
 }
 
-sc::CoachView view_of(const App& app, const Frame& frame) {
+sc::CoachView view_of(const View& app, const Frame& frame) {
   const auto& s = app.view().states().coach_panel;
   return s.state.view(frame.id, frame.reading, frame.has_move, frame.visibility);
 }

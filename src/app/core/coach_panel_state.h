@@ -18,6 +18,7 @@
 
 namespace tavro::app {
 class App;
+class View;
 }
 
 namespace tavro::app::coach {
@@ -54,9 +55,9 @@ struct Frame {
 void prepare_step(App& app);
 // The frame as the App stands, changing nothing: what a panel draws from after `prepare_step` ran
 // (a preview, which runs nothing, draws from the reading of the last plan).
-Frame frame_of(const App& app);
+Frame frame_of(const View& app);
 // The panel's view of the frame (points into the App's state; valid until it changes).
-services::coach::CoachView view_of(const App& app, const Frame& frame);
+services::coach::CoachView view_of(const View& app, const Frame& frame);
 // After the panel was drawn: stores a changed Automatically and asks when the user pressed Ask
 // or Automatically says so.
 void after_draw(App& app, const Frame& frame, bool ask_pressed, std::optional<bool> auto_ask);

@@ -9,7 +9,7 @@
 namespace tavro::app::comment_editor {
 namespace {
 
-const game::Node* editor_node(const App& app) {
+const game::Node* editor_node(const View& app) {
   const auto& s = app.view().states().comment_editor;
   if (!s.node) return nullptr;
   return app.view().game().attached_node(*s.node);
@@ -54,7 +54,7 @@ void load(App& app, game::NodeKey node) {
 }
 
 bool commit_note(App& app, std::string_view text) {
-  const auto* n = editor_node(app);
+  const auto* n = editor_node(app.view());
   if (n == nullptr) return false;
   const std::string stored = n->comment().value_or("");
   auto merged = comment_text::merge(stored, text);
@@ -65,7 +65,7 @@ bool commit_note(App& app, std::string_view text) {
 }
 
 bool commit_title(App& app, std::string_view text) {
-  const auto* n = editor_node(app);
+  const auto* n = editor_node(app.view());
   if (n == nullptr) return false;
   const std::string title = std::string(tavro::text::trim(text, " \t\n\r"));
   if (title == n->name().value_or("")) return false;
@@ -75,7 +75,7 @@ bool commit_title(App& app, std::string_view text) {
 }
 
 void commit_pending(App& app) {
-  const auto* n = editor_node(app);
+  const auto* n = editor_node(app.view());
   if (n == nullptr) return;
   const auto s = app.view().states().comment_editor;
   // Buffers loaded before a later change of the document are stale: writing them back would

@@ -128,7 +128,7 @@ std::optional<game::Drawing> finish(const DrawDrag& drag) {
   return game::Drawing{game::drawing::Shade{kept, from, to}};
 }
 
-game::Rgb color_in_force(const App& app) {
+game::Rgb color_in_force(const View& app) {
   if (const auto& c = app.view().states().draw_color.color) return *c;
   const auto palette = settings::drawing_palette(app.view().settings().display);
   if (palette.empty()) return {};
@@ -142,7 +142,7 @@ void begin(App& app, Tool kind, game::BoardPos press, bool shift) {
   DrawDrag drag;
   drag.node = node;
   drag.kind = kind;
-  drag.color = color_in_force(app);
+  drag.color = color_in_force(app.view());
   const auto drawings = g.node(node).drawings();
   if (const auto hit = grab(drawings, kind, press)) {
     drag.edited = Edited{hit->first, drawings[hit->first], hit->second};
@@ -207,7 +207,7 @@ void follow(App& app, std::optional<game::BoardPos> pointer, bool shift, bool st
   });
 }
 
-std::vector<game::Drawing> shown_drawings(const App& app, game::NodeKey node) {
+std::vector<game::Drawing> shown_drawings(const View& app, game::NodeKey node) {
   auto drawings = app.view().game().node(node).drawings();
   // A text the Move tool carries shows where it is carried.
   if (const auto& carried = app.view().states().text_drag.drag;

@@ -21,6 +21,7 @@
 
 namespace tavro::app {
 class App;
+class View;
 }  // namespace tavro::app
 
 namespace tavro::app::draw_drag {
@@ -75,7 +76,7 @@ std::optional<std::pair<std::size_t, Grips>> grab(std::span<const game::Drawing>
 // where it began, or for an edited drawing of another kind.
 std::optional<game::Drawing> finish(const DrawDrag& drag);
 // The colour a new drawing takes: the one in force, else the palette's first.
-game::Rgb color_in_force(const App& app);
+game::Rgb color_in_force(const View& app);
 
 // The press of a drawing tool at a fractional board position.
 void begin(App& app, Tool kind, game::BoardPos press, bool shift);
@@ -83,6 +84,6 @@ void begin(App& app, Tool kind, game::BoardPos press, bool shift);
 void follow(App& app, std::optional<game::BoardPos> pointer, bool shift, bool stopped);
 // The node's drawings with the drag under way shown in them (added, or in place of the edited
 // one), for the painters; the node's own when no drag of it is under way.
-std::vector<game::Drawing> shown_drawings(const App& app, game::NodeKey node);
+std::vector<game::Drawing> shown_drawings(const View& app, game::NodeKey node);
 
 }  // namespace tavro::app::draw_drag

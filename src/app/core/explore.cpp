@@ -82,12 +82,12 @@ std::uint32_t request(App& app, review::NodeKey node, std::span<const review::Ve
   return out;
 }
 
-const review::NodeAnalysis* lookup(const App& app, review::NodeKey node,
+const review::NodeAnalysis* lookup(const View& app, review::NodeKey node,
                                    const std::vector<review::Vertex>& line) {
   return review::lookup(app.view().session().store(), node, line);
 }
 
-const review::NodeAnalysis* after_move(const App& app, review::NodeKey node, game::Color colour,
+const review::NodeAnalysis* after_move(const View& app, review::NodeKey node, game::Color colour,
                                        review::Vertex move) {
   return review::after_move(app.view().game(), app.view().session().store(), node, colour, move);
 }

@@ -13,6 +13,7 @@
 
 namespace tavro::app {
 class App;
+class View;
 }
 
 namespace tavro::app::explore {
@@ -44,9 +45,9 @@ inline std::uint32_t request_for_preview(App& app, review::NodeKey node,
   return request(app, node, line, review::PRIORITY_PREVIEW, true);
 }
 
-const review::NodeAnalysis* lookup(const App& app, review::NodeKey node,
+const review::NodeAnalysis* lookup(const View& app, review::NodeKey node,
                                    const std::vector<review::Vertex>& line);
-const review::NodeAnalysis* after_move(const App& app, review::NodeKey node, game::Color colour,
+const review::NodeAnalysis* after_move(const View& app, review::NodeKey node, game::Color colour,
                                        review::Vertex move);
 
 }  // namespace tavro::app::explore

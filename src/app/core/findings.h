@@ -13,6 +13,7 @@
 namespace tavro::app {
 
 class App;
+class View;
 struct States;
 
 // The findings the filter keeps on the line through the session's current node (root first,
@@ -40,6 +41,6 @@ struct LineFindings {
 
 const LineFindings& current_findings(App& app);
 // The same for a part that sees the App read-only and keeps the cache in the App's states.
-const LineFindings& current_findings(const App& app, States& states);
+const LineFindings& current_findings(const View& app, States& states);
 
 }  // namespace tavro::app

@@ -73,7 +73,7 @@ std::optional<GuessVerdict> guess_verdict(const AnalysisSession& session, review
                                        session.config().classes.thresholds);
 }
 
-bool guess_taken(const App& app) {
+bool guess_taken(const View& app) {
   return app.view().guess_mode() &&
          std::holds_alternative<quiz_state::Awaiting>(app.view().states().quiz.quiz.state());
 }
@@ -133,12 +133,12 @@ void after_poll(App& app, const PolledAnalysis& update) {
   }
 }
 
-bool hides_analysis(const App& app) {
+bool hides_analysis(const View& app) {
   return app.view().guess_mode() &&
          !std::holds_alternative<quiz_state::Answered>(app.view().states().quiz.quiz.state());
 }
 
-std::optional<Marks> marks(const App& app, game::NodeKey node) {
+std::optional<Marks> marks(const View& app, game::NodeKey node) {
   if (!app.view().guess_mode() || node != app.view().current_node() ||
       app.view().active_tool() == Tool::Score)
     return std::nullopt;

@@ -15,6 +15,7 @@
 
 namespace tavro::app {
 class App;
+class View;
 }
 
 namespace tavro::app::quiz_flow {
@@ -33,7 +34,7 @@ std::optional<analysis::quiz::GuessVerdict> guess_verdict(const AnalysisSession&
                                                           review::Vertex guess);
 
 // Whether a click with the Play tool is a guess: guess mode on and the quiz waiting for one.
-bool guess_taken(const App& app);
+bool guess_taken(const View& app);
 
 // The click path: judges the guess at the point; a verdict is recorded, a searched guess makes
 // the quiz wait, an illegal one warns (but not on a stone), a request that could not be sent is
@@ -45,7 +46,7 @@ Judged take_guess(App& app, game::Point point);
 void after_poll(App& app, const PolledAnalysis& update);
 
 // Whether the engine's opinion is hidden for the quiz: guess mode on and no verdict shown.
-bool hides_analysis(const App& app);
+bool hides_analysis(const View& app);
 
 // What the board marks for the quiz at the current node.
 struct Marks {
@@ -55,6 +56,6 @@ struct Marks {
   std::optional<game::Point> game_move;
 };
 // None outside guess mode, with the Count tool in hand, and for nodes other than the current one.
-std::optional<Marks> marks(const App& app, game::NodeKey node);
+std::optional<Marks> marks(const View& app, game::NodeKey node);
 
 }  // namespace tavro::app::quiz_flow

@@ -23,7 +23,7 @@ std::optional<std::size_t> text_under(const std::vector<game::Drawing>& drawings
 
 }  // namespace
 
-bool edits_still_there(const App& app, const TextBox& box) {
+bool edits_still_there(const View& app, const TextBox& box) {
   if (!box.edits || !app.view().game().is_attached(box.node)) return false;
   const auto drawings = app.view().game().node(box.node).drawings();
   return box.edits->index < drawings.size() && drawings[box.edits->index] == box.edits->copy;
@@ -43,7 +43,7 @@ void open(App& app, game::BoardPos at, bool shift) {
     box.edits = draw_drag::Edited{*i, drawings[*i], {}};
   } else {
     box.anchor = shift ? draw_drag::snapped(at, g.width(), g.height()) : at;
-    box.color = draw_drag::color_in_force(app);
+    box.color = draw_drag::color_in_force(app.view());
   }
   app.states_mut().text_box.box = std::move(box);
 }
@@ -52,7 +52,7 @@ void commit(App& app) {
   std::optional<TextBox> box;
   box = std::exchange(app.states_mut().text_box.box, std::nullopt);
   if (!box || !app.view().game().is_attached(box->node)) return;
-  const bool existing = edits_still_there(app, *box);
+  const bool existing = edits_still_there(app.view(), *box);
   auto drawings = app.view().game().node(box->node).drawings();
   if (box->text.size() > MAX_TEXT) box->text.resize(MAX_TEXT);
   // A box of white space only writes nothing, as an empty one.

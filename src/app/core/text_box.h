@@ -20,6 +20,7 @@
 
 namespace tavro::app {
 class App;
+class View;
 }  // namespace tavro::app
 
 namespace tavro::app::text_box {
@@ -46,6 +47,6 @@ void open(App& app, game::BoardPos at, bool shift);
 // Closes the box, if one is open, and writes its text into the node's drawings.
 void commit(App& app);
 // Whether the edited drawing is still at its index as it was.
-bool edits_still_there(const App& app, const TextBox& box);
+bool edits_still_there(const View& app, const TextBox& box);
 
 }  // namespace tavro::app::text_box

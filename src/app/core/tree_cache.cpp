@@ -6,7 +6,7 @@
 
 namespace tavro::app {
 
-const TreeState& tree_layout(const App& app, States& states) {
+const TreeState& tree_layout(const View& app, States& states) {
   const auto& g = app.view().game();
   const auto& kept = app.view().states().tree;
   const bool another_game = kept.document != app.view().document().id;
@@ -50,7 +50,7 @@ const TreeState& tree_layout(const App& app, States& states) {
   return s;
 }
 
-const TreeState& tree_layout(App& app) { return tree_layout(app, app.states_mut()); }
+const TreeState& tree_layout(App& app) { return tree_layout(app.view(), app.states_mut()); }
 
 void toggle_collapse(App& app, game::NodeKey node) {
   const auto& g = app.view().game();

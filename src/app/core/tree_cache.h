@@ -12,7 +12,7 @@ namespace tavro::app {
 // Brings the cache up to date (see TreeState) and returns it; a layout always exists after it.
 const TreeState& tree_layout(App& app);
 // The same for a part that sees the App read-only and keeps the layout in the App's states.
-const TreeState& tree_layout(const App& app, States& states);
+const TreeState& tree_layout(const View& app, States& states);
 
 // Folds or unfolds the node; when folding hides the current node the node itself is selected.
 void toggle_collapse(App& app, game::NodeKey node);

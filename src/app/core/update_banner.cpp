@@ -17,7 +17,7 @@ std::string running_version() {
   return std::string(at == std::string_view::npos ? name : name.substr(at + 1));
 }
 
-UpdateBanner update_banner(const App& app) {
+UpdateBanner update_banner(const View& app) {
   UpdateBanner banner;
   if (auto view = app.view().engine_offer_view())
     banner.engine = up::engine_row(*view, app.view().updates().install_requested);

@@ -14,6 +14,7 @@
 namespace tavro::app {
 
 class App;
+class View;
 
 struct UpdateBanner {
   std::optional<services::updates::Row> engine;
@@ -26,7 +27,7 @@ struct UpdateBanner {
 std::string running_version();
 
 // The rows the banner shows now; empty while nothing is offered (the banner is then not drawn).
-UpdateBanner update_banner(const App& app);
+UpdateBanner update_banner(const View& app);
 
 // The message id of a button's text.
 std::string_view button_message(services::updates::Button button);

@@ -72,6 +72,8 @@ class ServersApp;
 class View {
  public:
   explicit View(const App& app) : app_(&app) {}
+  // TRANSITION: lets code written against the App read a View; goes once every caller is moved.
+  [[nodiscard]] const View& view() const { return *this; }
 
   [[nodiscard]] bool window_open(WindowId id) const;
   [[nodiscard]] const FrameBookkeeping& frame_bookkeeping() const;

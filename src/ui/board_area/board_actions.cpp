@@ -101,7 +101,7 @@ game::BoardPos board_pos(const game::BoardGeometry& geometry, game::ScreenPos at
 
 // The drawing tools' cursor: the hand over a drawing the drag would move, the resize arrows over
 // an edge it would pull.
-BoardCursor draw_cursor(const app::App& app, app::Tool tool, const game::BoardGeometry& geometry,
+BoardCursor draw_cursor(const app::View& app, app::Tool tool, const game::BoardGeometry& geometry,
                         std::optional<game::ScreenPos> pointer) {
   if (!pointer || app.view().states().draw_drag.drag) return BoardCursor::Unchanged;
   const auto drawings = app.view().game().node(app.view().current_node()).drawings();
@@ -134,7 +134,7 @@ class DrawActions final : public ClickActions {
 
   [[nodiscard]] BoardCursor cursor(const game::BoardGeometry& geometry,
                                    std::optional<game::ScreenPos> pointer) const override {
-    return draw_cursor(app_, tool_, geometry, pointer);
+    return draw_cursor(app_.view(), tool_, geometry, pointer);
   }
 
  private:
@@ -178,7 +178,7 @@ void start_stone_drag(app::App& app, game::Point at, app::move_tool::PickUp lift
 
 // The topmost text drawing of the current node whose box on the screen holds the point, edges
 // included.
-std::optional<std::size_t> text_drawing_at(const app::App& app, const game::BoardGeometry& geometry,
+std::optional<std::size_t> text_drawing_at(const app::View& app, const game::BoardGeometry& geometry,
                                            const paint::TextMeasure& measure, game::ScreenPos at) {
   const auto drawings = app.view().game().node(app.view().current_node()).drawings();
   for (std::size_t i = drawings.size(); i-- > 0;) {
@@ -193,7 +193,7 @@ std::optional<std::size_t> text_drawing_at(const app::App& app, const game::Boar
 }
 
 // The Move tool's cursor: the hand over a text drawing it can carry, closed while carrying one.
-BoardCursor move_cursor(const app::App& app, const paint::TextMeasure& measure,
+BoardCursor move_cursor(const app::View& app, const paint::TextMeasure& measure,
                         const game::BoardGeometry& geometry,
                         std::optional<game::ScreenPos> pointer) {
   if (app.view().states().text_drag.drag) return BoardCursor::Grabbing;
@@ -211,7 +211,7 @@ class MoveActions final : public ClickActions {
 
   void drag(const game::BoardGeometry& geometry, const DragEvent& event) override {
     if (event.phase == DragPhase::Started && event.press_origin && measure_) {
-      if (const auto i = text_drawing_at(app_, geometry, measure_, *event.press_origin)) {
+      if (const auto i = text_drawing_at(app_.view(), geometry, measure_, *event.press_origin)) {
         const auto [x, y] = geometry.to_board_f(*event.press_origin);
         app::text_drag::begin(app_, *i, {x, y});
       }
@@ -238,7 +238,7 @@ class MoveActions final : public ClickActions {
 
   [[nodiscard]] BoardCursor cursor(const game::BoardGeometry& geometry,
                                    std::optional<game::ScreenPos> pointer) const override {
-    return move_cursor(app_, measure_, geometry, pointer);
+    return move_cursor(app_.view(), measure_, geometry, pointer);
   }
 
  private:
@@ -317,7 +317,7 @@ enum class Kind : std::uint8_t { Region, Exclude, PressRelease, Move, Stroke, Dr
 
 // Which tool answers the pointer: a region interaction, else Alt or Ctrl held (regions too),
 // else the tool in hand.
-std::pair<Kind, app::Tool> kind_for(const app::App& app) {
+std::pair<Kind, app::Tool> kind_for(const app::View& app) {
   const gui::Modifiers held = gui::held_modifiers();
   const auto interaction = app.view().interaction();
   if (interaction == app::BoardInteraction::Region) return {Kind::Region, app::Tool::Play};
@@ -335,7 +335,7 @@ std::pair<Kind, app::Tool> kind_for(const app::App& app) {
 }  // namespace
 
 std::unique_ptr<BoardActions> actions_for(app::App& app, paint::TextMeasure measure) {
-  const auto [kind, tool] = kind_for(app);
+  const auto [kind, tool] = kind_for(app.view());
   switch (kind) {
     case Kind::Region:
       return std::make_unique<RegionActions>(app, false);
@@ -355,7 +355,7 @@ std::unique_ptr<BoardActions> actions_for(app::App& app, paint::TextMeasure meas
   return std::make_unique<ClickActions>(app);
 }
 
-BoardCursor cursor_for(const app::App& app, const paint::TextMeasure& measure,
+BoardCursor cursor_for(const app::View& app, const paint::TextMeasure& measure,
                        const game::BoardGeometry& geometry,
                        std::optional<game::ScreenPos> pointer) {
   const auto [kind, tool] = kind_for(app);

@@ -18,6 +18,7 @@
 
 namespace tavro::app {
 class App;
+class View;
 }  // namespace tavro::app
 
 namespace tavro::board {
@@ -73,7 +74,7 @@ class BoardActions {
 std::unique_ptr<BoardActions> actions_for(app::App& app, board::paint::TextMeasure measure = {});
 // The cursor the App's tool in hand asks for over the board, read without changing anything (the
 // same answer as the cursor of `actions_for`).
-BoardCursor cursor_for(const app::App& app, const board::paint::TextMeasure& measure,
+BoardCursor cursor_for(const app::View& app, const board::paint::TextMeasure& measure,
                        const game::BoardGeometry& geometry, std::optional<game::ScreenPos> pointer);
 
 }  // namespace tavro::board

@@ -51,7 +51,7 @@ namespace {
 
 // The review's verdict on the node's move, from the kept answers before and after it; none while
 // the engine's judgement is hidden or not known.
-std::optional<board_access::Verdict> move_verdict(const app::App& app, game::NodeKey key) {
+std::optional<board_access::Verdict> move_verdict(const app::View& app, game::NodeKey key) {
   const auto& g = app.view().game();
   if (!engine_moves_visible(app)) return std::nullopt;
   const auto loss =
@@ -103,7 +103,7 @@ std::vector<WheelInput> take_wheel(gui::Context& ui) {
   return out;
 }
 
-board::BoardStyle style_of(const app::App& app) {
+board::BoardStyle style_of(const app::View& app) {
   if (const auto& previewed = app.view().states().theme_preview.display)
     return board::theme_from_settings(*previewed, app.view().settings().analysis);
   return board::theme_from_settings(app.view().settings().display, app.view().settings().analysis);
@@ -150,7 +150,7 @@ void apply_cursor(gui::Context& ui, board::BoardCursor c) {
 
 }  // namespace
 
-std::optional<std::string> pass_notice_text(const app::App& app, game::NodeKey node,
+std::optional<std::string> pass_notice_text(const app::View& app, game::NodeKey node,
                                             bool* white_passed) {
   const auto& g = app.view().game();
   if (!g.is_attached(node)) return std::nullopt;
@@ -163,11 +163,11 @@ std::optional<std::string> pass_notice_text(const app::App& app, game::NodeKey n
   return i18n::tr("board-pass-notice", {{"player", white ? "white" : "black"}});
 }
 
-bool engine_moves_visible(const app::App& app) {
+bool engine_moves_visible(const app::View& app) {
   return !app.view().vs_engine().color && !app::quiz_flow::hides_analysis(app);
 }
 
-std::vector<BoardCandidate> candidates_for_node(const app::App& app, game::NodeKey node,
+std::vector<BoardCandidate> candidates_for_node(const app::View& app, game::NodeKey node,
                                                 const docking::BoardView& view) {
   std::vector<BoardCandidate> out;
   const auto& g = app.view().game();
@@ -197,7 +197,7 @@ board_paint::CandidateSlots slots_of(const settings::CandidateText& t) {
           f(t.top_right), f(t.bottom_left), f(t.bottom_right)};
 }
 
-std::optional<board_paint::NextMove> next_move_of(const app::App& app, game::NodeKey node,
+std::optional<board_paint::NextMove> next_move_of(const app::View& app, game::NodeKey node,
                                                   const docking::BoardView& view) {
   if (!view.next_move || !engine_moves_visible(app)) return std::nullopt;
   const auto& g = app.view().game();
@@ -214,7 +214,7 @@ gui::Color app_panel_colour() { return gui::hex(0x2b2b2e); }
 // The preview road: the position the line reaches, its stones numbered, the ownership and dead
 // stones of its end once the engine read it, a Foresight line's level rings, the area's own last
 // move and the first stone's ring. Returns the number of level rings drawn.
-std::uint32_t paint_preview(gui::Painter& painter, const app::App& app,
+std::uint32_t paint_preview(gui::Painter& painter, const app::View& app,
                             const docking::BoardView& view, const FrameRecord& record,
                             const LinePreview& preview, const board::BoardStyle& style,
                             board_paint::BoardPaintInput in) {
@@ -311,7 +311,7 @@ struct HoverNodes {
   std::optional<game::NodeKey> move;
   std::optional<game::NodeKey> position;
 };
-HoverNodes hover_nodes(const app::App& app, const chart::ChartState& chart_state) {
+HoverNodes hover_nodes(const app::View& app, const chart::ChartState& chart_state) {
   HoverNodes out;
   const std::uint64_t frame = app.view().frame();
   auto recent = [&](std::uint64_t at) { return at != ~0ULL && at + 1 >= frame; };
@@ -331,7 +331,7 @@ HoverNodes hover_nodes(const app::App& app, const chart::ChartState& chart_state
 }
 
 // The hovered node's move, numbered with its move number, over whatever the board shows.
-void paint_hovered_move(gui::Painter& painter, const app::App& app, const FrameRecord& record,
+void paint_hovered_move(gui::Painter& painter, const app::View& app, const FrameRecord& record,
                         const board::BoardStyle& style, const board_paint::BoardPaintInput& in,
                         game::NodeKey node) {
   const auto& g = app.view().game();
@@ -344,7 +344,7 @@ void paint_hovered_move(gui::Painter& painter, const app::App& app, const FrameR
                                     in.measure);
 }
 
-bool preview_shows_here(const app::App& app, const docking::BoardView& view,
+bool preview_shows_here(const app::View& app, const docking::BoardView& view,
                         const FrameRecord& record, const LinePreview& p) {
   if (app.view().active_tool() == app::Tool::Score) return false;
   if (p.shown_on != record.node) return false;
@@ -353,7 +353,7 @@ bool preview_shows_here(const app::App& app, const docking::BoardView& view,
 
 // What the painter is handed for the area's node: the numbering, the fill, the stones and the
 // drawings (which the caller keeps).
-board_paint::BoardPaintInput paint_input(gui::Context& ui, const app::App& app,
+board_paint::BoardPaintInput paint_input(gui::Context& ui, const app::View& app,
                                          const docking::BoardView& view, const FrameRecord& record,
                                          const board::BoardStyle& style,
                                          const game::Board* position,
@@ -386,7 +386,7 @@ board_paint::BoardPaintInput paint_input(gui::Context& ui, const app::App& app,
 // A position the pointer rests on in the Moves table or the chart stands in for the current
 // one, plain: its stones, marks and drawings, and the hovered move numbered. False when there is
 // no such position to show.
-bool paint_hovered_position(gui::Painter& painter, const app::App& app, const FrameRecord& record,
+bool paint_hovered_position(gui::Painter& painter, const app::View& app, const FrameRecord& record,
                             const board::BoardStyle& style, board_paint::BoardPaintInput& in,
                             const HoverNodes& hovered) {
   const auto& g = app.view().game();
@@ -405,7 +405,7 @@ bool paint_hovered_position(gui::Painter& painter, const app::App& app, const Fr
 }
 
 // The halos of the points whose result changed, washed in the animation's colours.
-std::vector<board_paint::Halo> result_halos(gui::Context& ui, const app::App& app,
+std::vector<board_paint::Halo> result_halos(gui::Context& ui, const app::View& app,
                                             const FrameRecord& record,
                                             const review::NodeAnalysis* analysis,
                                             HaloMemory& memory) {
@@ -430,7 +430,7 @@ std::vector<board_paint::Halo> result_halos(gui::Context& ui, const app::App& ap
 }
 
 // Candidates, the next move, halos and loss dots; returns the points whose marks are covered.
-std::vector<game::Point> paint_candidates(gui::Painter& painter, const app::App& app,
+std::vector<game::Point> paint_candidates(gui::Painter& painter, const app::View& app,
                                           const board_paint::BoardPaintInput& in,
                                           const docking::BoardView& view, const FrameRecord& record,
                                           std::span<const board_paint::Halo> halos,
@@ -457,7 +457,7 @@ std::vector<game::Point> paint_candidates(gui::Painter& painter, const app::App&
 
 }  // namespace
 
-void paint_board_area(gui::Painter& painter, gui::Context& ui, const app::App& app,
+void paint_board_area(gui::Painter& painter, gui::Context& ui, const app::View& app,
                       AnalysisBoardState& board_state, const chart::ChartState& chart,
                       const docking::BoardView& view, const FrameRecord& record) {
   const auto& g = app.view().game();
@@ -544,7 +544,7 @@ namespace {
 
 // Whether a marker with figures stands on the candidate (the first choice, enough visits, or the
 // move played next): the ones the pointer can rest on.
-bool full_marker(const app::App& app, const BoardCandidate& c,
+bool full_marker(const app::View& app, const BoardCandidate& c,
                  const std::optional<board_paint::NextMove>& next) {
   if (c.record.order == 0 || c.record.visits >= app.view().settings().analysis.low_visits)
     return true;
@@ -564,7 +564,7 @@ void set_levels(LinePreview& p, const std::vector<std::uint8_t>* by_move) {
   }
 }
 
-PreviewAsk ask_for(const app::App& app, game::NodeKey shown_on, game::NodeKey start,
+PreviewAsk ask_for(const app::View& app, game::NodeKey shown_on, game::NodeKey start,
                    review::Vertex first, std::span<const review::Vertex> line, std::size_t limit,
                    bool show_here) {
   PreviewAsk ask;
@@ -581,7 +581,7 @@ PreviewAsk ask_for(const app::App& app, game::NodeKey shown_on, game::NodeKey st
 
 // The Moves panel's engine choice for a node: its parent's candidate with that move played out
 // alone in the move's place; the preview stays when it already shows it.
-void engine_choice_preview(AnalysisBoardState& s, const app::App& app, const FrameRecord& record,
+void engine_choice_preview(AnalysisBoardState& s, const app::View& app, const FrameRecord& record,
                            const app::EngineChoiceRequest& request, bool hover_pv,
                            bool panel_open) {
   const auto& g = app.view().game();
@@ -621,7 +621,7 @@ void engine_choice_preview(AnalysisBoardState& s, const app::App& app, const Fra
 
 // The key board's hover preview: resting 0.2 s on a candidate plays its line out; without one,
 // the line another panel asks for (the Moves panel's engine choice, a Foresight line).
-void hover_preview(const app::App& app, AnalysisBoardState& board_state, gui::Context& ui,
+void hover_preview(const app::View& app, AnalysisBoardState& board_state, gui::Context& ui,
                    const docking::BoardView& view, const FrameRecord& record,
                    const BoardCandidate* hovered) {
   const auto now = app.view().clock_now();
@@ -679,7 +679,7 @@ void hover_preview(const app::App& app, AnalysisBoardState& board_state, gui::Co
 
 // Asks the engine for the ownership at the previewed line's end while the area shows ownership
 // or dead stones and the answer lacks it.
-void explore_preview_end(const app::App& app, const AnalysisBoardState& state,
+void explore_preview_end(const app::View& app, const AnalysisBoardState& state,
                          panel_commands::PanelCommands& commands, const docking::BoardView& view) {
   if (!(view.ownership || view.death_marks) || app.view().active_tool() == app::Tool::Score) return;
   if (!state.preview || state.preview->line.empty()) return;
@@ -695,7 +695,7 @@ void explore_preview_end(const app::App& app, const AnalysisBoardState& state,
 namespace {
 
 // The analysis regions outlined, the exclusions shaded, and the rectangle being drawn.
-void paint_regions(gui::Painter& painter, const gui::Context& ui, const app::App& app,
+void paint_regions(gui::Painter& painter, const gui::Context& ui, const app::View& app,
                    const game::BoardGeometry& geometry, std::optional<game::ScreenPos> pointer) {
   const auto& g = app.view().game();
   const auto& drag = app.view().states().region_drag;
@@ -753,7 +753,7 @@ namespace {
 // handed to the App as commands.
 class CommandedActions final : public board::BoardActions {
  public:
-  CommandedActions(const app::App& app, panel_commands::PanelCommands& commands,
+  CommandedActions(const app::View& app, panel_commands::PanelCommands& commands,
                    board::paint::TextMeasure measure)
       : app_(app), commands_(commands), measure_(std::move(measure)) {}
 
@@ -776,7 +776,7 @@ class CommandedActions final : public board::BoardActions {
   }
 
  private:
-  const app::App& app_;
+  const app::View& app_;
   panel_commands::PanelCommands& commands_;
   board::paint::TextMeasure measure_;
 };
@@ -822,7 +822,7 @@ void sense_board(BoardAreaCall& call, BoardPointer& pointer) {
 // The pass notice is forgotten once the board shows another node. A new document starts the
 // engine layers' memory afresh; areas long undrawn lose theirs.
 void forget_stale(BoardAreaCall& call, game::NodeKey node, bool claims) {
-  const app::App& app = call.app;
+  const app::View& app = call.app;
   app::States& states = call.states;
   {
     app::BoardAreaState& s = states.board_area;
@@ -858,7 +858,7 @@ void forget_stale(BoardAreaCall& call, game::NodeKey node, bool claims) {
 
 // What the painter is handed for the node: the notice, the candidates (the one the Candidates
 // panel points at or pinned shows alone).
-FrameRecord frame_record(const app::App& app, const BoardAreaCall& call,
+FrameRecord frame_record(const app::View& app, const BoardAreaCall& call,
                          const docking::BoardView& view, const game::BoardGeometry& geometry,
                          game::NodeKey node, bool pointer_over) {
   FrameRecord record;
@@ -920,7 +920,7 @@ void drop_unseen_drag(app::States& states) {
 void route_pointer(BoardAreaCall& call, const BoardPointer& pointer,
                    const game::BoardGeometry& geometry, FrameRecord& record,
                    const std::optional<gui::Rect>& notice, CommandedActions& actions) {
-  const app::App& app = call.app;
+  const app::View& app = call.app;
   app::States& states = call.states;
   const game::NodeKey node = record.node;
   const gui::Io io = gui::io();
@@ -983,7 +983,7 @@ void route_pointer(BoardAreaCall& call, const BoardPointer& pointer,
 }
 
 // The stones of the shape whose name the pointer rests on in a move table.
-void paint_shape_outline(gui::Painter& painter, const gui::Context& ui, const app::App& app,
+void paint_shape_outline(gui::Painter& painter, const gui::Context& ui, const app::View& app,
                          const game::BoardGeometry& geometry) {
   for (const auto& p : app.view().states().shape_outline.current(app.view().frame())) {
     if (p.x >= geometry.columns || p.y >= geometry.rows) continue;
@@ -1056,7 +1056,7 @@ void layer_strip(gui::Painter& painter, BoardAreaCall& call, const BoardPointer&
 }  // namespace
 
 void board_area_ui(BoardAreaCall& call) {
-  const app::App& app = call.app;
+  const app::View& app = call.app;
   app::States& states = call.states;
   const gui::Rect area = call.rect;
   const auto& game = app.view().game();

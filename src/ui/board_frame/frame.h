@@ -31,7 +31,7 @@ namespace tavro::board_frame {
 
 struct BoardAreaCall {
   gui::Context& ui;
-  const app::App& app;
+  const app::View& app;
   app::States& states;                      // the App's states, for the area's interface state
   AnalysisBoardState& board_state;          // the board panels' own state (the dock keeps it)
   chart::ChartState& chart;                 // the chart panels' hover slots the boards show
@@ -59,25 +59,25 @@ struct FrameRecord {
 
 // Whether the engine's moves may show: no game against the engine runs and the guess quiz does
 // not hide them.
-bool engine_moves_visible(const app::App& app);
+bool engine_moves_visible(const app::View& app);
 
 // The candidates the area marks at a node: none with the Count tool, the layer off or the engine's
 // moves hidden; else the node's candidates for the side to play, filtered by the settings (the
 // next move always stays).
-std::vector<BoardCandidate> candidates_for_node(const app::App& app, game::NodeKey node,
+std::vector<BoardCandidate> candidates_for_node(const app::View& app, game::NodeKey node,
                                                 const docking::BoardView& view);
 
 // Paints the area: the line preview when one shows here, else the position with its layers: the
 // base board with the overlay (ownership, policy, dead stones), the candidates with the next move,
 // halos and loss dots, markup, variation letters, drawings and the pass notice. Keeps the area's
 // overlay and halo memory.
-void paint_board_area(gui::Painter& painter, gui::Context& ui, const app::App& app,
+void paint_board_area(gui::Painter& painter, gui::Context& ui, const app::View& app,
                       AnalysisBoardState& board_state, const chart::ChartState& chart,
                       const docking::BoardView& view, const FrameRecord& record);
 
 // The pass notice's text for a node whose move is a pass ("Black passes"), none otherwise or
 // while that node's notice is put away.
-std::optional<std::string> pass_notice_text(const app::App& app, game::NodeKey node,
+std::optional<std::string> pass_notice_text(const app::View& app, game::NodeKey node,
                                             bool* white_passed = nullptr);
 
 }  // namespace tavro::board_frame

@@ -14,7 +14,7 @@
 
 namespace tavro::board_frame {
 
-void text_box_ui(gui::Context& ui, const app::App& app, app::States& states,
+void text_box_ui(gui::Context& ui, const app::View& app, app::States& states,
                  panel_commands::PanelCommands& commands, const game::BoardGeometry& geometry,
                  std::uint64_t area_id) {
   using app::text_box::TextBoxState;

@@ -39,7 +39,7 @@ ZoomFlags zoom_flags(float scale) {
   return z;
 }
 
-keymap::AreaPart area_part(const app::App& app) {
+keymap::AreaPart area_part(const app::View& app) {
   keymap::AreaPart part;
   const docking::Windows& windows = app.view().windows();
   part.board_to_focus = docking::board_available(windows);
@@ -56,7 +56,7 @@ keymap::AreaPart area_part(const app::App& app) {
   return part;
 }
 
-keymap::ModePart mode_part(const app::App& app) {
+keymap::ModePart mode_part(const app::View& app) {
   keymap::ModePart m;
   if (auto tool = app.view().active_tool()) {
     m.active_tool = static_cast<keymap::Action>(static_cast<int>(keymap::Action::ToolPlay) +
@@ -87,7 +87,7 @@ keymap::ModePart mode_part(const app::App& app) {
   return m;
 }
 
-keymap::DocumentPart derive_document_part(const app::App& app, app::States& states) {
+keymap::DocumentPart derive_document_part(const app::View& app, app::States& states) {
   keymap::DocumentPart d;
   const game::Game& g = app.view().game();
   game::NodeKey cur = app.view().current_node();
@@ -141,7 +141,7 @@ keymap::DocumentPart derive_document_part(const app::App& app, app::States& stat
   return d;
 }
 
-keymap::DocumentPart document_part(const app::App& app, app::States& states,
+keymap::DocumentPart document_part(const app::View& app, app::States& states,
                                    DocumentPartCache& cache) {
   const auto& filter = app.view().states().findings_filter.filter;
   const auto& s = app.view().session();
@@ -175,7 +175,7 @@ keymap::DocumentPart document_part(const app::App& app, app::States& states,
   return d;
 }
 
-keymap::CommandState fill_command_state(const app::App& app, app::States& states,
+keymap::CommandState fill_command_state(const app::View& app, app::States& states,
                                         DocumentPartCache& cache, bool with_document) {
   keymap::CommandState state;
   state.area = area_part(app);
@@ -185,14 +185,14 @@ keymap::CommandState fill_command_state(const app::App& app, app::States& states
 }
 
 keymap::DocumentPart derive_document_part(app::App& app) {
-  return derive_document_part(app, app.states_mut());
+  return derive_document_part(app.view(), app.states_mut());
 }
 keymap::DocumentPart document_part(app::App& app, DocumentPartCache& cache) {
-  return document_part(app, app.states_mut(), cache);
+  return document_part(app.view(), app.states_mut(), cache);
 }
 keymap::CommandState fill_command_state(app::App& app, DocumentPartCache& cache,
                                         bool with_document) {
-  return fill_command_state(app, app.states_mut(), cache, with_document);
+  return fill_command_state(app.view(), app.states_mut(), cache, with_document);
 }
 
 }  // namespace tavro::menus

@@ -14,6 +14,7 @@
 
 namespace tavro::app {
 class App;
+class View;
 struct States;
 }  // namespace tavro::app
 
@@ -29,8 +30,8 @@ struct ZoomFlags {
 };
 ZoomFlags zoom_flags(float scale);
 
-keymap::AreaPart area_part(const app::App& app);
-keymap::ModePart mode_part(const app::App& app);
+keymap::AreaPart area_part(const app::View& app);
+keymap::ModePart mode_part(const app::View& app);
 // The document part, read back from the cache when nothing it depends on changed.
 keymap::DocumentPart document_part(app::App& app, DocumentPartCache& cache);
 // The document part walked afresh (what document_part keeps).
@@ -41,10 +42,10 @@ keymap::CommandState fill_command_state(app::App& app, DocumentPartCache& cache,
 
 // The same for a part that sees the App read-only: the caches the walk uses (the tree's layout,
 // the line's findings) go in the App's states.
-keymap::DocumentPart document_part(const app::App& app, app::States& states,
+keymap::DocumentPart document_part(const app::View& app, app::States& states,
                                    DocumentPartCache& cache);
-keymap::DocumentPart derive_document_part(const app::App& app, app::States& states);
-keymap::CommandState fill_command_state(const app::App& app, app::States& states,
+keymap::DocumentPart derive_document_part(const app::View& app, app::States& states);
+keymap::CommandState fill_command_state(const app::View& app, app::States& states,
                                         DocumentPartCache& cache, bool with_document);
 
 }  // namespace tavro::menus

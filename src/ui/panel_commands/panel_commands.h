@@ -15,8 +15,7 @@
 #include <variant>
 #include <vector>
 
-#include "app/core/coach_panel_state.h"
-#include "app/core/node_props.h"
+#include "app/core/command.h"
 #include "game/command.h"
 #include "game/geometry.h"
 #include "game/node.h"
@@ -32,78 +31,31 @@ class App;
 
 namespace tavro::panel_commands {
 
-// ---- the game and the current node ----
-struct SelectNode {
-  game::NodeKey node;
-};
-// A move at the point (a pass with none) from the current node, as a click on the board would.
-struct PlayAt {
-  std::optional<game::Point> point;
-};
-struct EditStructure {
-  game::Command command;
-};
-struct ApplyGameInfo {
-  game::SetGameInfo edit;
-};
-struct AddLineAsVariation {
-  game::NodeKey node;
-  std::vector<review::Vertex> line;
-};
-// The game tree's fold of a node's children.
-struct ToggleCollapse {
-  game::NodeKey node;
-};
+// The commands the App carries out itself (app/core/command.h), under the names the panels use.
+using app::command::AddLineAsVariation;
+using app::command::ApplyFindingsFilter;
+using app::command::ApplyGameInfo;
+using app::command::ApplyPropEdit;
+using app::command::CoachAfterDraw;
+using app::command::CommitNote;
+using app::command::CommitTextBox;
+using app::command::CommitTitle;
+using app::command::EditStructure;
+using app::command::EndTyping;
+using app::command::FlushNodeProps;
+using app::command::GoToFinding;
+using app::command::JumpToFinding;
+using app::command::PlayAt;
+using app::command::PrepareCoach;
+using app::command::RequestLine;
+using app::command::SampleEngineStats;
+using app::command::SelectNode;
+using app::command::SyncCommentEditor;
+using app::command::ToggleCollapse;
 
-// ---- findings ----
-struct JumpToFinding {
-  bool forward = true;
-};
-struct GoToFinding {
-  std::size_t n = 0;
-};
-struct ApplyFindingsFilter {
-  review::FindingsFilter filter;
-};
-
-// ---- the engine ----
+// ---- the engine status ----
 struct RunStatusAction {
   status::StatusAction action;
-};
-struct SampleEngineStats {};
-// A line from a node for the engine to read (the graph's, the coach's and the board's previews).
-struct RequestLine {
-  game::NodeKey node;
-  std::vector<review::Vertex> line;
-  int priority = 0;
-  bool needs_ownership = false;
-};
-
-// ---- the Comment panel ----
-struct SyncCommentEditor {};
-struct CommitNote {
-  std::string text;
-};
-struct CommitTitle {
-  std::string text;
-};
-struct EndTyping {};
-
-// ---- the Properties panel ----
-// Writes what the boxes hold and the node does not.
-struct FlushNodeProps {};
-struct ApplyPropEdit {
-  game::NodeKey node;
-  app::node_props::PropEdit edit;
-};
-
-// ---- the coach ----
-// The frame's step before the coach is drawn: the answers that arrived, the plan, its lines asked.
-struct PrepareCoach {};
-struct CoachAfterDraw {
-  app::coach::Frame frame;
-  bool ask_pressed = false;
-  std::optional<bool> auto_ask;
 };
 
 // ---- the board ----
@@ -122,15 +74,9 @@ struct BoardSecondaryClick {
   std::optional<game::BoardGeometry> geometry;  // none when the area has no board to lay out
   std::optional<game::ScreenPos> at;
 };
-// The board's text box: what it holds becomes the text drawing.
-struct CommitTextBox {};
 
 using PanelCommand =
-    std::variant<SelectNode, PlayAt, EditStructure, ApplyGameInfo, AddLineAsVariation,
-                 ToggleCollapse, JumpToFinding, GoToFinding, ApplyFindingsFilter, RunStatusAction,
-                 SampleEngineStats, RequestLine, SyncCommentEditor, CommitNote, CommitTitle,
-                 EndTyping, FlushNodeProps, ApplyPropEdit, PrepareCoach, CoachAfterDraw, BoardClick,
-                 BoardDrag, BoardSecondaryClick, CommitTextBox>;
+    std::variant<app::Command, RunStatusAction, BoardClick, BoardDrag, BoardSecondaryClick>;
 
 class PanelCommands {
  public:

@@ -21,7 +21,7 @@ void popover(app::App& app, status::StatusState& status_state, gui::Context& ui,
              const status::EngineState& state, const status::EngineIndicator& indicator,
              bool installing, const gui::Rect& icon, float bar_bottom) {
   const float z = ui.zoom();
-  const auto banner = status::banner_text(state, status::engine_lines_of(app), installing);
+  const auto banner = status::banner_text(state, status::engine_lines_of(app.view()), installing);
   gui::set_next_window_pos(gui::Vec2(icon.max.x, bar_bottom), gui::Cond::Always, gui::Vec2(1, 0));
   gui::set_next_window_size(
       gui::Vec2(status::draw::POPOVER_WIDTH * z + 2 * gui::style().window_padding().x, 0));
@@ -64,9 +64,9 @@ void popover(app::App& app, status::StatusState& status_state, gui::Context& ui,
 void engine_status(FrameScope& scope) {
   app::App& app = scope.app;
   gui::Context& ui = scope.ui;
-  const status::EngineState state = status::engine_state_of(app);
+  const status::EngineState state = status::engine_state_of(app.view());
   status::StatusState& status_state = scope.ui_states.status;
-  const auto install = status::install_step_of(app, status_state);
+  const auto install = status::install_step_of(app.view(), status_state);
   if (status_state.tracker.changed(state) && status::opens_popover(state, install.has_value()))
     status_state.open_popover = true;
   if (app.windows().main_tree().focus()) return;

@@ -70,7 +70,7 @@ void progress_strip(FrameScope& scope);
 // The help popup of a clicked shape name.
 void shape_help(FrameScope& scope);
 // The shape help popup of a window whose areas were drawn (the main window's pass, a pop-out's).
-void shape_help_popup(gui::Context& ui, const app::App& app);
+void shape_help_popup(gui::Context& ui, const app::View& app);
 // The notices in the bottom right corner.
 void notices(FrameScope& scope);
 void install_overlay(FrameScope& scope);

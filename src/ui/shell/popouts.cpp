@@ -98,7 +98,7 @@ bool native_body(gui::Context& w, app::App& app, dock_view::DockStates& dock, st
   dock_view::draw_dock(w, app, dock, docking::WindowRef::popout(id));
   gui::end_window();
   // A shape name clicked in this window's tables opens its help here.
-  shape_help_popup(w, app);
+  shape_help_popup(w, app.view());
   gui::context_menu_backdrop(w);
   gui::pointer_surfaces(w);
   // Its keys, after its areas (as the main window's after its own).

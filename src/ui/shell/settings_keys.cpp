@@ -343,7 +343,7 @@ void keys_page(gui::Context& ui, app::App& app, settings::Settings& s, bool& typ
   }
 }
 
-void begin_key_recording(gui::Context& ui, const app::App& app, keymap::Action action) {
+void begin_key_recording(gui::Context& ui, const app::View& app, keymap::Action action) {
   ui.memory().put(gui::id(RECORDING_ID),
                   KeptRecording{sw::Recording{action, std::nullopt, std::nullopt, false, false},
                                 app.view().frame()});

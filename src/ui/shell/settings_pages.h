@@ -38,7 +38,7 @@ void keys_page(gui::Context& ui, app::App& app, settings::Settings& edited, bool
 
 // For the review sheets: a recording of the command's keys begins, as a double click on its row
 // starts one; and the Accent row's swatch opens its colour picker the next time it is drawn.
-void begin_key_recording(gui::Context& ui, const app::App& app, keymap::Action action);
+void begin_key_recording(gui::Context& ui, const app::View& app, keymap::Action action);
 void open_accent_picker(gui::Context& ui);
 
 }  // namespace tavro::shell::passes

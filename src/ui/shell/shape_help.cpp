@@ -7,7 +7,7 @@
 
 namespace tavro::shell::passes {
 
-void shape_help_popup(gui::Context& ui, const app::App& app) {
+void shape_help_popup(gui::Context& ui, const app::View& app) {
   if (!shape_help::open_request(ui)) return;
   const auto& settings = app.view().settings();
   const board::BoardStyle style = board::theme_from_settings(settings.display, settings.analysis);
@@ -20,6 +20,6 @@ void shape_help_popup(gui::Context& ui, const app::App& app) {
   shape_help::popup_step(ui, colours);
 }
 
-void shape_help(FrameScope& scope) { shape_help_popup(scope.ui, scope.app); }
+void shape_help(FrameScope& scope) { shape_help_popup(scope.ui, scope.app.view()); }
 
 }  // namespace tavro::shell::passes

@@ -157,7 +157,7 @@ void log_view(gui::Context& ui, TrainingTabState& state, const engine::EngineLog
 }
 
 // The run's games, each with Open; the id of the one whose Open was pressed.
-std::optional<std::string> games_list(gui::Context& ui, const app::App& app,
+std::optional<std::string> games_list(gui::Context& ui, const app::View& app,
                                       const contribute::Training& training) {
   std::optional<std::string> open;
   const std::string title = i18n::tr("training-window-title");
@@ -236,7 +236,7 @@ tab::Outcome signed_in_page(gui::Context& ui, app::App& app, TrainingTabState& s
     }
   }
   gui::dummy({0, GAP * z});
-  open_game = games_list(ui, app, training);
+  open_game = games_list(ui, app.view(), training);
   gui::dummy({0, GAP * z});
   const std::string title = i18n::tr("training-log");
   const bool open = gui::collapsing_header((title + "###training_log").c_str());

@@ -59,7 +59,7 @@ std::optional<up::Button> update_row(gui::Context& ui, const up::Row& r, float l
 void update_banner(FrameScope& scope) {
   app::App& app = scope.app;
   if (app.windows().main_tree().focus()) return;
-  const app::UpdateBanner banner = app::update_banner(app);
+  const app::UpdateBanner banner = app::update_banner(app.view());
   if (banner.empty()) return;
   const gui::Viewport vp = gui::main_viewport();
   const gui::Style style = gui::style();

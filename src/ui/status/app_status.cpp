@@ -10,7 +10,7 @@
 
 namespace tavro::status {
 
-EngineState engine_state_of(const app::App& app) {
+EngineState engine_state_of(const app::View& app) {
   namespace es = app::engine_status;
   const auto& now = app.view().engine_status();
   if (!app.view().has_engine()) {
@@ -53,12 +53,12 @@ std::optional<InstallStep> install_step(const app::InstallReport& report) {
   return step;
 }
 
-std::optional<InstallStep> install_step_of(const app::App& app, const StatusState& status) {
+std::optional<InstallStep> install_step_of(const app::View& app, const StatusState& status) {
   if (auto set = status.install) return set;
   return install_step(app.view().states().install_report);
 }
 
-std::vector<std::string> engine_lines_of(const app::App& app) {
+std::vector<std::string> engine_lines_of(const app::View& app) {
   const auto& lines = app.view().engine_start_lines();
   return {lines.begin(), lines.end()};
 }
@@ -120,7 +120,7 @@ void run_status_action(app::App& app, StatusAction action) {
   run_status_action(app, action, provision::gpu::cpu_has_avx2());
 }
 
-std::optional<std::string> first_key_text(const app::App& app, keymap::Action command) {
+std::optional<std::string> first_key_text(const app::View& app, keymap::Action command) {
   for (const auto& b : app.view().keymap().bindings) {
     if (b.action != command) continue;
     if (!b.chord) return std::nullopt;
@@ -131,7 +131,7 @@ std::optional<std::string> first_key_text(const app::App& app, keymap::Action co
   return std::nullopt;
 }
 
-std::optional<empty_note::EmptyNote> empty_analysis_note(const app::App& app, std::uint8_t scope) {
+std::optional<empty_note::EmptyNote> empty_analysis_note(const app::View& app, std::uint8_t scope) {
   const bool game = scope == 1;
   const auto key = first_key_text(app, game ? keymap::Action::Sweep : keymap::Action::Deeper);
   const bool busy = !app.view().session().scheduler().in_flight_list().empty();

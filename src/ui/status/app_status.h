@@ -19,16 +19,16 @@
 
 namespace tavro::status {
 
-EngineState engine_state_of(const app::App& app);
+EngineState engine_state_of(const app::View& app);
 // The install job's running step: the one a caller set in the status state (the documented
 // scenes), else what the set-up job last reported.
-std::optional<InstallStep> install_step_of(const app::App& app, const StatusState& status);
+std::optional<InstallStep> install_step_of(const app::View& app, const StatusState& status);
 // A set-up job's reports as the indicator's step: downloading while bytes arrive (with its size
 // when known), installing once the last byte is in, testing from the engine test on; none while
 // no job runs.
 std::optional<InstallStep> install_step(const app::InstallReport& report);
 // The engine's last error-stream lines, oldest first.
-std::vector<std::string> engine_lines_of(const app::App& app);
+std::vector<std::string> engine_lines_of(const app::View& app);
 
 // The popover's training row: none hidden, 0 off, 1 on, 2 not set up.
 std::optional<std::uint8_t> training_state_of(app::App& app);
@@ -44,10 +44,10 @@ void run_status_action(app::App& app, StatusAction action, bool cpu_has_avx2);
 void run_status_action(app::App& app, StatusAction action);
 
 // The text of the command's first key binding, none when it has none (or it holds no key).
-std::optional<std::string> first_key_text(const app::App& app, keymap::Action command);
+std::optional<std::string> first_key_text(const app::View& app, keymap::Action command);
 
 // The empty-analysis note of a panel about the position (scope 0) or the whole game (scope 1).
-std::optional<empty_note::EmptyNote> empty_analysis_note(const app::App& app, std::uint8_t scope);
+std::optional<empty_note::EmptyNote> empty_analysis_note(const app::View& app, std::uint8_t scope);
 
 // The names of `networks` other than the active one, in the set's order.
 std::vector<std::string> differing_networks(const std::set<std::string>& networks,

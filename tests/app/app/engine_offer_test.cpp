@@ -533,7 +533,7 @@ TEST(EngineOffer, InstallWaitsForTheMeteredAnswer) {
 
     h.app().press_update_strip(app::UpdateRow::Engine, up::Button::Install);
     ASSERT_TRUE(h.app().view().updates().install_requested) << "the probe has not answered yet";
-    const auto banner = app::update_banner(h.app());
+    const auto banner = app::update_banner(h.app().view());
     ASSERT_TRUE(banner.engine);
     const auto& row = *banner.engine;
     EXPECT_TRUE(row.spinner);

@@ -194,7 +194,7 @@ TEST_F(DrawDrags, AShadeMovesAsAWholeAndAPenStrokeShowsUntilItsRelease) {
     g.frame();
   }
   ASSERT_TRUE(app().view().states().draw_drag.drag);
-  EXPECT_EQ(dd::shown_drawings(app(), node).size(), 2U);
+  EXPECT_EQ(dd::shown_drawings(app().view(), node).size(), 2U);
   EXPECT_EQ(drawings().size(), 1U) << "nothing written before the release";
   app().perform(keymap::Action::StepBack);
   g.frames(1);
@@ -212,7 +212,7 @@ TEST_F(DrawDrags, ASwatchClickTakesUpTheLastDrawingToolAndItsColourDraws) {
   ASSERT_TRUE(g.click(gui::Role::Button, green)) << g.painter_text();
   g.frames(1);
   EXPECT_EQ(app().view().active_tool(), Tool::Arrow);
-  EXPECT_EQ(dd::color_in_force(app()), (game::Rgb{0x30, 0xb0, 0x50}));
+  EXPECT_EQ(dd::color_in_force(app().view()), (game::Rgb{0x30, 0xb0, 0x50}));
   g.drag(at(1, 1), at(4, 4), 4);
   g.frames(1);
   ASSERT_EQ(drawings().size(), 1U);
@@ -256,7 +256,7 @@ TEST_F(DrawDrags, TheTextBoxWritesEditsAndRemovesATextDrawing) {
   const auto& box = app().view().states().text_box.box;
   ASSERT_TRUE(box);
   EXPECT_EQ(box->text, "hi");
-  EXPECT_TRUE(dd::shown_drawings(app(), app().view().current_node()).empty()) << "the box shows it";
+  EXPECT_TRUE(dd::shown_drawings(app().view(), app().view().current_node()).empty()) << "the box shows it";
   g.press("Backspace");
   g.frames(2);
   g.press("Backspace");
@@ -315,7 +315,7 @@ TEST_F(DrawDrags, TheMoveToolCarriesATextDrawing) {
   ASSERT_TRUE(app().view().states().text_drag.drag);
   EXPECT_EQ(g.ui().cursor(), gui::Cursor::Grabbing);
   EXPECT_EQ(text_at(), (BoardPos{6, 2})) << "nothing written before the release";
-  const auto shown = dd::shown_drawings(app(), node);
+  const auto shown = dd::shown_drawings(app().view(), node);
   ASSERT_EQ(shown.size(), 1U);
   EXPECT_NEAR(std::get<d::Text>(shown[0].shape).at.x, 3.4F, 0.05F);
   g.push(gui::PointerButtonEvent{

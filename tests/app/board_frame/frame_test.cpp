@@ -249,7 +249,7 @@ class OwnBoard : public BoardArea {
       panel_commands::PanelCommands& commands =
           drop_commands ? static_cast<panel_commands::PanelCommands&>(dropped) : carried;
       BoardAreaCall call{ui,
-                         app(),
+                         app().view(),
                          app().states_mut(),
                          g.ui_states().dock.board,
                          g.ui_states().dock.chart,

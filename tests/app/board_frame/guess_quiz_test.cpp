@@ -93,7 +93,7 @@ TEST(GuessQuiz, AGuessIsJudgedAgainstTheBestWithinAMargin) {
   for (const Case& c : {Case{Q16, 0.0, true}, Case{D4, 0.04, true}, Case{C3, 0.05, false}}) {
     SCOPED_TRACE(::testing::Message() << int(c.guess.x) << "," << int(c.guess.y));
     QuizBoard b;
-    EXPECT_TRUE(app::quiz_flow::hides_analysis(b.app()));
+    EXPECT_TRUE(app::quiz_flow::hides_analysis(b.app().view()));
     const auto before = b.app().view().game().node_count();
     b.click(c.guess);
     ASSERT_NE(b.verdict(), nullptr);
@@ -106,7 +106,7 @@ TEST(GuessQuiz, AGuessIsJudgedAgainstTheBestWithinAMargin) {
     // The click changed nothing in the game, the board stays, and the analysis shows again.
     EXPECT_EQ(b.app().view().game().node_count(), before);
     EXPECT_EQ(b.app().view().current_node(), b.app().view().game().root());
-    EXPECT_FALSE(app::quiz_flow::hides_analysis(b.app()));
+    EXPECT_FALSE(app::quiz_flow::hides_analysis(b.app().view()));
     // After a verdict a click with the Play tool plays again: the game's move goes on.
     b.click(Q16);
     EXPECT_EQ(b.app().view().current_node(), b.app().view().game().main_line().at(1));
@@ -132,7 +132,7 @@ TEST(GuessQuiz, AnUnreadPointIsSearchedFirstAndScoredWhenTheAnswerComes) {
   ASSERT_NE(thinking, nullptr);
   EXPECT_EQ(thinking->guess, K10);
   EXPECT_TRUE(b.app().view().quiz_pending());
-  EXPECT_TRUE(app::quiz_flow::hides_analysis(b.app()));
+  EXPECT_TRUE(app::quiz_flow::hides_analysis(b.app().view()));
   // One query for the position with the guess played first.
   const auto queries = b.g.harness().queries();
   ASSERT_EQ(queries.size(), sent + 1);
@@ -257,10 +257,10 @@ TEST(GuessQuiz, TheBoardMarksTheGuessTheBestAndTheGamesMove) {
   const gui::Color mint = gui::rgb(130, 240, 195);
 
   // Nothing while the quiz waits.
-  EXPECT_FALSE(app::quiz_flow::marks(b.app(), b.app().view().current_node()).has_value());
+  EXPECT_FALSE(app::quiz_flow::marks(b.app().view(), b.app().view().current_node()).has_value());
 
   b.click(C3);
-  auto marks = app::quiz_flow::marks(b.app(), b.app().view().current_node());
+  auto marks = app::quiz_flow::marks(b.app().view(), b.app().view().current_node());
   ASSERT_TRUE(marks.has_value());
   {
     // No marker on the board: the guess ring at 0.92 of the stone, the mint ring on the best
@@ -296,7 +296,7 @@ TEST(GuessQuiz, TheBoardMarksTheGuessTheBestAndTheGamesMove) {
   // A guess being searched: one faint ring, no shadow, nothing else.
   QuizBoard s;
   s.click(K10);
-  auto judging = app::quiz_flow::marks(s.app(), s.app().view().current_node());
+  auto judging = app::quiz_flow::marks(s.app().view(), s.app().view().current_node());
   ASSERT_TRUE(judging.has_value());
   EXPECT_TRUE(judging->judging);
   gui::RecordingPainter p;
@@ -308,7 +308,7 @@ TEST(GuessQuiz, TheBoardMarksTheGuessTheBestAndTheGamesMove) {
 
   // With the Count tool in hand the board marks nothing for the quiz.
   s.app().run_command(app::command::SelectTool{app::Tool::Score});
-  EXPECT_FALSE(app::quiz_flow::marks(s.app(), s.app().view().current_node()).has_value());
+  EXPECT_FALSE(app::quiz_flow::marks(s.app().view(), s.app().view().current_node()).has_value());
 }
 
 }  // namespace

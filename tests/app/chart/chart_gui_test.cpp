@@ -164,7 +164,7 @@ TEST_F(ChartArea, TheMeasureButtonsKeepTheirChoiceInTheArea) {
   ASSERT_TRUE(g.click(gui::Role::Button, i18n::tr("review-measure-territory")));
   g.frames(2);
   EXPECT_EQ(tree.leaf(key)->chart.measure, docking::ChartMeasure::territory);
-  const auto note = status::empty_analysis_note(g.app(), 1);
+  const auto note = status::empty_analysis_note(g.app().view(), 1);
   EXPECT_TRUE(g.painted(note ? note->text : i18n::tr("board-graph-note-waiting")))
       << g.painter_text();
 }

@@ -123,7 +123,7 @@ TEST_F(CandidatesArea, NotesInPlaceOfTheTable) {
   g.app().select_node(line[1]);
   g.frames(2);
   EXPECT_TRUE(shows("White to play")) << dump();
-  const auto note = status::empty_analysis_note(g.app(), 0);
+  const auto note = status::empty_analysis_note(g.app().view(), 0);
   if (note) {
     EXPECT_TRUE(shows(note->text)) << dump();
     EXPECT_FALSE(shows("No candidates yet"));

@@ -51,7 +51,7 @@ TEST_P(SettingsSheet, RecordingDialogAndPickerOverTheWindowCentred) {
             a.perform(keymap::Action::ShowSettings);
             break;
           case 10:
-            passes::begin_key_recording(ui, a, keymap::Action::Save);
+            passes::begin_key_recording(ui, a.view(), keymap::Action::Save);
             break;
           case 16:
             if (const auto* n = ui.access().find(gui::Role::Window, i18n::tr("settings-title")))

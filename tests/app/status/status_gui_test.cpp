@@ -412,7 +412,7 @@ TEST_F(Frame, WithoutAnAccountThePopoverOffersTheTrainingSetUp) {
 }
 
 TEST_F(Frame, TheNotesOfThePanelsFollowTheEngine) {
-  const auto note = empty_analysis_note(g.app(), 1);
+  const auto note = empty_analysis_note(g.app().view(), 1);
   ASSERT_TRUE(note);
   EXPECT_EQ(note->text, "No engine is set up.");
   EXPECT_EQ(note->action, StatusAction::OpenSetup);
@@ -666,14 +666,14 @@ TEST(EngineRetry, TryAgainBringsTheStandInToReady) {
     return false;
   };
   const bool failed =
-      until([&] { return std::holds_alternative<engine_state::Failed>(engine_state_of(g.app())); });
+      until([&] { return std::holds_alternative<engine_state::Failed>(engine_state_of(g.app().view())); });
   std::ofstream(scenario, std::ios::trunc) << "# starts normally\n";
   ASSERT_TRUE(failed) << "the stand-in never failed";
   g.frames(2);
   EXPECT_TRUE(g.painted("Try again"));
   ASSERT_TRUE(g.click_text("Try again"));
   EXPECT_TRUE(until([&] {
-    return std::holds_alternative<engine_state::Ready>(engine_state_of(g.app()));
+    return std::holds_alternative<engine_state::Ready>(engine_state_of(g.app().view()));
   })) << "the engine came back";
   ::unsetenv("TAVRO_FAKE_KATAGO_SCENARIO");
   std::filesystem::remove(scenario);

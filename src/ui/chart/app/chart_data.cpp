@@ -8,7 +8,7 @@
 
 namespace tavro::chart_data {
 
-bool opinion_hidden(const app::App& app) {
+bool opinion_hidden(const app::View& app) {
   return app::quiz_flow::hides_analysis(app) || app.view().vs_engine().color.has_value();
 }
 
@@ -17,7 +17,7 @@ std::size_t current_index(const chart::ChartSeries& series, game::NodeKey node) 
   return series.last();
 }
 
-const chart::ChartSeries& current(const app::App& app, chart::ChartState& state) {
+const chart::ChartSeries& current(const app::View& app, chart::ChartState& state) {
   const auto& session = app.view().session();
   const auto& config = session.config();
   const auto& settings = app.view().settings();

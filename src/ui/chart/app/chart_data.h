@@ -10,9 +10,9 @@
 namespace tavro::chart_data {
 
 // The series, kept in the chart panels' state.
-const chart::ChartSeries& current(const app::App& app, chart::ChartState& state);
+const chart::ChartSeries& current(const app::View& app, chart::ChartState& state);
 // Whether the engine's opinion is hidden: the player guesses the move, or plays the engine.
-bool opinion_hidden(const app::App& app);
+bool opinion_hidden(const app::View& app);
 // The index of the board's node on the line: the last when it is not on it, 0 for none.
 std::size_t current_index(const chart::ChartSeries& series, game::NodeKey node);
 

@@ -112,7 +112,7 @@ ButtonEvents button_events(const gui::Context& ui) {
 // The window under the pointer (given in this window's space), in that window's own area
 // coordinates; the moving cursor while it is this window.
 std::optional<std::pair<docking::WindowRef, docking::Vec2>> window_under(
-    const app::App& app, const docking::WindowRef& window, docking::Vec2 in_space) {
+    const app::View& app, const docking::WindowRef& window, docking::Vec2 in_space) {
   const auto& geometry = app.view().states().window_geometry;
   std::vector<docking::WindowGeometry> table_now;
   for (const auto& e : geometry.entries) table_now.push_back(e.geometry);
@@ -142,7 +142,7 @@ docking::GestureEvents gesture_events(const gui::Context& ui, std::optional<dock
 }
 
 // Every window's areas as the frame laid them out.
-std::vector<docking::WindowAreas> window_areas(const app::App& app) {
+std::vector<docking::WindowAreas> window_areas(const app::View& app) {
   std::vector<docking::WindowAreas> areas;
   for (const auto& w : app.view().states().area_frame.window_rects)
     areas.push_back({w.window, w.laid_out_in, w.rects.leaves});
@@ -150,7 +150,7 @@ std::vector<docking::WindowAreas> window_areas(const app::App& app) {
 }
 
 // The pointer on the screen, where the window system tells where the window is.
-std::optional<docking::Vec2> screen_pointer(const app::App& app, const docking::WindowRef& window,
+std::optional<docking::Vec2> screen_pointer(const app::View& app, const docking::WindowRef& window,
                                             docking::Vec2 in_space, float zoom) {
   const auto& geometry = app.view().states().window_geometry;
   std::optional<docking::Vec2> screen;
@@ -222,12 +222,12 @@ void area_gesture(gui::Context& ui, app::App& app, const docking::WindowRef& win
   const std::optional<docking::Vec2> in_space = pointer_in_space(ui, zoom);
   std::optional<docking::Vec2> p;
   if (in_space) p = docking::Vec2{in_space->x - offset.x, in_space->y - offset.y};
-  const std::vector<docking::WindowAreas> areas = window_areas(app);
+  const std::vector<docking::WindowAreas> areas = window_areas(app.view());
   std::optional<std::pair<docking::WindowRef, docking::Vec2>> under;
   std::optional<docking::Vec2> screen;
   if (in_space) {
-    under = window_under(app, window, *in_space);
-    screen = screen_pointer(app, window, *in_space, zoom);
+    under = window_under(app.view(), window, *in_space);
+    screen = screen_pointer(app.view(), window, *in_space, zoom);
   }
   const docking::GestureModifiers modifiers{buttons.mods.shift,
                                             buttons.mods.command || buttons.mods.ctrl};

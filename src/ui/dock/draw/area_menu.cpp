@@ -14,7 +14,7 @@
 
 namespace tavro::dock_view {
 
-void area_menu_rows(gui::Context& ui, const app::App& app, app::States& states,
+void area_menu_rows(gui::Context& ui, const app::View& app, app::States& states,
                     menus::DocumentPartCache& document_part, const docking::AreaView& view,
                     AreaOutcome& outcome) {
   const float zoom = ui.zoom();

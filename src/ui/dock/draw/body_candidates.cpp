@@ -33,7 +33,7 @@ std::string move_text(i18n::coordinates::CoordinateStyle style, const review::Ve
 }
 
 void rebuild(BodyContext& body, CandidateRowsState& s, const CandidateRowsKey& key) {
-  const app::App& app = body.app;
+  const app::View& app = body.app;
   const auto& g = app.view().game();
   s.key = key;
   s.rows.clear();
@@ -75,7 +75,7 @@ void rebuild(BodyContext& body, CandidateRowsState& s, const CandidateRowsKey& k
 }
 // What the kept rows must have been built for to stand.
 CandidateRowsKey rows_key(const BodyContext& body) {
-  const app::App& app = body.app;
+  const app::View& app = body.app;
   const auto& g = app.view().game();
   const auto& display = app.view().settings().display;
   CandidateRowsKey key;
@@ -101,7 +101,7 @@ CandidateRowsKey rows_key(const BodyContext& body) {
 // empty-analysis note, the kept widths and the options (the palette the caller keeps).
 move_info::CandidatesInput candidates_input(const BodyContext& body, const CandidateRowsState& kept,
                                             std::span<const gui::Color> palette) {
-  const app::App& app = body.app;
+  const app::View& app = body.app;
   const auto& g = app.view().game();
   const auto& quiz = app.view().states().quiz.quiz;
   const auto* answered = std::get_if<analysis::quiz::state::Answered>(&quiz.state());
@@ -147,7 +147,7 @@ move_info::CandidatesInput candidates_input(const BodyContext& body, const Candi
 // The shape under the pointer: its stones on the position once the candidate is played.
 void outline_hovered_shape(BodyContext& body, const CandidateRowsState& kept,
                            const review::Vertex& hovered) {
-  const app::App& app = body.app;
+  const app::View& app = body.app;
   const auto& g = app.view().game();
   const game::NodeKey node = app.view().current_node();
   const std::uint64_t frame = app.view().frame();
@@ -168,7 +168,7 @@ void outline_hovered_shape(BodyContext& body, const CandidateRowsState& kept,
 }  // namespace
 
 void candidates_body(BodyContext& body) {
-  const app::App& app = body.app;
+  const app::View& app = body.app;
   const game::NodeKey node = app.view().current_node();
   const auto& view = app.view().board_view();
   const auto& display = app.view().settings().display;

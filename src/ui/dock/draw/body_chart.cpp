@@ -50,7 +50,7 @@ std::optional<status::StatusAction> empty_note(BodyContext& body, const gui::Rec
 }  // namespace
 
 void chart_body(BodyContext& body) {
-  const app::App& app = body.app;
+  const app::View& app = body.app;
   const docking::ChartView options =
       body.outcome.chart_view ? *body.outcome.chart_view : body.view.chart;
   const chart::ChartSeries& series = chart_data::current(app, body.dock.chart);

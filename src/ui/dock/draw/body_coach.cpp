@@ -121,7 +121,7 @@ Asked show(gui::Context& ui, const sc::CoachView& v) {
 }  // namespace
 
 void coach_body(BodyContext& body) {
-  const app::App& app = body.app;
+  const app::View& app = body.app;
   // A preview only draws; the App side runs for the first coach area of the frame.
   const bool acts = !body.preview && body.first_of_kind;
   if (!body.preview) body.commands.run(panel_commands::PrepareCoach{});

@@ -33,7 +33,7 @@ void review_block(gui::Context& ui, bool note_focused, const std::string& words)
 }  // namespace
 
 void comment_body(BodyContext& body) {
-  const app::App& app = body.app;
+  const app::View& app = body.app;
   if (!body.preview) body.commands.run(panel_commands::SyncCommentEditor{});
   auto editor = app.view().states().comment_editor;
   const auto* node = editor.node ? app.view().game().attached_node(*editor.node) : nullptr;

@@ -8,7 +8,7 @@
 namespace tavro::dock_view {
 
 void engine_stats_body(BodyContext& body) {
-  const app::App& app = body.app;
+  const app::View& app = body.app;
   // Two areas of the kind share one sample per 250 ms; a preview takes none.
   if (!body.preview) body.commands.run(panel_commands::SampleEngineStats{});
   body.ui.request_repaint_after(std::chrono::milliseconds(250));

@@ -15,7 +15,7 @@ namespace tavro::dock_view {
 
 void game_info_body(BodyContext& body) {
   namespace gi = dialogs::game_info;
-  const app::App& app = body.app;
+  const app::View& app = body.app;
   const game::GameInfo info = app.view().game().info();
   gi::GameInfoForm form = app.view().states().dialogs.game_info;
   gi::sync(form, info);

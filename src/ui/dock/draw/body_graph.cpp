@@ -56,7 +56,7 @@ gui::PackedColor col(gui::Color c) { return gui::to_imgui(c); }
 gui::PackedColor col(gui::Color c, double k) { return gui::to_imgui(board::times(c, k)); }
 
 // Hidden state: 0 while the user guesses, 1 while they play the engine, 2 shown.
-std::uint8_t visibility(const app::App& app) {
+std::uint8_t visibility(const app::View& app) {
   if (app.view().vs_engine().color) return 1;
   if (app.view().guess_mode() || app.view().quiz_pending()) return 0;
   return 2;
@@ -174,7 +174,7 @@ using Links = std::vector<std::pair<std::uint32_t, std::uint32_t>>;
 // What the steps of one frame of the map read: the position it starts from, the layout and
 // the map with its node radii.
 struct MapFrame {
-  const app::App& app;
+  const app::View& app;
   const game::Game& game;
   game::NodeKey current;
   Layout layout;
@@ -225,7 +225,7 @@ struct MapPaint {
 };
 
 // The map of the engine's lines from the current node, as the options and what is shown allow.
-ForesightGraph build_map(const app::App& app, game::NodeKey current,
+ForesightGraph build_map(const app::View& app, game::NodeKey current,
                          const docking::ForceView& options, std::uint8_t shown) {
   const auto& game = app.view().game();
   const auto& store = app.view().session().store();
@@ -709,7 +709,7 @@ CanvasOutcome draw_canvas(BodyContext& body, const MapFrame& f, ForesightMotion&
 }  // namespace
 
 void graph_body(BodyContext& body) {
-  const app::App& app = body.app;
+  const app::View& app = body.app;
   const auto& game = app.view().game();
   const auto current = app.view().current_node();
   const auto layout = static_cast<Layout>(body.view.editor.graph);

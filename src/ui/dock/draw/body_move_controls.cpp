@@ -23,7 +23,7 @@ game::NodeKey main_line_move(const game::Game& g, std::uint32_t n) {
 }  // namespace
 
 void move_controls_body(BodyContext& body) {
-  const app::App& app = body.app;
+  const app::View& app = body.app;
   const auto& g = app.view().game();
   const auto& found = app::current_findings(app, body.states);
   const auto status = review::findings_status(found.line, found.current, found.nodes);

@@ -51,7 +51,7 @@ float widest_coordinate(gui::Context& ui, i18n::coordinates::CoordinateStyle sty
   return w(i18n::coordinates::vertex_name(style, col, row, height)) / ui.zoom();
 }
 
-std::vector<MoveRow> build_rows(const app::App& app, const std::vector<game::NodeKey>& line,
+std::vector<MoveRow> build_rows(const app::View& app, const std::vector<game::NodeKey>& line,
                                 bool shape_names) {
   const auto& g = app.view().game();
   const auto& analyses = app.view().session().store().analyses;
@@ -120,7 +120,7 @@ std::vector<MoveRow> build_rows(const app::App& app, const std::vector<game::Nod
 void rebuild_rows(moves_panel::MovesRowsState& s, BodyContext& body,
                   const std::vector<game::NodeKey>& line, const std::string& language,
                   bool shape_names) {
-  const app::App& app = body.app;
+  const app::View& app = body.app;
   const auto& g = app.view().game();
   s.rows = build_rows(app, line, shape_names);
   auto width = [&](const std::optional<std::string>& t) -> std::optional<float> {
@@ -151,7 +151,7 @@ moves_panel::MovesInput moves_input(const BodyContext& body,
                                     const moves_panel::MovesRowsState& state,
                                     const std::unordered_set<game::NodeKey>& matches,
                                     std::span<const gui::Color> palette, bool shape_names) {
-  const app::App& app = body.app;
+  const app::View& app = body.app;
   const auto& g = app.view().game();
   moves_panel::MovesInput in;
   in.area_id = body.id;
@@ -183,7 +183,7 @@ moves_panel::MovesInput moves_input(const BodyContext& body,
 // The hover slots: the row (or its move's shape name) under the pointer, by the area's options.
 void fill_hover_slots(BodyContext& body, const moves_panel::MovesRowsState& state,
                       const moves_panel::MovesOutput& out) {
-  const app::App& app = body.app;
+  const app::View& app = body.app;
   const auto& options = body.outcome.moves_options ? *body.outcome.moves_options : body.view.moves;
   bool changed = false;
   {
@@ -208,7 +208,7 @@ void fill_hover_slots(BodyContext& body, const moves_panel::MovesRowsState& stat
 // The shape under the pointer: the move's on the position after it, or the engine's choice's
 // on the position it was played on.
 void outline_hovered_shape(BodyContext& body, const MoveRow& row, moves_panel::MoveHoverPart part) {
-  const app::App& app = body.app;
+  const app::View& app = body.app;
   const auto& g = app.view().game();
   std::vector<game::Point> stones;
   if (part == moves_panel::MoveHoverPart::MoveName && row.shape) {
@@ -236,7 +236,7 @@ void outline_hovered_shape(BodyContext& body, const MoveRow& row, moves_panel::M
 // A click on the engine's choice plays it in place of the entry's move; a click elsewhere on a
 // row goes to its node.
 void go_where_clicked(BodyContext& body, const moves_panel::MovesOutput& out) {
-  const app::App& app = body.app;
+  const app::View& app = body.app;
   const auto& g = app.view().game();
   if (out.play_best) {
     const auto parent = g.parent(out.play_best->first);
@@ -256,7 +256,7 @@ void go_where_clicked(BodyContext& body, const moves_panel::MovesOutput& out) {
 }  // namespace
 
 void moves_body(BodyContext& body) {
-  const app::App& app = body.app;
+  const app::View& app = body.app;
   const auto& g = app.view().game();
   auto line = app.view().session().line();
   // While guessing, the list ends at the board's node: the next move is the answer.

@@ -605,7 +605,7 @@ void property_grid(Frame& f, const std::vector<PropRow>& rows, float grid_width)
 }  // namespace
 
 void properties_body(BodyContext& body) {
-  const app::App& app = body.app;
+  const app::View& app = body.app;
   if (!body.preview && app.view().states().props_panel.node != app.view().current_node()) {
     // Leaving a node: what its boxes hold is written first, then the editor lets go of it.
     body.commands.run(panel_commands::FlushNodeProps{});

@@ -20,7 +20,7 @@ std::optional<std::string> root_text(const game::Game& g, std::string_view id) {
 }  // namespace
 
 void summary_body(BodyContext& body) {
-  const app::App& app = body.app;
+  const app::View& app = body.app;
   const auto& g = app.view().game();
   const auto& classes = app.view().session().config().classes;
   const review::ReportRevision revision{g.change_count(), app.view().document().analysis_revision,

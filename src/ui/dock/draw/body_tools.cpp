@@ -17,7 +17,7 @@
 namespace tavro::dock_view {
 
 void tools_body(BodyContext& body) {
-  const app::App& app = body.app;
+  const app::View& app = body.app;
   tool_shelf::ShelfInput in;
   in.in_hand = app.view().active_tool().value_or(app::Tool::Play);
   in.interaction = app.view().interaction();

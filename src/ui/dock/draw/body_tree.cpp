@@ -60,7 +60,7 @@ Orientation orientation_of(docking::TreeOrientation o) {
 }
 
 // The node's name for the menu heading and the tooltip.
-std::string node_name(const app::App& app, game::NodeKey key) {
+std::string node_name(const app::View& app, game::NodeKey key) {
   const auto& g = app.view().game();
   const auto& node = g.node(key);
   const std::string number = std::to_string(node.move_number);
@@ -84,7 +84,7 @@ std::string node_name(const app::App& app, game::NodeKey key) {
 }
 
 // The points the move lost against the position before it; none without the analysis.
-std::optional<double> move_loss(const app::App& app, game::NodeKey key) {
+std::optional<double> move_loss(const app::View& app, game::NodeKey key) {
   return review::move_loss(app.view().session().store().analyses,
                            review::line_node(app.view().game(), key));
 }
@@ -94,7 +94,7 @@ std::size_t hides(const game::Game& g, game::NodeKey key) {
 }
 
 // The right-click menu's node rows; the action chosen, if any.
-std::optional<TreeAction> node_rows(gui::Context& ui, const app::App& app,
+std::optional<TreeAction> node_rows(gui::Context& ui, const app::View& app,
                                     const tree_panel::TreeLayout& layout,
                                     std::optional<game::NodeKey> node) {
   const auto& g = app.view().game();
@@ -163,7 +163,7 @@ void option_rows(gui::Context& ui, const docking::AreaView& view, AreaOutcome& o
   }
 }
 
-void apply(const app::App& app, panel_commands::PanelCommands& commands, const TreeAction& a,
+void apply(const app::View& app, panel_commands::PanelCommands& commands, const TreeAction& a,
            AreaOutcome& outcome) {
   const auto& g = app.view().game();
   if (!g.is_attached(a.node)) return;
@@ -237,7 +237,7 @@ struct TreePointer {
   std::optional<TreeAction> action;
   bool tip = false;  // the pointer rests on a disc: the tooltip and the hand
 };
-TreePointer pointer_on_tree(const app::App& app, const TreeIds& ids, bool hovered, bool active,
+TreePointer pointer_on_tree(const app::View& app, const TreeIds& ids, bool hovered, bool active,
                             const tree_panel::TreeLayoutNode* under) {
   const auto& g = app.view().game();
   gui::Storage storage = gui::state_storage();
@@ -273,7 +273,7 @@ TreePointer pointer_on_tree(const app::App& app, const TreeIds& ids, bool hovere
 
 // Scrolls the current node, or the find bar's reveal, into the middle when the current node or
 // the orientation changed (not while a button is held).
-void scroll_into_view(const app::App& app, const tree_panel::TreeLayout& layout, const TreeIds& ids,
+void scroll_into_view(const app::View& app, const tree_panel::TreeLayout& layout, const TreeIds& ids,
                       Orientation o, float z, gui::Vec2 size, gui::Vec2 avail) {
   gui::Storage storage = gui::state_storage();
   const auto& find = app.view().states().find;
@@ -334,7 +334,7 @@ struct DiscMarks {
 void paint_tree_discs(gui::DrawList dl, const BodyContext& body,
                       const tree_panel::TreeLayout& layout, const TreeCanvas& canvas,
                       const Clip& clip, const DiscMarks& marks) {
-  const app::App& app = body.app;
+  const app::View& app = body.app;
   const auto& g = app.view().game();
   const float z = canvas.z;
   const auto& find = app.view().states().find;
@@ -406,7 +406,7 @@ void paint_tree_discs(gui::DrawList dl, const BodyContext& body,
 }  // namespace
 
 void tree_body(BodyContext& body) {
-  const app::App& app = body.app;
+  const app::View& app = body.app;
   const auto& tree = app::tree_layout(app, body.states);
   const auto& layout = *tree.layout;
   const auto& g = app.view().game();

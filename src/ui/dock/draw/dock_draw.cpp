@@ -368,7 +368,7 @@ PointMenuChoice area_context_menu(gui::Context& ui, app::App& app, DockStates& d
     if (view.editor.kind == docking::EditorKind::chart) chart_menu_rows(ui, id, view, outcome);
     if (view.editor.kind == docking::EditorKind::candidates)
       candidates_menu_rows(ui, view, outcome);
-    area_menu_rows(ui, app, app.states_mut(), dock.document_part, view, outcome);
+    area_menu_rows(ui, app.view(), app.states_mut(), dock.document_part, view, outcome);
     gui::end_popup();
   }
   return point_choice;
@@ -400,7 +400,7 @@ void editor_preview(Frame& f, const AreaPaint& paint, const docking::AreaRef& re
       AreaOutcome dropped;
       // A preview only draws: what its body asks of the App is dropped.
       panel_commands::DroppedCommands no_commands;
-      BodyContext body{ui,   app,    app.states_mut(), f.dock, no_commands,
+      BodyContext body{ui,   app.view(),    app.states_mut(), f.dock, no_commands,
                        ref,  shown,  preview_id,       r,      false,
                        true, dropped};
       draw_body(body);
@@ -442,7 +442,7 @@ void draw_area(Frame& f, const AreaPaint& paint, docking::DockTree& tree,
     ui.access().add(gui::make_node(id, gui::Role::Group, label, {}, r));
     panel_commands::AppCommands commands(app);
     BodyContext body{ui,
-                     app,
+                     app.view(),
                      app.states_mut(),
                      f.dock,
                      commands,

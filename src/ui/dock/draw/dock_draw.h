@@ -29,7 +29,7 @@ void area_gesture(gui::Context& ui, app::App& app, const docking::WindowRef& win
 // The area's right-click menu: a board's Orientation submenu, the Panel and Area submenus and the
 // help row (area_menu.cpp). Chosen commands go to the outcome's actions, run for this area.
 struct AreaOutcome;
-void area_menu_rows(gui::Context& ui, const app::App& app, app::States& states,
+void area_menu_rows(gui::Context& ui, const app::View& app, app::States& states,
                     menus::DocumentPartCache& document_part, const docking::AreaView& view,
                     AreaOutcome& outcome);
 

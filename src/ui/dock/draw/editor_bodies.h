@@ -24,7 +24,7 @@ namespace tavro::dock_view {
 
 struct BodyContext {
   gui::Context& ui;
-  const app::App& app;
+  const app::View& app;
   app::States& states;                      // the App's states, for interface state
   DockStates& dock;                         // the panel kinds' own states
   panel_commands::PanelCommands& commands;  // every other change

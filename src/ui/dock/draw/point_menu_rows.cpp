@@ -48,7 +48,7 @@ PointMenuChoice point_menu_rows(gui::Context& ui, app::App& app, const docking::
   const board_frame::BoardCandidate* candidate = nullptr;
   std::vector<board_frame::BoardCandidate> candidates;
   if (at.on_board) {
-    candidates = board_frame::candidates_for_node(app, node, view.view);
+    candidates = board_frame::candidates_for_node(app.view(), node, view.view);
     for (const auto& c : candidates) {
       if (!c.move.is_pass() && c.move.x == at.point.x && c.move.y == at.point.y) {
         candidate = &c;

@@ -1,0 +1,83 @@
+// App::apply: every command the interface hands the App, carried out by the overload of its kind.
+#include <variant>
+
+#include "app/core/app.h"
+#include "app/core/carry_out.h"
+#include "app/core/comment_editor.h"
+#include "app/core/explore.h"
+#include "app/core/text_box.h"
+#include "app/core/tree_cache.h"
+
+namespace tavro::app {
+
+void App::apply(const Command& command) {
+  std::visit([&](const auto& c) { carry_out(*this, c); }, command);
+}
+
+Command to_command(const AppCommand& command) {
+  return std::visit([](const auto& c) -> Command { return c; }, command);
+}
+
+// ---- the command table ----
+void carry_out(App& app, const command::Plain& c) { app.run_command(c); }
+void carry_out(App& app, const command::Zoom& c) { app.run_command(c); }
+void carry_out(App& app, const command::PlayAs& c) { app.run_command(c); }
+void carry_out(App& app, const command::StandardLayout& c) { app.run_command(c); }
+void carry_out(App& app, const command::SelectTool& c) { app.run_command(c); }
+void carry_out(App& app, const command::Area& c) { app.run_command(c); }
+void carry_out(App& app, const command::EngineSetup& c) { app.run_command(c); }
+void carry_out(App& app, const command::Perform& c) { app.perform(c.action); }
+
+// ---- the game and the current node ----
+void carry_out(App& app, const command::SelectNode& c) { app.select_node(c.node); }
+void carry_out(App& app, const command::PlayAt& c) { app.play_at(c.point); }
+void carry_out(App& app, const command::EditStructure& c) {
+  (void)app.apply_structure_edit(c.command);
+}
+void carry_out(App& app, const command::ApplyGameInfo& c) { app.apply_game_info(c.edit); }
+void carry_out(App& app, const command::AddLineAsVariation& c) {
+  app.add_line_as_variation(c.node, c.line);
+}
+void carry_out(App& app, const command::ToggleCollapse& c) { toggle_collapse(app, c.node); }
+
+// ---- findings ----
+void carry_out(App& app, const command::JumpToFinding& c) { app.jump_to_finding(c.forward); }
+void carry_out(App& app, const command::GoToFinding& c) { app.go_to_finding(c.n); }
+void carry_out(App& app, const command::ApplyFindingsFilter& c) {
+  app.apply_findings_filter(c.filter);
+}
+
+// ---- the engine ----
+void carry_out(App& app, const command::SampleEngineStats& /*c*/) {
+  (void)app.sample_engine_stats();
+}
+void carry_out(App& app, const command::RequestLine& c) {
+  (void)explore::request(app, c.node, c.line, c.priority, c.needs_ownership);
+}
+
+// ---- the Comment panel ----
+void carry_out(App& app, const command::SyncCommentEditor& /*c*/) { comment_editor::sync(app); }
+void carry_out(App& app, const command::CommitNote& c) {
+  (void)comment_editor::commit_note(app, c.text);
+}
+void carry_out(App& app, const command::CommitTitle& c) {
+  (void)comment_editor::commit_title(app, c.text);
+}
+void carry_out(App& app, const command::EndTyping& /*c*/) { comment_editor::end_typing(app); }
+
+// ---- the Properties panel ----
+void carry_out(App& app, const command::FlushNodeProps& /*c*/) { node_props::flush(app); }
+void carry_out(App& app, const command::ApplyPropEdit& c) {
+  (void)node_props::apply(app, c.node, c.edit);
+}
+
+// ---- the coach ----
+void carry_out(App& app, const command::PrepareCoach& /*c*/) { coach::prepare_step(app); }
+void carry_out(App& app, const command::CoachAfterDraw& c) {
+  coach::after_draw(app, c.frame, c.ask_pressed, c.auto_ask);
+}
+
+// ---- the board ----
+void carry_out(App& app, const command::CommitTextBox& /*c*/) { text_box::commit(app); }
+
+}  // namespace tavro::app

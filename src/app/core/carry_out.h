@@ -1,0 +1,47 @@
+#pragma once
+// app/core/carry_out.h: how the App carries out each kind of command (command.h), one overload a
+// kind; `App::apply` picks the overload of the command's alternative. Each overload sits beside
+// the part of the App it drives.
+//
+// For the App's own folder only: the interface hands commands to a sink and never calls these.
+//
+//   carry_out(app, command::SelectNode{node});
+#include "app/core/command.h"
+
+namespace tavro::app {
+
+class App;
+
+// the command table (app_apply.cpp)
+void carry_out(App& app, const command::Plain& c);
+void carry_out(App& app, const command::Zoom& c);
+void carry_out(App& app, const command::PlayAs& c);
+void carry_out(App& app, const command::StandardLayout& c);
+void carry_out(App& app, const command::SelectTool& c);
+void carry_out(App& app, const command::Area& c);
+void carry_out(App& app, const command::EngineSetup& c);
+void carry_out(App& app, const command::Perform& c);
+
+// the game and the current node, findings, the engine, the panels and the board (app_apply.cpp)
+void carry_out(App& app, const command::SelectNode& c);
+void carry_out(App& app, const command::PlayAt& c);
+void carry_out(App& app, const command::EditStructure& c);
+void carry_out(App& app, const command::ApplyGameInfo& c);
+void carry_out(App& app, const command::AddLineAsVariation& c);
+void carry_out(App& app, const command::ToggleCollapse& c);
+void carry_out(App& app, const command::JumpToFinding& c);
+void carry_out(App& app, const command::GoToFinding& c);
+void carry_out(App& app, const command::ApplyFindingsFilter& c);
+void carry_out(App& app, const command::SampleEngineStats& c);
+void carry_out(App& app, const command::RequestLine& c);
+void carry_out(App& app, const command::SyncCommentEditor& c);
+void carry_out(App& app, const command::CommitNote& c);
+void carry_out(App& app, const command::CommitTitle& c);
+void carry_out(App& app, const command::EndTyping& c);
+void carry_out(App& app, const command::FlushNodeProps& c);
+void carry_out(App& app, const command::ApplyPropEdit& c);
+void carry_out(App& app, const command::PrepareCoach& c);
+void carry_out(App& app, const command::CoachAfterDraw& c);
+void carry_out(App& app, const command::CommitTextBox& c);
+
+}  // namespace tavro::app

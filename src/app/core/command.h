@@ -1,0 +1,174 @@
+#pragma once
+// app/core/command.h: what the interface asks of the App, as one variant of typed commands, and
+// the sink the interface hands them to.
+//
+// A panel, a window, a menu or the dock draws from the App's read-only view (view.h) and answers
+// with commands; it never holds the App. The shell gives each a `CommandSink`; the App carries a
+// command out in `App::apply` (carry_out.h lists how each kind is carried out). The shell's sink
+// carries each command out at once, in the order given, so what draws after a command sees its
+// effect; an editor preview gets a `DroppedCommands` and only draws; a test may keep them in a
+// `RecordedCommands`.
+//
+// Not here: the command table of the keys and menus (keymap/action.h) and what each row becomes
+// (`AppCommand`, commands.h): a row reaches the App as `Perform` or as one of the AppCommand
+// alternatives, which are alternatives of this variant too.
+//
+//   sink.push(app::command::SelectNode{node});
+//   sink.push(app::command::Perform{keymap::Action::Save});
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "app/core/coach_panel_state.h"
+#include "app/core/commands.h"
+#include "app/core/node_props.h"
+#include "game/command.h"
+#include "game/node.h"
+#include "keymap/action.h"
+#include "review/analysis.h"
+#include "review/findings_filter.h"
+
+namespace tavro::app {
+
+namespace command {
+
+// ---- the command table ----
+// A row of the command table, as a key, a menu row or a button gives it: the board context
+// first, then the AppCommand it becomes.
+struct Perform {
+  keymap::Action action = keymap::Action::StepForward;
+  bool operator==(const Perform&) const = default;
+};
+
+// ---- the game and the current node ----
+struct SelectNode {
+  game::NodeKey node;
+};
+// A move at the point (a pass with none) from the current node, as a click on the board would.
+struct PlayAt {
+  std::optional<game::Point> point;
+};
+struct EditStructure {
+  game::Command command;
+};
+struct ApplyGameInfo {
+  game::SetGameInfo edit;
+};
+struct AddLineAsVariation {
+  game::NodeKey node;
+  std::vector<review::Vertex> line;
+};
+// The game tree's fold of a node's children.
+struct ToggleCollapse {
+  game::NodeKey node;
+};
+
+// ---- findings ----
+struct JumpToFinding {
+  bool forward = true;
+};
+struct GoToFinding {
+  std::size_t n = 0;
+};
+struct ApplyFindingsFilter {
+  review::FindingsFilter filter;
+};
+
+// ---- the engine ----
+struct SampleEngineStats {};
+// A line from a node for the engine to read (the graph's, the coach's and the board's previews).
+struct RequestLine {
+  game::NodeKey node;
+  std::vector<review::Vertex> line;
+  int priority = 0;
+  bool needs_ownership = false;
+};
+
+// ---- the Comment panel ----
+struct SyncCommentEditor {};
+struct CommitNote {
+  std::string text;
+};
+struct CommitTitle {
+  std::string text;
+};
+struct EndTyping {};
+
+// ---- the Properties panel ----
+// Writes what the boxes hold and the node does not.
+struct FlushNodeProps {};
+struct ApplyPropEdit {
+  game::NodeKey node;
+  node_props::PropEdit edit;
+};
+
+// ---- the coach ----
+// The frame's step before the coach is drawn: the answers that arrived, the plan, its lines asked.
+struct PrepareCoach {};
+struct CoachAfterDraw {
+  coach::Frame frame;
+  bool ask_pressed = false;
+  std::optional<bool> auto_ask;
+};
+
+// ---- the board ----
+// The board's text box: what it holds becomes the text drawing.
+struct CommitTextBox {};
+
+}  // namespace command
+
+// One alternative a line, grouped as above; the AppCommand alternatives (commands.h) first.
+using Command = std::variant<
+    // the command table
+    command::Plain, command::Zoom, command::PlayAs, command::StandardLayout, command::SelectTool,
+    command::Area, command::EngineSetup, command::Perform,
+    // the game and the current node
+    command::SelectNode, command::PlayAt, command::EditStructure, command::ApplyGameInfo,
+    command::AddLineAsVariation, command::ToggleCollapse,
+    // findings
+    command::JumpToFinding, command::GoToFinding, command::ApplyFindingsFilter,
+    // the engine
+    command::SampleEngineStats, command::RequestLine,
+    // the Comment panel
+    command::SyncCommentEditor, command::CommitNote, command::CommitTitle, command::EndTyping,
+    // the Properties panel
+    command::FlushNodeProps, command::ApplyPropEdit,
+    // the coach
+    command::PrepareCoach, command::CoachAfterDraw,
+    // the board
+    command::CommitTextBox>;
+
+// The command an AppCommand is (the same alternative).
+Command to_command(const AppCommand& command);
+
+// Where the interface hands its commands.
+class CommandSink {
+ public:
+  virtual ~CommandSink() = default;
+  virtual void push(Command command) = 0;
+};
+
+// An editor preview's sink: every command dropped (and counted).
+class DroppedCommands final : public CommandSink {
+ public:
+  void push(Command /*command*/) override { ++dropped_; }
+  [[nodiscard]] std::size_t dropped() const { return dropped_; }
+
+ private:
+  std::size_t dropped_ = 0;
+};
+
+// Keeps the commands in order, for whoever carries them out later (and for tests).
+class RecordedCommands final : public CommandSink {
+ public:
+  void push(Command command) override { commands_.push_back(std::move(command)); }
+  [[nodiscard]] const std::vector<Command>& commands() const { return commands_; }
+  std::vector<Command> take() { return std::exchange(commands_, {}); }
+
+ private:
+  std::vector<Command> commands_;
+};
+
+}  // namespace tavro::app
