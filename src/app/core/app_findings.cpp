@@ -52,7 +52,9 @@ const LineFindings& current_findings(const View& app, States& states) {
   return app.view().states().line_findings;
 }
 
-const LineFindings& current_findings(App& app) { return current_findings(app.view(), app.states_mut()); }
+const LineFindings& current_findings(App& app) {
+  return current_findings(app.view(), app.states_mut());
+}
 
 void App::apply_findings_filter(const review::FindingsFilter& filter) {
   const auto before = states_->findings_filter;

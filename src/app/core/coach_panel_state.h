@@ -19,7 +19,7 @@
 namespace tavro::app {
 class App;
 class View;
-}
+}  // namespace tavro::app
 
 namespace tavro::app::coach {
 

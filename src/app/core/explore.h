@@ -14,7 +14,7 @@
 namespace tavro::app {
 class App;
 class View;
-}
+}  // namespace tavro::app
 
 namespace tavro::app::explore {
 

@@ -16,7 +16,7 @@
 namespace tavro::app {
 class App;
 class View;
-}
+}  // namespace tavro::app
 
 namespace tavro::app::quiz_flow {
 

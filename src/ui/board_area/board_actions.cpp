@@ -178,7 +178,8 @@ void start_stone_drag(app::App& app, game::Point at, app::move_tool::PickUp lift
 
 // The topmost text drawing of the current node whose box on the screen holds the point, edges
 // included.
-std::optional<std::size_t> text_drawing_at(const app::View& app, const game::BoardGeometry& geometry,
+std::optional<std::size_t> text_drawing_at(const app::View& app,
+                                           const game::BoardGeometry& geometry,
                                            const paint::TextMeasure& measure, game::ScreenPos at) {
   const auto drawings = app.view().game().node(app.view().current_node()).drawings();
   for (std::size_t i = drawings.size(); i-- > 0;) {

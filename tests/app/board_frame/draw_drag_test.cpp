@@ -256,7 +256,8 @@ TEST_F(DrawDrags, TheTextBoxWritesEditsAndRemovesATextDrawing) {
   const auto& box = app().view().states().text_box.box;
   ASSERT_TRUE(box);
   EXPECT_EQ(box->text, "hi");
-  EXPECT_TRUE(dd::shown_drawings(app().view(), app().view().current_node()).empty()) << "the box shows it";
+  EXPECT_TRUE(dd::shown_drawings(app().view(), app().view().current_node()).empty())
+      << "the box shows it";
   g.press("Backspace");
   g.frames(2);
   g.press("Backspace");

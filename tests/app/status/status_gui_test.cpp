@@ -665,8 +665,9 @@ TEST(EngineRetry, TryAgainBringsTheStandInToReady) {
     }
     return false;
   };
-  const bool failed =
-      until([&] { return std::holds_alternative<engine_state::Failed>(engine_state_of(g.app().view())); });
+  const bool failed = until([&] {
+    return std::holds_alternative<engine_state::Failed>(engine_state_of(g.app().view()));
+  });
   std::ofstream(scenario, std::ios::trunc) << "# starts normally\n";
   ASSERT_TRUE(failed) << "the stand-in never failed";
   g.frames(2);

@@ -273,8 +273,8 @@ TreePointer pointer_on_tree(const app::View& app, const TreeIds& ids, bool hover
 
 // Scrolls the current node, or the find bar's reveal, into the middle when the current node or
 // the orientation changed (not while a button is held).
-void scroll_into_view(const app::View& app, const tree_panel::TreeLayout& layout, const TreeIds& ids,
-                      Orientation o, float z, gui::Vec2 size, gui::Vec2 avail) {
+void scroll_into_view(const app::View& app, const tree_panel::TreeLayout& layout,
+                      const TreeIds& ids, Orientation o, float z, gui::Vec2 size, gui::Vec2 avail) {
   gui::Storage storage = gui::state_storage();
   const auto& find = app.view().states().find;
   const auto current = app.view().current_node();

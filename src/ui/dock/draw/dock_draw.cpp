@@ -400,8 +400,8 @@ void editor_preview(Frame& f, const AreaPaint& paint, const docking::AreaRef& re
       AreaOutcome dropped;
       // A preview only draws: what its body asks of the App is dropped.
       panel_commands::DroppedCommands no_commands;
-      BodyContext body{ui,   app.view(),    app.states_mut(), f.dock, no_commands,
-                       ref,  shown,  preview_id,       r,      false,
+      BodyContext body{ui,   app.view(), app.states_mut(), f.dock, no_commands,
+                       ref,  shown,      preview_id,       r,      false,
                        true, dropped};
       draw_body(body);
     }
