@@ -27,8 +27,10 @@
 #include "game/command.h"
 #include "game/node.h"
 #include "keymap/action.h"
+#include "notices/notices.h"
 #include "review/analysis.h"
 #include "review/findings_filter.h"
+#include "settings/settings.h"
 
 namespace tavro::app {
 
@@ -40,6 +42,19 @@ namespace command {
 struct Perform {
   keymap::Action action = keymap::Action::StepForward;
   bool operator==(const Perform&) const = default;
+};
+
+// ---- the settings and the notices ----
+// The settings record in place of the App's: the interface copies the view's settings, changes
+// what it changes and hands the whole record back; the frame's check applies what the analysis
+// reads, and the settings are saved 600 ms later.
+struct ReplaceSettings {
+  settings::Settings settings;
+};
+// A notice the interface raises itself (files dropped beside the one opened, say).
+struct PostNotice {
+  notices::NoticeKind kind = notices::NoticeKind::Info;
+  notices::NoticeText text;
 };
 
 // ---- the game and the current node ----
@@ -124,6 +139,8 @@ using Command = std::variant<
     // the command table
     command::Plain, command::Zoom, command::PlayAs, command::StandardLayout, command::SelectTool,
     command::Area, command::EngineSetup, command::Perform,
+    // the settings and the notices
+    command::ReplaceSettings, command::PostNotice,
     // the game and the current node
     command::SelectNode, command::PlayAt, command::EditStructure, command::ApplyGameInfo,
     command::AddLineAsVariation, command::ToggleCollapse,
