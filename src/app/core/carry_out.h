@@ -36,6 +36,7 @@ void carry_out(App& app, const command::ToggleCollapse& c);
 void carry_out(App& app, const command::JumpToFinding& c);
 void carry_out(App& app, const command::GoToFinding& c);
 void carry_out(App& app, const command::ApplyFindingsFilter& c);
+void carry_out(App& app, const command::RunStatusAction& c);  // status_action.cpp
 void carry_out(App& app, const command::SampleEngineStats& c);
 void carry_out(App& app, const command::RequestLine& c);
 void carry_out(App& app, const command::SyncCommentEditor& c);

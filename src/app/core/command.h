@@ -24,6 +24,7 @@
 #include "app/core/coach_panel_state.h"
 #include "app/core/commands.h"
 #include "app/core/node_props.h"
+#include "app/core/status_action.h"
 #include "game/command.h"
 #include "game/node.h"
 #include "keymap/action.h"
@@ -92,6 +93,10 @@ struct ApplyFindingsFilter {
 };
 
 // ---- the engine ----
+// A button of the engine's status (status_action.h).
+struct RunStatusAction {
+  status::StatusAction action = status::StatusAction::Retry;
+};
 struct SampleEngineStats {};
 // A line from a node for the engine to read (the graph's, the coach's and the board's previews).
 struct RequestLine {
@@ -147,7 +152,7 @@ using Command = std::variant<
     // findings
     command::JumpToFinding, command::GoToFinding, command::ApplyFindingsFilter,
     // the engine
-    command::SampleEngineStats, command::RequestLine,
+    command::RunStatusAction, command::SampleEngineStats, command::RequestLine,
     // the Comment panel
     command::SyncCommentEditor, command::CommitNote, command::CommitTitle, command::EndTyping,
     // the Properties panel
