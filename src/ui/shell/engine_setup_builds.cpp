@@ -389,7 +389,7 @@ void option_row(gui::Context& ui, app::App& app, const Frame& f, const es::Optio
   const bool remove = clicks.remove;
 
   if (progress != InstallOutcome::None) {
-    carry_out_install_outcome(app, progress);
+    if (auto command = install_outcome_command(progress)) app.apply(*command);
     return;
   }
   if (remove) {

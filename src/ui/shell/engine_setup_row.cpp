@@ -188,7 +188,8 @@ void this_computer(gui::Context& ui, app::App& app) {
     row(i18n::tr("wizard-field-memory"), es::memory_total_text(*facts->total_memory));
   gui::end_table();
   gui::pop_style_var();
-  blocked_build_notice(ui, app);
+  // Check again: this computer's facts read afresh, the device access among them.
+  if (blocked_build_notice(ui, app.view())) app.apply(app::command::CheckComputerAgain{});
 }
 
 void engine_tab(gui::Context& ui, app::App& app, es::ActionSlot& slot) {

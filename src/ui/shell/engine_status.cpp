@@ -17,11 +17,12 @@ namespace {
 
 // The popover under the indicator: a floating window that leaves the rest of the window usable;
 // a press outside it (and outside the icon) closes it, as does a chosen action.
-void popover(app::App& app, status::StatusState& status_state, gui::Context& ui,
-             const status::EngineState& state, const status::EngineIndicator& indicator,
-             bool installing, const gui::Rect& icon, float bar_bottom) {
+void popover(const app::View& app, app::CommandSink& sink, status::StatusState& status_state,
+             gui::Context& ui, const status::EngineState& state,
+             const status::EngineIndicator& indicator, bool installing, const gui::Rect& icon,
+             float bar_bottom) {
   const float z = ui.zoom();
-  const auto banner = status::banner_text(state, status::engine_lines_of(app.view()), installing);
+  const auto banner = status::banner_text(state, status::engine_lines_of(app), installing);
   gui::set_next_window_pos(gui::Vec2(icon.max.x, bar_bottom), gui::Cond::Always, gui::Vec2(1, 0));
   gui::set_next_window_size(
       gui::Vec2(status::draw::POPOVER_WIDTH * z + 2 * gui::style().window_padding().x, 0));
@@ -34,10 +35,10 @@ void popover(app::App& app, status::StatusState& status_state, gui::Context& ui,
   if (gui::begin_window("##engine_status_popover", nullptr, flags)) {
     std::optional<std::vector<analysis::engine_stats::StatsRow>> summary;
     if (!banner && std::holds_alternative<status::engine_state::Ready>(state)) {
-      (void)app.sample_engine_stats();
+      sink.push(app::command::SampleEngineStats{});
       ui.request_repaint_after(std::chrono::milliseconds(250));
-      summary = analysis::engine_stats::summary_rows(app.view().engine_stats().history(),
-                                                     app.view().engine_stats_view(),
+      summary = analysis::engine_stats::summary_rows(app.engine_stats().history(),
+                                                     app.engine_stats_view(),
                                                      app.session().store().analyses.size());
     }
     choice = status::draw::popover_body(ui, indicator, banner, summary ? &*summary : nullptr,
@@ -56,17 +57,17 @@ void popover(app::App& app, status::StatusState& status_state, gui::Context& ui,
   if (choice || outside) {
     status_state.popover_open = false;
   }
-  if (choice) app.apply(app::command::RunStatusAction{*choice});
+  if (choice) sink.push(app::command::RunStatusAction{*choice});
 }
 
 }  // namespace
 
 void engine_status(FrameScope& scope) {
-  app::App& app = scope.app;
+  const app::View& app = scope.app.view();
   gui::Context& ui = scope.ui;
-  const status::EngineState state = status::engine_state_of(app.view());
+  const status::EngineState state = status::engine_state_of(app);
   status::StatusState& status_state = scope.ui_states.status;
-  const auto install = status::install_step_of(app.view(), status_state);
+  const auto install = status::install_step_of(app, status_state);
   if (status_state.tracker.changed(state) && status::opens_popover(state, install.has_value()))
     status_state.open_popover = true;
   if (app.windows().main_tree().focus()) return;
@@ -100,7 +101,8 @@ void engine_status(FrameScope& scope) {
     }
     gui::end_window();
     if (open)
-      popover(app, status_state, ui, state, indicator, install.has_value(), r.rect, bar->max.y);
+      popover(app, scope.commands, status_state, ui, state, indicator, install.has_value(), r.rect,
+              bar->max.y);
     return;
   }
   gui::end_window();

@@ -144,7 +144,8 @@ ifl::FirstRunClicks body(gui::Context& ui, app::App& app,
     gui::end_table();
   }
   gui::pop_style_var();
-  blocked_build_notice(ui, app);
+  // Check again: this computer's facts read afresh, the device access among them.
+  if (blocked_build_notice(ui, app.view())) app.apply(app::command::CheckComputerAgain{});
   const auto& refresh = app.view().states().catalogue_refresh;
   const auto& refresh_failure =
       refresh.engine_failure ? refresh.engine_failure : refresh.model_failure;

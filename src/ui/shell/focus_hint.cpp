@@ -8,11 +8,10 @@
 namespace tavro::shell::passes {
 
 void focus_hint(FrameScope& scope) {
-  app::App& app = scope.app;
+  const app::View& app = scope.app.view();
   const bool on = app.windows().main_tree().focus();
-  const auto key = status::first_key_text(app.view(), keymap::Action::FocusMode);
-  status::draw::focus_hint_ui(scope.ui, scope.ui_states.status.hint, on, key,
-                              app.view().clock_now());
+  const auto key = status::first_key_text(app, keymap::Action::FocusMode);
+  status::draw::focus_hint_ui(scope.ui, scope.ui_states.status.hint, on, key, app.clock_now());
 }
 
 }  // namespace tavro::shell::passes

@@ -6,9 +6,9 @@
 #include <chrono>
 #include <cmath>
 
-#include "app/core/app.h"
 #include "app/core/install_flow_state.h"
 #include "app/core/states.h"
+#include "app/core/view.h"
 #include "base/overloaded.h"
 #include "i18n/localizer.h"
 #include "ui/shell/install_progress.h"
@@ -97,41 +97,37 @@ Outcome install_progress_body(gui::Context& ui, const ifl::InstallFlow& flow, bo
   return out;
 }
 
-void carry_out_install_outcome(app::App& app, Outcome out) {
+std::optional<app::Command> install_outcome_command(Outcome out) {
+  using app::command::RunInstallAction;
   switch (out) {
     case Outcome::None:
       break;
     case Outcome::Retry:
-      app.install_action(app::InstallAction{app::install_action::Retry{false}});
-      break;
+      return RunInstallAction{app::InstallAction{app::install_action::Retry{false}}};
     case Outcome::Cancel:
-      app.install_action(app::InstallAction{app::install_action::Cancel{}});
-      break;
+      return RunInstallAction{app::InstallAction{app::install_action::Cancel{}}};
     case Outcome::Details:
-      app.run_command(app::command::EngineSetup{0});
-      break;
+      return app::command::EngineSetup{0};
     case Outcome::Dismiss:
-      app.install_action(app::InstallAction{app::install_action::Dismiss{}});
-      break;
+      return RunInstallAction{app::InstallAction{app::install_action::Dismiss{}}};
   }
+  return std::nullopt;
 }
 
 void install_overlay(FrameScope& scope) {
-  app::App& app = scope.app;
-  const auto& state = app.view().states().install_flow;
+  const app::View& app = scope.app.view();
+  const auto& state = app.states().install_flow;
   if (std::holds_alternative<ifl::stage::Idle>(state.flow.stage)) return;
   // The Engine tab drew it beside the build this frame.
   if (install_was_shown_in_tab(scope.ui)) return;
   if (std::holds_alternative<ifl::stage::Ready>(state.flow.stage)) {
     // The App's clock, so that the four seconds follow the injected one in tests.
-    const double now =
-        std::chrono::duration<double>(app.view().clock_now().time_since_epoch()).count();
-    double remaining = 0;
-    remaining = ifl::ready_remaining(app.states_mut().install_flow.flow, now);
-    if (remaining <= 0) {
-      app.install_action(app::InstallAction{app::install_action::Dismiss{}});
-      return;
-    }
+    const double now = std::chrono::duration<double>(app.clock_now().time_since_epoch()).count();
+    // The first frame drawn starts the four seconds; once they are past the App puts it away.
+    scope.commands.push(app::command::InstallReadyShown{now});
+    const auto& since = state.flow.ready_since;
+    const double remaining = since ? *since + ifl::READY_SECONDS - now : 0.0;
+    if (remaining <= 0) return;
     scope.ui.request_repaint_after(
         std::chrono::milliseconds(static_cast<std::int64_t>(std::ceil(remaining * 1000))));
   }
@@ -140,8 +136,7 @@ void install_overlay(FrameScope& scope) {
   gui::set_next_window_pos({vp.pos.x + 8, top + 8});
   gui::set_next_window_size({CONTENT_WIDTH + 2 * gui::style().window_padding().x, 0});
   const bool ready =
-      std::holds_alternative<app::engine_status::Ready>(app.view().engine_status()) &&
-      app.view().has_engine();
+      std::holds_alternative<app::engine_status::Ready>(app.engine_status()) && app.has_engine();
   Outcome out = Outcome::None;
   const std::string name = i18n::tr("wizard-overlay-name") + "###install_overlay";
   if (gui::begin_window(name.c_str(), nullptr,
@@ -152,7 +147,7 @@ void install_overlay(FrameScope& scope) {
     out = install_progress_body(scope.ui, state.flow, ready, false);
   }
   gui::end_window();
-  carry_out_install_outcome(app, out);
+  if (auto command = install_outcome_command(out)) scope.commands.push(std::move(*command));
 }
 
 }  // namespace tavro::shell::passes

@@ -4,14 +4,14 @@
 // Engine tab's row of the build being installed; and what its buttons do.
 //
 //   const auto out = install_progress_body(ui, flow, engine_ready, true);
-//   carry_out_install_outcome(app, out);
+//   if (auto command = install_outcome_command(out)) sink.push(*command);
 #include <cstdint>
+#include <optional>
+
+#include "app/core/command.h"
 
 namespace tavro::gui {
 class Context;
-}
-namespace tavro::app {
-class App;
 }
 namespace tavro::install_flow {
 struct InstallFlow;
@@ -25,7 +25,8 @@ enum class InstallOutcome : std::uint8_t { None, Retry, Cancel, Details, Dismiss
 // for the engine.
 InstallOutcome install_progress_body(gui::Context& ui, const install_flow::InstallFlow& flow,
                                      bool engine_ready, bool embedded);
-void carry_out_install_outcome(app::App& app, InstallOutcome out);
+// What a button of the body asks of the App; none for None.
+std::optional<app::Command> install_outcome_command(InstallOutcome out);
 
 // The Engine tab says in which frame it drew the install beside its build; the corner box stays
 // away in that frame.

@@ -9,7 +9,7 @@
 namespace tavro::shell::passes {
 
 void menu_bar(FrameScope& scope) {
-  app::App& app = scope.app;
+  const app::View& app = scope.app.view();
   const bool focus_mode = app.windows().main_tree().focus();
   menus::bar_keys(scope.ui, app, focus_mode);
   if (focus_mode) return;
@@ -24,7 +24,7 @@ void menu_bar(FrameScope& scope) {
   }
   menus::MenuBarOutput out;
   menus::draw_bar(scope.ui, app, scope.ui_states.frame_commands.state, out);
-  menus::apply_output(app, out);
+  menus::apply_output(app, scope.commands, out);
 }
 
 }  // namespace tavro::shell::passes

@@ -1,5 +1,5 @@
-// The notices in the bottom right corner, over the areas; a clicked button's payload is carried
-// out after the cards are drawn.
+// The notices in the bottom right corner, over the areas: the list's expiry before the cards are
+// drawn, then what the pointer and the clicks did, each clicked button's payload as a command.
 #include "app/core/area_layouts.h"
 #include "app/core/states.h"
 #include "app/settings_form/pages.h"
@@ -12,30 +12,31 @@
 namespace tavro::shell::passes {
 
 void notices(FrameScope& scope) {
-  app::App& app = scope.app;
-  status::check_networks(app, scope.ui_states.status);
-  // The App's own list (not a const object): this panel is the one place that changes it besides
-  // the posts, by expiry, the pointer resting on a card and the cards' buttons.
-  auto& list = const_cast<notices::Notices&>(app.view().notices());
-  auto clicked = status::draw::toasts_ui(scope.ui, list, gui::elapsed_seconds());
-  for (auto& target : clicked) {
+  const app::View& app = scope.app.view();
+  app::CommandSink& sink = scope.commands;
+  status::check_networks(app, sink, scope.ui_states.status);
+  const double now = gui::elapsed_seconds();
+  sink.push(app::command::ExpireNotices{now});
+  const auto frame = status::draw::toasts_ui(scope.ui, app.notices());
+  if (frame.hovered || frame.removed)
+    sink.push(app::command::NoticeCardsSeen{now, frame.hovered, frame.removed});
+  for (const auto& target : frame.out) {
     std::visit(overloaded{
-                   [&](const notices::notice_target::Command& c) { app.perform(c.action); },
+                   [&](const notices::notice_target::Command& c) {
+                     sink.push(app::command::Perform{c.action});
+                   },
                    [&](const notices::notice_target::RestoreSettings& r) {
                      if (!r.previous) return;
                      const auto tab =
                          r.tab == notices::SettingsTab::Analysis ? settings_window::Tab::Analysis
                          : r.tab == notices::SettingsTab::Theme  ? settings_window::Tab::Theme
                                                                  : settings_window::Tab::Display;
-                     app.change_settings([&](settings::Settings& s) {
-                       settings_window::restore_tab(*r.previous, s, tab);
-                     });
+                     settings::Settings s = app.settings();
+                     settings_window::restore_tab(*r.previous, s, tab);
+                     sink.push(app::command::ReplaceSettings{std::move(s)});
                    },
-                   [&](notices::notice_target::RestoreLayout& r) {
-                     {
-                       app::AreaLayoutsState& s = app.states_mut().area_layouts;
-                       app::area_layouts::restore_saved(s, std::move(r.layout), r.index);
-                     }
+                   [&](const notices::notice_target::RestoreLayout& r) {
+                     sink.push(app::command::ReinsertSavedLayout{r.layout, r.index});
                    },
                },
                target);

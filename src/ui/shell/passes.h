@@ -7,7 +7,7 @@
 // the first-run pass. Each entry is a function of its own, in a file of its own, registered by
 // one line in passes.cpp; within a pass the entries run in registration order.
 //
-//   FrameScope scope{ui, app, ring, ui_states};
+//   FrameScope scope{ui, app, ring, ui_states, sink};
 //   passes::run(passes::Pass::MenuBar, scope);
 
 #include <cstdint>
@@ -24,13 +24,14 @@ namespace tavro::shell::passes {
 enum class Pass : std::uint8_t { FirstRun, Windows, MenuBar, Areas, Overlays };
 std::string_view to_string(Pass pass);
 
-// What an entry draws with: the window's context, the App, the program's log ring and the
-// interface's own state.
+// What an entry draws with: the window's context, the App, the program's log ring, the
+// interface's own state and the sink whose commands the App carries out at once.
 struct FrameScope {
   gui::Context& ui;
   app::App& app;
   app::LogRing& log_ring;
   InterfaceStates& ui_states;
+  app::CommandSink& commands;
 };
 
 struct PassEntry {

@@ -7,10 +7,10 @@
 namespace tavro::shell::passes {
 
 void progress_strip(FrameScope& scope) {
-  app::App& app = scope.app;
+  const app::View& app = scope.app.view();
   if (app.windows().main_tree().focus()) return;
   const auto figures = status::strip_figures(app, scope.ui_states.status);
-  const auto& display = app.view().settings().display;
+  const auto& display = app.settings().display;
   const status::draw::StripLook look{static_cast<std::uint8_t>(display.animation_style),
                                      display.animations};
   const gui::Viewport vp = gui::main_viewport();

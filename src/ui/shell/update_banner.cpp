@@ -57,9 +57,9 @@ std::optional<up::Button> update_row(gui::Context& ui, const up::Row& r, float l
 }
 
 void update_banner(FrameScope& scope) {
-  app::App& app = scope.app;
+  const app::View& app = scope.app.view();
   if (app.windows().main_tree().focus()) return;
-  const app::UpdateBanner banner = app::update_banner(app.view());
+  const app::UpdateBanner banner = app::update_banner(app);
   if (banner.empty()) return;
   const gui::Viewport vp = gui::main_viewport();
   const gui::Style style = gui::style();
@@ -94,7 +94,7 @@ void update_banner(FrameScope& scope) {
   gui::window_draw_list().add_line({vp.pos.x, bottom}, {vp.pos.x + vp.size.x, bottom},
                                    gui::color_u32(gui::StyleColor::Separator));
   gui::set_cursor_screen_pos({top.x, bottom + 1});
-  if (pressed) app.press_update_strip(pressed->first, pressed->second);
+  if (pressed) scope.commands.push(app::command::PressUpdateStrip{pressed->first, pressed->second});
 }
 
 }  // namespace tavro::shell::passes

@@ -15,6 +15,7 @@
 #include "app/core/app.h"
 #include "app/core/area_state.h"
 #include "app/core/install_report.h"
+#include "app/core/notice_cards.h"
 #include "app/core/states.h"
 #include "contribute/training.h"
 #include "i18n/localizer.h"
@@ -46,7 +47,10 @@ struct Toasts : ::testing::Test {
     ui.begin_headless_frame(window);
     gui::begin_background(ui);
     gui::end_background();
-    out = draw::toasts_ui(ui, list, now);
+    list.expire(now);
+    const auto drawn = draw::toasts_ui(ui, list);
+    app::notice_cards::seen(list, now, drawn.hovered, drawn.removed);
+    out = drawn.out;
     ui.end_headless_frame();
   }
   std::size_t cards() const {
@@ -397,7 +401,7 @@ TEST_F(Frame, WithoutAnAccountThePopoverOffersTheTrainingSetUp) {
            std::holds_alternative<contribute::account_state::NoAccount>(
                g.app().training()->account());
   }));
-  EXPECT_EQ(training_state_of(g.app()), 2);
+  EXPECT_EQ(training_state_of(g.app().view()), 2);
   g.frames(2);
   ASSERT_NE(g.find(gui::Role::Button, "Set up KataGo Training…"), nullptr);
   EXPECT_EQ(g.find(gui::Role::CheckBox, "KataGo Training"), nullptr);

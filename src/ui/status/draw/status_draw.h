@@ -68,9 +68,10 @@ void progress_strip(gui::Context& ui, float left, float width, bool busy, bool c
 // The wash's clock: asks for a frame 33.333 ms on and returns the frame's time in seconds.
 double animation_clock(gui::Context& ui);
 
-// The notices in the bottom right corner; the clicked payloads (the count button gives the
-// command show_logs). `now`: the frame's input time in seconds.
-std::vector<notices::NoticeTarget> toasts_ui(gui::Context& ui, notices::Notices& list, double now);
+// The notices in the bottom right corner, drawn from the list (expired already): the card under
+// the pointer, the one clicked away and the clicked payloads (the count button gives the command
+// show_logs), for the caller to carry out.
+toasts::ToastFrame toasts_ui(gui::Context& ui, const notices::Notices& list);
 // Marks the area's accessibility node as a live region (off 0, polite 1, assertive 2); false
 // when it has none this frame. The politeness is kept for the frame under the area's id.
 bool mark_live(gui::Context& ui, gui::Id area, std::uint8_t politeness);
