@@ -20,9 +20,9 @@
 #include "support/gui_harness.h"
 #include "ui/menus/bar.h"
 #include "ui/menus/command_state_fill.h"
-#include "ui/menus/shortcuts_window.h"
 #include "ui/shell/interface_states.h"
 #include "ui/toolkit/widgets.h"
+#include "ui/windows/shortcuts/shortcuts_window.h"
 
 using namespace tavro;
 namespace fs = std::filesystem;
@@ -139,8 +139,8 @@ void BM_Shortcuts(benchmark::State& state) {
   auto& ui = o.g.ui();
   for (auto _ : state) {
     bool open = true;
-    const double us = timed_frame(
-        ui, [&] { (void)menus::shortcuts_window::show(ui, open, o.g.app().view().keymap()); });
+    const double us =
+        timed_frame(ui, [&] { (void)shortcuts_window::show(ui, open, o.g.app().view().keymap()); });
     state.SetIterationTime(us / 1e6);
   }
 }

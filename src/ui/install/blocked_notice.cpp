@@ -2,6 +2,8 @@
 // framed explanation of why a faster AMD build is not offered, the command that would allow it
 // (only shown, never run), and Check again, which reads this computer's facts afresh so that a
 // fix that applies at once lets the faster build be chosen.
+#include "ui/install/blocked_notice.h"
+
 #include <string>
 #include <variant>
 
@@ -11,12 +13,11 @@
 #include "app/engine_setup/blocked_notice.h"
 #include "app/engine_setup/ranking.h"
 #include "i18n/localizer.h"
-#include "ui/shell/engine_setup_tabs.h"
 #include "ui/toolkit/imm.h"
 #include "ui/toolkit/theme.h"
 #include "ui/toolkit/widgets.h"
 
-namespace tavro::shell::passes {
+namespace tavro::install_ui {
 
 namespace {
 void wrapped(gui::Context& ui, const std::string& text) { gui::label(ui, text); }
@@ -72,4 +73,4 @@ bool blocked_build_notice(gui::Context& ui, const app::View& app) {
   return again;
 }
 
-}  // namespace tavro::shell::passes
+}  // namespace tavro::install_ui

@@ -1,10 +1,13 @@
 #pragma once
-// ui/shell/install_progress.h: the progress of the install under way (heading, progress
-// bar, step notes, a failure with its buttons), drawn in the corner box and, embedded, in the
-// Engine tab's row of the build being installed; and what its buttons do.
+// ui/install/install_progress.h: the progress of the install under way (heading, progress bar,
+// step notes, a failure with its buttons), drawn in the status's corner box and, embedded, in the
+// Engine tab's row of the build being installed; and what its buttons ask of the App.
 //
-//   const auto out = install_progress_body(ui, flow, engine_ready, true);
-//   if (auto command = install_outcome_command(out)) sink.push(*command);
+// Not here: the corner box itself (ui/status/draw/overlays.h), the install's stages and texts
+// (app/install_flow), what the App makes of a request (App::install_action).
+//
+//   const auto out = install_ui::install_progress_body(ui, flow, engine_ready, true);
+//   if (auto command = install_ui::install_outcome_command(out)) sink.push(*command);
 #include <cstdint>
 #include <optional>
 
@@ -17,7 +20,10 @@ namespace tavro::install_flow {
 struct InstallFlow;
 }
 
-namespace tavro::shell::passes {
+namespace tavro::install_ui {
+
+// The corner box's content width, in points.
+inline constexpr float BOX_WIDTH = 340.0F;
 
 enum class InstallOutcome : std::uint8_t { None, Retry, Cancel, Details, Dismiss };
 
@@ -33,4 +39,4 @@ std::optional<app::Command> install_outcome_command(InstallOutcome out);
 void install_shown_in_tab(gui::Context& ui);
 bool install_was_shown_in_tab(gui::Context& ui);
 
-}  // namespace tavro::shell::passes
+}  // namespace tavro::install_ui

@@ -17,6 +17,7 @@
 #include "app/core/command.h"
 #include "keymap/command_state.h"
 #include "ui/menus/bar_output.h"
+#include "ui/menus/scene_menu.h"
 #include "ui/toolkit/context.h"
 
 namespace tavro::app {
@@ -50,5 +51,11 @@ void draw_bar(gui::Context& ui, const app::View& app, const keymap::CommandState
 
 // After the bar: the state lists' choices, then each chosen command in order, pushed as commands.
 void apply_output(const app::View& app, app::CommandSink& sink, const MenuBarOutput& out);
+
+// The frame's menu bar pass (menu_bar.cpp): the keys, the menu a documented scene holds open (or
+// closes once), the bar drawn with the frame's command state, its output pushed. Nothing in Focus
+// Mode, where the bar is hidden.
+void menu_bar(gui::Context& ui, const app::View& app, app::CommandSink& sink,
+              const keymap::CommandState& state, SceneMenu& scene);
 
 }  // namespace tavro::menus

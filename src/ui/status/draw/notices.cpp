@@ -1,23 +1,20 @@
 // The notices in the bottom right corner, over the areas: the list's expiry before the cards are
 // drawn, then what the pointer and the clicks did, each clicked button's payload as a command.
-#include "app/core/area_layouts.h"
-#include "app/core/states.h"
 #include "app/settings_form/pages.h"
 #include "base/overloaded.h"
-#include "ui/shell/passes.h"
 #include "ui/status/app_status.h"
+#include "ui/status/draw/overlays.h"
 #include "ui/status/draw/status_draw.h"
 #include "ui/toolkit/imm.h"
 
-namespace tavro::shell::passes {
+namespace tavro::status::draw {
 
-void notices(FrameScope& scope) {
-  const app::View& app = scope.app.view();
-  app::CommandSink& sink = scope.commands;
-  status::check_networks(app, sink, scope.ui_states.status);
+void notices_overlay(gui::Context& ui, const app::View& app, app::CommandSink& sink,
+                     StatusState& status) {
+  check_networks(app, sink, status);
   const double now = gui::elapsed_seconds();
   sink.push(app::command::ExpireNotices{now});
-  const auto frame = status::draw::toasts_ui(scope.ui, app.notices());
+  const auto frame = toasts_ui(ui, app.notices());
   if (frame.hovered || frame.removed)
     sink.push(app::command::NoticeCardsSeen{now, frame.hovered, frame.removed});
   for (const auto& target : frame.out) {
@@ -43,4 +40,4 @@ void notices(FrameScope& scope) {
   }
 }
 
-}  // namespace tavro::shell::passes
+}  // namespace tavro::status::draw
