@@ -3,6 +3,11 @@
 // analysis progress strip, the notices in the corner, the Focus Mode hint, the panel note and the
 // Engine Stats panel, drawn with the toolkit. Each takes what it shows and returns what the user
 // did; the callers carry it out.
+//
+// Not here: the frame's passes that put them on screen from the App's view (overlays.h), the
+// decisions behind them (ui/status).
+//
+//   const auto r = status::draw::status_indicator(ui, indicator);   // r.clicked, r.rect
 #include <cstdint>
 #include <deque>
 #include <optional>

@@ -3,7 +3,7 @@
 // grouped by the menu its command lives in, then the board's, orientation, area and tool groups;
 // the note on what a bare Esc runs; and Customize…, which leads to the settings' Shortcuts tab.
 //
-// Not here: the groups and their rows (keymap/shortcuts), the Shortcuts tab where the keys are
+// Not here: the groups and their rows (keymap/menu.h), the Shortcuts tab where the keys are
 // changed (the Settings window), the window's frame (ui/frame/aux_window.h).
 //
 //   app::WindowResult r = shortcuts_window::draw(call);   // the window pass's row
