@@ -52,9 +52,17 @@ settings::Background& surface_of(settings::DisplaySection& d, tp::Surface surfac
 
 void ask_image(app::App& app, ImageDialogState& images, tp::Surface surface,
                std::string_view title) {
-  const auto& handle = app.view().states().file_dialogs;
+  app::RecordedCommands commands;
+  ask_image(app.view(), commands, images, surface, title);
+  for (const auto& command : commands.take()) app.apply(command);
+}
+
+void ask_image(const app::View& app, app::CommandSink& commands, ImageDialogState& images,
+               tp::Surface surface, std::string_view title) {
+  const auto& handle = app.states().file_dialogs;
   if (!handle.dialogs) {
-    app.post_notice(notices::NoticeKind::Warning, notices::message("files-no-file-dialog"));
+    commands.push(app::command::PostNotice{notices::NoticeKind::Warning,
+                                           notices::message("files-no-file-dialog")});
     return;
   }
   auto box = answer_box(images);
@@ -63,12 +71,12 @@ void ask_image(app::App& app, ImageDialogState& images, tp::Surface surface,
     if (box->open) return;
     box->open = true;
   }
-  settings::DisplaySection d = app.view().settings().display;
+  settings::DisplaySection d = app.settings().display;
   dialogs::DialogRequest request;
   request.title = i18n::tr(title);
   request.filters = {{i18n::tr("settings-image-filter"), {"png", "jpg", "jpeg"}}};
-  request.start_folder = settings_window::image_start_folder(
-      surface_of(d, surface).image, app.view().settings().ui.last_directory);
+  request.start_folder = settings_window::image_start_folder(surface_of(d, surface).image,
+                                                             app.settings().ui.last_directory);
   auto wake = handle.wake;
   handle.dialogs->open_file(std::move(request),
                             [box, surface, wake](std::optional<std::filesystem::path> chosen) {

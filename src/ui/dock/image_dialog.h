@@ -10,6 +10,8 @@
 #include <string_view>
 
 #include "app/core/app.h"
+#include "app/core/command.h"
+#include "app/core/view.h"
 #include "app/settings_form/theme_preview.h"
 
 namespace tavro::dock_view {
@@ -24,6 +26,9 @@ struct ImageDialogState {
 // Opens the dialog, titled by the message, starting in the surface's picture's folder or the one
 // remembered; nothing while one is open. Without dialogs a notice says so.
 void ask_image(app::App& app, ImageDialogState& images,
+               settings_window::theme_preview::Surface surface, std::string_view title);
+// The same, asked from a window that reads the view: the notice goes to the sink.
+void ask_image(const app::View& app, app::CommandSink& commands, ImageDialogState& images,
                settings_window::theme_preview::Surface surface, std::string_view title);
 // The answers that arrived; true when a picture was stored.
 bool take_image_answers(app::App& app, ImageDialogState& images);

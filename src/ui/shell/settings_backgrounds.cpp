@@ -15,7 +15,7 @@
 #include "ui/toolkit/widgets.h"
 #include "ui/widgets/color_picker.h"
 
-namespace tavro::shell::passes {
+namespace tavro::settings_ui {
 
 namespace {
 namespace sw = settings_window;
@@ -91,9 +91,10 @@ bool hex_color_field(gui::Context& ui, std::string_view id, std::string_view nam
   return changed;
 }
 
-void background_picker(gui::Context& ui, app::App& app, dock_view::ImageDialogState& images,
-                       settings::Background& background, std::string_view id, tp::Surface surface,
-                       gui::Color shade, std::string_view row_label) {
+void background_picker(gui::Context& ui, windows::WindowCall& call,
+                       dock_view::ImageDialogState& images, settings::Background& background,
+                       std::string_view id, tp::Surface surface, gui::Color shade,
+                       std::string_view row_label) {
   const auto closed = sw::closed_text(background);
   const std::string shown = closed.message ? i18n::tr(closed.text) : closed.text;
   const std::string custom_label = i18n::tr("settings-background-custom-color");
@@ -119,7 +120,8 @@ void background_picker(gui::Context& ui, app::App& app, dock_view::ImageDialogSt
     if (custom_clicked) background = sw::with_color(background, value);
     gui::separator();
     if (gui::selectable(i18n::tr("settings-choose-file").c_str(), false))
-      dock_view::ask_image(app, images, surface, "settings-background-pick-image");
+      dock_view::ask_image(call.app, call.commands, images, surface,
+                           "settings-background-pick-image");
     gui::end_combo();
   }
   gui::record_last_item(ui, gui::Role::ComboBox, i18n::tr(row_label), true, true, shown);
@@ -133,4 +135,4 @@ void background_picker(gui::Context& ui, app::App& app, dock_view::ImageDialogSt
   gui::pop_id();
 }
 
-}  // namespace tavro::shell::passes
+}  // namespace tavro::settings_ui
