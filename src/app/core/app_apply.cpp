@@ -28,6 +28,12 @@ void carry_out(App& app, const command::Area& c) { app.run_command(c); }
 void carry_out(App& app, const command::EngineSetup& c) { app.run_command(c); }
 void carry_out(App& app, const command::Perform& c) { app.perform(c.action); }
 
+// ---- the settings and the notices ----
+void carry_out(App& app, const command::ReplaceSettings& c) {
+  app.change_settings([&](settings::Settings& s) { s = c.settings; });
+}
+void carry_out(App& app, const command::PostNotice& c) { app.post_notice(c.kind, c.text); }
+
 // ---- the game and the current node ----
 void carry_out(App& app, const command::SelectNode& c) { app.select_node(c.node); }
 void carry_out(App& app, const command::PlayAt& c) { app.play_at(c.point); }

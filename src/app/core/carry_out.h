@@ -22,6 +22,10 @@ void carry_out(App& app, const command::Area& c);
 void carry_out(App& app, const command::EngineSetup& c);
 void carry_out(App& app, const command::Perform& c);
 
+// the settings and the notices (app_apply.cpp)
+void carry_out(App& app, const command::ReplaceSettings& c);
+void carry_out(App& app, const command::PostNotice& c);
+
 // the game and the current node, findings, the engine, the panels and the board (app_apply.cpp)
 void carry_out(App& app, const command::SelectNode& c);
 void carry_out(App& app, const command::PlayAt& c);
@@ -32,6 +36,7 @@ void carry_out(App& app, const command::ToggleCollapse& c);
 void carry_out(App& app, const command::JumpToFinding& c);
 void carry_out(App& app, const command::GoToFinding& c);
 void carry_out(App& app, const command::ApplyFindingsFilter& c);
+void carry_out(App& app, const command::RunStatusAction& c);  // status_action.cpp
 void carry_out(App& app, const command::SampleEngineStats& c);
 void carry_out(App& app, const command::RequestLine& c);
 void carry_out(App& app, const command::SyncCommentEditor& c);

@@ -24,11 +24,14 @@
 #include "app/core/coach_panel_state.h"
 #include "app/core/commands.h"
 #include "app/core/node_props.h"
+#include "app/core/status_action.h"
 #include "game/command.h"
 #include "game/node.h"
 #include "keymap/action.h"
+#include "notices/notices.h"
 #include "review/analysis.h"
 #include "review/findings_filter.h"
+#include "settings/settings.h"
 
 namespace tavro::app {
 
@@ -40,6 +43,19 @@ namespace command {
 struct Perform {
   keymap::Action action = keymap::Action::StepForward;
   bool operator==(const Perform&) const = default;
+};
+
+// ---- the settings and the notices ----
+// The settings record in place of the App's: the interface copies the view's settings, changes
+// what it changes and hands the whole record back; the frame's check applies what the analysis
+// reads, and the settings are saved 600 ms later.
+struct ReplaceSettings {
+  settings::Settings settings;
+};
+// A notice the interface raises itself (files dropped beside the one opened, say).
+struct PostNotice {
+  notices::NoticeKind kind = notices::NoticeKind::Info;
+  notices::NoticeText text;
 };
 
 // ---- the game and the current node ----
@@ -77,6 +93,10 @@ struct ApplyFindingsFilter {
 };
 
 // ---- the engine ----
+// A button of the engine's status (status_action.h).
+struct RunStatusAction {
+  status::StatusAction action = status::StatusAction::Retry;
+};
 struct SampleEngineStats {};
 // A line from a node for the engine to read (the graph's, the coach's and the board's previews).
 struct RequestLine {
@@ -124,13 +144,15 @@ using Command = std::variant<
     // the command table
     command::Plain, command::Zoom, command::PlayAs, command::StandardLayout, command::SelectTool,
     command::Area, command::EngineSetup, command::Perform,
+    // the settings and the notices
+    command::ReplaceSettings, command::PostNotice,
     // the game and the current node
     command::SelectNode, command::PlayAt, command::EditStructure, command::ApplyGameInfo,
     command::AddLineAsVariation, command::ToggleCollapse,
     // findings
     command::JumpToFinding, command::GoToFinding, command::ApplyFindingsFilter,
     // the engine
-    command::SampleEngineStats, command::RequestLine,
+    command::RunStatusAction, command::SampleEngineStats, command::RequestLine,
     // the Comment panel
     command::SyncCommentEditor, command::CommitNote, command::CommitTitle, command::EndTyping,
     // the Properties panel

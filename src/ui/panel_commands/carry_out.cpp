@@ -2,7 +2,6 @@
 
 #include "app/core/app.h"
 #include "ui/panel_commands/panel_commands.h"
-#include "ui/status/app_status.h"
 
 namespace tavro::panel_commands {
 
@@ -19,8 +18,6 @@ void carry_out(app::App& app, const PanelCommand& command) {
         using C = std::decay_t<decltype(c)>;
         if constexpr (std::is_same_v<C, app::Command>) {
           app.apply(c);
-        } else if constexpr (std::is_same_v<C, RunStatusAction>) {
-          status::run_status_action(app, c.action);
         } else if constexpr (std::is_same_v<C, BoardClick>) {
           board::actions_for(app)->click(c.geometry, c.at, c.modifiers);
         } else if constexpr (std::is_same_v<C, BoardDrag>) {

@@ -48,15 +48,11 @@ using app::command::JumpToFinding;
 using app::command::PlayAt;
 using app::command::PrepareCoach;
 using app::command::RequestLine;
+using app::command::RunStatusAction;
 using app::command::SampleEngineStats;
 using app::command::SelectNode;
 using app::command::SyncCommentEditor;
 using app::command::ToggleCollapse;
-
-// ---- the engine status ----
-struct RunStatusAction {
-  status::StatusAction action;
-};
 
 // ---- the board ----
 // The tool in hand's answer to the board area's pointer.
@@ -75,8 +71,7 @@ struct BoardSecondaryClick {
   std::optional<game::ScreenPos> at;
 };
 
-using PanelCommand =
-    std::variant<app::Command, RunStatusAction, BoardClick, BoardDrag, BoardSecondaryClick>;
+using PanelCommand = std::variant<app::Command, BoardClick, BoardDrag, BoardSecondaryClick>;
 
 class PanelCommands {
  public:

@@ -56,7 +56,7 @@ void popover(app::App& app, status::StatusState& status_state, gui::Context& ui,
   if (choice || outside) {
     status_state.popover_open = false;
   }
-  if (choice) status::run_status_action(app, *choice);
+  if (choice) app.apply(app::command::RunStatusAction{*choice});
 }
 
 }  // namespace

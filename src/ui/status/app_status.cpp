@@ -71,55 +71,6 @@ std::optional<std::uint8_t> training_state_of(app::App& app) {
   return app.view().settings().contribute.running ? 1 : 0;
 }
 
-namespace {
-// The Engine & Model window on the tab given; one already open stays open.
-constexpr std::uint8_t FIRST_TAB = 0;
-constexpr std::uint8_t TRAINING_TAB = 4;
-void open_engine_setup(app::App& app, std::uint8_t tab) {
-  app.run_command(app::command::EngineSetup{tab});
-}
-}  // namespace
-
-void run_status_action(app::App& app, StatusAction action, bool cpu_has_avx2) {
-  switch (action) {
-    case StatusAction::Retry:
-      app.restart_engine();
-      break;
-    case StatusAction::UseCpu:
-      app.change_settings([&](settings::Settings& s) {
-        s.engine.backend =
-            cpu_has_avx2 ? settings::BackendChoice::EigenAvx2 : settings::BackendChoice::Eigen;
-      });
-      app.restart_engine();
-      break;
-    case StatusAction::Configure:
-    case StatusAction::OpenSetup:
-      open_engine_setup(app, FIRST_TAB);
-      break;
-    case StatusAction::TrainingOn:
-    case StatusAction::TrainingOff: {
-      const bool on = action == StatusAction::TrainingOn;
-      if (auto* training = app.training()) {
-        auto view = app.training_app();
-        if (on) {
-          view.contribute.running = true;
-          training->update_run(view);
-        } else {
-          training->stop(view);
-        }
-      }
-      break;
-    }
-    case StatusAction::SetUpTraining:
-      open_engine_setup(app, TRAINING_TAB);
-      break;
-  }
-}
-
-void run_status_action(app::App& app, StatusAction action) {
-  run_status_action(app, action, provision::gpu::cpu_has_avx2());
-}
-
 std::optional<std::string> first_key_text(const app::View& app, keymap::Action command) {
   for (const auto& b : app.view().keymap().bindings) {
     if (b.action != command) continue;

@@ -1,9 +1,8 @@
 #pragma once
-// ui/status/app_status.h: the App as the engine status, the notes and the strip read it, and the
-// effects of the popover's and notes' buttons.
+// ui/status/app_status.h: the App as the engine status, the notes and the strip read it. What their
+// buttons do is the App's (app/core/status_action.h, pushed as command::RunStatusAction).
 //
 //   const EngineState state = status::engine_state_of(app);
-//   status::run_status_action(app, StatusAction::Retry);
 #include <cstdint>
 #include <optional>
 #include <set>
@@ -32,16 +31,6 @@ std::vector<std::string> engine_lines_of(const app::View& app);
 
 // The popover's training row: none hidden, 0 off, 1 on, 2 not set up.
 std::optional<std::uint8_t> training_state_of(app::App& app);
-
-// What a button of the popover or of a note does:
-//   Retry       the engine is started again;
-//   UseCpu      the engine's back end becomes the processor's (eigenavx2 when the processor has
-//               AVX2, else eigen) and the engine is started again with it;
-//   Configure, OpenSetup   the Engine & Model window opens on its first tab (one open stays);
-//   SetUpTraining          the same window on its training tab (number 4);
-//   TrainingOn/Off         contributing is wanted and the run re-evaluated / contributing stops.
-void run_status_action(app::App& app, StatusAction action, bool cpu_has_avx2);
-void run_status_action(app::App& app, StatusAction action);
 
 // The text of the command's first key binding, none when it has none (or it holds no key).
 std::optional<std::string> first_key_text(const app::View& app, keymap::Action command);

@@ -13,6 +13,7 @@
 #include <variant>
 #include <vector>
 
+#include "app/core/status_action.h"
 #include "ui/toolkit/geometry.h"
 
 namespace tavro::status {
@@ -65,15 +66,6 @@ struct EngineIndicator {
   bool operator==(const EngineIndicator&) const = default;
 };
 
-enum class StatusAction : std::uint8_t {
-  TrainingOff = 0,
-  TrainingOn = 1,
-  Retry = 2,
-  UseCpu = 3,
-  Configure = 4,
-  OpenSetup = 5,
-  SetUpTraining = 7,
-};
 // The button's words ("Try again", "Set up an engine…").
 std::string action_label(StatusAction action);
 // The action of a stored byte; none for 6 and above 7.

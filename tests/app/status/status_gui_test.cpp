@@ -378,13 +378,13 @@ TEST_F(Frame, NoEngineOpensThePopoverOnceWithItsButtons) {
 }
 
 TEST_F(Frame, TheCpuBackEndFollowsTheProcessor) {
-  run_status_action(g.app(), StatusAction::UseCpu, true);
+  app::run_status_action(g.app(), StatusAction::UseCpu, true);
   EXPECT_EQ(g.app().view().settings().engine.backend, settings::BackendChoice::EigenAvx2);
-  run_status_action(g.app(), StatusAction::UseCpu, false);
+  app::run_status_action(g.app(), StatusAction::UseCpu, false);
   EXPECT_EQ(g.app().view().settings().engine.backend, settings::BackendChoice::Eigen);
   // Configure opens the Engine & Model window and keeps it open when asked again.
-  run_status_action(g.app(), StatusAction::Configure, false);
-  run_status_action(g.app(), StatusAction::Configure, false);
+  app::run_status_action(g.app(), StatusAction::Configure, false);
+  app::run_status_action(g.app(), StatusAction::Configure, false);
   EXPECT_TRUE(g.app().view().window_flags().engine_setup);
 }
 
@@ -406,7 +406,7 @@ TEST_F(Frame, WithoutAnAccountThePopoverOffersTheTrainingSetUp) {
   EXPECT_TRUE(g.app().view().window_flags().engine_setup);
   // The window opens on its Training tab; Configure goes back to the Engine tab.
   EXPECT_EQ(g.app().view().window_flags().engine_setup_tab, 4);
-  run_status_action(g.app(), StatusAction::Configure, false);
+  app::run_status_action(g.app(), StatusAction::Configure, false);
   EXPECT_TRUE(g.app().view().window_flags().engine_setup);
   EXPECT_EQ(g.app().view().window_flags().engine_setup_tab, 0);
 }

@@ -1,0 +1,64 @@
+// What a button of the engine's status does:
+//   Retry       the engine is started again;
+//   UseCpu      the engine's back end becomes the processor's (eigenavx2 when the processor has
+//               AVX2, else eigen) and the engine is started again with it;
+//   Configure, OpenSetup   the Engine & Model window opens on its first tab (one open stays);
+//   SetUpTraining          the same window on its training tab (number 4);
+//   TrainingOn/Off         contributing is wanted and the run re-evaluated / contributing stops.
+#include "app/core/status_action.h"
+
+#include "app/core/app.h"
+#include "app/core/carry_out.h"
+#include "contribute/training.h"
+#include "provision/gpu.h"
+
+namespace tavro::app {
+
+namespace {
+// The Engine & Model window on the tab given; one already open stays open.
+constexpr std::uint8_t FIRST_TAB = 0;
+constexpr std::uint8_t TRAINING_TAB = 4;
+void open_engine_setup(App& app, std::uint8_t tab) { app.run_command(command::EngineSetup{tab}); }
+}  // namespace
+
+void run_status_action(App& app, status::StatusAction action, bool cpu_has_avx2) {
+  switch (action) {
+    case status::StatusAction::Retry:
+      app.restart_engine();
+      break;
+    case status::StatusAction::UseCpu:
+      app.change_settings([&](settings::Settings& s) {
+        s.engine.backend =
+            cpu_has_avx2 ? settings::BackendChoice::EigenAvx2 : settings::BackendChoice::Eigen;
+      });
+      app.restart_engine();
+      break;
+    case status::StatusAction::Configure:
+    case status::StatusAction::OpenSetup:
+      open_engine_setup(app, FIRST_TAB);
+      break;
+    case status::StatusAction::TrainingOn:
+    case status::StatusAction::TrainingOff: {
+      const bool on = action == status::StatusAction::TrainingOn;
+      if (auto* training = app.training()) {
+        auto view = app.training_app();
+        if (on) {
+          view.contribute.running = true;
+          training->update_run(view);
+        } else {
+          training->stop(view);
+        }
+      }
+      break;
+    }
+    case status::StatusAction::SetUpTraining:
+      open_engine_setup(app, TRAINING_TAB);
+      break;
+  }
+}
+
+void carry_out(App& app, const command::RunStatusAction& c) {
+  run_status_action(app, c.action, provision::gpu::cpu_has_avx2());
+}
+
+}  // namespace tavro::app
