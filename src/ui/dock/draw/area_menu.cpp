@@ -14,13 +14,13 @@
 
 namespace tavro::dock_view {
 
-void area_menu_rows(gui::Context& ui, const app::View& app, app::States& states,
+void area_menu_rows(gui::Context& ui, const app::View& app, app::States& /*states*/,
                     menus::DocumentPartCache& document_part, const docking::AreaView& view,
                     AreaOutcome& outcome) {
   const float zoom = ui.zoom();
   gui::dummy({200 * zoom, 0});
   // The command rows act on this area: it is the targeted one while its menu is open.
-  const keymap::CommandState state = menus::fill_command_state(app, states, document_part, true);
+  const keymap::CommandState state = menus::fill_command_state(app, document_part, true);
   const menus::RowContext row{ui, state, app.view().keymap().bindings, false};
   const bool board = view.editor.kind == docking::EditorKind::board;
   if (board) {

@@ -356,7 +356,7 @@ PointMenuChoice area_context_menu(gui::Context& ui, app::App& app, DockStates& d
   if (gui::begin_popup_context_window("##area_menu", gui::PopupFlags::MouseButtonRight)) {
     if (const gui::Id* box = ui.memory().get<gui::Id>(menu_box)) {
       const bool can_undo = keymap::enabled(
-          menus::fill_command_state(app, dock.document_part, true), keymap::Action::Undo);
+          menus::fill_command_state(app.view(), dock.document_part, true), keymap::Action::Undo);
       const std::uint8_t chosen =
           menus::text_menu_rows(ui, *box, app.view().keymap().bindings, can_undo);
       if (chosen == menus::text_menu::UNDO) outcome.actions.push_back(keymap::Action::Undo);
