@@ -6,8 +6,8 @@
 // running, which the scenes' set-up stores beside the sample facts.
 //
 // Not for what only the window's drawing keeps (the own-KataGo field, the Model tab's pick):
-// that is the window's own (ui/shell/engine_setup_window_state.h). Nothing here is written to the
-// settings file.
+// that is the window's own (ui/windows/engine_setup/engine_setup_window_state.h). Nothing here is
+// written to the settings file.
 //
 //   const auto& s = app.states().engine_setup_window;
 //   if (s.facts) ... draw the This computer section

@@ -13,12 +13,12 @@
 #include "i18n/render.h"
 #include "i18n/units.h"
 #include "provision/katago_options.h"
-#include "ui/shell/engine_setup_builds.h"
-#include "ui/shell/engine_setup_tabs.h"
 #include "ui/status/draw/update_row.h"
 #include "ui/toolkit/imm.h"
 #include "ui/toolkit/theme.h"
 #include "ui/toolkit/widgets.h"
+#include "ui/windows/engine_setup/engine_setup_builds.h"
+#include "ui/windows/engine_setup/engine_setup_tabs.h"
 
 namespace tavro::help::examples::engine {
 

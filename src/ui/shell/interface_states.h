@@ -12,9 +12,9 @@
 #include "ui/dock/draw/dock_states.h"
 #include "ui/menus/frame_commands.h"
 #include "ui/menus/scene_menu.h"
-#include "ui/shell/engine_setup_window_state.h"
-#include "ui/shell/first_run_state.h"
 #include "ui/status/status_state.h"
+#include "ui/windows/engine_setup/engine_setup_window_state.h"
+#include "ui/windows/first_run/first_run_state.h"
 
 namespace tavro::shell {
 

@@ -3,7 +3,7 @@
 // taken back.
 #include "ui/dock/image_dialog.h"
 #include "ui/shell/passes.h"
-#include "ui/shell/settings_window.h"
+#include "ui/windows/settings/settings_window.h"
 
 namespace tavro::shell::passes {
 

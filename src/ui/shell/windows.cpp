@@ -7,13 +7,13 @@
 #include "ui/board/style.h"
 #include "ui/frame/aux_window.h"
 #include "ui/shell/dialog_rows.h"
-#include "ui/shell/engine_setup_window.h"
-#include "ui/shell/first_run_window.h"
 #include "ui/shell/passes.h"
 #include "ui/shell/record_windows.h"
-#include "ui/shell/settings_window.h"
 #include "ui/windows/browser/file_browser_window.h"
+#include "ui/windows/engine_setup/engine_setup_window.h"
+#include "ui/windows/first_run/first_run_window.h"
 #include "ui/windows/logs/logs_window.h"
+#include "ui/windows/settings/settings_window.h"
 #include "ui/windows/shortcuts/shortcuts_window.h"
 
 namespace tavro::shell::passes {

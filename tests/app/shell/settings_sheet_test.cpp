@@ -18,7 +18,7 @@
 #include "keymap/action.h"
 #include "support/window_run.h"
 #include "ui/frame/scenes.h"
-#include "ui/shell/settings_pages.h"
+#include "ui/windows/settings/settings_pages.h"
 
 namespace tavro::shell {
 namespace {

@@ -15,8 +15,8 @@
 #include "support/gui_harness.h"
 #include "ui/shell/app_client.h"
 #include "ui/shell/interface_states.h"
-#include "ui/shell/training_tab_state.h"
 #include "ui/toolkit/text_undo.h"
+#include "ui/windows/engine_setup/training_tab_state.h"
 
 namespace tavro::shell {
 namespace {

@@ -9,10 +9,10 @@
 #include "base/log.h"
 #include "i18n/localizer.h"
 #include "services/open_url.h"
-#include "ui/shell/engine_setup_tabs.h"
 #include "ui/toolkit/imm.h"
 #include "ui/toolkit/theme.h"
 #include "ui/toolkit/widgets.h"
+#include "ui/windows/engine_setup/engine_setup_tabs.h"
 
 namespace tavro::engine_setup_ui {
 

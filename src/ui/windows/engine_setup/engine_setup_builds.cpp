@@ -1,7 +1,7 @@
 // The Engine tab's choice of build and the Model tab's Download and Remove: the rows are built
 // without drawing (engine_setup/build_rows.h); this file draws them and turns clicks into the
-// window's actions, which the window carries out after it was drawn.
-#include "ui/shell/engine_setup_builds.h"
+// window's actions, which the window hands on after it was drawn.
+#include "ui/windows/engine_setup/engine_setup_builds.h"
 
 #include <algorithm>
 #include <cstdint>

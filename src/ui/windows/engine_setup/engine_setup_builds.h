@@ -1,8 +1,8 @@
 #pragma once
-// ui/shell/engine_setup_builds.h: the Engine tab's builds (the channel and update-check
-// row, the catalogue line, one row per build with Download, Remove and the confirmation block, the
-// builds that won't run here) and the Model tab's Download and Remove cell; and what the window's
-// pieces draw with.
+// ui/windows/engine_setup/engine_setup_builds.h: the Engine tab's builds (the channel and
+// update-check row, the catalogue line, one row per build with Download, Remove and the
+// confirmation block, the builds that won't run here) and the Model tab's Download and Remove cell;
+// and what the window's pieces draw with.
 //
 // Not for the rows' rules without drawing (app/engine_setup/build_rows.h) nor the install's
 // progress (install_progress.h).
@@ -14,8 +14,8 @@
 #include "app/core/view.h"
 #include "app/engine_setup/build_rows.h"
 #include "app/engine_setup/window_rules.h"
-#include "ui/shell/engine_setup_window_state.h"
 #include "ui/toolkit/context.h"
+#include "ui/windows/engine_setup/engine_setup_window_state.h"
 
 namespace tavro::engine_setup_ui {
 

@@ -1,4 +1,4 @@
-#include "ui/shell/engine_setup_facts.h"
+#include "ui/windows/engine_setup/engine_setup_facts.h"
 
 #include <chrono>
 

@@ -1,10 +1,10 @@
 #pragma once
-// ui/shell/engine_setup_tabs.h: the bodies of the Engine & Model window's Logs and
+// ui/windows/engine_setup/engine_setup_tabs.h: the bodies of the Engine & Model window's Logs and
 // Advanced KataGo configuration tabs, each in a file of its own, and the row pieces the manual's
 // figures of them draw too.
 //
-// Not for the Engine and Model tabs (engine_setup_row.cpp, engine_setup_builds.h) nor the Training
-// tab (training_tab.h).
+// Not for the Engine and Model tabs (engine_setup_window.cpp, engine_setup_builds.h) nor the
+// Training tab (training_tab.h).
 #include "app/core/command.h"
 #include "app/core/view.h"
 #include "engine/log.h"

@@ -2,6 +2,8 @@
 // user's own, the cache memory and this computer's hardware), the Model tab (the models on offer
 // and on this computer, Add… and Use selected model), the Logs, Advanced and Training tabs (files
 // of their own). The facts of this computer are gathered off the interface thread.
+#include "ui/windows/engine_setup/engine_setup_window.h"
+
 #include <algorithm>
 #include <chrono>
 #include <optional>
@@ -22,13 +24,12 @@
 #include "i18n/units.h"
 #include "ui/frame/aux_window.h"
 #include "ui/install/blocked_notice.h"
-#include "ui/shell/engine_setup_builds.h"
-#include "ui/shell/engine_setup_facts.h"
-#include "ui/shell/engine_setup_tabs.h"
-#include "ui/shell/engine_setup_window.h"
-#include "ui/shell/training_tab.h"
 #include "ui/toolkit/imm.h"
 #include "ui/toolkit/widgets.h"
+#include "ui/windows/engine_setup/engine_setup_builds.h"
+#include "ui/windows/engine_setup/engine_setup_facts.h"
+#include "ui/windows/engine_setup/engine_setup_tabs.h"
+#include "ui/windows/engine_setup/training_tab.h"
 
 namespace tavro::engine_setup_ui {
 

@@ -1,8 +1,8 @@
 #pragma once
-// ui/shell/engine_setup_window_state.h: what the Engine & Model window keeps for its own drawing
-// while the program runs: the own-KataGo field's text, the Model tab's pick, filter and row
-// cache, the Engine and Model tabs' open confirmations, the Training tab's typed form and output
-// tail, and the Advanced tab's section a documented scene shows open.
+// ui/windows/engine_setup/engine_setup_window_state.h: what the Engine & Model window keeps for its
+// own drawing while the program runs: the own-KataGo field's text, the Model tab's pick, filter and
+// row cache, the Engine and Model tabs' open confirmations, the Training tab's typed form and
+// output tail, and the Advanced tab's section a documented scene shows open.
 //
 // Not for what the App reads or acts on: this computer's facts and their gathering are the App's
 // (app/core/engine_setup_state.h), the tab shown is the App's window flag. Nothing here is
@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "app/engine_setup/window_rules.h"
-#include "ui/shell/training_tab_state.h"
+#include "ui/windows/engine_setup/training_tab_state.h"
 
 namespace tavro::engine_setup_ui {
 

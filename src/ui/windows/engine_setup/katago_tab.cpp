@@ -19,11 +19,11 @@
 #include "i18n/localizer.h"
 #include "i18n/render.h"
 #include "provision/gpu.h"
-#include "ui/shell/engine_setup_builds.h"
-#include "ui/shell/engine_setup_tabs.h"
 #include "ui/toolkit/imm.h"
 #include "ui/toolkit/theme.h"
 #include "ui/toolkit/widgets.h"
+#include "ui/windows/engine_setup/engine_setup_builds.h"
+#include "ui/windows/engine_setup/engine_setup_tabs.h"
 
 namespace tavro::engine_setup_ui {
 

@@ -2,7 +2,7 @@
 // introduction, the link to make an account, the name and password fields, Sign in); or the
 // signed-in page (the account with Sign out, games at once, when to contribute, the engine's
 // output). The tab keeps nothing of its own beyond the typed form and the output's tail.
-#include "ui/shell/training_tab.h"
+#include "ui/windows/engine_setup/training_tab.h"
 
 #include <algorithm>
 #include <cmath>

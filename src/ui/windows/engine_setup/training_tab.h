@@ -1,14 +1,14 @@
 #pragma once
-// ui/shell/training_tab.h: the Training tab of the Engine & Model window: signing the training
-// account in and out, when contributing runs and how many games at once, the run's games and the
-// engine's output.
+// ui/windows/engine_setup/training_tab.h: the Training tab of the Engine & Model window: signing
+// the training account in and out, when contributing runs and how many games at once, the run's
+// games and the engine's output.
 //
 // Not for the training controller (contribute/training.h, which the App holds) nor the menu bar's
 // training entry (the shell's).
 #include "app/core/command.h"
 #include "app/core/view.h"
-#include "ui/shell/training_tab_state.h"
 #include "ui/toolkit/context.h"
+#include "ui/windows/engine_setup/training_tab_state.h"
 
 namespace tavro::engine_setup_ui {
 

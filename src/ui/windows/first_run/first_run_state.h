@@ -1,6 +1,6 @@
 #pragma once
-// ui/shell/first_run_state.h: what the First Run prompt keeps for its own drawing: the licence
-// tick of the build it offers (a tick for another build does not count).
+// ui/windows/first_run/first_run_state.h: what the First Run prompt keeps for its own drawing: the
+// licence tick of the build it offers (a tick for another build does not count).
 //
 // Not for whether the prompt is open: that is the App's (app/core/install_flow_state.h), and the
 // Download it answers with carries the tick along.

@@ -1,6 +1,8 @@
 // The First Run prompt: what the program would download for this computer (the build, what it
 // was chosen for, the model, the size), the vendor licences it needs, the metered warning, and
 // Download, Choose… and Not now. Closing the window is Not now.
+#include "ui/windows/first_run/first_run_window.h"
+
 #include <algorithm>
 #include <optional>
 #include <string>
@@ -16,11 +18,10 @@
 #include "i18n/units.h"
 #include "ui/frame/aux_window.h"
 #include "ui/install/blocked_notice.h"
-#include "ui/shell/engine_setup_facts.h"
-#include "ui/shell/engine_setup_tabs.h"
-#include "ui/shell/first_run_window.h"
 #include "ui/toolkit/imm.h"
 #include "ui/toolkit/widgets.h"
+#include "ui/windows/engine_setup/engine_setup_facts.h"
+#include "ui/windows/engine_setup/engine_setup_tabs.h"
 
 namespace tavro::first_run_ui {
 

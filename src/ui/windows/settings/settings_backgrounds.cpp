@@ -1,5 +1,5 @@
 // The Settings window's colour swatch, hex colour field, background lists and image dialog.
-#include "ui/shell/settings_backgrounds.h"
+#include "ui/windows/settings/settings_backgrounds.h"
 
 #include <array>
 #include <cfloat>

@@ -1,5 +1,5 @@
 #pragma once
-// ui/shell/settings_backgrounds.h: the Settings window's colour and background controls:
+// ui/windows/settings/settings_backgrounds.h: the Settings window's colour and background controls:
 // a swatch that opens the colour picker, the hex colour field, the background list of a surface
 // with its live preview (its Choose file… asks the image dialog, dock_view/image_dialog.h).
 //

@@ -11,13 +11,13 @@
 #include "keymap/action.h"
 #include "keymap/editing.h"
 #include "ui/frame/key_chord.h"
-#include "ui/shell/settings_pages.h"
 #include "ui/toolkit/color.h"
 #include "ui/toolkit/ids.h"
 #include "ui/toolkit/imm.h"
 #include "ui/toolkit/theme.h"
 #include "ui/toolkit/widgets.h"
 #include "ui/widgets/dialog_buttons.h"
+#include "ui/windows/settings/settings_pages.h"
 
 namespace tavro::settings_ui {
 

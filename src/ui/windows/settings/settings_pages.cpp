@@ -1,7 +1,7 @@
 // The General, Analysis, Theme and Display pages of the Settings window, and Restore defaults at
 // the foot of the last three. Number rows show and read numbers in the interface language: a drag
 // changes the value, a double click (or Enter) opens the number for typing.
-#include "ui/shell/settings_pages.h"
+#include "ui/windows/settings/settings_pages.h"
 
 #include <algorithm>
 #include <cmath>

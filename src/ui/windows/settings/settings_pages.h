@@ -1,9 +1,9 @@
 #pragma once
-// ui/shell/settings_pages.h: the pages of the Settings window under its tab strip, drawn
-// over a working copy of the settings (settings_row.cpp hands the copy back), and what the review
-// sheets start on them.
+// ui/windows/settings/settings_pages.h: the pages of the Settings window under its tab strip, drawn
+// over a working copy of the settings (settings_window.cpp hands the copy back), and what the
+// review sheets start on them.
 //
-// Not for the window's frame and tab strip (settings_row.cpp), nor the rules of the pages
+// Not for the window's frame and tab strip (settings_window.cpp), nor the rules of the pages
 // without drawing (app/settings_form).
 #include <cstdint>
 #include <memory>

@@ -15,9 +15,6 @@
 #include "i18n/localizer.h"
 #include "ui/dock/image_dialog.h"
 #include "ui/frame/settings_apply.h"
-#include "ui/shell/settings_backgrounds.h"
-#include "ui/shell/settings_pages.h"
-#include "ui/shell/settings_window.h"
 #include "ui/status/activity.h"
 #include "ui/status/draw/status_draw.h"
 #include "ui/toolkit/format_literal.h"
@@ -26,6 +23,9 @@
 #include "ui/toolkit/painter.h"
 #include "ui/toolkit/theme.h"
 #include "ui/toolkit/widgets.h"
+#include "ui/windows/settings/settings_backgrounds.h"
+#include "ui/windows/settings/settings_pages.h"
+#include "ui/windows/settings/settings_window.h"
 
 namespace tavro::settings_ui {
 

@@ -1,6 +1,8 @@
 // The Settings window: the tab strip, the banner when the settings cannot be saved, and the page
 // of the current tab. Every control edits a working copy of the settings that is handed back
 // whole at the end of the frame; Restore defaults hands up the record as it was, for the notice.
+#include "ui/windows/settings/settings_window.h"
+
 #include <algorithm>
 #include <memory>
 #include <optional>
@@ -13,12 +15,11 @@
 #include "docking/experience.h"
 #include "i18n/localizer.h"
 #include "ui/frame/aux_window.h"
-#include "ui/shell/settings_pages.h"
-#include "ui/shell/settings_window.h"
 #include "ui/toolkit/color.h"
 #include "ui/toolkit/imm.h"
 #include "ui/toolkit/theme.h"
 #include "ui/toolkit/widgets.h"
+#include "ui/windows/settings/settings_pages.h"
 
 namespace tavro::settings_ui {
 

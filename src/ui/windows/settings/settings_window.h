@@ -1,5 +1,5 @@
 #pragma once
-// ui/shell/settings_window.h: the Settings window (General, Analysis, Theme, Display and
+// ui/windows/settings/settings_window.h: the Settings window (General, Analysis, Theme, Display and
 // Shortcuts over a working copy of the settings) and the frame's step that puts a previewed theme
 // in force and takes it back.
 //
