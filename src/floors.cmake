@@ -26,7 +26,6 @@ set(TAVRO_FLOORS
   "ui/board ui/chart ui/menus ui/status/draw ui/windows/logs"
   "ui/chart/app ui/chart/draw ui/review_panels ui/screensaver ui/tool_shelf ui/windows/browser"
   "ui/board_area ui/board_panels"
-  "ui/panel_commands"
   "ui/board_frame"
   "ui/dock/draw"
   # the frame: passes in order, scenes, start-up client

@@ -10,6 +10,7 @@
 #include <functional>
 #include <vector>
 
+#include "app/core/applied_commands.h"
 #include "app/core/count_score.h"
 #include "app/core/states.h"
 #include "app/files/document.h"
@@ -68,13 +69,17 @@ void run(
 void body(benchmark::State& state, dock_view::BodyFunction f, docking::EditorKind kind) {
   const auto view = docking::AreaView::of(docking::Editor::of(kind));
   run(state, [&](gui_testing::GuiHarness& g, gui::Context& ui, const gui::Rect& rect) {
-    dock_view::AreaOutcome outcome;
-    panel_commands::DroppedCommands commands;  // drawn as a preview: nothing is carried out
+    app::AreaOutcome outcome;
+    // Drawn as a preview: the caches it reads brought up to date first, as the dock does, and
+    // nothing it asks for carried out.
+    app::AppliedCommands caches(g.app());
+    caches.push(app::command::RefreshTreeLayout{});
+    caches.push(app::command::RefreshLineFindings{});
+    app::DroppedCommands commands;
     dock_view::BodyContext ctx{ui,
                                g.app().view(),
-                               g.app().states_mut(),
-                               g.ui_states().dock,
                                commands,
+                               g.ui_states().dock,
                                docking::AreaRef{},
                                view,
                                gui::id("panel_bench_area"),

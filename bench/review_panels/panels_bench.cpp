@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "app/core/applied_commands.h"
 #include "app/core/states.h"
 #include "support/analysed_game.h"
 #include "support/gui_harness.h"
@@ -59,14 +60,18 @@ void run_body(benchmark::State& state, std::size_t moves, std::uint32_t at, Body
     ImGui::SetNextWindowPos({20, 20});
     ImGui::SetNextWindowSize({420, 600});
     ImGui::Begin("panel_bench", nullptr, ImGuiWindowFlags_NoDecoration);
-    dock_view::AreaOutcome outcome;
+    app::AreaOutcome outcome;
     const ImVec2 p = ImGui::GetCursorScreenPos();
-    panel_commands::DroppedCommands commands;  // drawn as a preview: nothing is carried out
+    // Drawn as a preview: the caches it reads brought up to date first, as the dock does, and
+    // nothing it asks for carried out.
+    app::AppliedCommands caches(g.app());
+    caches.push(app::command::RefreshTreeLayout{});
+    caches.push(app::command::RefreshLineFindings{});
+    app::DroppedCommands commands;
     dock_view::BodyContext ctx{ui,
                                g.app().view(),
-                               g.app().states_mut(),
-                               g.ui_states().dock,
                                commands,
+                               g.ui_states().dock,
                                docking::AreaRef{},
                                view,
                                gui::id("panel_bench_area"),

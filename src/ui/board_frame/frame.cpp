@@ -3,18 +3,15 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/core/board_input.h"
 #include "app/core/board_state.h"
 #include "app/core/board_tools.h"
-#include "app/core/candidate_focus_state.h"
 #include "app/core/draw_drag.h"
 #include "app/core/explore.h"
-#include "app/core/hover_slots_state.h"
 #include "app/core/line_requests_state.h"
 #include "app/core/quiz_flow.h"
 #include "app/core/region_drag_state.h"
-#include "app/core/shape_outline_state.h"
 #include "app/core/states.h"
-#include "app/core/stroke_state.h"
 #include "app/core/text_drag.h"
 #include "app/core/theme_preview_state.h"
 #include "base/log.h"
@@ -41,6 +38,7 @@
 #include "ui/review_panels/summary_rules.h"
 #include "ui/status/activity.h"
 #include "ui/status/draw/status_draw.h"
+#include "ui/toolkit/frame_state.h"
 #include "ui/toolkit/imm.h"
 #include "ui/toolkit/pointer.h"
 #include "ui/toolkit/theme.h"
@@ -52,12 +50,11 @@ namespace {
 // The review's verdict on the node's move, from the kept answers before and after it; none while
 // the engine's judgement is hidden or not known.
 std::optional<board_access::Verdict> move_verdict(const app::View& app, game::NodeKey key) {
-  const auto& g = app.view().game();
+  const auto& g = app.game();
   if (!engine_moves_visible(app)) return std::nullopt;
-  const auto loss =
-      review::move_loss(app.view().session().store().analyses, review::line_node(g, key));
+  const auto loss = review::move_loss(app.session().store().analyses, review::line_node(g, key));
   if (!loss || !std::isfinite(*loss)) return std::nullopt;
-  const auto& classes = app.view().session().config().classes;
+  const auto& classes = app.session().config().classes;
   if (classes.size() == 0) return std::nullopt;
   const auto label = review_panel::class_label(classes, classes.class_of(*loss));
   return board_access::Verdict{label.key, label.name, label.number,
@@ -76,9 +73,15 @@ bool inside(const gui::Rect& r, game::ScreenPos p) {
   return p.x >= r.min.x && p.x <= r.max.x && p.y >= r.min.y && p.y <= r.max.y;
 }
 
-board::ClickModifiers modifiers() {
+app::board_input::ClickModifiers modifiers() {
   const gui::Io io = gui::io();
   return {.shift = io.key_shift(), .alt = io.key_alt(), .command = io.key_ctrl()};
+}
+
+// The keys held now (Alt or Ctrl held draws regions with any tool).
+app::board_input::HeldKeys held_keys() {
+  const gui::Modifiers held = gui::held_modifiers();
+  return {.alt = held.alt, .ctrl = held.ctrl};
 }
 
 // The frame's wheel events while the pointer is over the board; taken from the log, so that no
@@ -104,9 +107,9 @@ std::vector<WheelInput> take_wheel(gui::Context& ui) {
 }
 
 board::BoardStyle style_of(const app::View& app) {
-  if (const auto& previewed = app.view().states().theme_preview.display)
-    return board::theme_from_settings(*previewed, app.view().settings().analysis);
-  return board::theme_from_settings(app.view().settings().display, app.view().settings().analysis);
+  if (const auto& previewed = app.states().theme_preview.display)
+    return board::theme_from_settings(*previewed, app.settings().analysis);
+  return board::theme_from_settings(app.settings().display, app.settings().analysis);
 }
 
 // Board texts measured as the painter draws them (sizes in points; 600 and heavier is bold).
@@ -151,12 +154,12 @@ void apply_cursor(gui::Context& ui, board::BoardCursor c) {
 }  // namespace
 
 std::optional<std::string> pass_notice_text(const app::View& app, game::NodeKey node,
+                                            const std::optional<game::NodeKey>& dismissed,
                                             bool* white_passed) {
-  const auto& g = app.view().game();
+  const auto& g = app.game();
   if (!g.is_attached(node)) return std::nullopt;
   const auto& m = g.node_move(node);
   if (!m || !m->is_pass()) return std::nullopt;
-  const auto& dismissed = app.view().states().board_area.pass_dismissed;
   if (dismissed && *dismissed == node) return std::nullopt;
   const bool white = m->color == game::Color::White;
   if (white_passed != nullptr) *white_passed = white;
@@ -164,23 +167,23 @@ std::optional<std::string> pass_notice_text(const app::View& app, game::NodeKey 
 }
 
 bool engine_moves_visible(const app::View& app) {
-  return !app.view().vs_engine().color && !app::quiz_flow::hides_analysis(app);
+  return !app.vs_engine().color && !app::quiz_flow::hides_analysis(app);
 }
 
 std::vector<BoardCandidate> candidates_for_node(const app::View& app, game::NodeKey node,
                                                 const docking::BoardView& view) {
   std::vector<BoardCandidate> out;
-  const auto& g = app.view().game();
-  if (app.view().active_tool() == app::Tool::Score || !view.candidates ||
-      !engine_moves_visible(app) || !g.is_attached(node)) {
+  const auto& g = app.game();
+  if (app.active_tool() == app::Tool::Score || !view.candidates || !engine_moves_visible(app) ||
+      !g.is_attached(node)) {
     return out;
   }
-  const auto& analyses = app.view().session().store().analyses;
+  const auto& analyses = app.session().store().analyses;
   auto it = analyses.find(node);
   if (it == analyses.end() || it->second.candidates.empty()) return out;
-  const auto& d = app.view().settings().display;
+  const auto& d = app.settings().display;
   const auto all = candidate_records(it->second, g.to_play(node), g.width(), g.height(),
-                                     app.view().session().config().classes.thresholds);
+                                     app.session().config().classes.thresholds);
   std::optional<review::Vertex> next;
   if (auto child = g.first_child(node)) {
     if (const auto& m = g.node_move(*child)) next = review::vertex_of(*m);
@@ -200,7 +203,7 @@ board_paint::CandidateSlots slots_of(const settings::CandidateText& t) {
 std::optional<board_paint::NextMove> next_move_of(const app::View& app, game::NodeKey node,
                                                   const docking::BoardView& view) {
   if (!view.next_move || !engine_moves_visible(app)) return std::nullopt;
-  const auto& g = app.view().game();
+  const auto& g = app.game();
   auto child = g.first_child(node);
   if (!child) return std::nullopt;
   const auto& m = g.node_move(*child);
@@ -218,14 +221,14 @@ std::uint32_t paint_preview(gui::Painter& painter, const app::View& app,
                             const docking::BoardView& view, const FrameRecord& record,
                             const LinePreview& preview, const board::BoardStyle& style,
                             board_paint::BoardPaintInput in) {
-  const auto& g = app.view().game();
+  const auto& g = app.game();
   board_paint::AnalysisOverlay overlay;
   if (view.ownership || view.death_marks) {
     const review::NodeAnalysis* end =
-        review::line_end_analysis(g, app.view().session().store(), preview.start, preview.line);
+        review::line_end_analysis(g, app.session().store(), preview.start, preview.line);
     if (end != nullptr && end->ownership) {
       if (view.ownership) {
-        const auto& a = app.view().settings().analysis;
+        const auto& a = app.settings().analysis;
         overlay.ownership =
             board_paint::ownership_fills(*end->ownership, g.width(), g.height(),
                                          a.ownership_threshold, a.ownership_max_alpha, style);
@@ -264,7 +267,7 @@ std::uint32_t paint_preview(gui::Painter& painter, const app::View& app,
   if (preview.comparison && g.is_attached(*preview.comparison)) {
     const auto& played = g.node_move(*preview.comparison);
     const auto parent = g.parent(*preview.comparison);
-    const auto& store = app.view().session().store();
+    const auto& store = app.session().store();
     auto own = store.analyses.find(*preview.comparison);
     if (played && parent && own != store.analyses.end() && own->second.ownership) {
       const auto* choice = review::after_move(g, store, *parent, played->color, preview.first);
@@ -311,11 +314,11 @@ struct HoverNodes {
   std::optional<game::NodeKey> move;
   std::optional<game::NodeKey> position;
 };
-HoverNodes hover_nodes(const app::View& app, const chart::ChartState& chart_state) {
+HoverNodes hover_nodes(const app::View& app, const dock_view::HoverSlotsState& moves,
+                       const chart::ChartState& chart_state) {
   HoverNodes out;
-  const std::uint64_t frame = app.view().frame();
+  const std::uint64_t frame = app.frame();
   auto recent = [&](std::uint64_t at) { return at != ~0ULL && at + 1 >= frame; };
-  const auto& moves = app.view().states().hover_slots;
   if (recent(moves.moves_frame)) {
     out.move = moves.moves_move;
     out.position = moves.moves_position;
@@ -324,7 +327,7 @@ HoverNodes hover_nodes(const app::View& app, const chart::ChartState& chart_stat
     if (!out.move) out.move = chart_state.hover_move;
     if (!out.position) out.position = chart_state.hover_position;
   }
-  const auto& g = app.view().game();
+  const auto& g = app.game();
   if (out.move && !g.is_attached(*out.move)) out.move.reset();
   if (out.position && !g.is_attached(*out.position)) out.position.reset();
   return out;
@@ -334,7 +337,7 @@ HoverNodes hover_nodes(const app::View& app, const chart::ChartState& chart_stat
 void paint_hovered_move(gui::Painter& painter, const app::View& app, const FrameRecord& record,
                         const board::BoardStyle& style, const board_paint::BoardPaintInput& in,
                         game::NodeKey node) {
-  const auto& g = app.view().game();
+  const auto& g = app.game();
   const auto& n = g.node(node);
   const auto& move = n.move;
   if (!move || !move->point) return;
@@ -346,7 +349,7 @@ void paint_hovered_move(gui::Painter& painter, const app::View& app, const Frame
 
 bool preview_shows_here(const app::View& app, const docking::BoardView& view,
                         const FrameRecord& record, const LinePreview& p) {
-  if (app.view().active_tool() == app::Tool::Score) return false;
+  if (app.active_tool() == app::Tool::Score) return false;
   if (p.shown_on != record.node) return false;
   return p.kind == 1 || p.comparison || view.hover_pv || (record.pointer_over && p.show_here);
 }
@@ -369,10 +372,10 @@ board_paint::BoardPaintInput paint_input(gui::Context& ui, const app::View& app,
       in.numbering = board_paint::NUMBER_ALL;
       break;
   }
-  const auto& display = app.view().settings().display;
+  const auto& display = app.settings().display;
   in.fill = board_paint::ColourFill{std::clamp(display.board_background.opacity, 0.0F, 1.0F)};
   in.geometry = record.geometry;
-  in.game = &app.view().game();
+  in.game = &app.game();
   in.node = record.node;
   in.position = position;
   in.style = &style;
@@ -389,7 +392,7 @@ board_paint::BoardPaintInput paint_input(gui::Context& ui, const app::View& app,
 bool paint_hovered_position(gui::Painter& painter, const app::View& app, const FrameRecord& record,
                             const board::BoardStyle& style, board_paint::BoardPaintInput& in,
                             const HoverNodes& hovered) {
-  const auto& g = app.view().game();
+  const auto& g = app.game();
   if (!hovered.position || *hovered.position == record.node) return false;
   const auto shown = g.board_at(*hovered.position);
   if (!shown) return false;
@@ -410,9 +413,9 @@ std::vector<board_paint::Halo> result_halos(gui::Context& ui, const app::View& a
                                             const review::NodeAnalysis* analysis,
                                             HaloMemory& memory) {
   std::vector<board_paint::Halo> halos;
-  const auto& display = app.view().settings().display;
-  update_halos(memory, app.view().document().id, record.node, analysis,
-               app.view().session().planner().scheduler().node_in_flight(record.node));
+  const auto& display = app.settings().display;
+  update_halos(memory, app.document().id, record.node, analysis,
+               app.session().planner().scheduler().node_in_flight(record.node));
   if (!memory.intensity.empty()) {
     const auto style_byte = static_cast<std::uint8_t>(display.animation_style);
     const double phase = display.animations && status::style_moves(style_byte)
@@ -437,7 +440,7 @@ std::vector<game::Point> paint_candidates(gui::Painter& painter, const app::View
                                           const review::NodeAnalysis* analysis,
                                           const std::optional<board_paint::NextMove>& next,
                                           bool count_tool) {
-  const auto& settings = app.view().settings().analysis;
+  const auto& settings = app.settings().analysis;
   std::vector<board_paint::Candidate> records;
   records.reserve(record.candidates.size());
   for (const auto& c : record.candidates) records.push_back(c.record);
@@ -451,27 +454,29 @@ std::vector<game::Point> paint_candidates(gui::Painter& painter, const app::View
   o.next = next;
   o.loss_dots = view.eval_dots && !count_tool;
   o.variation_letters = view.variation_letters;
-  return board_paint::paint_candidate_markers(painter, in, &app.view().session().store().analyses,
-                                              app.view().session().config().classes.thresholds, o);
+  return board_paint::paint_candidate_markers(painter, in, &app.session().store().analyses,
+                                              app.session().config().classes.thresholds, o);
 }
 
 }  // namespace
 
 void paint_board_area(gui::Painter& painter, gui::Context& ui, const app::View& app,
-                      AnalysisBoardState& board_state, const chart::ChartState& chart,
-                      const docking::BoardView& view, const FrameRecord& record) {
-  const auto& g = app.view().game();
+                      AnalysisBoardState& board_state, const dock_view::BoardHints& hints,
+                      const chart::ChartState& chart, const docking::BoardView& view,
+                      const FrameRecord& record) {
+  const auto& g = app.game();
   if (!g.is_attached(record.node)) return;
   const board::BoardStyle style = style_of(app);
   const auto position = g.board_at(record.node);
-  const auto& display = app.view().settings().display;
-  const auto& settings = app.view().settings().analysis;
+  const auto& display = app.settings().display;
+  const auto& settings = app.settings().analysis;
   const auto drawings = app::draw_drag::shown_drawings(app, record.node);  // with a drag under way
   board_paint::BoardPaintInput in =
       paint_input(ui, app, view, record, style, position.get(), drawings);
 
-  const HoverNodes hovered =
-      app.view().active_tool() == app::Tool::Score ? HoverNodes{} : hover_nodes(app, chart);
+  const HoverNodes hovered = app.active_tool() == app::Tool::Score
+                                 ? HoverNodes{}
+                                 : hover_nodes(app, hints.hover_slots, chart);
   if (paint_hovered_position(painter, app, record, style, in, hovered)) return;
 
   const auto& state = board_state;
@@ -482,18 +487,18 @@ void paint_board_area(gui::Painter& painter, gui::Context& ui, const app::View& 
   }
 
   // The overlay, rebuilt only when the node, the flags or the analysis changed.
-  const bool count_tool = app.view().active_tool() == app::Tool::Score;
+  const bool count_tool = app.active_tool() == app::Tool::Score;
   OverlayFlags flags;
   if (!count_tool) {
     flags.ownership = view.ownership;
     flags.death = view.death_marks;
     flags.policy = view.policy && engine_moves_visible(app);
   }
-  const auto& analyses = app.view().session().store().analyses;
+  const auto& analyses = app.session().store().analyses;
   const auto analysis_it = analyses.find(record.node);
   const review::NodeAnalysis* analysis =
       analysis_it == analyses.end() ? nullptr : &analysis_it->second;
-  const std::uint64_t document = app.view().document().id;
+  const std::uint64_t document = app.document().id;
   board_paint::AnalysisOverlay overlay;
   std::optional<board_paint::AnalysisOverlay> built;
   std::vector<board_paint::Halo> halos;
@@ -502,7 +507,7 @@ void paint_board_area(gui::Painter& painter, gui::Context& ui, const app::View& 
     AreaMemory& memory = s.areas[record.area_id];
     memory.last_frame = ui.frame_number();
     if (flags.any()) {
-      const OverlayKey key{document, record.node, flags, app.view().document().analysis_revision};
+      const OverlayKey key{document, record.node, flags, app.document().analysis_revision};
       if (!(memory.overlay.key == key)) {
         memory.overlay = build_overlay(key, analysis, *position,
                                        {settings.ownership_threshold, settings.ownership_max_alpha},
@@ -546,8 +551,7 @@ namespace {
 // move played next): the ones the pointer can rest on.
 bool full_marker(const app::View& app, const BoardCandidate& c,
                  const std::optional<board_paint::NextMove>& next) {
-  if (c.record.order == 0 || c.record.visits >= app.view().settings().analysis.low_visits)
-    return true;
+  if (c.record.order == 0 || c.record.visits >= app.settings().analysis.low_visits) return true;
   return next && !c.move.is_pass() && next->point == game::Point{c.move.x, c.move.y};
 }
 
@@ -568,8 +572,8 @@ PreviewAsk ask_for(const app::View& app, game::NodeKey shown_on, game::NodeKey s
                    review::Vertex first, std::span<const review::Vertex> line, std::size_t limit,
                    bool show_here) {
   PreviewAsk ask;
-  ask.document = app.view().document().id;
-  ask.stamp = app.view().game().change_count();
+  ask.document = app.document().id;
+  ask.stamp = app.game().change_count();
   ask.shown_on = shown_on;
   ask.start = start;
   ask.first = first;
@@ -582,9 +586,9 @@ PreviewAsk ask_for(const app::View& app, game::NodeKey shown_on, game::NodeKey s
 // The Moves panel's engine choice for a node: its parent's candidate with that move played out
 // alone in the move's place; the preview stays when it already shows it.
 void engine_choice_preview(AnalysisBoardState& s, const app::View& app, const FrameRecord& record,
-                           const app::EngineChoiceRequest& request, bool hover_pv,
+                           const dock_view::EngineChoiceRequest& request, bool hover_pv,
                            bool panel_open) {
-  const auto& g = app.view().game();
+  const auto& g = app.game();
   const auto parent = g.is_attached(request.node) ? g.parent(request.node) : std::nullopt;
   if (!parent) {
     s.preview.reset();
@@ -592,19 +596,19 @@ void engine_choice_preview(AnalysisBoardState& s, const app::View& app, const Fr
   }
   auto& p = s.preview;
   if (p && p->shown_on == record.node && p->start == *parent && p->first == request.move &&
-      p->limit == 0 && p->document == app.view().document().id && p->stamp == g.change_count()) {
+      p->limit == 0 && p->document == app.document().id && p->stamp == g.change_count()) {
     p->kind = 0;
     p->comparison = request.node;
     return;
   }
-  const auto& analyses = app.view().session().store().analyses;
+  const auto& analyses = app.session().store().analyses;
   const auto it = analyses.find(*parent);
   if (it == analyses.end()) {
     s.preview.reset();
     return;
   }
   const auto candidates = candidate_records(it->second, g.to_play(*parent), g.width(), g.height(),
-                                            app.view().session().config().classes.thresholds);
+                                            app.session().config().classes.thresholds);
   const auto c = std::find_if(candidates.begin(), candidates.end(),
                               [&](const BoardCandidate& x) { return x.move == request.move; });
   if (c == candidates.end() || c->line.empty()) {
@@ -621,27 +625,29 @@ void engine_choice_preview(AnalysisBoardState& s, const app::View& app, const Fr
 
 // The key board's hover preview: resting 0.2 s on a candidate plays its line out; without one,
 // the line another panel asks for (the Moves panel's engine choice, a Foresight line).
-void hover_preview(const app::View& app, AnalysisBoardState& board_state, gui::Context& ui,
+void hover_preview(const app::View& app, AnalysisBoardState& board_state,
+                   const dock_view::LineRequests& requests, gui::Context& ui,
                    const docking::BoardView& view, const FrameRecord& record,
                    const BoardCandidate* hovered) {
-  const auto now = app.view().clock_now();
+  const auto now = app.clock_now();
   const bool visible = engine_moves_visible(app);
-  const auto& g = app.view().game();
-  const auto& requests = app.view().states().line_requests;
+  const auto& g = app.game();
+  const bool panel_open = app.states().line_requests.preview_panel_open;
   const std::uint64_t frame = ui.frame_number();
   const auto choose_preview = [&](AnalysisBoardState& s) {
     std::optional<review::Vertex> move;
     if (hovered != nullptr) move = hovered->move;
     const auto wait = dwell_wait(s.dwell, move, now);
     if (hovered == nullptr) {
-      if (requests.engine_choice && app::request_current(requests.engine_choice->frame, frame)) {
+      if (requests.engine_choice &&
+          dock_view::request_current(requests.engine_choice->frame, frame)) {
         if (!visible) {
           s.preview.reset();
           return;
         }
-        engine_choice_preview(s, app, record, *requests.engine_choice, view.hover_pv,
-                              requests.preview_panel_open);
-      } else if (requests.foresight && app::request_current(requests.foresight->frame, frame)) {
+        engine_choice_preview(s, app, record, *requests.engine_choice, view.hover_pv, panel_open);
+      } else if (requests.foresight &&
+                 dock_view::request_current(requests.foresight->frame, frame)) {
         const auto& line = requests.foresight->line;
         if (line.empty() || !visible) {
           s.preview.reset();
@@ -663,7 +669,7 @@ void hover_preview(const app::View& app, AnalysisBoardState& board_state, gui::C
       s.preview.reset();
       return;
     }
-    if (!visible || !(view.hover_pv || requests.preview_panel_open)) {
+    if (!visible || !(view.hover_pv || panel_open)) {
       s.preview.reset();
       return;
     }
@@ -680,14 +686,14 @@ void hover_preview(const app::View& app, AnalysisBoardState& board_state, gui::C
 // Asks the engine for the ownership at the previewed line's end while the area shows ownership
 // or dead stones and the answer lacks it.
 void explore_preview_end(const app::View& app, const AnalysisBoardState& state,
-                         panel_commands::PanelCommands& commands, const docking::BoardView& view) {
-  if (!(view.ownership || view.death_marks) || app.view().active_tool() == app::Tool::Score) return;
+                         app::CommandSink& commands, const docking::BoardView& view) {
+  if (!(view.ownership || view.death_marks) || app.active_tool() == app::Tool::Score) return;
   if (!state.preview || state.preview->line.empty()) return;
   const LinePreview& p = *state.preview;
-  const auto& session = app.view().session();
+  const auto& session = app.session();
   const auto* end = review::line_end_analysis(session.game(), session.store(), p.start, p.line);
   if (end != nullptr && end->ownership) return;
-  commands.run(panel_commands::RequestLine{p.start, p.line, review::PRIORITY_PREVIEW, true});
+  commands.push(app::command::RequestLine{p.start, p.line, review::PRIORITY_PREVIEW, true});
 }
 
 }  // namespace
@@ -697,12 +703,12 @@ namespace {
 // The analysis regions outlined, the exclusions shaded, and the rectangle being drawn.
 void paint_regions(gui::Painter& painter, const gui::Context& ui, const app::View& app,
                    const game::BoardGeometry& geometry, std::optional<game::ScreenPos> pointer) {
-  const auto& g = app.view().game();
-  const auto& drag = app.view().states().region_drag;
+  const auto& g = app.game();
+  const auto& drag = app.states().region_drag;
   std::optional<game::PointRect> drawn;
   if (drag.origin && pointer) drawn = geometry.rect_between(*drag.origin, *pointer);
-  const auto& moving = app.view().states().stone_drag.drag;
-  const bool lifted = moving && moving->node == app.view().current_node();
+  const auto& moving = app.states().stone_drag.drag;
+  const bool lifted = moving && moving->node == app.current_node();
   if (g.regions().empty() && g.exclusions().empty() && !drawn && !lifted) return;
   const auto box = [&](const game::PointRect& r) {
     const auto a = geometry.to_screen_f(r.x0 - 0.5F, r.y0 - 0.5F);
@@ -750,34 +756,39 @@ void paint_regions(gui::Painter& painter, const gui::Context& ui, const app::Vie
 namespace {
 
 // The tool in hand as the area sees it: the cursor read from the App, the answers to the pointer
-// handed to the App as commands.
-class CommandedActions final : public board::BoardActions {
+// handed to the App as commands with what the toolkit tells of the keys and the press.
+class CommandedActions {
  public:
-  CommandedActions(const app::View& app, panel_commands::PanelCommands& commands,
+  CommandedActions(const app::View& app, app::CommandSink& commands,
                    board::paint::TextMeasure measure)
       : app_(app), commands_(commands), measure_(std::move(measure)) {}
 
   void click(const game::BoardGeometry& geometry, game::ScreenPos at,
-             board::ClickModifiers modifiers) override {
-    commands_.run(panel_commands::BoardClick{geometry, at, modifiers});
+             app::board_input::ClickModifiers modifiers) {
+    commands_.push(app::command::BoardClick{geometry, at, modifiers, held_keys(),
+                                            gui::primary_double_clicked()});
   }
-  void drag(const game::BoardGeometry& geometry, const board::DragEvent& event) override {
-    commands_.run(panel_commands::BoardDrag{geometry, event, measure_});
+  void drag(const game::BoardGeometry& geometry, const app::board_input::DragEvent& event) {
+    const auto held = held_keys();
+    std::optional<std::size_t> text_at_press;
+    if (event.phase == app::board_input::DragPhase::Started && event.press_origin && measure_ &&
+        app::board_input::answer_for(app_, held).answerer == app::board_input::Answerer::Move)
+      text_at_press = board::text_drawing_at(app_, geometry, measure_, *event.press_origin);
+    commands_.push(app::command::BoardDrag{geometry, event, held, text_at_press});
   }
-  void secondary_click(const game::BoardGeometry* geometry,
-                       std::optional<game::ScreenPos> at) override {
+  void secondary_click(const game::BoardGeometry* geometry, std::optional<game::ScreenPos> at) {
     std::optional<game::BoardGeometry> laid;
     if (geometry != nullptr) laid = *geometry;
-    commands_.run(panel_commands::BoardSecondaryClick{laid, at});
+    commands_.push(app::command::BoardSecondaryClick{laid, at});
   }
   [[nodiscard]] board::BoardCursor cursor(const game::BoardGeometry& geometry,
-                                          std::optional<game::ScreenPos> pointer) const override {
-    return board::cursor_for(app_, measure_, geometry, pointer);
+                                          std::optional<game::ScreenPos> pointer) const {
+    return board::cursor_for(app_, measure_, geometry, pointer, held_keys());
   }
 
  private:
   const app::View& app_;
-  panel_commands::PanelCommands& commands_;
+  app::CommandSink& commands_;
   board::paint::TextMeasure measure_;
 };
 
@@ -823,24 +834,23 @@ void sense_board(BoardAreaCall& call, BoardPointer& pointer) {
 // engine layers' memory afresh; areas long undrawn lose theirs.
 void forget_stale(BoardAreaCall& call, game::NodeKey node, bool claims) {
   const app::View& app = call.app;
-  app::States& states = call.states;
   {
-    app::BoardAreaState& s = states.board_area;
+    BoardPointerState& s = call.pointer;
     if (s.pass_dismissed && *s.pass_dismissed != node) s.pass_dismissed.reset();
   }
-  if (call.board_state.document != app.view().document().id) {
+  if (call.board_state.document != app.document().id) {
     {
       AnalysisBoardState& s = call.board_state;
       s = AnalysisBoardState{};
-      s.document = app.view().document().id;
+      s.document = app.document().id;
     }
     {
-      app::LineRequestsState& s = states.line_requests;
+      dock_view::LineRequests& s = call.hints.line_requests;
       s.foresight.reset();
       s.engine_choice.reset();
     }
     // The hover slots name nodes of the game gone (their keys may name others of the new one).
-    states.hover_slots = {};
+    call.hints.hover_slots = {};
     {
       chart::ChartState& s = call.chart;
       s.hover_frame = ~0ULL;
@@ -864,11 +874,12 @@ FrameRecord frame_record(const app::View& app, const BoardAreaCall& call,
   FrameRecord record;
   record.geometry = geometry;
   record.node = node;
-  record.pass_notice = pass_notice_text(app, node, &record.white_passed);
+  record.pass_notice =
+      pass_notice_text(app, node, call.pointer.pass_dismissed, &record.white_passed);
   record.area_id = call.id;
   record.pointer_over = pointer_over;
   record.candidates = candidates_for_node(app, node, view);
-  if (const auto focus = app.view().states().candidate_focus.focus(node, app.view().frame())) {
+  if (const auto focus = call.hints.candidate_focus.focus(node, app.frame())) {
     const auto same = [&](const BoardCandidate& c) { return c.move == *focus; };
     if (std::any_of(record.candidates.begin(), record.candidates.end(), same))
       std::erase_if(record.candidates, [&](const BoardCandidate& c) { return !same(c); });
@@ -879,40 +890,11 @@ FrameRecord frame_record(const app::View& app, const BoardAreaCall& call,
 // The wheel steps through the game: up goes back.
 void wheel_through_game(BoardAreaCall& call) {
   const auto wheel = take_wheel(call.ui);
-  float remainder = call.app.view().states().board_area.wheel_remainder;
+  float remainder = call.pointer.wheel_remainder;
   const std::int32_t steps = wheel_steps(wheel, remainder);
-  {
-    app::BoardAreaState& s = call.states.board_area;
-    s.wheel_remainder = remainder;
-  }
+  call.pointer.wheel_remainder = remainder;
   const auto step = steps > 0 ? keymap::Action::StepBack : keymap::Action::StepForward;
   for (std::int32_t i = 0; i < std::abs(steps); ++i) call.outcome.actions.push_back(step);
-}
-
-// A drag whose release this area never saw ends without a click.
-void drop_unseen_drag(app::States& states) {
-  {
-    app::BoardAreaState& s = states.board_area;
-    s.dragging = false;
-    s.press_point.reset();
-  }
-  {
-    app::BoardStrokeState& s = states.board_stroke;
-    s.setup.reset();
-    s.mark.reset();
-  }
-  {
-    app::RegionDragState& s = states.region_drag;
-    s = {};
-  }
-  {
-    app::StoneDragState& s = states.stone_drag;
-    s.drag.reset();
-  }
-  {
-    app::text_drag::TextDragState& s = states.text_drag;
-    s.drag.reset();
-  }
 }
 
 // Pointer routing: a click on the pass notice puts it away, else the buttons, the wheel and
@@ -921,7 +903,6 @@ void route_pointer(BoardAreaCall& call, const BoardPointer& pointer,
                    const game::BoardGeometry& geometry, FrameRecord& record,
                    const std::optional<gui::Rect>& notice, CommandedActions& actions) {
   const app::View& app = call.app;
-  app::States& states = call.states;
   const game::NodeKey node = record.node;
   const gui::Io io = gui::io();
   const bool hovered = pointer.hovered, active = pointer.active;
@@ -934,17 +915,15 @@ void route_pointer(BoardAreaCall& call, const BoardPointer& pointer,
   const auto press_origin = valid(io.mouse_clicked_pos(gui::MouseButton::Left));
   const bool press_on_notice =
       notice && press_origin && (active || deactivated) && inside(*notice, *press_origin);
-  bool dragging = app.view().states().board_area.dragging;
+  bool dragging = app.states().board_area.dragging;
   if (primary_click && notice && pointer.at && inside(*notice, *pointer.at)) {
     // A click on the notice only puts it away.
-    {
-      app::BoardAreaState& s = states.board_area;
-      s.pass_dismissed = node;
-    }
+    call.pointer.pass_dismissed = node;
     record.pass_notice.reset();
   } else if (press_on_notice) {
     // The notice takes the whole press: nothing reaches the board under it.
   } else if (pointer.over || active || deactivated) {
+    using app::board_input::DragPhase;
     if (hovered) wheel_through_game(call);
     if (primary_click && pointer.at) actions.click(geometry, *pointer.at, modifiers());
     // A middle click keeps the candidate's line under it as a variation; a secondary click
@@ -952,7 +931,7 @@ void route_pointer(BoardAreaCall& call, const BoardPointer& pointer,
     if (hovered && pointer.at && gui::is_mouse_clicked(gui::MouseButton::Middle)) {
       if (auto p = geometry.to_point(*pointer.at)) {
         if (const auto* c = candidate_at(record.candidates, *p); c && !c->line.empty()) {
-          call.commands.run(panel_commands::AddLineAsVariation{node, c->line});
+          call.commands.push(app::command::AddLineAsVariation{node, c->line});
         }
       }
     }
@@ -960,19 +939,18 @@ void route_pointer(BoardAreaCall& call, const BoardPointer& pointer,
       actions.secondary_click(&geometry, pointer.at);
     // Drags of the primary button.
     if (active && gui::is_mouse_down(gui::MouseButton::Left) && moved) {
-      const board::DragPhase phase = dragging ? board::DragPhase::Moved : board::DragPhase::Started;
+      const DragPhase phase = dragging ? DragPhase::Moved : DragPhase::Started;
+      // The App keeps the drag under way until a step stops it.
       actions.drag(geometry, {phase, press_origin, pointer.at, modifiers()});
       dragging = true;
     } else if (dragging && deactivated) {
-      actions.drag(geometry, {board::DragPhase::Stopped, press_origin, pointer.at, modifiers()});
+      actions.drag(geometry, {DragPhase::Stopped, press_origin, pointer.at, modifiers()});
       dragging = false;
     }
-    {
-      app::BoardAreaState& s = states.board_area;
-      s.dragging = dragging;
-    }
   }
-  if (dragging && !active && !gui::is_mouse_down(gui::MouseButton::Left)) drop_unseen_drag(states);
+  // A drag whose release this area never saw ends without a click.
+  if (dragging && !active && !gui::is_mouse_down(gui::MouseButton::Left))
+    call.commands.push(app::command::EndUnseenBoardDrag{});
   // Cursor: the pointing hand over the notice, else what the tool asks for.
   if (hovered && pointer.at) {
     if (notice && inside(*notice, *pointer.at))
@@ -984,8 +962,9 @@ void route_pointer(BoardAreaCall& call, const BoardPointer& pointer,
 
 // The stones of the shape whose name the pointer rests on in a move table.
 void paint_shape_outline(gui::Painter& painter, const gui::Context& ui, const app::View& app,
+                         const dock_view::ShapeOutlineState& outline,
                          const game::BoardGeometry& geometry) {
-  for (const auto& p : app.view().states().shape_outline.current(app.view().frame())) {
+  for (const auto& p : outline.current(app.frame())) {
     if (p.x >= geometry.columns || p.y >= geometry.rows) continue;
     const auto c = geometry.to_screen(p.x, p.y);
     painter.circle_stroke({c.x, c.y}, geometry.cell * 0.5F, std::max(2.0F, geometry.cell * 0.08F),
@@ -997,7 +976,7 @@ void paint_shape_outline(gui::Painter& painter, const gui::Context& ui, const ap
 // would click it.
 void describe_for_screen_reader(BoardAreaCall& call, const game::BoardGeometry& geometry,
                                 game::NodeKey node, bool claims, CommandedActions& actions) {
-  const auto& game = call.app.view().game();
+  const auto& game = call.app.game();
   const auto position = game.board_at(node);
   const auto& shown = game.node(node);
   board_access::BoardAccessInput access;
@@ -1057,10 +1036,9 @@ void layer_strip(gui::Painter& painter, BoardAreaCall& call, const BoardPointer&
 
 void board_area_ui(BoardAreaCall& call) {
   const app::View& app = call.app;
-  app::States& states = call.states;
   const gui::Rect area = call.rect;
-  const auto& game = app.view().game();
-  const bool count_tool = app.view().active_tool() == app::Tool::Score;
+  const auto& game = app.game();
+  const bool count_tool = app.active_tool() == app::Tool::Score;
   const docking::BoardView view = frame_view(call.view, count_tool);
 
   // The pointer over the area (and the area's layer the topmost under it).
@@ -1068,7 +1046,7 @@ void board_area_ui(BoardAreaCall& call) {
   pointer.over = !call.preview && gui::is_window_hovered() &&
                  gui::is_mouse_hovering_rect({area.min.x, area.min.y}, {area.max.x, area.max.y});
   const bool claims =
-      !call.preview && claims_key_board(pointer.over, app.view().states().board_area.board_drawn);
+      !call.preview && claims_key_board(pointer.over, call.pointer.board_drawn(app.frame()));
   sense_board(call, pointer);
   pointer.at = valid(gui::io().mouse_pos());
   auto actions = std::make_unique<CommandedActions>(app, call.commands, text_measure(call.ui));
@@ -1078,12 +1056,7 @@ void board_area_ui(BoardAreaCall& call) {
   const auto geometry =
       layout_board({fit.min.x, fit.min.y, fit.max.x, fit.max.y}, game.width(), game.height(), view);
   if (!geometry) {
-    if (claims) {
-      {
-        app::BoardAreaState& s = states.board_area;
-        s.key_geometry.reset();
-      }
-    }
+    if (claims) call.pointer.key_geometry.reset();
     if (pointer.hovered && gui::is_mouse_released(gui::MouseButton::Right))
       actions->secondary_click(nullptr, pointer.at);
     return;
@@ -1092,17 +1065,17 @@ void board_area_ui(BoardAreaCall& call) {
   // The key board.
   if (claims) {
     {
-      app::BoardAreaState& s = states.board_area;
-      s.key_area = call.area;
+      BoardPointerState& s = call.pointer;
       s.key_area_id = call.id;
       s.key_hover_pv = view.hover_pv;
       s.key_geometry = *geometry;
-      s.board_drawn = true;
-      if (pointer.over) s.pointer_on_board = true;
+      s.claimed_frame = app.frame();
+      if (pointer.over) s.pointer_frame = app.frame();
     }
+    call.commands.push(app::command::SetKeyBoard{call.area});
   }
 
-  const game::NodeKey node = app.view().current_node();
+  const game::NodeKey node = app.current_node();
   forget_stale(call, node, claims);
   FrameRecord record = frame_record(app, call, view, *geometry, node, pointer.over);
   const auto next = next_move_of(app, node, view);
@@ -1114,7 +1087,9 @@ void board_area_ui(BoardAreaCall& call) {
         under_pointer = nullptr;
     }
   }
-  if (claims) hover_preview(app, call.board_state, call.ui, view, record, under_pointer);
+  if (claims)
+    hover_preview(app, call.board_state, call.hints.line_requests, call.ui, view, record,
+                  under_pointer);
   std::optional<gui::Rect> notice;
   if (record.pass_notice) {
     notice = board_paint::layout_notice(*geometry, *record.pass_notice, gui::WHITE,
@@ -1127,10 +1102,10 @@ void board_area_ui(BoardAreaCall& call) {
   gui::DrawListPainter painter(gui::window_draw_list(), call.ui);
   painter.push_clip(area);
   explore_preview_end(app, call.board_state, call.commands, view);
-  paint_board_area(painter, call.ui, app, call.board_state, call.chart, view, record);
-  paint_shape_outline(painter, call.ui, app, *geometry);
+  paint_board_area(painter, call.ui, app, call.board_state, call.hints, call.chart, view, record);
+  paint_shape_outline(painter, call.ui, app, call.hints.shape_outline, *geometry);
   paint_regions(painter, call.ui, app, *geometry, pointer.at);
-  if (!call.preview) text_box_ui(call.ui, app, states, call.commands, *geometry, call.id);
+  if (!call.preview) text_box_ui(call.ui, app, call.commands, *geometry, call.id);
   if (!call.preview) describe_for_screen_reader(call, *geometry, node, claims, *actions);
   if (count_tool && pointer.over && pointer.at)
     paint_count_outline(painter, game, *geometry, node, *pointer.at);

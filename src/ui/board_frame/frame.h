@@ -7,22 +7,23 @@
 // notice takes the clicks on it), paints the position and draws the layer strip. What it asks of
 // the layout (a flipped layer, the wheel's steps) goes into the area's outcome.
 //
-//   board_frame::BoardAreaCall call{ui,   app, states, board_state, chart, commands,
-//                                   area, id,  rect,   view,        outcome};
+//   board_frame::BoardAreaCall call{ui,    app,  commands, board_state, pointer, hints, chart,
+//                                   area,  id,   rect,     view,        outcome};
 //   board_frame::board_area_ui(call);
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "app/core/app.h"
-#include "app/core/states.h"
+#include "app/core/area_outcome.h"
+#include "app/core/command.h"
+#include "app/core/view.h"
 #include "docking/popout.h"
 #include "game/geometry.h"
 #include "ui/board_area/analysis_state.h"
 #include "ui/board_area/analysis_view.h"
+#include "ui/board_area/pointer_state.h"
 #include "ui/chart/app/chart_state.h"
-#include "ui/dock/area_outcome.h"
-#include "ui/panel_commands/panel_commands.h"
+#include "ui/dock/board_hints.h"
 #include "ui/toolkit/context.h"
 #include "ui/toolkit/ids.h"
 #include "ui/toolkit/painter.h"
@@ -32,16 +33,17 @@ namespace tavro::board_frame {
 struct BoardAreaCall {
   gui::Context& ui;
   const app::View& app;
-  app::States& states;                      // the App's states, for the area's interface state
-  AnalysisBoardState& board_state;          // the board panels' own state (the dock keeps it)
-  chart::ChartState& chart;                 // the chart panels' hover slots the boards show
-  panel_commands::PanelCommands& commands;  // what the area asks of the App
+  app::CommandSink& commands;       // what the area asks of the App
+  AnalysisBoardState& board_state;  // the board panels' own state (the dock keeps it)
+  BoardPointerState& pointer;       // the key board, the wheel, the pass notice (the dock's)
+  dock_view::BoardHints& hints;     // what the other panels ask the boards to show
+  chart::ChartState& chart;         // the chart panels' hover slots the boards show
   docking::AreaRef area;
-  gui::Id id;                       // the area's GUI id
-  gui::Rect rect;                   // the area's body on the screen
-  const docking::BoardView& view;   // the area's saved view
-  dock_view::AreaOutcome& outcome;  // what the frame asks of the layout and the App
-  bool preview = false;             // drawn as an editor preview: painted, not interactive
+  gui::Id id;                      // the area's GUI id
+  gui::Rect rect;                  // the area's body on the screen
+  const docking::BoardView& view;  // the area's saved view
+  app::AreaOutcome& outcome;       // what the frame asks of the layout and the App
+  bool preview = false;            // drawn as an editor preview: painted, not interactive
 };
 
 void board_area_ui(BoardAreaCall& call);
@@ -72,12 +74,14 @@ std::vector<BoardCandidate> candidates_for_node(const app::View& app, game::Node
 // halos and loss dots, markup, variation letters, drawings and the pass notice. Keeps the area's
 // overlay and halo memory.
 void paint_board_area(gui::Painter& painter, gui::Context& ui, const app::View& app,
-                      AnalysisBoardState& board_state, const chart::ChartState& chart,
-                      const docking::BoardView& view, const FrameRecord& record);
+                      AnalysisBoardState& board_state, const dock_view::BoardHints& hints,
+                      const chart::ChartState& chart, const docking::BoardView& view,
+                      const FrameRecord& record);
 
 // The pass notice's text for a node whose move is a pass ("Black passes"), none otherwise or
-// while that node's notice is put away.
+// while that node's notice is put away (`dismissed`).
 std::optional<std::string> pass_notice_text(const app::View& app, game::NodeKey node,
+                                            const std::optional<game::NodeKey>& dismissed,
                                             bool* white_passed = nullptr);
 
 }  // namespace tavro::board_frame

@@ -14,16 +14,15 @@
 
 namespace tavro::board_frame {
 
-void text_box_ui(gui::Context& ui, const app::View& app, app::States& states,
-                 panel_commands::PanelCommands& commands, const game::BoardGeometry& geometry,
-                 std::uint64_t area_id) {
+void text_box_ui(gui::Context& ui, const app::View& app, app::CommandSink& commands,
+                 const game::BoardGeometry& geometry, std::uint64_t area_id) {
   using app::text_box::TextBoxState;
-  auto box = app.view().states().text_box.box;
+  auto box = app.states().text_box.box;
   if (!box) return;
   if (!box->area) box->area = area_id;
   if (*box->area != area_id) return;
-  if (box->node != app.view().current_node() || app.view().active_tool() != app::Tool::Text) {
-    commands.run(panel_commands::CommitTextBox{});
+  if (box->node != app.current_node() || app.active_tool() != app::Tool::Text) {
+    commands.push(app::command::CommitTextBox{});
     return;
   }
   // The text's place, widened by 0.3 cell each side, and at least three cells wide for typing.
@@ -59,8 +58,8 @@ void text_box_ui(gui::Context& ui, const app::View& app, app::States& states,
                     gui::is_mouse_released(gui::MouseButton::Right);
   const bool lost = box->focused && !active && !menu;
   if (active) box->focused = true;
-  states.text_box.box = *box;
-  if (entered || lost) commands.run(panel_commands::CommitTextBox{});
+  commands.push(app::command::UpdateTextBox{*box});
+  if (entered || lost) commands.push(app::command::CommitTextBox{});
 }
 
 }  // namespace tavro::board_frame

@@ -7,16 +7,14 @@
 // tool closes it and commits the text.
 #include <cstdint>
 
-#include "app/core/app.h"
-#include "app/core/states.h"
+#include "app/core/command.h"
+#include "app/core/view.h"
 #include "game/geometry.h"
-#include "ui/panel_commands/panel_commands.h"
 #include "ui/toolkit/context.h"
 
 namespace tavro::board_frame {
 
-void text_box_ui(gui::Context& ui, const app::View& app, app::States& states,
-                 panel_commands::PanelCommands& commands, const game::BoardGeometry& geometry,
-                 std::uint64_t area_id);
+void text_box_ui(gui::Context& ui, const app::View& app, app::CommandSink& commands,
+                 const game::BoardGeometry& geometry, std::uint64_t area_id);
 
 }  // namespace tavro::board_frame

@@ -1,4 +1,5 @@
 // The main window's areas: the dock tree of the layout, each area with its panel.
+#include "app/core/applied_commands.h"
 #include "app/core/area_layouts.h"
 #include "app/core/states.h"
 #include "ui/dock/draw/dock_draw.h"
@@ -8,7 +9,9 @@ namespace tavro::shell::passes {
 
 void main_area(FrameScope& scope) {
   app::App& app = scope.app;
-  dock_view::draw_dock(scope.ui, app, scope.ui_states.dock, docking::WindowRef::main());
+  app::AppliedCommands commands(app);
+  dock_view::draw_dock(scope.ui, app.view(), commands, scope.ui_states.dock,
+                       docking::WindowRef::main());
   // What the frame changed in the layouts goes into the settings (saved 600 ms later).
   {
     app::AreaLayoutsState& layouts = app.states_mut().area_layouts;

@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "app/core/applied_commands.h"
 #include "app/settings_form/backgrounds.h"
 #include "app/settings_form/pages.h"
 #include "i18n/localizer.h"
@@ -118,8 +119,10 @@ void background_picker(gui::Context& ui, app::App& app, dock_view::ImageDialogSt
     if (gui::is_item_hovered()) offer(ui, surface, sw::with_color(background, value));
     if (custom_clicked) background = sw::with_color(background, value);
     gui::separator();
-    if (gui::selectable(i18n::tr("settings-choose-file").c_str(), false))
-      dock_view::ask_image(app, images, surface, "settings-background-pick-image");
+    if (gui::selectable(i18n::tr("settings-choose-file").c_str(), false)) {
+      app::AppliedCommands commands(app);
+      dock_view::ask_image(app.view(), commands, images, surface, "settings-background-pick-image");
+    }
     gui::end_combo();
   }
   gui::record_last_item(ui, gui::Role::ComboBox, i18n::tr(row_label), true, true, shown);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/core/applied_commands.h"
 #include "app/core/states.h"
 #include "app/core/theme_preview_state.h"
 #include "app/settings_form/backgrounds.h"
@@ -197,8 +198,11 @@ void board_row(gui::Context& ui, app::App& app, dock_view::ImageDialogState& ima
       gui::pop_id();
     }
     gui::separator();
-    if (gui::selectable(i18n::tr("settings-choose-file").c_str(), false))
-      dock_view::ask_image(app, images, tp::Surface::Board, "settings-background-pick-board-image");
+    if (gui::selectable(i18n::tr("settings-choose-file").c_str(), false)) {
+      app::AppliedCommands commands(app);
+      dock_view::ask_image(app.view(), commands, images, tp::Surface::Board,
+                           "settings-background-pick-board-image");
+    }
     gui::end_combo();
   }
   gui::record_last_item(ui, gui::Role::ComboBox, i18n::tr("settings-theme-board"), true, true,
@@ -296,7 +300,8 @@ void theme_page(gui::Context& ui, app::App& app, dock_view::ImageDialogState& im
 // it back. The stored settings are never touched.
 void theme_preview_step(FrameScope& scope) {
   // A picture the image dialog answered with (from this tab or a board's menu) is stored.
-  if (dock_view::take_image_answers(scope.app, scope.ui_states.dock.image_dialog))
+  app::AppliedCommands commands(scope.app);
+  if (dock_view::take_image_answers(commands, scope.ui_states.dock.image_dialog))
     scope.ui.request_repaint();
   auto& memory = scope.ui.memory();
   const auto slots_id = gui::id(SLOTS_ID);

@@ -9,7 +9,7 @@
 namespace tavro::chart_data {
 
 bool opinion_hidden(const app::View& app) {
-  return app::quiz_flow::hides_analysis(app) || app.view().vs_engine().color.has_value();
+  return app::quiz_flow::hides_analysis(app) || app.vs_engine().color.has_value();
 }
 
 std::size_t current_index(const chart::ChartSeries& series, game::NodeKey node) {
@@ -18,16 +18,16 @@ std::size_t current_index(const chart::ChartSeries& series, game::NodeKey node) 
 }
 
 const chart::ChartSeries& current(const app::View& app, chart::ChartState& state) {
-  const auto& session = app.view().session();
+  const auto& session = app.session();
   const auto& config = session.config();
-  const auto& settings = app.view().settings();
+  const auto& settings = app.settings();
   chart::SeriesKey key;
   key.keys = session.line();
-  key.filter = app.view().states().findings_filter.filter;
-  if (app::quiz_flow::hides_analysis(app)) key.question = app.view().current_node();
-  key.document = app.view().document().id;
-  key.revision = app.view().document().revision;
-  key.analysis_revision = app.view().document().analysis_revision;
+  key.filter = app.states().findings_filter.filter;
+  if (app::quiz_flow::hides_analysis(app)) key.question = app.current_node();
+  key.document = app.document().id;
+  key.revision = app.document().revision;
+  key.analysis_revision = app.document().analysis_revision;
   key.game_changes = session.game().change_count();
   key.thresholds = config.classes.thresholds;
   key.names = config.classes.names;

@@ -4,7 +4,7 @@
 // changed.
 //
 //   const chart::ChartSeries& s = chart_data::current(app, chart_state);
-#include "app/core/app.h"
+#include "app/core/view.h"
 #include "ui/chart/app/chart_state.h"
 
 namespace tavro::chart_data {

@@ -2,9 +2,9 @@
 // and Area submenus and Help on This Panel.
 #include <vector>
 
+#include "app/core/area_outcome.h"
 #include "docking/labels.h"
 #include "i18n/localizer.h"
-#include "ui/dock/area_outcome.h"
 #include "ui/dock/draw/dock_draw.h"
 #include "ui/dock/panel_lists.h"
 #include "ui/menus/command_state_fill.h"
@@ -14,22 +14,27 @@
 
 namespace tavro::dock_view {
 
-void area_menu_rows(gui::Context& ui, const app::View& app, app::States& states,
-                    menus::DocumentPartCache& document_part, const docking::AreaView& view,
-                    AreaOutcome& outcome) {
+keymap::CommandState area_commands(const app::View& app) {
+  keymap::CommandState state;
+  state.area = menus::area_part(app);
+  state.mode = menus::mode_part(app);
+  return state;
+}
+
+void area_menu_rows(gui::Context& ui, const app::View& app, const docking::AreaView& view,
+                    app::AreaOutcome& outcome) {
   const float zoom = ui.zoom();
   gui::dummy({200 * zoom, 0});
   // The command rows act on this area: it is the targeted one while its menu is open.
-  const keymap::CommandState state = menus::fill_command_state(app, states, document_part, true);
-  const menus::RowContext row{ui, state, app.view().keymap().bindings, false};
+  const keymap::CommandState state = area_commands(app);
+  const menus::RowContext row{ui, state, app.keymap().bindings, false};
   const bool board = view.editor.kind == docking::EditorKind::board;
   if (board) {
     if (gui::begin_menu(i18n::tr("board-menu-orientation").c_str())) {
       menus::push_body(ui, menus::MENU_MIN_WIDTH);
       // The orientation commands turn the board view in force.
       const docking::Orientation straight;
-      menus::orientation_submenu(row, app.view().board_view().orientation != straight,
-                                 outcome.actions);
+      menus::orientation_submenu(row, app.board_view().orientation != straight, outcome.actions);
       menus::pop_body();
       gui::end_menu();
     }
@@ -53,7 +58,7 @@ void area_menu_rows(gui::Context& ui, const app::View& app, app::States& states,
     gui::end_menu();
   }
   if (chosen) gui::close_current_popup();  // the whole menu closes
-  theme_rows(ui, app.view().settings().display, view, outcome);
+  theme_rows(ui, app.settings().display, view, outcome);
   if (gui::begin_menu(i18n::tr("board-menu-area").c_str())) {
     menus::push_body(ui, menus::MENU_MIN_WIDTH);
     menus::area_submenu(row, board, outcome.actions);

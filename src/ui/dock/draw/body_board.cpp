@@ -5,9 +5,10 @@
 namespace tavro::dock_view {
 
 void board_body(BodyContext& body) {
-  board_frame::BoardAreaCall call{body.ui,         body.app,       body.states,  body.dock.board,
-                                  body.dock.chart, body.commands,  body.area,    body.id,
-                                  body.rect,       body.view.view, body.outcome, body.preview};
+  board_frame::BoardAreaCall call{
+      body.ui,         body.app,        body.commands, body.dock.board, body.dock.board_pointer,
+      body.dock.hints, body.dock.chart, body.area,     body.id,         body.rect,
+      body.view.view,  body.outcome,    body.preview};
   board_frame::board_area_ui(call);
 }
 

@@ -3,9 +3,7 @@
 // the row under the pointer and the pinned row go to the App for the boards, and a double click
 // plays the candidate.
 #include "app/analysis/quiz_text.h"
-#include "app/core/candidate_focus_state.h"
 #include "app/core/quiz_state.h"
-#include "app/core/shape_outline_state.h"
 #include "app/core/states.h"
 #include "i18n/coordinates.h"
 #include "i18n/localizer.h"
@@ -34,7 +32,7 @@ std::string move_text(i18n::coordinates::CoordinateStyle style, const review::Ve
 
 void rebuild(BodyContext& body, CandidateRowsState& s, const CandidateRowsKey& key) {
   const app::View& app = body.app;
-  const auto& g = app.view().game();
+  const auto& g = app.game();
   s.key = key;
   s.rows.clear();
   ++s.builds;
@@ -49,8 +47,8 @@ void rebuild(BodyContext& body, CandidateRowsState& s, const CandidateRowsKey& k
       },
       measure);
   if (key.layer && g.is_attached(key.node)) {
-    const auto marked = board_frame::candidates_for_node(app, key.node, app.view().board_view());
-    const auto& analyses = app.view().session().store().analyses;
+    const auto marked = board_frame::candidates_for_node(app, key.node, app.board_view());
+    const auto& analyses = app.session().store().analyses;
     std::uint64_t total = 0;
     if (auto it = analyses.find(key.node); it != analyses.end())
       total = board_frame::total_visits(it->second);
@@ -76,21 +74,20 @@ void rebuild(BodyContext& body, CandidateRowsState& s, const CandidateRowsKey& k
 // What the kept rows must have been built for to stand.
 CandidateRowsKey rows_key(const BodyContext& body) {
   const app::View& app = body.app;
-  const auto& g = app.view().game();
-  const auto& display = app.view().settings().display;
+  const auto& g = app.game();
+  const auto& display = app.settings().display;
   CandidateRowsKey key;
-  key.document = app.view().document().id;
+  key.document = app.document().id;
   key.changes = g.change_count();
-  key.analysis = app.view().document().analysis_revision;
-  key.node = app.view().current_node();
-  key.layer = app.view().board_view().candidates;
-  key.visible =
-      board_frame::engine_moves_visible(app) && app.view().active_tool() != app::Tool::Score;
+  key.analysis = app.document().analysis_revision;
+  key.node = app.current_node();
+  key.layer = app.board_view().candidates;
+  key.visible = board_frame::engine_moves_visible(app) && app.active_tool() != app::Tool::Score;
   key.shape_names = display.shape_names;
   key.count = display.candidate_count;
   key.min_visits = display.candidate_min_visits;
   key.threshold = display.candidate_threshold;
-  key.thresholds = app.view().session().config().classes.thresholds;
+  key.thresholds = app.session().config().classes.thresholds;
   key.language = i18n::tr("units-pass") + "|" + i18n::tr("board-column-move") + "|" +
                  i18n::coordinates::vertex_name(i18n::coordinates::label_script(), 0, 0, 19);
   key.zoom = body.ui.zoom();
@@ -102,15 +99,15 @@ CandidateRowsKey rows_key(const BodyContext& body) {
 move_info::CandidatesInput candidates_input(const BodyContext& body, const CandidateRowsState& kept,
                                             std::span<const gui::Color> palette) {
   const app::View& app = body.app;
-  const auto& g = app.view().game();
-  const auto& quiz = app.view().states().quiz.quiz;
+  const auto& g = app.game();
+  const auto& quiz = app.states().quiz.quiz;
   const auto* answered = std::get_if<analysis::quiz::state::Answered>(&quiz.state());
   move_info::CandidatesInput in;
   in.area_id = body.id;
-  if (app.view().guess_mode()) {
+  if (app.guess_mode()) {
     if (answered != nullptr) {
-      in.guess_line = analysis::quiz_text::outcome_line(
-          answered->verdict, app.view().session().config().classes, g.height());
+      in.guess_line = analysis::quiz_text::outcome_line(answered->verdict,
+                                                        app.session().config().classes, g.height());
     } else {
       in.guess_line = i18n::tr(std::holds_alternative<analysis::quiz::state::Thinking>(quiz.state())
                                    ? "review-guess-thinking"
@@ -118,10 +115,10 @@ move_info::CandidatesInput candidates_input(const BodyContext& body, const Candi
       in.hidden_note = i18n::tr("report-hidden");
     }
     in.tally_line = analysis::quiz_text::tally_line(quiz.tally());
-  } else if (app.view().vs_engine().color.has_value()) {
+  } else if (app.vs_engine().color.has_value()) {
     in.hidden_note = i18n::tr("report-hidden-play");
   }
-  if (app.view().board_view().candidates && kept.rows.empty() && !in.hidden_note) {
+  if (app.board_view().candidates && kept.rows.empty() && !in.hidden_note) {
     if (auto note = status::empty_analysis_note(app, 0)) {
       move_info::EmptyState e;
       e.text = note->text;
@@ -133,7 +130,7 @@ move_info::CandidatesInput candidates_input(const BodyContext& body, const Candi
     }
   }
   in.game = &g;
-  in.node = app.view().current_node();
+  in.node = app.current_node();
   in.class_palette = palette;
   in.board_hovered = body.dock.board.dwell.candidate;
   in.widest_coordinate = kept.widest_coordinate;
@@ -148,9 +145,9 @@ move_info::CandidatesInput candidates_input(const BodyContext& body, const Candi
 void outline_hovered_shape(BodyContext& body, const CandidateRowsState& kept,
                            const review::Vertex& hovered) {
   const app::View& app = body.app;
-  const auto& g = app.view().game();
-  const game::NodeKey node = app.view().current_node();
-  const std::uint64_t frame = app.view().frame();
+  const auto& g = app.game();
+  const game::NodeKey node = app.current_node();
+  const std::uint64_t frame = app.frame();
   for (const auto& row : kept.rows) {
     if (!(row.move == hovered) || !row.shape_info || row.move.is_pass()) continue;
     if (const auto board = g.board_at(node)) {
@@ -158,7 +155,7 @@ void outline_hovered_shape(BodyContext& body, const CandidateRowsState& kept,
       const auto played = board->play(g.to_play(node), p, g.rules(), {});
       auto stones = shape_help::outlined_stones(*row.shape_info, played ? *played : *board);
       {
-        app::ShapeOutlineState& s = body.states.shape_outline;
+        ShapeOutlineState& s = body.dock.hints.shape_outline;
         s.show(std::move(stones), frame);
       }
     }
@@ -169,11 +166,11 @@ void outline_hovered_shape(BodyContext& body, const CandidateRowsState& kept,
 
 void candidates_body(BodyContext& body) {
   const app::View& app = body.app;
-  const game::NodeKey node = app.view().current_node();
-  const auto& view = app.view().board_view();
-  const auto& display = app.view().settings().display;
-  const bool guessing = app.view().guess_mode();
-  const bool playing = app.view().vs_engine().color.has_value();
+  const game::NodeKey node = app.current_node();
+  const auto& view = app.board_view();
+  const auto& display = app.settings().display;
+  const bool guessing = app.guess_mode();
+  const bool playing = app.vs_engine().color.has_value();
 
   const CandidateRowsKey key = rows_key(body);
   if (!(body.dock.candidates.key == key) || body.dock.candidates.builds == 0) {
@@ -183,7 +180,7 @@ void candidates_body(BodyContext& body) {
     }
   }
   const auto& kept = body.dock.candidates;
-  const auto palette = board::class_colours(app.view().settings().analysis.class_colors);
+  const auto palette = board::class_colours(app.settings().analysis.class_colors);
   const move_info::CandidatesInput in = candidates_input(body, kept, palette);
 
   const float pad = 4.0F * body.ui.zoom();
@@ -203,9 +200,9 @@ void candidates_body(BodyContext& body) {
 
   const docking::CandidatesOptions options =
       body.outcome.candidates_options ? *body.outcome.candidates_options : body.view.candidates;
-  const std::uint64_t frame = app.view().frame();
+  const std::uint64_t frame = app.frame();
   bool play = false;
-  const auto follow_pointer = [&](app::CandidateFocusState& s) {
+  const auto follow_pointer = [&](CandidateFocusState& s) {
     s.alone = options.hover_moves;
     // A pin lasts until the board moves.
     if (s.pinned && s.pinned_node != node) s.pinned.reset();
@@ -226,18 +223,19 @@ void candidates_body(BodyContext& body) {
       s.hovered.reset();
     }
   };
-  follow_pointer(body.states.candidate_focus);
+  follow_pointer(body.dock.hints.candidate_focus);
   if (out.name_hovered && display.shape_outlines)
     outline_hovered_shape(body, kept, *out.name_hovered);
-  if (out.action) body.commands.run(panel_commands::RunStatusAction{*out.action});
+  if (out.action) body.commands.push(app::command::RunStatusAction{*out.action});
   if (play && out.played && !guessing && !playing) {
     const auto& v = *out.played;
-    body.commands.run(panel_commands::PlayAt{
+    body.commands.push(app::command::PlayAt{
         v.is_pass() ? std::nullopt : std::optional<game::Point>(game::Point{v.x, v.y})});
   }
 }
 
-void candidates_menu_rows(gui::Context& ui, const docking::AreaView& view, AreaOutcome& outcome) {
+void candidates_menu_rows(gui::Context& ui, const docking::AreaView& view,
+                          app::AreaOutcome& outcome) {
   docking::CandidatesOptions options =
       outcome.candidates_options ? *outcome.candidates_options : view.candidates;
   move_info::candidates_menu(ui, options);

@@ -55,19 +55,19 @@ void chart_body(BodyContext& body) {
       body.outcome.chart_view ? *body.outcome.chart_view : body.view.chart;
   const chart::ChartSeries& series = chart_data::current(app, body.dock.chart);
   const bool hidden = chart_data::opinion_hidden(app);
-  const std::size_t current = chart_data::current_index(series, app.view().current_node());
+  const std::size_t current = chart_data::current_index(series, app.current_node());
 
   // The strip: the board's figures, unless the opinion is hidden.
-  const auto& analysis = app.view().settings().analysis;
+  const auto& analysis = app.settings().analysis;
   const std::vector<gui::Color> colours = board::class_colours(analysis.class_colors);
   chart::ChartStripInput strip;
-  strip.filter = app.view().states().findings_filter.filter;
+  strip.filter = app.states().findings_filter.filter;
   if (!hidden && series.size() > 0) {
     const auto card = chart_render::hover_card(series, current);
     strip.evaluation = std::pair{card.score, card.winrate};
   }
   strip.class_colours = colours;
-  strip.classes = &app.view().session().config().classes;
+  strip.classes = &app.session().config().classes;
   strip.findings_floor =
       static_cast<std::size_t>(std::min<std::uint64_t>(analysis.findings_floor_class, 255));
   strip.options = options;
@@ -80,16 +80,16 @@ void chart_body(BodyContext& body) {
   in.class_colours = colours;
   in.current = current;
   in.options = strip_out.options;
-  const auto flying = app.view().session().scheduler().in_flight_list();
+  const auto flying = app.session().scheduler().in_flight_list();
   if (!flying.empty()) {
     in.in_flight.assign(series.size(), false);
     for (std::size_t i = 0; i < series.size(); ++i)
       in.in_flight[i] = flying.contains(series.keys[i]);
   }
-  const auto style = static_cast<std::uint8_t>(app.view().settings().display.animation_style);
+  const auto style = static_cast<std::uint8_t>(app.settings().display.animation_style);
   in.wash_style = style;
-  in.animate = app.view().settings().display.animations && status::style_moves(style);
-  in.classes = &app.view().session().config().classes;
+  in.animate = app.settings().display.animations && status::style_moves(style);
+  in.classes = &app.session().config().classes;
   const auto colors = gui::theme_colors(body.ui);
   in.colours.faint_text = colors.weak_text;
   in.colours.strip_background = colors.darkest;
@@ -98,7 +98,7 @@ void chart_body(BodyContext& body) {
 
   // The hover slots: the first chart of the frame empties them.
   if (!body.preview) {
-    const std::uint64_t frame = app.view().frame();
+    const std::uint64_t frame = app.frame();
     bool changed = false;
     {
       chart::ChartState& s = body.dock.chart;
@@ -125,8 +125,8 @@ void chart_body(BodyContext& body) {
 
   if (body.preview) return;
   if (out.go_to && *out.go_to < series.size())
-    body.commands.run(panel_commands::SelectNode{series.keys[*out.go_to]});
-  if (action) body.commands.run(panel_commands::RunStatusAction{*action});
+    body.commands.push(app::command::SelectNode{series.keys[*out.go_to]});
+  if (action) body.commands.push(app::command::RunStatusAction{*action});
 }
 
 }  // namespace tavro::dock_view
@@ -134,7 +134,7 @@ void chart_body(BodyContext& body) {
 namespace tavro::dock_view {
 
 void chart_menu_rows(gui::Context& ui, gui::Id area, const docking::AreaView& view,
-                     AreaOutcome& outcome) {
+                     app::AreaOutcome& outcome) {
   // Over the findings strip the findings filter's rows take the options' place.
   if (const auto* strip =
           ui.memory().get<std::optional<gui::Rect>>(gui::id(area, "findings_strip"));

@@ -124,7 +124,7 @@ void coach_body(BodyContext& body) {
   const app::View& app = body.app;
   // A preview only draws; the App side runs for the first coach area of the frame.
   const bool acts = !body.preview && body.first_of_kind;
-  if (!body.preview) body.commands.run(panel_commands::PrepareCoach{});
+  if (!body.preview) body.commands.push(app::command::PrepareCoach{});
   const auto frame = app::coach::frame_of(app);
   const auto view = app::coach::view_of(app, frame);
   if (view.busy) body.ui.request_repaint_after(std::chrono::milliseconds(100));
@@ -140,7 +140,7 @@ void coach_body(BodyContext& body) {
   open_area_menu_over(menu);
   gui::end_child();
   gui::pop_id();
-  if (acts) body.commands.run(panel_commands::CoachAfterDraw{frame, asked.ask, asked.auto_ask});
+  if (acts) body.commands.push(app::command::CoachAfterDraw{frame, asked.ask, asked.auto_ask});
 }
 
 }  // namespace tavro::dock_view

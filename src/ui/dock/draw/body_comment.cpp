@@ -34,9 +34,9 @@ void review_block(gui::Context& ui, bool note_focused, const std::string& words)
 
 void comment_body(BodyContext& body) {
   const app::View& app = body.app;
-  if (!body.preview) body.commands.run(panel_commands::SyncCommentEditor{});
-  auto editor = app.view().states().comment_editor;
-  const auto* node = editor.node ? app.view().game().attached_node(*editor.node) : nullptr;
+  if (!body.preview) body.commands.push(app::command::SyncCommentEditor{});
+  auto editor = app.states().comment_editor;
+  const auto* node = editor.node ? app.game().attached_node(*editor.node) : nullptr;
   const std::string words =
       node ? app::comment_text::review_words(node->comment().value_or("")) : std::string();
 
@@ -92,19 +92,14 @@ void comment_body(BodyContext& body) {
   gui::pop_id();
   if (body.preview) return;
 
-  {
-    app::CommentEditorState& e = body.states.comment_editor;
-    e.name = editor.name;
-    e.comment = editor.comment;
-    e.title_focused = title_focused;
-    e.note_focused = note_focused;
-  }
+  body.commands.push(
+      app::command::SetCommentBoxes{editor.name, editor.comment, title_focused, note_focused});
   if (note_changed) {
-    body.commands.run(panel_commands::CommitNote{editor.comment});
+    body.commands.push(app::command::CommitNote{editor.comment});
   } else if (title_left) {
-    body.commands.run(panel_commands::CommitTitle{editor.name});
+    body.commands.push(app::command::CommitTitle{editor.name});
   }
-  if (note_left) body.commands.run(panel_commands::EndTyping{});
+  if (note_left) body.commands.push(app::command::EndTyping{});
 }
 
 }  // namespace tavro::dock_view

@@ -10,10 +10,10 @@ namespace tavro::dock_view {
 void engine_stats_body(BodyContext& body) {
   const app::View& app = body.app;
   // Two areas of the kind share one sample per 250 ms; a preview takes none.
-  if (!body.preview) body.commands.run(panel_commands::SampleEngineStats{});
+  if (!body.preview) body.commands.push(app::command::SampleEngineStats{});
   body.ui.request_repaint_after(std::chrono::milliseconds(250));
-  const auto rows = analysis::engine_stats::panel_rows(app.view().engine_stats().history(),
-                                                       app.view().engine_stats_view());
+  const auto rows =
+      analysis::engine_stats::panel_rows(app.engine_stats().history(), app.engine_stats_view());
   const float pad = 8.0F * body.ui.zoom();
   gui::set_cursor_screen_pos({body.rect.min.x + pad, body.rect.min.y + pad});
   gui::push_id("engine_stats_body");

@@ -16,8 +16,8 @@ namespace tavro::dock_view {
 void game_info_body(BodyContext& body) {
   namespace gi = dialogs::game_info;
   const app::View& app = body.app;
-  const game::GameInfo info = app.view().game().info();
-  gi::GameInfoForm form = app.view().states().dialogs.game_info;
+  const game::GameInfo info = app.game().info();
+  gi::GameInfoForm form = app.states().dialogs.game_info;
   gi::sync(form, info);
 
   const float pad = 6.0F * body.ui.zoom();
@@ -33,8 +33,8 @@ void game_info_body(BodyContext& body) {
   gui::end_child();
   gui::pop_id();
   if (body.preview) return;
-  body.states.dialogs.game_info = form;
-  if (edit) body.commands.run(panel_commands::ApplyGameInfo{*edit});
+  body.commands.push(app::command::SetGameInfoForm{form});
+  if (edit) body.commands.push(app::command::ApplyGameInfo{*edit});
 }
 
 }  // namespace tavro::dock_view

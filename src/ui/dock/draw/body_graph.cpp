@@ -15,7 +15,6 @@
 #include <vector>
 
 #include "app/core/explore.h"
-#include "app/core/line_requests_state.h"
 #include "game/game.h"
 #include "i18n/coordinates.h"
 #include "i18n/localizer.h"
@@ -57,8 +56,8 @@ gui::PackedColor col(gui::Color c, double k) { return gui::to_imgui(board::times
 
 // Hidden state: 0 while the user guesses, 1 while they play the engine, 2 shown.
 std::uint8_t visibility(const app::View& app) {
-  if (app.view().vs_engine().color) return 1;
-  if (app.view().guess_mode() || app.view().quiz_pending()) return 0;
+  if (app.vs_engine().color) return 1;
+  if (app.guess_mode() || app.quiz_pending()) return 0;
   return 2;
 }
 
@@ -227,8 +226,8 @@ struct MapPaint {
 // The map of the engine's lines from the current node, as the options and what is shown allow.
 ForesightGraph build_map(const app::View& app, game::NodeKey current,
                          const docking::ForceView& options, std::uint8_t shown) {
-  const auto& game = app.view().game();
-  const auto& store = app.view().session().store();
+  const auto& game = app.game();
+  const auto& store = app.session().store();
   auto input = graph_tree::input_from(options, shown != 2);
   input.to_play = game.to_play(current);
   if (const auto& mv = game.node_move(current))
@@ -293,8 +292,7 @@ bool fit_view(const MapFrame& f, ForesightMotion& m, gui::Vec2 size) {
   const bool board_fit = f.layout == Layout::Board && f.options.zoom_to_fit;
   // Foresight Board waits for the engine to finish reading the position, so the view does not
   // jump while candidates come and go.
-  if (board_fit &&
-      (f.g.nodes.size() < 2 || f.app.view().session().scheduler().node_in_flight(f.current)))
+  if (board_fit && (f.g.nodes.size() < 2 || f.app.session().scheduler().node_in_flight(f.current)))
     return false;
   const auto bounds = f.whole_board ? graph_motion::board_bounds(f.game.width(), f.game.height())
                                     : graph_motion::node_bounds(m, f.radii);
@@ -580,8 +578,7 @@ void graph_popup(BodyContext& body, ForesightMotion& m, Layout layout,
       body.outcome.force_view = edited;
     }
     gui::separator();
-    area_menu_rows(body.ui, body.app, body.states, body.dock.document_part, body.view,
-                   body.outcome);
+    area_menu_rows(body.ui, body.app, body.view, body.outcome);
     gui::end_popup();
   }
 }
@@ -675,7 +672,7 @@ CanvasOutcome draw_canvas(BodyContext& body, const MapFrame& f, ForesightMotion&
   const auto theme = gui::theme_colors(body.ui);
   const MapPaint paint{
       gui::window_draw_list(), theme,
-      board::theme_from_settings(f.app.view().settings().display, f.app.view().settings().analysis),
+      board::theme_from_settings(f.app.settings().display, f.app.settings().analysis),
       theme.accent};
   if (layout == Layout::Board)
     paint_board_grid(paint, f, m, {centre.x + m.pan_x, centre.y + m.pan_y});
@@ -710,8 +707,8 @@ CanvasOutcome draw_canvas(BodyContext& body, const MapFrame& f, ForesightMotion&
 
 void graph_body(BodyContext& body) {
   const app::View& app = body.app;
-  const auto& game = app.view().game();
-  const auto current = app.view().current_node();
+  const auto& game = app.game();
+  const auto current = app.current_node();
   const auto layout = static_cast<Layout>(body.view.editor.graph);
   docking::ForceView options = body.outcome.force_view ? *body.outcome.force_view : body.view.force;
   const std::uint8_t shown = visibility(app);
@@ -727,8 +724,8 @@ void graph_body(BodyContext& body) {
   const ForesightGraph g = build_map(app, current, options, shown);
   if (shown == 2 && !body.preview) {
     for (const auto& path : g.requests) {
-      body.commands.run(
-          panel_commands::RequestLine{current, vertices(path), review::PRIORITY_GRAPH, false});
+      body.commands.push(
+          app::command::RequestLine{current, vertices(path), review::PRIORITY_GRAPH, false});
     }
   }
   const auto radii = graph_arrange::radii(g);
@@ -759,22 +756,22 @@ void graph_body(BodyContext& body) {
     s.put(body.id, std::move(m), body.ui.frame_number());
   }
   if (body.preview) return;
-  if (canvas.pressed) body.commands.run(panel_commands::RunStatusAction{*canvas.pressed});
+  if (canvas.pressed) body.commands.push(app::command::RunStatusAction{*canvas.pressed});
 
   // The lit line goes to the boards as their preview, each move with its place along the line
   // (the level whose colour rings its stone; none past the fifth, as the map paints them).
   const auto& lit = canvas.lit;
   if (!lit.empty() && canvas.hovered) {
-    app::ForesightLineRequest request{body.ui.frame_number(), {}, {}};
+    ForesightLineRequest request{body.ui.frame_number(), {}, {}};
     for (std::size_t k = 1; k < lit.size(); ++k) {
       request.line.push_back(g.nodes[lit[k]].move.step.vertex());
       request.levels.push_back(static_cast<std::uint8_t>(k <= 5 ? k : 0));
     }
-    body.states.line_requests.foresight = std::move(request);
+    body.dock.hints.line_requests.foresight = std::move(request);
   }
   if (canvas.clicked)
-    body.commands.run(
-        panel_commands::AddLineAsVariation{current, graph_tree::moves_to(g, *canvas.clicked)});
+    body.commands.push(
+        app::command::AddLineAsVariation{current, graph_tree::moves_to(g, *canvas.clicked)});
 }
 
 }  // namespace tavro::dock_view

@@ -24,20 +24,21 @@ game::NodeKey main_line_move(const game::Game& g, std::uint32_t n) {
 
 void move_controls_body(BodyContext& body) {
   const app::View& app = body.app;
-  const auto& g = app.view().game();
-  const auto& found = app::current_findings(app, body.states);
+  const auto& g = app.game();
+  body.commands.push(app::command::RefreshLineFindings{});
+  const auto& found = app.states().line_findings;
   const auto status = review::findings_status(found.line, found.current, found.nodes);
 
   move_controls::MoveControlsInput in;
   if (status.at) in.finding_at = static_cast<std::uint32_t>(*status.at);
   in.finding_total = static_cast<std::uint32_t>(status.total);
   in.findings_known = found.known;
-  in.autoplay = app.view().autoplay_on();
-  in.move_number = g.node(app.view().current_node()).move_number;
+  in.autoplay = app.autoplay_on();
+  in.move_number = g.node(app.current_node()).move_number;
   in.last_move_number = g.node(g.line_end(g.root())).move_number;
-  in.classes = &app.view().session().config().classes;
+  in.classes = &app.session().config().classes;
 
-  auto filter = app.view().states().findings_filter.filter;
+  auto filter = app.states().findings_filter.filter;
   const auto before = filter;
   move_controls::MoveControlsOutput out;
 
@@ -54,16 +55,16 @@ void move_controls_body(BodyContext& body) {
   const float row_height = gui::frame_height();
   gui::set_cursor_pos_y(std::max(0.0F, (body.rect.height() - row_height) * 0.5F));
   move_controls::move_controls_ui(body.ui, gui::content_region_avail().x, remembered, in, out,
-                                  filter, body.id, app.view().keymap().bindings);
+                                  filter, body.id, app.keymap().bindings);
   open_area_menu_over(menu);
   gui::end_child();
   gui::pop_id();
   if (body.preview) return;
 
-  if (!(filter == before)) body.commands.run(panel_commands::ApplyFindingsFilter{filter});
+  if (!(filter == before)) body.commands.push(app::command::ApplyFindingsFilter{filter});
   if (out.goto_move)
-    body.commands.run(panel_commands::SelectNode{main_line_move(g, *out.goto_move)});
-  if (out.goto_finding) body.commands.run(panel_commands::GoToFinding{*out.goto_finding});
+    body.commands.push(app::command::SelectNode{main_line_move(g, *out.goto_move)});
+  if (out.goto_finding) body.commands.push(app::command::GoToFinding{*out.goto_finding});
   for (auto a : out.actions) body.outcome.actions.push_back(a);
 }
 

@@ -6,10 +6,7 @@
 #include <utility>
 
 #include "app/core/findings.h"
-#include "app/core/hover_slots_state.h"
-#include "app/core/line_requests_state.h"
 #include "app/core/quiz_flow.h"
-#include "app/core/shape_outline_state.h"
 #include "i18n/coordinates.h"
 #include "i18n/localizer.h"
 #include "i18n/units.h"
@@ -53,9 +50,9 @@ float widest_coordinate(gui::Context& ui, i18n::coordinates::CoordinateStyle sty
 
 std::vector<MoveRow> build_rows(const app::View& app, const std::vector<game::NodeKey>& line,
                                 bool shape_names) {
-  const auto& g = app.view().game();
-  const auto& analyses = app.view().session().store().analyses;
-  const auto& classes = app.view().session().config().classes;
+  const auto& g = app.game();
+  const auto& analyses = app.session().store().analyses;
+  const auto& classes = app.session().config().classes;
   const auto style = i18n::coordinates::label_script();
   std::vector<MoveRow> rows;
   bool variation = false;
@@ -121,7 +118,7 @@ void rebuild_rows(moves_panel::MovesRowsState& s, BodyContext& body,
                   const std::vector<game::NodeKey>& line, const std::string& language,
                   bool shape_names) {
   const app::View& app = body.app;
-  const auto& g = app.view().game();
+  const auto& g = app.game();
   s.rows = build_rows(app, line, shape_names);
   auto width = [&](const std::optional<std::string>& t) -> std::optional<float> {
     if (!t) return std::nullopt;
@@ -134,11 +131,11 @@ void rebuild_rows(moves_panel::MovesRowsState& s, BodyContext& body,
   s.widths = moves_panel::measure_rows(
       body.ui, s.rows,
       widest_coordinate(body.ui, i18n::coordinates::label_script(), g.width(), g.height()));
-  s.document = app.view().document().id;
+  s.document = app.document().id;
   s.changes = g.change_count();
-  s.analysis = app.view().document().analysis_revision;
+  s.analysis = app.document().analysis_revision;
   s.line = line;
-  s.thresholds = app.view().session().config().classes.thresholds;
+  s.thresholds = app.session().config().classes.thresholds;
   s.language = language;
   s.zoom = body.ui.zoom();
   s.shape_names = shape_names;
@@ -152,12 +149,12 @@ moves_panel::MovesInput moves_input(const BodyContext& body,
                                     const std::unordered_set<game::NodeKey>& matches,
                                     std::span<const gui::Color> palette, bool shape_names) {
   const app::View& app = body.app;
-  const auto& g = app.view().game();
+  const auto& g = app.game();
   moves_panel::MovesInput in;
   in.area_id = body.id;
   in.rows = state.rows;
   in.widths = &state.widths;
-  in.board_node = app.view().current_node();
+  in.board_node = app.current_node();
   // The entry of the move that led to the board's position: a node without a move (a record's
   // closing setup or territory node, say) is shown at the move before it.
   std::optional<game::NodeKey> moved = in.board_node;
@@ -187,11 +184,11 @@ void fill_hover_slots(BodyContext& body, const moves_panel::MovesRowsState& stat
   const auto& options = body.outcome.moves_options ? *body.outcome.moves_options : body.view.moves;
   bool changed = false;
   {
-    app::HoverSlotsState& s = body.states.hover_slots;
-    if (s.moves_frame != app.view().frame()) {
+    HoverSlotsState& s = body.dock.hints.hover_slots;
+    if (s.moves_frame != app.frame()) {
       s.before_move = std::exchange(s.moves_move, std::nullopt);
       s.before_position = std::exchange(s.moves_position, std::nullopt);
-      s.moves_frame = app.view().frame();
+      s.moves_frame = app.frame();
     }
     if (out.hover && out.hover->row < state.rows.size() &&
         (out.hover->part == moves_panel::MoveHoverPart::Move ||
@@ -209,14 +206,14 @@ void fill_hover_slots(BodyContext& body, const moves_panel::MovesRowsState& stat
 // on the position it was played on.
 void outline_hovered_shape(BodyContext& body, const MoveRow& row, moves_panel::MoveHoverPart part) {
   const app::View& app = body.app;
-  const auto& g = app.view().game();
+  const auto& g = app.game();
   std::vector<game::Point> stones;
   if (part == moves_panel::MoveHoverPart::MoveName && row.shape) {
     if (const auto after = g.board_at(row.node))
       stones = shape_help::outlined_stones(*row.shape, *after);
   } else if (part == moves_panel::MoveHoverPart::BestName && row.best_shape && row.best_move &&
              !row.best_move->is_pass() && !app::quiz_flow::hides_analysis(app) &&
-             !app.view().vs_engine().color) {
+             !app.vs_engine().color) {
     const auto parent = g.parent(row.node);
     const auto& move = g.node(row.node).move;
     if (const auto before = parent ? g.board_at(*parent) : nullptr; before && move) {
@@ -227,8 +224,8 @@ void outline_hovered_shape(BodyContext& body, const MoveRow& row, moves_panel::M
   }
   if (!stones.empty()) {
     {
-      app::ShapeOutlineState& s = body.states.shape_outline;
-      s.show(std::move(stones), app.view().frame());
+      ShapeOutlineState& s = body.dock.hints.shape_outline;
+      s.show(std::move(stones), app.frame());
     }
   }
 }
@@ -237,19 +234,19 @@ void outline_hovered_shape(BodyContext& body, const MoveRow& row, moves_panel::M
 // row goes to its node.
 void go_where_clicked(BodyContext& body, const moves_panel::MovesOutput& out) {
   const app::View& app = body.app;
-  const auto& g = app.view().game();
+  const auto& g = app.game();
   if (out.play_best) {
     const auto parent = g.parent(out.play_best->first);
-    if (parent && !app::quiz_flow::hides_analysis(app) && !app.view().vs_engine().color) {
-      body.commands.run(panel_commands::SelectNode{*parent});
+    if (parent && !app::quiz_flow::hides_analysis(app) && !app.vs_engine().color) {
+      body.commands.push(app::command::SelectNode{*parent});
       const auto& v = out.play_best->second;
-      body.commands.run(panel_commands::PlayAt{
+      body.commands.push(app::command::PlayAt{
           v.is_pass() ? std::nullopt : std::optional<game::Point>(game::Point{v.x, v.y})});
     } else {
-      body.commands.run(panel_commands::SelectNode{out.play_best->first});
+      body.commands.push(app::command::SelectNode{out.play_best->first});
     }
   } else if (out.goto_node && g.is_attached(*out.goto_node)) {
-    body.commands.run(panel_commands::SelectNode{*out.goto_node});
+    body.commands.push(app::command::SelectNode{*out.goto_node});
   }
 }
 
@@ -257,24 +254,23 @@ void go_where_clicked(BodyContext& body, const moves_panel::MovesOutput& out) {
 
 void moves_body(BodyContext& body) {
   const app::View& app = body.app;
-  const auto& g = app.view().game();
-  auto line = app.view().session().line();
+  const auto& g = app.game();
+  auto line = app.session().line();
   // While guessing, the list ends at the board's node: the next move is the answer.
   if (app::quiz_flow::hides_analysis(app)) {
-    if (auto at = std::find(line.begin(), line.end(), app.view().current_node()); at != line.end())
+    if (auto at = std::find(line.begin(), line.end(), app.current_node()); at != line.end())
       line.erase(at + 1, line.end());
   }
   const std::string language =
       i18n::tr("units-pass") + "|" + i18n::tr("board-position-column-loss") + "|" +
       i18n::coordinates::vertex_name(i18n::coordinates::label_script(), 0, 0, g.height());
-  const bool shape_names = app.view().settings().display.shape_names;
+  const bool shape_names = app.settings().display.shape_names;
   const auto& kept = body.dock.moves;
-  const bool same = kept.builds > 0 && kept.document == app.view().document().id &&
-                    kept.changes == g.change_count() &&
-                    kept.analysis == app.view().document().analysis_revision && kept.line == line &&
-                    kept.thresholds == app.view().session().config().classes.thresholds &&
-                    kept.language == language && kept.zoom == body.ui.zoom() &&
-                    kept.shape_names == shape_names;
+  const bool same =
+      kept.builds > 0 && kept.document == app.document().id && kept.changes == g.change_count() &&
+      kept.analysis == app.document().analysis_revision && kept.line == line &&
+      kept.thresholds == app.session().config().classes.thresholds && kept.language == language &&
+      kept.zoom == body.ui.zoom() && kept.shape_names == shape_names;
   if (!same) {
     {
       moves_panel::MovesRowsState& s = body.dock.moves;
@@ -282,9 +278,10 @@ void moves_body(BodyContext& body) {
     }
   }
   const auto& state = body.dock.moves;
-  const auto& found = app::current_findings(app, body.states);
+  body.commands.push(app::command::RefreshLineFindings{});
+  const auto& found = app.states().line_findings;
   const std::unordered_set<game::NodeKey> matches(found.nodes.begin(), found.nodes.end());
-  const auto palette = board::class_colours(app.view().settings().analysis.class_colors);
+  const auto palette = board::class_colours(app.settings().analysis.class_colors);
   const moves_panel::MovesInput in = moves_input(body, state, matches, palette, shape_names);
 
   const float pad = 4.0F * body.ui.zoom();
@@ -301,21 +298,17 @@ void moves_body(BodyContext& body) {
   gui::pop_id();
   if (body.preview) return;
   fill_hover_slots(body, state, out);
-  if (out.hover && app.view().settings().display.shape_outlines &&
-      out.hover->row < state.rows.size())
+  if (out.hover && app.settings().display.shape_outlines && out.hover->row < state.rows.size())
     outline_hovered_shape(body, state.rows[out.hover->row], out.hover->part);
   // The pointer on the engine's choice: the key board plays it out in place of the entry's move.
   if (out.hover && out.hover->row < state.rows.size() && !app::quiz_flow::hides_analysis(app) &&
-      !app.view().vs_engine().color &&
+      !app.vs_engine().color &&
       (out.hover->part == moves_panel::MoveHoverPart::Best ||
        out.hover->part == moves_panel::MoveHoverPart::BestName)) {
     const MoveRow& row = state.rows[out.hover->row];
     if (row.best_move) {
-      const app::EngineChoiceRequest request{body.ui.frame_number(), row.node, *row.best_move};
-      {
-        app::LineRequestsState& s = body.states.line_requests;
-        s.engine_choice = request;
-      }
+      const EngineChoiceRequest request{body.ui.frame_number(), row.node, *row.best_move};
+      body.dock.hints.line_requests.engine_choice = request;
     }
   }
   go_where_clicked(body, out);

@@ -7,8 +7,7 @@
 namespace tavro::dock_view {
 
 void players_body(BodyContext& body) {
-  const auto sides =
-      players_panel::sides_of(body.app.view().game(), body.app.view().current_node());
+  const auto sides = players_panel::sides_of(body.app.game(), body.app.current_node());
   const auto rows = players_panel::strip_rows(body.rect);
   gui::push_id("players_body");
   players_panel::side_row(body.ui, rows.black, game::Color::Black, sides.black,

@@ -606,19 +606,16 @@ void property_grid(Frame& f, const std::vector<PropRow>& rows, float grid_width)
 
 void properties_body(BodyContext& body) {
   const app::View& app = body.app;
-  if (!body.preview && app.view().states().props_panel.node != app.view().current_node()) {
+  if (!body.preview && app.states().props_panel.node != app.current_node()) {
     // Leaving a node: what its boxes hold is written first, then the editor lets go of it.
-    body.commands.run(panel_commands::FlushNodeProps{});
-    const auto current = app.view().current_node();
-    {
-      app::PropsPanelState& s = body.states.props_panel;
-      props_editor::discard_edits(s, body.ui);
-      s.node = current;
-    }
+    body.commands.push(app::command::FlushNodeProps{});
+    const auto current = app.current_node();
+    props_editor::release_keyboard(app.states().props_panel, body.ui);
+    body.commands.push(app::command::FollowPropsNode{current});
   }
-  auto state = app.view().states().props_panel;
-  const auto& game = app.view().game();
-  const auto node_key = state.node.value_or(app.view().current_node());
+  auto state = app.states().props_panel;
+  const auto& game = app.game();
+  const auto node_key = state.node.value_or(app.current_node());
   const game::Node* node = game.attached_node(node_key);
   const unsigned menu = area_menu_id();
   gui::set_cursor_screen_pos({body.rect.min.x, body.rect.min.y});
@@ -662,7 +659,7 @@ void properties_body(BodyContext& body) {
   property_grid(f, rows, grid_width);
   // Outside the generation's scope: the section stays open or closed from node to node.
   gui::pop_id();
-  source_section(f, app.view().states().source_record, node_key);
+  source_section(f, app.states().source_record, node_key);
   gui::push_id(static_cast<int>(state.generation));
   gui::end_group();
   gui::dummy({1.0F, 6.0F});
@@ -674,13 +671,14 @@ void properties_body(BodyContext& body) {
 
   auto edits = std::move(f.edits);
   {
-    app::PropsPanelState& s = body.states.props_panel;
     // The buffers and this area's entry as the frame left them; other areas keep theirs.
+    app::PropsPanelState s = app.states().props_panel;
     s.buffers = std::move(state.buffers);
     s.entries[static_cast<std::uint64_t>(body.id)] = std::move(entry);
     s.focused = state.focused;
+    body.commands.push(app::command::SetPropsPanel{std::move(s)});
   }
-  for (const auto& e : edits) body.commands.run(panel_commands::ApplyPropEdit{node_key, e});
+  for (const auto& e : edits) body.commands.push(app::command::ApplyPropEdit{node_key, e});
 }
 
 }  // namespace tavro::dock_view

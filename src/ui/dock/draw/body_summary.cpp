@@ -21,23 +21,24 @@ std::optional<std::string> root_text(const game::Game& g, std::string_view id) {
 
 void summary_body(BodyContext& body) {
   const app::View& app = body.app;
-  const auto& g = app.view().game();
-  const auto& classes = app.view().session().config().classes;
-  const review::ReportRevision revision{g.change_count(), app.view().document().analysis_revision,
-                                        app.view().document().id};
+  const auto& g = app.game();
+  const auto& classes = app.session().config().classes;
+  const review::ReportRevision revision{g.change_count(), app.document().analysis_revision,
+                                        app.document().id};
   const auto& kept = body.dock.summary.cache;
   if (!kept.built || kept.revision != revision || kept.thresholds != classes.thresholds ||
       kept.names != classes.names) {
     (void)review::refresh_cache(body.dock.summary.cache, review::main_line_of(g),
-                                app.view().session().store().analyses, classes, revision);
+                                app.session().store().analyses, classes, revision);
   }
   const auto& cache = body.dock.summary.cache;
 
-  const auto& found = app::current_findings(app, body.states);
+  body.commands.push(app::command::RefreshLineFindings{});
+  const auto& found = app.states().line_findings;
   const auto status = review::findings_status(found.line, found.current, found.nodes);
-  auto filter = app.view().states().findings_filter.filter;
+  auto filter = app.states().findings_filter.filter;
   const auto before = filter;
-  const auto colours = board::class_colours(app.view().settings().analysis.class_colors);
+  const auto colours = board::class_colours(app.settings().analysis.class_colors);
 
   review_panel::SummaryInput in;
   in.at = status.at;
@@ -62,9 +63,9 @@ void summary_body(BodyContext& body) {
   gui::end_child();
   gui::pop_id();
   if (body.preview) return;
-  if (!(filter == before)) body.commands.run(panel_commands::ApplyFindingsFilter{filter});
-  if (outcome.step == 0) body.commands.run(panel_commands::JumpToFinding{false});
-  if (outcome.step == 1) body.commands.run(panel_commands::JumpToFinding{true});
+  if (!(filter == before)) body.commands.push(app::command::ApplyFindingsFilter{filter});
+  if (outcome.step == 0) body.commands.push(app::command::JumpToFinding{false});
+  if (outcome.step == 1) body.commands.push(app::command::JumpToFinding{true});
 }
 
 }  // namespace tavro::dock_view

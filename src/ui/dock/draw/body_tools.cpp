@@ -19,16 +19,16 @@ namespace tavro::dock_view {
 void tools_body(BodyContext& body) {
   const app::View& app = body.app;
   tool_shelf::ShelfInput in;
-  in.in_hand = app.view().active_tool().value_or(app::Tool::Play);
-  in.interaction = app.view().interaction();
-  in.sequence = app.view().settings().display.label_sequence;
-  in.bindings = app.view().keymap().bindings;
-  in.region_drawn = app.view().states().board_input.region_drawn;
-  std::string label = app.view().states().label_tool_text.next;
+  in.in_hand = app.active_tool().value_or(app::Tool::Play);
+  in.interaction = app.interaction();
+  in.sequence = app.settings().display.label_sequence;
+  in.bindings = app.keymap().bindings;
+  in.region_drawn = app.states().board_input.region_drawn;
+  std::string label = app.states().label_tool_text.next;
   std::vector<game::Rgb> palette, recent;
-  for (const auto& c : settings::drawing_palette(app.view().settings().display))
+  for (const auto& c : settings::drawing_palette(app.settings().display))
     palette.push_back({c.r, c.g, c.b});
-  for (const auto& text : app.view().settings().display.recent_drawing_colors)
+  for (const auto& text : app.settings().display.recent_drawing_colors)
     if (const auto c = settings::parse_hex_color(text)) recent.push_back({c->r, c->g, c->b});
   in.palette = palette;
   in.recent = recent;
@@ -47,33 +47,19 @@ void tools_body(BodyContext& body) {
   gui::pop_id();
   if (body.preview) return;
 
-  if (out.label_edited) {
-    {
-      app::LabelToolText& t = body.states.label_tool_text;
-      t.next = label;
-      t.shown = label;
-    }
+  if (out.label_edited) body.commands.push(app::command::SetLabelText{label});
+  if (!body.area.window.popout_id && out.count_button) {
+    body.commands.push(app::command::SetCountButton{
+        app::CountToolState::Box{out.count_button->min.x, out.count_button->min.y,
+                                 out.count_button->max.x, out.count_button->max.y}});
   }
-  if (!body.area.window.popout_id) {
-    {
-      app::CountToolState& s = body.states.count_tool;
-      if (out.count_button)
-        s.button = app::CountToolState::Box{out.count_button->min.x, out.count_button->min.y,
-                                            out.count_button->max.x, out.count_button->max.y};
-    }
-  }
-  if (out.transform) {
-    {
-      app::BoardInputState& s = body.states.board_input;
-      s.region_ops.push_back({*out.transform, std::nullopt});
-    }
-  }
+  if (out.transform) body.commands.push(app::command::QueueRegionTransform{*out.transform});
   for (auto a : out.actions) body.outcome.actions.push_back(a);
   if (out.color) {
     // A colour chosen with another tool in hand takes up the drawing tool last held.
-    body.states.draw_color.color = *out.color;
+    body.commands.push(app::command::SetDrawColor{*out.color});
     if (!app::board_tools::is_drawing_tool(in.in_hand)) {
-      const app::Tool drawing = app.view().states().tool_hand.last_drawing;
+      const app::Tool drawing = app.states().tool_hand.last_drawing;
       body.outcome.actions.push_back(static_cast<keymap::Action>(
           static_cast<int>(keymap::Action::ToolPlay) + static_cast<int>(drawing)));
     }

@@ -9,7 +9,6 @@
 #include "app/core/find_state.h"
 #include "app/core/quiz_flow.h"
 #include "app/core/states.h"
-#include "app/core/tree_cache.h"
 #include "app/tree_layout/geometry.h"
 #include "game/command.h"
 #include "i18n/coordinates.h"
@@ -61,7 +60,7 @@ Orientation orientation_of(docking::TreeOrientation o) {
 
 // The node's name for the menu heading and the tooltip.
 std::string node_name(const app::View& app, game::NodeKey key) {
-  const auto& g = app.view().game();
+  const auto& g = app.game();
   const auto& node = g.node(key);
   const std::string number = std::to_string(node.move_number);
   if (!node.move) {
@@ -69,7 +68,7 @@ std::string node_name(const app::View& app, game::NodeKey key) {
     return i18n::tr("board-tree-node-setup", {{"move", number}});
   }
   const auto parent = g.parent(key);
-  if (app::quiz_flow::hides_analysis(app) && parent && *parent == app.view().current_node())
+  if (app::quiz_flow::hides_analysis(app) && parent && *parent == app.current_node())
     return i18n::tr("board-tree-node-hidden", {{"move", number}});
   const auto& m = *node.move;
   const std::string vertex =
@@ -85,8 +84,7 @@ std::string node_name(const app::View& app, game::NodeKey key) {
 
 // The points the move lost against the position before it; none without the analysis.
 std::optional<double> move_loss(const app::View& app, game::NodeKey key) {
-  return review::move_loss(app.view().session().store().analyses,
-                           review::line_node(app.view().game(), key));
+  return review::move_loss(app.session().store().analyses, review::line_node(app.game(), key));
 }
 
 std::size_t hides(const game::Game& g, game::NodeKey key) {
@@ -97,7 +95,7 @@ std::size_t hides(const game::Game& g, game::NodeKey key) {
 std::optional<TreeAction> node_rows(gui::Context& ui, const app::View& app,
                                     const tree_panel::TreeLayout& layout,
                                     std::optional<game::NodeKey> node) {
-  const auto& g = app.view().game();
+  const auto& g = app.game();
   if (!node || !g.is_attached(*node)) {
     gui::text_disabled("%s", i18n::tr("board-tree-no-node").c_str());
     return std::nullopt;
@@ -136,7 +134,7 @@ std::optional<TreeAction> node_rows(gui::Context& ui, const app::View& app,
 }
 
 // The colour switches and the orientation submenu, written into the outcome.
-void option_rows(gui::Context& ui, const docking::AreaView& view, AreaOutcome& outcome) {
+void option_rows(gui::Context& ui, const docking::AreaView& view, app::AreaOutcome& outcome) {
   const auto& o = view.tree;
   bool good = o.good_colors, mistakes = o.mistake_colors;
   const bool g1 = gui::menu_item(i18n::tr("board-tree-color-good").c_str(), nullptr, &good);
@@ -163,33 +161,33 @@ void option_rows(gui::Context& ui, const docking::AreaView& view, AreaOutcome& o
   }
 }
 
-void apply(const app::View& app, panel_commands::PanelCommands& commands, const TreeAction& a,
-           AreaOutcome& outcome) {
-  const auto& g = app.view().game();
+void apply(const app::View& app, app::CommandSink& commands, const TreeAction& a,
+           app::AreaOutcome& outcome) {
+  const auto& g = app.game();
   if (!g.is_attached(a.node)) return;
   switch (a.tag) {
     case TreeAction::Tag::Select:
-      commands.run(panel_commands::SelectNode{a.node});
+      commands.push(app::command::SelectNode{a.node});
       break;
     case TreeAction::Tag::ToggleCollapse:
-      commands.run(panel_commands::ToggleCollapse{a.node});
+      commands.push(app::command::ToggleCollapse{a.node});
       break;
     case TreeAction::Tag::Edit:
       switch (a.edit) {
         case TreeEdit::DeleteBranch:
-          commands.run(panel_commands::EditStructure{game::DeleteNode{a.node}});
+          commands.push(app::command::EditStructure{game::DeleteNode{a.node}});
           break;
         case TreeEdit::DeleteOtherVariations:
-          commands.run(panel_commands::EditStructure{game::DeleteSiblings{a.node}});
+          commands.push(app::command::EditStructure{game::DeleteSiblings{a.node}});
           break;
         case TreeEdit::PromoteToMainLine:
-          commands.run(panel_commands::EditStructure{game::PromoteLine{a.node}});
+          commands.push(app::command::EditStructure{game::PromoteLine{a.node}});
           break;
       }
       break;
     case TreeAction::Tag::Clipboard:
       // The branch commands act on the current node.
-      commands.run(panel_commands::SelectNode{a.node});
+      commands.push(app::command::SelectNode{a.node});
       outcome.actions.push_back(a.clipboard);
       break;
   }
@@ -239,7 +237,7 @@ struct TreePointer {
 };
 TreePointer pointer_on_tree(const app::View& app, const TreeIds& ids, bool hovered, bool active,
                             const tree_panel::TreeLayoutNode* under) {
-  const auto& g = app.view().game();
+  const auto& g = app.game();
   gui::Storage storage = gui::state_storage();
   TreePointer out;
   const bool panning = active && storage.get_int(ids.pan, 0) == 1;
@@ -251,7 +249,7 @@ TreePointer pointer_on_tree(const app::View& app, const TreeIds& ids, bool hover
       gui::set_scroll_x(gui::scroll_x() - d.x);
       gui::set_scroll_y(gui::scroll_y() - d.y);
       gui::set_mouse_cursor(gui::MouseCursor::ResizeAll);
-    } else if (under && !(under->key == app.view().current_node())) {
+    } else if (under && !(under->key == app.current_node())) {
       out.action = TreeAction{TreeAction::Tag::Select, under->key};
     }
   }
@@ -276,8 +274,8 @@ TreePointer pointer_on_tree(const app::View& app, const TreeIds& ids, bool hover
 void scroll_into_view(const app::View& app, const tree_panel::TreeLayout& layout,
                       const TreeIds& ids, Orientation o, float z, gui::Vec2 size, gui::Vec2 avail) {
   gui::Storage storage = gui::state_storage();
-  const auto& find = app.view().states().find;
-  const auto current = app.view().current_node();
+  const auto& find = app.states().find;
+  const auto current = app.current_node();
   const int seen_o = storage.get_int(ids.orientation, -1);
   const bool moved = storage.get_int(ids.seen_index, -1) != as_int(current.index) ||
                      storage.get_int(ids.seen_version, -1) != as_int(current.version);
@@ -335,18 +333,17 @@ void paint_tree_discs(gui::DrawList dl, const BodyContext& body,
                       const tree_panel::TreeLayout& layout, const TreeCanvas& canvas,
                       const Clip& clip, const DiscMarks& marks) {
   const app::View& app = body.app;
-  const auto& g = app.view().game();
+  const auto& g = app.game();
   const float z = canvas.z;
-  const auto& find = app.view().states().find;
+  const auto& find = app.states().find;
   const bool finding = find.open && !find.search.hits.empty();
   std::optional<game::NodeKey> current_match;
   if (finding && find.search.index < find.search.hits.size())
     current_match = find.search.hits[find.search.index];
-  const auto style =
-      board::theme_from_settings(app.view().settings().display, app.view().settings().analysis);
+  const auto style = board::theme_from_settings(app.settings().display, app.settings().analysis);
   const gui::Color accent = gui::theme_colors(body.ui).accent;
   const gui::Color plain_ring = style.stone_edge;
-  const auto& thresholds = app.view().session().config().classes.thresholds;
+  const auto& thresholds = app.session().config().classes.thresholds;
   const gui::Color moveless{140, 140, 150, 255};
   for (const auto& n : layout.nodes) {
     const gui::Vec2 c = canvas.centre_of(n);
@@ -368,7 +365,7 @@ void paint_tree_discs(gui::DrawList dl, const BodyContext& body,
     dl.add_circle_filled(c, 5 * z, gui::to_imgui(times(disc, f)));
     std::optional<std::size_t> ring;
     const auto parent = g.parent(n.key);
-    if (!(app::quiz_flow::hides_analysis(app) && parent && *parent == app.view().current_node()))
+    if (!(app::quiz_flow::hides_analysis(app) && parent && *parent == app.current_node()))
       ring = tree_panel::ring_class(move_loss(app, n.key), thresholds, body.view.tree.good_colors,
                                     body.view.tree.mistake_colors);
     if (ring) {
@@ -395,7 +392,7 @@ void paint_tree_discs(gui::DrawList dl, const BodyContext& body,
     if (marks.menu_node && *marks.menu_node == n.key)
       dl.add_circle(c, 8.5F * z, gui::to_imgui(accent), 0, 2.0F * z);
   }
-  if (const auto* cur = layout.find(app.view().current_node())) {
+  if (const auto* cur = layout.find(app.current_node())) {
     const gui::Vec2 c = canvas.centre_of(*cur);
     dl.add_rect({c.x - clip.half, c.y - clip.half}, {c.x + clip.half, c.y + clip.half},
                 gui::to_imgui(gui::Color{240, 200, 60, 255}), 2 * z, gui::DrawFlags::None,
@@ -407,16 +404,17 @@ void paint_tree_discs(gui::DrawList dl, const BodyContext& body,
 
 void tree_body(BodyContext& body) {
   const app::View& app = body.app;
-  const auto& tree = app::tree_layout(app, body.states);
+  body.commands.push(app::command::RefreshTreeLayout{});
+  const auto& tree = app.states().tree;
   const auto& layout = *tree.layout;
-  const auto& g = app.view().game();
+  const auto& g = app.game();
   const float z = body.ui.zoom();
 
   const Orientation o = tree_panel::effective(orientation_of(body.view.tree_orientation),
                                               body.rect.width(), body.rect.height());
   const gui::Color accent = gui::theme_colors(body.ui).accent;
   const auto line_style = static_cast<tree_panel::LineStyle>(
-      static_cast<std::uint8_t>(app.view().settings().display.tree_line_style));
+      static_cast<std::uint8_t>(app.settings().display.tree_line_style));
 
   gui::set_cursor_screen_pos({body.rect.min.x, body.rect.min.y});
   gui::push_id("tree_body");
@@ -474,7 +472,7 @@ void tree_body(BodyContext& body) {
     gui::separator();
     option_rows(body.ui, body.view, body.outcome);
     gui::separator();
-    area_menu_rows(body.ui, app, body.states, body.dock.document_part, body.view, body.outcome);
+    area_menu_rows(body.ui, app, body.view, body.outcome);
     gui::end_popup();
   }
   gui::end_child();

@@ -4,19 +4,18 @@
 // Every kind's body is a function of its own, in a file of its own, registered by one line in
 // editor_bodies.cpp. A kind without a registered body gets the stub: its panel title, faint, in
 // the middle of the area. A body draws into the current ImGui window (the area's child region)
-// and writes what it asks for into the outcome; it never changes the layout itself. It sees the
-// App read-only: its own interface state it keeps in its kind's member of the dock's states (or,
-// where the App acts on it, in the App's states), and every other change it hands to the command
-// sink (which an editor preview's body drops).
+// and writes what it asks for into the outcome; it never changes the layout itself. It reads the
+// App's view: its own interface state it keeps in its kind's member of the dock's states, and
+// every change of the App's (its states included) it hands to the command sink (which an editor
+// preview's body drops).
 
 #include <span>
 
-#include "app/core/app.h"
-#include "app/core/states.h"
+#include "app/core/area_outcome.h"
+#include "app/core/command.h"
+#include "app/core/view.h"
 #include "docking/popout.h"
-#include "ui/dock/area_outcome.h"
 #include "ui/dock/draw/dock_states.h"
-#include "ui/panel_commands/panel_commands.h"
 #include "ui/toolkit/context.h"
 #include "ui/toolkit/ids.h"
 
@@ -25,16 +24,15 @@ namespace tavro::dock_view {
 struct BodyContext {
   gui::Context& ui;
   const app::View& app;
-  app::States& states;                      // the App's states, for interface state
-  DockStates& dock;                         // the panel kinds' own states
-  panel_commands::PanelCommands& commands;  // every other change
+  app::CommandSink& commands;  // every change of the App's
+  DockStates& dock;            // the panel kinds' own states
   docking::AreaRef area;
   const docking::AreaView& view;
   gui::Id id;          // the area's id, or the preview's own
   gui::Rect rect;      // the body's rectangle in screen coordinates
   bool first_of_kind;  // the first area of its kind drawn this frame
   bool preview;        // drawn as an editor preview (its outcome is dropped)
-  AreaOutcome& outcome;
+  app::AreaOutcome& outcome;
 };
 
 using BodyFunction = void (*)(BodyContext& body);
@@ -57,13 +55,14 @@ void engine_stats_body(BodyContext& body);
 void chart_body(BodyContext& body);
 // The chart's options at the top of a chart area's right-click menu (body_chart.cpp).
 void chart_menu_rows(gui::Context& ui, gui::Id area, const docking::AreaView& view,
-                     AreaOutcome& outcome);
+                     app::AreaOutcome& outcome);
 void move_controls_body(BodyContext& body);
 void summary_body(BodyContext& body);
 void moves_body(BodyContext& body);
 void candidates_body(BodyContext& body);
 // The Candidates panel's options at the top of a candidates area's right-click menu.
-void candidates_menu_rows(gui::Context& ui, const docking::AreaView& view, AreaOutcome& outcome);
+void candidates_menu_rows(gui::Context& ui, const docking::AreaView& view,
+                          app::AreaOutcome& outcome);
 void game_info_body(BodyContext& body);
 void tree_body(BodyContext& body);
 void tools_body(BodyContext& body);

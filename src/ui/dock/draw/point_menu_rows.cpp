@@ -37,18 +37,18 @@ std::string vertex_text(const game::Game& game, std::uint32_t x, std::uint32_t y
 
 }  // namespace
 
-PointMenuChoice point_menu_rows(gui::Context& ui, app::App& app, const docking::AreaView& view,
-                                AreaOutcome& outcome) {
+PointMenuChoice point_menu_rows(gui::Context& ui, const app::View& app, app::CommandSink& commands,
+                                const docking::AreaView& view, app::AreaOutcome& outcome) {
   PointMenuChoice choice;
-  const game::Game& game = app.view().game();
-  const game::NodeKey node = app.view().current_node();
-  const app::BoardPointRecord at = app.view().states().board_area.right_click_point;
+  const game::Game& game = app.game();
+  const game::NodeKey node = app.current_node();
+  const app::BoardPointRecord at = app.states().board_area.right_click_point;
 
   // The candidate this board marks on the point, from the list its markers are drawn from.
   const board_frame::BoardCandidate* candidate = nullptr;
   std::vector<board_frame::BoardCandidate> candidates;
   if (at.on_board) {
-    candidates = board_frame::candidates_for_node(app.view(), node, view.view);
+    candidates = board_frame::candidates_for_node(app, node, view.view);
     for (const auto& c : candidates) {
       if (!c.move.is_pass() && c.move.x == at.point.x && c.move.y == at.point.y) {
         candidate = &c;
@@ -78,31 +78,31 @@ PointMenuChoice point_menu_rows(gui::Context& ui, app::App& app, const docking::
     }
   }
   gui::separator();
-  candidate_text_rows(ui, app.view().settings().analysis.candidate_text, outcome);
+  candidate_text_rows(ui, app.settings().analysis.candidate_text, outcome);
 
-  const settings::DisplaySection& d = app.view().settings().display;
+  const settings::DisplaySection& d = app.settings().display;
   int count = point_menu::count_stop(d.candidate_count);
   if (slider_row(ui, "##candidate_count", "board-menu-candidate-count", count, 1,
                  point_menu::COUNT_LAST, point_menu::count_text(count, d.candidate_count))) {
-    app.change_settings([&](settings::Settings& s) {
-      s.display.candidate_count = point_menu::count_of_stop(count);
-    });
+    settings::Settings s = app.settings();
+    s.display.candidate_count = point_menu::count_of_stop(count);
+    commands.push(app::command::ReplaceSettings{std::move(s)});
   }
   int threshold = point_menu::threshold_stop(d.candidate_threshold);
   if (slider_row(ui, "##threshold", "board-menu-candidate-threshold", threshold, 0,
                  point_menu::THRESHOLD_LAST,
                  point_menu::threshold_text(threshold, d.candidate_threshold))) {
-    app.change_settings([&](settings::Settings& s) {
-      s.display.candidate_threshold = point_menu::threshold_of_stop(threshold);
-    });
+    settings::Settings s = app.settings();
+    s.display.candidate_threshold = point_menu::threshold_of_stop(threshold);
+    commands.push(app::command::ReplaceSettings{std::move(s)});
   }
   int visits = point_menu::visits_stop(d.candidate_min_visits);
   if (slider_row(ui, "##min_visits", "board-menu-candidate-min-visits", visits, 0,
                  point_menu::VISITS_LAST,
                  point_menu::visits_text(visits, d.candidate_min_visits))) {
-    app.change_settings([&](settings::Settings& s) {
-      s.display.candidate_min_visits = static_cast<std::uint32_t>(visits);
-    });
+    settings::Settings s = app.settings();
+    s.display.candidate_min_visits = static_cast<std::uint32_t>(visits);
+    commands.push(app::command::ReplaceSettings{std::move(s)});
   }
   const docking::BoardView& working = outcome.board_view ? *outcome.board_view : view.view;
   int numbers = point_menu::numbers_stop(working);
@@ -114,11 +114,11 @@ PointMenuChoice point_menu_rows(gui::Context& ui, app::App& app, const docking::
   return choice;
 }
 
-void carry_out(app::App& app, const PointMenuChoice& choice) {
+void carry_out(const app::View& app, app::CommandSink& commands, const PointMenuChoice& choice) {
   if (const auto* key = std::get_if<game::NodeKey>(&choice)) {
-    app.select_node(*key);
+    commands.push(app::command::SelectNode{*key});
   } else if (const auto* add = std::get_if<AddVariation>(&choice)) {
-    app.add_line_as_variation(app.view().current_node(), add->line);
+    commands.push(app::command::AddLineAsVariation{app.current_node(), add->line});
   }
 }
 

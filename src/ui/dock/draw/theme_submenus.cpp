@@ -47,8 +47,8 @@ std::string option_label(std::string_view prefix, std::string_view value) {
   return i18n::tr(id);
 }
 
-void board_look_submenu(gui::Context& ui, const settings::DisplaySection& d, AreaOutcome& outcome,
-                        bool& close) {
+void board_look_submenu(gui::Context& ui, const settings::DisplaySection& d,
+                        app::AreaOutcome& outcome, bool& close) {
   menus::push_body(ui, 200);
   const std::uint8_t current = tp::index_of(tp::Kind::Board, d.board_theme).value_or(0);
   settings::Background working = d.board_background;
@@ -67,7 +67,7 @@ void board_look_submenu(gui::Context& ui, const settings::DisplaySection& d, Are
     }
     if (r.clicked) {
       outcome.board_theme = index;
-      outcome.board_background = to_docking_background(plain);
+      outcome.board_background = app::to_docking_background(plain);
       close = true;
     }
   }
@@ -79,11 +79,11 @@ void board_look_submenu(gui::Context& ui, const settings::DisplaySection& d, Are
   gui::separator();
   bool changed = gui::plain_checkbox(i18n::tr("board-menu-tile").c_str(), &working.tile);
   changed = opacity_row(ui, "##board_opacity", "board-menu-opacity", working.opacity) || changed;
-  if (changed) outcome.board_background = to_docking_background(working);
+  if (changed) outcome.board_background = app::to_docking_background(working);
   menus::pop_body();
 }
 
-void stones_submenu(gui::Context& ui, const settings::DisplaySection& d, AreaOutcome& outcome,
+void stones_submenu(gui::Context& ui, const settings::DisplaySection& d, app::AreaOutcome& outcome,
                     bool& close) {
   menus::push_body(ui, 200);
   const std::uint8_t stones = tp::index_of(tp::Kind::Stones, d.stone_theme).value_or(1);
@@ -126,9 +126,9 @@ void stones_submenu(gui::Context& ui, const settings::DisplaySection& d, AreaOut
 // The area's own background: Panel Default, the presets, then Tile and Opacity on the working
 // copy (the area's background, else the panel default). A resting pointer previews a row.
 void background_submenu(gui::Context& ui, const settings::DisplaySection& d,
-                        const docking::AreaView& view, AreaOutcome& outcome, bool& close) {
+                        const docking::AreaView& view, app::AreaOutcome& outcome, bool& close) {
   menus::push_body(ui, 200);
-  const docking::Background panel_default = to_docking_background(d.panel_background);
+  const docking::Background panel_default = app::to_docking_background(d.panel_background);
   docking::Background working = view.background ? *view.background : panel_default;
   const auto r = panels::widgets::menu_radio(ui, i18n::tr("board-menu-panel-default"),
                                              !view.background.has_value());
@@ -137,7 +137,7 @@ void background_submenu(gui::Context& ui, const settings::DisplaySection& d,
     ui.request_repaint();
   }
   if (r.clicked) {
-    outcome.area_background = BackgroundCleared{};
+    outcome.area_background = app::BackgroundCleared{};
     close = true;
   }
   gui::separator();
@@ -164,14 +164,14 @@ void background_submenu(gui::Context& ui, const settings::DisplaySection& d,
   bool changed = gui::plain_checkbox(i18n::tr("board-menu-tile").c_str(), &working.tile);
   changed = opacity_row(ui, "##area_opacity", "board-menu-background-opacity", working.opacity) ||
             changed;
-  if (changed && !std::holds_alternative<BackgroundCleared>(outcome.area_background) &&
+  if (changed && !std::holds_alternative<app::BackgroundCleared>(outcome.area_background) &&
       !std::holds_alternative<docking::Background>(outcome.area_background))
     outcome.area_background = working;
   menus::pop_body();
 }
 
 // The board's margin, 0 to 25 % of the panel, on the area's view options.
-void margin_slider(gui::Context& ui, const docking::AreaView& view, AreaOutcome& outcome) {
+void margin_slider(gui::Context& ui, const docking::AreaView& view, app::AreaOutcome& outcome) {
   const docking::BoardView& working = outcome.board_view ? *outcome.board_view : view.view;
   int margin = std::min<int>(working.margin, 25);
   const std::string format = "%d" + gui::format_literal(i18n::tr("settings-unit-percent"));
@@ -192,7 +192,7 @@ void margin_slider(gui::Context& ui, const docking::AreaView& view, AreaOutcome&
 }  // namespace
 
 void theme_rows(gui::Context& ui, const settings::DisplaySection& display,
-                const docking::AreaView& view, AreaOutcome& outcome) {
+                const docking::AreaView& view, app::AreaOutcome& outcome) {
   const bool board = view.editor.kind == docking::EditorKind::board;
   bool close = false;
   if (gui::begin_menu(i18n::tr("board-menu-theme").c_str())) {
@@ -220,7 +220,7 @@ void theme_rows(gui::Context& ui, const settings::DisplaySection& display,
 }
 
 void candidate_text_rows(gui::Context& ui, const settings::CandidateText& text,
-                         AreaOutcome& outcome) {
+                         app::AreaOutcome& outcome) {
   bool close = false;
   if (gui::begin_menu(i18n::tr("board-menu-candidate-text").c_str())) {
     menus::push_body(ui, 150);

@@ -1,16 +1,17 @@
 #pragma once
-// app/core/hover_slots_state.h: the Moves table's hover slots, read by every board: the node whose
+// ui/dock/hover_slots_state.h: the Moves table's hover slots, read by every board: the node whose
 // move the boards draw numbered, and the node whose position they show in place of the current
 // one, while the pointer rests on a row. The first Moves area of a frame empties them; later
-// ones add to them. (The chart keeps its own pair in chart::ChartState.)
+// ones add to them. (The chart keeps its own pair in chart::ChartState.) Interface state: the
+// dock keeps it among the hints the panels give the boards (board_hints.h).
 //
-//   if (const auto n = app.states().hover_slots.moves_position) ... show n's position
+//   if (const auto n = hints.hover_slots.moves_position) ... show n's position
 #include <cstdint>
 #include <optional>
 
 #include "game/game.h"
 
-namespace tavro::app {
+namespace tavro::dock_view {
 
 struct HoverSlotsState {
   std::uint64_t moves_frame = ~0ULL;  // the frame whose first Moves area emptied the slots
@@ -22,4 +23,4 @@ struct HoverSlotsState {
   std::optional<game::NodeKey> before_position;
 };
 
-}  // namespace tavro::app
+}  // namespace tavro::dock_view

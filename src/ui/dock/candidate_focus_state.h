@@ -1,15 +1,16 @@
 #pragma once
-// app/core/candidate_focus_state.h: the candidate the pointer rests on in the Candidates panel and
-// the candidate pinned there by a click (app.states().candidate_focus), kept between frames
-// for the boards. The hovered one counts for the frame it was seen in and the next (the boards
-// may be drawn before the panel); the pinned one belongs to the node it was pinned on.
+// ui/dock/candidate_focus_state.h: the candidate the pointer rests on in the Candidates panel and
+// the candidate pinned there by a click, kept between frames for the boards (interface state,
+// among the hints the panels give the boards: board_hints.h). The hovered one counts for the frame
+// it was seen in and the next (the boards may be drawn before the panel); the pinned one belongs to
+// the node it was pinned on.
 #include <cstdint>
 #include <optional>
 
 #include "game/node.h"
 #include "review/analysis.h"
 
-namespace tavro::app {
+namespace tavro::dock_view {
 
 struct CandidateFocusState {
   std::optional<review::Vertex> hovered;
@@ -28,4 +29,4 @@ struct CandidateFocusState {
   }
 };
 
-}  // namespace tavro::app
+}  // namespace tavro::dock_view

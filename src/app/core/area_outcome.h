@@ -1,16 +1,19 @@
 #pragma once
-// ui/dock/area_outcome.h: what one frame of one area asks for.
+// app/core/area_outcome.h: what one frame of one area asks of the layout, the settings and the
+// commands, and how the App carries it out.
 //
 // An area's body and its menus never change the layout, the settings or the document while they
-// draw: they fill an AreaOutcome, which the area frame applies right after the area is drawn
-// (`apply_area_outcome`, area_apply.h). Every field starts unset; an unset field changes nothing.
+// draw: they fill an AreaOutcome, which the dock hands the App right after the area is drawn
+// (`command::ApplyAreaOutcome`). Every field starts unset; an unset field changes nothing.
 // Several writers fill one record through `merge`: the earlier writer wins, the flags are
 // combined, the queued commands appended.
+//
+// Not here: what the dock keeps of an outcome itself (the previews a menu row asks for, the
+// picture dialog a board's Choose file opens): ui/dock/area_apply.h.
 //
 //   AreaOutcome out;
 //   out.chosen_editor = docking::Editor::of(docking::EditorKind::chart);
 //   out.merge(std::move(board_frame_actions));
-
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -18,11 +21,15 @@
 #include <variant>
 #include <vector>
 
+#include "docking/popout.h"
 #include "docking/tree.h"
 #include "docking/view_options.h"
 #include "keymap/action.h"
+#include "settings/settings.h"
 
-namespace tavro::dock_view {
+namespace tavro::app {
+
+class App;
 
 // The area's own background: left as it is, cleared (back to the panel background), or a new one.
 struct BackgroundCleared {
@@ -79,4 +86,17 @@ std::string_view board_theme_name(std::uint8_t value);
 // Two kinds differ for a preview when their kinds differ, or both are graphs of other layouts.
 bool kinds_differ(const docking::Editor& a, const docking::Editor& b);
 
-}  // namespace tavro::dock_view
+// A settings background as the layouts keep it (the image as a plain path).
+[[nodiscard]] docking::Background to_docking_background(const settings::Background& b);
+
+// The help page of an editor kind ("help-title-panel-board"; coach and blank: "help-title-areas").
+std::string_view help_page(const docking::Editor& editor);
+
+// Carries out the App's part of one area's outcome, in this order: help, the chosen editor (one
+// layout step), then, only while the area's window is open, the leaf's options (each skipped for
+// a stale key), the settings' board look and backgrounds, the candidate text and the queued
+// commands (with the area targeted). A pop-out that closed this frame drops the outcome whole.
+// The previews and the picture dialog are the dock's (the App leaves them alone).
+void apply_area_outcome(App& app, const docking::AreaRef& area, AreaOutcome outcome);
+
+}  // namespace tavro::app

@@ -1,14 +1,14 @@
 #pragma once
-// app/core/shape_outline_state.h: the stones of the shape whose name the pointer rests on in the
-// Candidates or Moves table (app.states().shape_outline), outlined by the boards. Set by the
-// table's area body every frame the pointer is on a name; it counts for that frame and the next
-// (the boards may be drawn before the table).
+// ui/dock/shape_outline_state.h: the stones of the shape whose name the pointer rests on in the
+// Candidates or Moves table, outlined by the boards (interface state, among the hints the panels
+// give the boards: board_hints.h). Set by the table's area body every frame the pointer is on a
+// name; it counts for that frame and the next (the boards may be drawn before the table).
 #include <cstdint>
 #include <vector>
 
 #include "game/point.h"
 
-namespace tavro::app {
+namespace tavro::dock_view {
 
 struct ShapeOutlineState {
   std::vector<game::Point> points;
@@ -25,4 +25,4 @@ struct ShapeOutlineState {
   }
 };
 
-}  // namespace tavro::app
+}  // namespace tavro::dock_view

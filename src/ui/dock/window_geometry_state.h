@@ -1,7 +1,7 @@
 #pragma once
-// app/core/window_geometry_state.h: where each window's areas lie, for gestures that cross
-// windows (App state). Written every frame by each window's dock pass, read by the pass
-// of the window a corner drag started in.
+// ui/dock/window_geometry_state.h: where each window's areas lie, for gestures that cross
+// windows (the dock's own state, kept in DockStates). Written every frame by each window's dock
+// pass, read by the pass of the window a corner drag started in.
 //
 // Each entry is the window's geometry (docking::WindowGeometry: its coordinate space, that
 // space's screen origin when the window system tells window positions, its scale and the
@@ -14,7 +14,7 @@
 
 #include "docking/gesture.h"
 
-namespace tavro::app {
+namespace tavro::dock_view {
 
 struct WindowGeometryState {
   struct Entry {
@@ -50,4 +50,4 @@ struct WindowGeometryState {
   }
 };
 
-}  // namespace tavro::app
+}  // namespace tavro::dock_view
