@@ -18,7 +18,7 @@
 #include "support/gui_harness.h"
 #include "support/thread_clock.h"
 #include "ui/board_panels/count_window.h"
-#include "ui/dock/draw/editor_bodies.h"
+#include "ui/dock/draw/registry.h"
 #include "ui/shell/interface_states.h"
 
 using namespace tavro;
@@ -66,7 +66,7 @@ void run(
   state.counters["cpu_median_ms"] = median(cpu);
 }
 
-void body(benchmark::State& state, dock_view::BodyFunction f, docking::EditorKind kind) {
+void body(benchmark::State& state, docking::EditorKind kind) {
   const auto view = docking::AreaView::of(docking::Editor::of(kind));
   run(state, [&](gui_testing::GuiHarness& g, gui::Context& ui, const gui::Rect& rect) {
     app::AreaOutcome outcome;
@@ -79,7 +79,7 @@ void body(benchmark::State& state, dock_view::BodyFunction f, docking::EditorKin
     dock_view::BodyContext ctx{ui,
                                g.app().view(),
                                commands,
-                               g.ui_states().dock,
+                               g.ui_states().dock.hints,
                                docking::AreaRef{},
                                view,
                                gui::id("panel_bench_area"),
@@ -87,19 +87,13 @@ void body(benchmark::State& state, dock_view::BodyFunction f, docking::EditorKin
                                true,
                                true,
                                outcome};
-    f(ctx);
+    dock_view::draw_body(ctx, g.ui_states().dock);
   });
 }
 
-void BM_Players300(benchmark::State& s) {
-  body(s, &dock_view::players_body, docking::EditorKind::players);
-}
-void BM_Tools300(benchmark::State& s) {
-  body(s, &dock_view::tools_body, docking::EditorKind::tools);
-}
-void BM_Comment300(benchmark::State& s) {
-  body(s, &dock_view::comment_body, docking::EditorKind::comment);
-}
+void BM_Players300(benchmark::State& s) { body(s, docking::EditorKind::players); }
+void BM_Tools300(benchmark::State& s) { body(s, docking::EditorKind::tools); }
+void BM_Comment300(benchmark::State& s) { body(s, docking::EditorKind::comment); }
 
 void BM_CountWindow300(benchmark::State& state) {
   run(state, [](gui_testing::GuiHarness& g, gui::Context& ui, const gui::Rect&) {

@@ -17,7 +17,7 @@
 #include "support/analysed_game.h"
 #include "support/gui_harness.h"
 #include "support/thread_clock.h"
-#include "ui/dock/draw/editor_bodies.h"
+#include "ui/dock/draw/registry.h"
 #include "ui/review_panels/candidates.h"
 #include "ui/review_panels/moves.h"
 #include "ui/review_panels/moves_rows_state.h"
@@ -40,10 +40,8 @@ gui_testing::GuiOptions bench_options() {
   return o;
 }
 
-using Body = void (*)(dock_view::BodyContext&);
-
-// Draws the body in a window of its own every frame and records its CPU time.
-void run_body(benchmark::State& state, std::size_t moves, std::uint32_t at, Body body,
+// Draws the kind's registered body in a window of its own every frame and records its CPU time.
+void run_body(benchmark::State& state, std::size_t moves, std::uint32_t at,
               docking::EditorKind kind) {
   const fs::path folder = fs::temp_directory_path() / "tavro-panels-bench";
   fs::create_directories(folder);
@@ -71,7 +69,7 @@ void run_body(benchmark::State& state, std::size_t moves, std::uint32_t at, Body
     dock_view::BodyContext ctx{ui,
                                g.app().view(),
                                commands,
-                               g.ui_states().dock,
+                               g.ui_states().dock.hints,
                                docking::AreaRef{},
                                view,
                                gui::id("panel_bench_area"),
@@ -80,7 +78,7 @@ void run_body(benchmark::State& state, std::size_t moves, std::uint32_t at, Body
                                true,
                                outcome};
     const double c0 = thread_cpu_ms();
-    body(ctx);
+    dock_view::draw_body(ctx, g.ui_states().dock);
     cpu.push_back(thread_cpu_ms() - c0);
     ImGui::End();
   });
@@ -94,17 +92,13 @@ void run_body(benchmark::State& state, std::size_t moves, std::uint32_t at, Body
   state.counters["row_builds"] = static_cast<double>(g.ui_states().dock.moves.builds);
 }
 
-void BM_Summary300(benchmark::State& s) {
-  run_body(s, 300, 150, &dock_view::summary_body, docking::EditorKind::summary);
-}
+void BM_Summary300(benchmark::State& s) { run_body(s, 300, 150, docking::EditorKind::summary); }
 void BM_MoveControls300(benchmark::State& s) {
-  run_body(s, 300, 150, &dock_view::move_controls_body, docking::EditorKind::move_controls);
+  run_body(s, 300, 150, docking::EditorKind::move_controls);
 }
-void BM_Moves300(benchmark::State& s) {
-  run_body(s, 300, 150, &dock_view::moves_body, docking::EditorKind::moves);
-}
+void BM_Moves300(benchmark::State& s) { run_body(s, 300, 150, docking::EditorKind::moves); }
 void BM_Candidates300(benchmark::State& s) {
-  run_body(s, 300, 150, &dock_view::candidates_body, docking::EditorKind::candidates);
+  run_body(s, 300, 150, docking::EditorKind::candidates);
 }
 // The Candidates table alone over 60 rows, its widths measured once as the body keeps them.
 void BM_Candidates60(benchmark::State& state) {

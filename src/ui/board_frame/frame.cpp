@@ -34,8 +34,7 @@
 #include "ui/board_frame/text_box_ui.h"
 #include "ui/chart/app/chart_state.h"
 #include "ui/dock/dock_geometry.h"
-#include "ui/review_panels/moves_rules.h"
-#include "ui/review_panels/summary_rules.h"
+#include "ui/review_panels/labels.h"
 #include "ui/status/activity.h"
 #include "ui/status/draw/status_draw.h"
 #include "ui/toolkit/frame_state.h"
@@ -58,7 +57,7 @@ std::optional<board_access::Verdict> move_verdict(const app::View& app, game::No
   if (classes.size() == 0) return std::nullopt;
   const auto label = review_panel::class_label(classes, classes.class_of(*loss));
   return board_access::Verdict{label.key, label.name, label.number,
-                               moves_panel::signed_points(-*loss)};
+                               review_panel::signed_points(-*loss)};
 }
 
 game::ScreenPos screen_pos(gui::Vec2 p) { return {p.x, p.y}; }
@@ -164,32 +163,6 @@ std::optional<std::string> pass_notice_text(const app::View& app, game::NodeKey 
   const bool white = m->color == game::Color::White;
   if (white_passed != nullptr) *white_passed = white;
   return i18n::tr("board-pass-notice", {{"player", white ? "white" : "black"}});
-}
-
-bool engine_moves_visible(const app::View& app) {
-  return !app.vs_engine().color && !app::quiz_flow::hides_analysis(app);
-}
-
-std::vector<BoardCandidate> candidates_for_node(const app::View& app, game::NodeKey node,
-                                                const docking::BoardView& view) {
-  std::vector<BoardCandidate> out;
-  const auto& g = app.game();
-  if (app.active_tool() == app::Tool::Score || !view.candidates || !engine_moves_visible(app) ||
-      !g.is_attached(node)) {
-    return out;
-  }
-  const auto& analyses = app.session().store().analyses;
-  auto it = analyses.find(node);
-  if (it == analyses.end() || it->second.candidates.empty()) return out;
-  const auto& d = app.settings().display;
-  const auto all = candidate_records(it->second, g.to_play(node), g.width(), g.height(),
-                                     app.session().config().classes.thresholds);
-  std::optional<review::Vertex> next;
-  if (auto child = g.first_child(node)) {
-    if (const auto& m = g.node_move(*child)) next = review::vertex_of(*m);
-  }
-  CandidateFilter filter{d.candidate_min_visits, d.candidate_threshold, d.candidate_count};
-  return filter_candidates(all, total_visits(it->second), filter, next);
 }
 
 namespace {

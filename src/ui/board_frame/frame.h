@@ -21,6 +21,7 @@
 #include "game/geometry.h"
 #include "ui/board_area/analysis_state.h"
 #include "ui/board_area/analysis_view.h"
+#include "ui/board_area/marked_candidates.h"
 #include "ui/board_area/pointer_state.h"
 #include "ui/chart/app/chart_state.h"
 #include "ui/dock/board_hints.h"
@@ -58,16 +59,6 @@ struct FrameRecord {
   std::vector<BoardCandidate> candidates;  // the node's candidates the area marks
   bool pointer_over = false;
 };
-
-// Whether the engine's moves may show: no game against the engine runs and the guess quiz does
-// not hide them.
-bool engine_moves_visible(const app::View& app);
-
-// The candidates the area marks at a node: none with the Count tool, the layer off or the engine's
-// moves hidden; else the node's candidates for the side to play, filtered by the settings (the
-// next move always stays).
-std::vector<BoardCandidate> candidates_for_node(const app::View& app, game::NodeKey node,
-                                                const docking::BoardView& view);
 
 // Paints the area: the line preview when one shows here, else the position with its layers: the
 // base board with the overlay (ownership, policy, dead stones), the candidates with the next move,

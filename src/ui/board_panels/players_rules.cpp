@@ -4,7 +4,7 @@
 
 #include "i18n/localizer.h"
 #include "i18n/units.h"
-#include "ui/review_panels/summary_rules.h"
+#include "ui/review_panels/labels.h"
 
 namespace tavro::players_panel {
 

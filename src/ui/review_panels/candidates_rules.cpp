@@ -170,28 +170,3 @@ std::array<std::uint8_t, 4> first_row_tint(std::array<std::uint8_t, 4> accent) {
 }
 
 }  // namespace tavro::move_info
-
-namespace tavro::move_info {
-
-std::string fit_with_ellipsis(const std::string& text, float width,
-                              const std::function<float(const std::string&)>& measure) {
-  if (measure(text) <= width) return text;
-  static const std::string ELLIPSIS = "\u2026";
-  if (!(measure(ELLIPSIS) <= width)) return {};
-  // The code point boundaries, then the longest start that fits.
-  std::vector<std::size_t> cuts;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) cuts.push_back(i);
-  }
-  std::size_t lo = 0, hi = cuts.size();  // cuts[lo] fits (the empty start always does)
-  while (hi - lo > 1) {
-    const std::size_t mid = (lo + hi) / 2;
-    if (measure(text.substr(0, cuts[mid]) + ELLIPSIS) <= width)
-      lo = mid;
-    else
-      hi = mid;
-  }
-  return text.substr(0, cuts.empty() ? 0 : cuts[lo]) + ELLIPSIS;
-}
-
-}  // namespace tavro::move_info

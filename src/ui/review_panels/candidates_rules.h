@@ -17,6 +17,7 @@
 #include "game/game.h"
 #include "i18n/units.h"
 #include "review/analysis.h"
+#include "ui/review_panels/labels.h"
 #include "ui/review_panels/shape_help_rules.h"
 
 namespace tavro::move_info {
@@ -115,11 +116,7 @@ std::optional<CandidateColumn> column_at(const TableColumns& layout, float x);
 // The row background's accent: every channel × 0.28, rounded, clamped.
 std::array<std::uint8_t, 4> first_row_tint(std::array<std::uint8_t, 4> accent);
 
-}  // namespace tavro::move_info
+// A shape name cut to its column's width.
+using review_panel::fit_with_ellipsis;
 
-namespace tavro::move_info {
-// The longest start of `text` (whole code points) that with "…" measures at most `width`; the
-// text itself when it fits, empty when not even the ellipsis does.
-std::string fit_with_ellipsis(const std::string& text, float width,
-                              const std::function<float(const std::string&)>& measure);
 }  // namespace tavro::move_info

@@ -102,11 +102,4 @@ float centring_offset(std::optional<std::size_t> index, float pitch, float view_
   return std::isfinite(y) ? std::max(0.0F, y) : 0.0F;
 }
 
-std::string signed_points(double value) {
-  if (!std::isfinite(value)) return "\u2014";
-  if (std::abs(value) < 0.05) return i18n::units::decimal(0, 1);
-  const std::string mag = i18n::units::decimal(std::abs(value), 1);
-  return (value < 0 ? "\u2212" : "+") + mag;
-}
-
 }  // namespace tavro::moves_panel

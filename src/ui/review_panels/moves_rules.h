@@ -11,6 +11,7 @@
 
 #include "game/node.h"
 #include "review/analysis.h"
+#include "ui/review_panels/labels.h"
 #include "ui/review_panels/shape_help_rules.h"
 
 namespace tavro::moves_panel {
@@ -81,7 +82,7 @@ std::size_t blank_rows(float view_height, float pitch);
 // without a current row.
 float centring_offset(std::optional<std::size_t> index, float pitch, float view_height);
 
-// The signed points of a change (the mover's loss negated): "0.0" under 0.05, else "−" or "+".
-std::string signed_points(double value);
+// The change column's figure: the mover's loss negated, with its sign.
+using review_panel::signed_points;
 
 }  // namespace tavro::moves_panel

@@ -8,48 +8,6 @@
 
 namespace tavro::review_panel {
 
-std::string player_line(const PlayerLabel& player) {
-  const bool named = player.name && !player.name->empty();
-  const bool ranked = player.rank && !player.rank->empty();
-  return i18n::tr("report-player", {{"who", named ? "named" : (player.white ? "white" : "black")},
-                                    {"player", named ? *player.name : std::string()},
-                                    {"has_rank", ranked ? "yes" : "no"},
-                                    {"rank", ranked ? *player.rank : std::string()}});
-}
-
-std::string_view class_key(std::size_t index) {
-  static constexpr std::string_view KEYS[6] = {"blunder", "mistake", "inaccuracy",
-                                               "slight",  "good",    "best"};
-  return index < 6 ? KEYS[index] : "extra";
-}
-
-std::string class_labels(std::size_t index) {
-  if (index < 6) return i18n::tr("review-class-" + std::string(class_key(index)));
-  return i18n::tr("review-class-extra", {{"n", index + 1}});
-}
-
-ClassLabel class_label(const review::MoveClasses& classes, std::size_t index) {
-  ClassLabel out;
-  out.number = std::to_string(index + 1);
-  const bool named = index < classes.names.size();
-  // The names the App gives a class it was not given one for: the English built-in one, "Best"
-  // for the mildest of a short scheme, "Class n" past the six.
-  const bool built_in =
-      !named || (index < 6 && classes.names[index] == review::BUILT_IN_CLASS_NAMES[index]) ||
-      (index + 1 == classes.size() && classes.names[index] == "Best") ||
-      (index >= 6 && classes.names[index] == "Class " + out.number);
-  if (built_in) {
-    const bool mildest =
-        index + 1 == classes.size() && index < 5 && named && classes.names[index] == "Best";
-    out.key = mildest ? "best" : std::string(class_key(index));
-    out.name = mildest ? class_labels(5) : class_labels(index);
-  } else {
-    out.key = "custom";
-    out.name = classes.names[index];
-  }
-  return out;
-}
-
 std::string figure_text(std::optional<double> value) {
   if (!value || !std::isfinite(*value)) return "\u2014";
   return i18n::units::decimal(*value, 1);

@@ -8,28 +8,9 @@
 
 #include "review/classes.h"
 #include "review/findings_filter.h"
+#include "ui/review_panels/labels.h"
 
 namespace tavro::review_panel {
-
-struct PlayerLabel {
-  std::optional<std::string> name;
-  std::optional<std::string> rank;
-  bool white = false;
-};
-// "report-player": the name (and rank) the record gives, else Black or White.
-std::string player_line(const PlayerLabel& player);
-
-// The built-in key of a class index ("blunder" … "best"; "extra" past 5).
-std::string_view class_key(std::size_t index);
-// The built-in name of a class in the interface language ("review-class-…"; "Class 7" for the
-// seventh).
-std::string class_labels(std::size_t index);
-struct ClassLabel {
-  std::string name;    // the name in force: the user's, else the built-in one
-  std::string number;  // index + 1
-  std::string key;     // "custom" when the user renamed the class
-};
-ClassLabel class_label(const review::MoveClasses& classes, std::size_t index);
 
 // One decimal in the interface language, "—" when absent or not a number.
 std::string figure_text(std::optional<double> value);

@@ -21,7 +21,7 @@
 #include "support/build_kind.h"
 #include "support/gui_harness.h"
 #include "support/thread_clock.h"
-#include "ui/dock/draw/editor_bodies.h"
+#include "ui/dock/draw/registry.h"
 #include "ui/frame/scenes.h"
 #include "ui/menus/state_lists.h"
 #include "ui/shell/interface_states.h"

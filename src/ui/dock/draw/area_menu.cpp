@@ -1,11 +1,12 @@
 // The rows every area's right-click menu has: on a board the Orientation submenu, then the Panel
 // and Area submenus and Help on This Panel.
+#include "ui/dock/draw/area_menu.h"
+
 #include <vector>
 
 #include "app/core/area_outcome.h"
 #include "docking/labels.h"
 #include "i18n/localizer.h"
-#include "ui/dock/draw/dock_draw.h"
 #include "ui/dock/panel_lists.h"
 #include "ui/menus/command_state_fill.h"
 #include "ui/menus/menu_rows.h"
@@ -13,6 +14,15 @@
 #include "ui/widgets/widgets.h"
 
 namespace tavro::dock_view {
+
+unsigned area_menu_id() { return gui::scoped_id("##area_menu"); }
+
+void open_area_menu_over(unsigned menu) {
+  if (gui::is_mouse_released(gui::MouseButton::Right) &&
+      gui::is_window_hovered(gui::HoveredFlags::ChildWindows |
+                             gui::HoveredFlags::AllowWhenBlockedByPopup))
+    gui::open_popup(menu, gui::PopupFlags::MouseButtonRight);
+}
 
 keymap::CommandState area_commands(const app::View& app) {
   keymap::CommandState state;

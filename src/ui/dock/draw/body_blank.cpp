@@ -1,6 +1,7 @@
 // A blank area: the hint that its right-click menu chooses a panel.
 #include "i18n/localizer.h"
-#include "ui/dock/draw/editor_bodies.h"
+#include "ui/dock/draw/blank.h"
+#include "ui/dock/draw/faint_text.h"
 
 namespace tavro::dock_view {
 

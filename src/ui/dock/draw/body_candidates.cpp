@@ -9,8 +9,9 @@
 #include "i18n/localizer.h"
 #include "ui/board/style.h"
 #include "ui/board_area/analysis_state.h"
-#include "ui/board_frame/frame.h"
-#include "ui/dock/draw/editor_bodies.h"
+#include "ui/board_area/marked_candidates.h"
+#include "ui/dock/draw/area_menu.h"
+#include "ui/dock/draw/candidates.h"
 #include "ui/review_panels/candidates.h"
 #include "ui/review_panels/candidates_rows_state.h"
 #include "ui/review_panels/shape_help_rules.h"
@@ -97,7 +98,8 @@ CandidateRowsKey rows_key(const BodyContext& body) {
 // What the panel is handed: the guess's lines or the note that the moves are hidden, the
 // empty-analysis note, the kept widths and the options (the palette the caller keeps).
 move_info::CandidatesInput candidates_input(const BodyContext& body, const CandidateRowsState& kept,
-                                            std::span<const gui::Color> palette) {
+                                            std::span<const gui::Color> palette,
+                                            const std::optional<review::Vertex>& board_hovered) {
   const app::View& app = body.app;
   const auto& g = app.game();
   const auto& quiz = app.states().quiz.quiz;
@@ -132,7 +134,7 @@ move_info::CandidatesInput candidates_input(const BodyContext& body, const Candi
   in.game = &g;
   in.node = app.current_node();
   in.class_palette = palette;
-  in.board_hovered = body.dock.board.dwell.candidate;
+  in.board_hovered = board_hovered;
   in.widest_coordinate = kept.widest_coordinate;
   in.widths = &kept.widths;
   in.shape_help =
@@ -155,7 +157,7 @@ void outline_hovered_shape(BodyContext& body, const CandidateRowsState& kept,
       const auto played = board->play(g.to_play(node), p, g.rules(), {});
       auto stones = shape_help::outlined_stones(*row.shape_info, played ? *played : *board);
       {
-        ShapeOutlineState& s = body.dock.hints.shape_outline;
+        ShapeOutlineState& s = body.hints.shape_outline;
         s.show(std::move(stones), frame);
       }
     }
@@ -164,7 +166,8 @@ void outline_hovered_shape(BodyContext& body, const CandidateRowsState& kept,
 }
 }  // namespace
 
-void candidates_body(BodyContext& body) {
+void candidates_body(BodyContext& body, CandidateRowsState& rows,
+                     const std::optional<review::Vertex>& board_hovered) {
   const app::View& app = body.app;
   const game::NodeKey node = app.current_node();
   const auto& view = app.board_view();
@@ -173,15 +176,15 @@ void candidates_body(BodyContext& body) {
   const bool playing = app.vs_engine().color.has_value();
 
   const CandidateRowsKey key = rows_key(body);
-  if (!(body.dock.candidates.key == key) || body.dock.candidates.builds == 0) {
+  if (!(rows.key == key) || rows.builds == 0) {
     {
-      CandidateRowsState& s = body.dock.candidates;
+      CandidateRowsState& s = rows;
       rebuild(body, s, key);
     }
   }
-  const auto& kept = body.dock.candidates;
+  const auto& kept = rows;
   const auto palette = board::class_colours(app.settings().analysis.class_colors);
-  const move_info::CandidatesInput in = candidates_input(body, kept, palette);
+  const move_info::CandidatesInput in = candidates_input(body, kept, palette, board_hovered);
 
   const float pad = 4.0F * body.ui.zoom();
   gui::set_cursor_screen_pos({body.rect.min.x + pad, body.rect.min.y + pad});
@@ -223,7 +226,7 @@ void candidates_body(BodyContext& body) {
       s.hovered.reset();
     }
   };
-  follow_pointer(body.dock.hints.candidate_focus);
+  follow_pointer(body.hints.candidate_focus);
   if (out.name_hovered && display.shape_outlines)
     outline_hovered_shape(body, kept, *out.name_hovered);
   if (out.action) body.commands.push(app::command::RunStatusAction{*out.action});
@@ -234,8 +237,10 @@ void candidates_body(BodyContext& body) {
   }
 }
 
-void candidates_menu_rows(gui::Context& ui, const docking::AreaView& view,
-                          app::AreaOutcome& outcome) {
+void candidates_menu_rows(MenuCall& call) {
+  gui::Context& ui = call.ui;
+  const docking::AreaView& view = call.view;
+  app::AreaOutcome& outcome = call.outcome;
   docking::CandidatesOptions options =
       outcome.candidates_options ? *outcome.candidates_options : view.candidates;
   move_info::candidates_menu(ui, options);

@@ -9,7 +9,7 @@
 #include "ui/board/style.h"
 #include "ui/chart/app/chart_data.h"
 #include "ui/chart/draw/chart_draw.h"
-#include "ui/dock/draw/editor_bodies.h"
+#include "ui/dock/draw/chart.h"
 #include "ui/status/app_status.h"
 #include "ui/status/draw/status_draw.h"
 #include "ui/toolkit/imm.h"
@@ -49,11 +49,11 @@ std::optional<status::StatusAction> empty_note(BodyContext& body, const gui::Rec
 
 }  // namespace
 
-void chart_body(BodyContext& body) {
+void chart_body(BodyContext& body, chart::ChartState& chart) {
   const app::View& app = body.app;
   const docking::ChartView options =
       body.outcome.chart_view ? *body.outcome.chart_view : body.view.chart;
-  const chart::ChartSeries& series = chart_data::current(app, body.dock.chart);
+  const chart::ChartSeries& series = chart_data::current(app, chart);
   const bool hidden = chart_data::opinion_hidden(app);
   const std::size_t current = chart_data::current_index(series, app.current_node());
 
@@ -101,7 +101,7 @@ void chart_body(BodyContext& body) {
     const std::uint64_t frame = app.frame();
     bool changed = false;
     {
-      chart::ChartState& s = body.dock.chart;
+      chart::ChartState& s = chart;
       if (s.hover_frame != frame) {
         s.hover_before_move = std::exchange(s.hover_move, std::nullopt);
         s.hover_before_position = std::exchange(s.hover_position, std::nullopt);
@@ -133,8 +133,11 @@ void chart_body(BodyContext& body) {
 
 namespace tavro::dock_view {
 
-void chart_menu_rows(gui::Context& ui, gui::Id area, const docking::AreaView& view,
-                     app::AreaOutcome& outcome) {
+void chart_menu_rows(MenuCall& call) {
+  gui::Context& ui = call.ui;
+  const gui::Id area = call.area;
+  const docking::AreaView& view = call.view;
+  app::AreaOutcome& outcome = call.outcome;
   // Over the findings strip the findings filter's rows take the options' place.
   if (const auto* strip =
           ui.memory().get<std::optional<gui::Rect>>(gui::id(area, "findings_strip"));

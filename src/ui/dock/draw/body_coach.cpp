@@ -8,7 +8,8 @@
 
 #include "app/core/coach_panel_state.h"
 #include "i18n/localizer.h"
-#include "ui/dock/draw/editor_bodies.h"
+#include "ui/dock/draw/area_menu.h"
+#include "ui/dock/draw/coach.h"
 #include "ui/toolkit/imm.h"
 #include "ui/toolkit/theme.h"
 #include "ui/toolkit/widgets.h"

@@ -5,7 +5,8 @@
 #include "app/core/comment_text.h"
 #include "app/core/states.h"
 #include "i18n/localizer.h"
-#include "ui/dock/draw/editor_bodies.h"
+#include "ui/dock/draw/area_menu.h"
+#include "ui/dock/draw/comment.h"
 #include "ui/toolkit/imm.h"
 #include "ui/toolkit/widgets.h"
 

@@ -1,6 +1,6 @@
 // The Engine Stats area: what the engine is doing, sampled four times a second while it shows.
 #include "app/analysis/engine_stats_text.h"
-#include "ui/dock/draw/editor_bodies.h"
+#include "ui/dock/draw/engine_stats.h"
 #include "ui/status/draw/status_draw.h"
 #include "ui/toolkit/imm.h"
 #include "ui/toolkit/theme.h"

@@ -7,7 +7,8 @@
 #include "app/core/dialogs_state.h"
 #include "app/core/states.h"
 #include "app/forms/game_info.h"
-#include "ui/dock/draw/editor_bodies.h"
+#include "ui/dock/draw/area_menu.h"
+#include "ui/dock/draw/game_info.h"
 #include "ui/fields/game_info_fields.h"
 #include "ui/toolkit/imm.h"
 

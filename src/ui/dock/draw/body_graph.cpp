@@ -21,8 +21,9 @@
 #include "i18n/units.h"
 #include "review/exploration.h"
 #include "ui/board/style.h"
+#include "ui/dock/draw/area_menu.h"
 #include "ui/dock/draw/dock_draw.h"
-#include "ui/dock/draw/editor_bodies.h"
+#include "ui/dock/draw/graph.h"
 #include "ui/graph/arrange.h"
 #include "ui/graph/graph_tree.h"
 #include "ui/graph/motion.h"
@@ -705,7 +706,7 @@ CanvasOutcome draw_canvas(BodyContext& body, const MapFrame& f, ForesightMotion&
 
 }  // namespace
 
-void graph_body(BodyContext& body) {
+void graph_body(BodyContext& body, graph_motion::MotionState& motion) {
   const app::View& app = body.app;
   const auto& game = app.game();
   const auto current = app.current_node();
@@ -715,7 +716,7 @@ void graph_body(BodyContext& body) {
 
   ForesightMotion m;
   {
-    graph_motion::MotionState& s = body.dock.graph;
+    graph_motion::MotionState& s = motion;
     m = s.take(body.id);
   }
   follow_current(m, game, current);
@@ -752,7 +753,7 @@ void graph_body(BodyContext& body) {
   // rate; a frame drawn sooner for something else steps it too.
   if (canvas.wants_frame) body.ui.request_repaint_after(std::chrono::milliseconds(33));
   {
-    graph_motion::MotionState& s = body.dock.graph;
+    graph_motion::MotionState& s = motion;
     s.put(body.id, std::move(m), body.ui.frame_number());
   }
   if (body.preview) return;
@@ -767,7 +768,7 @@ void graph_body(BodyContext& body) {
       request.line.push_back(g.nodes[lit[k]].move.step.vertex());
       request.levels.push_back(static_cast<std::uint8_t>(k <= 5 ? k : 0));
     }
-    body.dock.hints.line_requests.foresight = std::move(request);
+    body.hints.line_requests.foresight = std::move(request);
   }
   if (canvas.clicked)
     body.commands.push(

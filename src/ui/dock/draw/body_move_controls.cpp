@@ -3,7 +3,8 @@
 #include "app/core/findings.h"
 #include "app/core/findings_filter_state.h"
 #include "app/core/states.h"
-#include "ui/dock/draw/editor_bodies.h"
+#include "ui/dock/draw/area_menu.h"
+#include "ui/dock/draw/move_controls.h"
 #include "ui/review_panels/move_controls.h"
 #include "ui/toolkit/imm.h"
 

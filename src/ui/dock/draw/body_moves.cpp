@@ -12,7 +12,8 @@
 #include "i18n/units.h"
 #include "review/report.h"
 #include "ui/board/style.h"
-#include "ui/dock/draw/editor_bodies.h"
+#include "ui/dock/draw/area_menu.h"
+#include "ui/dock/draw/moves.h"
 #include "ui/review_panels/moves.h"
 #include "ui/review_panels/moves_rows_state.h"
 #include "ui/review_panels/shape_help_rules.h"
@@ -184,7 +185,7 @@ void fill_hover_slots(BodyContext& body, const moves_panel::MovesRowsState& stat
   const auto& options = body.outcome.moves_options ? *body.outcome.moves_options : body.view.moves;
   bool changed = false;
   {
-    HoverSlotsState& s = body.dock.hints.hover_slots;
+    HoverSlotsState& s = body.hints.hover_slots;
     if (s.moves_frame != app.frame()) {
       s.before_move = std::exchange(s.moves_move, std::nullopt);
       s.before_position = std::exchange(s.moves_position, std::nullopt);
@@ -224,7 +225,7 @@ void outline_hovered_shape(BodyContext& body, const MoveRow& row, moves_panel::M
   }
   if (!stones.empty()) {
     {
-      ShapeOutlineState& s = body.dock.hints.shape_outline;
+      ShapeOutlineState& s = body.hints.shape_outline;
       s.show(std::move(stones), app.frame());
     }
   }
@@ -252,7 +253,7 @@ void go_where_clicked(BodyContext& body, const moves_panel::MovesOutput& out) {
 
 }  // namespace
 
-void moves_body(BodyContext& body) {
+void moves_body(BodyContext& body, moves_panel::MovesRowsState& rows) {
   const app::View& app = body.app;
   const auto& g = app.game();
   auto line = app.session().line();
@@ -265,7 +266,7 @@ void moves_body(BodyContext& body) {
       i18n::tr("units-pass") + "|" + i18n::tr("board-position-column-loss") + "|" +
       i18n::coordinates::vertex_name(i18n::coordinates::label_script(), 0, 0, g.height());
   const bool shape_names = app.settings().display.shape_names;
-  const auto& kept = body.dock.moves;
+  const auto& kept = rows;
   const bool same =
       kept.builds > 0 && kept.document == app.document().id && kept.changes == g.change_count() &&
       kept.analysis == app.document().analysis_revision && kept.line == line &&
@@ -273,11 +274,11 @@ void moves_body(BodyContext& body) {
       kept.zoom == body.ui.zoom() && kept.shape_names == shape_names;
   if (!same) {
     {
-      moves_panel::MovesRowsState& s = body.dock.moves;
+      moves_panel::MovesRowsState& s = rows;
       rebuild_rows(s, body, line, language, shape_names);
     }
   }
-  const auto& state = body.dock.moves;
+  const auto& state = rows;
   body.commands.push(app::command::RefreshLineFindings{});
   const auto& found = app.states().line_findings;
   const std::unordered_set<game::NodeKey> matches(found.nodes.begin(), found.nodes.end());
@@ -308,7 +309,7 @@ void moves_body(BodyContext& body) {
     const MoveRow& row = state.rows[out.hover->row];
     if (row.best_move) {
       const EngineChoiceRequest request{body.ui.frame_number(), row.node, *row.best_move};
-      body.dock.hints.line_requests.engine_choice = request;
+      body.hints.line_requests.engine_choice = request;
     }
   }
   go_where_clicked(body, out);

@@ -1,7 +1,7 @@
 // The Players area: a row for each side, stacked in a narrow, tall enough area, else side by
 // side; the side to play is outlined.
 #include "ui/board_panels/players_panel.h"
-#include "ui/dock/draw/editor_bodies.h"
+#include "ui/dock/draw/players.h"
 #include "ui/toolkit/imm.h"
 
 namespace tavro::dock_view {

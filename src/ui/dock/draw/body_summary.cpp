@@ -6,7 +6,8 @@
 #include "app/core/report_cache_state.h"
 #include "app/core/states.h"
 #include "ui/board/style.h"
-#include "ui/dock/draw/editor_bodies.h"
+#include "ui/dock/draw/area_menu.h"
+#include "ui/dock/draw/summary.h"
 #include "ui/review_panels/summary.h"
 #include "ui/toolkit/imm.h"
 
@@ -19,19 +20,19 @@ std::optional<std::string> root_text(const game::Game& g, std::string_view id) {
 }
 }  // namespace
 
-void summary_body(BodyContext& body) {
+void summary_body(BodyContext& body, app::ReportCacheState& report) {
   const app::View& app = body.app;
   const auto& g = app.game();
   const auto& classes = app.session().config().classes;
   const review::ReportRevision revision{g.change_count(), app.document().analysis_revision,
                                         app.document().id};
-  const auto& kept = body.dock.summary.cache;
+  const auto& kept = report.cache;
   if (!kept.built || kept.revision != revision || kept.thresholds != classes.thresholds ||
       kept.names != classes.names) {
-    (void)review::refresh_cache(body.dock.summary.cache, review::main_line_of(g),
+    (void)review::refresh_cache(report.cache, review::main_line_of(g),
                                 app.session().store().analyses, classes, revision);
   }
-  const auto& cache = body.dock.summary.cache;
+  const auto& cache = report.cache;
 
   body.commands.push(app::command::RefreshLineFindings{});
   const auto& found = app.states().line_findings;

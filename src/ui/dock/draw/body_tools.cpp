@@ -9,7 +9,7 @@
 #include "app/core/label_text.h"
 #include "app/core/states.h"
 #include "app/core/tool_hand.h"
-#include "ui/dock/draw/editor_bodies.h"
+#include "ui/dock/draw/tools.h"
 #include "ui/tool_shelf/shelf.h"
 #include "ui/tool_shelf/shelf_rules.h"
 #include "ui/toolkit/imm.h"

@@ -18,8 +18,8 @@
 #include "ui/dock/area_apply.h"
 #include "ui/dock/background_math.h"
 #include "ui/dock/dock_geometry.h"
-#include "ui/dock/draw/editor_bodies.h"
-#include "ui/dock/draw/point_menu_rows.h"
+#include "ui/dock/draw/area_menu.h"
+#include "ui/dock/draw/registry.h"
 #include "ui/dock/picture_cache.h"
 #include "ui/menus/command_state_fill.h"
 #include "ui/menus/text_menu_rows.h"
@@ -348,10 +348,11 @@ struct AreaPaint {
 };
 
 // The area's right-click menu: the editing rows of the text box a right press landed on, the
-// panel's own rows, then every area's. Answers what was chosen in the board's point rows.
-PointMenuChoice area_context_menu(gui::Context& ui, const app::View& app,
-                                  app::CommandSink& commands, const docking::AreaView& view,
-                                  gui::Id id, std::size_t nodes_before, app::AreaOutcome& outcome) {
+// panel's own rows, then every area's. What a chosen row of the panel's own asks is carried out
+// once the menu is drawn.
+void area_context_menu(gui::Context& ui, const app::View& app, app::CommandSink& commands,
+                       const docking::AreaView& view, gui::Id id, std::size_t nodes_before,
+                       app::AreaOutcome& outcome) {
   // The text box a right press lands on gets the editing rows of the menu it opens.
   const gui::Id menu_box = gui::id(id, "text_menu_box");
   if (gui::is_mouse_clicked(gui::MouseButton::Right)) {
@@ -361,7 +362,7 @@ PointMenuChoice area_context_menu(gui::Context& ui, const app::View& app,
       ui.memory().remove(menu_box);
     }
   }
-  PointMenuChoice point_choice;
+  app::RecordedCommands after_menu;
   if (gui::begin_popup_context_window("##area_menu", gui::PopupFlags::MouseButtonRight)) {
     if (const gui::Id* box = ui.memory().get<gui::Id>(menu_box)) {
       const bool can_undo = keymap::enabled(area_commands(app), keymap::Action::Undo);
@@ -370,15 +371,12 @@ PointMenuChoice area_context_menu(gui::Context& ui, const app::View& app,
       if (chosen != menus::text_menu::NOTHING) gui::close_current_popup();
       gui::separator();
     }
-    if (view.editor.kind == docking::EditorKind::board)
-      point_choice = point_menu_rows(ui, app, commands, view, outcome);
-    if (view.editor.kind == docking::EditorKind::chart) chart_menu_rows(ui, id, view, outcome);
-    if (view.editor.kind == docking::EditorKind::candidates)
-      candidates_menu_rows(ui, view, outcome);
+    MenuCall call{ui, app, commands, after_menu, view, id, outcome};
+    draw_menu_rows(call);
     area_menu_rows(ui, app, view, outcome);
     gui::end_popup();
   }
-  return point_choice;
+  for (auto& c : after_menu.take()) commands.push(std::move(c));
 }
 
 // The editor the pointer rests on in the Panel submenu, over the body in a layer of its own.
@@ -404,14 +402,14 @@ void editor_preview(Frame& f, const AreaPaint& paint, const docking::AreaRef& re
       paint_background(gui::window_draw_list(), r, AREA_CORNER_RADIUS * f.zoom, bg,
                        paint.colors.panel_fill, paint.cache);
       app::AreaOutcome dropped;
-      // A preview only draws: what its body asks of the App is dropped. The caches a body reads
-      // are brought up to date for it first (a body of its own kind asks for them itself).
+      // A preview only draws: what its body asks of the App is dropped. The App's caches a body
+      // reads are brought up to date for it first (an area's body asks for them itself).
       f.commands.push(app::command::RefreshTreeLayout{});
       f.commands.push(app::command::RefreshLineFindings{});
       app::DroppedCommands no_commands;
-      BodyContext body{ui,         f.app, no_commands, f.dock, ref,    shown,
-                       preview_id, r,     false,       true,   dropped};
-      draw_body(body);
+      BodyContext body{ui,         f.app, no_commands, f.dock.hints, ref,    shown,
+                       preview_id, r,     false,       true,         dropped};
+      draw_body(body, f.dock);
     }
     gui::end_window();
     gui::pop_style_var(2);
@@ -447,17 +445,15 @@ void draw_area(Frame& f, const AreaPaint& paint, const docking::DockTree& tree,
   if (open) {
     const std::string label = docking::area_label(view.editor, lookup);
     ui.access().add(gui::make_node(id, gui::Role::Group, label, {}, r));
-    BodyContext body{ui,     f.app,  f.commands,
-                     f.dock, ref,    view,
-                     id,     r,      first_of_kind(f.dock.frame, view.editor.kind),
-                     false,  outcome};
+    BodyContext body{ui,           f.app,  f.commands,
+                     f.dock.hints, ref,    view,
+                     id,           r,      first_of_kind(f.dock.frame, view.editor.kind),
+                     false,        outcome};
     const std::size_t widgets_before = ui.widgets_now().size();
     const std::size_t nodes_before = ui.access().nodes().size();
-    draw_body(body);
+    draw_body(body, f.dock);
     register_body_surfaces(ui, widgets_before, r);
-    const PointMenuChoice point_choice =
-        area_context_menu(ui, f.app, f.commands, view, id, nodes_before, outcome);
-    carry_out(f.app, f.commands, point_choice);
+    area_context_menu(ui, f.app, f.commands, view, id, nodes_before, outcome);
     paint_corners(gui::window_draw_list(), f, r, paint.window_bg, paint.colors.window_fill,
                   paint.chrome.border);
     corner_zone(f, tree, leaf);

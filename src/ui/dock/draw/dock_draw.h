@@ -31,21 +31,4 @@ void draw_dock(gui::Context& ui, const app::View& app, app::CommandSink& command
 void area_gesture(gui::Context& ui, const app::View& app, app::CommandSink& commands,
                   DockStates& dock, const docking::WindowRef& window, gui::Vec2 origin, float zoom);
 
-// What the commands of an area's menus would act on: the targeted area and the modes (none of
-// the rows an area's menus show follows a rule of the document).
-keymap::CommandState area_commands(const app::View& app);
-
-// The area's right-click menu: a board's Orientation submenu, the Panel and Area submenus and the
-// help row (area_menu.cpp). Chosen commands go to the outcome's actions, run for this area.
-void area_menu_rows(gui::Context& ui, const app::View& app, const docking::AreaView& view,
-                    app::AreaOutcome& outcome);
-
-// An area's Theme submenu: its own Background, and on a board Board and Stones (previewed on
-// hover) and the Margin slider; and a board's Candidate Text submenu (theme_submenus.cpp).
-// Choices go to the outcome, the settings are only read.
-void theme_rows(gui::Context& ui, const settings::DisplaySection& display,
-                const docking::AreaView& view, app::AreaOutcome& outcome);
-void candidate_text_rows(gui::Context& ui, const settings::CandidateText& text,
-                         app::AreaOutcome& outcome);
-
 }  // namespace tavro::dock_view

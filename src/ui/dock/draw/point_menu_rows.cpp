@@ -6,8 +6,9 @@
 #include "app/core/states.h"
 #include "i18n/coordinates.h"
 #include "i18n/localizer.h"
-#include "ui/board_frame/frame.h"
-#include "ui/dock/draw/dock_draw.h"
+#include "ui/board_area/marked_candidates.h"
+#include "ui/dock/draw/area_menu.h"
+#include "ui/dock/draw/board.h"
 #include "ui/dock/point_menu.h"
 #include "ui/toolkit/format_literal.h"
 #include "ui/toolkit/imm.h"
@@ -112,6 +113,12 @@ PointMenuChoice point_menu_rows(gui::Context& ui, const app::View& app, app::Com
   }
   gui::separator();
   return choice;
+}
+
+void board_menu_rows(MenuCall& call) {
+  // A chosen row is carried out once the whole menu is drawn.
+  carry_out(call.app, call.after_menu,
+            point_menu_rows(call.ui, call.app, call.commands, call.view, call.outcome));
 }
 
 void carry_out(const app::View& app, app::CommandSink& commands, const PointMenuChoice& choice) {
