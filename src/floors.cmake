@@ -22,8 +22,8 @@ set(TAVRO_FLOORS
   # the interface toolkit: the one place that includes ImGui, SDL and GL
   "ui/toolkit"
   # what draws
-  "ui/dock ui/fields ui/fonts ui/frame ui/graph ui/status ui/widgets ui/windows/kit"
-  "ui/board ui/chart ui/menus ui/status/draw ui/windows/logs"
+  "ui/dock ui/fields ui/fonts ui/frame ui/graph ui/install ui/status ui/widgets ui/windows/kit"
+  "ui/board ui/chart ui/menus ui/status/draw ui/windows/logs ui/windows/shortcuts"
   "ui/chart/app ui/chart/draw ui/review_panels ui/screensaver ui/tool_shelf ui/windows/browser"
   "ui/board_area ui/board_panels"
   "ui/board_frame"

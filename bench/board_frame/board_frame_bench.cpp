@@ -13,7 +13,7 @@
 #include <new>
 #include <vector>
 
-#include "app/core/applied_commands.h"
+#include "ui/shell/app_sink.h"
 #include "app/core/states.h"
 #include "support/analysed_game.h"
 #include "support/gui_harness.h"
@@ -62,7 +62,7 @@ void analysed_board() {
     ImGui::Begin("##bench_analysed", nullptr, ImGuiWindowFlags_NoDecoration);
     const double c0 = thread_cpu_ms();
     app::AreaOutcome outcome;
-    app::AppliedCommands commands(g.app());
+    shell::AppSink commands(g.app());
     board_frame::BoardAreaCall call{ui,
                                     g.app().view(),
                                     commands,
@@ -120,7 +120,7 @@ int main() {
     for (int i = 0; i < 2; ++i) {
       app::AreaOutcome outcome;
       const float x = 10.0F + 620.0F * static_cast<float>(i);
-      app::AppliedCommands commands(g.app());
+      shell::AppSink commands(g.app());
       board_frame::BoardAreaCall call{ui,
                                       g.app().view(),
                                       commands,

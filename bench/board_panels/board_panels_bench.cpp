@@ -10,7 +10,7 @@
 #include <functional>
 #include <vector>
 
-#include "app/core/applied_commands.h"
+#include "ui/shell/app_sink.h"
 #include "app/core/count_score.h"
 #include "app/core/states.h"
 #include "app/files/document.h"
@@ -72,7 +72,7 @@ void body(benchmark::State& state, docking::EditorKind kind) {
     app::AreaOutcome outcome;
     // Drawn as a preview: the caches it reads brought up to date first, as the dock does, and
     // nothing it asks for carried out.
-    app::AppliedCommands caches(g.app());
+    shell::AppSink caches(g.app());
     caches.push(app::command::RefreshTreeLayout{});
     caches.push(app::command::RefreshLineFindings{});
     app::DroppedCommands commands;

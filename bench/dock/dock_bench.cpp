@@ -11,7 +11,7 @@
 #include <functional>
 #include <vector>
 
-#include "app/core/applied_commands.h"
+#include "ui/shell/app_sink.h"
 #include "docking/labels.h"
 #include "support/gui_harness.h"
 #include "ui/dock/draw/dock_draw.h"
@@ -54,7 +54,7 @@ int main() {
   // The areas pass alone, in a context of its own the size of the window.
   {
     gui::Context ui;
-    app::AppliedCommands commands(g.app());
+    shell::AppSink commands(g.app());
     for (int i = 0; i < 5; ++i) {
       ui.begin_headless_frame({1500, 950});
       ImGui::Begin("##areas");

@@ -20,9 +20,9 @@
 #include "support/gui_harness.h"
 #include "ui/menus/bar.h"
 #include "ui/menus/command_state_fill.h"
-#include "ui/menus/shortcuts_window.h"
 #include "ui/shell/interface_states.h"
 #include "ui/toolkit/widgets.h"
+#include "ui/windows/shortcuts/shortcuts_window.h"
 
 using namespace tavro;
 namespace fs = std::filesystem;
@@ -78,7 +78,7 @@ void BM_State(benchmark::State& state) {
   if (!o.ok) return state.SkipWithError("the record did not open at move 150");
   for (auto _ : state) {
     benchmark::DoNotOptimize(
-        menus::fill_command_state(o.g.app(), o.g.ui_states().dock.document_part, true));
+        menus::fill_command_state(o.g.app().view(), o.g.ui_states().dock.document_part, true));
   }
 }
 BENCHMARK(BM_State)->Unit(benchmark::kMicrosecond);
@@ -90,8 +90,8 @@ void BM_StateDerived(benchmark::State& state) {
   if (!o.ok) return state.SkipWithError("the record did not open at move 150");
   for (auto _ : state) {
     keymap::CommandState cs =
-        menus::fill_command_state(o.g.app(), o.g.ui_states().dock.document_part, false);
-    cs.document = menus::derive_document_part(o.g.app());
+        menus::fill_command_state(o.g.app().view(), o.g.ui_states().dock.document_part, false);
+    cs.document = menus::derive_document_part(o.g.app().view());
     benchmark::DoNotOptimize(cs);
   }
 }
@@ -101,10 +101,11 @@ void BM_ClosedBar(benchmark::State& state) {
   auto& o = opened();
   if (!o.ok) return state.SkipWithError("the record did not open at move 150");
   auto& ui = o.g.ui();
-  const auto cs = menus::fill_command_state(o.g.app(), o.g.ui_states().dock.document_part, false);
+  const auto cs =
+      menus::fill_command_state(o.g.app().view(), o.g.ui_states().dock.document_part, false);
   for (auto _ : state) {
     menus::MenuBarOutput out;
-    const double us = timed_frame(ui, [&] { menus::draw_bar(ui, o.g.app(), cs, out); });
+    const double us = timed_frame(ui, [&] { menus::draw_bar(ui, o.g.app().view(), cs, out); });
     state.SetIterationTime(us / 1e6);
   }
 }
@@ -114,12 +115,13 @@ void BM_OpenMenu(benchmark::State& state) {
   auto& o = opened();
   if (!o.ok) return state.SkipWithError("the record did not open at move 150");
   auto& ui = o.g.ui();
-  const auto cs = menus::fill_command_state(o.g.app(), o.g.ui_states().dock.document_part, true);
+  const auto cs =
+      menus::fill_command_state(o.g.app().view(), o.g.ui_states().dock.document_part, true);
   const auto menu = static_cast<std::size_t>(state.range(0));
   for (auto _ : state) {
     (void)menus::open_menu(ui, menu, false);
     menus::MenuBarOutput out;
-    const double us = timed_frame(ui, [&] { menus::draw_bar(ui, o.g.app(), cs, out); });
+    const double us = timed_frame(ui, [&] { menus::draw_bar(ui, o.g.app().view(), cs, out); });
     state.SetIterationTime(us / 1e6);
     // Closed again for the next opening.
     timed_frame(ui, [&] { gui::close_popups(); });
@@ -137,8 +139,8 @@ void BM_Shortcuts(benchmark::State& state) {
   auto& ui = o.g.ui();
   for (auto _ : state) {
     bool open = true;
-    const double us = timed_frame(
-        ui, [&] { (void)menus::shortcuts_window::show(ui, open, o.g.app().view().keymap()); });
+    const double us =
+        timed_frame(ui, [&] { (void)shortcuts_window::show(ui, open, o.g.app().view().keymap()); });
     state.SetIterationTime(us / 1e6);
   }
 }

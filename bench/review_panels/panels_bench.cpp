@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "app/core/applied_commands.h"
+#include "ui/shell/app_sink.h"
 #include "app/core/states.h"
 #include "support/analysed_game.h"
 #include "support/gui_harness.h"
@@ -62,7 +62,7 @@ void run_body(benchmark::State& state, std::size_t moves, std::uint32_t at,
     const ImVec2 p = ImGui::GetCursorScreenPos();
     // Drawn as a preview: the caches it reads brought up to date first, as the dock does, and
     // nothing it asks for carried out.
-    app::AppliedCommands caches(g.app());
+    shell::AppSink caches(g.app());
     caches.push(app::command::RefreshTreeLayout{});
     caches.push(app::command::RefreshLineFindings{});
     app::DroppedCommands commands;

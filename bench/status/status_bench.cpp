@@ -59,7 +59,8 @@ void BM_Chrome(benchmark::State& state) {
   frames(state, [&](gui::Context& ui) {
     (void)status::draw::status_indicator(ui, spinning);
     status::draw::progress_strip(ui, 0, 1500, true, false, 4, 10, 0.4, {0, true});
-    (void)status::draw::toasts_ui(ui, list, 1.0);
+    list.expire(1.0);
+    (void)status::draw::toasts_ui(ui, list);
   });
 }
 BENCHMARK(BM_Chrome)->Name("CHROME")->Unit(benchmark::kMicrosecond);

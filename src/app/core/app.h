@@ -555,6 +555,10 @@ class App {
 
   friend class AppTrainingDocument;
   friend struct FrameInputHandler;  // app_input.cpp, app_paste.cpp
+  // The commands of the corner's notices change the list itself (carry_out_status.cpp).
+  friend void carry_out(App& app, const command::PostActionNotice& c);
+  friend void carry_out(App& app, const command::ExpireNotices& c);
+  friend void carry_out(App& app, const command::NoticeCardsSeen& c);
   App();
   void build_app_state(main::Startup& startup, StartupDocument& opened);
   void start_session(const main::Startup& startup, StartupDocument& opened);

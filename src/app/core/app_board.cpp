@@ -27,9 +27,9 @@ std::optional<game::NodeKey> stone_move_node(const game::Game& game, game::NodeK
   if (!game.is_attached(from)) return std::nullopt;
   auto board = game.board_at(from);
   if (point.x >= board->width() || point.y >= board->height()) return std::nullopt;
-  const auto cell = board->at(point);
-  if (cell == 0) return std::nullopt;
-  const game::Color stone = cell == 1 ? game::Color::Black : game::Color::White;
+  const std::optional<game::Color> on_point = board->color_at(point);
+  if (!on_point) return std::nullopt;
+  const game::Color stone = *on_point;
   for (std::optional<game::NodeKey> k = from; k; k = game.parent(*k)) {
     const auto& m = game.node_move(*k);
     if (m && m->point == point) {

@@ -209,8 +209,7 @@ void App::toggle_setup_stone(game::Point point, game::Color color) {
   const auto& g = session_->game();
   auto board = g.board_at(current_node());
   auto want = color == game::Color::Black ? game::StoneKind::Black : game::StoneKind::White;
-  std::uint8_t cell = color == game::Color::Black ? 1 : 2;
-  auto stone = board->at(point) == cell ? game::StoneKind::Empty : want;
+  auto stone = board->color_at(point) == color ? game::StoneKind::Empty : want;
   apply_edit(game::SetStone{current_node(), point, stone});
 }
 

@@ -222,9 +222,9 @@ std::vector<game::Point> count_group(const game::Board& board, game::Point point
   const std::uint8_t w = board.width();
   const std::uint8_t h = board.height();
   if (point.x >= w || point.y >= h) return out;
-  const std::uint8_t colour = board.at(point);
-  if (colour == 0) return out;
-  const std::uint8_t other = colour == 1 ? 2 : 1;
+  const std::optional<game::Color> colour = board.color_at(point);
+  if (!colour) return out;
+  const game::Color other = game::opponent(*colour);
   const auto index = [&](game::Point p) { return std::size_t(p.y) * w + p.x; };
   const auto neighbours = [&](game::Point p, auto&& visit) {
     if (p.x > 0) visit(game::Point{static_cast<std::uint8_t>(p.x - 1), p.y});
@@ -233,11 +233,11 @@ std::vector<game::Point> count_group(const game::Board& board, game::Point point
     if (p.y + 1 < h) visit(game::Point{p.x, static_cast<std::uint8_t>(p.y + 1)});
   };
   const auto passable = [&](game::Point p) {
-    const auto cell = board.at(p);
+    const std::optional<game::Color> cell = board.color_at(p);
     if (cell == colour) return true;
-    if (cell != 0) return false;
+    if (cell) return false;
     bool touches = false;
-    neighbours(p, [&](game::Point q) { touches |= board.at(q) == other; });
+    neighbours(p, [&](game::Point q) { touches |= board.color_at(q) == other; });
     return !touches;
   };
   std::vector<bool> seen(std::size_t(w) * h, false);
@@ -246,7 +246,7 @@ std::vector<game::Point> count_group(const game::Board& board, game::Point point
   while (!stack.empty()) {
     const auto p = stack.back();
     stack.pop_back();
-    if (board.at(p) == colour) out.push_back(p);
+    if (board.color_at(p) == colour) out.push_back(p);
     neighbours(p, [&](game::Point q) {
       if (!seen[index(q)] && passable(q)) {
         seen[index(q)] = true;

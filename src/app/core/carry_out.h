@@ -49,6 +49,19 @@ void carry_out(App& app, const command::PrepareCoach& c);
 void carry_out(App& app, const command::CoachAfterDraw& c);
 void carry_out(App& app, const command::CommitTextBox& c);
 
+// the menus, the status and its overlays (carry_out_status.cpp)
+void carry_out(App& app, const command::OpenRecord& c);
+void carry_out(App& app, const command::ShowPanel& c);
+void carry_out(App& app, const command::RestoreSavedLayout& c);
+void carry_out(App& app, const command::ReinsertSavedLayout& c);
+void carry_out(App& app, const command::PostActionNotice& c);
+void carry_out(App& app, const command::ExpireNotices& c);
+void carry_out(App& app, const command::NoticeCardsSeen& c);
+void carry_out(App& app, const command::PressUpdateStrip& c);
+void carry_out(App& app, const command::RunInstallAction& c);
+void carry_out(App& app, const command::InstallReadyShown& c);
+void carry_out(App& app, const command::CheckComputerAgain& c);
+
 // the board's pointer (carry_out_panels.cpp, board_input.cpp)
 void carry_out(App& app, const command::BoardClick& c);
 void carry_out(App& app, const command::BoardDrag& c);

@@ -30,14 +30,18 @@
 #include "app/core/count_state.h"
 #include "app/core/gesture_state.h"
 #include "app/core/input_state.h"
+#include "app/core/install_flow_state.h"
 #include "app/core/node_props.h"
 #include "app/core/status_action.h"
 #include "app/core/text_box.h"
+#include "app/core/updates.h"
 #include "app/forms/game_info.h"
 #include "app/settings_form/theme_preview.h"
 #include "docking/gesture.h"
 #include "docking/history.h"
+#include "docking/layout_json.h"
 #include "docking/popout.h"
+#include "docking/tree.h"
 #include "game/command.h"
 #include "game/geometry.h"
 #include "game/node.h"
@@ -45,6 +49,7 @@
 #include "notices/notices.h"
 #include "review/analysis.h"
 #include "review/findings_filter.h"
+#include "services/update_flow.h"
 #include "settings/settings.h"
 
 namespace tavro::app {
@@ -150,6 +155,61 @@ struct CoachAfterDraw {
 // ---- the board ----
 // The board's text box: what it holds becomes the text drawing.
 struct CommitTextBox {};
+
+// ---- the menus, the status and its overlays ----
+// File › Open Recent's choice: the record is read in the background, as Open… reads it.
+struct OpenRecord {
+  std::filesystem::path path;
+};
+// View › Panels' choice: an area showing the panel becomes the targeted one and flashes; when
+// none does, a column a quarter of the window wide at the right shows it.
+struct ShowPanel {
+  docking::Editor editor;
+};
+// Layout › Restore Layout's choice: a copy of the saved layout at that position in the main
+// window, one undo step; a position past the list changes nothing.
+struct RestoreSavedLayout {
+  std::size_t index = 0;
+};
+// The Undo of the notice of a deleted saved layout: the layout back at the place it had.
+struct ReinsertSavedLayout {
+  docking::SavedLayout layout;
+  std::size_t index = 0;
+};
+// A notice with a button, raised by the interface (a record analysed by other networks, say).
+struct PostActionNotice {
+  notices::NoticeKind kind = notices::NoticeKind::Warning;
+  notices::NoticeText text;
+  notices::NoticeAction action;
+};
+// Before the corner's cards are drawn: the notices not drawn yet are stamped with `now` (the
+// interface clock's seconds) and the expired ones go.
+struct ExpireNotices {
+  double now = 0;
+};
+// After they are drawn: the card under the pointer keeps its notice from `now` on, the clicked
+// one leaves the list (by the notices' ids; one gone already changes nothing).
+struct NoticeCardsSeen {
+  double now = 0;
+  std::optional<std::uint64_t> hovered;
+  std::optional<std::uint64_t> removed;
+};
+// A button of a row of the update banner.
+struct PressUpdateStrip {
+  UpdateRow row = UpdateRow::Engine;
+  services::updates::Button button = services::updates::Button::Dismiss;
+};
+// What the install overlay, and every window that shows the install, asks of the set-up job.
+struct RunInstallAction {
+  InstallAction action;
+};
+// The install's Ready stage drawn at `now` (the App clock's seconds): its four seconds start with
+// the first; once they are past, the install is put away as by Dismiss.
+struct InstallReadyShown {
+  double now = 0;
+};
+// Check again of the notice of a blocked build: this computer's facts are read afresh.
+struct CheckComputerAgain {};
 
 // ---- the board's pointer ----
 // What a board area's pointer does with the tool in hand (board_input.h): the keys held, the
@@ -299,6 +359,11 @@ using Command = std::variant<
     command::PrepareCoach, command::CoachAfterDraw,
     // the board
     command::CommitTextBox,
+    // the menus, the status and its overlays
+    command::OpenRecord, command::ShowPanel, command::RestoreSavedLayout,
+    command::ReinsertSavedLayout, command::PostActionNotice, command::ExpireNotices,
+    command::NoticeCardsSeen, command::PressUpdateStrip, command::RunInstallAction,
+    command::InstallReadyShown, command::CheckComputerAgain,
     // the board's pointer
     command::BoardClick, command::BoardDrag, command::BoardSecondaryClick,
     command::EndUnseenBoardDrag,

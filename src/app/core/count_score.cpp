@@ -13,8 +13,8 @@ DeadGuess dead_guess(const game::Board& board, std::span<const float> ownership,
   for (std::uint8_t y = 0; y < h; ++y) {
     for (std::uint8_t x = 0; x < w; ++x) {
       const game::Point p{x, y};
-      const auto cell = board.at(p);
-      if (cell == 0 || seen[y * w + x]) continue;
+      const std::optional<game::Color> cell = board.color_at(p);
+      if (!cell || seen[y * w + x]) continue;
       const auto group = board.group_at(p);
       double sum = 0;
       for (auto q : group) {
@@ -22,7 +22,7 @@ DeadGuess dead_guess(const game::Board& board, std::span<const float> ownership,
         sum += ownership[std::size_t(q.y) * w + q.x];
       }
       const double mean = sum / static_cast<double>(group.size());
-      const double for_owner = cell == 1 ? mean : -mean;
+      const double for_owner = *cell == game::Color::Black ? mean : -mean;
       if (for_owner <= -threshold) {
         out.points.insert(out.points.end(), group.begin(), group.end());
         ++out.groups;

@@ -42,9 +42,9 @@ Selection selection(const game::Board& board, std::span<const PointRect> regions
   for (std::uint8_t y = 0; y < board.height(); ++y) {
     for (std::uint8_t x = 0; x < board.width(); ++x) {
       const Point p{x, y};
-      const auto cell = board.at(p);
-      if (cell == 0 || !PointRect::any_contains(regions, exclusions, p)) continue;
-      s.stones.push_back({p, cell == 2});
+      const std::optional<game::Color> cell = board.color_at(p);
+      if (!cell || !PointRect::any_contains(regions, exclusions, p)) continue;
+      s.stones.push_back({p, *cell == game::Color::White});
     }
   }
   return s;
@@ -172,8 +172,8 @@ PickUp pick_up_stones(const game::Board& board, std::span<const game::PointRect>
     for (const auto& s : selection(board, regions, exclusions).stones)
       out.stones.push_back({s.at.x, s.at.y, s.white});
     for (std::size_t i = 0; i < regions.size(); ++i) out.regions.push_back(i);
-  } else if (const auto cell = board.at(at); cell != 0) {
-    out.stones.push_back({at.x, at.y, cell == 2});
+  } else if (const std::optional<game::Color> cell = board.color_at(at)) {
+    out.stones.push_back({at.x, at.y, *cell == game::Color::White});
   }
   return out;
 }

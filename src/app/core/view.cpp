@@ -118,4 +118,7 @@ std::uint64_t View::frame() const { return app_->frame(); }
 std::chrono::steady_clock::time_point View::clock_now() const { return app_->clock_now(); }
 bool View::quiz_pending() const { return app_->quiz_pending(); }
 
+const contribute::Training* View::training() const { return app_->training_.get(); }
+const CatalogueRecord& View::catalogue() const { return app_->catalogue_; }
+
 }  // namespace tavro::app

@@ -63,6 +63,10 @@
 #include "review/findings_filter.h"
 #include "runtime/runtime.h"
 
+namespace tavro::contribute {
+class Training;
+}
+
 namespace tavro::app {
 
 class App;
@@ -176,6 +180,11 @@ class View {
   // The App's clock (the injected one in tests).
   [[nodiscard]] std::chrono::steady_clock::time_point clock_now() const;
   [[nodiscard]] bool quiz_pending() const;
+  // ---- What the status and the notice of a blocked build read -------------------------------
+  // The controller of the engine's contribute mode; none once the App dropped it at exit.
+  [[nodiscard]] const contribute::Training* training() const;
+  // The engine and model catalogues, as fetched.
+  [[nodiscard]] const CatalogueRecord& catalogue() const;
 
  private:
   const App* app_;

@@ -20,7 +20,7 @@ std::vector<game::Point> without(std::span<const game::Point> list,
 namespace {
 // The stones of the point's colour reached from it through stones of that colour and, when asked,
 // through empty points; in the order they were found, the point first.
-std::vector<game::Point> reach(const game::Board& board, game::Point start, std::uint8_t colour,
+std::vector<game::Point> reach(const game::Board& board, game::Point start, game::Color colour,
                                bool through_liberties) {
   const std::uint8_t w = board.width(), h = board.height();
   auto idx = [w](game::Point p) { return static_cast<std::size_t>(p.y) * w + p.x; };
@@ -30,15 +30,15 @@ std::vector<game::Point> reach(const game::Board& board, game::Point start, std:
   while (!stack.empty()) {
     game::Point p = stack.back();
     stack.pop_back();
-    if (board.at(p) == colour) stones.push_back(p);
+    if (board.color_at(p) == colour) stones.push_back(p);
     const int dx[4] = {1, -1, 0, 0}, dy[4] = {0, 0, 1, -1};
     for (int k = 0; k < 4; ++k) {
       int x = p.x + dx[k], y = p.y + dy[k];
       if (x < 0 || y < 0 || x >= w || y >= h) continue;
       game::Point q{static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y)};
       if (seen[idx(q)]) continue;
-      std::uint8_t c = board.at(q);
-      if (c == colour || (through_liberties && c == 0)) {
+      const std::optional<game::Color> c = board.color_at(q);
+      if (c == colour || (through_liberties && !c)) {
         seen[idx(q)] = true;
         stack.push_back(q);
       }
@@ -51,8 +51,9 @@ std::vector<game::Point> reach(const game::Board& board, game::Point start, std:
 std::optional<Toggle> chain_toggle(const game::Board& board, std::span<const game::Point> dead,
                                    game::Point at, bool through_liberties) {
   if (at.x >= board.width() || at.y >= board.height()) return std::nullopt;
-  std::uint8_t colour = board.at(at);
-  if (colour == 0) return std::nullopt;
+  const std::optional<game::Color> on_point = board.color_at(at);
+  if (!on_point) return std::nullopt;
+  const game::Color colour = *on_point;
   auto is_dead = [&](game::Point p) {
     return std::find(dead.begin(), dead.end(), p) != dead.end();
   };

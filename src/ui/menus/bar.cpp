@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/core/app.h"
+#include "app/core/view.h"
 #include "app/files/document.h"
 #include "i18n/localizer.h"
 #include "keymap/menu.h"
@@ -142,11 +142,11 @@ bool menu_may_show(const gui::Context& ui) {
   return rect && pointer && rect->contains(*pointer);
 }
 
-void bar_keys(gui::Context& ui, app::App& app, bool focus_mode) {
+void bar_keys(gui::Context& ui, const app::View& app, bool focus_mode) {
   auto& tap = ui.memory().get_or_insert<shell::input::AltTapState>(alt_id());
   const bool alone_alt = shell::input::alt_tapped(ui, tap);
   if (focus_mode) return;
-  const auto& bindings = app.view().keymap().bindings;
+  const auto& bindings = app.keymap().bindings;
   // This frame's key presses as chords, with where they sit in the input.
   std::vector<keymap::KeyChord> presses;
   std::vector<std::size_t> at;
@@ -185,7 +185,7 @@ void bar_keys(gui::Context& ui, app::App& app, bool focus_mode) {
   }
 }
 
-void draw_bar(gui::Context& ui, app::App& app, const keymap::CommandState& state,
+void draw_bar(gui::Context& ui, const app::View& app, const keymap::CommandState& state,
               MenuBarOutput& out) {
   if (!gui::begin_menu_bar()) return;
   const gui::Vec2 win = gui::window_pos();
@@ -212,17 +212,17 @@ void draw_bar(gui::Context& ui, app::App& app, const keymap::CommandState& state
     const bool open = gui::begin_menu(label.c_str());
     if (show_letters) underline_title(bar_list, gui::Vec2(at.x + half_spacing, at.y), menu.id);
     if (!open) continue;
-    const auto& bindings = app.view().keymap().bindings;
+    const auto& bindings = app.keymap().bindings;
     push_body(ui, std::max(MENU_MIN_WIDTH, body_width(menu.rows, bindings, false)));
     items(scope, menu.rows, out.commands);
     pop_body();
     gui::end_menu();
   }
-  const RowContext row{ui, state, app.view().keymap().bindings, false};
+  const RowContext row{ui, state, app.keymap().bindings, false};
   const float bar_end = bar_right - status::BAR_END_WIDTH * ui.zoom();
   place_command_strip(ui, row, bar_left, bar_end, bar_top, bar_bottom, out.commands);
   const float strip_right = gui::item_rect_max().x;
-  const auto& doc = app.view().document();
+  const auto& doc = app.document();
   bar_title(files::bar_title(doc, doc.modified), strip_right, bar_end, bar_top, bar_bottom,
             ui.zoom());
   gui::end_menu_bar();
@@ -230,11 +230,11 @@ void draw_bar(gui::Context& ui, app::App& app, const keymap::CommandState& state
                               gui::Rect{{bar_left, bar_top}, {bar_right, bar_bottom}});
 }
 
-void apply_output(app::App& app, MenuBarOutput& out) {
+void apply_output(const app::View& app, app::CommandSink& sink, const MenuBarOutput& out) {
   for (const auto& list : state_lists()) {
-    if (list.apply != nullptr) list.apply(app, out);
+    if (list.apply != nullptr) list.apply(app, out, sink);
   }
-  for (Action a : out.commands) app.perform(a);
+  for (Action a : out.commands) sink.push(app::command::Perform{a});
 }
 
 }  // namespace tavro::menus

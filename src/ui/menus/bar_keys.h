@@ -6,6 +6,9 @@
 // the first menu, or closes the popups when one is open. In Focus Mode and on Apple platforms the
 // keyboard opens no menu.
 //
+// Not here: reading the frame's presses and opening the menu (bar.h), the bindings themselves
+// (keymap/keymap.h).
+//
 //   auto key = menus::access_key_code(keymap::MenuId::Game);        // Key::M in English
 //   if (menus::access_chord_taken(bindings, *key)) ...              // a command runs instead
 //   auto act = menus::bar_key_decision({.menu = chosen, .alone = tapped, .popup_open = open});

@@ -1,10 +1,12 @@
 #pragma once
 // ui/menus/bar_output.h: what drawing the menu bar chose this frame. The menus never change the
-// App while they are drawn; the frame applies this record after the whole bar is drawn.
+// App while they are drawn; after the whole bar is drawn the record becomes commands.
+//
+// Not for what the commands do: the App carries them out (app/core/carry_out.h).
 //
 //   menus::MenuBarOutput out;
 //   menus::draw_bar(ui, app, state, out);   // fills it
-//   menus::apply_output(app, out);          // state lists first, then the commands in order
+//   menus::apply_output(app, sink, out);    // state lists first, then the commands in order
 
 #include <cstddef>
 #include <filesystem>

@@ -3,11 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/core/app.h"
 #include "app/core/findings.h"
 #include "app/core/findings_filter_state.h"
 #include "app/core/states.h"
-#include "app/core/tree_cache.h"
+#include "app/core/view.h"
 #include "docking/history.h"
 #include "ui/menus/document_part_cache.h"
 
@@ -27,6 +26,101 @@ bool has_markup(const game::Node& n) {
   return false;
 }
 
+// The folds the Tree panel shows: the App's, but none while they are still those of another game
+// (the App drops them the next time it lays the tree out).
+bool folds_of_another_game(const app::View& app) {
+  const auto& tree = app.states().tree;
+  return tree.layout.has_value() && tree.document != app.document().id;
+}
+
+// The tree as the Tree panel lays it out, laid out again only when the game or the folds changed.
+const tree_panel::TreeLayout& branch_layout(const app::View& app, BranchLayout& kept) {
+  const auto& g = app.game();
+  const auto& tree = app.states().tree;
+  const bool no_folds = folds_of_another_game(app);
+  if (!kept.layout || kept.document != app.document().id || kept.changes != g.change_count() ||
+      kept.folds != tree.collapsed_changes || kept.no_folds != no_folds) {
+    static const tree_panel::Collapsed NONE;
+    kept.layout = tree_panel::tree_view(g, no_folds ? NONE : tree.collapsed);
+    kept.document = app.document().id;
+    kept.changes = g.change_count();
+    kept.folds = tree.collapsed_changes;
+    kept.no_folds = no_folds;
+    ++kept.builds;
+  }
+  return *kept.layout;
+}
+
+// The findings the filter keeps on the line through the session's current node, as Next and
+// Previous Finding walk them.
+struct LineFound {
+  std::vector<game::NodeKey> line;
+  std::optional<std::size_t> current;
+  std::vector<game::NodeKey> nodes;
+};
+LineFound line_findings(const app::View& app) {
+  const auto& s = app.session();
+  LineFound f;
+  f.line = s.line();
+  const auto it = std::find(f.line.begin(), f.line.end(), s.current());
+  if (it != f.line.end()) f.current = static_cast<std::size_t>(it - f.line.begin());
+  f.nodes =
+      review::finding_nodes(app::filtered_line_findings(s, app.states().findings_filter.filter));
+  return f;
+}
+
+keymap::DocumentPart derive(const app::View& app, const tree_panel::TreeLayout& layout) {
+  keymap::DocumentPart d;
+  const game::Game& g = app.game();
+  game::NodeKey cur = app.current_node();
+  if (!g.is_attached(cur)) cur = g.root();
+  const game::Node& node = g.node(cur);
+  const auto next = g.step_toward(cur, app.viewed_line_end());
+
+  d.can_go_back = g.parent(cur).has_value();
+  d.has_next_move = next.has_value();
+  d.has_next_sibling = g.next_sibling(cur).has_value();
+  d.has_prev_sibling = g.prev_sibling(cur).has_value();
+  // Previous and Next Branch go where the tree shows the neighbouring variation.
+  d.can_go_prev_branch =
+      tree_panel::branch_target(g, layout, cur, tree_panel::Direction::Back).has_value();
+  d.can_go_next_branch =
+      tree_panel::branch_target(g, layout, cur, tree_panel::Direction::Forward).has_value();
+  d.has_next_fork = next && g.fork_below(*next).has_value();
+  d.has_prev_fork = g.fork_above(cur).has_value();
+  d.has_next_comment = g.next_commented(cur).has_value();
+  d.has_prev_comment = g.prev_commented(cur).has_value();
+  d.off_main_line = !g.is_main_line(cur);
+
+  // The findings the filter keeps, walked as Next and Previous Finding walk them.
+  const LineFound found = line_findings(app);
+  d.has_findings_to_verify = !found.nodes.empty();
+  if (!found.nodes.empty() && found.current) {
+    d.has_next_finding =
+        review::finding_target(found.line, *found.current, found.nodes, true).has_value();
+    d.has_prev_finding =
+        review::finding_target(found.line, *found.current, found.nodes, false).has_value();
+  }
+  // No find bar keeps hits yet: Find Next and Previous apply (a closed search always does).
+  d.search_has_matches = true;
+  d.has_marks = has_markup(node);
+  d.has_drawings = !node.drawings().empty();
+  d.has_dead_marks = g.has_territory(cur);
+  const auto& analyses = app.session().store().analyses;
+  if (auto it = analyses.find(cur); it != analyses.end()) {
+    const auto& a = it->second;
+    d.dead_stones_guessable =
+        a.root && a.root->visits >= DEAD_STONE_VISITS && a.ownership &&
+        a.ownership->size() == static_cast<std::size_t>(g.width()) * g.height();
+  }
+  d.has_regions = !g.regions().empty() || !g.exclusions().empty();
+  const ZoomFlags z = zoom_flags(app.interface_scale());
+  d.can_zoom_in = z.can_zoom_in;
+  d.can_zoom_out = z.can_zoom_out;
+  d.scale_not_100 = z.scale_not_100;
+  return d;
+}
+
 }  // namespace
 
 ZoomFlags zoom_flags(float scale) {
@@ -41,7 +135,7 @@ ZoomFlags zoom_flags(float scale) {
 
 keymap::AreaPart area_part(const app::View& app) {
   keymap::AreaPart part;
-  const docking::Windows& windows = app.view().windows();
+  const docking::Windows& windows = app.windows();
   part.board_to_focus = docking::board_available(windows);
   if (auto ctx = docking::area_context(windows)) {
     keymap::TargetedArea t;
@@ -58,22 +152,22 @@ keymap::AreaPart area_part(const app::View& app) {
 
 keymap::ModePart mode_part(const app::View& app) {
   keymap::ModePart m;
-  if (auto tool = app.view().active_tool()) {
+  if (auto tool = app.active_tool()) {
     m.active_tool = static_cast<keymap::Action>(static_cast<int>(keymap::Action::ToolPlay) +
                                                 static_cast<int>(*tool));
   }
-  m.region_mode = app.view().interaction() == app::BoardInteraction::Region;
-  m.exclude_region_mode = app.view().interaction() == app::BoardInteraction::Exclude;
+  m.region_mode = app.interaction() == app::BoardInteraction::Region;
+  m.exclude_region_mode = app.interaction() == app::BoardInteraction::Exclude;
   if (!m.active_tool && m.region_mode) m.active_tool = keymap::Action::Region;
   if (!m.active_tool && m.exclude_region_mode) m.active_tool = keymap::Action::ExcludeRegion;
-  m.running = static_cast<keymap::AnalysisMode>(static_cast<std::uint8_t>(app.view().mode()));
-  if (const auto& color = app.view().vs_engine().color) {
+  m.running = static_cast<keymap::AnalysisMode>(static_cast<std::uint8_t>(app.mode()));
+  if (const auto& color = app.vs_engine().color) {
     m.playing_as =
         *color == game::Color::Black ? keymap::PlayerColor::Black : keymap::PlayerColor::White;
   }
   // Undo and redo act on the document's edits or the layout's changes, whichever is newer.
-  const auto& doc = app.view().history();
-  const auto& layout = app.view().layout_history();
+  const auto& doc = app.history();
+  const auto& layout = app.layout_history();
   const auto stamp = [](const auto& steps) -> std::optional<std::uint64_t> {
     if (steps.empty()) return std::nullopt;
     return steps.back().stamp;
@@ -81,118 +175,56 @@ keymap::ModePart mode_part(const app::View& app) {
   m.can_undo = doc.can_undo() || layout.newest_undo_stamp().has_value();
   m.can_redo = docking::can_redo(stamp(doc.undo_steps()), stamp(doc.redo_steps()),
                                  layout.newest_undo_stamp(), layout.newest_redo_stamp());
-  m.autoplay_running = app.view().autoplay_on();
-  m.guessing = app.view().guess_mode();
-  m.engine_ready = app.view().engine_takes_work();
+  m.autoplay_running = app.autoplay_on();
+  m.guessing = app.guess_mode();
+  m.engine_ready = app.engine_takes_work();
   return m;
 }
 
-keymap::DocumentPart derive_document_part(const app::View& app, app::States& states) {
-  keymap::DocumentPart d;
-  const game::Game& g = app.view().game();
-  game::NodeKey cur = app.view().current_node();
-  if (!g.is_attached(cur)) cur = g.root();
-  const game::Node& node = g.node(cur);
-  const auto next = g.step_toward(cur, app.view().viewed_line_end());
-
-  d.can_go_back = g.parent(cur).has_value();
-  d.has_next_move = next.has_value();
-  d.has_next_sibling = g.next_sibling(cur).has_value();
-  d.has_prev_sibling = g.prev_sibling(cur).has_value();
-  // Previous and Next Branch go where the tree shows the neighbouring variation.
-  const auto& layout = *app::tree_layout(app, states).layout;
-  d.can_go_prev_branch =
-      tree_panel::branch_target(g, layout, cur, tree_panel::Direction::Back).has_value();
-  d.can_go_next_branch =
-      tree_panel::branch_target(g, layout, cur, tree_panel::Direction::Forward).has_value();
-  d.has_next_fork = next && g.fork_below(*next).has_value();
-  d.has_prev_fork = g.fork_above(cur).has_value();
-  d.has_next_comment = g.next_commented(cur).has_value();
-  d.has_prev_comment = g.prev_commented(cur).has_value();
-  d.off_main_line = !g.is_main_line(cur);
-
-  // The findings the filter keeps, walked as Next and Previous Finding walk them (the line's
-  // findings the panels share, rebuilt only when the line, the game or its analysis changed).
-  const auto& found = app::current_findings(app, states);
-  d.has_findings_to_verify = !found.nodes.empty();
-  if (!found.nodes.empty() && found.current) {
-    d.has_next_finding =
-        review::finding_target(found.line, *found.current, found.nodes, true).has_value();
-    d.has_prev_finding =
-        review::finding_target(found.line, *found.current, found.nodes, false).has_value();
-  }
-  // No find bar keeps hits yet: Find Next and Previous apply (a closed search always does).
-  d.search_has_matches = true;
-  d.has_marks = has_markup(node);
-  d.has_drawings = !node.drawings().empty();
-  d.has_dead_marks = g.has_territory(cur);
-  const auto& analyses = app.view().session().store().analyses;
-  if (auto it = analyses.find(cur); it != analyses.end()) {
-    const auto& a = it->second;
-    d.dead_stones_guessable =
-        a.root && a.root->visits >= DEAD_STONE_VISITS && a.ownership &&
-        a.ownership->size() == static_cast<std::size_t>(g.width()) * g.height();
-  }
-  d.has_regions = !g.regions().empty() || !g.exclusions().empty();
-  const ZoomFlags z = zoom_flags(app.view().interface_scale());
-  d.can_zoom_in = z.can_zoom_in;
-  d.can_zoom_out = z.can_zoom_out;
-  d.scale_not_100 = z.scale_not_100;
-  return d;
+keymap::DocumentPart derive_document_part(const app::View& app) {
+  BranchLayout fresh;
+  return derive(app, branch_layout(app, fresh));
 }
 
-keymap::DocumentPart document_part(const app::View& app, app::States& states,
-                                   DocumentPartCache& cache) {
-  const auto& filter = app.view().states().findings_filter.filter;
-  const auto& s = app.view().session();
+keymap::DocumentPart document_part(const app::View& app, DocumentPartCache& cache) {
+  const auto& filter = app.states().findings_filter.filter;
+  const auto& s = app.session();
   const auto& kept = cache;
-  const bool same = kept.builds > 0 && kept.document == app.view().document().id &&
-                    kept.changes == app.view().game().change_count() &&
-                    kept.analysis == app.view().document().analysis_revision &&
-                    kept.at == app.view().current_node() &&
-                    kept.followed == app.view().viewed_line_end() && kept.filter == filter &&
-                    kept.config == s.config();
+  const bool same = kept.builds > 0 && kept.document == app.document().id &&
+                    kept.changes == app.game().change_count() &&
+                    kept.analysis == app.document().analysis_revision &&
+                    kept.at == app.current_node() && kept.followed == app.viewed_line_end() &&
+                    kept.filter == filter && kept.config == s.config();
   if (!same) {
-    auto part = derive_document_part(app, states);
+    auto part = derive(app, branch_layout(app, cache.tree));
     {
       DocumentPartCache& c = cache;
       c.part = std::move(part);
-      c.document = app.view().document().id;
-      c.changes = app.view().game().change_count();
-      c.analysis = app.view().document().analysis_revision;
-      c.at = app.view().current_node();
-      c.followed = app.view().viewed_line_end();
+      c.document = app.document().id;
+      c.changes = app.game().change_count();
+      c.analysis = app.document().analysis_revision;
+      c.at = app.current_node();
+      c.followed = app.viewed_line_end();
       c.filter = filter;
       c.config = s.config();
       ++c.builds;
     }
   }
   keymap::DocumentPart d = cache.part;
-  const ZoomFlags z = zoom_flags(app.view().interface_scale());
+  const ZoomFlags z = zoom_flags(app.interface_scale());
   d.can_zoom_in = z.can_zoom_in;
   d.can_zoom_out = z.can_zoom_out;
   d.scale_not_100 = z.scale_not_100;
   return d;
 }
 
-keymap::CommandState fill_command_state(const app::View& app, app::States& states,
-                                        DocumentPartCache& cache, bool with_document) {
+keymap::CommandState fill_command_state(const app::View& app, DocumentPartCache& cache,
+                                        bool with_document) {
   keymap::CommandState state;
   state.area = area_part(app);
   state.mode = mode_part(app);
-  if (with_document) state.document = document_part(app, states, cache);
+  if (with_document) state.document = document_part(app, cache);
   return state;
-}
-
-keymap::DocumentPart derive_document_part(app::App& app) {
-  return derive_document_part(app.view(), app.states_mut());
-}
-keymap::DocumentPart document_part(app::App& app, DocumentPartCache& cache) {
-  return document_part(app.view(), app.states_mut(), cache);
-}
-keymap::CommandState fill_command_state(app::App& app, DocumentPartCache& cache,
-                                        bool with_document) {
-  return fill_command_state(app.view(), app.states_mut(), cache, with_document);
 }
 
 }  // namespace tavro::menus

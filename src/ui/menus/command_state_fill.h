@@ -9,13 +9,13 @@
 //
 //   auto state = menus::fill_command_state(app, cache, /*with_document=*/ui.popup_open());
 //   if (keymap::enabled(state, keymap::Action::StepBack)) ...
+//
+// Not here: what the rules make of the parts (keymap/command_state.h), the commands themselves.
 
 #include "keymap/command_state.h"
 
 namespace tavro::app {
-class App;
 class View;
-struct States;
 }  // namespace tavro::app
 
 namespace tavro::menus {
@@ -33,19 +33,11 @@ ZoomFlags zoom_flags(float scale);
 keymap::AreaPart area_part(const app::View& app);
 keymap::ModePart mode_part(const app::View& app);
 // The document part, read back from the cache when nothing it depends on changed.
-keymap::DocumentPart document_part(app::App& app, DocumentPartCache& cache);
-// The document part walked afresh (what document_part keeps).
-keymap::DocumentPart derive_document_part(app::App& app);
+keymap::DocumentPart document_part(const app::View& app, DocumentPartCache& cache);
+// The document part walked afresh, the tree laid out anew (what document_part keeps).
+keymap::DocumentPart derive_document_part(const app::View& app);
 
-keymap::CommandState fill_command_state(app::App& app, DocumentPartCache& cache,
+keymap::CommandState fill_command_state(const app::View& app, DocumentPartCache& cache,
                                         bool with_document);
-
-// The same for a part that sees the App read-only: the caches the walk uses (the tree's layout,
-// the line's findings) go in the App's states.
-keymap::DocumentPart document_part(const app::View& app, app::States& states,
-                                   DocumentPartCache& cache);
-keymap::DocumentPart derive_document_part(const app::View& app, app::States& states);
-keymap::CommandState fill_command_state(const app::View& app, app::States& states,
-                                        DocumentPartCache& cache, bool with_document);
 
 }  // namespace tavro::menus

@@ -4,15 +4,34 @@
 // line, findings filter and analysis settings are those of the last one reads it back instead of
 // walking the tree and the line's findings again. The zoom judgements are not kept: they follow the
 // interface scale and cost nothing.
+//
+// The tree's layout the branch rules walk is kept here too, the interface's own, laid out again
+// only when the game or the App's folds changed.
+//
+// Not for the App's own caches of the tree and the findings (app/core/tree_state.h, findings.h):
+// the menus read the App's view and change nothing of it.
 #include <cstdint>
 #include <optional>
 
 #include "app/core/session.h"
+#include "app/tree_layout/layout.h"
 #include "game/node.h"
 #include "keymap/command_state.h"
 #include "review/findings_filter.h"
 
 namespace tavro::menus {
+
+// The game tree laid out as the Tree panel shows it (the App's folds), for Previous and Next
+// Branch, with what it was laid out from.
+struct BranchLayout {
+  std::optional<tree_panel::TreeLayout> layout;
+  std::uint64_t builds = 0;  // how many times it was laid out
+
+  // The key: the document, its edits, and the folds (their count of changes; those of another
+  // game count as none).
+  std::uint64_t document = ~0ULL, changes = ~0ULL, folds = ~0ULL;
+  bool no_folds = false;
+};
 
 struct DocumentPartCache {
   keymap::DocumentPart part;
@@ -24,6 +43,8 @@ struct DocumentPartCache {
   std::optional<game::NodeKey> followed;
   review::FindingsFilter filter;
   app::AnalysisConfig config;
+
+  BranchLayout tree;
 };
 
 }  // namespace tavro::menus

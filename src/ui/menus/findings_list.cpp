@@ -1,8 +1,8 @@
 // Navigate › Findings: which findings the findings walk, the box and the marks count. The rows
 // edit a copy of the App's filter; the bar's output carries the change to the App.
-#include "app/core/app.h"
 #include "app/core/findings_filter_state.h"
 #include "app/core/states.h"
+#include "app/core/view.h"
 #include "i18n/localizer.h"
 #include "ui/menus/findings_menu.h"
 #include "ui/menus/menu_rows.h"
@@ -77,15 +77,15 @@ void findings_list(StateListScope& scope) {
   gui::set_cursor_pos_x(gui::cursor_pos_x() + SLOT + gui::style().item_inner_spacing().x);
   if (!gui::begin_menu(title.c_str())) return;
   push_body(scope.ui, STATE_MENU_MIN_WIDTH);
-  auto filter = scope.out.findings.value_or(scope.app.view().states().findings_filter.filter);
+  auto filter = scope.out.findings.value_or(scope.app.states().findings_filter.filter);
   if (findings_menu(scope.ui, filter, scope.app.session().config().classes))
     scope.out.findings = filter;
   pop_body();
   gui::end_menu();
 }
 
-void apply_findings(app::App& app, MenuBarOutput& out) {
-  if (out.findings) app.apply_findings_filter(*out.findings);
+void apply_findings(const app::View& /*app*/, const MenuBarOutput& out, app::CommandSink& sink) {
+  if (out.findings) sink.push(app::command::ApplyFindingsFilter{*out.findings});
 }
 
 }  // namespace tavro::menus

@@ -2,10 +2,14 @@
 // ui/menus/findings_menu.h: the Findings menu body, which sets the one findings filter: the
 // player rows (Both, Black, White), the kind rows (Losses, Highlights, All) and one row per move
 // class. Navigate › Findings, the move controls' filter popover and the chart's findings strip
-// all draw it over the same filter; the caller applies a change (App::apply_findings_filter).
+// all draw it over the same filter; the caller hands a change to the App
+// (command::ApplyFindingsFilter).
+//
+// Not for the findings themselves or the walk over them (review/findings_filter.h, the App's).
 //
 //   auto filter = app.states().findings_filter.filter;
-//   if (menus::findings_menu(ui, filter, classes)) app.apply_findings_filter(filter);
+//   if (menus::findings_menu(ui, filter, classes))
+//     sink.push(app::command::ApplyFindingsFilter{filter});
 #include <string>
 
 #include "review/classes.h"

@@ -3,6 +3,8 @@
 // that every view of a command (the bar, the strip, the areas' and the board's menus) reads the
 // one record the frame filled before anything was drawn.
 //
+// Not here: how the record is filled (command_state_fill.h) and what it says (keymap).
+//
 //   const auto& state = ui_states.frame_commands.state;
 
 #include "keymap/command_state.h"

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <string>
 
-#include "app/core/app.h"
+#include "app/core/view.h"
 #include "i18n/localizer.h"
 #include "ui/toolkit/imm.h"
 #include "ui/toolkit/widgets.h"
@@ -201,7 +201,7 @@ void pop_body() { gui::pop_style_color(2); }
 
 void items(StateListScope& scope, std::span<const keymap::MenuItem> rows,
            std::vector<Action>& chosen) {
-  const RowContext row{scope.ui, scope.state, scope.app.view().keymap().bindings, false};
+  const RowContext row{scope.ui, scope.state, scope.app.keymap().bindings, false};
   for (const auto& item : rows) {
     switch (item.kind) {
       case Kind::Command:

@@ -4,6 +4,9 @@
 // here: a 14-point slot with the command's icon or check box, the name, the first binding's keys
 // at the right, greyed when the command cannot run now, and the command's card on hover.
 //
+// Not for the menus' contents (keymap/menu.h) nor for running a chosen command: the rows hand
+// back what was chosen and their caller answers with commands.
+//
 //   std::vector<keymap::Action> chosen;
 //   if (gui::begin_menu(title)) { menus::items(scope, keymap::menu(id).rows, chosen); ... }
 

@@ -1,6 +1,6 @@
 // File › Open Recent: the recent records in the list's order, greyed when the file is gone (its
 // path still shows on hover), then Clear Menu.
-#include "app/core/app.h"
+#include "app/core/view.h"
 #include "i18n/localizer.h"
 #include "ui/menus/menu_rows.h"
 #include "ui/menus/recent_entries.h"
@@ -13,7 +13,7 @@
 namespace tavro::menus {
 
 void open_recent_list(StateListScope& scope) {
-  const auto& recent = scope.app.view().settings().ui.recent_files;
+  const auto& recent = scope.app.settings().ui.recent_files;
   gui::DrawList list = gui::window_draw_list();
   const gui::Vec2 at = gui::cursor_screen_pos();
   const float h = gui::text_line_height();
@@ -52,9 +52,13 @@ void open_recent_list(StateListScope& scope) {
   gui::end_menu();
 }
 
-void apply_open_recent(app::App& app, MenuBarOutput& out) {
-  if (out.recent) app.open_record(*out.recent);
-  if (out.clear_recent) app.change_settings([](auto& s) { s.ui.recent_files.clear(); });
+void apply_open_recent(const app::View& app, const MenuBarOutput& out, app::CommandSink& sink) {
+  if (out.recent) sink.push(app::command::OpenRecord{*out.recent});
+  if (out.clear_recent) {
+    settings::Settings s = app.settings();
+    s.ui.recent_files.clear();
+    sink.push(app::command::ReplaceSettings{std::move(s)});
+  }
 }
 
 }  // namespace tavro::menus

@@ -1,6 +1,6 @@
 // View › Panels: every kind an area can show except Blank (and the coach), ticked when some
-// window shows it; the choice brings the panel into view (App::show_panel).
-#include "app/core/app.h"
+// window shows it; the choice brings the panel into view (command::ShowPanel).
+#include "app/core/view.h"
 #include "docking/labels.h"
 #include "i18n/localizer.h"
 #include "ui/dock/panel_lists.h"
@@ -29,8 +29,8 @@ void panels_list(StateListScope& scope) {
   gui::end_menu();
 }
 
-void apply_panels(app::App& app, MenuBarOutput& out) {
-  if (out.panel) app.show_panel(*out.panel);
+void apply_panels(const app::View& /*app*/, const MenuBarOutput& out, app::CommandSink& sink) {
+  if (out.panel) sink.push(app::command::ShowPanel{*out.panel});
 }
 
 }  // namespace tavro::menus

@@ -1,5 +1,9 @@
 #pragma once
-// ui/menus/recent_entries.h: how File › Open Recent shows one recent record.
+// ui/menus/recent_entries.h: how File › Open Recent shows one recent record: its name, the path
+// on hover, greyed when the file is gone.
+//
+// Not for the list of recent records (the settings keep it) nor for opening one
+// (command::OpenRecord).
 //
 //   for (const auto& p : recent) { auto e = menus::recent_entry(p); ... e.text, e.usable ... }
 

@@ -1,8 +1,8 @@
 // Layout › Restore Layout: the saved layouts by name, in their order; the choice puts a copy of
 // that layout in the main window as one undo step.
-#include "app/core/app.h"
 #include "app/core/area_state.h"
 #include "app/core/states.h"
+#include "app/core/view.h"
 #include "i18n/localizer.h"
 #include "ui/menus/menu_rows.h"
 #include "ui/menus/state_lists.h"
@@ -12,7 +12,7 @@
 namespace tavro::menus {
 
 void restore_layout_list(StateListScope& scope) {
-  const auto& saved = scope.app.view().states().area_layouts.saved.layouts;
+  const auto& saved = scope.app.states().area_layouts.saved.layouts;
   const std::string title = i18n::tr("menu-restore-layout-title") + "###restore_layout";
   gui::set_cursor_pos_x(gui::cursor_pos_x() + SLOT + gui::style().item_inner_spacing().x);
   if (!gui::begin_menu(title.c_str(), !saved.empty())) return;
@@ -27,14 +27,9 @@ void restore_layout_list(StateListScope& scope) {
   gui::end_menu();
 }
 
-void apply_restore_layout(app::App& app, MenuBarOutput& out) {
-  if (!out.layout) return;
-  const auto& saved = app.view().states().area_layouts.saved.layouts;
-  if (*out.layout >= saved.size()) return;
-  auto before = docking::snapshot(app.windows());
-  app.windows().main_tree() = saved[*out.layout].layout.copy_with_new_identity();
-  app.windows().targeted.reset();
-  app.record_layout_change(std::move(before));
+void apply_restore_layout(const app::View& /*app*/, const MenuBarOutput& out,
+                          app::CommandSink& sink) {
+  if (out.layout) sink.push(app::command::RestoreSavedLayout{*out.layout});
 }
 
 }  // namespace tavro::menus

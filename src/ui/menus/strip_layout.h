@@ -5,6 +5,8 @@
 // of the menu titles; when its drawn width differs by more than half a point the frame is laid out
 // again once with the new width.
 //
+// Not here: the strip's drawing (bar.cpp) and what its buttons run (the chosen commands).
+//
 //   float left = menus::strip_left(bar_left, bar_right, after_titles, remembered);
 //   if (menus::strip_width_changed(remembered, drawn)) ui.request_discard(...);
 

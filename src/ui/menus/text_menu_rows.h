@@ -2,6 +2,8 @@
 // ui/menus/text_menu_rows.h: the editing rows drawn at the top of an area's right-click menu when
 // the click was on a text box.
 //
+// Not here: the rows' texts and rules (text_menu_table.h), the rest of the area's menu (the dock).
+//
 //   const std::uint8_t chosen = menus::text_menu_rows(ui, box, bindings, can_undo);
 //   if (chosen == menus::text_menu::UNDO) actions.push_back(keymap::Action::Undo);
 //   if (chosen != menus::text_menu::NOTHING) gui::close_current_popup();

@@ -3,6 +3,9 @@
 // shortcuts shown beside them and when each can be chosen. No toolkit here; the rows are drawn
 // by text_menu_rows.h.
 //
+// Not for what a row does: the toolkit's text box carries out the text commands
+// (ui/toolkit/text_menu.h); Undo goes to the App as the area's command.
+//
 //   for (const auto& row : menus::text_menu::table(selected, can_undo, bindings, apple)) ...
 
 #include <array>

@@ -19,6 +19,7 @@
 #include "ui/menus/bar.h"
 #include "ui/menus/command_state_fill.h"
 #include "ui/menus/frame_commands.h"
+#include "ui/shell/app_sink.h"
 #include "ui/shell/frame_input_build.h"
 #include "ui/shell/passes.h"
 #include "ui/shell/scene_overrides.h"
@@ -137,12 +138,13 @@ void AppFrameClient::close_window_and_fullscreen(gui::Context& ui) {
 }
 
 void AppFrameClient::draw(gui::Context& ui) {
-  passes::FrameScope scope{ui, *app_, *event_ring_, ui_states_};
+  AppSink sink(*app_);
+  passes::FrameScope scope{ui, *app_, *event_ring_, ui_states_, sink};
   record_pointer_scale(ui);
   // What the commands would act on, once before anything is drawn.
   const bool menu_may_show = menus::menu_may_show(ui);
   ui_states_.frame_commands.state =
-      menus::fill_command_state(*app_, ui_states_.dock.document_part, menu_may_show);
+      menus::fill_command_state(app_->view(), ui_states_.dock.document_part, menu_may_show);
   if (app_->view().states().welcome.screen && passes::has_entries(passes::Pass::FirstRun)) {
     passes::run(passes::Pass::FirstRun, scope);
   } else {

@@ -15,7 +15,7 @@
 #include "provision/katago_options.h"
 #include "ui/shell/engine_setup_builds.h"
 #include "ui/shell/engine_setup_tabs.h"
-#include "ui/shell/update_row.h"
+#include "ui/status/draw/update_row.h"
 #include "ui/toolkit/imm.h"
 #include "ui/toolkit/theme.h"
 #include "ui/toolkit/widgets.h"
@@ -275,7 +275,7 @@ void updates_figure(gui::Context& ui, FigureState& state) {
   const float right = left + gui::content_region_avail().x;
   // Install… does nothing here; Ignore this build and Dismiss wave the offer away in the figure
   // alone.
-  const auto pressed = shell::passes::update_row(ui, row, left, right);
+  const auto pressed = status::draw::update_row(ui, row, left, right);
   if (pressed == services::updates::Button::IgnoreBuild ||
       pressed == services::updates::Button::Dismiss)
     state.offer_waved = true;

@@ -19,7 +19,7 @@
 #include "base/overloaded.h"
 #include "i18n/localizer.h"
 #include "i18n/units.h"
-#include "ui/shell/install_progress.h"
+#include "ui/install/install_progress.h"
 #include "ui/toolkit/imm.h"
 #include "ui/toolkit/widgets.h"
 
@@ -375,21 +375,22 @@ void option_row(gui::Context& ui, app::App& app, const Frame& f, const es::Optio
                 es::ActionSlot& slot) {
   gui::push_id(row.id.c_str());
   // The install under way, with its Cancel, in place of the corner box.
-  InstallOutcome progress = InstallOutcome::None;
+  auto progress = install_ui::InstallOutcome::None;
   const auto clicks = build_row(ui, row, f.in.probe_pending, [&] {
     const bool ready =
         std::holds_alternative<app::engine_status::Ready>(app.view().engine_status()) &&
         app.view().has_engine();
-    progress = install_progress_body(ui, app.view().states().install_flow.flow, ready, true);
-    install_shown_in_tab(ui);
+    progress =
+        install_ui::install_progress_body(ui, app.view().states().install_flow.flow, ready, true);
+    install_ui::install_shown_in_tab(ui);
   });
   gui::pop_id();
   const bool chosen_click = clicks.choose;
   const bool download = clicks.download;
   const bool remove = clicks.remove;
 
-  if (progress != InstallOutcome::None) {
-    carry_out_install_outcome(app, progress);
+  if (progress != install_ui::InstallOutcome::None) {
+    if (auto command = install_ui::install_outcome_command(progress)) app.apply(*command);
     return;
   }
   if (remove) {

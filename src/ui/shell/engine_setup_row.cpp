@@ -20,6 +20,7 @@
 #include "i18n/localizer.h"
 #include "i18n/units.h"
 #include "ui/frame/aux_window.h"
+#include "ui/install/blocked_notice.h"
 #include "ui/shell/dialog_rows.h"
 #include "ui/shell/engine_setup_builds.h"
 #include "ui/shell/engine_setup_facts.h"
@@ -188,7 +189,9 @@ void this_computer(gui::Context& ui, app::App& app) {
     row(i18n::tr("wizard-field-memory"), es::memory_total_text(*facts->total_memory));
   gui::end_table();
   gui::pop_style_var();
-  blocked_build_notice(ui, app);
+  // Check again: this computer's facts read afresh, the device access among them.
+  if (install_ui::blocked_build_notice(ui, app.view()))
+    app.apply(app::command::CheckComputerAgain{});
 }
 
 void engine_tab(gui::Context& ui, app::App& app, es::ActionSlot& slot) {

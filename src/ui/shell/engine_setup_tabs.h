@@ -24,9 +24,6 @@ void engine_log_tab(gui::Context& ui, app::App& app);
 // The Advanced KataGo configuration tab, headed by Apply (lit while `apply_lit`); true when Apply
 // was pressed.
 bool katago_tab(gui::Context& ui, app::App& app, bool apply_lit);
-// The notice of a faster build this account cannot use yet, when the catalogue has one; its Check
-// again reads this computer's facts afresh.
-void blocked_build_notice(gui::Context& ui, app::App& app);
 
 // One engine log line as the Logs tab draws it: time, stream tag, text and the cut mark, in the
 // monospace font (pushed by the caller), never wrapped.

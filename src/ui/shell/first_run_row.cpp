@@ -14,6 +14,7 @@
 #include "i18n/localizer.h"
 #include "i18n/units.h"
 #include "ui/frame/aux_window.h"
+#include "ui/install/blocked_notice.h"
 #include "ui/shell/dialog_rows.h"
 #include "ui/shell/engine_setup_facts.h"
 #include "ui/shell/engine_setup_tabs.h"
@@ -144,7 +145,9 @@ ifl::FirstRunClicks body(gui::Context& ui, app::App& app,
     gui::end_table();
   }
   gui::pop_style_var();
-  blocked_build_notice(ui, app);
+  // Check again: this computer's facts read afresh, the device access among them.
+  if (install_ui::blocked_build_notice(ui, app.view()))
+    app.apply(app::command::CheckComputerAgain{});
   const auto& refresh = app.view().states().catalogue_refresh;
   const auto& refresh_failure =
       refresh.engine_failure ? refresh.engine_failure : refresh.model_failure;

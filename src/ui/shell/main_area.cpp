@@ -1,5 +1,4 @@
 // The main window's areas: the dock tree of the layout, each area with its panel.
-#include "app/core/applied_commands.h"
 #include "app/core/area_layouts.h"
 #include "app/core/states.h"
 #include "ui/dock/draw/dock_draw.h"
@@ -9,8 +8,7 @@ namespace tavro::shell::passes {
 
 void main_area(FrameScope& scope) {
   app::App& app = scope.app;
-  app::AppliedCommands commands(app);
-  dock_view::draw_dock(scope.ui, app.view(), commands, scope.ui_states.dock,
+  dock_view::draw_dock(scope.ui, app.view(), scope.commands, scope.ui_states.dock,
                        docking::WindowRef::main());
   // What the frame changed in the layouts goes into the settings (saved 600 ms later).
   {

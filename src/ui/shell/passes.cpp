@@ -2,20 +2,34 @@
 
 #include <array>
 
+#include "ui/menus/bar.h"
 #include "ui/shell/training_tab.h"
+#include "ui/status/draw/overlays.h"
 
 namespace tavro::shell::passes {
 
 namespace {
+using S = FrameScope;
 // One line per entry, in drawing order within its pass.
 constexpr std::array REGISTERED{
     PassEntry{Pass::Windows, "quit", &quit},
     PassEntry{Pass::Windows, "windows", &windows},
     PassEntry{Pass::Windows, "theme_preview", &theme_preview_step},
-    PassEntry{Pass::MenuBar, "menu_bar", &menu_bar},
-    PassEntry{Pass::MenuBar, "engine_status", &engine_status},
-    PassEntry{Pass::MenuBar, "progress_strip", &progress_strip},
-    PassEntry{Pass::MenuBar, "update_banner", &update_banner},
+    PassEntry{Pass::MenuBar, "menu_bar",
+              [](S& s) {
+                menus::menu_bar(s.ui, s.app.view(), s.commands, s.ui_states.frame_commands.state,
+                                s.ui_states.scene_menu);
+              }},
+    PassEntry{Pass::MenuBar, "engine_status",
+              [](S& s) {
+                status::draw::engine_status_overlay(s.ui, s.app.view(), s.commands,
+                                                    s.ui_states.status);
+              }},
+    PassEntry{
+        Pass::MenuBar, "progress_strip",
+        [](S& s) { status::draw::progress_strip_overlay(s.ui, s.app.view(), s.ui_states.status); }},
+    PassEntry{Pass::MenuBar, "update_banner",
+              [](S& s) { status::draw::update_banner_overlay(s.ui, s.app.view(), s.commands); }},
     PassEntry{Pass::MenuBar, "training_button", &training_button},
     PassEntry{Pass::Areas, "main_area", &main_area},
     PassEntry{Pass::Areas, "popouts", &popouts},
@@ -23,9 +37,15 @@ constexpr std::array REGISTERED{
     PassEntry{Pass::Areas, "count_window", &count_window},
     PassEntry{Pass::Overlays, "shape_help", &shape_help},
     PassEntry{Pass::Overlays, "find_bar", &find_bar},
-    PassEntry{Pass::Overlays, "install_overlay", &install_overlay},
-    PassEntry{Pass::Overlays, "notices", &notices},
-    PassEntry{Pass::Overlays, "focus_hint", &focus_hint},
+    PassEntry{Pass::Overlays, "install_overlay",
+              [](S& s) { status::draw::install_overlay(s.ui, s.app.view(), s.commands); }},
+    PassEntry{Pass::Overlays, "notices",
+              [](S& s) {
+                status::draw::notices_overlay(s.ui, s.app.view(), s.commands, s.ui_states.status);
+              }},
+    PassEntry{
+        Pass::Overlays, "focus_hint",
+        [](S& s) { status::draw::focus_hint_overlay(s.ui, s.app.view(), s.ui_states.status); }},
     PassEntry{Pass::Overlays, "pointer", &pointer},
     PassEntry{Pass::FirstRun, "welcome", &welcome},
 };

@@ -5,9 +5,11 @@
 // areas and the overlays (notices, popups), in that order, with the frame's own steps (window
 // title, Close Window and Full Screen) between them; on the first-run road only the entries of
 // the first-run pass. Each entry is a function of its own, in a file of its own, registered by
-// one line in passes.cpp; within a pass the entries run in registration order.
+// one line in passes.cpp; within a pass the entries run in registration order. The entries of
+// the menu bar (ui/menus) and the status's overlays (ui/status/draw/overlays.h) live in their own
+// folders; their rows hand them the view, the sink and their state.
 //
-//   FrameScope scope{ui, app, ring, ui_states};
+//   FrameScope scope{ui, app, ring, ui_states, sink};
 //   passes::run(passes::Pass::MenuBar, scope);
 
 #include <cstdint>
@@ -24,13 +26,14 @@ namespace tavro::shell::passes {
 enum class Pass : std::uint8_t { FirstRun, Windows, MenuBar, Areas, Overlays };
 std::string_view to_string(Pass pass);
 
-// What an entry draws with: the window's context, the App, the program's log ring and the
-// interface's own state.
+// What an entry draws with: the window's context, the App, the program's log ring, the
+// interface's own state and the sink whose commands the App carries out at once.
 struct FrameScope {
   gui::Context& ui;
   app::App& app;
   app::LogRing& log_ring;
   InterfaceStates& ui_states;
+  app::CommandSink& commands;
 };
 
 struct PassEntry {
@@ -52,8 +55,6 @@ void quit(FrameScope& scope);
 void windows(FrameScope& scope);
 // After the windows: the theme previewed by the pointer put in force or taken back.
 void theme_preview_step(FrameScope& scope);
-// The in-window menu bar: the nine menus and the command strip.
-void menu_bar(FrameScope& scope);
 // The main window's areas: the layout's dock tree with each area's panel.
 void main_area(FrameScope& scope);
 // The pop-out windows, each with its own dock tree: native windows, else drawn inside the main
@@ -63,25 +64,14 @@ void popouts(FrameScope& scope);
 void board_bookkeeping(FrameScope& scope);
 // Last: the backdrop beneath an open context menu and the pointer's hand (gui/pointer.h).
 void pointer(FrameScope& scope);
-// The engine status indicator at the bar's right end, its caption and popover.
-void engine_status(FrameScope& scope);
-// The analysis progress strip under the bar.
-void progress_strip(FrameScope& scope);
 // The help popup of a clicked shape name.
 void shape_help(FrameScope& scope);
 // The shape help popup of a window whose areas were drawn (the main window's pass, a pop-out's).
 void shape_help_popup(gui::Context& ui, const app::View& app);
-// The notices in the bottom right corner.
-void notices(FrameScope& scope);
-void install_overlay(FrameScope& scope);
-// The Focus Mode hint.
-void focus_hint(FrameScope& scope);
 // The find bar at the top right of the areas, while it is open.
 void find_bar(FrameScope& scope);
 // After the areas, while the Count tool is in hand: the Count window.
 void count_window(FrameScope& scope);
-// The update banner under the progress strip while an update is on offer.
-void update_banner(FrameScope& scope);
 // The welcome screen of a first launch, in place of everything else.
 void welcome(FrameScope& scope);
 

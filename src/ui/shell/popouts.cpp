@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "app/core/applied_commands.h"
+#include "ui/shell/app_sink.h"
 #include "app/core/popout_windows_state.h"
 #include "app/core/states.h"
 #include "docking/history.h"
@@ -96,7 +96,7 @@ bool native_body(gui::Context& w, app::App& app, dock_view::DockStates& dock, st
                         gui::WindowFlags::NoSavedSettings);
   gui::pop_style_var(3);
   w.access().add(gui::make_node(w.background_layer(), gui::Role::Window, title));
-  app::AppliedCommands commands(app);
+  shell::AppSink commands(app);
   dock_view::draw_dock(w, app.view(), commands, dock, docking::WindowRef::popout(id));
   gui::end_window();
   // A shape name clicked in this window's tables opens its help here.
@@ -142,7 +142,7 @@ bool embedded(gui::Context& ui, app::App& app, dock_view::DockStates& dock, std:
     const gui::Id window = gui::id(gui::id("popout"), id);
     ui.access().add(gui::make_node(window, gui::Role::Window, title));
     ui.access().push_parent(window);
-    app::AppliedCommands commands(app);
+    shell::AppSink commands(app);
     dock_view::draw_dock(ui, app.view(), commands, dock, docking::WindowRef::popout(id));
     ui.access().pop_parent();
     if (auto* still = app.windows().popout(id)) {

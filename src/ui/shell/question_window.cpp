@@ -7,6 +7,7 @@
 #include "ui/toolkit/imm.h"
 #include "ui/toolkit/popups.h"
 #include "ui/toolkit/widgets.h"
+#include "ui/widgets/busy_line.h"
 
 namespace tavro::shell::question_window {
 
@@ -75,18 +76,6 @@ void lines(gui::Context& ui, std::string_view text) {
   gui::record_last_item(ui, gui::Role::Label, text, false, true);
 }
 
-void busy_line(gui::Context& ui, std::string_view text) {
-  // A turning arc the height of a text line (the toolkit has no spinner of its own).
-  const float size = gui::text_line_height();
-  const gui::Vec2 at = gui::cursor_screen_pos();
-  gui::dummy({size, size});
-  const gui::Vec2 centre{at.x + size * 0.5F, at.y + size * 0.5F};
-  const auto start = static_cast<float>(std::fmod(gui::elapsed_seconds() * 6.0, 2.0 * 3.14159265));
-  gui::DrawList draw = gui::window_draw_list();
-  draw.path_arc_to(centre, size * 0.4F, start, start + 4.2F, 16);
-  draw.path_stroke(gui::color_u32(gui::StyleColor::Text), gui::DrawFlags::None, size * 0.12F);
-  gui::same_line();
-  gui::label(ui, text);
-}
+void busy_line(gui::Context& ui, std::string_view text) { panels::widgets::busy_line(ui, text); }
 
 }  // namespace tavro::shell::question_window

@@ -6,7 +6,7 @@
 #include <optional>
 #include <vector>
 
-#include "app/core/applied_commands.h"
+#include "ui/shell/app_sink.h"
 #include "app/settings_form/backgrounds.h"
 #include "app/settings_form/pages.h"
 #include "i18n/localizer.h"
@@ -120,7 +120,7 @@ void background_picker(gui::Context& ui, app::App& app, dock_view::ImageDialogSt
     if (custom_clicked) background = sw::with_color(background, value);
     gui::separator();
     if (gui::selectable(i18n::tr("settings-choose-file").c_str(), false)) {
-      app::AppliedCommands commands(app);
+      shell::AppSink commands(app);
       dock_view::ask_image(app.view(), commands, images, surface, "settings-background-pick-image");
     }
     gui::end_combo();

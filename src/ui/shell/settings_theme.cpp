@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/core/applied_commands.h"
+#include "ui/shell/app_sink.h"
 #include "app/core/states.h"
 #include "app/core/theme_preview_state.h"
 #include "app/settings_form/backgrounds.h"
@@ -199,7 +199,7 @@ void board_row(gui::Context& ui, app::App& app, dock_view::ImageDialogState& ima
     }
     gui::separator();
     if (gui::selectable(i18n::tr("settings-choose-file").c_str(), false)) {
-      app::AppliedCommands commands(app);
+      shell::AppSink commands(app);
       dock_view::ask_image(app.view(), commands, images, tp::Surface::Board,
                            "settings-background-pick-board-image");
     }
@@ -300,8 +300,7 @@ void theme_page(gui::Context& ui, app::App& app, dock_view::ImageDialogState& im
 // it back. The stored settings are never touched.
 void theme_preview_step(FrameScope& scope) {
   // A picture the image dialog answered with (from this tab or a board's menu) is stored.
-  app::AppliedCommands commands(scope.app);
-  if (dock_view::take_image_answers(commands, scope.ui_states.dock.image_dialog))
+  if (dock_view::take_image_answers(scope.commands, scope.ui_states.dock.image_dialog))
     scope.ui.request_repaint();
   auto& memory = scope.ui.memory();
   const auto slots_id = gui::id(SLOTS_ID);

@@ -6,12 +6,12 @@
 
 #include "ui/board/style.h"
 #include "ui/frame/aux_window.h"
-#include "ui/menus/shortcuts_window.h"
 #include "ui/shell/dialog_rows.h"
 #include "ui/shell/passes.h"
 #include "ui/shell/record_windows.h"
 #include "ui/windows/browser/file_browser_window.h"
 #include "ui/windows/logs/logs_window.h"
+#include "ui/windows/shortcuts/shortcuts_window.h"
 
 namespace tavro::shell::passes {
 
@@ -104,11 +104,10 @@ class Rows final : public app::WindowRows {
         logs::log_window(scope_.ui, scope_.log_ring, open, placement_of(window.placement),
                          window.claims_keyboard);
         break;
-      case app::WindowId::Shortcuts:
-        if (menus::shortcuts_window::show(scope_.ui, open, scope_.app.view().keymap(),
-                                          placement_of(window.placement), window.claims_keyboard))
-          result.outcome = app::window_outcome::CustomizeKeys{};
-        break;
+      case app::WindowId::Shortcuts: {
+        const windows::WindowCall call{scope_.ui, scope_.app.view(), scope_.commands, window};
+        return shortcuts_window::draw(call);
+      }
       case app::WindowId::FileBrowser:
         if (auto* browser = scope_.app.file_browser()) {
           const browser::BoardLook look{board::theme_from_settings(

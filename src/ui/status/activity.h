@@ -2,6 +2,9 @@
 // ui/status/activity.h: the moving wash of colour that marks what the engine is working on, and
 // the analysis progress strip's arithmetic, without the toolkit.
 //
+// Not here: painting the wash into a window (draw/strip.cpp, the chart's band) and the strip's
+// figures from the App (app_status.h).
+//
 //   const gui::Color c = wash_color(ActivityStyle::BlueWave, x, y, phase, 1.0F);
 //   WashMesh mesh;
 //   paint_activity_wash(mesh, rect, style, phase, 1.0F);   // then one painter.mesh(...)

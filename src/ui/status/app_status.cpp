@@ -12,8 +12,8 @@ namespace tavro::status {
 
 EngineState engine_state_of(const app::View& app) {
   namespace es = app::engine_status;
-  const auto& now = app.view().engine_status();
-  if (!app.view().has_engine()) {
+  const auto& now = app.engine_status();
+  if (!app.has_engine()) {
     const auto* failed = std::get_if<es::Failed>(&now);
     return engine_state::Absent{failed ? failed->text : std::string()};
   }
@@ -55,24 +55,24 @@ std::optional<InstallStep> install_step(const app::InstallReport& report) {
 
 std::optional<InstallStep> install_step_of(const app::View& app, const StatusState& status) {
   if (auto set = status.install) return set;
-  return install_step(app.view().states().install_report);
+  return install_step(app.states().install_report);
 }
 
 std::vector<std::string> engine_lines_of(const app::View& app) {
-  const auto& lines = app.view().engine_start_lines();
+  const auto& lines = app.engine_start_lines();
   return {lines.begin(), lines.end()};
 }
 
-std::optional<std::uint8_t> training_state_of(app::App& app) {
+std::optional<std::uint8_t> training_state_of(const app::View& app) {
   const auto* training = app.training();
   if (training == nullptr) return std::nullopt;
   // Without an account there is nothing to switch on: the row offers the set-up instead.
   if (std::holds_alternative<contribute::account_state::NoAccount>(training->account())) return 2;
-  return app.view().settings().contribute.running ? 1 : 0;
+  return app.settings().contribute.running ? 1 : 0;
 }
 
 std::optional<std::string> first_key_text(const app::View& app, keymap::Action command) {
-  for (const auto& b : app.view().keymap().bindings) {
+  for (const auto& b : app.keymap().bindings) {
     if (b.action != command) continue;
     if (!b.chord) return std::nullopt;
     auto text = keymap::binding_text(*b.chord, false);
@@ -85,9 +85,9 @@ std::optional<std::string> first_key_text(const app::View& app, keymap::Action c
 std::optional<empty_note::EmptyNote> empty_analysis_note(const app::View& app, std::uint8_t scope) {
   const bool game = scope == 1;
   const auto key = first_key_text(app, game ? keymap::Action::Sweep : keymap::Action::Deeper);
-  const bool busy = !app.view().session().scheduler().in_flight_list().empty();
-  return empty_note::for_engine(engine_state_of(app),
-                                install_step(app.view().states().install_report), busy, game, key);
+  const bool busy = !app.session().scheduler().in_flight_list().empty();
+  return empty_note::for_engine(engine_state_of(app), install_step(app.states().install_report),
+                                busy, game, key);
 }
 
 std::vector<std::string> differing_networks(const std::set<std::string>& networks,
@@ -98,8 +98,8 @@ std::vector<std::string> differing_networks(const std::set<std::string>& network
   return out;
 }
 
-void check_networks(app::App& app, StatusState& status) {
-  const std::uint64_t document = app.view().document().id;
+void check_networks(const app::View& app, app::CommandSink& sink, StatusState& status) {
+  const std::uint64_t document = app.document().id;
   if (status.networks_checked == document) return;
   const auto& active = app.session().model_name();
   if (!active) return;  // until the engine names its network
@@ -108,22 +108,22 @@ void check_networks(app::App& app, StatusState& status) {
   if (others.empty()) return;
   std::string joined;
   for (const auto& n : others) joined += (joined.empty() ? "" : ", ") + n;
-  const_cast<notices::Notices&>(app.view().notices())
-      .warn_with(
-          notices::message("files-network-differs", {{"networks", joined}, {"active", *active}}),
-          i18n::tr("files-recompute"),
-          notices::notice_target::Command{keymap::Action::RecomputeAnalysis});
+  sink.push(app::command::PostActionNotice{
+      notices::NoticeKind::Warning,
+      notices::message("files-network-differs", {{"networks", joined}, {"active", *active}}),
+      notices::NoticeAction{i18n::tr("files-recompute"),
+                            notices::notice_target::Command{keymap::Action::RecomputeAnalysis}}});
 }
 
-StripFigures strip_figures(app::App& app, StatusState& status) {
+StripFigures strip_figures(const app::View& app, StatusState& status) {
   StripFigures out;
-  auto& scheduler = app.session().scheduler();
+  const auto& scheduler = app.session().scheduler();
   const std::uint64_t pending = scheduler.in_flight_count();
-  const auto mode = app.view().mode();
+  const auto mode = app.mode();
   out.continuous = mode == app::AnalysisMode::Deeper || mode == app::AnalysisMode::Equalize ||
                    mode == app::AnalysisMode::Alternatives;
   if (!out.continuous) {
-    if (auto* training = app.training(); training != nullptr && training->has_run())
+    if (const auto* training = app.training(); training != nullptr && training->has_run())
       out.continuous = !training->paused();
   }
   const std::uint64_t generation = scheduler.generation();

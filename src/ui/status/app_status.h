@@ -1,6 +1,10 @@
 #pragma once
-// ui/status/app_status.h: the App as the engine status, the notes and the strip read it. What their
-// buttons do is the App's (app/core/status_action.h, pushed as command::RunStatusAction).
+// ui/status/app_status.h: the App's view as the engine status, the notes and the strip read it.
+// What their buttons do is the App's (app/core/status_action.h, pushed as
+// command::RunStatusAction); the one check that raises a notice pushes it as a command.
+//
+// Not here: the drawing (draw/), the decisions made of these figures (engine_status.h,
+// activity.h, empty_note.h).
 //
 //   const EngineState state = status::engine_state_of(app);
 #include <cstdint>
@@ -9,8 +13,9 @@
 #include <string>
 #include <vector>
 
-#include "app/core/app.h"
+#include "app/core/command.h"
 #include "app/core/install_report.h"
+#include "app/core/view.h"
 #include "keymap/action.h"
 #include "ui/status/empty_note.h"
 #include "ui/status/engine_status.h"
@@ -30,7 +35,7 @@ std::optional<InstallStep> install_step(const app::InstallReport& report);
 std::vector<std::string> engine_lines_of(const app::View& app);
 
 // The popover's training row: none hidden, 0 off, 1 on, 2 not set up.
-std::optional<std::uint8_t> training_state_of(app::App& app);
+std::optional<std::uint8_t> training_state_of(const app::View& app);
 
 // The text of the command's first key binding, none when it has none (or it holds no key).
 std::optional<std::string> first_key_text(const app::View& app, keymap::Action command);
@@ -42,8 +47,8 @@ std::optional<empty_note::EmptyNote> empty_analysis_note(const app::View& app, s
 std::vector<std::string> differing_networks(const std::set<std::string>& networks,
                                             const std::optional<std::string>& active);
 // Once per opened document, as soon as the engine's network is known: a warning with a
-// Recompute button when the record's stored analysis came from other networks.
-void check_networks(app::App& app, StatusState& status);
+// Recompute button (pushed) when the record's stored analysis came from other networks.
+void check_networks(const app::View& app, app::CommandSink& sink, StatusState& status);
 
 // The progress strip's figures this frame.
 struct StripFigures {
@@ -53,6 +58,6 @@ struct StripFigures {
   std::uint64_t total = 0;
   double fraction = 0;
 };
-StripFigures strip_figures(app::App& app, StatusState& status);
+StripFigures strip_figures(const app::View& app, StatusState& status);
 
 }  // namespace tavro::status

@@ -2,6 +2,9 @@
 // ui/status/empty_note.h: the short note an analysis panel shows instead of its content when it
 // has no analysis, saying why, with a button that fixes it when one can.
 //
+// Not here: the note's drawing (draw/status_draw.h, panel_note) and what its button does (the
+// App's status action, pushed as command::RunStatusAction).
+//
 //   if (auto note = empty_note::for_engine(state, install, busy, /*game=*/true, key)) ...
 #include <optional>
 #include <string>

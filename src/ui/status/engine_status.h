@@ -4,6 +4,9 @@
 // the indicator's text, ring and tone, the popover's message and buttons, the ring's outline,
 // and the rule that opens the popover by itself when trouble starts.
 //
+// Not here: reading the engine's state from the App (app_status.h), the drawing
+// (draw/status_draw.h, draw/overlays.h), what the buttons do (app/core/status_action.h).
+//
 //   const EngineIndicator shown = indicator_label(state, install);
 //   const auto banner = banner_text(state, engine_lines, install.has_value());
 //   if (tracker.changed(state) && opens_popover(state, installing)) open_the_popover();

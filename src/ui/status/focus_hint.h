@@ -2,6 +2,8 @@
 // ui/status/focus_hint.h: the one-line hint at the top of the window as Focus Mode starts: fully
 // shown for 2.5 s, fading out over the next 0.5 s, gone at 3 s or at once when Focus Mode ends.
 //
+// Not here: the hint's drawing (draw/status_draw.h) nor Focus Mode itself (the layout's).
+//
 //   const auto shown = focus_hint::step(state, now, focus_on);
 //   if (shown) { draw(text, shown->opacity); ask_repaint_after(shown->wake_after); }
 #include <chrono>

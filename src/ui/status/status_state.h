@@ -1,6 +1,12 @@
 #pragma once
-// ui/status/status_state.h: what the engine status, the progress strip and the Focus Mode hint
-// keep between frames (the shell keeps it beside the App, ui/shell/interface_states.h).
+// ui/status/status_state.h: what the engine status, the progress strip, the notices and the
+// Focus Mode hint keep between frames (the shell keeps it beside the App,
+// ui/shell/interface_states.h).
+//
+// Not for what the App acts on: the engine, the notices' list, the install are the App's, read
+// through its view.
+//
+//   ui_states.status.close_popover = true;
 #include <cstdint>
 #include <optional>
 

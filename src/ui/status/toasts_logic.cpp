@@ -41,29 +41,4 @@ std::string card_text(std::string_view text) {
   return out;
 }
 
-namespace {
-std::optional<std::size_t> index_of(const notices::Notices& notices, std::uint64_t id) {
-  const auto& items = notices.items();
-  for (std::size_t i = 0; i < items.size(); ++i)
-    if (items[i].id == id) return i;
-  return std::nullopt;
-}
-}  // namespace
-
-bool remove_id(notices::Notices& notices, std::uint64_t id) {
-  const auto at = index_of(notices, id);
-  if (!at) return false;
-  notices.remove(*at);
-  return true;
-}
-
-void mark_shown_id(notices::Notices& notices, std::uint64_t id, double now) {
-  if (const auto at = index_of(notices, id)) notices.mark_shown(*at, now);
-}
-
-void finish(notices::Notices& notices, double now, const ToastFrame& frame) {
-  if (frame.hovered) mark_shown_id(notices, *frame.hovered, now);
-  if (frame.removed) (void)remove_id(notices, *frame.removed);
-}
-
 }  // namespace tavro::status::toasts

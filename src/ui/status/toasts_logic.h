@@ -1,12 +1,14 @@
 #pragma once
 // ui/status/toasts_logic.h: the decisions of the notices in the window corner, without the
 // toolkit: which notices show, the count of those left out, the outline colours, how a reader is
-// told of each, and what a frame's pointer and clicks do to the list.
+// told of each, and what a frame's pointer and clicks make of the cards.
 //
-//   notices.expire(now);
+// Not here: what the frame does to the App's list (app/core/notice_cards.h, carried out as
+// command::NoticeCardsSeen), the list and its expiry (notices/notices.h).
+//
 //   const auto shown = toasts::layout(notices.items().size());
-//   ... draw, filling a ToastFrame ...
-//   toasts::finish(notices, now, frame);       // the pointer keeps a card, a click removes it
+//   ... draw, filling a ToastFrame; then the hovered and removed ids and the payloads go to the
+//   App as commands
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -49,12 +51,5 @@ struct ToastFrame {
   std::optional<std::uint64_t> removed;    // Dismiss or the attachment's button was clicked
   std::vector<notices::NoticeTarget> out;  // the clicked payloads, in click order
 };
-// Removes the notice with this id; false when none is listed (already gone).
-bool remove_id(notices::Notices& notices, std::uint64_t id);
-// Restarts the expiry clock of the notice with this id.
-void mark_shown_id(notices::Notices& notices, std::uint64_t id, double now);
-
-// After drawing: the hovered card's clock restarts, the clicked one leaves the list.
-void finish(notices::Notices& notices, double now, const ToastFrame& frame);
 
 }  // namespace tavro::status::toasts

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 #include <imgui.h>
 
-#include "app/core/applied_commands.h"
+#include "ui/shell/app_sink.h"
 #include "app/core/board_state.h"
 #include "app/core/states.h"
 #include "docking/labels.h"
@@ -246,7 +246,7 @@ class OwnBoard : public BoardArea {
       ImGui::SetNextWindowPos({0, 0});
       ImGui::SetNextWindowSize({900, 900});
       ImGui::Begin("##own_board", nullptr, ImGuiWindowFlags_NoDecoration);
-      app::AppliedCommands carried(app());
+      shell::AppSink carried(app());
       app::CommandSink& commands =
           drop_commands ? static_cast<app::CommandSink&>(dropped) : carried;
       BoardAreaCall call{ui,

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/core/applied_commands.h"
+#include "ui/shell/app_sink.h"
 #include "app/core/area_state.h"
 #include "app/core/states.h"
 #include "app/harness/harness.h"
@@ -56,7 +56,7 @@ class ApplyOutcome : public ::testing::Test {
   // The dock's calls, with every command carried out on the App at once.
   void apply_area_outcome(app::App& a, ImageDialogState& dialog, const AreaRef& area,
                           AreaOutcome outcome) {
-    app::AppliedCommands commands(a);
+    shell::AppSink commands(a);
     dock_view::apply_area_outcome(a.view(), commands, frame, dialog, area, std::move(outcome));
   }
   void begin_areas_frame(app::App& /*a*/) { dock_view::begin_areas_frame(frame); }
@@ -65,7 +65,7 @@ class ApplyOutcome : public ::testing::Test {
   }
   void end_areas_frame(app::App& /*a*/) { dock_view::end_areas_frame(frame); }
   std::optional<float> flash_strength(app::App& a, std::chrono::steady_clock::time_point now) {
-    app::AppliedCommands commands(a);
+    shell::AppSink commands(a);
     return dock_view::flash_strength(a.view(), commands, now);
   }
   docking::DockTree& main_tree() { return app().windows().main_tree(); }

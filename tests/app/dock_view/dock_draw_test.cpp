@@ -24,6 +24,7 @@
 #include "ui/dock/draw/registry.h"
 #include "ui/frame/scenes.h"
 #include "ui/menus/state_lists.h"
+#include "ui/shell/app_sink.h"
 #include "ui/shell/interface_states.h"
 #include "ui/status/status_state.h"
 #include "ui/toolkit/textures.h"
@@ -510,9 +511,10 @@ TEST(BarLists, PanelsAndRestoreLayoutActOnTheLayout) {
   gui_testing::GuiHarness g;
   g.frames(2);
   app::App& app = g.app();
+  shell::AppSink sink(app);
   MenuBarOutput out;
   out.panel = Editor::of(EditorKind::engine_stats);
-  apply_panels(app, out);
+  apply_panels(app.view(), out, sink);
   EXPECT_TRUE(app.windows().main_tree().find_editor(Editor::of(EditorKind::engine_stats)));
 
   // A saved layout of one area put in place, as one undo step.
@@ -524,11 +526,11 @@ TEST(BarLists, PanelsAndRestoreLayoutActOnTheLayout) {
   const auto steps = app.view().layout_history().undo_size();
   MenuBarOutput restore;
   restore.layout = 0;
-  apply_restore_layout(app, restore);
+  apply_restore_layout(app.view(), restore, sink);
   EXPECT_EQ(app.windows().main_tree().leaf_count(), 1U);
   EXPECT_EQ(app.view().layout_history().undo_size(), steps + 1);
   restore.layout = 7;  // no such entry
-  apply_restore_layout(app, restore);
+  apply_restore_layout(app.view(), restore, sink);
   EXPECT_EQ(app.windows().main_tree().leaf_count(), 1U);
   g.frame();
   // The saved layout is written into the settings with the next frame.

@@ -37,7 +37,7 @@ struct Started {
   DocumentPartCache cache;
   app::App& a() { return h.app(); }
   keymap::CommandState state(bool document = true) {
-    return fill_command_state(a(), cache, document);
+    return fill_command_state(a().view(), cache, document);
   }
   void go(std::initializer_list<Action> steps) {
     a().perform(Action::GoStart);
@@ -236,7 +236,7 @@ TEST(CommandStateFill, DocumentPartAroundTheCurrentNode) {
     want.can_zoom_in = true;
     want.can_zoom_out = true;
     c.expected(want);
-    const auto got = document_part(s.a(), s.cache);
+    const auto got = document_part(s.a().view(), s.cache);
     EXPECT_EQ(got.can_go_back, want.can_go_back);
     EXPECT_EQ(got.has_next_move, want.has_next_move);
     EXPECT_EQ(got.has_next_sibling, want.has_next_sibling);
@@ -291,11 +291,12 @@ TEST(CommandStateFill, FindingsAroundTheCurrentNode) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     a.select_node(c.node);
-    const auto d = document_part(a, cache);
+    const auto d = document_part(a.view(), cache);
     EXPECT_EQ(d.has_findings_to_verify, c.any);
     EXPECT_EQ(d.has_next_finding, c.next);
     EXPECT_EQ(d.has_prev_finding, c.prev);
-    EXPECT_EQ(keymap::enabled(fill_command_state(a, cache, true), Action::NextMistake), c.next);
+    EXPECT_EQ(keymap::enabled(fill_command_state(a.view(), cache, true), Action::NextMistake),
+              c.next);
   }
 }
 
@@ -348,11 +349,11 @@ TEST(CommandStateFill, DocumentPartKeptUntilWhatItReadsChanges) {
     SCOPED_TRACE(c.what);
     Started s;
     s.go({Action::StepForward});
-    EXPECT_EQ(document_part(s.a(), s.cache), derive_document_part(s.a()));
+    EXPECT_EQ(document_part(s.a().view(), s.cache), derive_document_part(s.a().view()));
     const auto before = s.cache.builds;
     c.change(s);
-    const auto got = document_part(s.a(), s.cache);
-    EXPECT_EQ(got, derive_document_part(s.a()));
+    const auto got = document_part(s.a().view(), s.cache);
+    EXPECT_EQ(got, derive_document_part(s.a().view()));
     EXPECT_EQ(s.cache.builds > before, c.derives);
     if (c.shows) {
       EXPECT_TRUE(c.shows(got));
@@ -367,13 +368,13 @@ TEST(CommandStateFill, MarksDrawingsAndDeadStonesOfTheNode) {
   DocumentPartCache cache;
   a.perform(Action::GoStart);
   a.perform(Action::StepForward);
-  auto d = document_part(a, cache);
+  auto d = document_part(a.view(), cache);
   EXPECT_TRUE(d.has_marks);
   EXPECT_FALSE(d.has_dead_marks);
   EXPECT_FALSE(d.has_findings_to_verify);
   EXPECT_FALSE(d.dead_stones_guessable);  // no analysis of the node yet
   a.perform(Action::StepForward);
-  EXPECT_FALSE(document_part(a, cache).has_marks);
+  EXPECT_FALSE(document_part(a.view(), cache).has_marks);
 }
 
 TEST(CommandStateFill, WithoutTheDocumentPartEveryDocumentRulePasses) {

@@ -1,5 +1,5 @@
 // The Keyboard Shortcuts window: its content against the keymap, the Esc note and Customize….
-#include "ui/menus/shortcuts_window.h"
+#include "ui/windows/shortcuts/shortcuts_window.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "app/core/applied_commands.h"
+#include "ui/shell/app_sink.h"
 #include "app/core/comment_editor.h"
 #include "app/core/states.h"
 #include "app/core/tree_state.h"
@@ -45,7 +45,7 @@ class CarryOut : public ::testing::Test {
 
 // Each command, carried out at once, leaves its effect for the next one to see.
 TEST_F(CarryOut, EachCommandTakesEffectAtOnceInTheOrderGiven) {
-  AppliedCommands commands(*a);
+  shell::AppSink commands(*a);
   const auto first = child(a->view().game().root());
   const auto second = child(first);
 

@@ -15,6 +15,7 @@
 #include "app/core/app.h"
 #include "app/core/area_state.h"
 #include "app/core/install_report.h"
+#include "app/core/notice_cards.h"
 #include "app/core/states.h"
 #include "contribute/training.h"
 #include "i18n/localizer.h"
@@ -46,7 +47,10 @@ struct Toasts : ::testing::Test {
     ui.begin_headless_frame(window);
     gui::begin_background(ui);
     gui::end_background();
-    out = draw::toasts_ui(ui, list, now);
+    list.expire(now);
+    const auto drawn = draw::toasts_ui(ui, list);
+    app::notice_cards::seen(list, now, drawn.hovered, drawn.removed);
+    out = drawn.out;
     ui.end_headless_frame();
   }
   std::size_t cards() const {
@@ -397,7 +401,7 @@ TEST_F(Frame, WithoutAnAccountThePopoverOffersTheTrainingSetUp) {
            std::holds_alternative<contribute::account_state::NoAccount>(
                g.app().training()->account());
   }));
-  EXPECT_EQ(training_state_of(g.app()), 2);
+  EXPECT_EQ(training_state_of(g.app().view()), 2);
   g.frames(2);
   ASSERT_NE(g.find(gui::Role::Button, "Set up KataGo Training…"), nullptr);
   EXPECT_EQ(g.find(gui::Role::CheckBox, "KataGo Training"), nullptr);
@@ -543,6 +547,57 @@ TEST(NetworkNotice, TheOtherNetworksInTheSetsOrder) {
       {{"b18"}, "B18", {"b18"}},  // names compare byte for byte
   };
   for (const auto& c : cases) EXPECT_EQ(differing_networks(c.networks, c.active), c.others);
+}
+
+// A record whose stored analysis came from other networks than the engine's: one warning with a
+// Recompute button as soon as the engine names its network, and no other for the same record.
+TEST(NetworkNotice, AWarningWithRecomputeOncePerRecord) {
+  struct Case {
+    const char* what;
+    std::set<std::string> stored;
+    std::optional<std::string> listed;  // the notice's networks; none for no notice
+  };
+  const Case cases[] = {
+      {"other networks", {"b18", "b40"}, "b18, b40"},
+      {"the engine's among others", {"b18", "b28"}, "b18"},
+      {"the engine's own", {"b28"}, std::nullopt},
+  };
+  const auto differs = [](GuiHarness& g) -> const notices::Notice* {
+    for (const auto& n : g.app().view().notices().items())
+      if (n.text.message == "files-network-differs") return &n;
+    return nullptr;
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    GuiHarness g;
+    i18n::set_languages({*i18n::LanguageId::parse("en")});
+    g.start();
+    g.app().session().store().models = c.stored;
+    g.frames(2);
+    EXPECT_EQ(differs(g), nullptr);  // the engine has named no network yet
+    g.app().session().set_model_name("b28");
+    g.frames(2);
+    const notices::Notice* n = differs(g);
+    if (!c.listed) {
+      EXPECT_EQ(n, nullptr);
+      continue;
+    }
+    ASSERT_NE(n, nullptr);
+    EXPECT_EQ(n->kind, NoticeKind::Warning);
+    EXPECT_EQ(n->arg("networks"), *c.listed);
+    EXPECT_EQ(n->arg("active"), "b28");
+    ASSERT_TRUE(n->action);
+    EXPECT_EQ(n->action->label, "Recompute");
+    const auto* target = std::get_if<notices::notice_target::Command>(&n->action->target);
+    ASSERT_NE(target, nullptr);
+    EXPECT_EQ(target->action, keymap::Action::RecomputeAnalysis);
+    // Checked once for the record: the later frames post it no more.
+    const auto id = n->id;
+    g.frames(3);
+    ASSERT_NE(differs(g), nullptr);
+    EXPECT_EQ(differs(g)->id, id);
+    EXPECT_EQ(g.app().view().notices().count("files-network-differs"), 1U);
+  }
 }
 
 struct Whole : ::testing::Test {

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 
+#include "app/core/notice_cards.h"
 #include "i18n/localizer.h"
 #include "notices/notices.h"
 #include "ui/status/activity.h"
@@ -64,8 +65,8 @@ TEST_F(Notices, EqualPostMovesLastWithANewIdAndRemovalIsById) {
   EXPECT_GT(list.items()[1].id, first_a);
   EXPECT_FALSE(list.items()[1].first_shown.has_value());
   const auto b = list.items()[0].id;
-  EXPECT_TRUE(toasts::remove_id(list, b));
-  EXPECT_FALSE(toasts::remove_id(list, b));  // gone already: nothing else goes
+  EXPECT_TRUE(app::notice_cards::remove_id(list, b));
+  EXPECT_FALSE(app::notice_cards::remove_id(list, b));  // gone already: nothing else goes
   ASSERT_EQ(list.items().size(), 1u);
   EXPECT_EQ(list.items()[0].text.words, "a");
 }

@@ -3,6 +3,11 @@
 // analysis progress strip, the notices in the corner, the Focus Mode hint, the panel note and the
 // Engine Stats panel, drawn with the toolkit. Each takes what it shows and returns what the user
 // did; the callers carry it out.
+//
+// Not here: the frame's passes that put them on screen from the App's view (overlays.h), the
+// decisions behind them (ui/status).
+//
+//   const auto r = status::draw::status_indicator(ui, indicator);   // r.clicked, r.rect
 #include <cstdint>
 #include <deque>
 #include <optional>
@@ -68,9 +73,10 @@ void progress_strip(gui::Context& ui, float left, float width, bool busy, bool c
 // The wash's clock: asks for a frame 33.333 ms on and returns the frame's time in seconds.
 double animation_clock(gui::Context& ui);
 
-// The notices in the bottom right corner; the clicked payloads (the count button gives the
-// command show_logs). `now`: the frame's input time in seconds.
-std::vector<notices::NoticeTarget> toasts_ui(gui::Context& ui, notices::Notices& list, double now);
+// The notices in the bottom right corner, drawn from the list (expired already): the card under
+// the pointer, the one clicked away and the clicked payloads (the count button gives the command
+// show_logs), for the caller to carry out.
+toasts::ToastFrame toasts_ui(gui::Context& ui, const notices::Notices& list);
 // Marks the area's accessibility node as a live region (off 0, polite 1, assertive 2); false
 // when it has none this frame. The politeness is kept for the frame under the area's id.
 bool mark_live(gui::Context& ui, gui::Id area, std::uint8_t politeness);

@@ -110,11 +110,10 @@ CardResult toast_card(gui::Context& ui, const notices::Notice& n, gui::Color inf
 
 }  // namespace
 
-std::vector<notices::NoticeTarget> toasts_ui(gui::Context& ui, notices::Notices& list, double now) {
-  list.expire(now);
+toasts::ToastFrame toasts_ui(gui::Context& ui, const notices::Notices& list) {
   toasts::ToastFrame frame;
   const auto& items = list.items();
-  if (items.empty()) return {};
+  if (items.empty()) return frame;
   ui.request_repaint_after(std::chrono::milliseconds(toasts::REPAINT_MS));
   const float z = ui.zoom();
   const gui::Viewport vp = gui::main_viewport();
@@ -149,8 +148,7 @@ std::vector<notices::NoticeTarget> toasts_ui(gui::Context& ui, notices::Notices&
   }
   gui::end_window();
   gui::pop_style_var(2);
-  toasts::finish(list, now, frame);
-  return std::move(frame.out);
+  return frame;
 }
 
 }  // namespace tavro::status::draw

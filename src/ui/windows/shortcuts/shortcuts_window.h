@@ -1,20 +1,26 @@
 #pragma once
-// ui/menus/shortcuts_window.h: Help › Keyboard Shortcuts: every key in force, grouped by the menu
-// its command lives in, then the board's, orientation, area and tool groups; the note on what a
-// bare Esc runs; and Customize…, which leads to the settings' Shortcuts tab.
+// ui/windows/shortcuts/shortcuts_window.h: Help › Keyboard Shortcuts: every key in force,
+// grouped by the menu its command lives in, then the board's, orientation, area and tool groups;
+// the note on what a bare Esc runs; and Customize…, which leads to the settings' Shortcuts tab.
 //
-//   if (menus::shortcuts_window::show(ui, open, app.keymap())) ...   // Customize… was clicked
+// Not here: the groups and their rows (keymap/menu.h), the Shortcuts tab where the keys are
+// changed (the Settings window), the window's frame (ui/frame/aux_window.h).
+//
+//   app::WindowResult r = shortcuts_window::draw(call);   // the window pass's row
+//   if (shortcuts_window::show(ui, open, keymap)) ...      // Customize… was clicked
 
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "app/core/windows_registry.h"
 #include "keymap/keymap.h"
 #include "keymap/menu.h"
 #include "ui/frame/aux_window_rules.h"
 #include "ui/toolkit/context.h"
+#include "ui/windows/kit/window_call.h"
 
-namespace tavro::menus::shortcuts_window {
+namespace tavro::shortcuts_window {
 
 inline constexpr std::string_view KEY = "shortcuts";
 inline constexpr float GROUP_GAP = 10.0F;
@@ -33,10 +39,13 @@ Content content(const keymap::Keymap& keymap, bool apple);
 bool show(gui::Context& ui, bool& open, const keymap::Keymap& keymap,
           shell::Placement placement = shell::Placement::Kind::CentredOnScreen,
           bool claims_keyboard = true);
+// The window as the window pass draws it, from the view's keymap and the window's row: closed
+// when its frame closed it, Customize… as its outcome.
+app::WindowResult draw(const windows::WindowCall& call);
 
 // The subtitle line with Customize… at its right; true when it was clicked.
 bool header(gui::Context& ui);
 // The groups as two-column grids, then the Esc note.
 void body(gui::Context& ui, const Content& content);
 
-}  // namespace tavro::menus::shortcuts_window
+}  // namespace tavro::shortcuts_window

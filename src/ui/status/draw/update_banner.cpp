@@ -4,13 +4,13 @@
 #include "app/core/update_banner.h"
 
 #include "i18n/localizer.h"
-#include "ui/shell/passes.h"
-#include "ui/shell/question_window.h"
-#include "ui/shell/update_row.h"
+#include "ui/status/draw/overlays.h"
+#include "ui/status/draw/update_row.h"
 #include "ui/toolkit/imm.h"
 #include "ui/toolkit/widgets.h"
+#include "ui/widgets/busy_line.h"
 
-namespace tavro::shell::passes {
+namespace tavro::status::draw {
 
 namespace {
 namespace up = services::updates;
@@ -42,7 +42,7 @@ std::optional<up::Button> update_row(gui::Context& ui, const up::Row& r, float l
     first = false;
     gui::align_text_to_frame_padding();
     if (busy)
-      question_window::busy_line(ui, text);
+      panels::widgets::busy_line(ui, text);
     else
       gui::label(ui, text);
   }
@@ -56,45 +56,44 @@ std::optional<up::Button> update_row(gui::Context& ui, const up::Row& r, float l
   return pressed;
 }
 
-void update_banner(FrameScope& scope) {
-  app::App& app = scope.app;
+void update_banner_overlay(gui::Context& ui, const app::View& app, app::CommandSink& sink) {
   if (app.windows().main_tree().focus()) return;
-  const app::UpdateBanner banner = app::update_banner(app.view());
+  const app::UpdateBanner banner = app::update_banner(app);
   if (banner.empty()) return;
   const gui::Viewport vp = gui::main_viewport();
   const gui::Style style = gui::style();
   const float left = vp.pos.x + style.window_padding().x;
   const float right = vp.pos.x + vp.size.x - style.window_padding().x;
   const gui::Vec2 top = gui::cursor_screen_pos();
-  const gui::Id group = scope.ui.access().add(
+  const gui::Id group = ui.access().add(
       gui::make_node(gui::Id{gui::scoped_id("update_banner")}, gui::Role::Group, "update_banner"));
-  scope.ui.access().push_parent(group);
+  ui.access().push_parent(group);
   gui::push_id("update_banner");
   gui::set_cursor_screen_pos({left, top.y + style.item_spacing().y});
   std::optional<std::pair<app::UpdateRow, up::Button>> pressed;
   // Each row acts after the whole banner is drawn, so the frame shows it as it was.
   if (banner.engine) {
     gui::push_id("engine");
-    if (auto b = update_row(scope.ui, *banner.engine, left, right))
+    if (auto b = update_row(ui, *banner.engine, left, right))
       pressed = std::pair{app::UpdateRow::Engine, *b};
     gui::pop_id();
   }
   if (banner.release) {
     gui::push_id("release");
-    if (auto b = update_row(scope.ui, *banner.release, left, right))
+    if (auto b = update_row(ui, *banner.release, left, right))
       pressed = std::pair{app::UpdateRow::Release, *b};
     gui::pop_id();
   }
   gui::pop_id();
-  scope.ui.access().pop_parent();
+  ui.access().pop_parent();
   // A rule under the banner; the areas start below it.
   const float bottom = gui::cursor_screen_pos().y;
-  if (gui::AccessNode* node = scope.ui.access().find(group))
+  if (gui::AccessNode* node = ui.access().find(group))
     node->bounds = {{vp.pos.x, top.y}, {vp.pos.x + vp.size.x, bottom + 1}};
   gui::window_draw_list().add_line({vp.pos.x, bottom}, {vp.pos.x + vp.size.x, bottom},
                                    gui::color_u32(gui::StyleColor::Separator));
   gui::set_cursor_screen_pos({top.x, bottom + 1});
-  if (pressed) app.press_update_strip(pressed->first, pressed->second);
+  if (pressed) sink.push(app::command::PressUpdateStrip{pressed->first, pressed->second});
 }
 
-}  // namespace tavro::shell::passes
+}  // namespace tavro::status::draw

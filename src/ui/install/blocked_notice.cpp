@@ -2,33 +2,34 @@
 // framed explanation of why a faster AMD build is not offered, the command that would allow it
 // (only shown, never run), and Check again, which reads this computer's facts afresh so that a
 // fix that applies at once lets the faster build be chosen.
+#include "ui/install/blocked_notice.h"
+
 #include <string>
 #include <variant>
 
-#include "app/core/app.h"
 #include "app/core/engine_setup_state.h"
 #include "app/core/states.h"
+#include "app/core/view.h"
 #include "app/engine_setup/blocked_notice.h"
 #include "app/engine_setup/ranking.h"
 #include "i18n/localizer.h"
-#include "ui/shell/engine_setup_tabs.h"
 #include "ui/toolkit/imm.h"
 #include "ui/toolkit/theme.h"
 #include "ui/toolkit/widgets.h"
 
-namespace tavro::shell::passes {
+namespace tavro::install_ui {
 
 namespace {
 void wrapped(gui::Context& ui, const std::string& text) { gui::label(ui, text); }
 }  // namespace
 
-void blocked_build_notice(gui::Context& ui, app::App& app) {
+bool blocked_build_notice(gui::Context& ui, const app::View& app) {
   const auto* engines = std::get_if<app::catalogue_state::Loaded<provision::EngineAsset>>(
       &app.catalogue().engines.state);
-  const auto& facts = app.view().states().engine_setup_window.facts;
-  if (engines == nullptr || !facts) return;
+  const auto& facts = app.states().engine_setup_window.facts;
+  if (engines == nullptr || !facts) return false;
   const auto blocked = engine_setup::blocked_build(engines->rows, facts->machine, facts->amd);
-  if (!blocked) return;
+  if (!blocked) return false;
   const auto* offered = engine_setup::best_build(engines->rows, facts->machine);
   const auto texts =
       engine_setup::blocked_notice_texts(*blocked, offered ? offered->version : std::string(),
@@ -69,12 +70,7 @@ void blocked_build_notice(gui::Context& ui, app::App& app) {
   gui::set_cursor_screen_pos({top_left.x, bottom.y + MARGIN});
   gui::dummy({width, gui::style().item_spacing().y});
   gui::pop_id();
-  // Read this computer's facts again: the device access among them.
-  if (again) {
-    app::EngineSetupWindowState& s = app.states_mut().engine_setup_window;
-    s.facts.reset();
-    s.detection.reset();
-  }
+  return again;
 }
 
-}  // namespace tavro::shell::passes
+}  // namespace tavro::install_ui

@@ -5,43 +5,42 @@
 
 #include "app/analysis/engine_stats_text.h"
 #include "ui/frame/queries.h"
-#include "ui/shell/passes.h"
 #include "ui/status/app_status.h"
+#include "ui/status/draw/overlays.h"
 #include "ui/status/draw/status_draw.h"
 #include "ui/status/status_state.h"
 #include "ui/toolkit/imm.h"
 
-namespace tavro::shell::passes {
+namespace tavro::status::draw {
 
 namespace {
 
 // The popover under the indicator: a floating window that leaves the rest of the window usable;
 // a press outside it (and outside the icon) closes it, as does a chosen action.
-void popover(app::App& app, status::StatusState& status_state, gui::Context& ui,
-             const status::EngineState& state, const status::EngineIndicator& indicator,
+void popover(const app::View& app, app::CommandSink& sink, StatusState& status_state,
+             gui::Context& ui, const EngineState& state, const EngineIndicator& indicator,
              bool installing, const gui::Rect& icon, float bar_bottom) {
   const float z = ui.zoom();
-  const auto banner = status::banner_text(state, status::engine_lines_of(app.view()), installing);
+  const auto banner = banner_text(state, engine_lines_of(app), installing);
   gui::set_next_window_pos(gui::Vec2(icon.max.x, bar_bottom), gui::Cond::Always, gui::Vec2(1, 0));
-  gui::set_next_window_size(
-      gui::Vec2(status::draw::POPOVER_WIDTH * z + 2 * gui::style().window_padding().x, 0));
+  gui::set_next_window_size(gui::Vec2(POPOVER_WIDTH * z + 2 * gui::style().window_padding().x, 0));
   const gui::WindowFlags flags = gui::WindowFlags::NoDecoration | gui::WindowFlags::NoMove |
                                  gui::WindowFlags::NoSavedSettings |
                                  gui::WindowFlags::AlwaysAutoResize |
                                  gui::WindowFlags::NoFocusOnAppearing;
-  std::optional<status::StatusAction> choice;
+  std::optional<StatusAction> choice;
   bool outside = false;
   if (gui::begin_window("##engine_status_popover", nullptr, flags)) {
     std::optional<std::vector<analysis::engine_stats::StatsRow>> summary;
-    if (!banner && std::holds_alternative<status::engine_state::Ready>(state)) {
-      (void)app.sample_engine_stats();
+    if (!banner && std::holds_alternative<engine_state::Ready>(state)) {
+      sink.push(app::command::SampleEngineStats{});
       ui.request_repaint_after(std::chrono::milliseconds(250));
-      summary = analysis::engine_stats::summary_rows(app.view().engine_stats().history(),
-                                                     app.view().engine_stats_view(),
+      summary = analysis::engine_stats::summary_rows(app.engine_stats().history(),
+                                                     app.engine_stats_view(),
                                                      app.session().store().analyses.size());
     }
-    choice = status::draw::popover_body(ui, indicator, banner, summary ? &*summary : nullptr,
-                                        status::training_state_of(app));
+    choice =
+        popover_body(ui, indicator, banner, summary ? &*summary : nullptr, training_state_of(app));
     const gui::Vec2 a = gui::window_pos();
     const gui::Vec2 size = gui::window_size();
     const gui::Vec2 m = gui::io().mouse_pos();
@@ -56,25 +55,23 @@ void popover(app::App& app, status::StatusState& status_state, gui::Context& ui,
   if (choice || outside) {
     status_state.popover_open = false;
   }
-  if (choice) app.apply(app::command::RunStatusAction{*choice});
+  if (choice) sink.push(app::command::RunStatusAction{*choice});
 }
 
 }  // namespace
 
-void engine_status(FrameScope& scope) {
-  app::App& app = scope.app;
-  gui::Context& ui = scope.ui;
-  const status::EngineState state = status::engine_state_of(app.view());
-  status::StatusState& status_state = scope.ui_states.status;
-  const auto install = status::install_step_of(app.view(), status_state);
-  if (status_state.tracker.changed(state) && status::opens_popover(state, install.has_value()))
+void engine_status_overlay(gui::Context& ui, const app::View& app, app::CommandSink& sink,
+                           StatusState& status_state) {
+  const EngineState state = engine_state_of(app);
+  const auto install = install_step_of(app, status_state);
+  if (status_state.tracker.changed(state) && opens_popover(state, install.has_value()))
     status_state.open_popover = true;
   if (app.windows().main_tree().focus()) return;
-  const auto bar = menu_bar::stored_rect(ui);
+  const auto bar = shell::menu_bar::stored_rect(ui);
   if (!bar) return;
-  const status::EngineIndicator indicator = status::indicator_label(state, install);
+  const EngineIndicator indicator = indicator_label(state, install);
   const float z = ui.zoom();
-  const float side = status::draw::INDICATOR_SIZE * z;
+  const float side = INDICATOR_SIZE * z;
   gui::set_next_window_pos(
       gui::Vec2(bar->max.x - side - 6 * z,
                 bar->min.y + std::max(0.0F, (bar->max.y - bar->min.y - side) / 2)));
@@ -86,24 +83,25 @@ void engine_status(FrameScope& scope) {
   const bool shown = gui::begin_window("##engine_status_bar", nullptr, flags);
   gui::pop_style_var();
   if (shown) {
-    const auto r = status::draw::status_indicator(ui, indicator);
+    const auto r = status_indicator(ui, indicator);
     bool open = false;
     {
-      status::StatusState& s = status_state;
+      StatusState& s = status_state;
       if (std::exchange(s.open_popover, false)) s.popover_open = true;
       if (r.clicked) s.popover_open = !s.popover_open;
       if (std::exchange(s.close_popover, false)) s.popover_open = false;
       open = s.popover_open;
     }
     if (!open) {
-      status::draw::engine_status_caption(ui, indicator.text, indicator.tone, r.rect, bar->max.y);
+      engine_status_caption(ui, indicator.text, indicator.tone, r.rect, bar->max.y);
     }
     gui::end_window();
     if (open)
-      popover(app, status_state, ui, state, indicator, install.has_value(), r.rect, bar->max.y);
+      popover(app, sink, status_state, ui, state, indicator, install.has_value(), r.rect,
+              bar->max.y);
     return;
   }
   gui::end_window();
 }
 
-}  // namespace tavro::shell::passes
+}  // namespace tavro::status::draw

@@ -1,5 +1,5 @@
 // The Keyboard Shortcuts window, drawn through the auxiliary window shell.
-#include "ui/menus/shortcuts_window.h"
+#include "ui/windows/shortcuts/shortcuts_window.h"
 
 #include <algorithm>
 
@@ -8,7 +8,7 @@
 #include "ui/toolkit/imm.h"
 #include "ui/toolkit/widgets.h"
 
-namespace tavro::menus::shortcuts_window {
+namespace tavro::shortcuts_window {
 
 bool header(gui::Context& ui) {
   const std::string subtitle = i18n::tr("menu-shortcuts-subtitle");
@@ -77,4 +77,28 @@ bool show(gui::Context& ui, bool& open, const keymap::Keymap& keymap, shell::Pla
   return customize;
 }
 
-}  // namespace tavro::menus::shortcuts_window
+namespace {
+shell::Placement placement_of(app::WindowPlacement p) {
+  switch (p) {
+    case app::WindowPlacement::Centred:
+      return shell::Placement::Kind::Centred;
+    case app::WindowPlacement::CentredOnScreen:
+      return shell::Placement::Kind::CentredOnScreen;
+    case app::WindowPlacement::AtPoint:
+      return shell::Placement::Kind::AtPoint;
+  }
+  return shell::Placement::Kind::Free;
+}
+}  // namespace
+
+app::WindowResult draw(const windows::WindowCall& call) {
+  app::WindowResult result;
+  bool open = true;
+  if (show(call.ui, open, call.app.keymap(), placement_of(call.spec.placement),
+           call.spec.claims_keyboard))
+    result.outcome = app::window_outcome::CustomizeKeys{};
+  result.closed = !open;
+  return result;
+}
+
+}  // namespace tavro::shortcuts_window

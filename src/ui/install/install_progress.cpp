@@ -1,27 +1,20 @@
-// The install overlay: a small box in the top-left corner of the main window while the engine
-// set-up job runs, with its progress and Cancel; after a failure or Cancel why, with Resume or Try
-// again, Details and Dismiss; after a good end "ready" for four seconds. The same body is drawn in
-// the Engine tab beside the build being installed, and the box stays away while it is.
+// The progress of the install under way, as the status's corner box and the Engine tab draw it,
+// and the commands its buttons stand for.
+#include "ui/install/install_progress.h"
+
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 
-#include "app/core/app.h"
 #include "app/core/install_flow_state.h"
-#include "app/core/states.h"
 #include "base/overloaded.h"
 #include "i18n/localizer.h"
-#include "ui/shell/install_progress.h"
-#include "ui/shell/passes.h"
 #include "ui/toolkit/imm.h"
 #include "ui/toolkit/widgets.h"
 
-namespace tavro::shell::passes {
+namespace tavro::install_ui {
 
 namespace {
 namespace ifl = install_flow;
-constexpr float CONTENT_WIDTH = 340.0F;
-
 using Outcome = InstallOutcome;
 }  // namespace
 
@@ -37,7 +30,7 @@ bool install_was_shown_in_tab(gui::Context& ui) {
 Outcome install_progress_body(gui::Context& ui, const ifl::InstallFlow& flow, bool engine_ready,
                               bool embedded) {
   Outcome out = Outcome::None;
-  const float width = embedded ? std::max(120.0F, gui::content_region_avail().x) : CONTENT_WIDTH;
+  const float width = embedded ? std::max(120.0F, gui::content_region_avail().x) : BOX_WIDTH;
   const auto& plan = flow.plan;
   auto cancel = [&] {
     if (gui::button(ui, i18n::tr("wizard-cancel"))) out = Outcome::Cancel;
@@ -97,62 +90,21 @@ Outcome install_progress_body(gui::Context& ui, const ifl::InstallFlow& flow, bo
   return out;
 }
 
-void carry_out_install_outcome(app::App& app, Outcome out) {
+std::optional<app::Command> install_outcome_command(Outcome out) {
+  using app::command::RunInstallAction;
   switch (out) {
     case Outcome::None:
       break;
     case Outcome::Retry:
-      app.install_action(app::InstallAction{app::install_action::Retry{false}});
-      break;
+      return RunInstallAction{app::InstallAction{app::install_action::Retry{false}}};
     case Outcome::Cancel:
-      app.install_action(app::InstallAction{app::install_action::Cancel{}});
-      break;
+      return RunInstallAction{app::InstallAction{app::install_action::Cancel{}}};
     case Outcome::Details:
-      app.run_command(app::command::EngineSetup{0});
-      break;
+      return app::command::EngineSetup{0};
     case Outcome::Dismiss:
-      app.install_action(app::InstallAction{app::install_action::Dismiss{}});
-      break;
+      return RunInstallAction{app::InstallAction{app::install_action::Dismiss{}}};
   }
+  return std::nullopt;
 }
 
-void install_overlay(FrameScope& scope) {
-  app::App& app = scope.app;
-  const auto& state = app.view().states().install_flow;
-  if (std::holds_alternative<ifl::stage::Idle>(state.flow.stage)) return;
-  // The Engine tab drew it beside the build this frame.
-  if (install_was_shown_in_tab(scope.ui)) return;
-  if (std::holds_alternative<ifl::stage::Ready>(state.flow.stage)) {
-    // The App's clock, so that the four seconds follow the injected one in tests.
-    const double now =
-        std::chrono::duration<double>(app.view().clock_now().time_since_epoch()).count();
-    double remaining = 0;
-    remaining = ifl::ready_remaining(app.states_mut().install_flow.flow, now);
-    if (remaining <= 0) {
-      app.install_action(app::InstallAction{app::install_action::Dismiss{}});
-      return;
-    }
-    scope.ui.request_repaint_after(
-        std::chrono::milliseconds(static_cast<std::int64_t>(std::ceil(remaining * 1000))));
-  }
-  const gui::Viewport vp = gui::main_viewport();
-  const float top = vp.pos.y + gui::frame_height() + 3.0F;
-  gui::set_next_window_pos({vp.pos.x + 8, top + 8});
-  gui::set_next_window_size({CONTENT_WIDTH + 2 * gui::style().window_padding().x, 0});
-  const bool ready =
-      std::holds_alternative<app::engine_status::Ready>(app.view().engine_status()) &&
-      app.view().has_engine();
-  Outcome out = Outcome::None;
-  const std::string name = i18n::tr("wizard-overlay-name") + "###install_overlay";
-  if (gui::begin_window(name.c_str(), nullptr,
-                        gui::WindowFlags::NoTitleBar | gui::WindowFlags::NoResize |
-                            gui::WindowFlags::NoMove | gui::WindowFlags::NoSavedSettings |
-                            gui::WindowFlags::NoCollapse | gui::WindowFlags::AlwaysAutoResize |
-                            gui::WindowFlags::NoFocusOnAppearing)) {
-    out = install_progress_body(scope.ui, state.flow, ready, false);
-  }
-  gui::end_window();
-  carry_out_install_outcome(app, out);
-}
-
-}  // namespace tavro::shell::passes
+}  // namespace tavro::install_ui

@@ -1,0 +1,58 @@
+// How the App carries out what the menus, the status and its overlays ask: the bar's state lists
+// (Open Recent, Panels, Restore Layout), the notices in the corner (their frame, a deleted
+// layout's Undo, a notice with a button), the update banner's buttons, the install overlay's
+// requests and its Ready time, and Check again of the notice of a blocked build.
+#include <utility>
+#include <variant>
+
+#include "app/core/app.h"
+#include "app/core/area_layouts.h"
+#include "app/core/carry_out.h"
+#include "app/core/notice_cards.h"
+#include "app/core/states.h"
+#include "docking/history.h"
+
+namespace tavro::app {
+
+// ---- the menu bar's state lists ----
+void carry_out(App& app, const command::OpenRecord& c) { (void)app.open_record(c.path); }
+void carry_out(App& app, const command::ShowPanel& c) { app.show_panel(c.editor); }
+void carry_out(App& app, const command::RestoreSavedLayout& c) {
+  const auto& saved = app.view().states().area_layouts.saved.layouts;
+  if (c.index >= saved.size()) return;
+  auto before = docking::snapshot(app.windows());
+  app.windows().main_tree() = saved[c.index].layout.copy_with_new_identity();
+  app.windows().targeted.reset();
+  app.record_layout_change(std::move(before));
+}
+
+// ---- the notices ----
+void carry_out(App& app, const command::ReinsertSavedLayout& c) {
+  area_layouts::restore_saved(app.states_mut().area_layouts, c.layout, c.index);
+}
+void carry_out(App& app, const command::PostActionNotice& c) {
+  app.notices_.post(c.kind, c.text, c.action);
+}
+void carry_out(App& app, const command::ExpireNotices& c) { app.notices_.expire(c.now); }
+void carry_out(App& app, const command::NoticeCardsSeen& c) {
+  notice_cards::seen(app.notices_, c.now, c.hovered, c.removed);
+}
+
+// ---- the update banner and the install ----
+void carry_out(App& app, const command::PressUpdateStrip& c) {
+  app.press_update_strip(c.row, c.button);
+}
+void carry_out(App& app, const command::RunInstallAction& c) { app.install_action(c.action); }
+void carry_out(App& app, const command::InstallReadyShown& c) {
+  auto& flow = app.states_mut().install_flow.flow;
+  if (!std::holds_alternative<install_flow::stage::Ready>(flow.stage)) return;
+  if (install_flow::ready_remaining(flow, c.now) <= 0)
+    app.install_action(InstallAction{install_action::Dismiss{}});
+}
+void carry_out(App& app, const command::CheckComputerAgain& /*c*/) {
+  EngineSetupWindowState& s = app.states_mut().engine_setup_window;
+  s.facts.reset();
+  s.detection.reset();
+}
+
+}  // namespace tavro::app

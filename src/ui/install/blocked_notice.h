@@ -1,0 +1,23 @@
+#pragma once
+// ui/install/blocked_notice.h: the notice of a faster build this computer cannot use yet (a
+// faster AMD build without the device access it needs), shown in the Engine tab's This computer
+// section and in the First Run prompt while the catalogue offers one: why, the command that would
+// allow it (only shown, never run), and Check again.
+//
+// Not here: which build is blocked and the notice's words (app/engine_setup/blocked_notice.h),
+// reading this computer's facts afresh (command::CheckComputerAgain, carried out by the App).
+//
+//   if (install_ui::blocked_build_notice(ui, app)) sink.push(app::command::CheckComputerAgain{});
+namespace tavro::gui {
+class Context;
+}
+namespace tavro::app {
+class View;
+}
+
+namespace tavro::install_ui {
+
+// Draws the notice when the catalogue has a blocked build; true when Check again was pressed.
+bool blocked_build_notice(gui::Context& ui, const app::View& app);
+
+}  // namespace tavro::install_ui

@@ -1,0 +1,16 @@
+// The Focus Mode hint: how to leave, shown at the top as Focus Mode starts.
+#include "keymap/action.h"
+#include "ui/status/app_status.h"
+#include "ui/status/draw/overlays.h"
+#include "ui/status/draw/status_draw.h"
+#include "ui/status/status_state.h"
+
+namespace tavro::status::draw {
+
+void focus_hint_overlay(gui::Context& ui, const app::View& app, StatusState& status) {
+  const bool on = app.windows().main_tree().focus();
+  const auto key = first_key_text(app, keymap::Action::FocusMode);
+  focus_hint_ui(ui, status.hint, on, key, app.clock_now());
+}
+
+}  // namespace tavro::status::draw
