@@ -13,12 +13,12 @@
 #include <new>
 #include <vector>
 
-#include "ui/shell/app_sink.h"
 #include "app/core/states.h"
 #include "support/analysed_game.h"
 #include "support/gui_harness.h"
 #include "support/thread_clock.h"
-#include "ui/board_frame/frame.h"
+#include "ui/panels/board/frame.h"
+#include "ui/shell/app_sink.h"
 #include "ui/shell/interface_states.h"
 
 using namespace tavro;

@@ -10,7 +10,6 @@
 #include <functional>
 #include <vector>
 
-#include "ui/shell/app_sink.h"
 #include "app/core/count_score.h"
 #include "app/core/states.h"
 #include "app/files/document.h"
@@ -18,7 +17,8 @@
 #include "support/gui_harness.h"
 #include "support/thread_clock.h"
 #include "ui/board_panels/count_window.h"
-#include "ui/dock/draw/registry.h"
+#include "ui/panels/registry/registry.h"
+#include "ui/shell/app_sink.h"
 #include "ui/shell/interface_states.h"
 
 using namespace tavro;

@@ -54,7 +54,7 @@
 #include "support/analysed_game.h"
 #include "support/gui_harness.h"
 #include "support/window_run.h"
-#include "ui/board_area/analysis_state.h"
+#include "ui/panels/board/analysis_state.h"
 #include "ui/shell/app_client.h"
 #include "ui/shell/interface_states.h"
 

@@ -12,15 +12,15 @@
 #include <string>
 #include <vector>
 
-#include "ui/shell/app_sink.h"
 #include "app/core/states.h"
 #include "support/analysed_game.h"
 #include "support/gui_harness.h"
 #include "support/thread_clock.h"
-#include "ui/dock/draw/registry.h"
-#include "ui/review_panels/candidates.h"
-#include "ui/review_panels/moves.h"
-#include "ui/review_panels/moves_rows_state.h"
+#include "ui/panels/candidates/candidates.h"
+#include "ui/panels/moves/moves.h"
+#include "ui/panels/moves/state.h"
+#include "ui/panels/registry/registry.h"
+#include "ui/shell/app_sink.h"
 #include "ui/shell/interface_states.h"
 
 using namespace tavro;

@@ -11,8 +11,8 @@
 #include "docking/tree.h"
 #include "review/sgf/payload.h"
 #include "support/gui_harness.h"
-#include "ui/board_area/analysis_state.h"
-#include "ui/board_frame/frame.h"
+#include "ui/panels/board/analysis_state.h"
+#include "ui/panels/board/frame.h"
 #include "ui/shell/interface_states.h"
 
 namespace tavro::board_frame {

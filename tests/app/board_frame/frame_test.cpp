@@ -1,17 +1,17 @@
 // The board area through whole frames: what the pointer, the wheel and the keys do on the boards
 // of the layout, and the geometry a board lays out in a rectangle of the test's own.
-#include "ui/board_frame/frame.h"
+#include "ui/panels/board/frame.h"
 
 #include <gtest/gtest.h>
 #include <imgui.h>
 
-#include "ui/shell/app_sink.h"
 #include "app/core/board_state.h"
 #include "app/core/states.h"
 #include "docking/labels.h"
 #include "i18n/localizer.h"
 #include "support/gui_harness.h"
 #include "ui/board/layers.h"
+#include "ui/shell/app_sink.h"
 #include "ui/shell/interface_states.h"
 
 namespace tavro::board_frame {

@@ -12,7 +12,7 @@
 #include "app/core/quiz_state.h"
 #include "app/core/states.h"
 #include "support/gui_harness.h"
-#include "ui/board_frame/guess_marks.h"
+#include "ui/panels/board/guess_marks.h"
 #include "ui/shell/interface_states.h"
 #include "ui/toolkit/painter.h"
 

@@ -13,7 +13,7 @@
 #include "support/analysed_game.h"
 #include "support/gui_harness.h"
 #include "support/thread_clock.h"
-#include "ui/graph/motion_state.h"
+#include "ui/panels/graph/state.h"
 #include "ui/shell/interface_states.h"
 
 namespace tavro {

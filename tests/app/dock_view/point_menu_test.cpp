@@ -1,7 +1,7 @@
 // The board's point menu: the stops of its sliders, the move that placed a stone, typed slider
 // numbers, and the menu through whole frames (a right click on a stone, a candidate, an empty
 // point).
-#include "ui/dock/point_menu.h"
+#include "ui/panels/board/point_menu.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 #include "app/core/states.h"
 #include "docking/tree.h"
 #include "support/gui_harness.h"
-#include "ui/review_panels/candidates_rows_state.h"
+#include "ui/panels/candidates/state.h"
 #include "ui/review_panels/shape_help.h"
 #include "ui/shell/interface_states.h"
 #include "ui/status/app_status.h"

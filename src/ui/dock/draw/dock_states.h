@@ -10,10 +10,10 @@
 //
 //   dock_view::draw_dock(ui, app, commands, dock, docking::WindowRef::main());
 #include "ui/dock/areas_frame_state.h"
-#include "ui/dock/draw/panel_states.h"
 #include "ui/dock/image_dialog.h"
 #include "ui/dock/window_geometry_state.h"
 #include "ui/menus/document_part_cache.h"
+#include "ui/panels/registry/panel_states.h"
 
 namespace tavro::dock_view {
 
