@@ -1,7 +1,9 @@
 #pragma once
-// ui/chart/app/chart_state.h: the chart series of the current line with what it was built from,
+// ui/chart/chart_state.h: the chart series of the current line with what it was built from,
 // and the chart hover slots the boards read (the chart panels' state, kept by the dock:
 // dock_view::DockStates::chart).
+//
+// Not here: building the series (ui/panels/chart/chart_data.h), the drawing (ui/panels/chart).
 #include <cstdint>
 #include <optional>
 #include <string>

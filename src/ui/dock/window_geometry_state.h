@@ -3,6 +3,9 @@
 // windows (the dock's own state, kept in DockStates). Written every frame by each window's dock
 // pass, read by the pass of the window a corner drag started in.
 //
+// Not here: the layout of a window (docking/), the gestures themselves
+// (ui/dock/draw/area_gesture.cpp).
+//
 // Each entry is the window's geometry (docking::WindowGeometry: its coordinate space, that
 // space's screen origin when the window system tells window positions, its scale and the
 // rectangle its areas are laid out in, all in the space's points) and the offset of its areas'

@@ -1,6 +1,9 @@
 #pragma once
 // ui/dock/draw/dock_draw.h: one window's dock tree drawn once per frame.
 //
+// Not here: the bodies of the areas (ui/panels/<kind>, picked by ui/panels/registry), the layout's
+// changes (carried out by the App).
+//
 // Into the current ImGui window's content region: the window background, every area's panel
 // background, body (an ImGui child at the area's rectangle, its id from the area's key) and
 // frame, the corner zones an area is dragged from, the gaps that resize areas (a drag is one undo

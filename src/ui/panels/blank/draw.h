@@ -1,5 +1,5 @@
 #pragma once
-// ui/dock/draw/blank.h: the body of a blank area (the hint that its right-click menu chooses a
+// ui/panels/blank/draw.h: the body of a blank area (the hint that its right-click menu chooses a
 // panel) and the stub a kind without a body of its own gets (its panel title, faint, in the
 // middle).
 //

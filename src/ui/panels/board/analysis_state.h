@@ -1,9 +1,11 @@
 #pragma once
-// ui/board_area/analysis_state.h: what the board areas keep of the engine's layers between
+// ui/panels/board/analysis_state.h: what the board areas keep of the engine's layers between
 // frames (the board panels' state, kept by the dock: dock_view::DockStates::board): each area's
 // overlay and halo memory, the line preview and the pointer's dwell on a candidate.
 // Everything belongs to one document: a new document starts it afresh, and an area not drawn for
 // a while loses its entries.
+//
+// Not here: what is made of the reading (ui/board_area/analysis_view.h), the App's analysis store.
 #include <cstdint>
 #include <optional>
 #include <unordered_map>

@@ -1,9 +1,11 @@
 #pragma once
-// ui/board_area/board_access.h: what a screen reader is told of a board area, which the drawing
+// ui/panels/board/board_access.h: what a screen reader is told of a board area, which the drawing
 // alone does not tell it. The board is a grid named "Go board" with the position's summary as its
 // description, one row node per row and one cell node per point (coordinate, stone, mark), and, on
 // the key board, a polite status line naming the move that led here, the review's verdict and the
 // variations that follow. Nothing is built past the grid node while no reader listens.
+//
+// Not here: the painting (ui/board), the screen reader's bridge (ui/toolkit).
 //
 //   auto activated = board_access::describe_board(reader, area_id, rect, geometry, input);
 //   if (activated) actions->click(geometry, geometry.to_screen(activated->x, activated->y), {});

@@ -1,7 +1,9 @@
 #pragma once
-// ui/board_area/board_actions.h: what a board area reads of the tool in hand for its pointer,
+// ui/panels/board/board_actions.h: what a board area reads of the tool in hand for its pointer,
 // without changing anything: the cursor the tool asks for over the board, and the text drawing
 // under a point (the Move tool carries it; its box is measured as the board paints it).
+//
+// Not here: what the pointer does (app/core/board_input.h, carried out by the App).
 //
 // What the pointer does is the App's (app/core/board_input.h): the area hands it the click, the
 // drag's steps and the secondary click as commands.

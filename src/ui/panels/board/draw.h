@@ -1,13 +1,13 @@
 #pragma once
-// ui/dock/draw/board.h: the board panel's body (the position, what the pointer does on it, its
+// ui/panels/board/draw.h: the board panel's body (the position, what the pointer does on it, its
 // layer strip) and its rows of the area's right-click menu (the point menu).
 //
 // Not here: the board area's frame itself (ui/board_frame/frame.h).
 //
 //   board_body(body, states.board, states.board_pointer, states.chart);
+#include "ui/chart/chart_state.h"
 #include "ui/panels/board/analysis_state.h"
 #include "ui/panels/board/pointer_state.h"
-#include "ui/chart/chart_state.h"
 #include "ui/panels/kit/body_context.h"
 
 namespace tavro::dock_view {

@@ -1,5 +1,8 @@
 #pragma once
-// ui/board_frame/frame.h: one frame of one board area.
+// ui/panels/board/frame.h: one frame of one board area.
+//
+// Not here: the board's arithmetic (logic.h), the painters (ui/board), what the pointer's commands
+// do (app/core/board_input.h).
 //
 // The body of every area whose panel is the board: it lays the board out in the area, claims the
 // keyboard when the pointer is over it (or when it is the first board drawn), routes the pointer
@@ -19,11 +22,11 @@
 #include "app/core/view.h"
 #include "docking/popout.h"
 #include "game/geometry.h"
-#include "ui/panels/board/analysis_state.h"
 #include "ui/board_area/analysis_view.h"
 #include "ui/board_area/marked_candidates.h"
-#include "ui/panels/board/pointer_state.h"
 #include "ui/chart/chart_state.h"
+#include "ui/panels/board/analysis_state.h"
+#include "ui/panels/board/pointer_state.h"
 #include "ui/panels/kit/board_hints.h"
 #include "ui/toolkit/context.h"
 #include "ui/toolkit/ids.h"

@@ -1,8 +1,10 @@
 #pragma once
-// ui/board_frame/guess_marks.h: the quiz's marks over a board: a violet ring on the guess (faint
+// ui/panels/board/guess_marks.h: the quiz's marks over a board: a violet ring on the guess (faint
 // while it is searched, drawn inside the rim where a candidate marker stands), a mint ring on the
 // engine's best point where no marker stands, and a white triangle on the game's move where the
 // next-move triangle is not already drawn. Stroked circles get a dark shadow stroke first.
+//
+// Not here: the quiz's flow (the App's quiz), the candidate markers (ui/board/candidates.h).
 //
 //   board_frame::paint_guess_marks(painter, geometry, *marks, marker_points, next_point);
 #include <optional>

@@ -1,7 +1,9 @@
 #pragma once
-// ui/board_area/logic.h: the arithmetic of a board area's frame, without the toolkit: the view a
+// ui/panels/board/logic.h: the arithmetic of a board area's frame, without the toolkit: the view a
 // frame draws with, the board's geometry in its rectangle, which area keys act on, the wheel's
 // steps.
+//
+// Not here: the drawing (frame.h), the tool logic (app/core/board_input.h).
 //
 //   auto view = board_frame::frame_view(saved, count_tool);
 //   auto geometry = board_frame::layout_board(board_rect, 19, 19, view);

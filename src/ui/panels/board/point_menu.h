@@ -1,5 +1,7 @@
 #pragma once
-// ui/dock/point_menu.h: the arithmetic of the board's point menu, without the toolkit.
+// ui/panels/board/point_menu.h: the arithmetic of the board's point menu, without the toolkit.
+//
+// Not here: the menu's drawing (point_menu_rows.h), carrying a choice out (the App's commands).
 //
 // The point menu opens on a secondary click on a board. It offers the variation of the candidate
 // under the pointer, the move that placed the stone under it, and four sliders. Each slider has a

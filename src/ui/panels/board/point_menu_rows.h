@@ -1,5 +1,8 @@
 #pragma once
-// ui/dock/draw/point_menu_rows.h: the rows a board area's right-click menu starts with.
+// ui/panels/board/point_menu_rows.h: the rows a board area's right-click menu starts with.
+//
+// Not here: the sliders' arithmetic (point_menu.h), every area's rows below them
+// (ui/panels/kit/area_menu.h).
 //
 // Add the variation of the candidate under the pointer, go to the move that placed the stone
 // under it, Candidate Text, and the sliders Candidates shown, Candidate threshold, Minimum visits

@@ -1,5 +1,5 @@
 #pragma once
-// ui/board_area/pointer_state.h: what the board areas' drawing keeps of the key board and the
+// ui/panels/board/pointer_state.h: what the board areas' drawing keeps of the key board and the
 // pointer between frames (the board panels' state, kept by the dock: DockStates::board_pointer).
 //
 // - the key board of this frame: the App's frame it was claimed in (a board claims it when the

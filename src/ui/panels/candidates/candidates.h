@@ -1,10 +1,13 @@
 #pragma once
-// ui/review_panels/candidates.h: the Candidates panel: whose turn it is (or how far Black has got
-// placing a free handicap), guess mode's lines, and the engine's candidate moves as a table with
-// a header, one row per candidate (its class dot, coordinate, shape name and figures), the
+// ui/panels/candidates/candidates.h: the Candidates panel: whose turn it is (or how far Black has
+// got placing a free handicap), guess mode's lines, and the engine's candidate moves as a table
+// with a header, one row per candidate (its class dot, coordinate, shape name and figures), the
 // optional columns dropped as the panel narrows. It reports the row under the pointer, the row
 // clicked and the row double-clicked; the area body carries them out.
 //   auto out = move_info::candidates_panel_ui(ui, input, &rows);   // rows: none while hidden
+//
+// Not here: its texts and column layout (rules.h), carrying a click out (draw.cpp, through the
+// App's commands).
 #include <cstdint>
 #include <optional>
 #include <span>

@@ -1,5 +1,5 @@
 #pragma once
-// ui/dock/draw/candidates.h: the Candidates panel's body (the engine's candidates at the board's
+// ui/panels/candidates/draw.h: the Candidates panel's body (the engine's candidates at the board's
 // node) and its rows of the area's right-click menu (the columns).
 //
 // Not here: the table itself (ui/review_panels/candidates.h).
@@ -8,8 +8,8 @@
 #include <optional>
 
 #include "review/analysis.h"
-#include "ui/panels/kit/body_context.h"
 #include "ui/panels/candidates/state.h"
+#include "ui/panels/kit/body_context.h"
 
 namespace tavro::dock_view {
 

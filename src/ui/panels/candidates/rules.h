@@ -1,8 +1,11 @@
 #pragma once
-// ui/review_panels/candidates_rules.h: the Candidates panel without the toolkit: what it shows
+// ui/panels/candidates/rules.h: the Candidates panel without the toolkit: what it shows
 // in place of the table, the turn line, the rows' texts, the headings and their tooltips, and
 // the column layout (which optional columns fit, where each sits and how wide the Move column
 // is once it takes the slack).
+//
+// Not here: the drawing (candidates.h), which candidates a board marks
+// (ui/board_area/analysis_view.h).
 //
 //   auto cols = move_info::lay_out_columns(widths, floor, name_widths, table_width);
 //   for (const auto& c : cols.columns) ...;   // anchor from the row's left edge, right-aligned

@@ -1,7 +1,10 @@
 #pragma once
-// ui/review_panels/candidates_rows_state.h: the Candidates panel's rows and their widths, kept by
+// ui/panels/candidates/state.h: the Candidates panel's rows and their widths, kept by
 // the dock between frames and rebuilt only when what they show changed (the node, the
 // game, the analysis, the board's candidate settings, the language or the zoom).
+//
+// Not here: building the rows (rules.h), the candidates the boards mark
+// (ui/board_area/marked_candidates.h).
 #include <cstdint>
 #include <optional>
 #include <string>

@@ -1,7 +1,9 @@
 #pragma once
-// ui/chart/app/chart_data.h: the App's chart series of the current line, rebuilt before a chart
+// ui/panels/chart/chart_data.h: the App's chart series of the current line, rebuilt before a chart
 // is drawn only when the line, the findings filter, the guess, the analysis or the class scheme
 // changed.
+//
+// Not here: the series itself (ui/chart/series.h), the drawing (chart_draw.h).
 //
 //   const chart::ChartSeries& s = chart_data::current(app, chart_state);
 #include "app/core/view.h"

@@ -1,7 +1,9 @@
 #pragma once
-// ui/chart/draw/chart_draw.h: the chart panel drawn with the toolkit: the strip under the plot
+// ui/panels/chart/chart_draw.h: the chart panel drawn with the toolkit: the strip under the plot
 // (measure buttons, key, the position's figures), the options menu, the plot with its pointer
 // handling and the hover card.
+//
+// Not here: the painting without the toolkit (ui/chart/paint.h), the series (chart_data.h).
 //
 //   auto strip = chart_strip::chart_strip_ui(ui, panel_id, rect, strip_input);
 //   auto out = chart_draw::chart_panel(ui, panel_id, strip.plot, panel_input);

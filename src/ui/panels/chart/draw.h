@@ -1,5 +1,5 @@
 #pragma once
-// ui/dock/draw/chart.h: the chart panel's body (the series of the line, the strips, the measure
+// ui/panels/chart/draw.h: the chart panel's body (the series of the line, the strips, the measure
 // picker) and its rows of the area's right-click menu (the measures).
 //
 // Not here: the chart's series and painting (ui/chart).

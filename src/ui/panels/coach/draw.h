@@ -1,5 +1,5 @@
 #pragma once
-// ui/dock/draw/coach.h: the coach panel's body.
+// ui/panels/coach/draw.h: the coach panel's body.
 //
 // Not here: the coach's plan and answers (app/core/coach_panel_state.h).
 //

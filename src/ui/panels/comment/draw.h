@@ -1,5 +1,5 @@
 #pragma once
-// ui/dock/draw/comment.h: the Comment panel's body: the title, the note and what a review wrote.
+// ui/panels/comment/draw.h: the Comment panel's body: the title, the note and what a review wrote.
 //
 // Not here: the editor's state and its commits (app/core/comment_editor.h).
 //

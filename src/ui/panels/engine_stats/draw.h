@@ -1,5 +1,5 @@
 #pragma once
-// ui/dock/draw/engine_stats.h: the Engine Stats panel's body: the engine's figures as rows.
+// ui/panels/engine_stats/draw.h: the Engine Stats panel's body: the engine's figures as rows.
 //
 // Not here: the figures themselves (app/analysis/engine_stats_text.h).
 //

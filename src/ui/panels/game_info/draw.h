@@ -1,5 +1,5 @@
 #pragma once
-// ui/dock/draw/game_info.h: the Game Info panel's body: the fields of the Game Info window in an
+// ui/panels/game_info/draw.h: the Game Info panel's body: the fields of the Game Info window in an
 // area.
 //
 // Not here: the fields (ui/fields/game_info_fields.h) and the form (app/forms/game_info.h).

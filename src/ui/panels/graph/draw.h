@@ -1,12 +1,12 @@
 #pragma once
-// ui/dock/draw/graph.h: the Foresight panel's body: the map of the explored lines from the current
-// node.
+// ui/panels/graph/draw.h: the Foresight panel's body: the map of the explored lines from the
+// current node.
 //
 // Not here: the map's layout and motion (ui/graph).
 //
 //   graph_body(body, states.graph);
-#include "ui/panels/kit/body_context.h"
 #include "ui/panels/graph/state.h"
+#include "ui/panels/kit/body_context.h"
 
 namespace tavro::dock_view {
 

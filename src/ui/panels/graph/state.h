@@ -1,8 +1,10 @@
 #pragma once
-// ui/graph/motion_state.h: each Foresight area's motion (the graph panels' state, kept by the
+// ui/panels/graph/state.h: each Foresight area's motion (the graph panels' state, kept by the
 // dock), keyed by the area's interface id, so two areas, and an editor preview, keep views and
 // node positions of their own. The area body takes its state out at the start of a frame and puts
 // it back at the end.
+//
+// Not here: the motion's arithmetic (ui/graph/motion.h), the drawing (draw.cpp).
 //
 //   motion = dock.graph.take(id);
 #include <cstdint>

@@ -1,5 +1,5 @@
 #pragma once
-// ui/dock/draw/area_menu.h: the rows every area's right-click menu has, which the dock draws under
+// ui/panels/kit/area_menu.h: the rows every area's right-click menu has, which the dock draws under
 // a panel's own rows and which a panel with a menu of its own (the tree's, a Foresight area's)
 // draws at its foot: a board's Orientation submenu, the Panel, Theme and Area submenus and the
 // help row. Chosen commands go to the outcome's actions, run for this area; the settings are only

@@ -1,5 +1,5 @@
 #pragma once
-// ui/dock/draw/body_context.h: what every area panel's body is handed for one frame of its area,
+// ui/panels/kit/body_context.h: what every area panel's body is handed for one frame of its area,
 // and what a panel's own rows of the area's right-click menu are handed.
 //
 // A body draws into the current toolkit window (the area's child region) and writes what it asks

@@ -1,9 +1,11 @@
 #pragma once
-// ui/dock/candidate_focus_state.h: the candidate the pointer rests on in the Candidates panel and
-// the candidate pinned there by a click, kept between frames for the boards (interface state,
+// ui/panels/kit/candidate_focus_state.h: the candidate the pointer rests on in the Candidates panel
+// and the candidate pinned there by a click, kept between frames for the boards (interface state,
 // among the hints the panels give the boards: board_hints.h). The hovered one counts for the frame
 // it was seen in and the next (the boards may be drawn before the panel); the pinned one belongs to
 // the node it was pinned on.
+//
+// Not here: the Candidates panel's rows (ui/panels/candidates/state.h), the boards' drawing.
 #include <cstdint>
 #include <optional>
 

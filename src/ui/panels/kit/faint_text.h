@@ -1,5 +1,5 @@
 #pragma once
-// ui/dock/draw/faint_text.h: a faint text centred in a body's rectangle, as the blank area's hint
+// ui/panels/kit/faint_text.h: a faint text centred in a body's rectangle, as the blank area's hint
 // and the stub of a kind without a body of its own show it.
 //
 // Not for a panel's own notes (each draws its own).

@@ -1,5 +1,5 @@
 #pragma once
-// ui/dock/line_requests.h: the lines other panels ask the key board to play out as its line
+// ui/panels/kit/line_requests.h: the lines other panels ask the key board to play out as its line
 // preview: a Foresight line of the graph of explored lines, and the Moves panel's engine choice
 // (interface state, among the hints the panels give the boards: board_hints.h).
 //

@@ -1,8 +1,11 @@
 #pragma once
-// ui/dock/shape_outline_state.h: the stones of the shape whose name the pointer rests on in the
-// Candidates or Moves table, outlined by the boards (interface state, among the hints the panels
-// give the boards: board_hints.h). Set by the table's area body every frame the pointer is on a
-// name; it counts for that frame and the next (the boards may be drawn before the table).
+// ui/panels/kit/shape_outline_state.h: the stones of the shape whose name the pointer rests on in
+// the Candidates or Moves table, outlined by the boards (interface state, among the hints the
+// panels give the boards: board_hints.h). Set by the table's area body every frame the pointer is
+// on a name; it counts for that frame and the next (the boards may be drawn before the table).
+//
+// Not here: the outline's tracing and painting (ui/board/outline.h), the shape help
+// (ui/review_panels/shape_help.h).
 #include <cstdint>
 #include <vector>
 

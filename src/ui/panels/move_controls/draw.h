@@ -1,6 +1,6 @@
 #pragma once
-// ui/dock/draw/move_controls.h: the Move Controls panel's body: the row of steps, the move box, the
-// findings walk and the filter.
+// ui/panels/move_controls/draw.h: the Move Controls panel's body: the row of steps, the move box,
+// the findings walk and the filter.
 //
 // Not here: the row itself (ui/review_panels/move_controls.h).
 //

@@ -1,8 +1,11 @@
 #pragma once
-// ui/review_panels/move_controls.h: the Move Controls row: steps through the game, jumps to a
-// move number, walks the findings of the current line and sets the findings filter. The panel
+// ui/panels/move_controls/move_controls.h: the Move Controls row: steps through the game, jumps to
+// a move number, walks the findings of the current line and sets the findings filter. The panel
 // only reports what the user asked for (MoveControlsOutput); the area body carries it out.
 //   move_controls::move_controls_ui(ui, width, remembered, input, output, filter, id);
+//
+// Not here: its texts and layout (rules.h), carrying the output out (draw.cpp, through the App's
+// commands).
 #include <span>
 
 #include "keymap/keymap.h"

@@ -1,9 +1,11 @@
 #pragma once
-// ui/review_panels/move_controls_rules.h: what the move controls row shows and asks for, without
+// ui/panels/move_controls/rules.h: what the move controls row shows and asks for, without
 // the toolkit: its input and output records, the findings box's text, the row's centring and the
 // filter swatch's shape.
 //   auto text = move_controls::finding_text(3, 10);          // "3/10"
 //   float pad = move_controls::centring_padding(600, 412);   // 94
+//
+// Not here: the drawing (move_controls.h), the findings' walk (review/).
 #include <cstdint>
 #include <optional>
 #include <string>

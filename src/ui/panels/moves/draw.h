@@ -1,5 +1,5 @@
 #pragma once
-// ui/dock/draw/moves.h: the Moves panel's body: every move of the line the board is on with its
+// ui/panels/moves/draw.h: the Moves panel's body: every move of the line the board is on with its
 // figures; the rows are rebuilt only on a change.
 //
 // Not here: the table itself (ui/review_panels/moves.h).

@@ -1,9 +1,12 @@
 #pragma once
-// ui/review_panels/moves.h: the Moves list: every move of the line the board is on, with its
+// ui/panels/moves/moves.h: the Moves list: every move of the line the board is on, with its
 // number, stone, point, change after its class dot, visit share and the engine's own choice when
 // that was another move; two columns (Black left, White's replies right) when the area is wide
 // enough. The row of the board's move is lit and kept in the middle when the board moves.
 //   auto out = moves_panel::moves_panel_ui(ui, input);   // the body carries `out` out
+//
+// Not here: its rows and layout (rules.h), the hover slots the boards read
+// (ui/panels/kit/hover_slots_state.h).
 #include <cstdint>
 #include <optional>
 #include <span>

@@ -1,8 +1,10 @@
 #pragma once
-// ui/review_panels/moves_rules.h: the Moves list without the toolkit: its rows, the widths of
+// ui/panels/moves/rules.h: the Moves list without the toolkit: its rows, the widths of
 // its columns, the choice between one and two columns, the column positions, the pairing of
 // Black's moves with White's replies and the scroll offset that centres the board's move.
 //   auto layout = moves_panel::layout_for(widths, width, moves_panel::two_columns(widths, width));
+//
+// Not here: the drawing (moves.h), a move's loss and class (review/).
 #include <cstdint>
 #include <optional>
 #include <span>

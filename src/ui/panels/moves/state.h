@@ -1,7 +1,9 @@
 #pragma once
-// ui/review_panels/moves_rows_state.h: the Moves list's rows and their column widths, kept by
+// ui/panels/moves/state.h: the Moves list's rows and their column widths, kept by
 // the dock between frames and rebuilt only when what they show changed (the line, the
 // game, the analysis, the classes, the language or the zoom).
+//
+// Not here: building the rows (rules.h), the drawing (moves.h).
 #include <cstdint>
 #include <string>
 #include <vector>

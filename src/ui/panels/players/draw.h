@@ -1,5 +1,5 @@
 #pragma once
-// ui/dock/draw/players.h: the Players panel's body: the two sides of the game.
+// ui/panels/players/draw.h: the Players panel's body: the two sides of the game.
 //
 // Not here: the panel's drawing (ui/board_panels/players_panel.h).
 //

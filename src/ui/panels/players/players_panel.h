@@ -1,6 +1,8 @@
 #pragma once
-// ui/board_panels/players_panel.h: the Players panel's rows: the side's stone, the player line,
+// ui/panels/players/players_panel.h: the Players panel's rows: the side's stone, the player line,
 // the clock where the record gives one and the captures; the side to play is outlined.
+//
+// Not here: the texts and rectangles (rules.h), the record's players (game/).
 //
 //   auto rows = players_panel::strip_rows(area);
 //   players_panel::side_row(ui, rows.black, game::Color::Black, sides.black, !sides.white_to_play);

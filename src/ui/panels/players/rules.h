@@ -1,7 +1,10 @@
 #pragma once
-// ui/board_panels/players_rules.h: the Players panel without the toolkit: each side's name, rank,
+// ui/panels/players/rules.h: the Players panel without the toolkit: each side's name, rank,
 // clock and captures read from the record and the position, the strip's two row rectangles, and
 // the texts of a row.
+//
+// Not here: the drawing (players_panel.h), a player's line shared with other panels
+// (ui/review_panels/labels.h).
 //
 //   auto sides = players_panel::sides_of(game, node);
 //   auto rows = players_panel::strip_rows(area);      // stacked when narrow and tall enough

@@ -1,5 +1,5 @@
 #pragma once
-// ui/dock/draw/properties.h: the SGF Properties panel's body: the node's properties as a grid to
+// ui/panels/properties/draw.h: the SGF Properties panel's body: the node's properties as a grid to
 // edit, and the imported file's fields.
 //
 // Not here: the buffers and the edits (app/core/node_props.h).

@@ -1,5 +1,5 @@
 #pragma once
-// ui/dock/draw/props_editor.h: the SGF Properties panel's hold on the toolkit.
+// ui/panels/properties/props_editor.h: the SGF Properties panel's hold on the toolkit.
 //
 // The panel's buffers live in the App (app/core/node_props.h); a value box being typed in also
 // holds the keyboard. When the editor follows another node the App empties the buffers

@@ -1,6 +1,6 @@
 #pragma once
-// ui/dock/draw/panel_states.h: the area panel kinds' own states, one named member each, kept by
-// the dock between frames and handed to each kind's body by the registry.
+// ui/panels/registry/panel_states.h: the area panel kinds' own states, one named member each, kept
+// by the dock between frames and handed to each kind's body by the registry.
 //
 // A kind whose areas keep apart what they show (a board's overlays, a Foresight area's view) keys
 // its state inside by the area's interface id, so that two areas of a kind and an editor preview
@@ -10,14 +10,14 @@
 // in the App's states. Not for the dock's own memories (dock_states.h).
 //
 //   board_body(body, states.board, states.board_pointer, states.chart);
-#include "ui/panels/summary/state.h"
+#include "ui/chart/chart_state.h"
 #include "ui/panels/board/analysis_state.h"
 #include "ui/panels/board/pointer_state.h"
-#include "ui/chart/chart_state.h"
-#include "ui/panels/kit/board_hints.h"
-#include "ui/panels/graph/state.h"
 #include "ui/panels/candidates/state.h"
+#include "ui/panels/graph/state.h"
+#include "ui/panels/kit/board_hints.h"
 #include "ui/panels/moves/state.h"
+#include "ui/panels/summary/state.h"
 
 namespace tavro::dock_view {
 

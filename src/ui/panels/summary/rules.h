@@ -1,7 +1,9 @@
 #pragma once
-// ui/review_panels/summary_rules.h: the review summary's texts and table layout, without the
+// ui/panels/summary/rules.h: the review summary's texts and table layout, without the
 // toolkit: player lines, class names, figure texts, the column widths and the count clicks.
 //   auto cols = review_panel::summary_columns({120, 90, 40, 60, 40}, 300);
+//
+// Not here: the drawing (summary.h), the report's figures (review/).
 #include <cstdint>
 #include <optional>
 #include <string>

@@ -1,6 +1,8 @@
 #pragma once
-// app/core/report_cache_state.h: the review report of the main line the Summary areas show, kept
+// ui/panels/summary/state.h: the review report of the main line the Summary areas show, kept
 // by the dock and brought up to date (review::refresh_cache) before they draw.
+//
+// Not here: building the report (review/), the drawing (summary.h).
 #include "review/report_cache.h"
 
 namespace tavro::app {

@@ -1,8 +1,10 @@
 #pragma once
-// ui/review_panels/summary.h: the review summary: each player's accuracy and mean loss per move
+// ui/panels/summary/summary.h: the review summary: each player's accuracy and mean loss per move
 // and how many of their moves fell in each class. A click on a count sets the findings filter to
 // those moves; the count then shows where the board is among them between two walking arrows.
 //   auto outcome = review_panel::summary_ui(ui, input);   // the body applies the step
+//
+// Not here: its texts and layout (rules.h), the report itself (review/).
 #include <cstdint>
 #include <optional>
 #include <span>

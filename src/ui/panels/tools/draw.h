@@ -1,5 +1,5 @@
 #pragma once
-// ui/dock/draw/tools.h: the Tools panel's body: the tool shelf.
+// ui/panels/tools/draw.h: the Tools panel's body: the tool shelf.
 //
 // Not here: the shelf itself (ui/tool_shelf/shelf.h).
 //

@@ -1,5 +1,8 @@
 #pragma once
-// ui/tool_shelf/shelf.h: the tool shelf, the body of the Tools panel, drawn with the toolkit.
+// ui/panels/tools/shelf.h: the tool shelf, the body of the Tools panel, drawn with the toolkit.
+//
+// Not here: its buttons and rows without the toolkit (rules.h), what a tool does (the App's board
+// input).
 //
 // A narrow column of 30-point icon buttons in groups (play and move, setup stones, Count, marks
 // with the label box, drawing tools, region commands, region transforms), cut into rows of the

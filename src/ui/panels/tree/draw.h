@@ -1,5 +1,5 @@
 #pragma once
-// ui/dock/draw/tree.h: the Tree panel's body: the game tree laid out by the App, its pointer and
+// ui/panels/tree/draw.h: the Tree panel's body: the game tree laid out by the App, its pointer and
 // its menu.
 //
 // Not here: the layout (app/tree_layout).
