@@ -76,9 +76,11 @@ bool has_body(std::span<const BodyEntry> rows, docking::EditorKind kind) {
 
 bool has_body(docking::EditorKind kind) { return has_body(REGISTERED, kind); }
 
-void draw_menu_rows(MenuCall& call) {
-  if (const BodyEntry* e = row_of(REGISTERED, call.view.editor.kind); e != nullptr && e->menu)
+void draw_menu_rows(std::span<const BodyEntry> rows, MenuCall& call) {
+  if (const BodyEntry* e = row_of(rows, call.view.editor.kind); e != nullptr && e->menu)
     e->menu(call);
 }
+
+void draw_menu_rows(MenuCall& call) { draw_menu_rows(REGISTERED, call); }
 
 }  // namespace tavro::dock_view

@@ -1,7 +1,7 @@
 #pragma once
-// ui/dock/draw/registry.h: the registry of the area panels' bodies: one row an editor kind, with
-// the body that draws an area of the kind (handed the kind's own state) and, for a kind with rows
-// of its own at the top of the area's right-click menu, those rows.
+// ui/panels/registry/registry.h: the registry of the area panels' bodies: one row an editor kind,
+// with the body that draws an area of the kind (handed the kind's own state) and, for a kind with
+// rows of its own at the top of the area's right-click menu, those rows.
 //
 // A new panel is a folder of its own with its body, one row here (registry.cpp) and its
 // EditorKind value with its message ids. A kind without a row gets the stub: its panel title,
@@ -36,7 +36,8 @@ void draw_body(BodyContext& body, PanelStates& states);
 // True when the kind has a body of its own among the rows given (the registered ones).
 bool has_body(std::span<const BodyEntry> rows, docking::EditorKind kind);
 bool has_body(docking::EditorKind kind);
-// Draws the kind's own menu rows, when it has any.
+// Draws the kind's own menu rows from the rows given (the registered ones), when it has any.
+void draw_menu_rows(std::span<const BodyEntry> rows, MenuCall& call);
 void draw_menu_rows(MenuCall& call);
 
 }  // namespace tavro::dock_view
