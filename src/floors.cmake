@@ -24,10 +24,12 @@ set(TAVRO_FLOORS
   # what draws
   "ui/dock ui/fields ui/fonts ui/frame ui/graph ui/install ui/status ui/widgets ui/windows/kit"
   "ui/board ui/chart ui/menus ui/status/draw ui/windows/engine_setup ui/windows/logs ui/windows/shortcuts"
-  "ui/chart/app ui/chart/draw ui/review_panels ui/screensaver ui/tool_shelf ui/windows/browser ui/windows/first_run ui/windows/settings"
+  "ui/review_panels ui/screensaver ui/windows/browser ui/windows/first_run ui/windows/settings"
   "ui/board_area ui/board_panels"
-  "ui/panel_commands"
-  "ui/board_frame"
+  # the area panels: what every body is handed, one folder a panel, the registry of bodies
+  "ui/panels/kit"
+  "ui/panels/blank ui/panels/board ui/panels/candidates ui/panels/chart ui/panels/coach ui/panels/comment ui/panels/engine_stats ui/panels/game_info ui/panels/graph ui/panels/move_controls ui/panels/moves ui/panels/players ui/panels/properties ui/panels/summary ui/panels/tools ui/panels/tree"
+  "ui/panels/registry"
   "ui/dock/draw"
   # the frame: passes in order, scenes, start-up client
   "ui/shell"

@@ -5,7 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include "i18n/localizer.h"
-#include "ui/board_area/board_access.h"
+#include "ui/panels/board/board_access.h"
 
 using namespace tavro;
 

@@ -17,7 +17,8 @@
 #include "support/analysed_game.h"
 #include "support/gui_harness.h"
 #include "support/thread_clock.h"
-#include "ui/board_frame/frame.h"
+#include "ui/panels/board/frame.h"
+#include "ui/shell/app_sink.h"
 #include "ui/shell/interface_states.h"
 
 using namespace tavro;
@@ -60,14 +61,15 @@ void analysed_board() {
     ImGui::SetNextWindowSize({1250, 650});
     ImGui::Begin("##bench_analysed", nullptr, ImGuiWindowFlags_NoDecoration);
     const double c0 = thread_cpu_ms();
-    dock_view::AreaOutcome outcome;
-    panel_commands::AppCommands commands(g.app());
+    app::AreaOutcome outcome;
+    shell::AppSink commands(g.app());
     board_frame::BoardAreaCall call{ui,
                                     g.app().view(),
-                                    g.app().states_mut(),
-                                    g.ui_states().dock.board,
-                                    g.ui_states().dock.chart,
                                     commands,
+                                    g.ui_states().dock.board,
+                                    g.ui_states().dock.board_pointer,
+                                    g.ui_states().dock.hints,
+                                    g.ui_states().dock.chart,
                                     docking::AreaRef{docking::WindowRef::main(), {}},
                                     static_cast<gui::Id>(990),
                                     {{10, 10}, {610, 610}},
@@ -116,15 +118,16 @@ int main() {
     ImGui::Begin("##bench_boards", nullptr, ImGuiWindowFlags_NoDecoration);
     const double c0 = thread_cpu_ms();
     for (int i = 0; i < 2; ++i) {
-      dock_view::AreaOutcome outcome;
+      app::AreaOutcome outcome;
       const float x = 10.0F + 620.0F * static_cast<float>(i);
-      panel_commands::AppCommands commands(g.app());
+      shell::AppSink commands(g.app());
       board_frame::BoardAreaCall call{ui,
                                       g.app().view(),
-                                      g.app().states_mut(),
-                                      g.ui_states().dock.board,
-                                      g.ui_states().dock.chart,
                                       commands,
+                                      g.ui_states().dock.board,
+                                      g.ui_states().dock.board_pointer,
+                                      g.ui_states().dock.hints,
+                                      g.ui_states().dock.chart,
                                       docking::AreaRef{docking::WindowRef::main(), {}},
                                       static_cast<gui::Id>(900 + i),
                                       {{x, 10}, {x + 600, 610}},

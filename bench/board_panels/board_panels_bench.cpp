@@ -17,7 +17,8 @@
 #include "support/gui_harness.h"
 #include "support/thread_clock.h"
 #include "ui/board_panels/count_window.h"
-#include "ui/dock/draw/editor_bodies.h"
+#include "ui/panels/registry/registry.h"
+#include "ui/shell/app_sink.h"
 #include "ui/shell/interface_states.h"
 
 using namespace tavro;
@@ -65,16 +66,20 @@ void run(
   state.counters["cpu_median_ms"] = median(cpu);
 }
 
-void body(benchmark::State& state, dock_view::BodyFunction f, docking::EditorKind kind) {
+void body(benchmark::State& state, docking::EditorKind kind) {
   const auto view = docking::AreaView::of(docking::Editor::of(kind));
   run(state, [&](gui_testing::GuiHarness& g, gui::Context& ui, const gui::Rect& rect) {
-    dock_view::AreaOutcome outcome;
-    panel_commands::DroppedCommands commands;  // drawn as a preview: nothing is carried out
+    app::AreaOutcome outcome;
+    // Drawn as a preview: the caches it reads brought up to date first, as the dock does, and
+    // nothing it asks for carried out.
+    shell::AppSink caches(g.app());
+    caches.push(app::command::RefreshTreeLayout{});
+    caches.push(app::command::RefreshLineFindings{});
+    app::DroppedCommands commands;
     dock_view::BodyContext ctx{ui,
                                g.app().view(),
-                               g.app().states_mut(),
-                               g.ui_states().dock,
                                commands,
+                               g.ui_states().dock.hints,
                                docking::AreaRef{},
                                view,
                                gui::id("panel_bench_area"),
@@ -82,19 +87,13 @@ void body(benchmark::State& state, dock_view::BodyFunction f, docking::EditorKin
                                true,
                                true,
                                outcome};
-    f(ctx);
+    dock_view::draw_body(ctx, g.ui_states().dock);
   });
 }
 
-void BM_Players300(benchmark::State& s) {
-  body(s, &dock_view::players_body, docking::EditorKind::players);
-}
-void BM_Tools300(benchmark::State& s) {
-  body(s, &dock_view::tools_body, docking::EditorKind::tools);
-}
-void BM_Comment300(benchmark::State& s) {
-  body(s, &dock_view::comment_body, docking::EditorKind::comment);
-}
+void BM_Players300(benchmark::State& s) { body(s, docking::EditorKind::players); }
+void BM_Tools300(benchmark::State& s) { body(s, docking::EditorKind::tools); }
+void BM_Comment300(benchmark::State& s) { body(s, docking::EditorKind::comment); }
 
 void BM_CountWindow300(benchmark::State& state) {
   run(state, [](gui_testing::GuiHarness& g, gui::Context& ui, const gui::Rect&) {

@@ -13,7 +13,7 @@
 #include "app/core/region_clip.h"
 #include "app/harness/harness.h"
 #include "ui/board/outline.h"
-#include "ui/tool_shelf/shelf_rules.h"
+#include "ui/panels/tools/rules.h"
 
 using namespace tavro;
 

@@ -11,6 +11,7 @@
 #include <functional>
 #include <vector>
 
+#include "ui/shell/app_sink.h"
 #include "docking/labels.h"
 #include "support/gui_harness.h"
 #include "ui/dock/draw/dock_draw.h"
@@ -53,10 +54,12 @@ int main() {
   // The areas pass alone, in a context of its own the size of the window.
   {
     gui::Context ui;
+    shell::AppSink commands(g.app());
     for (int i = 0; i < 5; ++i) {
       ui.begin_headless_frame({1500, 950});
       ImGui::Begin("##areas");
-      dock_view::draw_dock(ui, g.app(), g.ui_states().dock, docking::WindowRef::main());
+      dock_view::draw_dock(ui, g.app().view(), commands, g.ui_states().dock,
+                           docking::WindowRef::main());
       ImGui::End();
       ui.end_headless_frame();
     }
@@ -65,7 +68,8 @@ int main() {
              ImGui::SetNextWindowPos({0, 0});
              ImGui::SetNextWindowSize({1500, 950});
              ImGui::Begin("##areas");
-             dock_view::draw_dock(ui, g.app(), g.ui_states().dock, docking::WindowRef::main());
+             dock_view::draw_dock(ui, g.app().view(), commands, g.ui_states().dock,
+                                  docking::WindowRef::main());
              ImGui::End();
              ui.end_headless_frame();
            }));

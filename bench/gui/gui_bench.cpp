@@ -54,7 +54,7 @@
 #include "support/analysed_game.h"
 #include "support/gui_harness.h"
 #include "support/window_run.h"
-#include "ui/board_area/analysis_state.h"
+#include "ui/panels/board/analysis_state.h"
 #include "ui/shell/app_client.h"
 #include "ui/shell/interface_states.h"
 
@@ -131,7 +131,7 @@ void BM_FB300(benchmark::State& state) {
   const std::uint64_t previews_before = analysis.previews_built;
   // The sweep: from one of the position's eight most visited candidates to the next and round
   // again, in straight lines at 2 points a frame (about a quarter of a second over each marker).
-  std::optional<game::BoardGeometry> geometry = g.app().view().states().board_area.key_geometry;
+  std::optional<game::BoardGeometry> geometry = g.ui_states().dock.board_pointer.key_geometry;
   std::vector<gui::Vec2> stops;
   if (sweep) {
     const auto& analyses = g.app().session().store().analyses;

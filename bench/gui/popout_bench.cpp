@@ -24,7 +24,6 @@
 #include "app/core/area_state.h"
 #include "app/core/gesture_state.h"
 #include "app/core/states.h"
-#include "app/core/window_geometry_state.h"
 #include "base/log.h"
 #include "support/analysed_game.h"
 #include "support/gui_harness.h"
@@ -67,9 +66,8 @@ void BM_GestureFrame(benchmark::State& state) {
   g.frames(20);
   const auto summary =
       windows.main_tree().find_editor(docking::Editor::of(docking::EditorKind::summary));
-  const auto* table = g.app().view().states().area_frame.rects_of(docking::WindowRef::main());
-  const auto* main_geometry =
-      g.app().view().states().window_geometry.find(docking::WindowRef::main());
+  const auto* table = g.ui_states().dock.frame.rects_of(docking::WindowRef::main());
+  const auto* main_geometry = g.ui_states().dock.window_geometry.find(docking::WindowRef::main());
   if (!summary || table == nullptr || main_geometry == nullptr) {
     state.SkipWithError("no Summary area in the layout");
     return;

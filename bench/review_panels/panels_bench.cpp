@@ -16,10 +16,11 @@
 #include "support/analysed_game.h"
 #include "support/gui_harness.h"
 #include "support/thread_clock.h"
-#include "ui/dock/draw/editor_bodies.h"
-#include "ui/review_panels/candidates.h"
-#include "ui/review_panels/moves.h"
-#include "ui/review_panels/moves_rows_state.h"
+#include "ui/panels/candidates/candidates.h"
+#include "ui/panels/moves/moves.h"
+#include "ui/panels/moves/state.h"
+#include "ui/panels/registry/registry.h"
+#include "ui/shell/app_sink.h"
 #include "ui/shell/interface_states.h"
 
 using namespace tavro;
@@ -39,10 +40,8 @@ gui_testing::GuiOptions bench_options() {
   return o;
 }
 
-using Body = void (*)(dock_view::BodyContext&);
-
-// Draws the body in a window of its own every frame and records its CPU time.
-void run_body(benchmark::State& state, std::size_t moves, std::uint32_t at, Body body,
+// Draws the kind's registered body in a window of its own every frame and records its CPU time.
+void run_body(benchmark::State& state, std::size_t moves, std::uint32_t at,
               docking::EditorKind kind) {
   const fs::path folder = fs::temp_directory_path() / "tavro-panels-bench";
   fs::create_directories(folder);
@@ -59,14 +58,18 @@ void run_body(benchmark::State& state, std::size_t moves, std::uint32_t at, Body
     ImGui::SetNextWindowPos({20, 20});
     ImGui::SetNextWindowSize({420, 600});
     ImGui::Begin("panel_bench", nullptr, ImGuiWindowFlags_NoDecoration);
-    dock_view::AreaOutcome outcome;
+    app::AreaOutcome outcome;
     const ImVec2 p = ImGui::GetCursorScreenPos();
-    panel_commands::DroppedCommands commands;  // drawn as a preview: nothing is carried out
+    // Drawn as a preview: the caches it reads brought up to date first, as the dock does, and
+    // nothing it asks for carried out.
+    shell::AppSink caches(g.app());
+    caches.push(app::command::RefreshTreeLayout{});
+    caches.push(app::command::RefreshLineFindings{});
+    app::DroppedCommands commands;
     dock_view::BodyContext ctx{ui,
                                g.app().view(),
-                               g.app().states_mut(),
-                               g.ui_states().dock,
                                commands,
+                               g.ui_states().dock.hints,
                                docking::AreaRef{},
                                view,
                                gui::id("panel_bench_area"),
@@ -75,7 +78,7 @@ void run_body(benchmark::State& state, std::size_t moves, std::uint32_t at, Body
                                true,
                                outcome};
     const double c0 = thread_cpu_ms();
-    body(ctx);
+    dock_view::draw_body(ctx, g.ui_states().dock);
     cpu.push_back(thread_cpu_ms() - c0);
     ImGui::End();
   });
@@ -89,17 +92,13 @@ void run_body(benchmark::State& state, std::size_t moves, std::uint32_t at, Body
   state.counters["row_builds"] = static_cast<double>(g.ui_states().dock.moves.builds);
 }
 
-void BM_Summary300(benchmark::State& s) {
-  run_body(s, 300, 150, &dock_view::summary_body, docking::EditorKind::summary);
-}
+void BM_Summary300(benchmark::State& s) { run_body(s, 300, 150, docking::EditorKind::summary); }
 void BM_MoveControls300(benchmark::State& s) {
-  run_body(s, 300, 150, &dock_view::move_controls_body, docking::EditorKind::move_controls);
+  run_body(s, 300, 150, docking::EditorKind::move_controls);
 }
-void BM_Moves300(benchmark::State& s) {
-  run_body(s, 300, 150, &dock_view::moves_body, docking::EditorKind::moves);
-}
+void BM_Moves300(benchmark::State& s) { run_body(s, 300, 150, docking::EditorKind::moves); }
 void BM_Candidates300(benchmark::State& s) {
-  run_body(s, 300, 150, &dock_view::candidates_body, docking::EditorKind::candidates);
+  run_body(s, 300, 150, docking::EditorKind::candidates);
 }
 // The Candidates table alone over 60 rows, its widths measured once as the body keeps them.
 void BM_Candidates60(benchmark::State& state) {

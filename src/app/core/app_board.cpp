@@ -127,11 +127,6 @@ bool foresight_in_sight(const docking::Windows& windows) {
 }  // namespace
 
 void App::begin_board_frame() {
-  {
-    BoardAreaState& s = states_->board_area;
-    s.board_drawn = false;
-    s.pointer_on_board = false;
-  }
   // The Foresight areas show previewed lines: while one is in sight, resting on a candidate
   // previews its line on the key board whatever that board's own hover previews.
   const bool open = foresight_in_sight(*windows_);

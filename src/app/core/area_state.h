@@ -1,15 +1,11 @@
 #pragma once
-// app/core/area_state.h: what the dock drawing and the area frames keep in the App between frames
-// (App state, app.states().area_frame).
+// app/core/area_state.h: what the App keeps of the areas between frames (App state,
+// app.states().area_frame): the panel flash (an area outlined for 0.8 s after a menu brought it
+// into view), the help page an area asked for, and the stored layouts as read at start.
 //
-// - the previews a menu row keeps asking for (a background or an editor on one area), each
-//   lasting as long as it is renewed every frame;
-// - the panel flash (an area outlined for 0.8 s after a menu brought it into view);
-// - the layout as it was when a gap drag started (one undo step per drag);
-// - each window's rectangles of the last layout pass, for the commands that need them;
-// - which editor kinds have been drawn this frame (the first area of a kind resets the kind's
-//   shared hover state).
-#include <bitset>
+// Not for the dock drawing's own memories (the previews a menu row asks for, the windows'
+// rectangles, the kinds drawn this frame, a gap drag's starting layout): the dock keeps those
+// (ui/dock/areas_frame_state.h).
 #include <chrono>
 #include <optional>
 #include <string>
@@ -29,30 +25,10 @@ struct PanelFlash {
 };
 inline constexpr std::chrono::milliseconds PANEL_FLASH_TIME{800};
 
-// A window's last layout: the rectangle its areas were laid out in, the areas and the dividers.
-struct WindowAreaRects {
-  docking::WindowRef window;
-  docking::Rect laid_out_in;
-  docking::TreeRects rects;
-};
-
 struct AreaFrameState {
-  std::optional<std::pair<docking::AreaRef, docking::Background>> background_preview;
-  bool background_preview_set = false;
-  std::optional<std::pair<docking::AreaRef, docking::Editor>> editor_preview;
-  bool editor_preview_set = false;
   std::optional<PanelFlash> flash;
-  std::optional<docking::LayoutSnapshot> pending_resize;
-  std::vector<WindowAreaRects> window_rects;
-  std::bitset<32> kinds_drawn;  // by EditorKind, this frame
   // The help page an area asked for (the help window opens on it), taken by the help window.
   std::optional<std::string> help_page;
-
-  [[nodiscard]] const WindowAreaRects* rects_of(const docking::WindowRef& w) const {
-    for (const auto& r : window_rects)
-      if (r.window == w) return &r;
-    return nullptr;
-  }
 };
 
 // The stored layouts as read at start, so that the ones that could not be read are written back

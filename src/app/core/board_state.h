@@ -2,21 +2,21 @@
 // app/core/board_state.h: what the board areas keep in the App between frames (App state,
 // app.states().board_area).
 //
-// - the key board: the board area keyboard commands act on (the one under the pointer, else the
-//   first drawn this frame), with its geometry; `board_drawn` says whether an area claimed it in
-//   the frame under way (cleared when the frame's logic starts);
-// - the pointer's memories: the wheel's unspent fraction, where a Play press began, the point of
-//   the last secondary click;
-// - the pass notice the user put away (for one node);
+// - the key board's area: the board area keyboard commands act on (the one under the pointer,
+//   else the first drawn this frame), whose view the board commands turn and flip;
+// - the pointer's memories the tools act on: where a Play press began, whether a drag of the key
+//   board is under way, the point of the last secondary click;
 // - the board-changed mark and the board view generation it advances once a frame;
 // - the position last handed to the analysis (node and board), for the late-frame check.
+//
+// Not for what only the board areas' drawing keeps (the key board's geometry, the wheel's unspent
+// fraction, the pass notice put away): the interface keeps that (ui/board_area/pointer_state.h).
 #include <cstdint>
 #include <memory>
 #include <optional>
 
 #include "docking/popout.h"
 #include "game/board.h"
-#include "game/geometry.h"
 #include "game/node.h"
 
 namespace tavro::app {
@@ -31,19 +31,10 @@ struct BoardPointRecord {
 struct BoardAreaState {
   // ---- the key board ----
   std::optional<docking::AreaRef> key_area;
-  std::uint64_t key_area_id = 0;  // the area's GUI id
-  bool key_hover_pv = false;
-  std::optional<game::BoardGeometry> key_geometry;
-  bool board_drawn = false;
   // ---- pointer ----
-  float wheel_remainder = 0.0F;
   std::optional<BoardPointRecord> press_point;  // a Play press under way
   bool dragging = false;                        // a drag of the key board under way
   BoardPointRecord right_click_point;
-  // The board that had the pointer this frame (cleared when no board had it).
-  bool pointer_on_board = false;
-  // ---- the pass notice ----
-  std::optional<game::NodeKey> pass_dismissed;
   // ---- late-frame bookkeeping ----
   bool board_changed = false;
   std::uint64_t view_generation = 0;

@@ -1,8 +1,8 @@
 #pragma once
 // app/core/board_tools.h: what a click or a stroke of each board tool does to the open document.
 //
-// The board area turns its pointer into clicks and strokes (ui/board_area/board_actions.h) and
-// hands them here through App::board_click and the stroke calls. Every change is one command of
+// The board area turns its pointer into clicks and strokes (board_input.h) and hands them here
+// through App::board_click and the stroke calls. Every change is one command of
 // the game model with one undo step: a whole stroke joins its later points to its first step.
 // The pure parts (the hit test of drawings, the dead-stone toggle, the tools' contents) are
 // below the edits and take no App.

@@ -72,5 +72,34 @@ void carry_out(App& app, const command::SignInTraining& c);
 void carry_out(App& app, const command::SignOutTraining& c);
 void carry_out(App& app, const command::SetTrainingChoices& c);
 void carry_out(App& app, const command::OpenTrainingGame& c);
+// the board's pointer (carry_out_panels.cpp, board_input.cpp)
+void carry_out(App& app, const command::BoardClick& c);
+void carry_out(App& app, const command::BoardDrag& c);
+void carry_out(App& app, const command::BoardSecondaryClick& c);
+void carry_out(App& app, const command::EndUnseenBoardDrag& c);
+
+// the board areas, the tool shelf, the panels' forms and caches, the dock (carry_out_panels.cpp)
+void carry_out(App& app, const command::SetKeyBoard& c);
+void carry_out(App& app, const command::UpdateTextBox& c);
+void carry_out(App& app, const command::SetLabelText& c);
+void carry_out(App& app, const command::SetCountButton& c);
+void carry_out(App& app, const command::QueueRegionTransform& c);
+void carry_out(App& app, const command::SetDrawColor& c);
+void carry_out(App& app, const command::SetGameInfoForm& c);
+void carry_out(App& app, const command::SetCommentBoxes& c);
+void carry_out(App& app, const command::FollowPropsNode& c);
+void carry_out(App& app, const command::SetPropsPanel& c);
+void carry_out(App& app, const command::RefreshTreeLayout& c);
+void carry_out(App& app, const command::RefreshLineFindings& c);
+void carry_out(App& app, const command::ApplyAreaOutcome& c);
+void carry_out(App& app, const command::TargetArea& c);
+void carry_out(App& app, const command::SetDragSource& c);
+void carry_out(App& app, const command::DragSplit& c);
+void carry_out(App& app, const command::RecordLayoutChange& c);
+void carry_out(App& app, const command::RestoreMaximizedArea& c);
+void carry_out(App& app, const command::SetAreaGesture& c);
+void carry_out(App& app, const command::DropArea& c);
+void carry_out(App& app, const command::EndPanelFlash& c);
+void carry_out(App& app, const command::StoreImage& c);
 
 }  // namespace tavro::app

@@ -23,18 +23,30 @@
 #include <variant>
 #include <vector>
 
+#include "app/core/area_outcome.h"
+#include "app/core/board_input.h"
 #include "app/core/coach_panel_state.h"
 #include "app/core/commands.h"
+#include "app/core/count_state.h"
+#include "app/core/gesture_state.h"
+#include "app/core/input_state.h"
 #include "app/core/install_flow_state.h"
 #include "app/core/node_props.h"
 #include "app/core/status_action.h"
+#include "app/core/text_box.h"
 #include "app/core/updates.h"
 #include "app/engine_setup/window_rules.h"
 #include "app/install_flow/texts.h"
 #include "contribute/training_tab.h"
+#include "app/forms/game_info.h"
+#include "app/settings_form/theme_preview.h"
+#include "docking/gesture.h"
+#include "docking/history.h"
 #include "docking/layout_json.h"
+#include "docking/popout.h"
 #include "docking/tree.h"
 #include "game/command.h"
+#include "game/geometry.h"
 #include "game/node.h"
 #include "keymap/action.h"
 #include "notices/notices.h"
@@ -273,6 +285,128 @@ struct SetTrainingChoices {
 };
 struct OpenTrainingGame {
   std::string id;
+// ---- the board's pointer ----
+// What a board area's pointer does with the tool in hand (board_input.h): the keys held, the
+// double click and the text drawing under the press are read by the area as the event came.
+struct BoardClick {
+  game::BoardGeometry geometry;
+  game::ScreenPos at;
+  board_input::ClickModifiers modifiers;
+  board_input::HeldKeys held;
+  bool double_click = false;
+};
+struct BoardDrag {
+  game::BoardGeometry geometry;
+  board_input::DragEvent event;
+  board_input::HeldKeys held;
+  std::optional<std::size_t> text_at_press;  // the Move tool's text drawing under the press
+};
+struct BoardSecondaryClick {
+  std::optional<game::BoardGeometry> geometry;  // none when the area has no board to lay out
+  std::optional<game::ScreenPos> at;
+};
+// A drag whose release no area saw ends without a click.
+struct EndUnseenBoardDrag {};
+
+// ---- the board areas ----
+// The board area keyboard commands act on this frame (the one under the pointer, else the first
+// drawn).
+struct SetKeyBoard {
+  docking::AreaRef area;
+};
+// The board's text box as the area's text field left it.
+struct UpdateTextBox {
+  text_box::TextBox box;
+};
+
+// ---- the tool shelf ----
+// The Label tool's next text, as typed in the shelf's box.
+struct SetLabelText {
+  std::string text;
+};
+// Where the main window's shelf drew the Count button (the Count window opens beside it).
+struct SetCountButton {
+  CountToolState::Box box;
+};
+// A transform of the drawn region, for the board to apply.
+struct QueueRegionTransform {
+  RegionOp transform = RegionOp::QuarterTurn;
+};
+// The drawing colour chosen on the shelf.
+struct SetDrawColor {
+  game::Rgb color;
+};
+
+// ---- the panels' forms and the caches they read ----
+// The Game Info form as an area's fields left it (the window edits the same form).
+struct SetGameInfoForm {
+  dialogs::game_info::GameInfoForm form;
+};
+// The Comment panel's title and note boxes as typed, and which holds the keyboard.
+struct SetCommentBoxes {
+  std::string name;
+  std::string comment;
+  bool title_focused = false;
+  bool note_focused = false;
+};
+// The Properties panel's editor follows another node: its buffers are emptied first.
+struct FollowPropsNode {
+  game::NodeKey node;
+};
+// The Properties panel's buffers and entries as a frame left them.
+struct SetPropsPanel {
+  PropsPanelState state;
+};
+// The App's caches an area panel reads, brought up to date before it reads them: the tree's
+// layout, the findings of the line the board is on.
+struct RefreshTreeLayout {};
+struct RefreshLineFindings {};
+
+// ---- the dock ----
+// What one area's frame asked of the layout, the settings and the commands (area_outcome.h).
+struct ApplyAreaOutcome {
+  docking::AreaRef area;
+  AreaOutcome outcome;
+};
+// The area the pointer was last over: the one the area commands act on.
+struct TargetArea {
+  docking::AreaRef area;
+};
+// The area a corner drag carries (none: the drag ended).
+struct SetDragSource {
+  std::optional<docking::AreaRef> area;
+};
+// A gap drag's step: the split's new fraction or fixed size (the split looked up again by key).
+struct DragSplit {
+  docking::WindowRef window;
+  docking::AreaKey split;
+  std::optional<float> fraction;
+  std::optional<float> fixed_size;
+};
+// The layout before a change the dock made (a gap drag), one undo step when it changed.
+struct RecordLayoutChange {
+  docking::LayoutSnapshot before;
+};
+// The restore strip's button: the window's maximized area is restored.
+struct RestoreMaximizedArea {
+  std::optional<std::uint64_t> popout_id;
+};
+// The area gesture as a window's pass left it.
+struct SetAreaGesture {
+  AreaGestureState state;
+};
+// A gesture dropped on its target: the layout changes as one undo step.
+struct DropArea {
+  docking::AreaGesture gesture;
+  docking::DropTarget target;
+};
+// The panel flash has faded out.
+struct EndPanelFlash {};
+// The picture the image dialog answered with, for a surface's background; a path the settings
+// file cannot hold is refused with a notice.
+struct StoreImage {
+  settings_window::theme_preview::Surface surface = settings_window::theme_preview::Surface::Window;
+  std::filesystem::path chosen;
 };
 
 }  // namespace command
@@ -307,7 +441,22 @@ using Command = std::variant<
     // the Settings, Engine & Model and First Run windows
     command::SetSettingsTab, command::SetThemePreview, command::GatherEngineFacts,
     command::RunSetupAction, command::AnswerFirstRun, command::SignInTraining,
-    command::SignOutTraining, command::SetTrainingChoices, command::OpenTrainingGame>;
+    command::SignOutTraining, command::SetTrainingChoices, command::OpenTrainingGame,
+    // the board's pointer
+    command::BoardClick, command::BoardDrag, command::BoardSecondaryClick,
+    command::EndUnseenBoardDrag,
+    // the board areas
+    command::SetKeyBoard, command::UpdateTextBox,
+    // the tool shelf
+    command::SetLabelText, command::SetCountButton, command::QueueRegionTransform,
+    command::SetDrawColor,
+    // the panels' forms and the caches they read
+    command::SetGameInfoForm, command::SetCommentBoxes, command::FollowPropsNode,
+    command::SetPropsPanel, command::RefreshTreeLayout, command::RefreshLineFindings,
+    // the dock
+    command::ApplyAreaOutcome, command::TargetArea, command::SetDragSource, command::DragSplit,
+    command::RecordLayoutChange, command::RestoreMaximizedArea, command::SetAreaGesture,
+    command::DropArea, command::EndPanelFlash, command::StoreImage>;
 
 // The command an AppCommand is (the same alternative).
 Command to_command(const AppCommand& command);

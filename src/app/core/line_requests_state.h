@@ -1,48 +1,17 @@
 #pragma once
-// app/core/line_requests_state.h: the lines other panels ask the key board to play out as its line
-// preview (App state, app.states().line_requests).
+// app/core/line_requests_state.h: what the App works out at the start of each frame for the key
+// board's line preview (App state, app.states().line_requests): whether another open panel shows
+// previewed lines (a Foresight area in sight), in which case the hover preview runs with the
+// board's own hover previews off and the engine's choice shows on every board.
 //
-// A panel asks again in every frame it wants the line shown, stamping the request with the GUI
-// frame number; the key board takes a request stamped in this frame or the one before (so the
-// order the areas are drawn in does not matter) and clears its preview once nobody asks.
+// Not here: the lines the panels ask the key board to play out, which the interface keeps
+// (ui/dock/line_requests.h).
 //
-//   app.states_mut().line_requests.foresight =
-//       app::ForesightLineRequest{ui.frame_number(), line, levels};
-#include <cstdint>
-#include <optional>
-#include <vector>
-
-#include "game/node.h"
-#include "review/analysis.h"
-
+//   if (app.states().line_requests.preview_panel_open) ...
 namespace tavro::app {
 
-// A line of the graph of explored lines, from the current node, with each move's level in the
-// graph (0: none, 1 to 5: the level whose colour rings the stone).
-struct ForesightLineRequest {
-  std::uint64_t frame = 0;
-  std::vector<review::Vertex> line;
-  std::vector<std::uint8_t> levels;  // per move of the line; missing entries count as 0
-};
-
-// The Moves panel's engine-choice column: the engine's move in place of the node's own move.
-struct EngineChoiceRequest {
-  std::uint64_t frame = 0;
-  game::NodeKey node;
-  review::Vertex move;
-};
-
 struct LineRequestsState {
-  std::optional<ForesightLineRequest> foresight;
-  std::optional<EngineChoiceRequest> engine_choice;
-  // Another open panel shows previewed lines (the hover preview then runs with the board's own
-  // hover previews off, and the engine's choice shows on every board).
   bool preview_panel_open = false;
 };
-
-// Whether a request stamped in `stamped` still stands in frame `now`.
-constexpr bool request_current(std::uint64_t stamped, std::uint64_t now) {
-  return stamped + 1 >= now && stamped <= now;
-}
 
 }  // namespace tavro::app

@@ -2,8 +2,8 @@
 // app/core/states.h: the state structs the App keeps between frames, one named member each. Each
 // struct lives in a header of its own beside the part of the program it serves; this aggregate
 // only names them. The parts read them through App::states() and change them through
-// App::states_mut() (an area panel gets the mutable aggregate with the read-only App: it keeps its
-// own interface state here and hands every other change to its command sink).
+// App::states_mut() (an area panel reads them through the App's view and changes them only
+// through its command sink).
 //
 // Not for the interface's own state (the dock's panel kinds, the menus, the status indicator):
 // the shell keeps that beside the App.
@@ -13,7 +13,6 @@
 #include "app/core/area_state.h"
 #include "app/core/board_draw_theme.h"
 #include "app/core/board_state.h"
-#include "app/core/candidate_focus_state.h"
 #include "app/core/catalogue_refresh.h"
 #include "app/core/coach_panel_state.h"
 #include "app/core/comment_editor.h"
@@ -31,7 +30,6 @@
 #include "app/core/findings.h"
 #include "app/core/findings_filter_state.h"
 #include "app/core/gesture_state.h"
-#include "app/core/hover_slots_state.h"
 #include "app/core/input_state.h"
 #include "app/core/install_flow_state.h"
 #include "app/core/install_report.h"
@@ -47,7 +45,6 @@
 #include "app/core/region_drag_state.h"
 #include "app/core/request_retry.h"
 #include "app/core/settings_sync.h"
-#include "app/core/shape_outline_state.h"
 #include "app/core/stroke_state.h"
 #include "app/core/text_box.h"
 #include "app/core/text_drag.h"
@@ -58,7 +55,6 @@
 #include "app/core/tree_state.h"
 #include "app/core/url_paste.h"
 #include "app/core/welcome_state.h"
-#include "app/core/window_geometry_state.h"
 #include "app/core/windows_registry.h"
 #include "app/core/windows_state.h"
 #include "app/files/source_record.h"
@@ -80,12 +76,8 @@ struct States {
   AreaFrameState area_frame;
   AreaGestureState area_gesture;
   AreaLayoutsState area_layouts;
-  WindowGeometryState window_geometry;
   PopoutWindowsState popout_windows;
   ThemePreviewState theme_preview;
-  HoverSlotsState hover_slots;
-  ShapeOutlineState shape_outline;
-  CandidateFocusState candidate_focus;
 
   // The board and its tools.
   BoardAreaState board_area;

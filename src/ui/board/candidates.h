@@ -3,6 +3,9 @@
 // board: a marker disc on every candidate move with its figures, the ring and triangle of the move
 // the game played next, the result halos, and the loss dots on the stones already played.
 //
+// Not here: the candidates a board marks and their filtering (ui/board_area/analysis_view.h), the
+// node's own marks (markup.h).
+//
 //   board_paint::CandidateMarkerOptions o;
 //   o.candidates = records;  o.total_visits = 1200;  o.next = {{3, 3}, 0};
 //   auto skip = board_paint::paint_candidate_markers(painter, in, &analyses, thresholds, o);

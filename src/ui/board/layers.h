@@ -2,6 +2,9 @@
 // ui/board/layers.h: where a board sits in its area, and the floating strip of five engine
 // layer toggles at the area's upper right (the board is kept clear of it).
 //
+// Not here: what a layer shows (overlays.h), the board's geometry in its area
+// (ui/panels/board/logic.h).
+//
 //   gui::Rect fit = board_frame::board_rect(area, view, 19, 19);
 //   board_frame::paint_layer_strip(painter, area, view, gui::theme_chrome(ui), text, inside);
 //   if (auto i = board_frame::strip_button_at(area, pointer)) board_frame::flip(view, *i);

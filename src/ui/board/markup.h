@@ -3,6 +3,9 @@
 // and labels, the letters of the branches leaving it, and its drawings (pen strokes, lines,
 // arrows, rectangles, texts; shades lie under the grid, paint.h).
 //
+// Not here: the engine's layers (overlays.h, candidates.h), editing the marks (the App's board
+// tools).
+//
 // Board areas draw them after the candidate markers: markup, variation letters, drawings.
 
 #include <optional>

@@ -3,6 +3,8 @@
 // per connected group and one per hole along the lines between the cells, rounded at its corners
 // for painting, and the painter that strokes them (the Count tool's group under the pointer).
 //
+// Not here: which points a group or a shape holds (the Count tool's and the shape help's rules).
+//
 //   auto polygons = board_outline::trace_region_outline(points);   // x low byte, y high byte
 //   board_outline::paint_region_highlight(painter, geometry, points);
 #include <cstdint>

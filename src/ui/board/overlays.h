@@ -3,6 +3,9 @@
 // the policy squares, the crosses on stones judged dead and the ownership-difference map; and the
 // preview marks: the blue ring of a previewed line's first stone and a numbered stone.
 //
+// Not here: the candidate markers (candidates.h), when an area shows a layer
+// (ui/board_area/analysis_view.h).
+//
 // The builders are plain arithmetic over the analysis arrays (tests call them without a display);
 // arrays of the wrong length are refused whole, non-finite values are skipped.
 //

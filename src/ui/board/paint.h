@@ -2,6 +2,9 @@
 // ui/board/paint.h: drawing a Go position: the board, its grid, star points and coordinates,
 // the stones, the count's dead stones and territory, move numbers and the last-move mark.
 //
+// Not here: the engine's layers (overlays.h, candidates.h), the record's marks (markup.h), the
+// board area's input (ui/panels/board).
+//
 // Painting is immediate: every call adds shapes to the painter and keeps nothing. Sizes are
 // multiples of the cell c with pixel bounds; layers go in a fixed order, what lies under the
 // stones first.

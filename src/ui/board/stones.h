@@ -1,6 +1,8 @@
 #pragma once
 // ui/board/stones.h: worn and glossy stones, lit from the upper left.
 //
+// Not here: where stones stand or which are shown (paint.h), the theme's choice of style (style.h).
+//
 // Each kind of stone (style, colour, base colour) is rendered once into a 256 × 256 picture,
 // uploaded through the window's gui::Textures and then drawn as one textured square wherever
 // such a stone stands. When the card refuses the picture the stones of that kind are drawn as

@@ -2,6 +2,8 @@
 // ui/board/style.h: the one record every board painter draws with, built from the Theme
 // settings whenever they change.
 //
+// Not here: the painting itself (paint.h), the settings' own defaults and limits (settings/).
+//
 //   board::BoardStyle style = board::theme_from_settings(settings.display, settings.analysis);
 //   board_paint::paint_board(painter, input);   // input.style = &style
 //

@@ -2,6 +2,9 @@
 // ui/board/text.h: placing texts on a board: one line, centred or aligned on a point, shrunk
 // to a width, kept readable on its background.
 //
+// Not here: measuring with fonts (the caller's TextMeasure), the texts' wording (their panels and
+// i18n).
+//
 // Painters never measure through the toolkit themselves: a caller that has fonts hands a
 // TextMeasure (widgets.h's icon_text_measure fits); without one widths are estimated from the
 // number of characters, which keeps recorded tests independent of fonts.

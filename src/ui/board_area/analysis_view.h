@@ -5,6 +5,9 @@
 // result halos of the moves that gained visits, the search's move weights, and the line preview
 // the pointer asks for by resting on a candidate.
 //
+// Not here: the painting (ui/board), the overlay memory kept between frames
+// (ui/panels/board/analysis_state.h).
+//
 //   auto cands = board_frame::candidate_records(analysis, game::Color::Black, thresholds);
 //   auto kept = board_frame::filter_candidates(cands, total, {2, 1.2F, 0}, next_vertex);
 //   if (!cache.fresh_for(key)) cache = board_frame::build_overlay(key, ...);

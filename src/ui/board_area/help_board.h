@@ -4,6 +4,9 @@
 // letters, the next move, markup and drawings), or with a candidate's line played out, drawn with
 // the user's own style and analysis settings.
 //
+// Not here: the help window's pages and texts (ui/help), a board area's own frame
+// (ui/panels/board).
+//
 //   help_board::Example ex{.game = &game, .node = node, .analyses = &store.analyses};
 //   ex.candidates = ex.ownership = true;
 //   auto geometry = help_board::paint_example_board(painter, rect, ex, context);

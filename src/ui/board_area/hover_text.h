@@ -2,6 +2,9 @@
 // ui/board_area/hover_text.h: what the Count tool says about the point under the pointer (the
 // Count window shows it in small print), and the entries of the influence key.
 //
+// Not here: the Count window itself (ui/board_panels/count_window.h), the count's figures
+// (goscorer).
+//
 //   CountHover h{.status = PointStatus::Territory, .owner = Owner::Black};
 //   std::string text = board_frame::count_hover_text(h);   // "Black's territory"
 #include <cstdint>

@@ -3,6 +3,8 @@
 // table of figures, the counting in force and what a click on its segments chooses, whether the
 // result is already set, the engine's status line and the rules hint.
 //
+// Not here: the drawing (count_window.h), the scoring itself (goscorer, the App's count).
+//
 //   auto title = count_tool::count_title(score);   // "Count: B+3.5", "Count: Jigo"
 //   for (const auto& row : count_tool::count_rows(score)) ...
 #include <cstddef>

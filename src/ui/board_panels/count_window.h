@@ -3,6 +3,9 @@
 // choice between territory and area counting, Guess dead stones, Clear and Set result, and the
 // small print (the engine's status, the point under the pointer or the hint).
 //
+// Not here: its texts and rules (count_rules.h), carrying out what it asks (the App's count
+// commands).
+//
 //   auto actions = count_tool::count_window(ui, view, app_choice, keymap.bindings);
 #include <span>
 #include <vector>

@@ -2,6 +2,8 @@
 // ui/chart/card.h: the texts of the chart's hover card, of a findings mark's note, and the
 // position figures the chart strip shows for the board's move (the same texts as the card).
 //
+// Not here: the card's drawing (ui/panels/chart/chart_draw.h), the series' values (series.h).
+//
 //   chart::HoverCard card = chart_render::hover_card(series, 42);   // "Move 42 · B Q16", ...
 #include <cstdint>
 #include <optional>

@@ -4,6 +4,9 @@
 // over moves being read, and what the pointer did (zoom, hover, a move to go to). No toolkit:
 // the caller hands in the pointer's record and the stored zoom window, and keeps what comes back.
 //
+// Not here: the toolkit's pointer and menus (ui/panels/chart/chart_draw.h), the arithmetic
+// (view.h).
+//
 //   chart::ChartInput in{.rect = r, .series = &series, .current = 37, .options = view, ...};
 //   chart::ChartOutput out = chart_render::paint_chart(painter, in);
 //   if (out.go_to) ...; if (out.zoom) memory.put(id, *out.zoom);

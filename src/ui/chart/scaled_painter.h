@@ -2,6 +2,8 @@
 // ui/chart/scaled_painter.h: a painter that takes points and paints at a zoom: every position
 // and length is multiplied by the zoom before it reaches the painter underneath (text sizes are
 // points already and stay).
+//
+// Not here: what is painted (paint.h), the painter itself (ui/toolkit).
 #include <vector>
 
 #include "ui/toolkit/painter.h"

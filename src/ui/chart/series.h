@@ -3,6 +3,8 @@
 // score lead, win rate, area count, the move's loss and class, and the findings mark under it.
 // Every value is from Black's side; a position without a value leaves a gap, never a zero.
 //
+// Not here: painting the series (paint.h), keeping it between frames (chart_state.h).
+//
 //   ReviewContext context{.filter = filter, .classes = classes, .full_budget = 500};
 //   ChartSeries s = chart_series::build(line, komi, store.analyses, context);
 //

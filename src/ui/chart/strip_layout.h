@@ -3,6 +3,8 @@
 // the position's figures, in one row when they fit, the key on a row of its own when only it
 // does not, else one part per row.
 //
+// Not here: drawing the strip (ui/panels/chart/strip_ui.cpp), the figures' texts (card.h).
+//
 //   StripLayout l = chart_strip::layout_strip({w0, w1, w2}, {true, true, true}, panel_width);
 #include <array>
 #include <cstddef>

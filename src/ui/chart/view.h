@@ -3,6 +3,8 @@
 // values to screen y, the score scale, the gridlines and their labels, the move-number ticks and
 // the smoothing of the plotted line. Pure functions; none draws.
 //
+// Not here: painting (paint.h), the series' values (series.h).
+//
 //   auto [lo, hi] = chart_render::zoom_about(n, lo, hi, std::exp(0.0045F * dy), centre);
 //   float x = chart_render::move_to_x(geometry, 42);
 #include <cstddef>

@@ -1,6 +1,8 @@
 #pragma once
 // ui/dock/dock_geometry.h: the arithmetic of the dock drawing, without the toolkit.
 //
+// Not here: the layout tree and its arithmetic (docking/), the drawing (ui/dock/draw).
+//
 // The docking component lays areas out in closed rectangles (an edge belongs to both areas that
 // share it); the toolkit's rectangles are half-open. `to_gui` and `to_docking` are the one place
 // the two meet: the numbers are the same, only the edge rule differs, so every hit test of an

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/core/file_dialogs_state.h"
+#include "app/core/image_surface.h"
 #include "app/core/states.h"
 #include "app/settings_form/backgrounds.h"
 #include "i18n/localizer.h"
@@ -36,26 +37,7 @@ std::shared_ptr<ImageAnswerBox> answer_box(ImageDialogState& images) {
   return box;
 }
 
-settings::Background& surface_of(settings::DisplaySection& d, tp::Surface surface) {
-  switch (surface) {
-    case tp::Surface::Window:
-      return d.window_background;
-    case tp::Surface::Panel:
-      return d.panel_background;
-    case tp::Surface::Board:
-      break;
-  }
-  return d.board_background;
-}
-
 }  // namespace
-
-void ask_image(app::App& app, ImageDialogState& images, tp::Surface surface,
-               std::string_view title) {
-  app::RecordedCommands commands;
-  ask_image(app.view(), commands, images, surface, title);
-  for (const auto& command : commands.take()) app.apply(command);
-}
 
 void ask_image(const app::View& app, app::CommandSink& commands, ImageDialogState& images,
                tp::Surface surface, std::string_view title) {
@@ -71,12 +53,12 @@ void ask_image(const app::View& app, app::CommandSink& commands, ImageDialogStat
     if (box->open) return;
     box->open = true;
   }
-  settings::DisplaySection d = app.settings().display;
+  const settings::DisplaySection& d = app.settings().display;
   dialogs::DialogRequest request;
   request.title = i18n::tr(title);
   request.filters = {{i18n::tr("settings-image-filter"), {"png", "jpg", "jpeg"}}};
-  request.start_folder = settings_window::image_start_folder(surface_of(d, surface).image,
-                                                             app.settings().ui.last_directory);
+  request.start_folder = settings_window::image_start_folder(
+      app::image_surface::background(d, surface).image, app.settings().ui.last_directory);
   auto wake = handle.wake;
   handle.dialogs->open_file(std::move(request),
                             [box, surface, wake](std::optional<std::filesystem::path> chosen) {
@@ -89,7 +71,7 @@ void ask_image(const app::View& app, app::CommandSink& commands, ImageDialogStat
                             });
 }
 
-bool take_image_answers(app::App& app, ImageDialogState& images) {
+bool take_image_answers(app::CommandSink& commands, ImageDialogState& images) {
   const auto& box = images.box;
   if (!box) return false;
   std::vector<ImageAnswer> answers;
@@ -100,15 +82,9 @@ bool take_image_answers(app::App& app, ImageDialogState& images) {
   bool changed = false;
   for (auto& answer : answers) {
     if (!answer.chosen) continue;  // cancelled: nothing changes
-    if (!settings_window::storable_image(*answer.chosen)) {
-      app.post_notice(notices::NoticeKind::Warning, notices::message("settings-image-not-utf8"));
-      continue;
-    }
-    app.change_settings([&](settings::Settings& s) {
-      surface_of(s.display, answer.surface).image = settings::ImageSource{*answer.chosen};
-      if (answer.chosen->has_parent_path()) s.ui.last_directory = answer.chosen->parent_path();
-    });
-    changed = true;
+    // A path the settings cannot hold is refused (with a notice) where it is stored.
+    changed = changed || settings_window::storable_image(*answer.chosen);
+    commands.push(app::command::StoreImage{answer.surface, std::move(*answer.chosen)});
   }
   return changed;
 }

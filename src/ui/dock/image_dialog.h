@@ -1,15 +1,18 @@
 #pragma once
 // ui/dock/image_dialog.h: the dialog that picks a picture for the window, the panels or the
-// board. The dialog answers later, on a thread of its own; the frame takes the answer up and
-// stores the picture on its surface, remembering its folder. A path the settings file cannot hold
-// (not UTF-8) is refused with a notice.
+// board. The dialog answers later, on a thread of its own; the frame takes the answers up and
+// hands each to the App (command::StoreImage), which stores the picture on its surface,
+// remembering its folder, or refuses a path the settings file cannot hold (not UTF-8) with a
+// notice.
 //
-//   dock_view::ask_image(app, images, Surface::Board, "settings-background-pick-board-image");
-//   dock_view::take_image_answers(app, images);   // each frame
+// Not here: where the picture goes in the settings (app/core/image_surface.h) and the storing.
+//
+//   dock_view::ask_image(app, commands, images, Surface::Board,
+//   "settings-background-pick-board-image"); dock_view::take_image_answers(commands, images);   //
+//   each frame
 #include <memory>
 #include <string_view>
 
-#include "app/core/app.h"
 #include "app/core/command.h"
 #include "app/core/view.h"
 #include "app/settings_form/theme_preview.h"
@@ -25,12 +28,9 @@ struct ImageDialogState {
 
 // Opens the dialog, titled by the message, starting in the surface's picture's folder or the one
 // remembered; nothing while one is open. Without dialogs a notice says so.
-void ask_image(app::App& app, ImageDialogState& images,
-               settings_window::theme_preview::Surface surface, std::string_view title);
-// The same, asked from a window that reads the view: the notice goes to the sink.
 void ask_image(const app::View& app, app::CommandSink& commands, ImageDialogState& images,
                settings_window::theme_preview::Surface surface, std::string_view title);
-// The answers that arrived; true when a picture was stored.
-bool take_image_answers(app::App& app, ImageDialogState& images);
+// The answers that arrived, each chosen picture handed to the App; true when one was stored.
+bool take_image_answers(app::CommandSink& commands, ImageDialogState& images);
 
 }  // namespace tavro::dock_view

@@ -2,6 +2,9 @@
 // ui/dock/panel_lists.h: the two lists of panels the menus offer. The Panel submenu of an
 // area lists every kind an area can be given (Blank and the coach last); the View menu's Panels
 // list leaves both out, and ticks the kinds some window shows.
+//
+// Not here: the panels' titles (docking/labels.h), the menus that show the lists (ui/menus,
+// ui/panels/kit/area_menu.h).
 
 #include <span>
 #include <vector>

@@ -2,6 +2,9 @@
 // ui/dock/picture_cache.h: background pictures, read and decoded away from the interface
 // thread and kept by (path, tile).
 //
+// Not here: where a picture is painted (background_math.h, ui/dock/draw), the choice of a picture
+// (image_dialog.h).
+//
 // A picture is accepted only from a regular file of at most 64 MiB (a FIFO, a device or a folder
 // is refused without being waited on), decoded as PNG or JPEG into 8-bit RGBA when its size fits
 // the texture limit and the decoding memory limit. The frame asks `lookup` every time it paints:

@@ -3,6 +3,9 @@
 // Game Info area alike: the players, result, date, event, place, game name, komi and rules, then
 // Apply and Revert. Both share the one form the App keeps.
 //
+// Not here: the form's logic and its commit (app/forms/game_info.h), the window and the area that
+// show it.
+//
 //   if (auto edit = shell::game_info_fields(ui, form, app.game().info()))
 //   app.apply_game_info(*edit);
 #include <optional>

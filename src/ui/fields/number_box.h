@@ -3,6 +3,9 @@
 // German): typed values are read in it when the box is left or Enter is pressed, and the Up and
 // Down arrows step the value. Values stay finite and within the box's bounds.
 //
+// Not here: reading and writing numbers in a language's notation (i18n), what a value means (its
+// form).
+//
 //   double komi = form.komi;
 //   if (number_box::show(ui, "##komi", tr("files-new-komi"), komi, spec)) form.komi = komi;
 #include <functional>

@@ -3,6 +3,9 @@
 // origin: in columns, one per move, with few crossings (layered); in rings around the position
 // (radial); or every stone at its own point of the board.
 //
+// Not here: growing the map (graph_tree.h), moving the nodes between frames (motion.h), the drawing
+// (ui/panels/graph).
+//
 //   auto radii = graph_arrange::radii(graph);
 //   auto at = graph_arrange::layered(graph, radii);   // one (x, y) per node
 #include <cstdint>

@@ -1,6 +1,8 @@
 #pragma once
 // ui/graph/graph_tree.h: the map of the engine's lines from the position on the board.
 //
+// Not here: where the nodes go (arrange.h, motion.h), the drawing (ui/panels/graph).
+//
 // The map holds the engine's candidates for the position, the replies to each, the candidates
 // after those (up to three branching levels), and the engine's expected line beyond the last
 // level as line stones. It is grown afresh from the stored analysis every frame it is shown;

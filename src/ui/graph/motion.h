@@ -6,6 +6,9 @@
 // glide toward arranged places for the other three layouts. When the board moves forward into
 // the map, the state is re-rooted at the new position so the nodes that remain keep their place.
 //
+// Not here: growing the map (graph_tree.h), the state each area keeps (ui/panels/graph/state.h),
+// the drawing.
+//
 //   graph_motion::carry_over(motion, graph, radii);
 //   const bool moving = graph_motion::step(motion, graph, radii, frame);
 //   auto fit = graph_motion::fit_view(motion, bounds, anchored, w, h);

@@ -3,6 +3,8 @@
 // diagram for the shape help: the window of the board around the shape (snapped to an edge it
 // comes within four lines of), its cells and the cells that belong to the shape.
 //   auto d = shape_diagram::build(board, game::Color::Black, game::Point{2, 3}, rules);
+//
+// Not here: naming the shape (shape_help_rules.h), drawing the diagram (shape_help.h).
 #include <array>
 #include <cstdint>
 #include <optional>

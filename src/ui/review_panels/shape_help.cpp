@@ -5,7 +5,7 @@
 #include <cfloat>
 #include <cmath>
 
-#include "ui/review_panels/candidates_rules.h"
+#include "ui/review_panels/labels.h"
 #include "ui/toolkit/imm.h"
 #include "ui/toolkit/widgets.h"
 
@@ -46,7 +46,7 @@ LabelResponse shape_name_label(gui::Context& ui, const ShapeInfo& shape, const N
   const std::string shown =
       label.known_width && *label.known_width <= w / z
           ? label.text
-          : move_info::fit_with_ellipsis(label.text, w / z, [&](const auto& s) {
+          : review_panel::fit_with_ellipsis(label.text, w / z, [&](const auto& s) {
               return ui.measure_text(gui::FontRole::Body, s).x / z;
             });
   gui::record_last_item(ui, label.opens_help ? gui::Role::Button : gui::Role::Label, label.text,

@@ -4,6 +4,9 @@
 // the frame draws from the request until the pointer goes away from it.
 //   auto r = shape_help::shape_name_label(ui, info, {"candidate-name", rect, text, colour, true});
 //   shape_help::popup_step(ui, colours);   // once per window, after the areas
+//
+// Not here: the shape's name and stones (shape_help_rules.h), the diagram's cells
+// (shape_diagram.h).
 #include <optional>
 #include <string>
 #include <string_view>

@@ -4,6 +4,8 @@
 // into the interface language with its help text.
 //   auto info = shape_help::shape_info(board, game::Color::Black, game::Point{2, 2}, rules);
 //   auto text = shape_help::shape_point_text(info->name);   // "3-3 point" and its help
+//
+// Not here: the drawing (shape_help.h), the shape dictionary itself (review/).
 #include <cstdint>
 #include <optional>
 #include <string>

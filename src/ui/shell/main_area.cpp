@@ -8,7 +8,8 @@ namespace tavro::shell::passes {
 
 void main_area(FrameScope& scope) {
   app::App& app = scope.app;
-  dock_view::draw_dock(scope.ui, app, scope.ui_states.dock, docking::WindowRef::main());
+  dock_view::draw_dock(scope.ui, app.view(), scope.commands, scope.ui_states.dock,
+                       docking::WindowRef::main());
   // What the frame changed in the layouts goes into the settings (saved 600 ms later).
   {
     app::AreaLayoutsState& layouts = app.states_mut().area_layouts;

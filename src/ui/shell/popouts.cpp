@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "ui/shell/app_sink.h"
 #include "app/core/popout_windows_state.h"
 #include "app/core/states.h"
 #include "docking/history.h"
@@ -95,7 +96,8 @@ bool native_body(gui::Context& w, app::App& app, dock_view::DockStates& dock, st
                         gui::WindowFlags::NoSavedSettings);
   gui::pop_style_var(3);
   w.access().add(gui::make_node(w.background_layer(), gui::Role::Window, title));
-  dock_view::draw_dock(w, app, dock, docking::WindowRef::popout(id));
+  shell::AppSink commands(app);
+  dock_view::draw_dock(w, app.view(), commands, dock, docking::WindowRef::popout(id));
   gui::end_window();
   // A shape name clicked in this window's tables opens its help here.
   shape_help_popup(w, app.view());
@@ -140,7 +142,8 @@ bool embedded(gui::Context& ui, app::App& app, dock_view::DockStates& dock, std:
     const gui::Id window = gui::id(gui::id("popout"), id);
     ui.access().add(gui::make_node(window, gui::Role::Window, title));
     ui.access().push_parent(window);
-    dock_view::draw_dock(ui, app, dock, docking::WindowRef::popout(id));
+    shell::AppSink commands(app);
+    dock_view::draw_dock(ui, app.view(), commands, dock, docking::WindowRef::popout(id));
     ui.access().pop_parent();
     if (auto* still = app.windows().popout(id)) {
       const gui::Vec2 pos = gui::window_pos();

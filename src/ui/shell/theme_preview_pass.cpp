@@ -8,7 +8,7 @@
 namespace tavro::shell::passes {
 
 void theme_preview_step(FrameScope& scope) {
-  if (dock_view::take_image_answers(scope.app, scope.ui_states.dock.image_dialog))
+  if (dock_view::take_image_answers(scope.commands, scope.ui_states.dock.image_dialog))
     scope.ui.request_repaint();
   settings_ui::theme_preview_step(scope.ui, scope.app.view(), scope.commands);
 }

@@ -6,14 +6,13 @@
 #include <vector>
 
 #include "app/core/board_state.h"
-#include "app/core/hover_slots_state.h"
 #include "app/core/line_requests_state.h"
 #include "app/core/states.h"
 #include "docking/tree.h"
 #include "review/sgf/payload.h"
 #include "support/gui_harness.h"
-#include "ui/board_area/analysis_state.h"
-#include "ui/board_frame/frame.h"
+#include "ui/panels/board/analysis_state.h"
+#include "ui/panels/board/frame.h"
 #include "ui/shell/interface_states.h"
 
 namespace tavro::board_frame {
@@ -63,7 +62,7 @@ class BoardAnalysis : public ::testing::Test {
   }
   app::App& app() { return g.app(); }
   gui::Vec2 at(Vertex v) {
-    const auto& geo = *app().view().states().board_area.key_geometry;
+    const auto& geo = *g.ui_states().dock.board_pointer.key_geometry;
     const auto p = geo.to_screen(v.x, v.y);
     return {p.x, p.y};
   }
@@ -205,7 +204,7 @@ TEST(HoverSlots, TheBoardsDrawTheHoveredMoveAndShowTheHoveredPosition) {
   g.frames(2);
   // A number painted on the key board at the point.
   auto number_at = [&](std::string_view text, std::uint8_t x, std::uint8_t y) {
-    const auto& geo = *a.view().states().board_area.key_geometry;
+    const auto& geo = *g.ui_states().dock.board_pointer.key_geometry;
     const auto p = geo.to_screen(x, y);
     for (const auto& run : g.painted_runs())
       if (run.text == text && run.bounds.contains(gui::Vec2{p.x, p.y})) return true;
@@ -215,7 +214,7 @@ TEST(HoverSlots, TheBoardsDrawTheHoveredMoveAndShowTheHoveredPosition) {
   EXPECT_FALSE(number_at("3", 2, 2));
   auto hover = [&](std::optional<game::NodeKey> move, std::optional<game::NodeKey> position) {
     {
-      app::HoverSlotsState& s = a.states_mut().hover_slots;
+      dock_view::HoverSlotsState& s = g.ui_states().dock.hints.hover_slots;
       s.moves_frame = a.view().frame();
       s.moves_move = move;
       s.moves_position = position;
@@ -251,8 +250,8 @@ TEST_F(BoardAnalysis, GuessModeHidesEveryPreview) {
   g.move(at(Vertex::at(10, 10)));
   g.on_draw([&](gui::Context& ui) {
     {
-      app::LineRequestsState& s = app().states_mut().line_requests;
-      s.foresight = app::ForesightLineRequest{ui.frame_number(), {D4, C3}, {1, 1}};
+      dock_view::LineRequests& s = g.ui_states().dock.hints.line_requests;
+      s.foresight = dock_view::ForesightLineRequest{ui.frame_number(), {D4, C3}, {1, 1}};
     }
   });
   g.frames(3);
@@ -280,8 +279,8 @@ TEST_F(BoardAnalysis, AForesightLineRingsTheStonesOfItsLevels) {
     SCOPED_TRACE(k.name);
     g.on_draw([&](gui::Context& ui) {
       {
-        app::LineRequestsState& s = app().states_mut().line_requests;
-        s.foresight = app::ForesightLineRequest{ui.frame_number(), k.line, k.levels};
+        dock_view::LineRequests& s = g.ui_states().dock.hints.line_requests;
+        s.foresight = dock_view::ForesightLineRequest{ui.frame_number(), k.line, k.levels};
       }
     });
     g.frames(3);
@@ -370,8 +369,8 @@ TEST_F(BoardAnalysis, TheEngineChoiceReplacesTheMovePlayed) {
     SCOPED_TRACE(k.name);
     g.on_draw([&](gui::Context& ui) {
       {
-        app::LineRequestsState& s = app().states_mut().line_requests;
-        s.engine_choice = app::EngineChoiceRequest{ui.frame_number(), k.node, k.move};
+        dock_view::LineRequests& s = g.ui_states().dock.hints.line_requests;
+        s.engine_choice = dock_view::EngineChoiceRequest{ui.frame_number(), k.node, k.move};
       }
     });
     g.frames(3);

@@ -1,6 +1,6 @@
 // What a screen reader is told of the board: the grid's description, the status line of the move
 // that led to the position, each point's name, and which cell a reader activated.
-#include "ui/board_area/board_access.h"
+#include "ui/panels/board/board_access.h"
 
 #include <gtest/gtest.h>
 

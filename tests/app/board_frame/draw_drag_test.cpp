@@ -14,6 +14,7 @@
 #include "app/core/text_drag.h"
 #include "i18n/localizer.h"
 #include "support/gui_harness.h"
+#include "ui/shell/interface_states.h"
 
 namespace tavro::board_frame {
 namespace {
@@ -113,7 +114,7 @@ class DrawDrags : public ::testing::Test {
     g.frames(1);
   }
   gui::Vec2 at(float x, float y) {
-    const auto& geo = *app().view().states().board_area.key_geometry;
+    const auto& geo = *g.ui_states().dock.board_pointer.key_geometry;
     const auto a = geo.to_screen(0, 0);
     const auto b = geo.to_screen(1, 1);
     return {a.x + (b.x - a.x) * x, a.y + (b.y - a.y) * y};

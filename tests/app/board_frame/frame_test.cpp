@@ -1,17 +1,17 @@
 // The board area through whole frames: what the pointer, the wheel and the keys do on the boards
 // of the layout, and the geometry a board lays out in a rectangle of the test's own.
-#include "ui/board_frame/frame.h"
+#include "ui/panels/board/frame.h"
 
 #include <gtest/gtest.h>
 #include <imgui.h>
 
-#include "app/core/area_state.h"
 #include "app/core/board_state.h"
 #include "app/core/states.h"
 #include "docking/labels.h"
 #include "i18n/localizer.h"
 #include "support/gui_harness.h"
 #include "ui/board/layers.h"
+#include "ui/shell/app_sink.h"
 #include "ui/shell/interface_states.h"
 
 namespace tavro::board_frame {
@@ -42,9 +42,10 @@ class BoardArea : public ::testing::Test {
   app::App& app() { return g.app(); }
   docking::DockTree& tree() { return app().windows().main_tree(); }
   const app::BoardAreaState& state() { return app().view().states().board_area; }
+  const BoardPointerState& pointer() { return g.ui_states().dock.board_pointer; }
   const game::BoardGeometry& geometry() {
-    EXPECT_TRUE(state().key_geometry.has_value());
-    return *state().key_geometry;
+    EXPECT_TRUE(pointer().key_geometry.has_value());
+    return *pointer().key_geometry;
   }
   gui::Vec2 at(std::uint8_t x, std::uint8_t y) {
     const auto p = geometry().to_screen(x, y);
@@ -64,7 +65,7 @@ class BoardArea : public ::testing::Test {
   // An area's body on the screen: its layout rectangle moved by the offset the moves table's
   // body shows between the two.
   gui::Rect body_of(docking::AreaKey key) {
-    const auto* table = app().view().states().area_frame.rects_of(docking::WindowRef::main());
+    const auto* table = g.ui_states().dock.frame.rects_of(docking::WindowRef::main());
     EXPECT_NE(table, nullptr);
     const auto moves_key = *tree().find_editor(Editor::of(EditorKind::moves));
     const auto lookup = [](std::string_view id, const docking::MessageArgs& args) {
@@ -149,7 +150,7 @@ TEST_F(BoardArea, TheWheelStepsThroughTheGame) {
   g.frame();
   g.frame();
   EXPECT_EQ(app().view().current_node(), line[22]);
-  EXPECT_EQ(state().wheel_remainder, 0.0F);
+  EXPECT_EQ(pointer().wheel_remainder, 0.0F);
   // A notch up steps back one move.
   g.wheel({0, 1});
   g.frame();
@@ -230,10 +231,10 @@ class OwnBoard : public BoardArea {
  protected:
   docking::BoardView view;
   gui::Rect rect;
-  dock_view::AreaOutcome outcome;
+  app::AreaOutcome outcome;
   // What the area hands the App: carried out, or (as for an editor preview) dropped.
   bool drop_commands = false;
-  panel_commands::DroppedCommands dropped;
+  app::DroppedCommands dropped;
   // The record the test opens (the 19x19 one of the harness when empty) and its moves.
   virtual std::string record() const { return ""; }
   virtual std::size_t record_moves() const { return 10; }
@@ -245,15 +246,16 @@ class OwnBoard : public BoardArea {
       ImGui::SetNextWindowPos({0, 0});
       ImGui::SetNextWindowSize({900, 900});
       ImGui::Begin("##own_board", nullptr, ImGuiWindowFlags_NoDecoration);
-      panel_commands::AppCommands carried(app());
-      panel_commands::PanelCommands& commands =
-          drop_commands ? static_cast<panel_commands::PanelCommands&>(dropped) : carried;
+      shell::AppSink carried(app());
+      app::CommandSink& commands =
+          drop_commands ? static_cast<app::CommandSink&>(dropped) : carried;
       BoardAreaCall call{ui,
                          app().view(),
-                         app().states_mut(),
-                         g.ui_states().dock.board,
-                         g.ui_states().dock.chart,
                          commands,
+                         g.ui_states().dock.board,
+                         g.ui_states().dock.board_pointer,
+                         g.ui_states().dock.hints,
+                         g.ui_states().dock.chart,
                          docking::AreaRef{docking::WindowRef::main(), {}},
                          77,
                          rect,
@@ -292,8 +294,8 @@ TEST_F(OwnBoard, GeometryTable) {
     view.buttons = c.buttons;
     view.orientation.turns = c.turns;
     g.frames(2);
-    ASSERT_TRUE(state().key_geometry) << c.name;
-    const auto& geo = *state().key_geometry;
+    ASSERT_TRUE(pointer().key_geometry) << c.name;
+    const auto& geo = *pointer().key_geometry;
     EXPECT_NEAR(geo.cell, c.cell, 1e-3) << c.name;
     EXPECT_NEAR(geo.origin.x, c.first_x, 1e-3) << c.name;
     EXPECT_NEAR(geo.origin.y, c.first_y, 1e-3) << c.name;
@@ -327,8 +329,8 @@ TEST_F(TallBoard, TurnedOnceItLays19AcrossAndAClickStillLandsOnItsPoint) {
     view.buttons = false;
     view.orientation = {c.turns, c.mirrored};
     g.frames(2);
-    ASSERT_TRUE(state().key_geometry) << c.name;
-    const auto geo = *state().key_geometry;
+    ASSERT_TRUE(pointer().key_geometry) << c.name;
+    const auto geo = *pointer().key_geometry;
     EXPECT_NEAR(geo.cell, c.cell, 1e-3) << c.name;
     EXPECT_LE(geo.max_x - geo.min_x, 420.01F) << c.name;
     EXPECT_LE(geo.max_y - geo.min_y, 300.01F) << c.name;
@@ -351,8 +353,8 @@ TEST_F(OwnBoard, AClickReachesTheGameOnlyThroughTheCommandSink) {
   view.buttons = false;
   drop_commands = true;
   g.frames(2);
-  ASSERT_TRUE(state().key_geometry);
-  const auto d4 = state().key_geometry->to_screen(3, 15);
+  ASSERT_TRUE(pointer().key_geometry);
+  const auto d4 = pointer().key_geometry->to_screen(3, 15);
   const auto before = app().view().current_node();
   const auto changes = app().view().game().change_count();
   g.click_at({d4.x, d4.y});
@@ -371,7 +373,7 @@ TEST_F(OwnBoard, AClickReachesTheGameOnlyThroughTheCommandSink) {
 TEST_F(OwnBoard, AZeroSizeAreaDrawsNothingAndGivesTheKeysNoBoard) {
   rect = {{100, 100}, {520, 520}};
   g.frames(2);
-  ASSERT_TRUE(state().key_geometry);
+  ASSERT_TRUE(pointer().key_geometry);
   // The coordinates, painted inside the board's rectangle (other panels paint numbers too).
   auto coordinates = [&] {
     for (const auto& r : g.painted_runs())
@@ -381,7 +383,7 @@ TEST_F(OwnBoard, AZeroSizeAreaDrawsNothingAndGivesTheKeysNoBoard) {
   EXPECT_TRUE(coordinates());
   rect = {{100, 100}, {100, 520}};
   g.frames(2);
-  EXPECT_FALSE(state().key_geometry);
+  EXPECT_FALSE(pointer().key_geometry);
   EXPECT_FALSE(coordinates());
 }
 

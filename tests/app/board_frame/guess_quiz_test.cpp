@@ -12,7 +12,8 @@
 #include "app/core/quiz_state.h"
 #include "app/core/states.h"
 #include "support/gui_harness.h"
-#include "ui/board_frame/guess_marks.h"
+#include "ui/panels/board/guess_marks.h"
+#include "ui/shell/interface_states.h"
 #include "ui/toolkit/painter.h"
 
 namespace tavro::board_frame {
@@ -69,7 +70,7 @@ struct QuizBoard {
   app::App& app() { return g.app(); }
   const analysis::quiz::Quiz& quiz() { return app().view().states().quiz.quiz; }
   gui::Vec2 at(Vertex v) {
-    const auto& geo = *app().view().states().board_area.key_geometry;
+    const auto& geo = *g.ui_states().dock.board_pointer.key_geometry;
     const auto p = geo.to_screen(v.x, v.y);
     return {p.x, p.y};
   }
@@ -167,7 +168,7 @@ TEST(GuessQuiz, ClicksThatAreNoGuessLeaveTheQuizWaiting) {
   EXPECT_EQ(b.app().view().notices().items().size(), notices);
   EXPECT_EQ(b.app().view().game().node_count(), nodes);
   // Off the grid: nothing.
-  const auto& geo = *b.app().view().states().board_area.key_geometry;
+  const auto& geo = *b.g.ui_states().dock.board_pointer.key_geometry;
   const auto corner = geo.to_screen(0, 0);
   b.g.click_at({corner.x - geo.cell * 0.9F, corner.y - geo.cell * 0.9F});
   b.g.frame();
@@ -241,7 +242,7 @@ TEST(GuessQuiz, TheAutomaticStepWaits800MsAndStopsAtTheEndOfTheLine) {
 // The marks of a verdict and of a searched guess, as the painter records them.
 TEST(GuessQuiz, TheBoardMarksTheGuessTheBestAndTheGamesMove) {
   QuizBoard b;
-  const auto& geo = *b.app().view().states().board_area.key_geometry;
+  const auto& geo = *b.g.ui_states().dock.board_pointer.key_geometry;
   const float c = geo.cell;
   auto centre = [&](Vertex v) {
     const auto p = geo.to_screen(v.x, v.y);

@@ -1,5 +1,5 @@
 // The board area's arithmetic and the Play tool's click decisions, without a window.
-#include "ui/board_area/logic.h"
+#include "ui/panels/board/logic.h"
 
 #include <gtest/gtest.h>
 

@@ -7,6 +7,7 @@
 #include "app/core/board_state.h"
 #include "app/core/states.h"
 #include "support/window_run.h"
+#include "ui/shell/interface_states.h"
 
 namespace tavro::board_frame {
 namespace {
@@ -29,7 +30,7 @@ TEST(MainScene, TheBoardShowsItsStarPointsAndStonesAtTheirPoints) {
         ui.request_repaint();
         app::App* a = w.app();
         if (a == nullptr) return true;
-        if (const auto& g = a->view().states().board_area.key_geometry) {
+        if (const auto& g = w.ui_states()->dock.board_pointer.key_geometry) {
           geometry = *g;
           board = a->view().game().board_at(a->view().current_node());
           const auto line = a->view().game().main_line();

@@ -14,6 +14,7 @@
 #include "app/core/board_state.h"
 #include "app/core/states.h"
 #include "support/gui_harness.h"
+#include "ui/shell/interface_states.h"
 
 namespace {
 
@@ -49,7 +50,7 @@ struct Board {
   tavro::app::App& app() { return g.app(); }
   // A point of the board in screen space, from a position in points (-1 to 10: off the board too).
   tavro::gui::Vec2 at(float x, float y) {
-    const auto& geometry = *app().view().states().board_area.key_geometry;
+    const auto& geometry = *g.ui_states().dock.board_pointer.key_geometry;
     const auto a = geometry.to_screen(0, 0);
     const auto b = geometry.to_screen(1, 1);
     return {a.x + (b.x - a.x) * x, a.y + (b.y - a.y) * y};

@@ -10,6 +10,7 @@
 #include "app/core/label_text.h"
 #include "app/core/states.h"
 #include "support/gui_harness.h"
+#include "ui/shell/interface_states.h"
 
 namespace tavro::board_frame {
 namespace {
@@ -37,8 +38,8 @@ class BoardTools : public ::testing::Test {
     g.frames(1);
   }
   const game::BoardGeometry& geometry() {
-    EXPECT_TRUE(app().view().states().board_area.key_geometry.has_value());
-    return *app().view().states().board_area.key_geometry;
+    EXPECT_TRUE(g.ui_states().dock.board_pointer.key_geometry.has_value());
+    return *g.ui_states().dock.board_pointer.key_geometry;
   }
   gui::Vec2 at(std::uint8_t x, std::uint8_t y) {
     const auto p = geometry().to_screen(x, y);

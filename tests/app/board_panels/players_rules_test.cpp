@@ -1,12 +1,11 @@
 // The Players panel's rows: the strip's split, the clock and captures texts, the player line and
 // each side as a record gives it.
-#include "ui/board_panels/players_rules.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 #include "i18n/localizer.h"
+#include "ui/panels/players/rules.h"
 
 namespace tavro::players_panel {
 namespace {

@@ -8,7 +8,7 @@
 #include "docking/labels.h"
 #include "i18n/localizer.h"
 #include "support/gui_harness.h"
-#include "ui/chart/app/chart_state.h"
+#include "ui/chart/chart_state.h"
 #include "ui/shell/interface_states.h"
 #include "ui/status/app_status.h"
 #include "ui/status/status_state.h"

@@ -1,7 +1,8 @@
-#include "ui/dock/area_outcome.h"
+#include "app/core/area_outcome.h"
 
 #include <gtest/gtest.h>
 
+#include "ui/shell/app_sink.h"
 #include "app/core/area_state.h"
 #include "app/core/states.h"
 #include "app/harness/harness.h"
@@ -9,6 +10,9 @@
 
 namespace tavro::dock_view {
 namespace {
+using app::AreaOutcome;
+using app::BackgroundCleared;
+using app::help_page;
 using docking::AreaRef;
 using docking::Editor;
 using docking::EditorKind;
@@ -47,6 +51,23 @@ class ApplyOutcome : public ::testing::Test {
   void SetUp() override { h.start(); }
   app::App& app() { return h.app(); }
   ImageDialogState images;
+  // The dock's own memories of the areas (the previews).
+  AreasFrameState frame;
+  // The dock's calls, with every command carried out on the App at once.
+  void apply_area_outcome(app::App& a, ImageDialogState& dialog, const AreaRef& area,
+                          AreaOutcome outcome) {
+    shell::AppSink commands(a);
+    dock_view::apply_area_outcome(a.view(), commands, frame, dialog, area, std::move(outcome));
+  }
+  void begin_areas_frame(app::App& /*a*/) { dock_view::begin_areas_frame(frame); }
+  bool first_of_kind(app::App& /*a*/, EditorKind kind) {
+    return dock_view::first_of_kind(frame, kind);
+  }
+  void end_areas_frame(app::App& /*a*/) { dock_view::end_areas_frame(frame); }
+  std::optional<float> flash_strength(app::App& a, std::chrono::steady_clock::time_point now) {
+    shell::AppSink commands(a);
+    return dock_view::flash_strength(a.view(), commands, now);
+  }
   docking::DockTree& main_tree() { return app().windows().main_tree(); }
   AreaRef area_of(EditorKind kind) {
     return AreaRef{WindowRef::main(), *main_tree().find_editor(Editor::of(kind))};
@@ -154,15 +175,15 @@ TEST_F(ApplyOutcome, PreviewsLastWhileTheyAreRenewed) {
   EXPECT_TRUE(first_of_kind(app(), EditorKind::moves));
   apply_area_outcome(app(), images, chart, hover);
   end_areas_frame(app());
-  const auto& s = app().view().states().area_frame;
+  const auto& s = frame;
   ASSERT_TRUE(s.editor_preview);
   EXPECT_EQ(s.editor_preview->first, chart);
   EXPECT_TRUE(s.background_preview);
   begin_areas_frame(app());
   EXPECT_TRUE(first_of_kind(app(), EditorKind::chart));
   end_areas_frame(app());  // nobody asked again
-  EXPECT_FALSE(app().view().states().area_frame.editor_preview);
-  EXPECT_FALSE(app().view().states().area_frame.background_preview);
+  EXPECT_FALSE(frame.editor_preview);
+  EXPECT_FALSE(frame.background_preview);
   // A preview never touched the layout.
   EXPECT_EQ(main_tree().leaf(chart.key)->editor, Editor::of(EditorKind::chart));
 }

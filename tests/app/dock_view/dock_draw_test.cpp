@@ -21,9 +21,9 @@
 #include "support/build_kind.h"
 #include "support/gui_harness.h"
 #include "support/thread_clock.h"
-#include "ui/dock/draw/editor_bodies.h"
 #include "ui/frame/scenes.h"
 #include "ui/menus/state_lists.h"
+#include "ui/panels/registry/registry.h"
 #include "ui/shell/app_sink.h"
 #include "ui/shell/interface_states.h"
 #include "ui/status/status_state.h"
@@ -76,8 +76,8 @@ class DockDraw : public ::testing::Test {
   }
   app::App& app() { return g.app(); }
   docking::DockTree& tree() { return app().windows().main_tree(); }
-  const app::WindowAreaRects& table() {
-    return *app().view().states().area_frame.rects_of(docking::WindowRef::main());
+  const dock_view::WindowAreaRects& table() {
+    return *g.ui_states().dock.frame.rects_of(docking::WindowRef::main());
   }
   // The screen rectangle of an area's body, from the access tree.
   gui::Rect body_of(EditorKind kind) { return body_of(Editor::of(kind)); }
@@ -89,7 +89,7 @@ class DockDraw : public ::testing::Test {
 };
 
 TEST_F(DockDraw, EveryAreaOfTheLayoutGetsOneBodyAtItsRectangle) {
-  ASSERT_NE(app().view().states().area_frame.rects_of(docking::WindowRef::main()), nullptr);
+  ASSERT_NE(g.ui_states().dock.frame.rects_of(docking::WindowRef::main()), nullptr);
   const auto& rects = table().rects;
   EXPECT_EQ(rects.leaves.size(), tree().leaf_count());
   const gui::Rect board = body_of(EditorKind::board);
@@ -127,7 +127,7 @@ TEST_F(DockDraw, EveryStandardLayoutDrawsOneBodyPerArea) {
     SCOPED_TRACE(static_cast<int>(e));
     tree() = docking::standard_layout(e);
     g.frames(3);
-    ASSERT_NE(app().view().states().area_frame.rects_of(docking::WindowRef::main()), nullptr);
+    ASSERT_NE(g.ui_states().dock.frame.rects_of(docking::WindowRef::main()), nullptr);
     EXPECT_EQ(table().rects.leaves.size(), tree().leaf_count());
     for (const auto& l : table().rects.leaves) {
       const auto* leaf = tree().leaf(l.key);
@@ -276,7 +276,7 @@ TEST_F(DockDraw, ThePanelSubmenuChangesTheKindAsOneUndoStep) {
   g.move(players_row->center());
   g.frames(2);
   EXPECT_EQ(tree().leaf(key)->editor, Editor::of(EditorKind::summary));
-  ASSERT_TRUE(app().view().states().area_frame.editor_preview);
+  ASSERT_TRUE(g.ui_states().dock.frame.editor_preview);
   EXPECT_EQ(app().view().layout_history().undo_size(), steps);
   g.click_at(players_row->center());
   g.frame();
@@ -284,7 +284,7 @@ TEST_F(DockDraw, ThePanelSubmenuChangesTheKindAsOneUndoStep) {
   EXPECT_EQ(app().view().layout_history().undo_size(), steps + 1);
   EXPECT_FALSE(g.ui().popup_open());
   g.frame();
-  EXPECT_FALSE(app().view().states().area_frame.editor_preview);
+  EXPECT_FALSE(g.ui_states().dock.frame.editor_preview);
 }
 
 TEST_F(DockDraw, TheBoardsThemeAndCandidateTextSubmenusPreviewAndStore) {
@@ -646,7 +646,7 @@ TEST_F(AreaMenu, TheThemeSubmenuSetsTheAreasBackgroundAndTheBoardsMargin) {
   ASSERT_TRUE(black) << g.painter_text();
   g.move(black->center());
   g.frames(2);
-  const auto& preview = app().view().states().area_frame.background_preview;
+  const auto& preview = g.ui_states().dock.frame.background_preview;
   ASSERT_TRUE(preview) << g.painter_text();
   EXPECT_EQ(preview->second.color, std::optional<std::string>("#000000"));
   EXPECT_EQ(tree().leaf(key)->background, image);
@@ -660,7 +660,7 @@ TEST_F(AreaMenu, TheThemeSubmenuSetsTheAreasBackgroundAndTheBoardsMargin) {
   EXPECT_TRUE(slate->tile);
   EXPECT_FLOAT_EQ(slate->opacity, 0.4F);
   g.frames(2);
-  EXPECT_FALSE(app().view().states().area_frame.background_preview);
+  EXPECT_FALSE(g.ui_states().dock.frame.background_preview);
 
   tree().leaf(key)->background = image;
   g.frames(2);

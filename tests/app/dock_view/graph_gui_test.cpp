@@ -8,13 +8,12 @@
 
 #include "app/core/commands.h"
 #include "app/core/explore.h"
-#include "app/core/line_requests_state.h"
 #include "app/core/states.h"
 #include "docking/tree.h"
 #include "support/analysed_game.h"
 #include "support/gui_harness.h"
 #include "support/thread_clock.h"
-#include "ui/graph/motion_state.h"
+#include "ui/panels/graph/state.h"
 #include "ui/shell/interface_states.h"
 
 namespace tavro {
@@ -97,7 +96,7 @@ TEST_F(ForesightArea, TheMapShowsTheCandidatesAndAClickPlaysTheLineOnce) {
   // Hover: the line from the candidate on goes to the boards, with its levels.
   g.move(at);
   g.frames(2);
-  const auto& lines = g.app().view().states().line_requests;
+  const auto& lines = g.ui_states().dock.hints.line_requests;
   ASSERT_TRUE(lines.foresight);
   ASSERT_GE(lines.foresight->line.size(), 1U);
   EXPECT_EQ(lines.foresight->line.front(), review::Vertex::at(3, 3));

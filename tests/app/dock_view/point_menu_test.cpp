@@ -1,7 +1,7 @@
 // The board's point menu: the stops of its sliders, the move that placed a stone, typed slider
 // numbers, and the menu through whole frames (a right click on a stone, a candidate, an empty
 // point).
-#include "ui/dock/point_menu.h"
+#include "ui/panels/board/point_menu.h"
 
 #include <gtest/gtest.h>
 
@@ -18,6 +18,7 @@
 #include "sgf/game_from_record.h"
 #include "sgf/parser.h"
 #include "support/gui_harness.h"
+#include "ui/shell/interface_states.h"
 
 namespace tavro::dock_view {
 namespace {
@@ -251,7 +252,7 @@ class PointMenu : public ::testing::Test {
   }
   app::App& app() { return g.app(); }
   gui::Vec2 at(std::uint8_t x, std::uint8_t y) {
-    const auto& geo = *app().view().states().board_area.key_geometry;
+    const auto& geo = *g.ui_states().dock.board_pointer.key_geometry;
     const auto p = geo.to_screen(x, y);
     return {p.x, p.y};
   }

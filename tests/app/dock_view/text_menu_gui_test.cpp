@@ -162,7 +162,7 @@ TEST_F(TextMenu, TheBoardsTextBoxCutsWhatItSelects) {
   namespace tb = app::text_box;
   g.app().run_command(app::command::SelectTool{app::Tool::Text});
   g.frames(1);
-  const auto& geo = *g.app().view().states().board_area.key_geometry;
+  const auto& geo = *g.ui_states().dock.board_pointer.key_geometry;
   const auto p = geo.to_screen(4, 4);
   g.click_at({p.x, p.y});
   g.frames(2);

@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "i18n/localizer.h"
-#include "ui/dock/point_menu.h"
+#include "ui/panels/board/point_menu.h"
 
 using namespace tavro;
 

@@ -8,7 +8,7 @@
 #include <cmath>
 
 #include "ui/graph/arrange.h"
-#include "ui/graph/motion_state.h"
+#include "ui/panels/graph/state.h"
 
 namespace tavro::graph_motion {
 namespace {

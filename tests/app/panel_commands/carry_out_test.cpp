@@ -3,14 +3,20 @@
 #include <string>
 #include <vector>
 
+#include "ui/shell/app_sink.h"
 #include "app/core/comment_editor.h"
 #include "app/core/states.h"
 #include "app/core/tree_state.h"
 #include "app/harness/harness.h"
-#include "ui/panel_commands/panel_commands.h"
 
-namespace tavro::panel_commands {
+namespace tavro::app {
 namespace {
+using command::CommitNote;
+using command::EditStructure;
+using command::PlayAt;
+using command::SelectNode;
+using command::SyncCommentEditor;
+using command::ToggleCollapse;
 
 class CarryOut : public ::testing::Test {
  protected:
@@ -39,32 +45,32 @@ class CarryOut : public ::testing::Test {
 
 // Each command, carried out at once, leaves its effect for the next one to see.
 TEST_F(CarryOut, EachCommandTakesEffectAtOnceInTheOrderGiven) {
-  AppCommands commands(*a);
+  shell::AppSink commands(*a);
   const auto first = child(a->view().game().root());
   const auto second = child(first);
 
-  commands.run(SelectNode{second});
+  commands.push(SelectNode{second});
   EXPECT_EQ(a->view().current_node(), second);
 
-  commands.run(PlayAt{game::Point{4, 4}});
+  commands.push(PlayAt{game::Point{4, 4}});
   const auto played = a->view().current_node();
   ASSERT_NE(played, second);
   ASSERT_TRUE(a->view().game().node_move(played));
   EXPECT_EQ(a->view().game().node_move(played)->point, (game::Point{4, 4}));
   EXPECT_EQ(nodes(), 6U);
 
-  commands.run(EditStructure{game::DeleteNode{played}});
+  commands.push(EditStructure{game::DeleteNode{played}});
   EXPECT_EQ(nodes(), 5U);
   EXPECT_FALSE(a->view().game().is_attached(played));
 
-  commands.run(ToggleCollapse{second});
+  commands.push(ToggleCollapse{second});
   EXPECT_TRUE(a->view().states().tree.collapsed.contains(second));
-  commands.run(ToggleCollapse{second});
+  commands.push(ToggleCollapse{second});
   EXPECT_FALSE(a->view().states().tree.collapsed.contains(second));
 
-  commands.run(SelectNode{first});
-  commands.run(SyncCommentEditor{});
-  commands.run(CommitNote{"a note"});
+  commands.push(SelectNode{first});
+  commands.push(SyncCommentEditor{});
+  commands.push(CommitNote{"a note"});
   EXPECT_EQ(a->view().game().node(first).comment(), "a note");
 }
 
@@ -73,10 +79,10 @@ TEST_F(CarryOut, ADroppingSinkChangesNothing) {
   DroppedCommands dropped;
   const auto before = a->view().current_node();
   const auto changes = a->view().game().change_count();
-  const std::vector<PanelCommand> sent{
+  const std::vector<Command> sent{
       SelectNode{child(a->view().game().root())}, PlayAt{game::Point{4, 4}},
       EditStructure{game::DeleteNode{child(a->view().game().root())}}, CommitNote{"lost"}};
-  for (const auto& c : sent) dropped.run(c);
+  for (const auto& c : sent) dropped.push(c);
   EXPECT_EQ(dropped.dropped(), sent.size());
   EXPECT_EQ(a->view().current_node(), before);
   EXPECT_EQ(a->view().game().change_count(), changes);
@@ -84,4 +90,4 @@ TEST_F(CarryOut, ADroppingSinkChangesNothing) {
 }
 
 }  // namespace
-}  // namespace tavro::panel_commands
+}  // namespace tavro::app

@@ -3,12 +3,10 @@
 
 #include <algorithm>
 
-#include "app/core/candidate_focus_state.h"
-#include "app/core/shape_outline_state.h"
 #include "app/core/states.h"
 #include "docking/tree.h"
 #include "support/gui_harness.h"
-#include "ui/review_panels/candidates_rows_state.h"
+#include "ui/panels/candidates/state.h"
 #include "ui/review_panels/shape_help.h"
 #include "ui/shell/interface_states.h"
 #include "ui/status/app_status.h"
@@ -94,7 +92,7 @@ class CandidatesArea : public ::testing::Test {
     for (const auto* r : runs()) s += r->text + "\n";
     return s;
   }
-  const app::CandidateFocusState& focus() { return g.app().view().states().candidate_focus; }
+  const dock_view::CandidateFocusState& focus() { return g.ui_states().dock.hints.candidate_focus; }
 };
 
 TEST_F(CandidatesArea, TheTableShowsTheBoardsCandidatesInOrderWithVisitsBeforePrior) {
@@ -230,7 +228,7 @@ TEST_F(CandidatesArea, ThePointerOnAShapeNameOutlinesItsStonesOnTheBoards) {
   g.app().windows().main_tree().toggle_maximize(area);
   g.frames(3);
   auto outlined = [&] {
-    return g.app().view().states().shape_outline.current(g.app().view().frame());
+    return g.ui_states().dock.hints.shape_outline.current(g.app().view().frame());
   };
   const auto corner = where("3-3 point");
   ASSERT_TRUE(corner) << dump();

@@ -7,7 +7,7 @@
 #include "i18n/localizer.h"
 #include "sgf/game_from_record.h"
 #include "sgf/parser.h"
-#include "ui/review_panels/candidates_rules.h"
+#include "ui/panels/candidates/rules.h"
 
 using namespace tavro;
 using move_info::CandidateColumn;

@@ -6,14 +6,11 @@
 #include "app/core/board_state.h"
 #include "app/core/findings.h"
 #include "app/core/findings_filter_state.h"
-#include "app/core/hover_slots_state.h"
-#include "app/core/line_requests_state.h"
-#include "app/core/report_cache_state.h"
-#include "app/core/shape_outline_state.h"
 #include "app/core/states.h"
 #include "docking/tree.h"
 #include "support/gui_harness.h"
-#include "ui/review_panels/moves_rows_state.h"
+#include "ui/panels/moves/state.h"
+#include "ui/panels/summary/state.h"
 #include "ui/review_panels/shape_help.h"
 #include "ui/shell/interface_states.h"
 #include "ui/status/status_state.h"
@@ -180,7 +177,7 @@ TEST_F(Panels, AMovesShapeNameGoesToItsMoveAndOpensItsHelpWhenTheAreaSaysSo) {
   ASSERT_TRUE(again);
   g.move({again->center().x + 1, again->center().y});
   g.frames(2);
-  const auto& outlined = g.app().view().states().shape_outline.current(g.app().view().frame());
+  const auto& outlined = g.ui_states().dock.hints.shape_outline.current(g.app().view().frame());
   const auto& move = g.app().view().game().node(first.node).move;
   ASSERT_TRUE(move && move->point);
   EXPECT_NE(std::find(outlined.begin(), outlined.end(), *move->point), outlined.end());
@@ -210,7 +207,7 @@ TEST_F(Panels, ThePointerOnAMovesEntryNumbersItsMoveOnTheBoard) {
   const moves_panel::MoveRow& fifth = rows[4];  // B[ee], move 5
   ASSERT_EQ(fifth.number, std::optional<std::uint32_t>(5));
   auto number_on_board = [&] {
-    const auto& geo = *g.app().view().states().board_area.key_geometry;
+    const auto& geo = *g.ui_states().dock.board_pointer.key_geometry;
     const auto p = geo.to_screen(4, 4);
     for (const auto& run : g.painted_runs())
       if (run.text == "5" && run.bounds.contains(gui::Vec2{p.x, p.y})) return true;
@@ -221,11 +218,11 @@ TEST_F(Panels, ThePointerOnAMovesEntryNumbersItsMoveOnTheBoard) {
   ASSERT_TRUE(at) << g.painter_text();
   g.move({at->center().x + 1, at->center().y});
   g.frames(2);
-  EXPECT_EQ(g.app().view().states().hover_slots.moves_move, fifth.node);
+  EXPECT_EQ(g.ui_states().dock.hints.hover_slots.moves_move, fifth.node);
   EXPECT_TRUE(number_on_board());
   g.move({1, 1});
   g.frames(2);
-  EXPECT_FALSE(g.app().view().states().hover_slots.moves_move);
+  EXPECT_FALSE(g.ui_states().dock.hints.hover_slots.moves_move);
   EXPECT_FALSE(number_on_board());
   // The list recentres on a new board position under a pointer that rests on it: no entry counts
   // as hovered until the pointer moves, though it comes back to the very spot.
@@ -234,12 +231,12 @@ TEST_F(Panels, ThePointerOnAMovesEntryNumbersItsMoveOnTheBoard) {
   g.frames(2);
   g.app().select_node(line[2]);
   g.frames(2);
-  EXPECT_FALSE(g.app().view().states().hover_slots.moves_move);
+  EXPECT_FALSE(g.ui_states().dock.hints.hover_slots.moves_move);
   g.move({1, 1});
   g.frame();
   g.move(spot);
   g.frames(2);
-  EXPECT_EQ(g.app().view().states().hover_slots.moves_move, fifth.node);
+  EXPECT_EQ(g.ui_states().dock.hints.hover_slots.moves_move, fifth.node);
 }
 
 // A record opened at its end: the list shows its last move from the first frames on, though the
@@ -284,18 +281,18 @@ TEST_F(Panels, ThePointerOnTheEnginesChoiceAsksTheBoardToPlayItOut) {
   ASSERT_TRUE(best) << g.painter_text();
   g.move(best->center());
   g.frames(2);
-  const auto& request = g.app().view().states().line_requests.engine_choice;
+  const auto& request = g.ui_states().dock.hints.line_requests.engine_choice;
   ASSERT_TRUE(request);
   EXPECT_EQ(request->node, line[3]);
   EXPECT_EQ(request->move, review::Vertex::at(4, 2));
-  EXPECT_TRUE(app::request_current(request->frame, g.ui().frame_number()));
+  EXPECT_TRUE(dock_view::request_current(request->frame, g.ui().frame_number()));
   // Elsewhere on the entry: no new request.
   const auto own = g.painted_at(rows[2].point_text);
   ASSERT_TRUE(own);
   g.move(own->center());
   g.frames(3);
-  EXPECT_FALSE(app::request_current(g.app().view().states().line_requests.engine_choice->frame,
-                                    g.ui().frame_number()));
+  EXPECT_FALSE(dock_view::request_current(
+      g.ui_states().dock.hints.line_requests.engine_choice->frame, g.ui().frame_number()));
 }
 
 }  // namespace

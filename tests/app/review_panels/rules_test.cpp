@@ -1,14 +1,15 @@
 // What the move controls, the summary and the Moves list show and ask for, without a display.
+#include "ui/panels/move_controls/rules.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
 
 #include "i18n/localizer.h"
-#include "ui/review_panels/move_controls_rules.h"
-#include "ui/review_panels/moves_rules.h"
+#include "ui/panels/moves/rules.h"
+#include "ui/panels/summary/rules.h"
 #include "ui/review_panels/shape_diagram.h"
-#include "ui/review_panels/summary_rules.h"
 
 using namespace tavro;
 

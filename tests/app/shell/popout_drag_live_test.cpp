@@ -17,8 +17,8 @@
 
 #include "app/core/area_state.h"
 #include "app/core/states.h"
-#include "app/core/window_geometry_state.h"
 #include "support/window_run.h"
+#include "ui/shell/interface_states.h"
 
 namespace tavro::shell {
 namespace {
@@ -34,10 +34,12 @@ void xdotool(const std::string& args) {
 
 // One corner drag with the real window system's pointer, in a window of its own: a board area
 // duplicated into a pop-out at (1190, 100); `drag` gives the drag's screen points once the pop-out
-// is drawn (none: give up), `check` reads the outcome.
+// is drawn (none: give up; the dock's states say where the windows' areas lie), `check` reads
+// the outcome.
 struct LiveDrag {
   std::function<std::optional<std::pair<std::pair<int, int>, std::pair<int, int>>>(
-      app::App&, std::uint64_t popout, SDL_Window* popout_window, SDL_Window* main_window)>
+      app::App&, const dock_view::DockStates&, std::uint64_t popout, SDL_Window* popout_window,
+      SDL_Window* main_window)>
       drag;
   bool shift = false;
   std::function<std::string(app::App&, std::uint64_t popout)> check;  // empty: as expected
@@ -98,7 +100,8 @@ std::string run_live_drag(const LiveDrag& d) {
         }
         if (frame == START) {
           SDL_Window* pop = popout_window();
-          auto points = pop ? d.drag(a, id, pop, SDL_GL_GetCurrentWindow()) : std::nullopt;
+          auto points = pop ? d.drag(a, w.ui_states()->dock, id, pop, SDL_GL_GetCurrentWindow())
+                            : std::nullopt;
           if (!points) {
             outcome = "no pop-out drawn";
             return false;
@@ -152,11 +155,11 @@ std::string run_live_drag(const LiveDrag& d) {
 }
 
 // A point of a window's areas (their own coordinates) on the screen.
-std::pair<int, int> on_screen(app::App& a, const docking::WindowRef& ref, SDL_Window* sdl,
-                              docking::Vec2 p) {
+std::pair<int, int> on_screen(const dock_view::DockStates& dock, const docking::WindowRef& ref,
+                              SDL_Window* sdl, docking::Vec2 p) {
   int x = 0, y = 0;
   SDL_GetWindowPosition(sdl, &x, &y);
-  const auto* e = a.view().states().window_geometry.find(ref);
+  const auto* e = dock.window_geometry.find(ref);
   const docking::Vec2 o = e ? e->offset : docking::Vec2{};
   const float s = e ? e->geometry.scale : 1.0F;
   return {static_cast<int>(static_cast<float>(x) + (p.x + o.x) * s),
@@ -173,16 +176,16 @@ TEST(PopoutLive, CornerDragsInAPopoutWindowAndBackIntoTheMainWindow) {
   LiveDrag split;
   split.shift = true;
   split.drag =
-      [&](app::App& a, std::uint64_t id, SDL_Window* pop,
+      [&](app::App& a, const dock_view::DockStates& dock, std::uint64_t id, SDL_Window* pop,
           SDL_Window*) -> std::optional<std::pair<std::pair<int, int>, std::pair<int, int>>> {
     const auto self = docking::WindowRef::popout(id);
-    const auto* rects = a.view().states().area_frame.rects_of(self);
+    const auto* rects = dock.frame.rects_of(self);
     if (rects == nullptr || rects->rects.leaves.size() != 1) return std::nullopt;
     const auto r = rects->rects.leaves.front().rect;
     steps = a.view().layout_history().undo_size();
     return std::pair{
-        on_screen(a, self, pop, {r.min.x + 3, r.min.y + 3}),
-        on_screen(a, self, pop, {r.min.x + r.width() * 0.2F, (r.min.y + r.max.y) / 2})};
+        on_screen(dock, self, pop, {r.min.x + 3, r.min.y + 3}),
+        on_screen(dock, self, pop, {r.min.x + r.width() * 0.2F, (r.min.y + r.max.y) / 2})};
   };
   split.check = [&](app::App& a, std::uint64_t id) -> std::string {
     const auto* tree = a.windows().tree_of(docking::WindowRef::popout(id));
@@ -196,11 +199,11 @@ TEST(PopoutLive, CornerDragsInAPopoutWindowAndBackIntoTheMainWindow) {
 
   LiveDrag back;
   back.drag =
-      [&](app::App& a, std::uint64_t id, SDL_Window* pop,
+      [&](app::App& a, const dock_view::DockStates& dock, std::uint64_t id, SDL_Window* pop,
           SDL_Window* main) -> std::optional<std::pair<std::pair<int, int>, std::pair<int, int>>> {
     const auto self = docking::WindowRef::popout(id);
-    const auto* rects = a.view().states().area_frame.rects_of(self);
-    const auto* main_rects = a.view().states().area_frame.rects_of(docking::WindowRef::main());
+    const auto* rects = dock.frame.rects_of(self);
+    const auto* main_rects = dock.frame.rects_of(docking::WindowRef::main());
     const auto board =
         a.windows().main_tree().find_editor(docking::Editor::of(docking::EditorKind::board));
     if (rects == nullptr || main_rects == nullptr || !board || rects->rects.leaves.empty())
@@ -212,8 +215,8 @@ TEST(PopoutLive, CornerDragsInAPopoutWindowAndBackIntoTheMainWindow) {
     main_leaves = a.windows().main_tree().leaf_count();
     steps = a.view().layout_history().undo_size();
     return std::pair{
-        on_screen(a, self, pop, {r.min.x + 3, r.min.y + 3}),
-        on_screen(a, docking::WindowRef::main(), main,
+        on_screen(dock, self, pop, {r.min.x + 3, r.min.y + 3}),
+        on_screen(dock, docking::WindowRef::main(), main,
                   {(target.min.x + target.max.x) / 2, (target.min.y + target.max.y) / 2})};
   };
   back.check = [&](app::App& a, std::uint64_t id) -> std::string {

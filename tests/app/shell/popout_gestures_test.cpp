@@ -12,7 +12,6 @@
 #include "app/core/area_state.h"
 #include "app/core/gesture_state.h"
 #include "app/core/states.h"
-#include "app/core/window_geometry_state.h"
 #include "keymap/action.h"
 #include "support/gui_harness.h"
 #include "support/headless_popouts.h"
@@ -53,11 +52,12 @@ struct Bench {
     g.frames(3);
   }
   app::App& app() { return g.app(); }
+  const dock_view::DockStates& dock() { return g.ui_states().dock; }
   docking::DockTree& main_tree() { return app().windows().main_tree(); }
   docking::DockTree* popout_tree() { return app().windows().tree_of(WindowRef::popout(id)); }
   // A point of an area's rectangle (its own coordinates) in its window's toolkit coordinates.
   gui::Vec2 local(const WindowRef& w, docking::Vec2 d) {
-    const auto* e = app().view().states().window_geometry.find(w);
+    const auto* e = dock().window_geometry.find(w);
     EXPECT_NE(e, nullptr);
     if (e == nullptr) return {};
     const float s = e->geometry.scale;
@@ -65,7 +65,7 @@ struct Bench {
   }
   docking::Rect rect_of(const WindowRef& w, EditorKind kind) {
     const auto* tree = app().windows().tree_of(w);
-    const auto* table = app().view().states().area_frame.rects_of(w);
+    const auto* table = dock().frame.rects_of(w);
     if (tree == nullptr || table == nullptr) return {};
     for (const auto& l : table->rects.leaves)
       if (tree->leaf(l.key)->editor.kind == kind) return l.rect;

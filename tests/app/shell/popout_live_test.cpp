@@ -13,6 +13,7 @@
 #include "app/core/states.h"
 #include "keymap/action.h"
 #include "support/window_run.h"
+#include "ui/shell/interface_states.h"
 
 namespace tavro::shell {
 namespace {
@@ -54,7 +55,7 @@ TEST(PopoutLive, DuplicateAreaOpensANativeWindowAndAWindowManagerCloseIsOneUndoS
           titles = other_titles(main_id);
           const auto& p = a.windows().popouts();
           drawn = !p.empty() &&
-                  a.view().states().area_frame.rects_of(docking::WindowRef::popout(p.front().id));
+                  w.ui_states()->dock.frame.rects_of(docking::WindowRef::popout(p.front().id));
           steps = a.view().layout_history().undo_size();
           for (Uint32 id = 1; id < 64; ++id) {
             if (id == main_id || SDL_GetWindowFromID(id) == nullptr) continue;

@@ -63,7 +63,7 @@ TEST(PopoutMoveControls, TheRowIsCentredInTheFirstFrameWithoutADiscard) {
     const auto& access = w->ui->access();
     const auto* first = access.find(gui::Role::Button, keymap::label(keymap::Action::GoStart).name);
     const auto* last = access.find(gui::Role::Button, i18n::tr("board-controls-filter"));
-    const auto* rects = g.app().view().states().area_frame.rects_of(docking::WindowRef::popout(id));
+    const auto* rects = g.ui_states().dock.frame.rects_of(docking::WindowRef::popout(id));
     ASSERT_TRUE(first != nullptr && last != nullptr && rects != nullptr);
     ASSERT_EQ(rects->rects.leaves.size(), 1U);
     const auto area = rects->rects.leaves.front().rect;

@@ -49,7 +49,7 @@ TEST(PopoutWindows, EmbeddedWhereNoWindowOpensAndClosedAsOneUndoStep) {
   ASSERT_NE(g.find(gui::Role::Window, title), nullptr) << g.painter_text();
   ASSERT_TRUE(g.painted("Tavro.AI"));
   // Its own areas, laid out at its size.
-  const auto* rects = a.view().states().area_frame.rects_of(docking::WindowRef::popout(*id));
+  const auto* rects = g.ui_states().dock.frame.rects_of(docking::WindowRef::popout(*id));
   ASSERT_NE(rects, nullptr);
   EXPECT_EQ(rects->rects.leaves.size(), 1U);
   EXPECT_GT(rects->laid_out_in.width(), 600.0F);

@@ -1,11 +1,10 @@
 // The tool shelf's arithmetic and order, and what a tool button's click puts in hand.
-#include "ui/tool_shelf/shelf_rules.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 #include "app/core/tool_hand.h"
+#include "ui/panels/tools/rules.h"
 
 namespace tavro::tool_shelf {
 namespace {

@@ -6,10 +6,8 @@
 #include <utility>
 #include <vector>
 
-#include "app/core/area_state.h"
 #include "app/core/gesture_state.h"
 #include "app/core/states.h"
-#include "app/core/window_geometry_state.h"
 #include "docking/history.h"
 #include "ui/dock/draw/dock_draw.h"
 #include "ui/dock/draw/gesture_preview.h"
@@ -43,8 +41,9 @@ docking::WindowRef target_window(const docking::DropTarget& target,
 // This window's entry of the window geometry table: a window of its own is a coordinate space of
 // its own, placed on the screen where the window system says; a pop-out drawn inside the main
 // window shares the main window's. A click inside the window brings it to the front of the order.
-void record_window_geometry(gui::Context& ui, app::App& app, const docking::WindowRef& window,
-                            gui::Vec2 origin, float zoom, const docking::Rect& laid_out) {
+void record_window_geometry(gui::Context& ui, const app::View& app, WindowGeometryState& s,
+                            const docking::WindowRef& window, gui::Vec2 origin, float zoom,
+                            const docking::Rect& laid_out) {
   const bool own_space =
       window.is_main() || ui.window_id() == gui::id(gui::id("popout"), *window.popout_id);
   docking::WindowGeometry g;
@@ -62,13 +61,10 @@ void record_window_geometry(gui::Context& ui, app::App& app, const docking::Wind
   const bool clicked_here = gui::is_mouse_clicked(gui::MouseButton::Left) &&
                             gui::is_mouse_pos_valid(&m) &&
                             g.content.contains({m.x / zoom, m.y / zoom});
-  {
-    app::WindowGeometryState& s = app.states_mut().window_geometry;
-    const docking::Windows& windows = app.windows();
-    s.prune([&](const docking::WindowRef& w) { return windows.tree_of(w) != nullptr; });
-    s.put(g, offset);
-    if (clicked_here) s.focused(window);
-  }
+  const docking::Windows& windows = app.windows();
+  s.prune([&](const docking::WindowRef& w) { return windows.tree_of(w) != nullptr; });
+  s.put(g, offset);
+  if (clicked_here) s.focused(window);
 }
 
 // The pointer in the points of the window's coordinate space: the toolkit's (the window system
@@ -112,8 +108,7 @@ ButtonEvents button_events(const gui::Context& ui) {
 // The window under the pointer (given in this window's space), in that window's own area
 // coordinates; the moving cursor while it is this window.
 std::optional<std::pair<docking::WindowRef, docking::Vec2>> window_under(
-    const app::View& app, const docking::WindowRef& window, docking::Vec2 in_space) {
-  const auto& geometry = app.view().states().window_geometry;
+    const WindowGeometryState& geometry, const docking::WindowRef& window, docking::Vec2 in_space) {
   std::vector<docking::WindowGeometry> table_now;
   for (const auto& e : geometry.entries) table_now.push_back(e.geometry);
   auto under = docking::window_under_pointer(table_now, geometry.order, window, in_space);
@@ -142,17 +137,17 @@ docking::GestureEvents gesture_events(const gui::Context& ui, std::optional<dock
 }
 
 // Every window's areas as the frame laid them out.
-std::vector<docking::WindowAreas> window_areas(const app::View& app) {
+std::vector<docking::WindowAreas> window_areas(const AreasFrameState& frame) {
   std::vector<docking::WindowAreas> areas;
-  for (const auto& w : app.view().states().area_frame.window_rects)
+  for (const auto& w : frame.window_rects)
     areas.push_back({w.window, w.laid_out_in, w.rects.leaves});
   return areas;
 }
 
 // The pointer on the screen, where the window system tells where the window is.
-std::optional<docking::Vec2> screen_pointer(const app::View& app, const docking::WindowRef& window,
+std::optional<docking::Vec2> screen_pointer(const WindowGeometryState& geometry,
+                                            const docking::WindowRef& window,
                                             docking::Vec2 in_space, float zoom) {
-  const auto& geometry = app.view().states().window_geometry;
   std::optional<docking::Vec2> screen;
   if (const auto* self = geometry.find(window); self && self->geometry.origin) {
     screen = docking::Vec2{self->geometry.origin->x + zoom * in_space.x,
@@ -163,13 +158,14 @@ std::optional<docking::Vec2> screen_pointer(const app::View& app, const docking:
 
 }  // namespace
 
-void area_gesture(gui::Context& ui, app::App& app, const docking::WindowRef& window,
-                  gui::Vec2 origin, float zoom) {
-  docking::Windows& windows = app.windows();
+void area_gesture(gui::Context& ui, const app::View& app, app::CommandSink& commands,
+                  DockStates& dock, const docking::WindowRef& window, gui::Vec2 origin,
+                  float zoom) {
+  const docking::Windows& windows = app.windows();
   zoom = std::max(zoom, 0.01F);
-  if (const auto* laid = app.view().states().area_frame.rects_of(window))
-    record_window_geometry(ui, app, window, origin, zoom, laid->laid_out_in);
-  auto gs = app.view().states().area_gesture;
+  if (const auto* laid = dock.frame.rects_of(window))
+    record_window_geometry(ui, app, dock.window_geometry, window, origin, zoom, laid->laid_out_in);
+  auto gs = app.states().area_gesture;
   const gui::Io io = gui::io();
   const PreviewSpace space{{origin.x, origin.y}, zoom};
   auto paint_preview = [&](const docking::DropTarget& target, const docking::Rect& laid_out,
@@ -201,20 +197,20 @@ void area_gesture(gui::Context& ui, app::App& app, const docking::WindowRef& win
       gs.preview.reset();
     } else if (gs.preview && target_window(*gs.preview, gs.gesture.armed->window) == window) {
       // A drag from another window over this one: the preview is painted here.
-      if (const auto* here = app.view().states().area_frame.rects_of(window)) {
+      if (const auto* here = dock.frame.rects_of(window)) {
         paint_preview(*gs.preview, here->laid_out_in, std::nullopt);
       }
     }
-    app.states_mut().area_gesture = std::move(gs);
+    commands.push(app::command::SetAreaGesture{std::move(gs)});
     return;
   }
   const docking::AreaGesture gesture = *gs.gesture.armed;
   const docking::DockTree* tree = windows.tree_of(window);
-  const auto* table = app.view().states().area_frame.rects_of(window);
+  const auto* table = dock.frame.rects_of(window);
   if (tree == nullptr || table == nullptr || !tree->is_leaf(gesture.key)) {
     gs = {};
-    windows.drag_source.reset();
-    app.states_mut().area_gesture = std::move(gs);
+    commands.push(app::command::SetDragSource{std::nullopt});
+    commands.push(app::command::SetAreaGesture{std::move(gs)});
     return;
   }
   const ButtonEvents buttons = button_events(ui);
@@ -222,12 +218,12 @@ void area_gesture(gui::Context& ui, app::App& app, const docking::WindowRef& win
   const std::optional<docking::Vec2> in_space = pointer_in_space(ui, zoom);
   std::optional<docking::Vec2> p;
   if (in_space) p = docking::Vec2{in_space->x - offset.x, in_space->y - offset.y};
-  const std::vector<docking::WindowAreas> areas = window_areas(app.view());
+  const std::vector<docking::WindowAreas> areas = window_areas(dock.frame);
   std::optional<std::pair<docking::WindowRef, docking::Vec2>> under;
   std::optional<docking::Vec2> screen;
   if (in_space) {
-    under = window_under(app.view(), window, *in_space);
-    screen = screen_pointer(app.view(), window, *in_space, zoom);
+    under = window_under(dock.window_geometry, window, *in_space);
+    screen = screen_pointer(dock.window_geometry, window, *in_space, zoom);
   }
   const docking::GestureModifiers modifiers{buttons.mods.shift,
                                             buttons.mods.command || buttons.mods.ctrl};
@@ -247,13 +243,12 @@ void area_gesture(gui::Context& ui, app::App& app, const docking::WindowRef& win
     gs.spent = events.button_down;
     gs.spent_window = window;
     if (events.escape) gs.escape_frame = ui.frame_number();
-    windows.drag_source.reset();
+    commands.push(app::command::SetDragSource{std::nullopt});
   }
-  app.states_mut().area_gesture = std::move(gs);
+  commands.push(app::command::SetAreaGesture{std::move(gs)});
   if (end == docking::GestureEnd::Dropped) {
-    auto before = docking::snapshot(windows);
-    (void)docking::apply_target(windows, gesture, *target);
-    app.record_layout_change(std::move(before));
+    // One undo step for the layout the drop leaves.
+    commands.push(app::command::DropArea{gesture, *target});
     ui.request_repaint();
   }
 }

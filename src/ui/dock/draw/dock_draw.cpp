@@ -6,6 +6,7 @@
 #include <cmath>
 #include <memory>
 
+#include "app/core/area_outcome.h"
 #include "app/core/area_state.h"
 #include "app/core/states.h"
 #include "app/core/theme_preview_state.h"
@@ -17,11 +18,11 @@
 #include "ui/dock/area_apply.h"
 #include "ui/dock/background_math.h"
 #include "ui/dock/dock_geometry.h"
-#include "ui/dock/draw/editor_bodies.h"
-#include "ui/dock/draw/point_menu_rows.h"
 #include "ui/dock/picture_cache.h"
 #include "ui/menus/command_state_fill.h"
 #include "ui/menus/text_menu_rows.h"
+#include "ui/panels/kit/area_menu.h"
+#include "ui/panels/registry/registry.h"
 #include "ui/toolkit/imm.h"
 #include "ui/toolkit/pointer.h"
 #include "ui/toolkit/text_menu.h"
@@ -34,8 +35,9 @@ namespace {
 // Layout rectangles are in window points; the toolkit draws in pixels from the region's origin.
 struct Frame {
   gui::Context& ui;
-  app::App& app;
-  DockStates& dock;  // the panel kinds' own states
+  const app::View& app;
+  app::CommandSink& commands;  // every change of the layout and the App's
+  DockStates& dock;            // the dock's and the panel kinds' own states
   docking::WindowRef window;
   gui::Vec2 origin;  // the window's (0, 0) on the screen
   float zoom = 1;
@@ -100,14 +102,15 @@ PictureCache& pictures(gui::Context& ui) {
 }
 
 // Once a frame: pictures decoded since become textures, and each failure is told once.
-void update_pictures(gui::Context& ui, app::App& app, PictureCache& cache) {
+void update_pictures(gui::Context& ui, app::CommandSink& commands, PictureCache& cache) {
   for (const PictureFailure& failure : cache.poll()) {
     const std::string reason(to_string(failure.problem));
     log::warn(TARGET, "could not show a background picture",
               {log::field("path", failure.key.path), log::field("reason", reason)});
-    app.post_notice(notices::NoticeKind::Warning,
-                    notices::message("areas-background-failed",
-                                     {{"path", failure.key.path}, {"reason", reason}}));
+    commands.push(app::command::PostNotice{
+        notices::NoticeKind::Warning,
+        notices::message("areas-background-failed",
+                         {{"path", failure.key.path}, {"reason", reason}})});
   }
   for (PendingUpload& up : cache.take_uploads()) {
     const auto w = static_cast<std::uint32_t>(up.picture.width);
@@ -192,8 +195,8 @@ void paint_corners(gui::DrawList dl, const Frame& f, const gui::Rect& area_scree
 }
 
 // The corner zone and grip of one area (inside its child, over the body).
-void corner_zone(Frame& f, docking::DockTree& tree, const docking::LeafRect& leaf) {
-  docking::Windows& windows = f.app.windows();
+void corner_zone(Frame& f, const docking::DockTree& tree, const docking::LeafRect& leaf) {
+  const docking::Windows& windows = f.app.windows();
   const docking::AreaRef ref{f.window, leaf.key};
   const gui::Id zone = gui::id(gui::id(gui::id("corner_zone"), f.window.popout_id.value_or(0)),
                                (std::uint64_t{leaf.key.index} << 32) | leaf.key.version);
@@ -227,11 +230,12 @@ void corner_zone(Frame& f, docking::DockTree& tree, const docking::LeafRect& lea
     if (gui::is_item_activated()) pressed = true;
     if (gui::is_item_active() && gui::is_mouse_dragging(gui::MouseButton::Left) &&
         !windows.drag_source) {
-      windows.drag_source = ref;
+      f.commands.push(app::command::SetDragSource{ref});
     }
   }
   // The drag ends with the button (the gesture that carries the area elsewhere takes over here).
-  if (dragging_this && !gui::is_mouse_down(gui::MouseButton::Left)) windows.drag_source.reset();
+  if (dragging_this && !gui::is_mouse_down(gui::MouseButton::Left))
+    f.commands.push(app::command::SetDragSource{std::nullopt});
   const int* shown = hovered ? &*hovered : memory.get<int>(grip);
   if (shown != nullptr && t > 0) {
     const auto text = gui::theme_colors(f.ui).text;
@@ -268,25 +272,30 @@ void separator(Frame& f, const docking::SeparatorRect& sep) {
   interact(grab_strip(sep, half), "##beside");
   if (hovered || active)
     gui::set_mouse_cursor(side_by_side ? gui::MouseCursor::ResizeEW : gui::MouseCursor::ResizeNS);
-  app::App& app = f.app;
-  if (activated) {
-    app.states_mut().area_frame.pending_resize = docking::snapshot(app.windows());
-  }
+  if (activated) f.dock.frame.pending_resize = docking::snapshot(f.app.windows());
   if (active && f.pointer) {
-    if (docking::DockTree* tree = app.windows().tree_of(f.window)) {
-      if (apply_split_drag(*tree, sep.key, sep.whole, side_by_side ? f.pointer->x : f.pointer->y))
-        f.ui.request_repaint();
+    if (const docking::DockTree* tree = f.app.windows().tree_of(f.window)) {
+      if (const docking::SplitNode* split = tree->split(sep.key)) {
+        const SplitChange change =
+            dragged_split(*split, sep.whole, side_by_side ? f.pointer->x : f.pointer->y);
+        // What the split takes of the change (a fixed size only on a fixed split).
+        if (change.fraction || (change.fixed_size && split->fixed)) {
+          f.commands.push(
+              app::command::DragSplit{f.window, sep.key, change.fraction, change.fixed_size});
+          f.ui.request_repaint();
+        }
+      }
     }
   }
   if (deactivated) {
     std::optional<docking::LayoutSnapshot> before;
-    before = std::exchange(app.states_mut().area_frame.pending_resize, std::nullopt);
-    if (before) app.record_layout_change(std::move(*before));
+    before = std::exchange(f.dock.frame.pending_resize, std::nullopt);
+    if (before) f.commands.push(app::command::RecordLayoutChange{std::move(*before)});
   }
 }
 
 // The "Show all areas" strip while an area is maximized; answers the rectangle left for areas.
-gui::Rect restore_strip(Frame& f, docking::DockTree& tree, const gui::Rect& all) {
+gui::Rect restore_strip(Frame& f, const docking::DockTree& tree, const gui::Rect& all) {
   const std::string label = i18n::tr("areas-restore");
   const gui::Vec2 text = f.ui.measure_text(gui::FontRole::Body, label);
   const gui::Rect button = restore_button(all, text);
@@ -304,7 +313,7 @@ gui::Rect restore_strip(Frame& f, docking::DockTree& tree, const gui::Rect& all)
   t = std::clamp(t + (hovered ? step : -step), 0.0F, 1.0F);
   if (hovered) {
     const std::string key = [&] {
-      auto chord = f.app.view().keymap().first_chord(keymap::Action::MaximizeArea);
+      auto chord = f.app.keymap().first_chord(keymap::Action::MaximizeArea);
       return chord ? keymap::binding_text(*chord, false) : std::string();
     }();
     gui::set_tooltip("%s", key.empty() ? i18n::tr("areas-restore-tip").c_str()
@@ -323,7 +332,7 @@ gui::Rect restore_strip(Frame& f, docking::DockTree& tree, const gui::Rect& all)
               {on_screen.min.x + 6 * f.zoom, on_screen.min.y + 2 * f.zoom},
               gui::color_u32(gui::Vec4(fg.x * k, fg.y * k, fg.z * k, fg.w * k)), label.c_str());
   if (clicked) {
-    f.app.restore_maximized_area(f.window.popout_id);
+    f.commands.push(app::command::RestoreMaximizedArea{f.window.popout_id});
     return all;
   }
   return below_restore_strip(all, button);
@@ -339,10 +348,11 @@ struct AreaPaint {
 };
 
 // The area's right-click menu: the editing rows of the text box a right press landed on, the
-// panel's own rows, then every area's. Answers what was chosen in the board's point rows.
-PointMenuChoice area_context_menu(gui::Context& ui, app::App& app, DockStates& dock,
-                                  const docking::AreaView& view, gui::Id id,
-                                  std::size_t nodes_before, AreaOutcome& outcome) {
+// panel's own rows, then every area's. What a chosen row of the panel's own asks is carried out
+// once the menu is drawn.
+void area_context_menu(gui::Context& ui, const app::View& app, app::CommandSink& commands,
+                       const docking::AreaView& view, gui::Id id, std::size_t nodes_before,
+                       app::AreaOutcome& outcome) {
   // The text box a right press lands on gets the editing rows of the menu it opens.
   const gui::Id menu_box = gui::id(id, "text_menu_box");
   if (gui::is_mouse_clicked(gui::MouseButton::Right)) {
@@ -352,26 +362,21 @@ PointMenuChoice area_context_menu(gui::Context& ui, app::App& app, DockStates& d
       ui.memory().remove(menu_box);
     }
   }
-  PointMenuChoice point_choice;
+  app::RecordedCommands after_menu;
   if (gui::begin_popup_context_window("##area_menu", gui::PopupFlags::MouseButtonRight)) {
     if (const gui::Id* box = ui.memory().get<gui::Id>(menu_box)) {
-      const bool can_undo = keymap::enabled(
-          menus::fill_command_state(app.view(), dock.document_part, true), keymap::Action::Undo);
-      const std::uint8_t chosen =
-          menus::text_menu_rows(ui, *box, app.view().keymap().bindings, can_undo);
+      const bool can_undo = keymap::enabled(area_commands(app), keymap::Action::Undo);
+      const std::uint8_t chosen = menus::text_menu_rows(ui, *box, app.keymap().bindings, can_undo);
       if (chosen == menus::text_menu::UNDO) outcome.actions.push_back(keymap::Action::Undo);
       if (chosen != menus::text_menu::NOTHING) gui::close_current_popup();
       gui::separator();
     }
-    if (view.editor.kind == docking::EditorKind::board)
-      point_choice = point_menu_rows(ui, app, view, outcome);
-    if (view.editor.kind == docking::EditorKind::chart) chart_menu_rows(ui, id, view, outcome);
-    if (view.editor.kind == docking::EditorKind::candidates)
-      candidates_menu_rows(ui, view, outcome);
-    area_menu_rows(ui, app.view(), app.states_mut(), dock.document_part, view, outcome);
+    MenuCall call{ui, app, commands, after_menu, view, id, outcome};
+    draw_menu_rows(call);
+    area_menu_rows(ui, app, view, outcome);
     gui::end_popup();
   }
-  return point_choice;
+  for (auto& c : after_menu.take()) commands.push(std::move(c));
 }
 
 // The editor the pointer rests on in the Panel submenu, over the body in a layer of its own.
@@ -379,9 +384,8 @@ void editor_preview(Frame& f, const AreaPaint& paint, const docking::AreaRef& re
                     const docking::AreaView& view, gui::Id id, const gui::Rect& r,
                     const docking::Background& bg) {
   gui::Context& ui = f.ui;
-  app::App& app = f.app;
-  const auto& preview = app.view().states().area_frame.editor_preview;
-  if (preview && preview->first == ref && kinds_differ(preview->second, view.editor)) {
+  const auto& preview = f.dock.frame.editor_preview;
+  if (preview && preview->first == ref && app::kinds_differ(preview->second, view.editor)) {
     docking::AreaView shown = view;
     shown.editor = preview->second;
     const gui::Id preview_id = gui::id(gui::id("editor_preview"), id);
@@ -397,13 +401,15 @@ void editor_preview(Frame& f, const AreaPaint& paint, const docking::AreaRef& re
                               gui::WindowFlags::NoBackground)) {
       paint_background(gui::window_draw_list(), r, AREA_CORNER_RADIUS * f.zoom, bg,
                        paint.colors.panel_fill, paint.cache);
-      AreaOutcome dropped;
-      // A preview only draws: what its body asks of the App is dropped.
-      panel_commands::DroppedCommands no_commands;
-      BodyContext body{ui,   app.view(), app.states_mut(), f.dock, no_commands,
-                       ref,  shown,      preview_id,       r,      false,
-                       true, dropped};
-      draw_body(body);
+      app::AreaOutcome dropped;
+      // A preview only draws: what its body asks of the App is dropped. The App's caches a body
+      // reads are brought up to date for it first (an area's body asks for them itself).
+      f.commands.push(app::command::RefreshTreeLayout{});
+      f.commands.push(app::command::RefreshLineFindings{});
+      app::DroppedCommands no_commands;
+      BodyContext body{ui,         f.app, no_commands, f.dock.hints, ref,    shown,
+                       preview_id, r,     false,       true,         dropped};
+      draw_body(body, f.dock);
     }
     gui::end_window();
     gui::pop_style_var(2);
@@ -412,15 +418,14 @@ void editor_preview(Frame& f, const AreaPaint& paint, const docking::AreaRef& re
 
 // One area: its background, its body in a child window of its own with the area's menu and
 // corners, the editor preview over it; then what the frame asked of it is carried out.
-void draw_area(Frame& f, const AreaPaint& paint, docking::DockTree& tree,
+void draw_area(Frame& f, const AreaPaint& paint, const docking::DockTree& tree,
                const docking::LeafRect& leaf, const docking::AreaView& view,
                const docking::MessageLookup& lookup) {
   gui::Context& ui = f.ui;
-  app::App& app = f.app;
   const docking::AreaRef ref{f.window, leaf.key};
   const gui::Rect r = f.screen(to_gui(leaf.rect));
   if (r.width() < 1 || r.height() < 1) return;
-  const auto& frame_state = app.view().states().area_frame;
+  const auto& frame_state = f.dock.frame;
   const docking::Background& bg =
       frame_state.background_preview && frame_state.background_preview->first == ref
           ? frame_state.background_preview->second
@@ -428,7 +433,7 @@ void draw_area(Frame& f, const AreaPaint& paint, docking::DockTree& tree,
   paint_background(paint.dl, r, AREA_CORNER_RADIUS * f.zoom, bg, paint.colors.panel_fill,
                    paint.cache);
 
-  AreaOutcome outcome;
+  app::AreaOutcome outcome;
   const gui::Id id = area_gui_id(ref);
   gui::set_cursor_screen_pos({r.min.x, r.min.y});
   gui::push_style_var(gui::StyleVar::WindowPadding, {0, 0});
@@ -440,45 +445,32 @@ void draw_area(Frame& f, const AreaPaint& paint, docking::DockTree& tree,
   if (open) {
     const std::string label = docking::area_label(view.editor, lookup);
     ui.access().add(gui::make_node(id, gui::Role::Group, label, {}, r));
-    panel_commands::AppCommands commands(app);
-    BodyContext body{ui,
-                     app.view(),
-                     app.states_mut(),
-                     f.dock,
-                     commands,
-                     ref,
-                     view,
-                     id,
-                     r,
-                     first_of_kind(app, view.editor.kind),
-                     false,
-                     outcome};
+    BodyContext body{ui,           f.app,  f.commands,
+                     f.dock.hints, ref,    view,
+                     id,           r,      first_of_kind(f.dock.frame, view.editor.kind),
+                     false,        outcome};
     const std::size_t widgets_before = ui.widgets_now().size();
     const std::size_t nodes_before = ui.access().nodes().size();
-    draw_body(body);
+    draw_body(body, f.dock);
     register_body_surfaces(ui, widgets_before, r);
-    const PointMenuChoice point_choice =
-        area_context_menu(ui, app, f.dock, view, id, nodes_before, outcome);
-    carry_out(app, point_choice);
+    area_context_menu(ui, f.app, f.commands, view, id, nodes_before, outcome);
     paint_corners(gui::window_draw_list(), f, r, paint.window_bg, paint.colors.window_fill,
                   paint.chrome.border);
     corner_zone(f, tree, leaf);
   }
   gui::end_child();
   editor_preview(f, paint, ref, view, id, r, bg);
-  apply_area_outcome(app, f.dock.image_dialog, ref, std::move(outcome));
+  apply_area_outcome(f.app, f.commands, f.dock.frame, f.dock.image_dialog, ref, std::move(outcome));
 }
 
 // The table the layout commands read: a fresh layout of what the frame left.
 void publish_area_rects(Frame& f, const gui::Rect& laid, const gui::Rect& all) {
-  app::App& app = f.app;
   const docking::WindowRef& window = f.window;
-  docking::DockTree* tree = app.windows().tree_of(window);
+  const docking::DockTree* tree = f.app.windows().tree_of(window);
   const gui::Rect table_rect = tree->zoomed() && !tree->focus() ? laid : all;
-  app::WindowAreaRects entry{window, to_docking(table_rect),
-                             tree->leaf_rects(to_docking(table_rect))};
+  WindowAreaRects entry{window, to_docking(table_rect), tree->leaf_rects(to_docking(table_rect))};
   {
-    app::AreaFrameState& s = app.states_mut().area_frame;
+    AreasFrameState& s = f.dock.frame;
     auto it =
         std::ranges::find_if(s.window_rects, [&](const auto& w) { return w.window == window; });
     if (it == s.window_rects.end()) {
@@ -491,11 +483,11 @@ void publish_area_rects(Frame& f, const gui::Rect& laid, const gui::Rect& all) {
 
 // The panel flash: an outline fading out over 0.8 s.
 void paint_flash(Frame& f, gui::Color accent) {
-  app::App& app = f.app;
-  if (auto strength = flash_strength(app, app.view().clock_now())) {
-    const auto& flash = app.view().states().area_frame.flash;
+  const app::View& app = f.app;
+  if (auto strength = flash_strength(app, f.commands, app.clock_now())) {
+    const auto& flash = app.states().area_frame.flash;
     if (flash && flash->area.window == f.window) {
-      if (const auto* table = app.view().states().area_frame.rects_of(f.window)) {
+      if (const auto* table = f.dock.frame.rects_of(f.window)) {
         for (const auto& l : table->rects.leaves) {
           if (!(l.key == flash->area.key)) continue;
           const gui::Rect r = f.screen(to_gui(l.rect));
@@ -512,11 +504,17 @@ void paint_flash(Frame& f, gui::Color accent) {
 
 }  // namespace
 
-void draw_dock(gui::Context& ui, app::App& app, DockStates& dock,
+void draw_dock(gui::Context& ui, const app::View& app, app::CommandSink& commands, DockStates& dock,
                const docking::WindowRef& window) {
-  docking::Windows& windows = app.windows();
+  const docking::Windows& windows = app.windows();
   if (windows.tree_of(window) == nullptr) return;  // a pop-out that is no longer open
-  Frame f{ui,          app, dock, window, gui::cursor_screen_pos(), std::max(ui.zoom(), 0.01F),
+  Frame f{ui,
+          app,
+          commands,
+          dock,
+          window,
+          gui::cursor_screen_pos(),
+          std::max(ui.zoom(), 0.01F),
           std::nullopt};
   const gui::Vec2 avail = gui::content_region_avail();
   const gui::Rect all{{0, 0}, {std::max(avail.x, 0.0F) / f.zoom, std::max(avail.y, 0.0F) / f.zoom}};
@@ -525,21 +523,21 @@ void draw_dock(gui::Context& ui, app::App& app, DockStates& dock,
   const auto colors = gui::theme_colors(ui);
   const auto chrome = gui::theme_chrome(ui);
   // A background the pointer rests on in the Settings window shows before it is chosen.
-  const auto& previewed = app.view().states().theme_preview.display;
-  const auto& display = previewed ? *previewed : app.view().settings().display;
-  const docking::Background window_bg = to_docking_background(display.window_background);
-  const docking::Background panel_bg = to_docking_background(display.panel_background);
+  const auto& previewed = app.states().theme_preview.display;
+  const auto& display = previewed ? *previewed : app.settings().display;
+  const docking::Background window_bg = app::to_docking_background(display.window_background);
+  const docking::Background panel_bg = app::to_docking_background(display.panel_background);
   PictureCache& cache = pictures(ui);
-  update_pictures(ui, app, cache);
+  update_pictures(ui, commands, cache);
   paint_background(dl, f.screen(all), 0, window_bg, colors.window_fill, cache);
 
-  begin_areas_frame(app);
+  begin_areas_frame(dock.frame);
   gui::Rect laid = all;
   {
-    docking::DockTree& tree = *windows.tree_of(window);
+    const docking::DockTree& tree = *windows.tree_of(window);
     if (tree.zoomed() && !tree.focus()) laid = restore_strip(f, tree, all);
   }
-  docking::DockTree* tree = windows.tree_of(window);
+  const docking::DockTree* tree = windows.tree_of(window);
   const docking::TreeRects rects = tree->leaf_rects(to_docking(laid));
 
   const bool hovering_here = gui::is_window_hovered(gui::HoveredFlags::ChildWindows |
@@ -548,7 +546,7 @@ void draw_dock(gui::Context& ui, app::App& app, DockStates& dock,
                    gui::is_mouse_clicked(gui::MouseButton::Right)) &&
       f.pointer && hovering_here) {
     if (auto key = area_under(rects.leaves, *f.pointer))
-      windows.targeted = docking::AreaRef{window, *key};
+      commands.push(app::command::TargetArea{docking::AreaRef{window, *key}});
   }
 
   // A text box's selection through a right click and the rows chosen in its menu.
@@ -572,8 +570,8 @@ void draw_dock(gui::Context& ui, app::App& app, DockStates& dock,
     for (const auto& sep : rects.separators) separator(f, sep);
     publish_area_rects(f, laid, all);
   }
-  end_areas_frame(app);
-  area_gesture(ui, app, window, f.origin, f.zoom);
+  end_areas_frame(dock.frame);
+  area_gesture(ui, app, commands, dock, window, f.origin, f.zoom);
   paint_flash(f, chrome.accent);
   gui::set_cursor_screen_pos(f.origin);
   gui::dummy({avail.x, avail.y});

@@ -1,44 +1,37 @@
 #pragma once
 // ui/dock/draw/dock_draw.h: one window's dock tree drawn once per frame.
 //
+// Not here: the bodies of the areas (ui/panels/<kind>, picked by ui/panels/registry), the layout's
+// changes (carried out by the App).
+//
 // Into the current ImGui window's content region: the window background, every area's panel
 // background, body (an ImGui child at the area's rectangle, its id from the area's key) and
 // frame, the corner zones an area is dragged from, the gaps that resize areas (a drag is one undo
-// step), the restore strip while an area is maximized and the panel flash. It keeps the targeted
-// area (the one the pointer was last over) and the window's rectangles for the layout commands.
+// step), the restore strip while an area is maximized and the panel flash. It reads the layout
+// from the App's view and hands every change of it to the command sink (the targeted area, a
+// drag source, a gap's drag, each area's outcome); it keeps the window's rectangles for the area
+// gesture in the dock's own states.
 //
-//   dock_view::draw_dock(ui, app, dock, docking::WindowRef::main());
+//   dock_view::draw_dock(ui, app, commands, dock, docking::WindowRef::main());
 
-#include "app/core/app.h"
-#include "app/core/states.h"
+#include "app/core/area_outcome.h"
+#include "app/core/command.h"
+#include "app/core/view.h"
 #include "docking/popout.h"
+#include "keymap/command_state.h"
 #include "ui/dock/draw/dock_states.h"
 #include "ui/toolkit/context.h"
 #include "ui/toolkit/geometry.h"
 
 namespace tavro::dock_view {
 
-void draw_dock(gui::Context& ui, app::App& app, DockStates& dock, const docking::WindowRef& window);
+void draw_dock(gui::Context& ui, const app::View& app, app::CommandSink& commands, DockStates& dock,
+               const docking::WindowRef& window);
 
 // The area gesture of the window's pass, after its areas (area_gesture.cpp): a corner drag arms
 // it; the target under the pointer is previewed every frame; a drop is one undo step. `origin`
 // is the window's (0, 0) on the toolkit's screen, `zoom` its pixels per point.
-void area_gesture(gui::Context& ui, app::App& app, const docking::WindowRef& window,
-                  gui::Vec2 origin, float zoom);
-
-// The area's right-click menu: a board's Orientation submenu, the Panel and Area submenus and the
-// help row (area_menu.cpp). Chosen commands go to the outcome's actions, run for this area.
-struct AreaOutcome;
-void area_menu_rows(gui::Context& ui, const app::View& app, app::States& states,
-                    menus::DocumentPartCache& document_part, const docking::AreaView& view,
-                    AreaOutcome& outcome);
-
-// An area's Theme submenu: its own Background, and on a board Board and Stones (previewed on
-// hover) and the Margin slider; and a board's Candidate Text submenu (theme_submenus.cpp).
-// Choices go to the outcome, the settings are only read.
-void theme_rows(gui::Context& ui, const settings::DisplaySection& display,
-                const docking::AreaView& view, AreaOutcome& outcome);
-void candidate_text_rows(gui::Context& ui, const settings::CandidateText& text,
-                         AreaOutcome& outcome);
+void area_gesture(gui::Context& ui, const app::View& app, app::CommandSink& commands,
+                  DockStates& dock, const docking::WindowRef& window, gui::Vec2 origin, float zoom);
 
 }  // namespace tavro::dock_view

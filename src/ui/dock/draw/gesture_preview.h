@@ -5,6 +5,8 @@
 // and a double arrow for a swap in one window (the target's outline across windows), and for a
 // pop-out the shaded source with a small window under the pointer.
 //
+// Not here: where a gesture drops (docking/gesture.h), carrying the drop out (the App's DropArea).
+//
 //   gui::DrawListPainter p(ImGui::GetForegroundDrawList(), ui);
 //   paint_gesture_preview(p, {origin, zoom}, target, laid_out_in, pointer, accent);
 #include <optional>

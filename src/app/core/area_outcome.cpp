@@ -1,0 +1,202 @@
+#include "app/core/area_outcome.h"
+
+#include <array>
+#include <string_view>
+
+#include "app/core/app.h"
+#include "app/settings_form/candidate_text.h"
+
+namespace tavro::app {
+namespace {
+template <class T>
+void take(std::optional<T>& mine, std::optional<T>& theirs) {
+  if (!mine && theirs) mine = std::move(theirs);
+}
+}  // namespace
+
+void AreaOutcome::merge(AreaOutcome source) {
+  for (auto a : source.actions) actions.push_back(a);
+  take(board_background, source.board_background);
+  take(background_preview, source.background_preview);
+  if (std::holds_alternative<std::monostate>(area_background))
+    area_background = std::move(source.area_background);
+  take(board_view, source.board_view);
+  take(force_view, source.force_view);
+  take(chart_view, source.chart_view);
+  take(tree_options.good_colors, source.tree_options.good_colors);
+  take(tree_options.mistake_colors, source.tree_options.mistake_colors);
+  take(candidates_options, source.candidates_options);
+  take(moves_options, source.moves_options);
+  take(tree_orientation, source.tree_orientation);
+  take(stone_theme, source.stone_theme);
+  take(last_move_mark, source.last_move_mark);
+  take(board_theme, source.board_theme);
+  take(chosen_editor, source.chosen_editor);
+  take(hovered_editor, source.hovered_editor);
+  pick_area_background_image |= source.pick_area_background_image;
+  pick_board_image |= source.pick_board_image;
+  open_help |= source.open_help;
+  take(picked_area_image, source.picked_area_image);
+  take(picked_board_image, source.picked_board_image);
+  take(candidate_slot, source.candidate_slot);
+}
+
+bool AreaOutcome::empty() const { return *this == AreaOutcome{}; }
+
+std::string_view stone_theme_name(std::uint8_t value) {
+  static constexpr std::array<std::string_view, 4> names{"flat", "worn", "glossy", "night"};
+  return value < names.size() ? names[value] : std::string_view{};
+}
+
+std::string_view last_move_mark_name(std::uint8_t value) {
+  static constexpr std::array<std::string_view, 4> names{"ring", "corner_flag", "number", "none"};
+  return value < names.size() ? names[value] : std::string_view{};
+}
+
+std::string_view board_theme_name(std::uint8_t value) {
+  static constexpr std::array<std::string_view, 6> names{"kaya",  "light_wood", "walnut",
+                                                         "slate", "paper",      "night"};
+  return value < names.size() ? names[value] : std::string_view{};
+}
+
+bool kinds_differ(const docking::Editor& a, const docking::Editor& b) { return !(a == b); }
+
+docking::Background to_docking_background(const settings::Background& b) {
+  docking::Background out;
+  out.color = b.color;
+  if (b.image) out.image = b.image->file.string();
+  out.tile = b.tile;
+  out.opacity = b.opacity;
+  return out;
+}
+
+std::string_view help_page(const docking::Editor& editor) {
+  using K = docking::EditorKind;
+  switch (editor.kind) {
+    case K::board:
+      return "help-title-panel-board";
+    case K::moves:
+      return "help-title-panel-moves";
+    case K::candidates:
+      return "help-title-panel-candidates";
+    case K::comment:
+      return "help-title-panel-comment";
+    case K::tree:
+      return "help-title-panel-tree";
+    case K::chart:
+      return "help-title-panel-chart";
+    case K::graph:
+      return "help-title-panel-graph";
+    case K::tools:
+      return "help-title-panel-tools";
+    case K::summary:
+      return "help-title-panel-summary";
+    case K::properties:
+      return "help-title-panel-properties";
+    case K::game_info:
+      return "help-title-panel-game-info";
+    case K::engine_stats:
+      return "help-title-panel-engine-stats";
+    case K::move_controls:
+      return "help-title-panel-move-controls";
+    case K::players:
+      return "help-title-panel-players";
+    case K::coach:
+    case K::blank:
+      break;
+  }
+  return "help-title-areas";
+}
+
+namespace {
+
+settings::Background to_settings(const docking::Background& b) {
+  settings::Background out;
+  out.color = b.color;
+  if (b.image) out.image = settings::ImageSource{settings::Path(*b.image)};
+  out.tile = b.tile;
+  out.opacity = b.opacity;
+  return out;
+}
+
+// The leaf's own options, each only while the key still names a leaf.
+void apply_leaf_options(const App& app, docking::AreaView& leaf, const AreaOutcome& outcome) {
+  if (outcome.board_view) leaf.view = *outcome.board_view;
+  if (outcome.chart_view) leaf.chart = *outcome.chart_view;
+  if (outcome.force_view) leaf.force = *outcome.force_view;
+  if (outcome.tree_orientation) leaf.tree_orientation = *outcome.tree_orientation;
+  if (outcome.tree_options.good_colors) leaf.tree.good_colors = *outcome.tree_options.good_colors;
+  if (outcome.tree_options.mistake_colors)
+    leaf.tree.mistake_colors = *outcome.tree_options.mistake_colors;
+  if (outcome.moves_options) leaf.moves = *outcome.moves_options;
+  if (outcome.candidates_options) leaf.candidates = *outcome.candidates_options;
+  if (std::holds_alternative<BackgroundCleared>(outcome.area_background)) {
+    leaf.background.reset();
+  } else if (const auto* b = std::get_if<docking::Background>(&outcome.area_background)) {
+    leaf.background = *b;
+  }
+  if (outcome.picked_area_image) {
+    docking::Background b =
+        leaf.background ? *leaf.background
+                        : to_docking_background(app.view().settings().display.panel_background);
+    b.image = *outcome.picked_area_image;
+    leaf.background = std::move(b);
+  }
+}
+
+// The board look and the board's background in the settings.
+void apply_board_look(App& app, const AreaOutcome& outcome) {
+  if (!(outcome.board_theme || outcome.stone_theme || outcome.last_move_mark ||
+        outcome.board_background || outcome.picked_board_image))
+    return;
+  app.change_settings([&](settings::Settings& s) {
+    auto& d = s.display;
+    if (outcome.board_theme && !board_theme_name(*outcome.board_theme).empty())
+      d.board_theme = std::string(board_theme_name(*outcome.board_theme));
+    if (outcome.stone_theme && !stone_theme_name(*outcome.stone_theme).empty())
+      d.stone_theme = std::string(stone_theme_name(*outcome.stone_theme));
+    if (outcome.last_move_mark && !last_move_mark_name(*outcome.last_move_mark).empty())
+      d.last_move_mark = std::string(last_move_mark_name(*outcome.last_move_mark));
+    if (outcome.board_background) d.board_background = to_settings(*outcome.board_background);
+    if (outcome.picked_board_image)
+      d.board_background.image = settings::ImageSource{settings::Path(*outcome.picked_board_image)};
+  });
+}
+
+}  // namespace
+
+void apply_area_outcome(App& app, const docking::AreaRef& area, AreaOutcome outcome) {
+  docking::Windows& windows = app.windows();
+  // The window first: a pop-out that closed this frame drops the outcome before any tree is
+  // touched.
+  docking::DockTree* tree = windows.tree_of(area.window);
+  if (tree == nullptr) return;
+  const docking::AreaView* shown = tree->leaf(area.key);
+
+  if (outcome.open_help) {
+    const docking::Editor editor = shown != nullptr ? shown->editor : docking::Editor{};
+    app.states_mut().area_frame.help_page = std::string(help_page(editor));
+    if (!app.view().window_open(WindowId::Help)) app.perform(keymap::Action::ShowHelp);
+  }
+  if (outcome.chosen_editor && shown != nullptr) {
+    auto before = docking::snapshot(windows);
+    tree->leaf(area.key)->editor = *outcome.chosen_editor;
+    // Choosing the kind already shown leaves the two snapshots equal: no step is recorded.
+    app.record_layout_change(std::move(before));
+  }
+  if (docking::AreaView* leaf = tree->leaf(area.key)) apply_leaf_options(app, *leaf, outcome);
+  apply_board_look(app, outcome);
+  if (outcome.candidate_slot && outcome.candidate_slot->first < settings_window::SLOT_COUNT &&
+      outcome.candidate_slot->second < settings_window::FIELD_ORDER.size()) {
+    app.change_settings([&](settings::Settings& s) {
+      settings_window::slot(s.analysis.candidate_text, outcome.candidate_slot->first) =
+          static_cast<settings::TextField>(outcome.candidate_slot->second);
+    });
+  }
+  if (!outcome.actions.empty()) {
+    windows.targeted = area;
+    app.apply_area_actions(std::move(outcome.actions));
+  }
+}
+
+}  // namespace tavro::app

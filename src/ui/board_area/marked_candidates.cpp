@@ -1,0 +1,34 @@
+#include "ui/board_area/marked_candidates.h"
+
+#include "app/core/quiz_flow.h"
+#include "app/core/states.h"
+
+namespace tavro::board_frame {
+
+bool engine_moves_visible(const app::View& app) {
+  return !app.vs_engine().color && !app::quiz_flow::hides_analysis(app);
+}
+
+std::vector<BoardCandidate> candidates_for_node(const app::View& app, game::NodeKey node,
+                                                const docking::BoardView& view) {
+  std::vector<BoardCandidate> out;
+  const auto& g = app.game();
+  if (app.active_tool() == app::Tool::Score || !view.candidates || !engine_moves_visible(app) ||
+      !g.is_attached(node)) {
+    return out;
+  }
+  const auto& analyses = app.session().store().analyses;
+  auto it = analyses.find(node);
+  if (it == analyses.end() || it->second.candidates.empty()) return out;
+  const auto& d = app.settings().display;
+  const auto all = candidate_records(it->second, g.to_play(node), g.width(), g.height(),
+                                     app.session().config().classes.thresholds);
+  std::optional<review::Vertex> next;
+  if (auto child = g.first_child(node)) {
+    if (const auto& m = g.node_move(*child)) next = review::vertex_of(*m);
+  }
+  CandidateFilter filter{d.candidate_min_visits, d.candidate_threshold, d.candidate_count};
+  return filter_candidates(all, total_visits(it->second), filter, next);
+}
+
+}  // namespace tavro::board_frame

@@ -1,9 +1,0 @@
-// A blank area: the hint that its right-click menu chooses a panel.
-#include "i18n/localizer.h"
-#include "ui/dock/draw/editor_bodies.h"
-
-namespace tavro::dock_view {
-
-void blank_body(BodyContext& body) { faint_centred_text(body, i18n::tr("board-blank-hint")); }
-
-}  // namespace tavro::dock_view

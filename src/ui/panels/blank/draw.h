@@ -1,0 +1,16 @@
+#pragma once
+// ui/panels/blank/draw.h: the body of a blank area (the hint that its right-click menu chooses a
+// panel) and the stub a kind without a body of its own gets (its panel title, faint, in the
+// middle).
+//
+// Not here: the registry that picks them (a kind without a row gets the stub).
+//
+//   blank_body(body);
+#include "ui/panels/kit/body_context.h"
+
+namespace tavro::dock_view {
+
+void blank_body(BodyContext& body);
+void stub_body(BodyContext& body);
+
+}  // namespace tavro::dock_view

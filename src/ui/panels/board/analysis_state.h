@@ -1,0 +1,38 @@
+#pragma once
+// ui/panels/board/analysis_state.h: what the board areas keep of the engine's layers between
+// frames (the board panels' state, kept by the dock: dock_view::DockStates::board): each area's
+// overlay and halo memory, the line preview and the pointer's dwell on a candidate.
+// Everything belongs to one document: a new document starts it afresh, and an area not drawn for
+// a while loses its entries.
+//
+// Not here: what is made of the reading (ui/board_area/analysis_view.h), the App's analysis store.
+#include <cstdint>
+#include <optional>
+#include <unordered_map>
+
+#include "ui/board_area/analysis_view.h"
+
+namespace tavro::board_frame {
+
+struct AreaMemory {
+  OverlayCache overlay;
+  HaloMemory halos;
+  std::uint64_t last_frame = 0;  // the GUI frame the area was last drawn in
+};
+
+// Frames an area may go undrawn before its memory is dropped.
+inline constexpr std::uint64_t AREA_MEMORY_FRAMES = 600;
+
+struct AnalysisBoardState {
+  std::uint64_t document = 0;                           // the document everything below belongs to
+  std::unordered_map<std::uint64_t, AreaMemory> areas;  // by area id
+  std::optional<LinePreview> preview;
+  Dwell dwell;
+  // Counters the tests and benchmarks read: previews built, overlays rebuilt.
+  std::uint64_t previews_built = 0;
+  std::uint64_t overlays_built = 0;
+  // The level rings the last Foresight line drawn on a board showed.
+  std::uint32_t foresight_rings = 0;
+};
+
+}  // namespace tavro::board_frame

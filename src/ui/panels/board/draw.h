@@ -1,0 +1,20 @@
+#pragma once
+// ui/panels/board/draw.h: the board panel's body (the position, what the pointer does on it, its
+// layer strip) and its rows of the area's right-click menu (the point menu).
+//
+// Not here: the board area's frame itself (ui/board_frame/frame.h).
+//
+//   board_body(body, states.board, states.board_pointer, states.chart);
+#include "ui/chart/chart_state.h"
+#include "ui/panels/board/analysis_state.h"
+#include "ui/panels/board/pointer_state.h"
+#include "ui/panels/kit/body_context.h"
+
+namespace tavro::dock_view {
+
+void board_body(BodyContext& body, board_frame::AnalysisBoardState& board,
+                board_frame::BoardPointerState& pointer, chart::ChartState& chart);
+// The point menu's rows for the point of the last secondary click (point_menu_rows.h).
+void board_menu_rows(MenuCall& call);
+
+}  // namespace tavro::dock_view

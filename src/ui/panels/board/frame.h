@@ -1,0 +1,81 @@
+#pragma once
+// ui/panels/board/frame.h: one frame of one board area.
+//
+// Not here: the board's arithmetic (logic.h), the painters (ui/board), what the pointer's commands
+// do (app/core/board_input.h).
+//
+// The body of every area whose panel is the board: it lays the board out in the area, claims the
+// keyboard when the pointer is over it (or when it is the first board drawn), routes the pointer
+// to the tool in hand (the wheel steps through the game, clicks go to App::board_click, the pass
+// notice takes the clicks on it), paints the position and draws the layer strip. What it asks of
+// the layout (a flipped layer, the wheel's steps) goes into the area's outcome.
+//
+//   board_frame::BoardAreaCall call{ui,    app,  commands, board_state, pointer, hints, chart,
+//                                   area,  id,   rect,     view,        outcome};
+//   board_frame::board_area_ui(call);
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/core/area_outcome.h"
+#include "app/core/command.h"
+#include "app/core/view.h"
+#include "docking/popout.h"
+#include "game/geometry.h"
+#include "ui/board_area/analysis_view.h"
+#include "ui/board_area/marked_candidates.h"
+#include "ui/chart/chart_state.h"
+#include "ui/panels/board/analysis_state.h"
+#include "ui/panels/board/pointer_state.h"
+#include "ui/panels/kit/board_hints.h"
+#include "ui/toolkit/context.h"
+#include "ui/toolkit/ids.h"
+#include "ui/toolkit/painter.h"
+
+namespace tavro::board_frame {
+
+struct BoardAreaCall {
+  gui::Context& ui;
+  const app::View& app;
+  app::CommandSink& commands;       // what the area asks of the App
+  AnalysisBoardState& board_state;  // the board panels' own state (the dock keeps it)
+  BoardPointerState& pointer;       // the key board, the wheel, the pass notice (the dock's)
+  dock_view::BoardHints& hints;     // what the other panels ask the boards to show
+  chart::ChartState& chart;         // the chart panels' hover slots the boards show
+  docking::AreaRef area;
+  gui::Id id;                      // the area's GUI id
+  gui::Rect rect;                  // the area's body on the screen
+  const docking::BoardView& view;  // the area's saved view
+  app::AreaOutcome& outcome;       // what the frame asks of the layout and the App
+  bool preview = false;            // drawn as an editor preview: painted, not interactive
+};
+
+void board_area_ui(BoardAreaCall& call);
+
+// What one frame hands the painter.
+struct FrameRecord {
+  game::BoardGeometry geometry;
+  game::NodeKey node;                      // the node the area shows (the current one)
+  std::optional<std::string> pass_notice;  // the notice's text while it shows
+  bool white_passed = false;
+  std::uint64_t area_id = 0;               // the key of the area's overlay and halo memory
+  std::vector<BoardCandidate> candidates;  // the node's candidates the area marks
+  bool pointer_over = false;
+};
+
+// Paints the area: the line preview when one shows here, else the position with its layers: the
+// base board with the overlay (ownership, policy, dead stones), the candidates with the next move,
+// halos and loss dots, markup, variation letters, drawings and the pass notice. Keeps the area's
+// overlay and halo memory.
+void paint_board_area(gui::Painter& painter, gui::Context& ui, const app::View& app,
+                      AnalysisBoardState& board_state, const dock_view::BoardHints& hints,
+                      const chart::ChartState& chart, const docking::BoardView& view,
+                      const FrameRecord& record);
+
+// The pass notice's text for a node whose move is a pass ("Black passes"), none otherwise or
+// while that node's notice is put away (`dismissed`).
+std::optional<std::string> pass_notice_text(const app::View& app, game::NodeKey node,
+                                            const std::optional<game::NodeKey>& dismissed,
+                                            bool* white_passed = nullptr);
+
+}  // namespace tavro::board_frame

@@ -1,0 +1,60 @@
+#include "ui/panels/chart/chart_data.h"
+
+#include "app/core/findings_filter_state.h"
+#include "app/core/quiz_flow.h"
+#include "app/core/states.h"
+#include "i18n/coordinates.h"
+#include "i18n/localizer.h"
+
+namespace tavro::chart_data {
+
+bool opinion_hidden(const app::View& app) {
+  return app::quiz_flow::hides_analysis(app) || app.vs_engine().color.has_value();
+}
+
+std::size_t current_index(const chart::ChartSeries& series, game::NodeKey node) {
+  if (auto i = series.index_of(node)) return *i;
+  return series.last();
+}
+
+const chart::ChartSeries& current(const app::View& app, chart::ChartState& state) {
+  const auto& session = app.session();
+  const auto& config = session.config();
+  const auto& settings = app.settings();
+  chart::SeriesKey key;
+  key.keys = session.line();
+  key.filter = app.states().findings_filter.filter;
+  if (app::quiz_flow::hides_analysis(app)) key.question = app.current_node();
+  key.document = app.document().id;
+  key.revision = app.document().revision;
+  key.analysis_revision = app.document().analysis_revision;
+  key.game_changes = session.game().change_count();
+  key.thresholds = config.classes.thresholds;
+  key.names = config.classes.names;
+  key.findings_target = config.findings.findings_target;
+  key.floor_class = config.findings.findings_floor_class;
+  key.prior_rank = config.findings.highlight_prior_rank;
+  key.highlight_margin = config.findings.highlight_margin;
+  key.full_budget = settings.engine.max_visits;
+  key.ownership_threshold = settings.analysis.ownership_threshold;
+  key.language = i18n::current_language().to_string();
+  key.coordinates = static_cast<std::uint8_t>(i18n::coordinates::label_script());
+
+  if (state.key && *state.key == key) return state.series;
+
+  chart::ReviewContext context;
+  context.filter = key.filter;
+  context.classes = config.classes;
+  context.findings = config.findings;
+  context.full_budget = key.full_budget;
+  context.ownership_threshold = key.ownership_threshold;
+  context.question = key.question;
+  const auto line = review::line_of(session.game(), key.keys);
+  auto series = chart_series::build(line, session.game().komi(), session.store().analyses, context);
+  state.key = std::move(key);
+  state.series = std::move(series);
+  ++state.builds;
+  return state.series;
+}
+
+}  // namespace tavro::chart_data

@@ -1,0 +1,21 @@
+#pragma once
+// ui/panels/chart/chart_data.h: the App's chart series of the current line, rebuilt before a chart
+// is drawn only when the line, the findings filter, the guess, the analysis or the class scheme
+// changed.
+//
+// Not here: the series itself (ui/chart/series.h), the drawing (chart_draw.h).
+//
+//   const chart::ChartSeries& s = chart_data::current(app, chart_state);
+#include "app/core/view.h"
+#include "ui/chart/chart_state.h"
+
+namespace tavro::chart_data {
+
+// The series, kept in the chart panels' state.
+const chart::ChartSeries& current(const app::View& app, chart::ChartState& state);
+// Whether the engine's opinion is hidden: the player guesses the move, or plays the engine.
+bool opinion_hidden(const app::View& app);
+// The index of the board's node on the line: the last when it is not on it, 0 for none.
+std::size_t current_index(const chart::ChartSeries& series, game::NodeKey node);
+
+}  // namespace tavro::chart_data

@@ -1,0 +1,58 @@
+#pragma once
+// ui/panels/chart/chart_draw.h: the chart panel drawn with the toolkit: the strip under the plot
+// (measure buttons, key, the position's figures), the options menu, the plot with its pointer
+// handling and the hover card.
+//
+// Not here: the painting without the toolkit (ui/chart/paint.h), the series (chart_data.h).
+//
+//   auto strip = chart_strip::chart_strip_ui(ui, panel_id, rect, strip_input);
+//   auto out = chart_draw::chart_panel(ui, panel_id, strip.plot, panel_input);
+#include <optional>
+#include <span>
+#include <string>
+#include <utility>
+
+#include "docking/view_options.h"
+#include "review/findings_filter.h"
+#include "ui/chart/paint.h"
+#include "ui/toolkit/context.h"
+
+namespace tavro::chart {
+
+struct ChartStripInput {
+  review::FindingsFilter filter;
+  // The score and win-rate texts of the board's position; none while the opinion is hidden.
+  std::optional<std::pair<std::string, std::string>> evaluation;
+  std::span<const gui::Color> class_colours;
+  const review::MoveClasses* classes = nullptr;
+  std::size_t findings_floor = 3;
+  docking::ChartView options;
+};
+
+struct ChartStripResult {
+  gui::Rect plot;  // the panel above the strip
+  docking::ChartView options;
+};
+
+}  // namespace tavro::chart
+
+namespace tavro::chart_strip {
+chart::ChartStripResult chart_strip_ui(gui::Context& ui, gui::Id panel, const gui::Rect& rect,
+                                       const chart::ChartStripInput& in);
+}  // namespace tavro::chart_strip
+
+namespace tavro::review_panel {
+// The chart's options as menu rows, edited in place (inside an open menu).
+void chart_measure_menu(gui::Context& ui, docking::ChartView& options);
+}  // namespace tavro::review_panel
+
+namespace tavro::chart_draw {
+// The plot of one chart panel in `rect` (screen coordinates): reads the pointer, keeps the zoom
+// window under "chart_zoom" and the panel id, paints, shows the hover card and asks for the
+// frames a moving wash needs. `in.rect`, `in.zoom` and `in.pointer` are filled here.
+chart::ChartOutput chart_panel(gui::Context& ui, gui::Id panel, const gui::Rect& rect,
+                               chart::ChartInput in);
+// The hover card's body and its placement beside the pointer (screen coordinates).
+void hover_card_window(gui::Context& ui, const chart::CardRequest& card, gui::Vec2 pointer,
+                       std::span<const gui::Color> class_colours);
+}  // namespace tavro::chart_draw

@@ -1,0 +1,17 @@
+#pragma once
+// ui/panels/chart/draw.h: the chart panel's body (the series of the line, the strips, the measure
+// picker) and its rows of the area's right-click menu (the measures).
+//
+// Not here: the chart's series and painting (ui/chart).
+//
+//   chart_body(body, states.chart);
+#include "ui/chart/chart_state.h"
+#include "ui/panels/kit/body_context.h"
+
+namespace tavro::dock_view {
+
+void chart_body(BodyContext& body, chart::ChartState& chart);
+// The chart's options at the top of a chart area's right-click menu.
+void chart_menu_rows(MenuCall& call);
+
+}  // namespace tavro::dock_view

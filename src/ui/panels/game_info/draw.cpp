@@ -1,0 +1,42 @@
+// The Game Info area: the fields of the Game Info window in an area of the layout. The window and
+// the area edit the one form the App keeps, so a change typed in one shows in the other, and a
+// change left pending in a closed window is still here.
+#include "ui/panels/game_info/draw.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "app/core/dialogs_state.h"
+#include "app/core/states.h"
+#include "app/forms/game_info.h"
+#include "ui/fields/game_info_fields.h"
+#include "ui/panels/kit/area_menu.h"
+#include "ui/toolkit/imm.h"
+
+namespace tavro::dock_view {
+
+void game_info_body(BodyContext& body) {
+  namespace gi = dialogs::game_info;
+  const app::View& app = body.app;
+  const game::GameInfo info = app.game().info();
+  gi::GameInfoForm form = app.states().dialogs.game_info;
+  gi::sync(form, info);
+
+  const float pad = 6.0F * body.ui.zoom();
+  gui::set_cursor_screen_pos({body.rect.min.x + pad, body.rect.min.y + pad});
+  const unsigned menu = area_menu_id();
+  gui::push_id("game_info_body");
+  gui::begin_child(
+      "game_info_area",
+      {std::max(1.0F, body.rect.width() - 2 * pad), std::max(1.0F, body.rect.height() - 2 * pad)},
+      false, gui::WindowFlags::NoBackground);
+  const std::optional<game::SetGameInfo> edit = shell::game_info_fields(body.ui, form, info);
+  open_area_menu_over(menu);
+  gui::end_child();
+  gui::pop_id();
+  if (body.preview) return;
+  body.commands.push(app::command::SetGameInfoForm{form});
+  if (edit) body.commands.push(app::command::ApplyGameInfo{*edit});
+}
+
+}  // namespace tavro::dock_view

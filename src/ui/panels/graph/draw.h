@@ -1,0 +1,15 @@
+#pragma once
+// ui/panels/graph/draw.h: the Foresight panel's body: the map of the explored lines from the
+// current node.
+//
+// Not here: the map's layout and motion (ui/graph).
+//
+//   graph_body(body, states.graph);
+#include "ui/panels/graph/state.h"
+#include "ui/panels/kit/body_context.h"
+
+namespace tavro::dock_view {
+
+void graph_body(BodyContext& body, graph_motion::MotionState& motion);
+
+}  // namespace tavro::dock_view

@@ -1,0 +1,46 @@
+#pragma once
+// ui/panels/graph/state.h: each Foresight area's motion (the graph panels' state, kept by the
+// dock), keyed by the area's interface id, so two areas, and an editor preview, keep views and
+// node positions of their own. The area body takes its state out at the start of a frame and puts
+// it back at the end.
+//
+// Not here: the motion's arithmetic (ui/graph/motion.h), the drawing (draw.cpp).
+//
+//   motion = dock.graph.take(id);
+#include <cstdint>
+#include <map>
+#include <utility>
+
+#include "ui/graph/motion.h"
+
+namespace tavro::graph_motion {
+
+struct MotionState {
+  // A state not drawn for this many frames belongs to an area (or a preview) that is gone.
+  static constexpr std::uint64_t FORGET_AFTER = 600;
+  std::map<std::uint64_t, ForesightMotion> areas;
+  std::map<std::uint64_t, std::uint64_t> drawn;  // the frame each area was last put back in
+
+  // The area's state (a fresh one when it has none), removed from the map.
+  ForesightMotion take(std::uint64_t id) {
+    auto it = areas.find(id);
+    if (it == areas.end()) return {};
+    ForesightMotion m = std::move(it->second);
+    areas.erase(it);
+    return m;
+  }
+  void put(std::uint64_t id, ForesightMotion m, std::uint64_t frame) {
+    areas[id] = std::move(m);
+    drawn[id] = frame;
+    for (auto it = drawn.begin(); it != drawn.end();) {
+      if (it->second + FORGET_AFTER < frame) {
+        areas.erase(it->first);
+        it = drawn.erase(it);
+      } else {
+        ++it;
+      }
+    }
+  }
+};
+
+}  // namespace tavro::graph_motion

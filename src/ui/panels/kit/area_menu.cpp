@@ -1,0 +1,83 @@
+// The rows every area's right-click menu has: on a board the Orientation submenu, then the Panel
+// and Area submenus and Help on This Panel.
+#include "ui/panels/kit/area_menu.h"
+
+#include <vector>
+
+#include "app/core/area_outcome.h"
+#include "docking/labels.h"
+#include "i18n/localizer.h"
+#include "ui/dock/panel_lists.h"
+#include "ui/menus/command_state_fill.h"
+#include "ui/menus/menu_rows.h"
+#include "ui/toolkit/imm.h"
+#include "ui/widgets/widgets.h"
+
+namespace tavro::dock_view {
+
+unsigned area_menu_id() { return gui::scoped_id("##area_menu"); }
+
+void open_area_menu_over(unsigned menu) {
+  if (gui::is_mouse_released(gui::MouseButton::Right) &&
+      gui::is_window_hovered(gui::HoveredFlags::ChildWindows |
+                             gui::HoveredFlags::AllowWhenBlockedByPopup))
+    gui::open_popup(menu, gui::PopupFlags::MouseButtonRight);
+}
+
+keymap::CommandState area_commands(const app::View& app) {
+  keymap::CommandState state;
+  state.area = menus::area_part(app);
+  state.mode = menus::mode_part(app);
+  return state;
+}
+
+void area_menu_rows(gui::Context& ui, const app::View& app, const docking::AreaView& view,
+                    app::AreaOutcome& outcome) {
+  const float zoom = ui.zoom();
+  gui::dummy({200 * zoom, 0});
+  // The command rows act on this area: it is the targeted one while its menu is open.
+  const keymap::CommandState state = area_commands(app);
+  const menus::RowContext row{ui, state, app.keymap().bindings, false};
+  const bool board = view.editor.kind == docking::EditorKind::board;
+  if (board) {
+    if (gui::begin_menu(i18n::tr("board-menu-orientation").c_str())) {
+      menus::push_body(ui, menus::MENU_MIN_WIDTH);
+      // The orientation commands turn the board view in force.
+      const docking::Orientation straight;
+      menus::orientation_submenu(row, app.board_view().orientation != straight, outcome.actions);
+      menus::pop_body();
+      gui::end_menu();
+    }
+    gui::separator();
+  }
+  auto lookup = [](std::string_view id, const docking::MessageArgs&) { return i18n::lookup(id); };
+  bool chosen = false;
+  if (gui::begin_menu(i18n::tr("board-menu-panel").c_str())) {
+    gui::dummy({150 * zoom, 0});
+    for (const PanelRow& row : panel_submenu_rows(view.editor)) {
+      gui::push_id(row.editor.id());
+      const auto r =
+          panels::widgets::menu_radio(ui, docking::editor_title(row.editor, lookup), row.on);
+      gui::pop_id();
+      if (r.hovered) outcome.hovered_editor = row.editor;
+      if (r.clicked) {
+        outcome.chosen_editor = row.editor;
+        chosen = true;
+      }
+    }
+    gui::end_menu();
+  }
+  if (chosen) gui::close_current_popup();  // the whole menu closes
+  theme_rows(ui, app.settings().display, view, outcome);
+  if (gui::begin_menu(i18n::tr("board-menu-area").c_str())) {
+    menus::push_body(ui, menus::MENU_MIN_WIDTH);
+    menus::area_submenu(row, board, outcome.actions);
+    menus::pop_body();
+    gui::end_menu();
+  }
+  gui::separator();
+  if (gui::menu_item(i18n::tr("areas-menu-help").c_str())) outcome.open_help = true;
+  if (gui::is_item_hovered()) gui::set_tooltip("%s", i18n::tr("areas-menu-help.tooltip").c_str());
+}
+
+}  // namespace tavro::dock_view

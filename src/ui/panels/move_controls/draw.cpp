@@ -1,0 +1,73 @@
+// The Move Controls area: the row of steps, the move box, the findings walk and the filter. The
+// row only reports; this body carries its requests out after it has drawn.
+#include "ui/panels/move_controls/draw.h"
+
+#include "app/core/findings.h"
+#include "app/core/findings_filter_state.h"
+#include "app/core/states.h"
+#include "ui/panels/kit/area_menu.h"
+#include "ui/panels/move_controls/move_controls.h"
+#include "ui/toolkit/imm.h"
+
+namespace tavro::dock_view {
+
+namespace {
+// The node of move `n` on the game's own line (first children from the root).
+game::NodeKey main_line_move(const game::Game& g, std::uint32_t n) {
+  game::NodeKey at = g.root();
+  while (g.node(at).move_number < n) {
+    const auto& children = g.node(at).children;
+    if (children.empty()) break;
+    at = children.front();
+  }
+  return at;
+}
+}  // namespace
+
+void move_controls_body(BodyContext& body) {
+  const app::View& app = body.app;
+  const auto& g = app.game();
+  body.commands.push(app::command::RefreshLineFindings{});
+  const auto& found = app.states().line_findings;
+  const auto status = review::findings_status(found.line, found.current, found.nodes);
+
+  move_controls::MoveControlsInput in;
+  if (status.at) in.finding_at = static_cast<std::uint32_t>(*status.at);
+  in.finding_total = static_cast<std::uint32_t>(status.total);
+  in.findings_known = found.known;
+  in.autoplay = app.autoplay_on();
+  in.move_number = g.node(app.current_node()).move_number;
+  in.last_move_number = g.node(g.line_end(g.root())).move_number;
+  in.classes = &app.session().config().classes;
+
+  auto filter = app.states().findings_filter.filter;
+  const auto before = filter;
+  move_controls::MoveControlsOutput out;
+
+  const float remembered =
+      body.ui.memory().copy<float>(move_controls::width_id(body.id)).value_or(0.0F);
+  gui::set_cursor_screen_pos({body.rect.min.x, body.rect.min.y});
+  const unsigned menu = area_menu_id();
+  gui::push_id("move_controls_body");
+  gui::begin_child("move_controls_area",
+                   {std::max(1.0F, body.rect.width()), std::max(1.0F, body.rect.height())}, false,
+                   gui::WindowFlags::NoBackground | gui::WindowFlags::NoScrollbar |
+                       gui::WindowFlags::NoScrollWithMouse);
+  // Items centred vertically in the area.
+  const float row_height = gui::frame_height();
+  gui::set_cursor_pos_y(std::max(0.0F, (body.rect.height() - row_height) * 0.5F));
+  move_controls::move_controls_ui(body.ui, gui::content_region_avail().x, remembered, in, out,
+                                  filter, body.id, app.keymap().bindings);
+  open_area_menu_over(menu);
+  gui::end_child();
+  gui::pop_id();
+  if (body.preview) return;
+
+  if (!(filter == before)) body.commands.push(app::command::ApplyFindingsFilter{filter});
+  if (out.goto_move)
+    body.commands.push(app::command::SelectNode{main_line_move(g, *out.goto_move)});
+  if (out.goto_finding) body.commands.push(app::command::GoToFinding{*out.goto_finding});
+  for (auto a : out.actions) body.outcome.actions.push_back(a);
+}
+
+}  // namespace tavro::dock_view

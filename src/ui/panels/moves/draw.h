@@ -1,0 +1,15 @@
+#pragma once
+// ui/panels/moves/draw.h: the Moves panel's body: every move of the line the board is on with its
+// figures; the rows are rebuilt only on a change.
+//
+// Not here: the table itself (ui/review_panels/moves.h).
+//
+//   moves_body(body, states.moves);
+#include "ui/panels/kit/body_context.h"
+#include "ui/panels/moves/state.h"
+
+namespace tavro::dock_view {
+
+void moves_body(BodyContext& body, moves_panel::MovesRowsState& rows);
+
+}  // namespace tavro::dock_view

@@ -1,0 +1,54 @@
+#pragma once
+// ui/panels/moves/moves.h: the Moves list: every move of the line the board is on, with its
+// number, stone, point, change after its class dot, visit share and the engine's own choice when
+// that was another move; two columns (Black left, White's replies right) when the area is wide
+// enough. The row of the board's move is lit and kept in the middle when the board moves.
+//   auto out = moves_panel::moves_panel_ui(ui, input);   // the body carries `out` out
+//
+// Not here: its rows and layout (rules.h), the hover slots the boards read
+// (ui/panels/kit/hover_slots_state.h).
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <unordered_set>
+
+#include "ui/panels/moves/rules.h"
+#include "ui/toolkit/color.h"
+#include "ui/toolkit/context.h"
+#include "ui/toolkit/ids.h"
+
+namespace tavro::moves_panel {
+
+enum class MoveHoverPart : std::uint8_t { Move = 0, MoveName = 1, Best = 2, BestName = 3 };
+
+struct MoveHover {
+  std::size_t row = 0;
+  MoveHoverPart part = MoveHoverPart::Move;
+  std::optional<review::Vertex> best_move;
+};
+
+struct MovesInput {
+  gui::Id area_id = 0;
+  std::span<const MoveRow> rows;
+  const MovesWidths* widths = nullptr;  // measured with the rows
+  std::optional<std::size_t> current_row;
+  game::NodeKey board_node;
+  std::span<const gui::Color> class_palette;
+  const std::unordered_set<game::NodeKey>* filter_matches = nullptr;
+  std::optional<game::NodeKey> next_match;
+  bool shape_names = true;  // the entries show their shapes' names
+  bool shape_help = true;   // a click on a name opens its help
+};
+
+struct MovesOutput {
+  std::optional<MoveHover> hover;
+  std::optional<game::NodeKey> goto_node;
+  std::optional<std::pair<game::NodeKey, review::Vertex>> play_best;
+};
+
+MovesOutput moves_panel_ui(gui::Context& ui, const MovesInput& input);
+
+// The widths of the rows' columns in the interface's fonts (kept with the rows by the body).
+MovesWidths measure_rows(gui::Context& ui, std::span<const MoveRow> rows, float widest_coordinate);
+
+}  // namespace tavro::moves_panel

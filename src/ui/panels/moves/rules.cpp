@@ -1,0 +1,105 @@
+#include "ui/panels/moves/rules.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "i18n/units.h"
+
+namespace tavro::moves_panel {
+
+MovesWidths measure(std::span<const MoveRow> rows, const Measures& m) {
+  auto body = [&](const std::string& t) { return m.body ? m.body(t, m.self) : 0.0F; };
+  auto heading = [&](const std::string& t) { return m.heading ? m.heading(t, m.self) : 0.0F; };
+  static const std::string DASH = "\u2014";
+  MovesWidths w;
+  bool variation = false;
+  float number = body("99");
+  float change = 0, visits = 0, either = 0, point = 0, best = 0;
+  for (const auto& r : rows) {
+    if (r.number) number = std::max(number, body(std::to_string(*r.number)));
+    change = std::max(change, body(r.change_text.value_or(DASH)) + 16);
+    visits = std::max(visits, body(r.visits_text.value_or(DASH)));
+    const float p = body(r.point_text);
+    const float b = r.best_text ? body(*r.best_text) : 0.0F;
+    either = std::max({either, p, b});
+    point = std::max(point, p);
+    best = std::max(best, b);
+    variation = variation || r.in_variation;
+  }
+  w.number = number + (variation ? 11.0F : 0.0F);
+  w.change = std::max(change, heading(m.change_heading));
+  w.visits = std::max(visits, heading(m.visits_heading));
+  w.coordinate =
+      std::max({either, heading(m.move_heading), heading(m.best_heading), m.widest_coordinate});
+  w.point = std::max(point, m.widest_coordinate);
+  w.best = std::max(best, m.widest_coordinate);
+  return w;
+}
+
+float fixed_width(const MovesWidths& w) { return w.number + 6 + 16 + w.change + w.visits + 40; }
+
+bool two_columns(const MovesWidths& w, float available) {
+  return w.coordinate <= available * 0.5F - 12 - fixed_width(w);
+}
+
+MovesLayout layout_for(const MovesWidths& w, float span, bool two, float body_font_size) {
+  MovesLayout l;
+  const float room = span - 12 - fixed_width(w);
+  float candidate = 0;
+  if (!two) {
+    l.show_best = true;
+    candidate = room * 0.5F;
+  } else if (w.coordinate <= room * 0.5F) {
+    l.show_best = true;
+    candidate = room * 0.5F;
+  } else {
+    candidate = room;
+  }
+  l.move_width = std::max(w.coordinate, std::min(candidate, 10 * body_font_size));
+  l.number_end = w.number;
+  l.stone_x = w.number + 6;
+  l.point_x = w.number + 32;
+  l.change_x = l.point_x + l.move_width + 10;
+  l.visits_x = l.change_x + w.change + 10;
+  l.best_x = l.visits_x + w.visits + 10;
+  l.name_offset = w.point + 6;
+  l.best_name_offset = w.best + 6;
+  l.cell_width = std::max(span, l.show_best ? l.best_x + l.move_width : l.best_x);
+  return l;
+}
+
+std::vector<Pair> pair_rows(std::span<const MoveRow> rows) {
+  std::vector<Pair> out;
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    if (rows[i].color == game::Color::Black) {
+      out.push_back({i, std::nullopt});
+    } else if (!out.empty() && out.back().black && !out.back().white) {
+      out.back().white = i;
+    } else {
+      out.push_back({std::nullopt, i});
+    }
+  }
+  return out;
+}
+
+std::optional<std::size_t> current_pair(std::span<const Pair> pairs,
+                                        std::optional<std::size_t> current_row) {
+  if (!current_row) return std::nullopt;
+  for (std::size_t i = 0; i < pairs.size(); ++i) {
+    if (pairs[i].black == current_row || pairs[i].white == current_row) return i;
+  }
+  return std::nullopt;
+}
+
+std::size_t blank_rows(float view_height, float pitch) {
+  if (!(pitch > 0) || !(view_height > 0) || !std::isfinite(view_height)) return 0;
+  return static_cast<std::size_t>(std::ceil(view_height * 0.5F / pitch));
+}
+
+float centring_offset(std::optional<std::size_t> index, float pitch, float view_height) {
+  if (!index) return 0;
+  const float y = static_cast<float>(*index) * pitch - (view_height - 20) * 0.5F;
+  return std::isfinite(y) ? std::max(0.0F, y) : 0.0F;
+}
+
+}  // namespace tavro::moves_panel

@@ -1,0 +1,73 @@
+// The Summary area: the cached review report of the main line, per player, and the walk over the
+// moves of one class. The cache is brought up to date before the panel draws; a step of the walk
+// and a changed filter are carried out after.
+#include "ui/panels/summary/draw.h"
+
+#include "app/core/findings.h"
+#include "app/core/findings_filter_state.h"
+#include "app/core/states.h"
+#include "ui/board/style.h"
+#include "ui/panels/kit/area_menu.h"
+#include "ui/panels/summary/state.h"
+#include "ui/panels/summary/summary.h"
+#include "ui/toolkit/imm.h"
+
+namespace tavro::dock_view {
+
+namespace {
+std::optional<std::string> root_text(const game::Game& g, std::string_view id) {
+  if (auto v = g.node(g.root()).first_value(id); v && !v->empty()) return std::string(*v);
+  return std::nullopt;
+}
+}  // namespace
+
+void summary_body(BodyContext& body, app::ReportCacheState& report) {
+  const app::View& app = body.app;
+  const auto& g = app.game();
+  const auto& classes = app.session().config().classes;
+  const review::ReportRevision revision{g.change_count(), app.document().analysis_revision,
+                                        app.document().id};
+  const auto& kept = report.cache;
+  if (!kept.built || kept.revision != revision || kept.thresholds != classes.thresholds ||
+      kept.names != classes.names) {
+    (void)review::refresh_cache(report.cache, review::main_line_of(g),
+                                app.session().store().analyses, classes, revision);
+  }
+  const auto& cache = report.cache;
+
+  body.commands.push(app::command::RefreshLineFindings{});
+  const auto& found = app.states().line_findings;
+  const auto status = review::findings_status(found.line, found.current, found.nodes);
+  auto filter = app.states().findings_filter.filter;
+  const auto before = filter;
+  const auto colours = board::class_colours(app.settings().analysis.class_colors);
+
+  review_panel::SummaryInput in;
+  in.at = status.at;
+  in.total = status.total;
+  in.black = {root_text(g, "PB"), root_text(g, "BR"), false};
+  in.white = {root_text(g, "PW"), root_text(g, "WR"), true};
+  in.report = &cache.report;
+  in.classes = &classes;
+  in.class_colours = colours;
+  in.filter = &filter;
+
+  const float pad = 6.0F * body.ui.zoom();
+  gui::set_cursor_screen_pos({body.rect.min.x + pad, body.rect.min.y + pad});
+  const unsigned menu = area_menu_id();
+  gui::push_id("summary_body");
+  gui::begin_child(
+      "summary_area",
+      {std::max(1.0F, body.rect.width() - 2 * pad), std::max(1.0F, body.rect.height() - 2 * pad)},
+      false, gui::WindowFlags::NoBackground);
+  const auto outcome = review_panel::summary_ui(body.ui, in);
+  open_area_menu_over(menu);
+  gui::end_child();
+  gui::pop_id();
+  if (body.preview) return;
+  if (!(filter == before)) body.commands.push(app::command::ApplyFindingsFilter{filter});
+  if (outcome.step == 0) body.commands.push(app::command::JumpToFinding{false});
+  if (outcome.step == 1) body.commands.push(app::command::JumpToFinding{true});
+}
+
+}  // namespace tavro::dock_view

@@ -1,0 +1,35 @@
+#pragma once
+// ui/panels/summary/summary.h: the review summary: each player's accuracy and mean loss per move
+// and how many of their moves fell in each class. A click on a count sets the findings filter to
+// those moves; the count then shows where the board is among them between two walking arrows.
+//   auto outcome = review_panel::summary_ui(ui, input);   // the body applies the step
+//
+// Not here: its texts and layout (rules.h), the report itself (review/).
+#include <cstdint>
+#include <optional>
+#include <span>
+
+#include "review/report.h"
+#include "ui/panels/summary/rules.h"
+#include "ui/toolkit/color.h"
+#include "ui/toolkit/context.h"
+
+namespace tavro::review_panel {
+
+struct SummaryInput {
+  std::optional<std::size_t> at;  // the walk: where the board is among the kept moves
+  std::size_t total = 0;
+  PlayerLabel black, white;
+  const review::ReviewReport* report = nullptr;
+  const review::MoveClasses* classes = nullptr;
+  std::span<const gui::Color> class_colours;  // worst class first
+  review::FindingsFilter* filter = nullptr;   // edited in place on a click
+};
+
+struct SummaryOutcome {
+  std::uint8_t step = 2;  // 0 previous, 1 next, 2 none
+};
+
+SummaryOutcome summary_ui(gui::Context& ui, const SummaryInput& input);
+
+}  // namespace tavro::review_panel

@@ -1,0 +1,70 @@
+// The Tools area: the tool shelf. Its buttons come back as commands for the area's outcome; a
+// transform is queued for the board, the label box writes the Label tool's text.
+#include "ui/panels/tools/draw.h"
+
+#include <vector>
+
+#include "app/core/board_tools.h"
+#include "app/core/count_state.h"
+#include "app/core/draw_drag.h"
+#include "app/core/input_state.h"
+#include "app/core/label_text.h"
+#include "app/core/states.h"
+#include "app/core/tool_hand.h"
+#include "ui/panels/tools/rules.h"
+#include "ui/panels/tools/shelf.h"
+#include "ui/toolkit/imm.h"
+
+namespace tavro::dock_view {
+
+void tools_body(BodyContext& body) {
+  const app::View& app = body.app;
+  tool_shelf::ShelfInput in;
+  in.in_hand = app.active_tool().value_or(app::Tool::Play);
+  in.interaction = app.interaction();
+  in.sequence = app.settings().display.label_sequence;
+  in.bindings = app.keymap().bindings;
+  in.region_drawn = app.states().board_input.region_drawn;
+  std::string label = app.states().label_tool_text.next;
+  std::vector<game::Rgb> palette, recent;
+  for (const auto& c : settings::drawing_palette(app.settings().display))
+    palette.push_back({c.r, c.g, c.b});
+  for (const auto& text : app.settings().display.recent_drawing_colors)
+    if (const auto c = settings::parse_hex_color(text)) recent.push_back({c->r, c->g, c->b});
+  in.palette = palette;
+  in.recent = recent;
+  in.color = app::draw_drag::color_in_force(app);
+
+  // The shelf scrolls when the area is shorter than it.
+  gui::set_cursor_screen_pos({body.rect.min.x, body.rect.min.y});
+  gui::push_id("tools_body");
+  gui::push_style_var(gui::StyleVar::WindowPadding, {4.0F, 0.0F});
+  gui::begin_child("##shelf_scroll", {body.rect.width(), body.rect.height()}, false,
+                   gui::WindowFlags::NoBackground | gui::WindowFlags::AlwaysUseWindowPadding);
+  gui::pop_style_var();
+  const auto out = tool_shelf::shelf_body(body.ui, in, label,
+                                          tool_shelf::column_count(body.rect.width() - 4.0F));
+  gui::end_child();
+  gui::pop_id();
+  if (body.preview) return;
+
+  if (out.label_edited) body.commands.push(app::command::SetLabelText{label});
+  if (!body.area.window.popout_id && out.count_button) {
+    body.commands.push(app::command::SetCountButton{
+        app::CountToolState::Box{out.count_button->min.x, out.count_button->min.y,
+                                 out.count_button->max.x, out.count_button->max.y}});
+  }
+  if (out.transform) body.commands.push(app::command::QueueRegionTransform{*out.transform});
+  for (auto a : out.actions) body.outcome.actions.push_back(a);
+  if (out.color) {
+    // A colour chosen with another tool in hand takes up the drawing tool last held.
+    body.commands.push(app::command::SetDrawColor{*out.color});
+    if (!app::board_tools::is_drawing_tool(in.in_hand)) {
+      const app::Tool drawing = app.states().tool_hand.last_drawing;
+      body.outcome.actions.push_back(static_cast<keymap::Action>(
+          static_cast<int>(keymap::Action::ToolPlay) + static_cast<int>(drawing)));
+    }
+  }
+}
+
+}  // namespace tavro::dock_view

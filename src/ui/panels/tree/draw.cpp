@@ -1,0 +1,485 @@
+// The Tree area: every visible node of the game as a disc on the tree's grid, the line through
+// the current node lit, the find bar's matches marked. A click or a drag across discs moves the
+// board, a drag from empty space pans, a double-click folds, and the right-click menu folds,
+// edits and copies branches. The layout is the App's (rebuilt only when the tree changed).
+#include "ui/panels/tree/draw.h"
+
+#include <cmath>
+#include <optional>
+#include <string>
+
+#include "app/core/find_state.h"
+#include "app/core/quiz_flow.h"
+#include "app/core/states.h"
+#include "app/tree_layout/geometry.h"
+#include "game/command.h"
+#include "i18n/coordinates.h"
+#include "i18n/localizer.h"
+#include "review/report.h"
+#include "ui/board/style.h"
+#include "ui/panels/kit/area_menu.h"
+#include "ui/toolkit/color.h"
+#include "ui/toolkit/imm.h"
+#include "ui/toolkit/theme.h"
+#include "ui/toolkit/widgets.h"
+#include "ui/widgets/widgets.h"
+
+namespace tavro::dock_view {
+namespace {
+using tree_panel::Orientation;
+using tree_panel::Pt;
+
+enum class TreeEdit : std::uint8_t { DeleteBranch, DeleteOtherVariations, PromoteToMainLine };
+
+// What the pointer or the menu asked for this frame (at most one).
+struct TreeAction {
+  enum class Tag : std::uint8_t { Select, ToggleCollapse, Edit, Clipboard } tag = Tag::Select;
+  game::NodeKey node;
+  TreeEdit edit = TreeEdit::DeleteBranch;
+  keymap::Action clipboard = keymap::Action::CopySubtree;
+};
+
+gui::Color times(gui::Color c, float f) {
+  auto ch = [f](std::uint8_t v) {
+    return static_cast<std::uint8_t>(
+        std::clamp(std::round(static_cast<float>(v) * f), 0.0F, 255.0F));
+  };
+  return {ch(c.r), ch(c.g), ch(c.b), ch(c.a)};
+}
+
+Orientation orientation_of(docking::TreeOrientation o) {
+  switch (o) {
+    case docking::TreeOrientation::horizontal:
+      return Orientation::Horizontal;
+    case docking::TreeOrientation::vertical:
+      return Orientation::Vertical;
+    case docking::TreeOrientation::automatic:
+      break;
+  }
+  return Orientation::Auto;
+}
+
+// The node's name for the menu heading and the tooltip.
+std::string node_name(const app::View& app, game::NodeKey key) {
+  const auto& g = app.game();
+  const auto& node = g.node(key);
+  const std::string number = std::to_string(node.move_number);
+  if (!node.move) {
+    if (key == g.root()) return i18n::tr("board-tree-node-start");
+    return i18n::tr("board-tree-node-setup", {{"move", number}});
+  }
+  const auto parent = g.parent(key);
+  if (app::quiz_flow::hides_analysis(app) && parent && *parent == app.current_node())
+    return i18n::tr("board-tree-node-hidden", {{"move", number}});
+  const auto& m = *node.move;
+  const std::string vertex =
+      m.point ? i18n::coordinates::vertex_name(i18n::coordinates::label_script(), m.point->x,
+                                               m.point->y, g.height())
+              : std::string();
+  return i18n::tr("board-tree-node-move",
+                  {{"move", number},
+                   {"player", m.color == game::Color::White ? "white" : "black"},
+                   {"is_pass", m.point ? "no" : "yes"},
+                   {"vertex", vertex}});
+}
+
+// The points the move lost against the position before it; none without the analysis.
+std::optional<double> move_loss(const app::View& app, game::NodeKey key) {
+  return review::move_loss(app.session().store().analyses, review::line_node(app.game(), key));
+}
+
+std::size_t hides(const game::Game& g, game::NodeKey key) {
+  return tree_panel::hidden_when_collapsed(g, key, g.is_main_line(key));
+}
+
+// The right-click menu's node rows; the action chosen, if any.
+std::optional<TreeAction> node_rows(gui::Context& ui, const app::View& app,
+                                    const tree_panel::TreeLayout& layout,
+                                    std::optional<game::NodeKey> node) {
+  const auto& g = app.game();
+  if (!node || !g.is_attached(*node)) {
+    gui::text_disabled("%s", i18n::tr("board-tree-no-node").c_str());
+    return std::nullopt;
+  }
+  const auto key = *node;
+  gui::text_unformatted(node_name(app, key).c_str());
+  gui::separator();
+  std::optional<TreeAction> chosen;
+  auto item = [&](const char* id, bool enabled) {
+    return gui::menu_item(i18n::tr(id).c_str(), nullptr, false, enabled);
+  };
+  const auto* placed = layout.find(key);
+  const bool root = key == g.root();
+  const auto parent = g.parent(key);
+  if (placed && placed->collapsed) {
+    if (item("board-tree-expand", true)) chosen = TreeAction{TreeAction::Tag::ToggleCollapse, key};
+  } else if (item("board-tree-collapse", hides(g, key) > 0)) {
+    chosen = TreeAction{TreeAction::Tag::ToggleCollapse, key};
+  }
+  if (item("board-tree-promote", !g.is_main_line(key)))
+    chosen = TreeAction{TreeAction::Tag::Edit, key, TreeEdit::PromoteToMainLine};
+  if (item("board-tree-prune-siblings", parent && g.node(*parent).children.size() > 1))
+    chosen = TreeAction{TreeAction::Tag::Edit, key, TreeEdit::DeleteOtherVariations};
+  gui::separator();
+  if (item("board-tree-cut-branch", !root))
+    chosen = TreeAction{TreeAction::Tag::Clipboard, key, {}, keymap::Action::CutSubtree};
+  if (item("board-tree-copy-branch", true))
+    chosen = TreeAction{TreeAction::Tag::Clipboard, key, {}, keymap::Action::CopySubtree};
+  if (item("board-tree-paste-branch", true))
+    chosen = TreeAction{TreeAction::Tag::Clipboard, key, {}, keymap::Action::PasteSubtree};
+  gui::separator();
+  if (item("board-tree-delete-branch", !root))
+    chosen = TreeAction{TreeAction::Tag::Edit, key, TreeEdit::DeleteBranch};
+  (void)ui;
+  return chosen;
+}
+
+// The colour switches and the orientation submenu, written into the outcome.
+void option_rows(gui::Context& ui, const docking::AreaView& view, app::AreaOutcome& outcome) {
+  const auto& o = view.tree;
+  bool good = o.good_colors, mistakes = o.mistake_colors;
+  const bool g1 = gui::menu_item(i18n::tr("board-tree-color-good").c_str(), nullptr, &good);
+  const bool g2 = gui::menu_item(i18n::tr("board-tree-color-mistakes").c_str(), nullptr, &mistakes);
+  if (g1 || g2) {
+    outcome.tree_options.good_colors = good;
+    outcome.tree_options.mistake_colors = mistakes;
+  }
+  if (gui::begin_menu(i18n::tr("board-tree-orientation").c_str())) {
+    const std::pair<const char*, docking::TreeOrientation> rows[] = {
+        {"board-tree-horizontal", docking::TreeOrientation::horizontal},
+        {"board-tree-vertical", docking::TreeOrientation::vertical},
+        {"board-tree-auto", docking::TreeOrientation::automatic},
+    };
+    for (const auto& [id, value] : rows) {
+      gui::push_id(id);
+      if (panels::widgets::menu_radio(ui, i18n::tr(id), view.tree_orientation == value).clicked) {
+        outcome.tree_orientation = value;
+        gui::close_current_popup();
+      }
+      gui::pop_id();
+    }
+    gui::end_menu();
+  }
+}
+
+void apply(const app::View& app, app::CommandSink& commands, const TreeAction& a,
+           app::AreaOutcome& outcome) {
+  const auto& g = app.game();
+  if (!g.is_attached(a.node)) return;
+  switch (a.tag) {
+    case TreeAction::Tag::Select:
+      commands.push(app::command::SelectNode{a.node});
+      break;
+    case TreeAction::Tag::ToggleCollapse:
+      commands.push(app::command::ToggleCollapse{a.node});
+      break;
+    case TreeAction::Tag::Edit:
+      switch (a.edit) {
+        case TreeEdit::DeleteBranch:
+          commands.push(app::command::EditStructure{game::DeleteNode{a.node}});
+          break;
+        case TreeEdit::DeleteOtherVariations:
+          commands.push(app::command::EditStructure{game::DeleteSiblings{a.node}});
+          break;
+        case TreeEdit::PromoteToMainLine:
+          commands.push(app::command::EditStructure{game::PromoteLine{a.node}});
+          break;
+      }
+      break;
+    case TreeAction::Tag::Clipboard:
+      // The branch commands act on the current node.
+      commands.push(app::command::SelectNode{a.node});
+      outcome.actions.push_back(a.clipboard);
+      break;
+  }
+}
+
+int as_int(std::uint32_t v) { return static_cast<int>(v); }
+std::uint32_t as_u32(int v) { return static_cast<std::uint32_t>(v); }
+
+// The keys of what the canvas remembers between frames in the window's storage.
+struct TreeIds {
+  gui::Id orientation, pan, seen_index, seen_version, menu_has, menu_index, menu_version;
+};
+TreeIds tree_ids() {
+  return {gui::scoped_id("tree_orientation"), gui::scoped_id("pan"),
+          gui::scoped_id("seen_index"),       gui::scoped_id("seen_version"),
+          gui::scoped_id("menu_has"),         gui::scoped_id("menu_index"),
+          gui::scoped_id("menu_version")};
+}
+
+// The tree's grid on the screen: its origin, zoom and orientation.
+struct TreeCanvas {
+  gui::Vec2 origin;
+  float z;
+  Orientation o;
+
+  gui::Vec2 screen(Pt p) const { return gui::Vec2{origin.x + p.x * z, origin.y + p.y * z}; }
+  gui::Vec2 centre_of(const tree_panel::TreeLayoutNode& n) const {
+    return screen(tree_panel::node_centre(n.column, n.row, o));
+  }
+};
+
+// The draw list's clip, widened by half a cell: what lies outside is not painted.
+struct Clip {
+  gui::Vec2 min, max;
+  float half;
+  bool visible(gui::Vec2 a, gui::Vec2 b) const {
+    return std::max(a.x, b.x) + half >= min.x && std::min(a.x, b.x) - half <= max.x &&
+           std::max(a.y, b.y) + half >= min.y && std::min(a.y, b.y) - half <= max.y;
+  }
+};
+
+// What the pointer does on the canvas: a press on a disc or a drag across discs selects, a drag
+// from empty space pans, a double-click folds, a right click opens the menu on the node under it.
+struct TreePointer {
+  std::optional<TreeAction> action;
+  bool tip = false;  // the pointer rests on a disc: the tooltip and the hand
+};
+TreePointer pointer_on_tree(const app::View& app, const TreeIds& ids, bool hovered, bool active,
+                            const tree_panel::TreeLayoutNode* under) {
+  const auto& g = app.game();
+  gui::Storage storage = gui::state_storage();
+  TreePointer out;
+  const bool panning = active && storage.get_int(ids.pan, 0) == 1;
+  if (gui::is_item_activated() && gui::is_mouse_down(gui::MouseButton::Left))
+    storage.set_int(ids.pan, under ? 2 : 1);
+  if (active && gui::is_mouse_down(gui::MouseButton::Left)) {
+    if (storage.get_int(ids.pan, 0) == 1) {
+      const gui::Vec2 d = gui::io().mouse_delta();
+      gui::set_scroll_x(gui::scroll_x() - d.x);
+      gui::set_scroll_y(gui::scroll_y() - d.y);
+      gui::set_mouse_cursor(gui::MouseCursor::ResizeAll);
+    } else if (under && !(under->key == app.current_node())) {
+      out.action = TreeAction{TreeAction::Tag::Select, under->key};
+    }
+  }
+  if (hovered && under && gui::is_mouse_double_clicked(gui::MouseButton::Left) &&
+      (under->collapsed || hides(g, under->key) > 0))
+    out.action = TreeAction{TreeAction::Tag::ToggleCollapse, under->key};
+  if (hovered && gui::is_mouse_released(gui::MouseButton::Right)) {
+    storage.set_int(ids.menu_has, under ? 1 : 0);
+    if (under) {
+      storage.set_int(ids.menu_index, as_int(under->key.index));
+      storage.set_int(ids.menu_version, as_int(under->key.version));
+    }
+    gui::open_popup("tree_menu");
+  }
+  out.tip = hovered && under && !panning;
+  if (out.tip) gui::set_mouse_cursor(gui::MouseCursor::Hand);
+  return out;
+}
+
+// Scrolls the current node, or the find bar's reveal, into the middle when the current node or
+// the orientation changed (not while a button is held).
+void scroll_into_view(const app::View& app, const tree_panel::TreeLayout& layout,
+                      const TreeIds& ids, Orientation o, float z, gui::Vec2 size, gui::Vec2 avail) {
+  gui::Storage storage = gui::state_storage();
+  const auto& find = app.states().find;
+  const auto current = app.current_node();
+  const int seen_o = storage.get_int(ids.orientation, -1);
+  const bool moved = storage.get_int(ids.seen_index, -1) != as_int(current.index) ||
+                     storage.get_int(ids.seen_version, -1) != as_int(current.version);
+  storage.set_int(ids.orientation, static_cast<int>(o));
+  storage.set_int(ids.seen_index, as_int(current.index));
+  storage.set_int(ids.seen_version, as_int(current.version));
+  const tree_panel::TreeLayoutNode* centre_on = nullptr;
+  if (find.reveal) centre_on = layout.find(*find.reveal);
+  if (!centre_on && (moved || seen_o != static_cast<int>(o))) centre_on = layout.find(current);
+  if (centre_on && !gui::is_mouse_down(gui::MouseButton::Left)) {
+    const Pt c = tree_panel::node_centre(centre_on->column, centre_on->row, o);
+    const float x = (tree_panel::MARGIN + c.x) * z, y = (tree_panel::MARGIN + c.y) * z;
+    if (size.x > avail.x) gui::set_scroll_x(std::max(0.0F, x - avail.x / 2));
+    if (size.y > avail.y) gui::set_scroll_y(std::max(0.0F, y - avail.y / 2));
+  }
+}
+
+// The lines between parents and children, the lit ones (the current node's line) on top.
+void paint_tree_lines(gui::DrawList dl, const app::TreeState& tree, const TreeCanvas& canvas,
+                      const Clip& clip, tree_panel::LineStyle line_style, gui::Color accent) {
+  const float z = canvas.z;
+  const gui::PackedColor line_colour = gui::to_imgui(gui::Color{110, 110, 120, 255});
+  const gui::PackedColor lit_colour = gui::to_imgui(accent);
+  for (int pass = 0; pass < 2; ++pass) {
+    for (const auto& e : tree.edge_cells) {
+      const bool lit = tree.highlight.contains(e.child_key);
+      if (lit != (pass == 1)) continue;
+      const Pt a = tree_panel::node_centre(e.parent.column, e.parent.row, canvas.o);
+      const Pt b = tree_panel::node_centre(e.child.column, e.child.row, canvas.o);
+      if (!clip.visible(canvas.screen(a), canvas.screen(b))) continue;
+      const auto shape = tree_panel::edge_shape(line_style, a, b, canvas.o);
+      const gui::PackedColor col = lit ? lit_colour : line_colour;
+      const float w = (lit ? 2.0F : 1.0F) * z;
+      if (shape.bezier && shape.points.size() == 4) {
+        dl.add_bezier_cubic(canvas.screen(shape.points[0]), canvas.screen(shape.points[1]),
+                            canvas.screen(shape.points[2]), canvas.screen(shape.points[3]), col, w);
+      } else {
+        for (std::size_t i = 1; i < shape.points.size(); ++i)
+          dl.add_line(canvas.screen(shape.points[i - 1]), canvas.screen(shape.points[i]), col, w);
+      }
+    }
+  }
+}
+
+// What lights a disc besides its move: the find bar's matches, the disc under the pointer and
+// the node the menu is open on.
+struct DiscMarks {
+  const tree_panel::TreeLayoutNode* tip = nullptr;
+  std::optional<game::NodeKey> menu_node;  // while the menu is open
+};
+
+// The discs: the find bar's matches ringed (the others faded), the move's colour, the ring of
+// its move class, a dot for a comment, a plus when folded; then the current node's frame.
+void paint_tree_discs(gui::DrawList dl, const BodyContext& body,
+                      const tree_panel::TreeLayout& layout, const TreeCanvas& canvas,
+                      const Clip& clip, const DiscMarks& marks) {
+  const app::View& app = body.app;
+  const auto& g = app.game();
+  const float z = canvas.z;
+  const auto& find = app.states().find;
+  const bool finding = find.open && !find.search.hits.empty();
+  std::optional<game::NodeKey> current_match;
+  if (finding && find.search.index < find.search.hits.size())
+    current_match = find.search.hits[find.search.index];
+  const auto style = board::theme_from_settings(app.settings().display, app.settings().analysis);
+  const gui::Color accent = gui::theme_colors(body.ui).accent;
+  const gui::Color plain_ring = style.stone_edge;
+  const auto& thresholds = app.session().config().classes.thresholds;
+  const gui::Color moveless{140, 140, 150, 255};
+  for (const auto& n : layout.nodes) {
+    const gui::Vec2 c = canvas.centre_of(n);
+    if (!clip.visible(c, c)) continue;
+    const bool match = finding && std::find(find.search.hits.begin(), find.search.hits.end(),
+                                            n.key) != find.search.hits.end();
+    if (match) {
+      if (current_match && *current_match == n.key)
+        dl.add_circle_filled(c, 8 * z, gui::to_imgui(times(accent, 0.55F)));
+      else
+        dl.add_circle(c, 8 * z, gui::to_imgui(accent), 0, 1.5F * z);
+    }
+    if (marks.tip == &n) dl.add_circle_filled(c, 9 * z, gui::to_imgui(times(accent, 0.6F)));
+    const float f = finding && !match ? 0.5F : 1.0F;
+    const auto& node = g.node(n.key);
+    const gui::Color disc = !node.move                               ? moveless
+                            : node.move->color == game::Color::White ? style.white_stone
+                                                                     : style.black_stone;
+    dl.add_circle_filled(c, 5 * z, gui::to_imgui(times(disc, f)));
+    std::optional<std::size_t> ring;
+    const auto parent = g.parent(n.key);
+    if (!(app::quiz_flow::hides_analysis(app) && parent && *parent == app.current_node()))
+      ring = tree_panel::ring_class(move_loss(app, n.key), thresholds, body.view.tree.good_colors,
+                                    body.view.tree.mistake_colors);
+    if (ring) {
+      const gui::Color rc =
+          style.class_colours.empty() ? gui::Color{160, 160, 160, 255} : style.class_colour(*ring);
+      dl.add_circle(c, 5 * z, gui::to_imgui(times(rc, f)), 0, 2.0F * z);
+    } else {
+      dl.add_circle(c, 5 * z, gui::to_imgui(times(plain_ring, f)), 0, 1.0F * z);
+    }
+    if (node.has("N") || node.has("C")) {
+      const gui::Vec2 d{c.x + 4 * z, c.y - 4 * z};
+      dl.add_circle_filled(d, 2.6F * z, gui::to_imgui(times(gui::Color{120, 200, 255, 255}, f)));
+      dl.add_circle(d, 2.6F * z, gui::to_imgui(times(plain_ring, f)), 0, 1.0F * z);
+    }
+    if (n.collapsed) {
+      const gui::Color text = node.move && node.move->color == game::Color::Black
+                                  ? style.white_stone
+                                  : style.black_stone;
+      gui::Font* font = gui::current_font();
+      const float fs = 11 * z;
+      const gui::Vec2 ts = gui::font_calc_text_size(font, fs, 1e9F, 0, "+");
+      dl.add_text(font, fs, {c.x - ts.x / 2, c.y - ts.y / 2}, gui::to_imgui(times(text, f)), "+");
+    }
+    if (marks.menu_node && *marks.menu_node == n.key)
+      dl.add_circle(c, 8.5F * z, gui::to_imgui(accent), 0, 2.0F * z);
+  }
+  if (const auto* cur = layout.find(app.current_node())) {
+    const gui::Vec2 c = canvas.centre_of(*cur);
+    dl.add_rect({c.x - clip.half, c.y - clip.half}, {c.x + clip.half, c.y + clip.half},
+                gui::to_imgui(gui::Color{240, 200, 60, 255}), 2 * z, gui::DrawFlags::None,
+                1.5F * z);
+  }
+}
+
+}  // namespace
+
+void tree_body(BodyContext& body) {
+  const app::View& app = body.app;
+  body.commands.push(app::command::RefreshTreeLayout{});
+  const auto& tree = app.states().tree;
+  const auto& layout = *tree.layout;
+  const auto& g = app.game();
+  const float z = body.ui.zoom();
+
+  const Orientation o = tree_panel::effective(orientation_of(body.view.tree_orientation),
+                                              body.rect.width(), body.rect.height());
+  const gui::Color accent = gui::theme_colors(body.ui).accent;
+  const auto line_style = static_cast<tree_panel::LineStyle>(
+      static_cast<std::uint8_t>(app.settings().display.tree_line_style));
+
+  gui::set_cursor_screen_pos({body.rect.min.x, body.rect.min.y});
+  gui::push_id("tree_body");
+  gui::begin_child("tree_area",
+                   {std::max(1.0F, body.rect.width()), std::max(1.0F, body.rect.height())}, false,
+                   gui::WindowFlags::NoBackground | gui::WindowFlags::HorizontalScrollbar);
+  gui::Storage storage = gui::state_storage();
+  const TreeIds ids = tree_ids();
+
+  const Pt content = tree_panel::content_size(layout.columns, layout.rows, o);
+  const gui::Vec2 avail = gui::content_region_avail();
+  const gui::Vec2 size{std::max(content.x * z, avail.x), std::max(content.y * z, avail.y)};
+  const gui::Vec2 start = gui::cursor_screen_pos();
+  gui::invisible_button("tree_canvas", size,
+                        gui::ButtonFlags::MouseButtonLeft | gui::ButtonFlags::MouseButtonRight);
+  gui::record_last_item(body.ui, gui::Role::Image, i18n::tr("areas-tree"), false, true);
+  const bool hovered = gui::is_item_hovered();
+  const bool active = gui::is_item_active();
+  const TreeCanvas canvas{
+      {start.x + tree_panel::MARGIN * z, start.y + tree_panel::MARGIN * z}, z, o};
+  const gui::Vec2 mouse = gui::mouse_pos();
+  const tree_panel::TreeLayoutNode* under = nullptr;
+  if (hovered || active) {
+    if (auto cell = tree_panel::hit_cell(
+            {(mouse.x - canvas.origin.x) / z, (mouse.y - canvas.origin.y) / z}, o))
+      under = layout.at(cell->column, cell->row);
+  }
+  auto [action, tip] = pointer_on_tree(app, ids, hovered, active, under);
+  scroll_into_view(app, layout, ids, o, z, size, avail);
+
+  // Painting: the lines first, the lit ones on top, then the discs.
+  gui::DrawList dl = gui::window_draw_list();
+  const Clip clip{dl.clip_rect_min(), dl.clip_rect_max(), 8 * z};
+  paint_tree_lines(dl, tree, canvas, clip, line_style, accent);
+  std::optional<game::NodeKey> menu_node;
+  if (storage.get_int(ids.menu_has, 0) == 1)
+    menu_node = game::NodeKey{as_u32(storage.get_int(ids.menu_index, 0)),
+                              as_u32(storage.get_int(ids.menu_version, 0))};
+  const bool menu_open = gui::is_popup_open("tree_menu");
+  paint_tree_discs(dl, body, layout, canvas, clip,
+                   {tip ? under : nullptr, menu_open ? menu_node : std::nullopt});
+  if (tip) {
+    std::string text = node_name(app, under->key);
+    if (auto title = g.node(under->key).name(); title && !title->empty()) text += "\n" + *title;
+    gui::set_tooltip("%s", text.c_str());
+  }
+
+  // The right-click menu.
+  if (gui::begin_popup("tree_menu")) {
+    gui::dummy({200 * z, 0});
+    if (auto chosen = node_rows(body.ui, app, layout, menu_node)) {
+      action = chosen;
+      gui::close_current_popup();
+    }
+    gui::separator();
+    option_rows(body.ui, body.view, body.outcome);
+    gui::separator();
+    area_menu_rows(body.ui, app, body.view, body.outcome);
+    gui::end_popup();
+  }
+  gui::end_child();
+  gui::pop_id();
+  if (body.preview || !action) return;
+  apply(app, body.commands, *action, body.outcome);
+}
+
+}  // namespace tavro::dock_view
