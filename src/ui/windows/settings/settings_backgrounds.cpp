@@ -6,7 +6,6 @@
 #include <optional>
 #include <vector>
 
-#include "ui/shell/app_sink.h"
 #include "app/settings_form/backgrounds.h"
 #include "app/settings_form/pages.h"
 #include "i18n/localizer.h"
