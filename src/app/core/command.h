@@ -285,6 +285,8 @@ struct SetTrainingChoices {
 };
 struct OpenTrainingGame {
   std::string id;
+};
+
 // ---- the board's pointer ----
 // What a board area's pointer does with the tool in hand (board_input.h): the keys held, the
 // double click and the text drawing under the press are read by the area as the event came.
