@@ -54,7 +54,6 @@
 #include "app/core/theme_preview_state.h"
 #include "app/core/tool_hand.h"
 #include "app/core/training_tab_state.h"
-#include "app/core/translate_split.h"
 #include "app/core/translate_state.h"
 #include "app/core/tree_state.h"
 #include "app/core/url_paste.h"
@@ -125,7 +124,6 @@ struct States {
   WelcomeState welcome;
   FeedbackState feedback;
   TranslateState translate;
-  TranslateSplit translate_split;
   TrainingTabState training_tab;
   SettingsSyncState settings_sync;
 

@@ -1,7 +1,7 @@
 // The Count window: while the Count tool is in hand and the position can be counted, the count's
 // result beside the Count button. Its buttons' commands go to the App; closing it puts the tool
 // down (the tool before Count comes back).
-#include "ui/board_panels/count_window.h"
+#include "ui/shell/count_window.h"
 
 #include <algorithm>
 #include <optional>
@@ -13,18 +13,17 @@
 #include "app/files/document.h"
 #include "i18n/localizer.h"
 #include "ui/board_panels/count_rules.h"
+#include "ui/board_panels/count_window.h"
 #include "ui/frame/aux_window.h"
-#include "ui/shell/passes.h"
 #include "ui/toolkit/imm.h"
 
-namespace tavro::shell::passes {
+namespace tavro::count {
 
-void count_window(FrameScope& scope) {
-  app::App& app = scope.app;
-  if (app.view().active_tool() != app::Tool::Score) return;
-  const auto& game = app.view().game();
-  const auto node = app.view().current_node();
-  const auto& count = app.view().states().count_tool;
+void draw(gui::Context& ui, const app::View& app, app::CommandSink& commands) {
+  if (app.active_tool() != app::Tool::Score) return;
+  const auto& game = app.game();
+  const auto node = app.current_node();
+  const auto& count = app.states().count_tool;
   const auto score = app::count_score(game, node, count.choice);
   if (!score) return;
 
@@ -50,25 +49,26 @@ void count_window(FrameScope& scope) {
   view.score = &*score;
   view.game_territory = game.rules().territory_scoring();
 
-  Placement placement;
-  if (count.button) placement = Placement::at({count.button->max_x + 6.0F, count.button->min_y});
+  shell::Placement placement;
+  if (count.button)
+    placement = shell::Placement::at({count.button->max_x + 6.0F, count.button->min_y});
   app::CountChoice choice = count.choice;
   bool open = true;
   // 300 by 200 points would cut the buttons off: an embedded window first fits its content's
   // height (a height of 0), a native one is given room for it.
-  const gui::Vec2 size{300.0F, frame::separate_windows(scope.ui) ? 340.0F : 0.0F};
-  const auto actions = aux_window::show(
-      scope.ui, "score", count_tool::count_title(*score), size, open, placement,
-      [&](gui::Context& ui) {
-        return count_tool::count_window(ui, view, choice, app.view().keymap().bindings);
+  const gui::Vec2 size{300.0F, shell::frame::separate_windows(ui) ? 340.0F : 0.0F};
+  const auto actions = shell::aux_window::show(
+      ui, "score", count_tool::count_title(*score), size, open, placement,
+      [&](gui::Context& w) {
+        return count_tool::count_window(w, view, choice, app.keymap().bindings);
       },
       false);
-  if (choice != count.choice) app.states_mut().count_tool.choice = choice;
+  if (choice != count.choice) commands.push(app::command::SetCountChoice{choice});
   if (!open) {
-    app.run_command(app::command::SelectTool{app::Tool::Score});
+    commands.push(app::command::SelectTool{app::Tool::Score});
     return;
   }
-  if (actions && !actions->empty()) app.apply_area_actions(*actions);
+  if (actions && !actions->empty()) commands.push(app::command::ApplyAreaActions{*actions});
 }
 
-}  // namespace tavro::shell::passes
+}  // namespace tavro::count

@@ -2,9 +2,10 @@
 // previous and next buttons and the close button. Enter steps forward, Shift+Enter back; Escape
 // closes the bar and keeps the query (the box never sees the Escape, which would put back the
 // text it had when it took the keyboard).
-#include "app/core/find_bar.h"
+#include "ui/shell/find_bar.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,27 +13,21 @@
 #include "app/files/text.h"
 #include "i18n/localizer.h"
 #include "ui/frame/key_chord.h"
-#include "ui/shell/passes.h"
 #include "ui/toolkit/color.h"
 #include "ui/toolkit/imm.h"
 #include "ui/toolkit/theme.h"
 #include "ui/toolkit/widgets.h"
 
-namespace tavro::shell::passes {
+namespace tavro::find_bar {
 
 namespace {
 
 // Letters typed with the key that opens the bar, or before its box takes the keyboard (the box is
 // focused a frame or two later), are held and handed to the box once it has the keyboard, in
 // their order: a quick typist loses none of them.
-void hold_early_letters(gui::Context& ui, bool focus_asked, bool box_had_keyboard) {
-  struct Early {
-    bool awaiting = false;
-    std::uint64_t asked_at = 0;
-    std::vector<gui::Wchar> letters;
-  };
+void hold_early_letters(gui::Context& ui, FindBarState& early, bool focus_asked,
+                        bool box_had_keyboard) {
   constexpr std::uint64_t WAIT_FRAMES = 10;
-  auto& early = ui.memory().get_or_insert<Early>(gui::id("find bar early letters"));
   const gui::Io io = gui::io();
   if (focus_asked) {
     early.awaiting = true;
@@ -45,11 +40,11 @@ void hold_early_letters(gui::Context& ui, bool focus_asked, bool box_had_keyboar
       all.insert(all.end(), queued.begin(), queued.end());
       io.set_input_queue_characters(all);
     }
-    early = Early{};
+    early = FindBarState{};
     return;
   }
   // The box never took the keyboard (a click went elsewhere): nothing is held any longer.
-  if (early.awaiting && ui.frame_number() > early.asked_at + WAIT_FRAMES) early = Early{};
+  if (early.awaiting && ui.frame_number() > early.asked_at + WAIT_FRAMES) early = FindBarState{};
   if (!early.awaiting) return;
   // A bound of its own: nobody types a book before the box is focused.
   for (const gui::Wchar c : io.input_queue_characters())
@@ -72,7 +67,7 @@ bool pressed(const gui::Context& ui, keymap::Key key, bool& shift) {
   for (const auto& e : ui.input().events()) {
     const auto* k = std::get_if<gui::KeyEvent>(&e);
     if (k == nullptr || !k->pressed) continue;
-    if (auto chord = key_chord(*k); chord && chord->key == key) {
+    if (auto chord = shell::key_chord(*k); chord && chord->key == key) {
       shift = k->modifiers.shift;
       return true;
     }
@@ -81,15 +76,13 @@ bool pressed(const gui::Context& ui, keymap::Key key, bool& shift) {
 }
 }  // namespace
 
-void find_bar(FrameScope& scope) {
-  app::App& app = scope.app;
+void draw(gui::Context& ui, const app::View& app, app::CommandSink& commands, FindBarState& state) {
   // The Tree areas drew this frame's reveal before this pass; a new one is handed on below.
-  app.states_mut().find.reveal.reset();
-  app::refresh_find(app);
-  const bool had_box = app.view().states().find.box_active;
-  if (!app.view().states().find.open) return;
+  commands.push(app::command::FindBarStart{});
+  const app::FindState& find = app.states().find;
+  const bool had_box = find.box_active;
+  if (!find.open) return;
 
-  gui::Context& ui = scope.ui;
   const float z = ui.zoom();
   const gui::Viewport vp = gui::main_viewport();
   const gui::Vec2 corner{vp.work_pos.x + vp.work_size.x - 12 * z,
@@ -107,10 +100,10 @@ void find_bar(FrameScope& scope) {
                         gui::WindowFlags::NoDecoration | gui::WindowFlags::AlwaysAutoResize |
                             gui::WindowFlags::NoSavedSettings |
                             gui::WindowFlags::NoFocusOnAppearing)) {
-    std::string query = app.view().states().find.search.query;
-    const bool focus = app.view().states().find.search.focus_request;
+    std::string query = find.search.query;
+    const bool focus = find.search.focus_request;
     if (focus) gui::set_keyboard_focus_here();
-    hold_early_letters(ui, focus, app.view().states().find.box_active);
+    hold_early_letters(ui, state, focus, find.box_active);
     const std::string hint = i18n::tr("files-find-hint");
     gui::set_next_item_width(180 * z);
     const bool entered = gui::input_text_with_hint(
@@ -128,14 +121,8 @@ void find_bar(FrameScope& scope) {
     }
     bool esc_shift = false;
     if ((active || had_box) && pressed(ui, keymap::Key::Escape, esc_shift)) close = true;
-    {
-      app::FindState& s = app.states_mut().find;
-      s.search.query = query;
-      s.search.focus_request = false;
-      s.box_active = active || entered;
-    }
-    app::refresh_find(app);
-    const auto& search = app.view().states().find.search;
+    commands.push(app::command::FindBarQuery{query, active || entered});
+    const auto& search = find.search;
     if (auto text = files::search::position_text(search)) {
       gui::same_line();
       gui::align_text_to_frame_padding();
@@ -156,12 +143,7 @@ void find_bar(FrameScope& scope) {
   gui::end_window();
   gui::pop_style_var(2);
   gui::pop_style_color();
-  if (close) {
-    app::close_find(app);
-    return;
-  }
-  if (step) app::find_step(app, *step);
-  app::hand_on_reveal(app);
+  commands.push(app::command::FindBarAnswer{close, step});
 }
 
-}  // namespace tavro::shell::passes
+}  // namespace tavro::find_bar

@@ -12,6 +12,7 @@
 #include "ui/dock/draw/dock_states.h"
 #include "ui/menus/frame_commands.h"
 #include "ui/menus/scene_menu.h"
+#include "ui/shell/window_states.h"
 #include "ui/status/status_state.h"
 
 namespace tavro::shell {
@@ -21,6 +22,8 @@ struct InterfaceStates {
   status::StatusState status;
   menus::FrameCommands frame_commands;
   menus::SceneMenu scene_menu;
+  // the auxiliary windows' and the find bar's
+  WindowStates windows;
 };
 
 }  // namespace tavro::shell

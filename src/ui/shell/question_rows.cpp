@@ -5,18 +5,19 @@
 #include <optional>
 #include <string>
 
+#include "app/core/command.h"
 #include "app/core/layout_switch_state.h"
 #include "app/core/states.h"
 #include "app/files/document.h"
 #include "app/forms/questions.h"
 #include "i18n/localizer.h"
-#include "ui/shell/dialog_rows.h"
 #include "ui/shell/question_window.h"
+#include "ui/shell/questions.h"
 #include "ui/toolkit/imm.h"
 #include "ui/toolkit/widgets.h"
 #include "ui/widgets/dialog_buttons.h"
 
-namespace tavro::shell::passes {
+namespace tavro::questions {
 
 namespace {
 namespace db = panels::dialog_buttons;
@@ -35,27 +36,28 @@ std::string_view experience_label(docking::Experience e) {
 }
 }  // namespace
 
-app::WindowResult replace_row(FrameScope& scope, const app::WindowSpec& window) {
+app::WindowResult replace(windows::WindowCall& call) {
   app::WindowResult result;
-  app::App& app = scope.app;
-  const auto& pending = app.view().pending_open();
+  const app::View& app = call.app;
+  const app::WindowSpec& window = call.spec;
+  const auto& pending = app.pending_open();
   if (!pending || !pending->record) return result;
   const std::string title = i18n::tr(window.title);
-  if (app.view().saving_first() && !app.view().save_dialog_shown()) {
-    question_window::show(scope.ui, window.gui_id, [&](gui::Context& q) {
+  if (app.saving_first() && !app.save_dialog_shown()) {
+    question_window::show(call.ui, window.gui_id, [&](gui::Context& q) {
       question_window::heading(q, title);
       question_window::busy_line(q, i18n::tr("files-replace-saving"));
     });
-    scope.ui.request_repaint_after(SAVING_REPAINT);
+    call.ui.request_repaint_after(SAVING_REPAINT);
     return result;
   }
-  const bool edits = app.view().document().modified;
+  const bool edits = app.document().modified;
   std::optional<std::string> first;
-  if (edits) first = files::unsaved_message(app.view().document());
+  if (edits) first = files::unsaved_message(app.document());
   const auto lines = dialogs::replace_lines(first, pending->record->game, pending->record->warnings,
                                             pending->incoming);
   auto answer = dialogs::ReplaceAnswer::None;
-  const auto modal = question_window::show(scope.ui, window.gui_id, [&](gui::Context& q) {
+  const auto modal = question_window::show(call.ui, window.gui_id, [&](gui::Context& q) {
     question_window::heading(q, title);
     for (const auto& line : lines) question_window::lines(q, line);
     gui::dummy({0, 6});
@@ -78,18 +80,20 @@ app::WindowResult replace_row(FrameScope& scope, const app::WindowSpec& window) 
       answer = dialogs::ReplaceAnswer::Cancel;
   });
   const bool answered = answer != dialogs::ReplaceAnswer::None;
-  if (dialogs::keys_allowed(question_window::key_context(scope.ui, modal, answered))) {
-    answer = dialogs::replace_key(question_window::keys(scope.ui), edits);
+  if (dialogs::keys_allowed(question_window::key_context(call.ui, modal, answered))) {
+    answer = dialogs::replace_key(question_window::keys(call.ui), edits);
   }
-  app.answer_replace(answer);
+  if (answer != dialogs::ReplaceAnswer::None)
+    call.commands.push(app::command::AnswerReplace{answer});
   return result;
 }
 
-app::WindowResult discard_row(FrameScope& scope, const app::WindowSpec& window) {
+app::WindowResult discard(windows::WindowCall& call) {
   app::WindowResult result;
+  const app::WindowSpec& window = call.spec;
   const std::string title = i18n::tr(window.title);
   auto answer = dialogs::DiscardAnswer::None;
-  const auto modal = question_window::show(scope.ui, window.gui_id, [&](gui::Context& q) {
+  const auto modal = question_window::show(call.ui, window.gui_id, [&](gui::Context& q) {
     question_window::heading(q, title);
     question_window::lines(q, i18n::tr("files-discard-text"));
     gui::dummy({0, 6});
@@ -102,17 +106,18 @@ app::WindowResult discard_row(FrameScope& scope, const app::WindowSpec& window) 
     }
   });
   const bool answered = answer != dialogs::DiscardAnswer::None;
-  if (dialogs::keys_allowed(question_window::key_context(scope.ui, modal, answered))) {
-    answer = dialogs::discard_key(question_window::keys(scope.ui));
+  if (dialogs::keys_allowed(question_window::key_context(call.ui, modal, answered))) {
+    answer = dialogs::discard_key(question_window::keys(call.ui));
   }
-  scope.app.answer_discard(answer);
+  if (answer != dialogs::DiscardAnswer::None)
+    call.commands.push(app::command::AnswerDiscard{answer});
   return result;
 }
 
-app::WindowResult standard_layout_row(FrameScope& scope, const app::WindowSpec& window) {
+app::WindowResult standard_layout(windows::WindowCall& call) {
   app::WindowResult result;
-  app::App& app = scope.app;
-  const auto& pending = app.view().states().layout_switch.pending;
+  const app::WindowSpec& window = call.spec;
+  const auto& pending = call.app.states().layout_switch.pending;
   if (!pending) return result;
   const std::string title = i18n::tr(window.title);
   const std::string restore =
@@ -122,7 +127,7 @@ app::WindowResult standard_layout_row(FrameScope& scope, const app::WindowSpec& 
                {{"name", i18n::tr(experience_label(pending->experience))}, {"restore", restore}});
   std::string name = pending->name;
   auto answer = dialogs::StandardLayoutAnswer::None;
-  const auto modal = question_window::show(scope.ui, window.gui_id, [&](gui::Context& q) {
+  const auto modal = question_window::show(call.ui, window.gui_id, [&](gui::Context& q) {
     question_window::heading(q, title);
     question_window::lines(q, text);
     gui::dummy({0, 6});
@@ -150,15 +155,13 @@ app::WindowResult standard_layout_row(FrameScope& scope, const app::WindowSpec& 
     }
   });
   const bool answered = answer != dialogs::StandardLayoutAnswer::None;
-  if (dialogs::keys_allowed(question_window::key_context(scope.ui, modal, answered))) {
-    answer = dialogs::layout_key(question_window::keys(scope.ui), name);
+  if (dialogs::keys_allowed(question_window::key_context(call.ui, modal, answered))) {
+    answer = dialogs::layout_key(question_window::keys(call.ui), name);
   }
-  if (name != pending->name) {
-    app::LayoutSwitchState& s = app.states_mut().layout_switch;
-    if (s.pending) s.pending->name = name;
-  }
-  app.answer_layout_switch(answer);
+  if (name != pending->name) call.commands.push(app::command::SetLayoutSwitchName{name});
+  if (answer != dialogs::StandardLayoutAnswer::None)
+    call.commands.push(app::command::AnswerLayoutSwitch{answer});
   return result;
 }
 
-}  // namespace tavro::shell::passes
+}  // namespace tavro::questions

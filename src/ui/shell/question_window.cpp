@@ -9,7 +9,7 @@
 #include "ui/toolkit/widgets.h"
 #include "ui/widgets/busy_line.h"
 
-namespace tavro::shell::question_window {
+namespace tavro::question_window {
 
 namespace {
 constexpr float BACKDROP_ALPHA = 100.0F / 255.0F;
@@ -78,4 +78,4 @@ void lines(gui::Context& ui, std::string_view text) {
 
 void busy_line(gui::Context& ui, std::string_view text) { panels::widgets::busy_line(ui, text); }
 
-}  // namespace tavro::shell::question_window
+}  // namespace tavro::question_window

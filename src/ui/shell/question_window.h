@@ -14,7 +14,7 @@
 #include "app/forms/questions.h"
 #include "ui/toolkit/context.h"
 
-namespace tavro::shell::question_window {
+namespace tavro::question_window {
 
 inline constexpr float WIDTH = 420.0F;
 
@@ -40,4 +40,4 @@ void lines(gui::Context& ui, std::string_view text);
 // A turning spinner and a line beside it (the saving forms).
 void busy_line(gui::Context& ui, std::string_view text);
 
-}  // namespace tavro::shell::question_window
+}  // namespace tavro::question_window

@@ -1,12 +1,24 @@
 #pragma once
-// ui/shell/welcome_screen.h: the welcome screen's pieces that tests look at: a card's
-// miniature painted from its experience's standard layout.
+// ui/shell/welcome_screen.h: the welcome screen of a first launch, drawn in place of the menu bar
+// and the areas: the three experience cards with miniatures of their panels, the two privacy
+// boxes (unticked until the user ticks them) and Get started. The choices are the App's: each
+// frame hands them back, and Get started hands them on as the answers.
+//
+// Not here: where the cards and the miniatures' leaves go (app/install_flow/welcome_layout.h),
+// what the answers do (the App).
+//
+//   welcome::draw(ui, app.view(), sink);   // draws nothing once the screen was answered
+#include "app/core/command.h"
+#include "app/core/view.h"
 #include "docking/experience.h"
 #include "ui/toolkit/color.h"
+#include "ui/toolkit/context.h"
 #include "ui/toolkit/geometry.h"
 #include "ui/toolkit/painter.h"
 
-namespace tavro::shell::passes {
+namespace tavro::welcome {
+
+void draw(gui::Context& ui, const app::View& app, app::CommandSink& commands);
 
 struct MiniatureColours {
   gui::Color picture;    // the faint background behind the leaves
@@ -20,4 +32,4 @@ struct MiniatureColours {
 void paint_miniature(gui::Painter& painter, docking::Experience experience, gui::Rect picture,
                      const MiniatureColours& colours);
 
-}  // namespace tavro::shell::passes
+}  // namespace tavro::welcome

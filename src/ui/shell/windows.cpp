@@ -4,12 +4,22 @@
 #include <utility>
 #include <vector>
 
-#include "ui/board/style.h"
 #include "ui/frame/aux_window.h"
+#include "ui/shell/credits_window.h"
 #include "ui/shell/dialog_rows.h"
+#include "ui/shell/feedback_window.h"
+#include "ui/shell/game_info_window.h"
+#include "ui/shell/layouts_window.h"
+#include "ui/shell/new_game_window.h"
+#include "ui/shell/open_from_server_window.h"
 #include "ui/shell/passes.h"
-#include "ui/shell/record_windows.h"
+#include "ui/shell/questions.h"
+#include "ui/shell/reanalyze_window.h"
+#include "ui/shell/recovery_window.h"
+#include "ui/shell/translate_window.h"
+#include "ui/shell/url_window.h"
 #include "ui/windows/browser/file_browser_window.h"
+#include "ui/windows/kit/window_call.h"
 #include "ui/windows/logs/logs_window.h"
 #include "ui/windows/shortcuts/shortcuts_window.h"
 
@@ -42,41 +52,48 @@ std::optional<gui::KeyCode> key_code_of(keymap::Key key) {
   }
 }
 
-Placement placement_of(app::WindowPlacement p) {
-  switch (p) {
-    case app::WindowPlacement::Centred:
-      return Placement::Kind::Centred;
-    case app::WindowPlacement::CentredOnScreen:
-      return Placement::Kind::CentredOnScreen;
-    case app::WindowPlacement::AtPoint:
-      return Placement::Kind::AtPoint;
-  }
-  return Placement::Kind::Free;
+// Windows drawn by a folder of their own, from the call and, where they keep one, their own
+// state: one line each.
+using Call = windows::WindowCall;
+using W = WindowStates;
+template <auto Draw>
+app::WindowResult drawn(Call& call, FrameScope& /*scope*/) {
+  return Draw(call);
 }
-
-// Windows drawn by a row function of their own file: one line each.
+template <auto Draw, auto State>
+app::WindowResult with(Call& call, FrameScope& scope) {
+  return Draw(call, scope.ui_states.windows.*State);
+}
+// A row still drawn from the frame's scope.
+template <auto Row>
+app::WindowResult scoped(Call& call, FrameScope& scope) {
+  return Row(scope, call.spec);
+}
 struct RowEntry {
   app::WindowId id;
-  app::WindowResult (*draw)(FrameScope& scope, const app::WindowSpec& window);
+  app::WindowResult (*draw)(Call& call, FrameScope& scope);
 };
 constexpr RowEntry ROWS[] = {
-    {app::WindowId::Settings, &settings_row},
-    {app::WindowId::RecoveryQuestion, &recovery_row},
-    {app::WindowId::OpenFromUrl, &url_row},
-    {app::WindowId::GameInfo, &game_info_row},
-    {app::WindowId::Reanalyze, &reanalyze_row},
-    {app::WindowId::NewGame, &new_game_row},
-    {app::WindowId::ReplaceQuestion, &replace_row},
-    {app::WindowId::DiscardQuestion, &discard_row},
-    {app::WindowId::StandardLayoutQuestion, &standard_layout_row},
-    {app::WindowId::Layouts, &layouts_row},
-    {app::WindowId::Credits, &credits_row},
-    {app::WindowId::EngineSetup, &engine_setup_row},
-    {app::WindowId::FirstRun, &first_run_row},
-    {app::WindowId::OpenFromServer, &open_from_server_row},
-    {app::WindowId::ReportBug, &feedback_row},
-    {app::WindowId::MakeSuggestion, &feedback_row},
-    {app::WindowId::Translate, &translate_row},
+    {app::WindowId::Settings, &scoped<&settings_row>},
+    {app::WindowId::RecoveryQuestion, &drawn<&recovery::draw>},
+    {app::WindowId::OpenFromUrl, &with<&open_from_url::draw, &W::open_from_url>},
+    {app::WindowId::GameInfo, &drawn<&game_info::draw>},
+    {app::WindowId::Reanalyze, &with<&reanalyze::draw, &W::reanalyze>},
+    {app::WindowId::NewGame, &drawn<&new_game::draw>},
+    {app::WindowId::ReplaceQuestion, &drawn<&questions::replace>},
+    {app::WindowId::DiscardQuestion, &drawn<&questions::discard>},
+    {app::WindowId::StandardLayoutQuestion, &drawn<&questions::standard_layout>},
+    {app::WindowId::Layouts, &drawn<&layouts::draw>},
+    {app::WindowId::Credits, &drawn<&credits::draw>},
+    {app::WindowId::EngineSetup, &scoped<&engine_setup_row>},
+    {app::WindowId::FirstRun, &scoped<&first_run_row>},
+    {app::WindowId::OpenFromServer, &with<&open_from_server::draw, &W::open_from_server>},
+    {app::WindowId::ReportBug, &drawn<&feedback::draw>},
+    {app::WindowId::MakeSuggestion, &drawn<&feedback::draw>},
+    {app::WindowId::Translate, &with<&translate::draw, &W::translate>},
+    {app::WindowId::Logs, [](Call& c, FrameScope& s) { return logs::draw(c, s.log_ring); }},
+    {app::WindowId::Shortcuts, &drawn<&shortcuts_window::draw>},
+    {app::WindowId::FileBrowser, &drawn<&browser::draw>},
 };
 
 class Rows final : public app::WindowRows {
@@ -95,36 +112,11 @@ class Rows final : public app::WindowRows {
 
   app::WindowResult draw(const app::WindowSpec& window) override {
     for (const auto& row : ROWS) {
-      if (row.id == window.id) return row.draw(scope_, window);
+      if (row.id != window.id) continue;
+      Call call{scope_.ui, scope_.app.view(), scope_.commands, window};
+      return row.draw(call, scope_);
     }
-    app::WindowResult result;
-    bool open = true;
-    switch (window.id) {
-      case app::WindowId::Logs:
-        logs::log_window(scope_.ui, scope_.log_ring, open, placement_of(window.placement),
-                         window.claims_keyboard);
-        break;
-      case app::WindowId::Shortcuts: {
-        const windows::WindowCall call{scope_.ui, scope_.app.view(), scope_.commands, window};
-        return shortcuts_window::draw(call);
-      }
-      case app::WindowId::FileBrowser:
-        if (auto* browser = scope_.app.file_browser()) {
-          const browser::BoardLook look{board::theme_from_settings(
-              scope_.app.view().settings().display, scope_.app.view().settings().analysis)};
-          auto out = browser::file_browser_window(scope_.ui, *browser, open,
-                                                  placement_of(window.placement), look);
-          result.outcome = app::window_outcome::Browser{std::move(out)};
-          result.wants_keyboard = browser->model.keyboard_owner;
-          // A close by the shell is reported as Cancel, which closes the browser.
-          open = true;
-        }
-        break;
-      default:
-        break;  // not built yet: nothing drawn, nothing reported
-    }
-    result.closed = !open;
-    return result;
+    return {};  // not built yet: nothing drawn, nothing reported
   }
 
  private:

@@ -1,14 +1,17 @@
 #pragma once
-// app/core/translate_split.h: the bar between Help Translate's list and its entry editor. The
-// editor panel keeps the height its bar was dragged to for the rest of the run (kept in the App's
-// states, states.h); until then it takes half of the room between the top and foot panels.
+// ui/shell/translate_split.h: the bar between Help Translate's list and its entry editor, the
+// window's own state. The editor panel keeps the height its bar was dragged to for the rest of the
+// run (the shell keeps the split with the interface's states); until then it takes half of the
+// room between the top and foot panels.
+//
+// Not here: the list and the editor themselves (translate_window.cpp).
 //
 //   float h = translate_split::editor_height(split, left);   // left: room for list and editor
 //   translate_split::drag(split, left, start, dy);           // the bar moved dy points down
 #include <algorithm>
 #include <optional>
 
-namespace tavro::app {
+namespace tavro::translate {
 
 struct TranslateSplit {
   std::optional<float> editor_height;  // none until the bar is dragged
@@ -52,4 +55,4 @@ inline void drag(TranslateSplit& split, float left, float start, float dy) {
 }
 
 }  // namespace translate_split
-}  // namespace tavro::app
+}  // namespace tavro::translate

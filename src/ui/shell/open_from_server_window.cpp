@@ -2,25 +2,27 @@
 // the right with its status line, a sign-in row when the server asks for a password, and Open
 // and Close. It draws from the servers' view and only collects requests, which the App carries
 // out once the window is drawn.
+#include "ui/shell/open_from_server_window.h"
+
 #include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
-#include "app/core/app.h"
+#include "app/core/command.h"
 #include "app/core/open_from_server.h"
 #include "app/core/servers_app.h"
 #include "i18n/localizer.h"
 #include "ui/frame/aux_window.h"
-#include "ui/shell/dialog_rows.h"
 #include "ui/toolkit/imm.h"
 #include "ui/toolkit/text_undo.h"
 #include "ui/toolkit/theme.h"
 #include "ui/toolkit/widgets.h"
 
-namespace tavro::shell::passes {
+namespace tavro::open_from_server {
 
 namespace {
 namespace ofs = app::open_from_server;
@@ -30,12 +32,6 @@ using Outcomes = std::vector<servers::ServersOutcome>;
 constexpr float SOURCES_WIDTH = 200.0F;
 constexpr float ADD_ROOM = 30.0F;
 constexpr float FIELD_WIDTH = 150.0F;
-
-// The password field as the toolkit knows it, from the last frame that drew it.
-gui::Id& password_field() {
-  static gui::Id field = 0;  // one window, on the interface thread
-  return field;
-}
 
 bool enter_pressed() {
   return gui::is_key_pressed(gui::key_index(gui::NamedKey::Enter)) ||
@@ -266,7 +262,7 @@ bool query_row(gui::Context& ui, app::AddPlayerForm& form, double now) {
 }
 
 // The KGS login: the account and the password; true when Enter in either asks for the look-up.
-bool login_row(gui::Context& ui, app::AddPlayerForm& form) {
+bool login_row(gui::Context& ui, app::AddPlayerForm& form, ServerWindowState& state) {
   bool look_up = false;
   const std::string account =
       i18n::tr("servers-account", {{"server", std::string(servers::display_name(form.server))}});
@@ -283,7 +279,7 @@ bool login_row(gui::Context& ui, app::AddPlayerForm& form) {
   gui::same_line();
   gui::set_next_item_width(FIELD_WIDTH);
   (void)gui::input_text("##ofs_add_password", &form.password, gui::InputTextFlags::Password);
-  password_field() = gui::last_item_id();
+  state.password_field = gui::last_item_id();
   gui::record_last_item(ui, gui::Role::TextField, password, true, true, "");
   if (gui::is_item_deactivated() && enter_pressed()) look_up = true;
   return look_up;
@@ -314,16 +310,16 @@ void players_found(gui::Context& ui, app::AddPlayerForm& form) {
 
 // The add form, filling the right side; answers whether it stays open.
 bool add_form(gui::Context& ui, app::OpenFromServerWindow& window, app::AddPlayerForm& form,
-              const servers::ServersView& view, Outcomes& sink) {
+              const servers::ServersView& view, Outcomes& sink, ServerWindowState& state) {
   bool stays = true;
   const double now = gui::elapsed_seconds();
   gui::begin_group();
   server_row(ui, window, form);
   bool look_up = query_row(ui, form, now);
-  if (form.login_fields_shown() && login_row(ui, form)) look_up = true;
+  if (form.login_fields_shown() && login_row(ui, form, state)) look_up = true;
   if (look_up) {
     form.look_up_now(window.login_counter, sink);
-    if (form.password.empty()) gui::forget_text_field(password_field());
+    if (form.password.empty()) gui::forget_text_field(state.password_field);
   }
   if (form.failure) {
     gui::push_style_color(gui::StyleColor::Text, to_vec(gui::theme_colors(ui).error));
@@ -354,7 +350,7 @@ bool add_form(gui::Context& ui, app::OpenFromServerWindow& window, app::AddPlaye
 
 void sign_in_row(gui::Context& ui, app::OpenFromServerWindow& window,
                  const servers::PlayerRef& source, const std::optional<servers::Error>& failed,
-                 Outcomes& sink) {
+                 Outcomes& sink, ServerWindowState& state) {
   const std::string account =
       i18n::tr("servers-account", {{"server", std::string(servers::display_name(source.server))}});
   gui::align_text_to_frame_padding();
@@ -370,7 +366,7 @@ void sign_in_row(gui::Context& ui, app::OpenFromServerWindow& window,
   gui::same_line();
   gui::set_next_item_width(FIELD_WIDTH);
   (void)gui::input_text("##ofs_add_password", &window.password, gui::InputTextFlags::Password);
-  password_field() = gui::last_item_id();
+  state.password_field = gui::last_item_id();
   gui::record_last_item(ui, gui::Role::TextField, password, true, true, "");
   if (gui::is_item_deactivated() && enter_pressed()) submit = true;
   gui::same_line();
@@ -384,7 +380,7 @@ void sign_in_row(gui::Context& ui, app::OpenFromServerWindow& window,
   }
   if (submit) {
     if (auto o = ofs::submit_sign_in(window, source)) {
-      gui::forget_text_field(password_field());
+      gui::forget_text_field(state.password_field);
       sink.push_back(std::move(*o));
     }
   }
@@ -413,14 +409,15 @@ void status_row(gui::Context& ui, const ofs::StatusLine& line, const servers::Se
   }
 }
 
-void body(gui::Context& ui, app::App& app, app::OpenFromServerWindow& window,
-          const servers::ServersView& view, Outcomes& sink, bool& close) {
+void body(gui::Context& ui, const servers::ServersState& servers, app::OpenFromServerWindow& window,
+          Outcomes& sink, ServerWindowState& state, bool& close) {
+  const servers::ServersView& view = servers.view();
   ofs::begin_body(window, sink);
   sources_column(ui, window, view, sink);
   gui::same_line();
   gui::begin_group();
   if (window.add_form) {
-    if (!add_form(ui, window, *window.add_form, view, sink)) {
+    if (!add_form(ui, window, *window.add_form, view, sink, state)) {
       app::open_from_server::zero(window.add_form->password);
       window.add_form.reset();
     }
@@ -437,10 +434,7 @@ void body(gui::Context& ui, app::App& app, app::OpenFromServerWindow& window,
     auto picked = games_table(ui, &window, view.games, view.seen, source.name, "ofs_games", table);
     ofs::after_table(window, view, picked.open, picked.end_in_view, sink);
     status_row(ui, line, view, source, sink);
-    if (sign_in) {
-      auto* state = app.servers().state();
-      sign_in_row(ui, window, source, state->sign_in().error, sink);
-    }
+    if (sign_in) sign_in_row(ui, window, source, servers.sign_in().error, sink, state);
     const auto* game = ofs::picked_game(window, view);
     if (gui::button(ui, i18n::tr("servers-open"), game != nullptr) && game != nullptr)
       sink.emplace_back(out::Open{servers::OpeningGame{*game, source}});
@@ -452,33 +446,37 @@ void body(gui::Context& ui, app::App& app, app::OpenFromServerWindow& window,
 
 }  // namespace
 
-app::WindowResult open_from_server_row(FrameScope& scope, const app::WindowSpec& window) {
+app::WindowResult draw(windows::WindowCall& call, ServerWindowState& state) {
   app::WindowResult result;
-  app::App& app = scope.app;
-  auto& servers = app.servers();
-  auto& state = servers.window();
+  const app::WindowSpec& spec = call.spec;
+  const app::ServersApp& servers = call.app.servers();
+  // The window's state is the App's: drawn on a copy, handed back whole with the frame's requests.
+  app::OpenFromServerWindow window = servers.window();
   Outcomes outcomes;
   bool open = true;
   bool close = false;
   if (const auto* s = servers.state()) {
-    const servers::ServersView& view = s->view();
-    aux_window::show(scope.ui, window.gui_id, i18n::tr(window.title), {window.width, window.height},
-                     open, Placement::Kind::CentredOnScreen, [&](gui::Context& ui) {
-                       body(ui, app, state, view, outcomes, close);
-                       if (gui::is_any_item_active()) result.wants_keyboard = true;
-                     });
+    shell::aux_window::show(call.ui, spec.gui_id, i18n::tr(spec.title), {spec.width, spec.height},
+                            open, shell::Placement::Kind::CentredOnScreen, [&](gui::Context& ui) {
+                              body(ui, *s, window, outcomes, state, close);
+                              if (gui::is_any_item_active()) result.wants_keyboard = true;
+                            });
   } else {
-    aux_window::show(scope.ui, window.gui_id, i18n::tr(window.title), {window.width, window.height},
-                     open, Placement::Kind::CentredOnScreen,
-                     [&](gui::Context& ui) { gui::weak_label(ui, i18n::tr("servers-loading")); });
+    shell::aux_window::show(call.ui, spec.gui_id, i18n::tr(spec.title), {spec.width, spec.height},
+                            open, shell::Placement::Kind::CentredOnScreen, [&](gui::Context& ui) {
+                              gui::weak_label(ui, i18n::tr("servers-loading"));
+                            });
   }
-  servers.carry_out(std::move(outcomes));
+  call.commands.push(app::command::OpenFromServerFrame{window, std::move(outcomes)});
+  // The copy's typed passwords are the App's now.
+  ofs::zero(window.password);
+  if (window.add_form) ofs::zero(window.add_form->password);
   result.closed = !open || close;
   // No typed password survives in the field's undo memory once no field holds one.
-  const bool typed =
-      !state.password.empty() || (state.add_form && !state.add_form->password.empty());
-  if (!typed || result.closed) gui::forget_text_field(password_field());
+  const app::OpenFromServerWindow& kept = servers.window();
+  const bool typed = !kept.password.empty() || (kept.add_form && !kept.add_form->password.empty());
+  if (!typed || result.closed) gui::forget_text_field(state.password_field);
   return result;
 }
 
-}  // namespace tavro::shell::passes
+}  // namespace tavro::open_from_server

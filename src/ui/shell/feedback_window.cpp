@@ -2,17 +2,20 @@
 // box and its small print, the note of what else is sent, and Send (enabled once the text, less
 // its white space, is not empty and no report is on its way); after a report went, the thanks and
 // Close.
-#include <optional>
+#include "ui/shell/feedback_window.h"
 
+#include <optional>
+#include <utility>
+
+#include "app/core/command.h"
 #include "app/core/feedback_state.h"
 #include "app/core/states.h"
 #include "i18n/localizer.h"
 #include "ui/frame/aux_window.h"
-#include "ui/shell/dialog_rows.h"
 #include "ui/toolkit/imm.h"
 #include "ui/toolkit/widgets.h"
 
-namespace tavro::shell::passes {
+namespace tavro::feedback {
 
 namespace {
 namespace fb = services::feedback;
@@ -72,33 +75,31 @@ Body thanks(gui::Context& ui, const fb::FeedbackWindow& w) {
 }
 }  // namespace
 
-app::WindowResult feedback_row(FrameScope& scope, const app::WindowSpec& window) {
+app::WindowResult draw(windows::WindowCall& call) {
   app::WindowResult result;
-  app::App& app = scope.app;
+  const app::WindowSpec& window = call.spec;
   const fb::FeedbackKind kind =
       window.id == app::WindowId::ReportBug ? fb::FeedbackKind::Bug : fb::FeedbackKind::Suggestion;
   bool open = true;
   Body body;
-  {
-    app::FeedbackState& s = app.states_mut().feedback;
-    fb::FeedbackWindow& w = s.window(kind);
-    w.open = true;
-    aux_window::show(scope.ui, window.gui_id, i18n::tr(window.title), {window.width, window.height},
-                     open, Placement::Kind::Centred,
-                     [&](gui::Context& ui) { body = w.sent ? thanks(ui, w) : form(ui, w); });
-    if (body.close) {
-      // The next opening shows an empty form.
-      w.sent = false;
-      open = false;
-    }
-    if (!open) {
-      w.open = false;
-      w.sent = false;
-    }
+  fb::FeedbackWindow w = call.app.states().feedback.window(kind);
+  w.open = true;
+  shell::aux_window::show(call.ui, window.gui_id, i18n::tr(window.title),
+                          {window.width, window.height}, open, shell::Placement::Kind::Centred,
+                          [&](gui::Context& ui) { body = w.sent ? thanks(ui, w) : form(ui, w); });
+  if (body.close) {
+    // The next opening shows an empty form.
+    w.sent = false;
+    open = false;
   }
-  if (body.draft) app.send_feedback(kind, std::move(*body.draft));
+  if (!open) {
+    w.open = false;
+    w.sent = false;
+  }
+  call.commands.push(app::command::SetFeedbackWindow{std::move(w)});
+  if (body.draft) call.commands.push(app::command::SendFeedback{kind, std::move(*body.draft)});
   result.closed = !open;
   return result;
 }
 
-}  // namespace tavro::shell::passes
+}  // namespace tavro::feedback

@@ -1,32 +1,45 @@
 // Help Translate: the language, filter and search row, the counts, the list of messages (only the
 // rows in view are laid out), the entry editor in a resizable panel and the foot with the
 // translator's fields, the toolbar, the Reset and Submit questions and the status line.
+#include "ui/shell/translate_window.h"
+
 #include <fmt/format.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <string>
+#include <utility>
 
+#include "app/core/command.h"
 #include "app/core/states.h"
-#include "app/core/translate_split.h"
+#include "app/core/translate_edit.h"
 #include "app/core/translate_state.h"
 #include "base/log.h"
 #include "i18n/localizer.h"
 #include "services/open_url.h"
 #include "ui/frame/aux_window.h"
-#include "ui/shell/dialog_rows.h"
 #include "ui/toolkit/imm.h"
 #include "ui/toolkit/theme.h"
 #include "ui/toolkit/widgets.h"
 #include "ui/widgets/dialog_buttons.h"
 
-namespace tavro::shell::passes {
+namespace tavro::translate {
 
 namespace {
 namespace tr = services::translate;
 namespace tl = app::translate_logic;
+namespace te = app::translate_edit;
 constexpr std::string_view TARGET = "tavro_app::app::translate";
 constexpr float DOT_WIDTH = 20.0F;
+
+// What the window's parts draw from (the App's model and the window's share of the App, read
+// again after each edit) and where their edits go.
+struct Editor {
+  const tr::TranslateModel& model;
+  const app::TranslateWindowState& w;
+  app::CommandSink& commands;
+  void edit(te::Edit e) const { commands.push(app::command::EditTranslation{std::move(e)}); }
+};
 
 gui::PackedColor im(gui::Color c) { return gui::packed_color(c.r, c.g, c.b, c.a); }
 
@@ -54,7 +67,8 @@ bool line_box(gui::Context& ui, const char* id, std::string_view name, std::stri
 
 // ---- top ----
 
-void filter_row(gui::Context& ui, tr::TranslateModel& model, app::TranslateWindowState& w) {
+void filter_row(gui::Context& ui, const Editor& e) {
+  const tr::TranslateModel& model = e.model;
   gui::align_text_to_frame_padding();
   gui::label(ui, i18n::tr("translate-language"));
   gui::same_line();
@@ -67,14 +81,11 @@ void filter_row(gui::Context& ui, tr::TranslateModel& model, app::TranslateWindo
     for (const std::string& tag : model.languages()) {
       const std::string name = tr::language_name(tag);
       if (gui::selectable((name + "##" + tag).c_str(), tag == model.language()))
-        (void)tl::choose_language(model, w, tag);
+        e.edit(te::ChooseLanguage{tag});
       gui::record_last_item(ui, gui::Role::MenuItem, name, true, true);
     }
     const std::string fresh = i18n::tr("translate-new-language");
-    if (gui::selectable(fresh.c_str())) {
-      w.new_language = std::string();
-      w.tag_error = false;
-    }
+    if (gui::selectable(fresh.c_str())) e.edit(te::BeginNewLanguage{});
     gui::record_last_item(ui, gui::Role::MenuItem, fresh, true, true);
     gui::end_combo();
   }
@@ -90,7 +101,7 @@ void filter_row(gui::Context& ui, tr::TranslateModel& model, app::TranslateWindo
     for (std::uint8_t v = 0; v <= static_cast<std::uint8_t>(tr::TranslateFilter::Stale); ++v) {
       const auto f = static_cast<tr::TranslateFilter>(v);
       const std::string label = i18n::tr(tr::label_id(f));
-      if (gui::selectable(label.c_str(), f == model.filter())) model.set_filter(f);
+      if (gui::selectable(label.c_str(), f == model.filter())) e.edit(te::SetFilter{f});
       gui::record_last_item(ui, gui::Role::MenuItem, label, true, true);
     }
     gui::end_combo();
@@ -100,19 +111,21 @@ void filter_row(gui::Context& ui, tr::TranslateModel& model, app::TranslateWindo
   gui::same_line();
   std::string search = model.search();
   if (line_box(ui, "##translate search", i18n::tr("translate-search"), search, -1))
-    model.set_search(std::move(search));
+    e.edit(te::SetSearch{std::move(search)});
 }
 
-void new_language_row(gui::Context& ui, tr::TranslateModel& model, app::TranslateWindowState& w) {
+void new_language_row(gui::Context& ui, const Editor& e) {
+  const app::TranslateWindowState& w = e.w;
   if (!w.new_language) return;
   gui::align_text_to_frame_padding();
   const std::string label = i18n::tr("translate-new-language-tag");
   gui::label(ui, label);
   gui::same_line();
-  line_box(ui, "##translate new language", label, *w.new_language, 120);
+  std::string tag = *w.new_language;
+  if (line_box(ui, "##translate new language", label, tag, 120) && tag != *w.new_language)
+    e.edit(te::SetNewLanguage{std::move(tag)});
   gui::same_line();
-  if (gui::button(ui, i18n::tr("translate-new-language-start")))
-    (void)tl::start_new_language(model, w);
+  if (gui::button(ui, i18n::tr("translate-new-language-start"))) e.edit(te::StartNewLanguage{});
   if (w.new_language && w.tag_error)
     coloured_wrapped(ui, gui::theme_colors(ui).error, i18n::tr("translate-error-tag"));
 }
@@ -138,7 +151,8 @@ void cell_text(gui::DrawList dl, gui::Vec2 min, gui::Vec2 max, gui::PackedColor 
   dl.pop_clip_rect();
 }
 
-void rows(gui::Context& ui, tr::TranslateModel& model, app::TranslateWindowState& w, float height) {
+void rows(gui::Context& ui, const Editor& e, float height) {
+  const tr::TranslateModel& model = e.model;
   gui::push_style_var(gui::StyleVar::ItemSpacing, {gui::style().item_spacing().x, 0});
   if (gui::begin_child("translate rows", {0, height}, false)) {
     const auto& visible = model.visible_rows();
@@ -182,7 +196,7 @@ void rows(gui::Context& ui, tr::TranslateModel& model, app::TranslateWindowState
         }
       }
     }
-    if (clicked) tl::row_clicked(model, w, *clicked);
+    if (clicked) e.edit(te::ClickRow{*clicked});
   }
   gui::end_child();
   gui::pop_style_var();
@@ -226,8 +240,8 @@ void editor_header(gui::Context& ui, const tr::TranslationRow& row,
 
 // The grid of the English text and its translation, then each attribute's; an edit goes into
 // the model's draft.
-void editor_grid(gui::Context& ui, tr::TranslateModel& model,
-                 const tr::TranslateModel::Source& source) {
+void editor_grid(gui::Context& ui, const Editor& e, const tr::TranslateModel::Source& source) {
+  const tr::TranslateModel& model = e.model;
   if (gui::begin_table("translate editor grid", 2, gui::TableFlags::SizingStretchProp)) {
     gui::table_setup_column("name", gui::TableColumnFlags::WidthFixed);
     gui::table_setup_column("text", gui::TableColumnFlags::WidthStretch);
@@ -261,14 +275,14 @@ void editor_grid(gui::Context& ui, tr::TranslateModel& model,
       }
     }
     gui::end_table();
-    if (draft != model.draft()) model.set_draft(std::move(draft));
+    if (draft != model.draft()) e.edit(te::SetDraft{std::move(draft)});
   }
 }
 
 // The footer: the error, then the buttons at the right edge, laid out from the right: Save
-// outermost, Revert before it. True when the translation was saved or reverted.
-bool editor_footer(gui::Context& ui, tr::TranslateModel& model, const tr::TranslationRow& row) {
-  bool changed = false;
+// outermost, Revert before it.
+void editor_footer(gui::Context& ui, const Editor& e, const tr::TranslationRow& row) {
+  const tr::TranslateModel& model = e.model;
   const auto colors = gui::theme_colors(ui);
   gui::dummy({0, 4});
   if (const auto& error = model.editor_error())
@@ -281,25 +295,16 @@ bool editor_footer(gui::Context& ui, tr::TranslateModel& model, const tr::Transl
                         style.item_spacing().x;
   gui::set_cursor_pos_x(
       std::max(gui::cursor_pos_x(), gui::window_content_region_max().x - buttons));
-  if (gui::button(ui, revert, tl::can_revert(row.status))) {
-    const std::string id = row.id;
-    if (auto r = model.revert_selected(); r) {
-      changed = true;
-    } else {
-      log::warn(TARGET, fmt::format("could not revert {}: {}", id, tr::describe(r.error())));
-    }
-  }
+  if (gui::button(ui, revert, tl::can_revert(row.status))) e.edit(te::Revert{});
   gui::same_line();
-  if (gui::button(ui, save, model.draft_changed())) {
-    if (model.save_selected()) changed = true;
-  }
-  return changed;
+  if (gui::button(ui, save, model.draft_changed())) e.edit(te::Save{});
 }
 
-bool editor(gui::Context& ui, tr::TranslateModel& model, float height) {
+void editor(gui::Context& ui, const Editor& e, float height) {
+  const tr::TranslateModel& model = e.model;
   if (!gui::begin_child("translate editor panel", {0, height}, false)) {
     gui::end_child();
-    return false;
+    return;
   }
   gui::dummy({0, 4});
   const auto source = model.selected_source();
@@ -308,7 +313,7 @@ bool editor(gui::Context& ui, tr::TranslateModel& model, float height) {
   if (!selection || !source || !location) {
     gui::label(ui, i18n::tr("translate-none-selected"));
     gui::end_child();
-    return false;
+    return;
   }
   const tr::TranslationRow& row = model.rows()[*selection];
   const float actions_h = gui::frame_height_with_spacing() + 8 +
@@ -317,32 +322,35 @@ bool editor(gui::Context& ui, tr::TranslateModel& model, float height) {
                        {0, std::max(40.0F, gui::content_region_avail().y - actions_h)})) {
     editor_header(ui, row, *location);
     gui::dummy({0, 4});
-    editor_grid(ui, model, *source);
+    editor_grid(ui, e, *source);
   }
   gui::end_child();
-  const bool changed = editor_footer(ui, model, row);
+  editor_footer(ui, e, row);
   gui::dummy({0, 4});
   gui::end_child();
-  return changed;
 }
 
 // ---- foot ----
 
-bool foot(gui::Context& ui, tr::TranslateModel& model, app::TranslateWindowState& w,
-          const std::string& url) {
-  bool changed = false;
+void foot(gui::Context& ui, const Editor& e, const std::string& url) {
+  const tr::TranslateModel& model = e.model;
+  const app::TranslateWindowState& w = e.w;
   const auto now = now_seconds();
   gui::dummy({0, 4});
   gui::align_text_to_frame_padding();
   const std::string name_label = i18n::tr("translate-name");
   gui::label(ui, name_label);
   gui::same_line();
-  line_box(ui, "##translate name", name_label, model.name, 160);
+  std::string name = model.name;
+  line_box(ui, "##translate name", name_label, name, 160);
   gui::same_line();
   const std::string contact_label = i18n::tr("translate-contact");
   gui::label(ui, contact_label);
   gui::same_line();
-  line_box(ui, "##translate contact", contact_label, model.contact, 160);
+  std::string contact = model.contact;
+  line_box(ui, "##translate contact", contact_label, contact, 160);
+  if (name != model.name || contact != model.contact)
+    e.edit(te::SetTranslator{std::move(name), std::move(contact)});
 
   if (gui::button(ui, i18n::tr("translate-open-folder"))) {
     const auto& folder = model.language_folder();
@@ -355,16 +363,13 @@ bool foot(gui::Context& ui, tr::TranslateModel& model, app::TranslateWindowState
                 {{"error", services::to_string(opened.error())}});
   }
   gui::same_line();
-  if (gui::button(ui, i18n::tr("translate-reload"))) {
-    model.reload();
-    changed = true;
-  }
+  if (gui::button(ui, i18n::tr("translate-reload"))) e.edit(te::Reload{});
   gui::same_line();
-  if (gui::button(ui, i18n::tr("translate-reset"))) tl::open_reset(w);
+  if (gui::button(ui, i18n::tr("translate-reset"))) e.edit(te::OpenReset{});
   gui::same_line();
   const bool english = model.language() == "en";
   if (gui::button(ui, i18n::tr("translate-submit"), tl::can_submit(model, w, now)))
-    tl::open_submit(w);
+    e.edit(te::OpenSubmit{});
   if (english && gui::is_item_hovered(gui::HoveredFlags::AllowWhenDisabled))
     gui::set_tooltip("%s", i18n::tr("translate-submit-english").c_str());
 
@@ -375,12 +380,12 @@ bool foot(gui::Context& ui, tr::TranslateModel& model, app::TranslateWindowState
         panels::dialog_buttons::show(ui, {i18n::tr("translate-reset-confirm"), true, true}, {},
                                      {i18n::tr("translate-reset-cancel"), true, false});
     if (row.primary.clicked) {
-      changed = tl::confirm_reset(model, w) || changed;
+      e.edit(te::ConfirmReset{});
     } else if (row.cancel.clicked) {
-      w.reset_open = false;
+      e.edit(te::CancelReset{});
     }
   }
-  tl::settle_submit_question(model, w, now);
+  e.edit(te::SettleSubmit{now});
   if (w.submit_open) {
     const auto submission = model.submission(now);
     const auto count = static_cast<std::int64_t>(submission ? submission->messages.size() : 0);
@@ -391,14 +396,13 @@ bool foot(gui::Context& ui, tr::TranslateModel& model, app::TranslateWindowState
         ui, {i18n::tr("translate-submit-confirm"), !w.submission.under_way, false}, {},
         {i18n::tr("translate-submit-cancel"), true, false});
     if (row.primary.clicked) {
-      tl::confirm_submit(w);
+      e.edit(te::ConfirmSubmit{});
     } else if (row.cancel.clicked) {
-      w.submit_open = false;
+      e.edit(te::CancelSubmit{});
     }
   }
   if (w.submission.status_line)
     coloured_wrapped(ui, gui::theme_colors(ui).error, *w.submission.status_line);
-  return changed;
 }
 
 // The foot's height this frame, for the panels above it.
@@ -413,21 +417,21 @@ float foot_height(const app::TranslateWindowState& w) {
 }
 
 // The bar above the editor panel: dragging it moves the line between the list and the editor.
-void split_bar(gui::Context& ui, app::TranslateSplit& split, float left) {
+void split_bar(gui::Context& ui, TranslateSplit& split, float left) {
   const gui::Vec2 at = gui::cursor_screen_pos();
   const float width = std::max(1.0F, gui::content_region_avail().x);
   const gui::Id id = gui::scoped_id("##translate editor split");
-  gui::invisible_button("##translate editor split", {width, app::translate_split::BAR});
+  gui::invisible_button("##translate editor split", {width, translate_split::BAR});
   const bool active = gui::is_item_active();
   if (gui::is_item_hovered() || active) gui::set_mouse_cursor(gui::MouseCursor::ResizeNS);
-  if (gui::is_item_activated()) split.drag_start = app::translate_split::editor_height(split, left);
+  if (gui::is_item_activated()) split.drag_start = translate_split::editor_height(split, left);
   if (active && split.drag_start) {
-    app::translate_split::drag(split, left, *split.drag_start,
-                               gui::mouse_drag_delta(gui::MouseButton::Left, 0.0F).y);
+    translate_split::drag(split, left, *split.drag_start,
+                          gui::mouse_drag_delta(gui::MouseButton::Left, 0.0F).y);
   } else if (!active) {
     split.drag_start.reset();
   }
-  const float mid = at.y + app::translate_split::BAR / 2;
+  const float mid = at.y + translate_split::BAR / 2;
   gui::window_draw_list().add_line(
       {at.x, mid}, {at.x + width, mid},
       gui::color_u32(active ? gui::StyleColor::SeparatorActive : gui::StyleColor::Separator));
@@ -437,41 +441,35 @@ void split_bar(gui::Context& ui, app::TranslateSplit& split, float left) {
                                  {{a.x, a.y}, {b.x, b.y}}));
 }
 
-bool body(gui::Context& ui, tr::TranslateModel& model, app::TranslateWindowState& w,
-          app::TranslateSplit& split, const std::string& url) {
-  filter_row(ui, model, w);
-  new_language_row(ui, model, w);
-  counts_line(ui, model);
+void body(gui::Context& ui, const Editor& e, TranslateSplit& split, const std::string& url) {
+  filter_row(ui, e);
+  new_language_row(ui, e);
+  counts_line(ui, e.model);
   const float spacing = gui::style().item_spacing().y;
-  const float left = gui::content_region_avail().y - foot_height(w);
-  const float editor_h = app::translate_split::editor_height(split, left);
-  rows(ui, model, w, std::max(20.0F, left - editor_h - app::translate_split::BAR - 2 * spacing));
+  const float left = gui::content_region_avail().y - foot_height(e.w);
+  const float editor_h = translate_split::editor_height(split, left);
+  rows(ui, e, std::max(20.0F, left - editor_h - translate_split::BAR - 2 * spacing));
   split_bar(ui, split, left);
-  bool changed = editor(ui, model, editor_h);
-  changed = foot(ui, model, w, url) || changed;
-  return changed;
+  editor(ui, e, editor_h);
+  foot(ui, e, url);
 }
 }  // namespace
 
-app::WindowResult translate_row(FrameScope& scope, const app::WindowSpec& window) {
+app::WindowResult draw(windows::WindowCall& call, TranslateSplit& split) {
   app::WindowResult result;
-  app::App& app = scope.app;
-  if (!app.view().states().translate.model) return result;
+  const app::WindowSpec& window = call.spec;
+  const app::TranslateState& s = call.app.states().translate;
+  if (!s.model) return result;
   bool open = true;
-  bool changed = false;
-  const std::string url = app.view().settings().translate.submit_url;
-  app::TranslateSplit split = app.view().states().translate_split;
-  {
-    app::TranslateState& s = app.states_mut().translate;
-    aux_window::show(scope.ui, window.gui_id, i18n::tr(window.title), {window.width, window.height},
-                     open, Placement::Kind::Centred,
-                     [&](gui::Context& ui) { changed = body(ui, *s.model, s.window, split, url); });
-  }
-  if (split != app.view().states().translate_split) app.states_mut().translate_split = split;
-  (void)changed;  // the saved edits are in force through the overlay at once
-  app.translate_after_window();
+  const std::string url = call.app.settings().translate.submit_url;
+  const Editor parts{*s.model, s.window, call.commands};
+  shell::aux_window::show(call.ui, window.gui_id, i18n::tr(window.title),
+                          {window.width, window.height}, open, shell::Placement::Kind::Centred,
+                          [&](gui::Context& ui) { body(ui, parts, split, url); });
+  // The saved edits are in force through the overlay at once.
+  call.commands.push(app::command::TranslateAfterWindow{});
   result.closed = !open;
   return result;
 }
 
-}  // namespace tavro::shell::passes
+}  // namespace tavro::translate

@@ -1,21 +1,24 @@
 // The Layouts window (Layout › Layouts…): a name field with Save or Replace, Import and Export
 // current layout, then one row per saved layout with Use layout, Export… and Delete. The buttons
 // only record requests; the App carries them out once the window is drawn.
+#include "ui/shell/layouts_window.h"
+
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/core/area_state.h"
+#include "app/core/command.h"
 #include "app/core/layouts_window_state.h"
 #include "app/core/states.h"
 #include "i18n/localizer.h"
 #include "ui/frame/aux_window.h"
-#include "ui/shell/dialog_rows.h"
 #include "ui/toolkit/imm.h"
 #include "ui/toolkit/theme.h"
 #include "ui/toolkit/widgets.h"
 
-namespace tavro::shell::passes {
+namespace tavro::layouts {
 
 namespace {
 namespace lw = app::layouts_window;
@@ -89,22 +92,24 @@ lw::Requests body(gui::Context& ui, app::LayoutsWindowState& state,
 
 }  // namespace
 
-app::WindowResult layouts_row(FrameScope& scope, const app::WindowSpec& window) {
+app::WindowResult draw(windows::WindowCall& call) {
   app::WindowResult result;
-  app::App& app = scope.app;
-  app::LayoutsWindowState state = app.view().states().layouts_window;
-  const auto& saved = app.view().states().area_layouts.saved.layouts;
+  const app::WindowSpec& window = call.spec;
+  app::LayoutsWindowState state = call.app.states().layouts_window;
+  const auto& saved = call.app.states().area_layouts.saved.layouts;
   bool open = true;
   lw::Requests requests;
-  aux_window::show(scope.ui, window.gui_id, i18n::tr(window.title), {window.width, window.height},
-                   open, Placement::Kind::CentredOnScreen, [&](gui::Context& ui) {
-                     requests = body(ui, state, saved);
-                     if (gui::is_any_item_active()) result.wants_keyboard = true;
-                   });
-  app.states_mut().layouts_window.name = std::move(state.name);
-  if (requests.any()) (void)app.carry_out_layouts(requests);
+  shell::aux_window::show(call.ui, window.gui_id, i18n::tr(window.title),
+                          {window.width, window.height}, open,
+                          shell::Placement::Kind::CentredOnScreen, [&](gui::Context& ui) {
+                            requests = body(ui, state, saved);
+                            if (gui::is_any_item_active()) result.wants_keyboard = true;
+                          });
+  if (state.name != call.app.states().layouts_window.name)
+    call.commands.push(app::command::SetLayoutsName{std::move(state.name)});
+  if (requests.any()) call.commands.push(app::command::RunLayoutsRequests{requests});
   result.closed = !open;
   return result;
 }
 
-}  // namespace tavro::shell::passes
+}  // namespace tavro::layouts

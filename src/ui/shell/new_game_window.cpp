@@ -1,8 +1,12 @@
 // The New Game window: the players, the game's name, event and date, the rules, the size, the
 // handicap and its placement, the komi and the time; Create hands the game to the App.
+#include "ui/shell/new_game_window.h"
+
 #include <optional>
 #include <string>
+#include <utility>
 
+#include "app/core/command.h"
 #include "app/core/dialogs_state.h"
 #include "app/core/states.h"
 #include "app/files/dates.h"
@@ -13,15 +17,15 @@
 #include "i18n/localizer.h"
 #include "ui/fields/number_box.h"
 #include "ui/frame/aux_window.h"
-#include "ui/shell/dialog_rows.h"
 #include "ui/toolkit/imm.h"
 #include "ui/toolkit/widgets.h"
 #include "ui/widgets/dialog_buttons.h"
 #include "ui/windows/browser/date_picker.h"
 
-namespace tavro::shell::passes {
+namespace tavro::new_game {
 
 namespace {
+namespace number_box = shell::number_box;
 namespace ng = dialogs::new_game;
 constexpr float RANK_WIDTH = 70.0F;
 
@@ -261,38 +265,43 @@ bool fields(gui::Context& ui, ng::NewGameForm& f) {
 
 }  // namespace
 
-app::WindowResult new_game_row(FrameScope& scope, const app::WindowSpec& window) {
+app::WindowResult draw(windows::WindowCall& call) {
   app::WindowResult result;
-  app::App& app = scope.app;
-  if (!app.view().states().dialogs.new_game) {
+  const app::WindowSpec& window = call.spec;
+  const auto& kept = call.app.states().dialogs.new_game;
+  ng::NewGameForm form;
+  if (kept) {
+    form = *kept;
+  } else {
     const auto day = files::DatePicker::today();
-    auto form = ng::fill(app.view().settings().ui.new_game,
-                         files::calendar::day_text(day.year, day.month, day.day));
-    app.states_mut().dialogs.new_game = std::move(form);
+    form = ng::fill(call.app.settings().ui.new_game,
+                    files::calendar::day_text(day.year, day.month, day.day));
   }
-  ng::NewGameForm form = *app.view().states().dialogs.new_game;
   bool open = true;
-  std::optional<game::Game> created;
-  aux_window::show(scope.ui, window.gui_id, i18n::tr(window.title), {window.width, window.height},
-                   open, Placement::Kind::Centred, [&](gui::Context& ui) {
-                     const bool submitted = fields(ui, form);
-                     if (gui::is_any_item_active()) result.wants_keyboard = true;
-                     gui::dummy({0, 6});
-                     gui::separator();
-                     const bool valid = ng::is_valid(form);
-                     const auto row = panels::dialog_buttons::show(
-                         ui, {i18n::tr("files-new-create"), valid, false}, {},
-                         {i18n::tr("files-new-cancel"), true, false});
-                     if (row.cancel.clicked) open = false;
-                     if ((row.primary.clicked || submitted) && valid) created = ng::record(form);
-                   });
-  app.states_mut().dialogs.new_game = form;
-  if (created) {
+  bool create = false;
+  shell::aux_window::show(
+      call.ui, window.gui_id, i18n::tr(window.title), {window.width, window.height}, open,
+      shell::Placement::Kind::Centred, [&](gui::Context& ui) {
+        const bool submitted = fields(ui, form);
+        if (gui::is_any_item_active()) result.wants_keyboard = true;
+        gui::dummy({0, 6});
+        gui::separator();
+        const bool valid = ng::is_valid(form);
+        const auto row =
+            panels::dialog_buttons::show(ui, {i18n::tr("files-new-create"), valid, false}, {},
+                                         {i18n::tr("files-new-cancel"), true, false});
+        if (row.cancel.clicked) open = false;
+        // The record is made again when the App creates the game; one that cannot be made
+        // leaves the window open.
+        if ((row.primary.clicked || submitted) && valid) create = ng::record(form).has_value();
+      });
+  if (!kept || form != *kept) call.commands.push(app::command::SetNewGameForm{form});
+  if (create) {
     open = false;
-    app.create_new_game(std::move(*created), ng::remembered_prefs(form));
+    call.commands.push(app::command::CreateNewGame{std::move(form)});
   }
   result.closed = !open;
   return result;
 }
 
-}  // namespace tavro::shell::passes
+}  // namespace tavro::new_game

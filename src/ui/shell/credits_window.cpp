@@ -1,17 +1,18 @@
 // The Credits window: the program's version, the projects it thanks and the libraries it is
 // built from, each with its version and licence.
+#include "ui/shell/credits_window.h"
+
 #include <string>
 
 #include "app/forms/credits.h"
 #include "i18n/localizer.h"
 #include "services/open_url.h"
 #include "ui/frame/aux_window.h"
-#include "ui/shell/dialog_rows.h"
 #include "ui/toolkit/imm.h"
 #include "ui/toolkit/theme.h"
 #include "ui/toolkit/widgets.h"
 
-namespace tavro::shell::passes {
+namespace tavro::credits {
 
 namespace {
 namespace cr = dialogs::credits;
@@ -104,12 +105,13 @@ void libraries(gui::Context& ui) {
 
 }  // namespace
 
-app::WindowResult credits_row(FrameScope& scope, const app::WindowSpec& window) {
+app::WindowResult draw(windows::WindowCall& call) {
   app::WindowResult result;
+  const app::WindowSpec& window = call.spec;
   bool open = true;
-  aux_window::show(
-      scope.ui, window.gui_id, i18n::tr(window.title), {window.width, window.height}, open,
-      Placement::Kind::CentredOnScreen, [&](gui::Context& ui) {
+  shell::aux_window::show(
+      call.ui, window.gui_id, i18n::tr(window.title), {window.width, window.height}, open,
+      shell::Placement::Kind::CentredOnScreen, [&](gui::Context& ui) {
         gui::begin_child("credits_body");
         if (gui::Font* heading = ui.font(gui::FontRole::Heading)) gui::push_font(heading);
         gui::label(ui,
@@ -125,4 +127,4 @@ app::WindowResult credits_row(FrameScope& scope, const app::WindowSpec& window) 
   return result;
 }
 
-}  // namespace tavro::shell::passes
+}  // namespace tavro::credits

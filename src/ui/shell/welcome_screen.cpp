@@ -1,21 +1,21 @@
 // The welcome screen of a first launch, in place of the menu bar and the areas: the three
 // experience cards with miniatures of their panels, the two privacy boxes (unticked until the
 // user ticks them) and Get started, which hands the answers to the App.
+#include "ui/shell/welcome_screen.h"
+
 #include <algorithm>
 #include <array>
 #include <string>
 
-#include "app/core/app.h"
+#include "app/core/command.h"
 #include "app/core/states.h"
 #include "app/install_flow/welcome_layout.h"
 #include "i18n/localizer.h"
-#include "ui/shell/passes.h"
-#include "ui/shell/welcome_screen.h"
 #include "ui/toolkit/imm.h"
 #include "ui/toolkit/theme.h"
 #include "ui/toolkit/widgets.h"
 
-namespace tavro::shell::passes {
+namespace tavro::welcome {
 
 namespace {
 constexpr std::array<std::string_view, 3> NAMES = {"welcome-simple", "welcome-advanced",
@@ -176,10 +176,8 @@ bool start_button(gui::Context& ui, float w, float base_x) {
 
 }  // namespace
 
-void welcome(FrameScope& scope) {
-  gui::Context& ui = scope.ui;
-  app::App& app = scope.app;
-  const auto& shown = app.view().states().welcome.screen;
+void draw(gui::Context& ui, const app::View& app, app::CommandSink& commands) {
+  const auto& shown = app.states().welcome.screen;
   if (!shown) return;
   app::Welcome choices = *shown;
   const auto colours = gui::theme_colors(ui);
@@ -237,9 +235,9 @@ void welcome(FrameScope& scope) {
   gui::end_window();
 
   if (started)
-    app.finish_welcome(choices);
+    commands.push(app::command::FinishWelcome{choices});
   else
-    app.set_welcome_choices(choices);
+    commands.push(app::command::SetWelcomeChoices{choices});
 }
 
-}  // namespace tavro::shell::passes
+}  // namespace tavro::welcome

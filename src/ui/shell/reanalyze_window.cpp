@@ -1,21 +1,22 @@
 // The Re-analyze Game window: visits per move, only losses, an optional move range, and Start,
 // which queues the requests (at the lowest priority) and closes the window.
+#include "ui/shell/reanalyze_window.h"
+
 #include <optional>
 #include <string>
 
-#include "app/core/dialogs_state.h"
-#include "app/core/states.h"
+#include "app/core/command.h"
 #include "app/forms/reanalyze.h"
 #include "i18n/localizer.h"
 #include "ui/fields/number_box.h"
 #include "ui/frame/aux_window.h"
-#include "ui/shell/dialog_rows.h"
 #include "ui/toolkit/imm.h"
 #include "ui/toolkit/widgets.h"
 
-namespace tavro::shell::passes {
+namespace tavro::reanalyze {
 
 namespace {
+namespace number_box = shell::number_box;
 namespace ra = dialogs::reanalyze;
 
 void tooltip(std::string_view id) {
@@ -87,29 +88,26 @@ std::optional<ra::ReanalyzeRequest> fields(gui::Context& ui, ra::ReanalyzeState&
 
 }  // namespace
 
-app::WindowResult reanalyze_row(FrameScope& scope, const app::WindowSpec& window) {
+app::WindowResult draw(windows::WindowCall& call, ReanalyzeWindowState& state) {
   app::WindowResult result;
-  app::App& app = scope.app;
-  if (!app.view().states().dialogs.reanalyze) {
-    const auto initial = ra::initial(app.view().settings().engine.max_visits);
-    app.states_mut().dialogs.reanalyze = initial;
-  }
-  ra::ReanalyzeState state = *app.view().states().dialogs.reanalyze;
-  const std::uint32_t last_move = ra::last_move(app.view().game());
+  const app::WindowSpec& window = call.spec;
+  if (!state.form) state.form = ra::initial(call.app.settings().engine.max_visits);
+  ra::ReanalyzeState& form = *state.form;
+  const std::uint32_t last_move = ra::last_move(call.app.game());
   bool open = true;
   std::optional<ra::ReanalyzeRequest> request;
-  aux_window::show(scope.ui, window.gui_id, i18n::tr(window.title), {window.width, window.height},
-                   open, Placement::Kind::CentredOnScreen, [&](gui::Context& ui) {
-                     request = fields(ui, state, last_move);
-                     if (gui::is_any_item_active()) result.wants_keyboard = true;
-                   });
-  app.states_mut().dialogs.reanalyze = state;
+  shell::aux_window::show(call.ui, window.gui_id, i18n::tr(window.title),
+                          {window.width, window.height}, open,
+                          shell::Placement::Kind::CentredOnScreen, [&](gui::Context& ui) {
+                            request = fields(ui, form, last_move);
+                            if (gui::is_any_item_active()) result.wants_keyboard = true;
+                          });
   if (request) {
     open = false;
-    app.reanalyze(*request);
+    call.commands.push(app::command::Reanalyze{*request});
   }
   result.closed = !open;
   return result;
 }
 
-}  // namespace tavro::shell::passes
+}  // namespace tavro::reanalyze
