@@ -4,12 +4,12 @@
 #include <type_traits>
 
 #include "ui/menus/bar.h"
-#include "ui/shell/count_window.h"
-#include "ui/shell/find_bar.h"
-#include "ui/shell/shape_help_popup.h"
 #include "ui/shell/training_tab.h"
-#include "ui/shell/welcome_screen.h"
 #include "ui/status/draw/overlays.h"
+#include "ui/windows/count/count_window.h"
+#include "ui/windows/find_bar/find_bar.h"
+#include "ui/windows/shape_help/shape_help_popup.h"
+#include "ui/windows/welcome/welcome_screen.h"
 
 namespace tavro::shell::passes {
 

@@ -19,9 +19,9 @@
 #include "ui/dock/draw/dock_draw.h"
 #include "ui/shell/passes.h"
 #include "ui/shell/popout_input.h"
-#include "ui/shell/shape_help_popup.h"
 #include "ui/toolkit/imm.h"
 #include "ui/toolkit/pointer.h"
+#include "ui/windows/shape_help/shape_help_popup.h"
 
 namespace tavro::shell::passes {
 

@@ -8,11 +8,11 @@
 // App's states (app/core/states.h).
 //
 //   reanalyze::draw(call, scope.ui_states.windows.reanalyze);
-#include "ui/shell/find_bar.h"
-#include "ui/shell/open_from_server_window.h"
-#include "ui/shell/reanalyze_window.h"
-#include "ui/shell/translate_split.h"
-#include "ui/shell/url_window.h"
+#include "ui/windows/find_bar/find_bar.h"
+#include "ui/windows/open_from_server/open_from_server_window.h"
+#include "ui/windows/open_from_url/url_window.h"
+#include "ui/windows/reanalyze/reanalyze_window.h"
+#include "ui/windows/translate/translate_split.h"
 
 namespace tavro::shell {
 

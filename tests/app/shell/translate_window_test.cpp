@@ -16,7 +16,7 @@
 #include "support/gui_harness.h"
 #include "ui/shell/app_client.h"
 #include "ui/shell/interface_states.h"
-#include "ui/shell/translate_split.h"
+#include "ui/windows/translate/translate_split.h"
 
 namespace tavro::shell {
 namespace {

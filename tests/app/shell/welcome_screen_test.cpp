@@ -2,7 +2,7 @@
 // launch, its privacy boxes unticked until answered; Get started stores the experience and both
 // answers and puts the layout in place without an undo step; a launch that quits before it shows
 // the screen again. The cards' miniatures are painted from the standard layouts.
-#include "ui/shell/welcome_screen.h"
+#include "ui/windows/welcome/welcome_screen.h"
 
 #include <gtest/gtest.h>
 

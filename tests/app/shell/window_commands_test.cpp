@@ -12,11 +12,11 @@
 #include "app/harness/harness.h"
 #include "i18n/localizer.h"
 #include "review/analysis.h"
-#include "ui/shell/questions.h"
-#include "ui/shell/reanalyze_window.h"
 #include "ui/toolkit/key_codes.h"
 #include "ui/toolkit/widgets.h"
 #include "ui/windows/kit/window_call.h"
+#include "ui/windows/questions/questions.h"
+#include "ui/windows/reanalyze/reanalyze_window.h"
 
 namespace tavro::shell {
 namespace {

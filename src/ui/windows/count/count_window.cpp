@@ -1,7 +1,7 @@
 // The Count window: while the Count tool is in hand and the position can be counted, the count's
 // result beside the Count button. Its buttons' commands go to the App; closing it puts the tool
 // down (the tool before Count comes back).
-#include "ui/shell/count_window.h"
+#include "ui/windows/count/count_window.h"
 
 #include <algorithm>
 #include <optional>

@@ -1,6 +1,6 @@
 // The Credits window: the program's version, the projects it thanks and the libraries it is
 // built from, each with its version and licence.
-#include "ui/shell/credits_window.h"
+#include "ui/windows/credits/credits_window.h"
 
 #include <string>
 

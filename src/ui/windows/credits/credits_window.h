@@ -1,7 +1,7 @@
 #pragma once
-// ui/shell/credits_window.h: the Credits window of the window pass: the program's version, the
-// projects it thanks and the libraries it is built from, each with its version and licence; a
-// link opens its page in the browser.
+// ui/windows/credits/credits_window.h: the Credits window of the window pass: the program's
+// version, the projects it thanks and the libraries it is built from, each with its version and
+// licence; a link opens its page in the browser.
 //
 // Not here: the lists and the licence texts' pages (app/forms/credits.h).
 //

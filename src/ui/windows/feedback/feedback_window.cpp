@@ -2,7 +2,7 @@
 // box and its small print, the note of what else is sent, and Send (enabled once the text, less
 // its white space, is not empty and no report is on its way); after a report went, the thanks and
 // Close.
-#include "ui/shell/feedback_window.h"
+#include "ui/windows/feedback/feedback_window.h"
 
 #include <optional>
 #include <utility>

@@ -2,7 +2,7 @@
 // previous and next buttons and the close button. Enter steps forward, Shift+Enter back; Escape
 // closes the bar and keeps the query (the box never sees the Escape, which would put back the
 // text it had when it took the keyboard).
-#include "ui/shell/find_bar.h"
+#include "ui/windows/find_bar/find_bar.h"
 
 #include <cstdint>
 #include <optional>

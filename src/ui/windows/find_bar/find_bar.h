@@ -1,6 +1,6 @@
 #pragma once
-// ui/shell/find_bar.h: the find bar at the top right of the areas, while it is open: the query
-// box, which match the board is on, the previous and next buttons and the close button. Enter
+// ui/windows/find_bar/find_bar.h: the find bar at the top right of the areas, while it is open: the
+// query box, which match the board is on, the previous and next buttons and the close button. Enter
 // steps forward, Shift+Enter back; Escape closes the bar and keeps the query (the box never sees
 // the Escape, which would put back the text it had when it took the keyboard). The search is the
 // App's: the query goes to it as it is typed, the steps and the close as the frame's answer.

@@ -1,6 +1,6 @@
 // The Game Info window: the players, result, date, event, place, game name, komi and rules of the
 // open game, edited in a form and written by Apply as one undoable edit.
-#include "ui/shell/game_info_window.h"
+#include "ui/windows/game_info/game_info_window.h"
 
 #include <optional>
 #include <utility>

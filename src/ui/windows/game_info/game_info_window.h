@@ -1,7 +1,7 @@
 #pragma once
-// ui/shell/game_info_window.h: the Game Info window of the window pass: the open game's players,
-// result, date, event, place, game name, komi and rules in a form; Apply writes them as one
-// undoable edit. The form is the App's (it is applied before another game arrives): the window
+// ui/windows/game_info/game_info_window.h: the Game Info window of the window pass: the open game's
+// players, result, date, event, place, game name, komi and rules in a form; Apply writes them as
+// one undoable edit. The form is the App's (it is applied before another game arrives): the window
 // hands it back whole each frame.
 //
 // Not here: the form's rules (app/forms/game_info.h), its fields (ui/fields/game_info_fields.h,

@@ -1,7 +1,7 @@
 // The Layouts window (Layout › Layouts…): a name field with Save or Replace, Import and Export
 // current layout, then one row per saved layout with Use layout, Export… and Delete. The buttons
 // only record requests; the App carries them out once the window is drawn.
-#include "ui/shell/layouts_window.h"
+#include "ui/windows/layouts/layouts_window.h"
 
 #include <algorithm>
 #include <string>

@@ -1,8 +1,9 @@
 #pragma once
-// ui/shell/layouts_window.h: the Layouts window of the window pass (Layout › Layouts…): the name
-// field with Save or Replace, Import and Export current layout, then a row per saved layout with
-// Use layout, Export… and Delete, and the error line. The name field is the App's (a save reads
-// it); the buttons only make requests, which the App carries out once the window is drawn.
+// ui/windows/layouts/layouts_window.h: the Layouts window of the window pass (Layout › Layouts…):
+// the name field with Save or Replace, Import and Export current layout, then a row per saved
+// layout with Use layout, Export… and Delete, and the error line. The name field is the App's (a
+// save reads it); the buttons only make requests, which the App carries out once the window is
+// drawn.
 //
 // Not here: the requests and what carrying them out does (app/core/layouts_window_state.h,
 // App::carry_out_layouts).

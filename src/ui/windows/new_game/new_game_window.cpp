@@ -1,6 +1,6 @@
 // The New Game window: the players, the game's name, event and date, the rules, the size, the
 // handicap and its placement, the komi and the time; Create hands the game to the App.
-#include "ui/shell/new_game_window.h"
+#include "ui/windows/new_game/new_game_window.h"
 
 #include <optional>
 #include <string>

@@ -1,7 +1,7 @@
 #pragma once
-// ui/shell/new_game_window.h: the New Game window of the window pass: the players, the game's
-// name, event and date, the rules, the size, the handicap and its placement, the komi and the
-// time; Create hands the form to the App, which makes the game and installs it (asking Replace
+// ui/windows/new_game/new_game_window.h: the New Game window of the window pass: the players, the
+// game's name, event and date, the rules, the size, the handicap and its placement, the komi and
+// the time; Create hands the form to the App, which makes the game and installs it (asking Replace
 // this game? first when the open one has edits). The form is the App's (it is dropped once the
 // game is in place): the window hands it back whole when it changed.
 //

@@ -2,7 +2,7 @@
 // the right with its status line, a sign-in row when the server asks for a password, and Open
 // and Close. It draws from the servers' view and only collects requests, which the App carries
 // out once the window is drawn.
-#include "ui/shell/open_from_server_window.h"
+#include "ui/windows/open_from_server/open_from_server_window.h"
 
 #include <algorithm>
 #include <chrono>

@@ -1,10 +1,10 @@
 #pragma once
-// ui/shell/open_from_server_window.h: the Open from Server window of the window pass: the followed
-// players down the left, the selected one's games on the right with its status line, a sign-in
-// row when the server asks for a password, the form that adds a player, and Open and Close. It
-// draws from the servers' view; the window's state is the App's (the servers' answers reach it),
-// so the window edits a copy and hands it back whole with the frame's requests, which the App
-// carries out at once.
+// ui/windows/open_from_server/open_from_server_window.h: the Open from Server window of the window
+// pass: the followed players down the left, the selected one's games on the right with its status
+// line, a sign-in row when the server asks for a password, the form that adds a player, and Open
+// and Close. It draws from the servers' view; the window's state is the App's (the servers' answers
+// reach it), so the window edits a copy and hands it back whole with the frame's requests, which
+// the App carries out at once.
 //
 // Not here: the window's rules without the toolkit (app/core/open_from_server.h,
 // add_player_form.h), the servers and their jobs (app/core/servers_app.h, servers/).

@@ -1,5 +1,5 @@
 // The Open from URL window: the link field, Open, the spinner of a download and the failure line.
-#include "ui/shell/url_window.h"
+#include "ui/windows/open_from_url/url_window.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
 #pragma once
-// ui/shell/url_window.h: the Open from URL window of the window pass: the link field, Open, a
-// spinner while the download runs and the line of the last failure. The field's text goes to the
-// App as it is typed; Open (or Enter) reports the trimmed link as the window's outcome.
+// ui/windows/open_from_url/url_window.h: the Open from URL window of the window pass: the link
+// field, Open, a spinner while the download runs and the line of the last failure. The field's text
+// goes to the App as it is typed; Open (or Enter) reports the trimmed link as the window's outcome.
 //
 // Not here: when Open is enabled and what the link may be (app/core/record_windows.h), the
 // download (the App).

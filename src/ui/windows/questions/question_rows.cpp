@@ -11,11 +11,11 @@
 #include "app/files/document.h"
 #include "app/forms/questions.h"
 #include "i18n/localizer.h"
-#include "ui/shell/question_window.h"
-#include "ui/shell/questions.h"
 #include "ui/toolkit/imm.h"
 #include "ui/toolkit/widgets.h"
 #include "ui/widgets/dialog_buttons.h"
+#include "ui/windows/questions/question_window.h"
+#include "ui/windows/questions/questions.h"
 
 namespace tavro::questions {
 

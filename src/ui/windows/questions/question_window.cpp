@@ -1,4 +1,4 @@
-#include "ui/shell/question_window.h"
+#include "ui/windows/questions/question_window.h"
 
 #include <algorithm>
 #include <cmath>

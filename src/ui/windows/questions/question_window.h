@@ -1,6 +1,7 @@
 #pragma once
-// ui/shell/question_window.h: the modal shell of the questions (quit, replace, discard, layout)
-// and the pieces their bodies share: a heading, wrapping lines and the keys that answer them.
+// ui/windows/questions/question_window.h: the modal shell of the questions (quit, replace, discard,
+// layout) and the pieces their bodies share: a heading, wrapping lines and the keys that answer
+// them.
 //
 // A question is drawn over a dimmed backdrop that takes every click (a click there does nothing),
 // centred in the main window, until its caller stops asking. On the frame it first shows it takes

@@ -1,7 +1,7 @@
 #pragma once
-// ui/shell/questions.h: the questions of the window pass that wait on the App: Replace this
-// game? (a game waits behind it), Discard all analysis? and Replace your layout? (a switch to a
-// built-in layout waits). Each is drawn while its record is pending, in the modal shell of
+// ui/windows/questions/questions.h: the questions of the window pass that wait on the App: Replace
+// this game? (a game waits behind it), Discard all analysis? and Replace your layout? (a switch to
+// a built-in layout waits). Each is drawn while its record is pending, in the modal shell of
 // question_window.h, and its answer (a button, else Escape or Enter) goes to the App as a command
 // on the frame it is given.
 //

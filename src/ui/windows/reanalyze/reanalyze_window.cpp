@@ -1,6 +1,6 @@
 // The Re-analyze Game window: visits per move, only losses, an optional move range, and Start,
 // which queues the requests (at the lowest priority) and closes the window.
-#include "ui/shell/reanalyze_window.h"
+#include "ui/windows/reanalyze/reanalyze_window.h"
 
 #include <optional>
 #include <string>

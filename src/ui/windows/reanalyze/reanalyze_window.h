@@ -1,8 +1,8 @@
 #pragma once
-// ui/shell/reanalyze_window.h: the Re-analyze Game window of the window pass: visits per move,
-// only losses, an optional move range, and Start, which hands the request to the App (it queues
-// the nodes at the lowest priority) and closes the window. The boxes are the window's own: they
-// start from the Max visits setting the first time the window is drawn and keep what was typed
+// ui/windows/reanalyze/reanalyze_window.h: the Re-analyze Game window of the window pass: visits
+// per move, only losses, an optional move range, and Start, which hands the request to the App (it
+// queues the nodes at the lowest priority) and closes the window. The boxes are the window's own:
+// they start from the Max visits setting the first time the window is drawn and keep what was typed
 // for the rest of the run.
 //
 // Not here: the boxes' rules and the request (app/forms/reanalyze.h), the queue (the App).

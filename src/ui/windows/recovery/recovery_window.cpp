@@ -1,6 +1,6 @@
 // The Restore unsaved game? question: the prompt of the first copy on offer, then Restore and
 // Discard.
-#include "ui/shell/recovery_window.h"
+#include "ui/windows/recovery/recovery_window.h"
 
 #include <string>
 

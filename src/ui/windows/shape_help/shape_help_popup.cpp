@@ -1,5 +1,5 @@
 // The shape help popup of a clicked shape name, in the board theme's colours.
-#include "ui/shell/shape_help_popup.h"
+#include "ui/windows/shape_help/shape_help_popup.h"
 
 #include "ui/board/style.h"
 #include "ui/review_panels/shape_help.h"

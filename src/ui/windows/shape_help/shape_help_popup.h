@@ -1,6 +1,6 @@
 #pragma once
-// ui/shell/shape_help_popup.h: the help popup of a clicked shape name, over the areas of the
-// window whose areas were drawn (the main window's pass, a pop-out's), in the board theme's
+// ui/windows/shape_help/shape_help_popup.h: the help popup of a clicked shape name, over the areas
+// of the window whose areas were drawn (the main window's pass, a pop-out's), in the board theme's
 // colours.
 //
 // Not here: the popup's request, picture and text (ui/review_panels/shape_help.h).

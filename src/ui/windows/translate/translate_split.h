@@ -1,8 +1,8 @@
 #pragma once
-// ui/shell/translate_split.h: the bar between Help Translate's list and its entry editor, the
-// window's own state. The editor panel keeps the height its bar was dragged to for the rest of the
-// run (the shell keeps the split with the interface's states); until then it takes half of the
-// room between the top and foot panels.
+// ui/windows/translate/translate_split.h: the bar between Help Translate's list and its entry
+// editor, the window's own state. The editor panel keeps the height its bar was dragged to for the
+// rest of the run (the shell keeps the split with the interface's states); until then it takes half
+// of the room between the top and foot panels.
 //
 // Not here: the list and the editor themselves (translate_window.cpp).
 //

@@ -1,7 +1,7 @@
 // Help Translate: the language, filter and search row, the counts, the list of messages (only the
 // rows in view are laid out), the entry editor in a resizable panel and the foot with the
 // translator's fields, the toolbar, the Reset and Submit questions and the status line.
-#include "ui/shell/translate_window.h"
+#include "ui/windows/translate/translate_window.h"
 
 #include <fmt/format.h>
 

@@ -1,7 +1,7 @@
 // The welcome screen of a first launch, in place of the menu bar and the areas: the three
 // experience cards with miniatures of their panels, the two privacy boxes (unticked until the
 // user ticks them) and Get started, which hands the answers to the App.
-#include "ui/shell/welcome_screen.h"
+#include "ui/windows/welcome/welcome_screen.h"
 
 #include <algorithm>
 #include <array>

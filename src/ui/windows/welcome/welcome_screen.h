@@ -1,8 +1,8 @@
 #pragma once
-// ui/shell/welcome_screen.h: the welcome screen of a first launch, drawn in place of the menu bar
-// and the areas: the three experience cards with miniatures of their panels, the two privacy
-// boxes (unticked until the user ticks them) and Get started. The choices are the App's: each
-// frame hands them back, and Get started hands them on as the answers.
+// ui/windows/welcome/welcome_screen.h: the welcome screen of a first launch, drawn in place of the
+// menu bar and the areas: the three experience cards with miniatures of their panels, the two
+// privacy boxes (unticked until the user ticks them) and Get started. The choices are the App's:
+// each frame hands them back, and Get started hands them on as the answers.
 //
 // Not here: where the cards and the miniatures' leaves go (app/install_flow/welcome_layout.h),
 // what the answers do (the App).
