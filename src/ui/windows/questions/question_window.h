@@ -7,6 +7,9 @@
 // centred in the main window, until its caller stops asking. On the frame it first shows it takes
 // the keyboard from the field that held it.
 //
+// Not here: the questions themselves (questions.h; the quit question, the shell's quit pass), the
+// words and what each key answers (app/forms/questions.h).
+//
 //   auto modal = question_window::show(ui, "replace_game", [&](gui::Context& q) { ... });
 //   if (dialogs::keys_allowed(question_window::key_context(ui, modal, answered))) ...
 #include <functional>
