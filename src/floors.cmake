@@ -31,6 +31,12 @@ set(TAVRO_FLOORS
   "ui/panels/blank ui/panels/board ui/panels/candidates ui/panels/chart ui/panels/coach ui/panels/comment ui/panels/engine_stats ui/panels/game_info ui/panels/graph ui/panels/move_controls ui/panels/moves ui/panels/players ui/panels/properties ui/panels/summary ui/panels/tools ui/panels/tree"
   "ui/panels/registry"
   "ui/dock/draw"
+  # the auxiliary windows and questions, the welcome screen, the find bar, the Count window and the
+  # shape help popup: a folder each
+  "ui/windows/count ui/windows/credits ui/windows/feedback ui/windows/find_bar ui/windows/game_info \
+   ui/windows/layouts ui/windows/new_game ui/windows/open_from_server ui/windows/open_from_url \
+   ui/windows/questions ui/windows/reanalyze ui/windows/recovery ui/windows/shape_help \
+   ui/windows/translate ui/windows/welcome"
   # the frame: passes in order, scenes, start-up client
   "ui/shell"
   "main")

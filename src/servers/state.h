@@ -222,6 +222,7 @@ class ServersState {
   std::optional<SourceFailure> failure(const SourceKey& key) const;
 
   SignIn& sign_in() { return sign_in_; }
+  [[nodiscard]] const SignIn& sign_in() const { return sign_in_; }
   AddForm& add_form() { return add_form_; }
   // Sources the window should refresh in its next frame (a sign-in succeeded); taken once.
   std::vector<PlayerRef> take_queued_refreshes();

@@ -461,7 +461,7 @@ void TranslateModel::rebuild_rows_from(std::optional<std::string> text, bool exi
   ++revision_;
 }
 
-const std::vector<std::size_t>& TranslateModel::visible_rows() {
+const std::vector<std::size_t>& TranslateModel::visible_rows() const {
   if (cache_.revision == revision_ && cache_.filter == filter_ && cache_.search == search_)
     return cache_.rows;
   const std::string needle = lower_ascii(tavro::text::trim(search_, " \t\r\n"));

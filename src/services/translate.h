@@ -156,7 +156,7 @@ class TranslateModel {
   std::string name, contact;
 
   // Row indices the filter and the search keep, in row order; cached until something changes.
-  const std::vector<std::size_t>& visible_rows();
+  const std::vector<std::size_t>& visible_rows() const;
 
   // Re-reads the overlay files, applies them to the interface and rebuilds the rows.
   void reload();
@@ -232,12 +232,13 @@ class TranslateModel {
   std::optional<std::size_t> selection_;
   EditDraft draft_, baseline_;
   std::optional<TranslateError> editor_error_;
+  // The visible rows as last worked out: a memo of what the model holds, hence mutable.
   struct Cache {
     std::uint64_t revision = ~0ull;
     TranslateFilter filter = TranslateFilter::All;
     std::string search;
     std::vector<std::size_t> rows;
-  } cache_;
+  } mutable cache_;
 };
 
 enum class SubmitOutcomeKind : std::uint8_t { Sent, Unreachable, Refused };

@@ -101,5 +101,33 @@ void carry_out(App& app, const command::SetAreaGesture& c);
 void carry_out(App& app, const command::DropArea& c);
 void carry_out(App& app, const command::EndPanelFlash& c);
 void carry_out(App& app, const command::StoreImage& c);
+// the auxiliary windows and questions (carry_out_windows.cpp; the file browser's edit,
+// carry_out_browser.cpp)
+void carry_out(App& app, const command::AnswerReplace& c);
+void carry_out(App& app, const command::AnswerDiscard& c);
+void carry_out(App& app, const command::SetLayoutSwitchName& c);
+void carry_out(App& app, const command::AnswerLayoutSwitch& c);
+void carry_out(App& app, const command::SetUrlText& c);
+void carry_out(App& app, const command::TakeUrlFocus& c);
+void carry_out(App& app, const command::SetNewGameForm& c);
+void carry_out(App& app, const command::CreateNewGame& c);
+void carry_out(App& app, const command::Reanalyze& c);
+void carry_out(App& app, const command::SetLayoutsName& c);
+void carry_out(App& app, const command::RunLayoutsRequests& c);
+void carry_out(App& app, const command::SetFeedbackWindow& c);
+void carry_out(App& app, const command::SendFeedback& c);
+void carry_out(App& app, const command::EditTranslation& c);
+void carry_out(App& app, const command::TranslateAfterWindow& c);
+void carry_out(App& app, const command::OpenFromServerFrame& c);
+void carry_out(App& app, const command::EditFileBrowser& c);
+
+// the welcome screen, the find bar and the Count window (carry_out_windows.cpp)
+void carry_out(App& app, const command::SetWelcomeChoices& c);
+void carry_out(App& app, const command::FinishWelcome& c);
+void carry_out(App& app, const command::FindBarStart& c);
+void carry_out(App& app, const command::FindBarQuery& c);
+void carry_out(App& app, const command::FindBarAnswer& c);
+void carry_out(App& app, const command::SetCountChoice& c);
+void carry_out(App& app, const command::ApplyAreaActions& c);
 
 }  // namespace tavro::app

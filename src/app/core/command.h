@@ -30,8 +30,14 @@
 #include "app/core/count_state.h"
 #include "app/core/gesture_state.h"
 #include "app/core/input_state.h"
+#include "app/core/browser_edit.h"
+#include "app/core/coach_panel_state.h"
+#include "app/core/commands.h"
+#include "app/core/count_state.h"
 #include "app/core/install_flow_state.h"
+#include "app/core/layouts_window_state.h"
 #include "app/core/node_props.h"
+#include "app/core/open_from_server.h"
 #include "app/core/status_action.h"
 #include "app/core/text_box.h"
 #include "app/core/updates.h"
@@ -42,6 +48,13 @@
 #include "app/settings_form/theme_preview.h"
 #include "docking/gesture.h"
 #include "docking/history.h"
+#include "app/core/translate_edit.h"
+#include "app/core/updates.h"
+#include "app/core/welcome_state.h"
+#include "app/forms/game_info.h"
+#include "app/forms/new_game.h"
+#include "app/forms/questions.h"
+#include "app/forms/reanalyze.h"
 #include "docking/layout_json.h"
 #include "docking/popout.h"
 #include "docking/tree.h"
@@ -52,6 +65,7 @@
 #include "notices/notices.h"
 #include "review/analysis.h"
 #include "review/findings_filter.h"
+#include "services/feedback.h"
 #include "services/update_flow.h"
 #include "settings/settings.h"
 
@@ -409,6 +423,94 @@ struct EndPanelFlash {};
 struct StoreImage {
   settings_window::theme_preview::Surface surface = settings_window::theme_preview::Surface::Window;
   std::filesystem::path chosen;
+// ---- the auxiliary windows and questions ----
+// The answers of Replace this game?, Discard all analysis? and Replace your layout? (None is no
+// answer), and the name typed into the last one.
+struct AnswerReplace {
+  dialogs::ReplaceAnswer answer = dialogs::ReplaceAnswer::None;
+};
+struct AnswerDiscard {
+  dialogs::DiscardAnswer answer = dialogs::DiscardAnswer::None;
+};
+struct SetLayoutSwitchName {
+  std::string name;
+};
+struct AnswerLayoutSwitch {
+  dialogs::StandardLayoutAnswer answer = dialogs::StandardLayoutAnswer::None;
+};
+// Open from URL: the field's text as typed, and its focus taken once after the window opened.
+struct SetUrlText {
+  std::string text;
+};
+struct TakeUrlFocus {};
+// The forms the App keeps, handed back whole by their windows (the Game Info form as the panel
+// hands it back: SetGameInfoForm); Create and Start.
+struct SetNewGameForm {
+  dialogs::new_game::NewGameForm form;
+};
+struct CreateNewGame {  // the game the form describes, installed; its choices remembered
+  dialogs::new_game::NewGameForm form;
+};
+struct Reanalyze {
+  dialogs::reanalyze::ReanalyzeRequest request;
+};
+// The Layouts window's name field, and its buttons' requests of a frame.
+struct SetLayoutsName {
+  std::string name;
+};
+struct RunLayoutsRequests {
+  layouts_window::Requests requests;
+};
+// A feedback window's form (its kind says which), and Send.
+struct SetFeedbackWindow {
+  services::feedback::FeedbackWindow window;
+};
+struct SendFeedback {
+  services::feedback::FeedbackKind kind = services::feedback::FeedbackKind::Bug;
+  services::feedback::FeedbackDraft draft;
+};
+// Help Translate: a change to the editor's model or the window's share (translate_edit.h), and
+// the step after the window is drawn (a damaged overlay's notice, the submission Send asked for).
+struct EditTranslation {
+  translate_edit::Edit edit;
+};
+struct TranslateAfterWindow {};
+// Open from Server: the window's state as the frame left it, and the frame's requests in order.
+struct OpenFromServerFrame {
+  OpenFromServerWindow window;
+  std::vector<servers::ServersOutcome> outcomes;
+};
+// The in-app file browser's window: a change to the open browser (browser_edit.h).
+struct EditFileBrowser {
+  browser_edit::Edit edit;
+};
+
+// ---- the welcome screen, the find bar and the Count window ----
+// The welcome screen's choices of a frame, and Get started with them.
+struct SetWelcomeChoices {
+  Welcome choices;
+};
+struct FinishWelcome {
+  Welcome answers;
+};
+// The find bar's frame: its start (the reveal the Tree areas drew is dropped, the matches brought
+// up to date), the query typed and whether the box holds the keyboard, then the close or the step
+// (the reveal handed on to the Tree areas unless the bar closed).
+struct FindBarStart {};
+struct FindBarQuery {
+  std::string query;
+  bool box_active = false;
+};
+struct FindBarAnswer {
+  bool close = false;
+  std::optional<int> step;
+};
+// The counting the Count window chose, and its buttons' commands on the targeted area.
+struct SetCountChoice {
+  CountChoice choice = CountChoice::ByRules;
+};
+struct ApplyAreaActions {
+  std::vector<keymap::Action> actions;
 };
 
 }  // namespace command
@@ -458,7 +560,18 @@ using Command = std::variant<
     // the dock
     command::ApplyAreaOutcome, command::TargetArea, command::SetDragSource, command::DragSplit,
     command::RecordLayoutChange, command::RestoreMaximizedArea, command::SetAreaGesture,
-    command::DropArea, command::EndPanelFlash, command::StoreImage>;
+    command::DropArea, command::EndPanelFlash, command::StoreImage,
+    // the auxiliary windows and questions
+    command::AnswerReplace, command::AnswerDiscard, command::SetLayoutSwitchName,
+    command::AnswerLayoutSwitch, command::SetUrlText, command::TakeUrlFocus,
+    command::SetNewGameForm, command::CreateNewGame, command::Reanalyze,
+    command::SetLayoutsName, command::RunLayoutsRequests, command::SetFeedbackWindow,
+    command::SendFeedback, command::EditTranslation, command::TranslateAfterWindow,
+    command::OpenFromServerFrame, command::EditFileBrowser,
+    // the welcome screen, the find bar and the Count window
+    command::SetWelcomeChoices, command::FinishWelcome, command::FindBarStart,
+    command::FindBarQuery, command::FindBarAnswer, command::SetCountChoice,
+    command::ApplyAreaActions>;
 
 // The command an AppCommand is (the same alternative).
 Command to_command(const AppCommand& command);

@@ -3,6 +3,8 @@
 // Re-analyze Game windows: the quit state, the forms while they exist and the re-analysis still
 // to send.
 //
+// Not here: the Re-analyze Game window's boxes, which only the window reads (it keeps them).
+//
 //   const auto& d = app.states().dialogs;
 //   if (dialogs::quit::asking(d.quit)) ... draw the quit question
 #include <optional>
@@ -19,8 +21,6 @@ struct DialogsState {
   // Absent until the New Game window is first drawn, and again once its game is installed.
   std::optional<dialogs::new_game::NewGameForm> new_game;
   dialogs::game_info::GameInfoForm game_info;
-  // Made from the Max visits setting the first time the window is drawn.
-  std::optional<dialogs::reanalyze::ReanalyzeState> reanalyze;
   // Re-analysis requests not sent yet (a batch goes out each frame).
   dialogs::reanalyze::Queue reanalyze_queue;
 };

@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "app/files/browser.h"
 #include "app/files/in_app_dialogs.h"
 #include "app/files/listing.h"
 #include "app/files/places.h"
@@ -46,6 +47,8 @@ struct OpenFileBrowser {
   BrowserPlaces places;
   bool from_engine_setup = false;
   std::optional<BrowserDialog> dialog;
+  // What the window's last edit ended in (browser_edit.h), for the window to report.
+  std::optional<files::BrowserOutcome> last_outcome;
 };
 
 // How the browser's folders are read: files::read_folder by default (tests slow it down).

@@ -2,6 +2,7 @@
 #include "app/core/view.h"
 
 #include "app/core/app.h"
+#include "app/core/servers_app.h"
 
 namespace tavro::app {
 
@@ -120,5 +121,8 @@ bool View::quiz_pending() const { return app_->quiz_pending(); }
 
 const contribute::Training* View::training() const { return app_->training_.get(); }
 const CatalogueRecord& View::catalogue() const { return app_->catalogue_; }
+
+// ---- The auxiliary windows ----
+const ServersApp& View::servers() const { return *app_->servers_app_; }
 
 }  // namespace tavro::app

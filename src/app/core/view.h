@@ -186,6 +186,10 @@ class View {
   // The engine and model catalogues, as fetched.
   [[nodiscard]] const CatalogueRecord& catalogue() const;
 
+  // ---- The auxiliary windows (view.cpp) ------------------------------------------------------
+  // The Go servers: their state over the cache of followed players, the Open from Server window.
+  [[nodiscard]] const ServersApp& servers() const;
+
  private:
   const App* app_;
 };

@@ -465,6 +465,11 @@ const std::vector<BrowserEntry>& BrowserModel::visible(const FactsCache& cache) 
   return memo_->entries;
 }
 
+const std::vector<BrowserEntry>& BrowserModel::last_visible() const {
+  static const std::vector<BrowserEntry> none;
+  return memo_ ? memo_->entries : none;
+}
+
 bool apply_listing(BrowserModel& b, std::uint64_t token,
                    std::expected<std::vector<BrowserEntry>, ListingError> result,
                    const FactsCache& cache) {

@@ -214,6 +214,9 @@ struct BrowserModel {
 
   // The visible list, recomputed only when an input changed.
   const std::vector<BrowserEntry>& visible(const FactsCache& cache);
+  // The visible list as visible() last made it (empty before), for a reader of a browser it may
+  // not change.
+  [[nodiscard]] const std::vector<BrowserEntry>& last_visible() const;
   [[nodiscard]] std::uint64_t visible_rebuilds() const { return memo_rebuilds_; }
   void drop_visible() { memo_.reset(); }
 

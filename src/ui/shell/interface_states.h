@@ -12,6 +12,7 @@
 #include "ui/dock/draw/dock_states.h"
 #include "ui/menus/frame_commands.h"
 #include "ui/menus/scene_menu.h"
+#include "ui/shell/window_states.h"
 #include "ui/status/status_state.h"
 #include "ui/windows/engine_setup/engine_setup_window_state.h"
 #include "ui/windows/first_run/first_run_state.h"
@@ -26,6 +27,8 @@ struct InterfaceStates {
   // The Engine & Model window's and the First Run prompt's.
   engine_setup_ui::EngineSetupState engine_setup;
   first_run_ui::FirstRunState first_run;
+  // the auxiliary windows' and the find bar's
+  WindowStates windows;
 };
 
 }  // namespace tavro::shell

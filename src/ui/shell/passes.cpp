@@ -1,14 +1,34 @@
 #include "ui/shell/passes.h"
 
 #include <array>
+#include <type_traits>
 
 #include "ui/menus/bar.h"
 #include "ui/status/draw/overlays.h"
+#include "ui/windows/count/count_window.h"
+#include "ui/windows/find_bar/find_bar.h"
+#include "ui/windows/shape_help/shape_help_popup.h"
+#include "ui/windows/welcome/welcome_screen.h"
 
 namespace tavro::shell::passes {
 
 namespace {
 using S = FrameScope;
+// The entries drawn by a folder of their own: from the view, their commands carried out at once
+// and, where they keep one, with their own state.
+template <auto Draw>
+void drawn(FrameScope& scope) {
+  if constexpr (std::is_invocable_v<decltype(Draw), gui::Context&, const app::View&>) {
+    Draw(scope.ui, scope.app.view());
+  } else {
+    Draw(scope.ui, scope.app.view(), scope.commands);
+  }
+}
+template <auto Draw, auto State>
+void with(FrameScope& scope) {
+  Draw(scope.ui, scope.app.view(), scope.commands, scope.ui_states.windows.*State);
+}
+
 // One line per entry, in drawing order within its pass.
 constexpr std::array REGISTERED{
     PassEntry{Pass::Windows, "quit", &quit},
@@ -33,9 +53,9 @@ constexpr std::array REGISTERED{
     PassEntry{Pass::Areas, "main_area", &main_area},
     PassEntry{Pass::Areas, "popouts", &popouts},
     PassEntry{Pass::Areas, "board_bookkeeping", &board_bookkeeping},
-    PassEntry{Pass::Areas, "count_window", &count_window},
-    PassEntry{Pass::Overlays, "shape_help", &shape_help},
-    PassEntry{Pass::Overlays, "find_bar", &find_bar},
+    PassEntry{Pass::Areas, "count_window", &drawn<&count::draw>},
+    PassEntry{Pass::Overlays, "shape_help", &drawn<&shape_help::popup>},
+    PassEntry{Pass::Overlays, "find_bar", &with<&find_bar::draw, &WindowStates::find_bar>},
     PassEntry{Pass::Overlays, "install_overlay",
               [](S& s) { status::draw::install_overlay(s.ui, s.app.view(), s.commands); }},
     PassEntry{Pass::Overlays, "notices",
@@ -46,7 +66,7 @@ constexpr std::array REGISTERED{
         Pass::Overlays, "focus_hint",
         [](S& s) { status::draw::focus_hint_overlay(s.ui, s.app.view(), s.ui_states.status); }},
     PassEntry{Pass::Overlays, "pointer", &pointer},
-    PassEntry{Pass::FirstRun, "welcome", &welcome},
+    PassEntry{Pass::FirstRun, "welcome", &drawn<&welcome::draw>},
 };
 }  // namespace
 

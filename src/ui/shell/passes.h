@@ -66,15 +66,5 @@ void popouts(FrameScope& scope);
 void board_bookkeeping(FrameScope& scope);
 // Last: the backdrop beneath an open context menu and the pointer's hand (gui/pointer.h).
 void pointer(FrameScope& scope);
-// The help popup of a clicked shape name.
-void shape_help(FrameScope& scope);
-// The shape help popup of a window whose areas were drawn (the main window's pass, a pop-out's).
-void shape_help_popup(gui::Context& ui, const app::View& app);
-// The find bar at the top right of the areas, while it is open.
-void find_bar(FrameScope& scope);
-// After the areas, while the Count tool is in hand: the Count window.
-void count_window(FrameScope& scope);
-// The welcome screen of a first launch, in place of everything else.
-void welcome(FrameScope& scope);
 
 }  // namespace tavro::shell::passes

@@ -22,6 +22,7 @@
 #include "ui/shell/popout_input.h"
 #include "ui/toolkit/imm.h"
 #include "ui/toolkit/pointer.h"
+#include "ui/windows/shape_help/shape_help_popup.h"
 
 namespace tavro::shell::passes {
 
@@ -100,7 +101,7 @@ bool native_body(gui::Context& w, app::App& app, dock_view::DockStates& dock, st
   dock_view::draw_dock(w, app.view(), commands, dock, docking::WindowRef::popout(id));
   gui::end_window();
   // A shape name clicked in this window's tables opens its help here.
-  shape_help_popup(w, app.view());
+  shape_help::popup(w, app.view());
   gui::context_menu_backdrop(w);
   gui::pointer_surfaces(w);
   // Its keys, after its areas (as the main window's after its own).

@@ -8,9 +8,9 @@
 #include "app/files/document.h"
 #include "i18n/localizer.h"
 #include "ui/shell/passes.h"
-#include "ui/shell/question_window.h"
 #include "ui/toolkit/imm.h"
 #include "ui/widgets/dialog_buttons.h"
+#include "ui/windows/questions/question_window.h"
 
 namespace tavro::shell::passes {
 

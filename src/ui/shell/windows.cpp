@@ -4,17 +4,26 @@
 #include <utility>
 #include <vector>
 
-#include "ui/board/style.h"
 #include "ui/frame/aux_window.h"
-#include "ui/shell/dialog_rows.h"
 #include "ui/shell/passes.h"
-#include "ui/shell/record_windows.h"
 #include "ui/windows/browser/file_browser_window.h"
+#include "ui/windows/credits/credits_window.h"
 #include "ui/windows/engine_setup/engine_setup_window.h"
 #include "ui/windows/first_run/first_run_window.h"
+#include "ui/windows/feedback/feedback_window.h"
+#include "ui/windows/game_info/game_info_window.h"
+#include "ui/windows/kit/window_call.h"
+#include "ui/windows/layouts/layouts_window.h"
 #include "ui/windows/logs/logs_window.h"
+#include "ui/windows/new_game/new_game_window.h"
+#include "ui/windows/open_from_server/open_from_server_window.h"
+#include "ui/windows/open_from_url/url_window.h"
+#include "ui/windows/questions/questions.h"
+#include "ui/windows/reanalyze/reanalyze_window.h"
 #include "ui/windows/settings/settings_window.h"
+#include "ui/windows/recovery/recovery_window.h"
 #include "ui/windows/shortcuts/shortcuts_window.h"
+#include "ui/windows/translate/translate_window.h"
 
 namespace tavro::shell::passes {
 
@@ -45,59 +54,46 @@ std::optional<gui::KeyCode> key_code_of(keymap::Key key) {
   }
 }
 
-Placement placement_of(app::WindowPlacement p) {
-  switch (p) {
-    case app::WindowPlacement::Centred:
-      return Placement::Kind::Centred;
-    case app::WindowPlacement::CentredOnScreen:
-      return Placement::Kind::CentredOnScreen;
-    case app::WindowPlacement::AtPoint:
-      return Placement::Kind::AtPoint;
-  }
-  return Placement::Kind::Free;
+// Windows drawn by a folder of their own, from the call and, where they keep one, their own
+// state: one line each.
+using Call = windows::WindowCall;
+using W = WindowStates;
+template <auto Draw>
+app::WindowResult drawn(Call& call, FrameScope& /*scope*/) {
+  return Draw(call);
 }
-
-// Windows drawn by a row function of their own file: one line each.
+template <auto Draw, auto State>
+app::WindowResult with(Call& call, FrameScope& scope) {
+  return Draw(call, scope.ui_states.windows.*State);
+}
 struct RowEntry {
   app::WindowId id;
-  app::WindowResult (*draw)(FrameScope& scope, const app::WindowSpec& window);
+  app::WindowResult (*draw)(Call& call, FrameScope& scope);
 };
 constexpr RowEntry ROWS[] = {
-    {app::WindowId::RecoveryQuestion, &recovery_row},
-    {app::WindowId::OpenFromUrl, &url_row},
-    {app::WindowId::GameInfo, &game_info_row},
-    {app::WindowId::Reanalyze, &reanalyze_row},
-    {app::WindowId::NewGame, &new_game_row},
-    {app::WindowId::ReplaceQuestion, &replace_row},
-    {app::WindowId::DiscardQuestion, &discard_row},
-    {app::WindowId::StandardLayoutQuestion, &standard_layout_row},
-    {app::WindowId::Layouts, &layouts_row},
-    {app::WindowId::Credits, &credits_row},
-    {app::WindowId::OpenFromServer, &open_from_server_row},
-    {app::WindowId::ReportBug, &feedback_row},
-    {app::WindowId::MakeSuggestion, &feedback_row},
-    {app::WindowId::Translate, &translate_row},
-};
-
-// Windows drawn from the window kit's call and their own state, kept here: one line each.
-using WindowCall = tavro::windows::WindowCall;
-app::WindowResult settings_window(WindowCall& call, InterfaceStates& states) {
-  return settings_ui::draw(call, states.dock.image_dialog);
-}
-app::WindowResult engine_setup_window(WindowCall& call, InterfaceStates& states) {
-  return engine_setup_ui::draw(call, states.engine_setup);
-}
-app::WindowResult first_run_window(WindowCall& call, InterfaceStates& states) {
-  return first_run_ui::draw(call, states.first_run);
-}
-struct CallEntry {
-  app::WindowId id;
-  app::WindowResult (*draw)(WindowCall& call, InterfaceStates& states);
-};
-constexpr CallEntry CALL_ROWS[] = {
-    {app::WindowId::Settings, &settings_window},
-    {app::WindowId::EngineSetup, &engine_setup_window},
-    {app::WindowId::FirstRun, &first_run_window},
+    {app::WindowId::Settings,
+     [](Call& c, FrameScope& s) { return settings_ui::draw(c, s.ui_states.dock.image_dialog); }},
+    {app::WindowId::RecoveryQuestion, &drawn<&recovery::draw>},
+    {app::WindowId::OpenFromUrl, &with<&open_from_url::draw, &W::open_from_url>},
+    {app::WindowId::GameInfo, &drawn<&game_info::draw>},
+    {app::WindowId::Reanalyze, &with<&reanalyze::draw, &W::reanalyze>},
+    {app::WindowId::NewGame, &drawn<&new_game::draw>},
+    {app::WindowId::ReplaceQuestion, &drawn<&questions::replace>},
+    {app::WindowId::DiscardQuestion, &drawn<&questions::discard>},
+    {app::WindowId::StandardLayoutQuestion, &drawn<&questions::standard_layout>},
+    {app::WindowId::Layouts, &drawn<&layouts::draw>},
+    {app::WindowId::Credits, &drawn<&credits::draw>},
+    {app::WindowId::EngineSetup,
+     [](Call& c, FrameScope& s) { return engine_setup_ui::draw(c, s.ui_states.engine_setup); }},
+    {app::WindowId::FirstRun,
+     [](Call& c, FrameScope& s) { return first_run_ui::draw(c, s.ui_states.first_run); }},
+    {app::WindowId::OpenFromServer, &with<&open_from_server::draw, &W::open_from_server>},
+    {app::WindowId::ReportBug, &drawn<&feedback::draw>},
+    {app::WindowId::MakeSuggestion, &drawn<&feedback::draw>},
+    {app::WindowId::Translate, &with<&translate::draw, &W::translate>},
+    {app::WindowId::Logs, [](Call& c, FrameScope& s) { return logs::draw(c, s.log_ring); }},
+    {app::WindowId::Shortcuts, &drawn<&shortcuts_window::draw>},
+    {app::WindowId::FileBrowser, &drawn<&browser::draw>},
 };
 
 class Rows final : public app::WindowRows {
@@ -115,42 +111,12 @@ class Rows final : public app::WindowRows {
   }
 
   app::WindowResult draw(const app::WindowSpec& window) override {
-    for (const auto& row : CALL_ROWS) {
-      if (row.id != window.id) continue;
-      WindowCall call{scope_.ui, scope_.app.view(), scope_.commands, window};
-      return row.draw(call, scope_.ui_states);
-    }
     for (const auto& row : ROWS) {
-      if (row.id == window.id) return row.draw(scope_, window);
+      if (row.id != window.id) continue;
+      Call call{scope_.ui, scope_.app.view(), scope_.commands, window};
+      return row.draw(call, scope_);
     }
-    app::WindowResult result;
-    bool open = true;
-    switch (window.id) {
-      case app::WindowId::Logs:
-        logs::log_window(scope_.ui, scope_.log_ring, open, placement_of(window.placement),
-                         window.claims_keyboard);
-        break;
-      case app::WindowId::Shortcuts: {
-        const windows::WindowCall call{scope_.ui, scope_.app.view(), scope_.commands, window};
-        return shortcuts_window::draw(call);
-      }
-      case app::WindowId::FileBrowser:
-        if (auto* browser = scope_.app.file_browser()) {
-          const browser::BoardLook look{board::theme_from_settings(
-              scope_.app.view().settings().display, scope_.app.view().settings().analysis)};
-          auto out = browser::file_browser_window(scope_.ui, *browser, open,
-                                                  placement_of(window.placement), look);
-          result.outcome = app::window_outcome::Browser{std::move(out)};
-          result.wants_keyboard = browser->model.keyboard_owner;
-          // A close by the shell is reported as Cancel, which closes the browser.
-          open = true;
-        }
-        break;
-      default:
-        break;  // not built yet: nothing drawn, nothing reported
-    }
-    result.closed = !open;
-    return result;
+    return {};  // not built yet: nothing drawn, nothing reported
   }
 
  private:

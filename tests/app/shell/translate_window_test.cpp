@@ -10,12 +10,13 @@
 
 #include "app/core/app.h"
 #include "app/core/states.h"
-#include "app/core/translate_split.h"
 #include "app/core/translate_state.h"
 #include "local_server.h"
 #include "support/files.h"
 #include "support/gui_harness.h"
 #include "ui/shell/app_client.h"
+#include "ui/shell/interface_states.h"
+#include "ui/windows/translate/translate_split.h"
 
 namespace tavro::shell {
 namespace {
@@ -143,7 +144,7 @@ TEST(TranslateWindow, RowClicksAndTheQuestions) {
 // The editor panel's height: half the room at first, 120 points at least, and always 100 points
 // left to the list (unless that would take the editor under 120).
 TEST(TranslateSplit, RangeAndDrags) {
-  namespace ts = app::translate_split;
+  namespace ts = translate::translate_split;
   struct Case {
     const char* name;
     float left;
@@ -161,11 +162,11 @@ TEST(TranslateSplit, RangeAndDrags) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    app::TranslateSplit split;
+    translate::TranslateSplit split;
     split.editor_height = c.stored;
     EXPECT_FLOAT_EQ(ts::editor_height(split, c.left), c.expected);
   }
-  app::TranslateSplit split;
+  translate::TranslateSplit split;
   ts::drag(split, 500, 250, -60);  // the bar 60 points up: the editor grows by as much
   EXPECT_FLOAT_EQ(*split.editor_height, 310);
   ts::drag(split, 500, 250, 1000);
@@ -187,22 +188,22 @@ TEST(TranslateWindow, TheEditorPanelKeepsTheHeightItsBarWasDraggedTo) {
   };
   const auto before = bar();
   ASSERT_TRUE(before);
-  EXPECT_FALSE(g.app().view().states().translate_split.editor_height);
+  EXPECT_FALSE(g.ui_states().windows.translate.editor_height);
   const float x = (before->min.x + before->max.x) / 2;
   const float y = (before->min.y + before->max.y) / 2;
   g.drag({x, y}, {x, y - 60});
   g.frames(2);
   const auto after = bar();
   ASSERT_TRUE(after);
-  const auto grown = g.app().view().states().translate_split.editor_height;
+  const auto grown = g.ui_states().windows.translate.editor_height;
   ASSERT_TRUE(grown);
   EXPECT_NEAR(after->min.y, before->min.y - 60, 1.0F);
-  EXPECT_FALSE(g.app().view().states().translate_split.drag_start) << "the press has ended";
+  EXPECT_FALSE(g.ui_states().windows.translate.drag_start) << "the press has ended";
 
   g.drag({x, y - 60}, {x, y + 2000});
   g.frames(2);
-  EXPECT_FLOAT_EQ(*g.app().view().states().translate_split.editor_height,
-                  app::translate_split::EDITOR_MIN);
+  EXPECT_FLOAT_EQ(*g.ui_states().windows.translate.editor_height,
+                  translate::translate_split::EDITOR_MIN);
   const auto lowest = bar();
   ASSERT_TRUE(lowest);
   EXPECT_GT(lowest->min.y, before->min.y);

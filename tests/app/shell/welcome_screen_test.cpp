@@ -2,7 +2,7 @@
 // launch, its privacy boxes unticked until answered; Get started stores the experience and both
 // answers and puts the layout in place without an undo step; a launch that quits before it shows
 // the screen again. The cards' miniatures are painted from the standard layouts.
-#include "ui/shell/welcome_screen.h"
+#include "ui/windows/welcome/welcome_screen.h"
 
 #include <gtest/gtest.h>
 
@@ -92,11 +92,11 @@ TEST(WelcomeScreen, QuittingFirstShowsItAgain) {
 
 TEST(WelcomeScreen, MiniaturesFollowTheStandardLayouts) {
   const gui::Rect picture{{0, 0}, {224, 133}};
-  const passes::MiniatureColours colours{gui::rgb(1, 1, 1), gui::rgb(2, 2, 2), gui::rgb(3, 3, 3),
-                                         gui::rgb(4, 4, 4)};
+  const welcome::MiniatureColours colours{gui::rgb(1, 1, 1), gui::rgb(2, 2, 2), gui::rgb(3, 3, 3),
+                                          gui::rgb(4, 4, 4)};
   for (auto e : docking::ALL_EXPERIENCES) {
     gui::RecordingPainter p;
-    passes::paint_miniature(p, e, picture, colours);
+    welcome::paint_miniature(p, e, picture, colours);
     const auto leaves = docking::standard_layout(e).leaf_rects({{0, 0}, {1280, 760}}).leaves;
     std::size_t leaf_fills = 0, wood = 0, charts = 0;
     for (const auto& op : p.ops()) {

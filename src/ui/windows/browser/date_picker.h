@@ -5,6 +5,9 @@
 // calendar; the box stays free text, the calendar only reads and writes it. Each field keeps its
 // shown month in the toolkit's memory under an id of its own.
 //
+// Not here: what a date may be and how it is written (app/files/dates.h), the forms that hold
+// the text (New Game, Game Info).
+//
 //   browser::date_picker::show(ui, 160, form.date, "files-column-date");
 #include <optional>
 #include <string>

@@ -6,11 +6,13 @@
 #include <cmath>
 #include <numbers>
 
+#include "app/core/command.h"
 #include "app/files/in_app_dialogs.h"
 #include "app/files/views.h"
 #include "i18n/localizer.h"
 #include "ui/board/paint.h"
 #include "ui/board/stones.h"
+#include "ui/board/style.h"
 #include "ui/frame/aux_window.h"
 #include "ui/toolkit/font_sizes.h"
 #include "ui/toolkit/imm.h"
@@ -26,6 +28,7 @@ namespace tavro::browser {
 namespace fs = std::filesystem;
 using files::BrowserOutcome;
 namespace outcome = files::outcome;
+namespace be = app::browser_edit;
 
 namespace {
 
@@ -168,23 +171,24 @@ bool tool_button(gui::Context& ui, panels::Icon icon, std::string_view tip, bool
   return clicked && enabled;
 }
 
-void format_menu(files::BrowserModel& m) {
+void format_menu(const BrowserCall& b) {
+  const auto& m = b.browser.model;
   static constexpr std::pair<files::FormatFilter, const char*> ROWS[4] = {
       {files::FormatFilter::Sgf, "SGF"},
       {files::FormatFilter::Gib, "GIB"},
       {files::FormatFilter::Ngf, "NGF"},
       {files::FormatFilter::Ugf, "UGF"}};
   for (const auto& [format, name] : ROWS) {
-    if (gui::menu_item(name, nullptr, m.format == format)) files::choose_format(m, format);
+    if (gui::menu_item(name, nullptr, m.format == format)) b.edit(be::ChooseFormat{format});
   }
   gui::separator();
   const auto any = i18n::tr("files-browser-format-any");
   if (gui::menu_item(any.c_str(), nullptr, m.format == files::FormatFilter::Any))
-    files::choose_format(m, files::FormatFilter::Any);
+    b.edit(be::ChooseFormat{files::FormatFilter::Any});
 }
 
 // Back, Forward, Up and Refresh.
-void navigation_buttons(gui::Context& ui, files::BrowserModel& m,
+void navigation_buttons(gui::Context& ui, const files::BrowserModel& m,
                         std::optional<BrowserOutcome>& out) {
   gui::push_style_var(gui::StyleVar::ItemSpacing, {1.0F, gui::style().item_spacing().y});
   if (tool_button(ui, panels::Icon::Back, i18n::tr("files-browser-back"), files::can_go_back(m)))
@@ -207,8 +211,9 @@ void navigation_buttons(gui::Context& ui, files::BrowserModel& m,
 }
 
 // The path box (Ctrl+L focuses it): Enter goes where it names.
-void path_box(gui::Context& ui, files::BrowserModel& m, bool ctrl_l, ToolbarFocus& focus,
+void path_box(gui::Context& ui, const BrowserCall& b, bool ctrl_l, ToolbarFocus& focus,
               std::optional<BrowserOutcome>& out) {
+  const auto& m = b.browser.model;
   const float spacing = gui::style().item_spacing().x;
   const float menu_button = gui::frame_height();
   const float width =
@@ -216,7 +221,9 @@ void path_box(gui::Context& ui, files::BrowserModel& m, bool ctrl_l, ToolbarFocu
   gui::set_next_item_width(width);
   if (ctrl_l) gui::set_keyboard_focus_here();
   const auto path_label = "##" + i18n::tr("files-browser-path");
-  gui::input_text(path_label.c_str(), &m.path_text);
+  std::string path_text = m.path_text;
+  gui::input_text(path_label.c_str(), &path_text);
+  if (path_text != m.path_text) b.edit(be::SetPathText{path_text});
   gui::record_last_item(ui, gui::Role::TextField, i18n::tr("files-browser-path"), true, true,
                         m.path_text);
   focus.path_active = gui::is_item_active();
@@ -224,17 +231,20 @@ void path_box(gui::Context& ui, files::BrowserModel& m, bool ctrl_l, ToolbarFocu
   if (focus.path_lost && (gui::is_key_pressed(gui::key_index(gui::NamedKey::Enter)) ||
                           gui::is_key_pressed(gui::key_index(gui::NamedKey::KeyPadEnter)) ||
                           ui.input().key_pressed(gui::keys::ENTER, {}))) {
-    if (auto o = files::submit_typed_path(m, files::home_folder())) out = *o;
+    if (auto o = b.edit(be::SubmitPath{})) out = *o;
   }
   gui::same_line();
 }
 
 // The search box, the icon painted inside its left margin.
-void search_box(gui::Context& ui, files::BrowserModel& m, ToolbarFocus& focus) {
+void search_box(gui::Context& ui, const BrowserCall& b, ToolbarFocus& focus) {
+  const auto& m = b.browser.model;
   gui::set_next_item_width(SEARCH_WIDTH);
   gui::push_style_var(gui::StyleVar::FramePadding, {18.0F, 2.0F});
   const auto search_hint = i18n::tr("files-browser-search");
-  gui::input_text_with_hint("##search", search_hint.c_str(), &m.search);
+  std::string search = m.search;
+  gui::input_text_with_hint("##search", search_hint.c_str(), &search);
+  if (search != m.search) b.edit(be::SetSearch{search});
   gui::pop_style_var();
   gui::record_last_item(ui, gui::Role::TextField, search_hint, true, true, m.search);
   focus.search_active = gui::is_item_active();
@@ -250,7 +260,8 @@ void search_box(gui::Context& ui, files::BrowserModel& m, ToolbarFocus& focus) {
 
 // Records: the list or thumbnails view and the format filter with its menu; programs: KataGo
 // only.
-void view_and_filter_buttons(gui::Context& ui, files::BrowserModel& m) {
+void view_and_filter_buttons(gui::Context& ui, const BrowserCall& b) {
+  const auto& m = b.browser.model;
   if (m.purpose == files::PickerKind::Record) {
     gui::same_line();
     gui::push_style_var(gui::StyleVar::ItemSpacing, {1.0F, gui::style().item_spacing().y});
@@ -258,12 +269,12 @@ void view_and_filter_buttons(gui::Context& ui, files::BrowserModel& m) {
     if (panels::widgets::icon_toggle(ui, panels::Icon::ListView,
                                      i18n::tr("files-browser-view-list"), !thumbs, TOOL_SQUARE)
             .clicked)
-      m.prefs.view = settings::ViewMode::List;
+      b.edit(be::SetView{settings::ViewMode::List});
     gui::same_line();
     if (panels::widgets::icon_toggle(ui, panels::Icon::GridView,
                                      i18n::tr("files-browser-view-thumbnails"), thumbs, TOOL_SQUARE)
             .clicked)
-      m.prefs.view = settings::ViewMode::Thumbnails;
+      b.edit(be::SetView{settings::ViewMode::Thumbnails});
     gui::pop_style_var();
     gui::same_line();
     gui::push_style_var(gui::StyleVar::ItemSpacing, {1.0F, gui::style().item_spacing().y});
@@ -271,13 +282,13 @@ void view_and_filter_buttons(gui::Context& ui, files::BrowserModel& m) {
                                      i18n::tr("files-browser-filter-format"),
                                      m.format != files::FormatFilter::Off, TOOL_SQUARE)
             .clicked)
-      files::toggle_format(m);
+      b.edit(be::ToggleFormat{});
     gui::same_line();
     if (gui::arrow_button("##format_menu", gui::Dir::Down)) gui::open_popup("format_menu");
     gui::record_last_item(ui, gui::Role::Button, i18n::tr("files-browser-format"), true, true);
     gui::pop_style_var();
     if (gui::begin_popup("format_menu")) {
-      format_menu(m);
+      format_menu(b);
       gui::end_popup();
     }
   } else if (m.purpose == files::PickerKind::Executable) {
@@ -286,12 +297,13 @@ void view_and_filter_buttons(gui::Context& ui, files::BrowserModel& m) {
                                      i18n::tr("files-browser-katago-only"), m.katago_only,
                                      TOOL_SQUARE)
             .clicked)
-      m.katago_only = !m.katago_only;
+      b.edit(be::ToggleKatagoOnly{});
   }
 }
 
 // The browser's settings: hidden files, the thumbnails' size.
-void settings_menu(gui::Context& ui, files::BrowserModel& m, std::optional<BrowserOutcome>& out) {
+void settings_menu(gui::Context& ui, const BrowserCall& b, std::optional<BrowserOutcome>& out) {
+  const auto& m = b.browser.model;
   gui::same_line();
   if (panels::widgets::icon_button(ui, panels::Icon::Preferences,
                                    i18n::tr("files-browser-settings"))
@@ -300,27 +312,27 @@ void settings_menu(gui::Context& ui, files::BrowserModel& m, std::optional<Brows
   if (gui::begin_popup("browser_settings")) {
     bool hidden = m.prefs.show_hidden;
     if (gui::checkbox(ui, i18n::tr("files-browser-show-hidden"), hidden)) {
-      if (auto o = files::set_show_hidden(m, hidden)) out = *o;
+      if (auto o = b.edit(be::SetShowHidden{hidden})) out = *o;
     }
     float size = m.prefs.thumb_size;
     if (!std::isfinite(size)) size = 128.0F;
     const auto slider = i18n::tr("files-browser-thumbnail-size");
     if (gui::slider_float(slider.c_str(), &size, 64.0F, 256.0F, "%.0f"))
-      m.prefs.thumb_size = std::clamp(size, 64.0F, 256.0F);
+      b.edit(be::SetThumbSize{std::clamp(size, 64.0F, 256.0F)});
     gui::end_popup();
   }
 }
 
-ToolbarFocus toolbar(gui::Context& ui, app::OpenFileBrowser& browser, bool ctrl_l,
+ToolbarFocus toolbar(gui::Context& ui, const BrowserCall& b, bool ctrl_l,
                      std::optional<BrowserOutcome>& out) {
-  auto& m = browser.model;
+  const auto& m = b.browser.model;
   ToolbarFocus focus;
   navigation_buttons(ui, m, out);
-  path_box(ui, m, ctrl_l, focus, out);
-  search_box(ui, m, focus);
+  path_box(ui, b, ctrl_l, focus, out);
+  search_box(ui, b, focus);
   const auto format_before = m.format;
-  view_and_filter_buttons(ui, m);
-  settings_menu(ui, m, out);
+  view_and_filter_buttons(ui, b);
+  settings_menu(ui, b, out);
   if (!out) {
     if (auto o = files::format_change_outcome(m, format_before)) out = *o;
   }
@@ -329,7 +341,7 @@ ToolbarFocus toolbar(gui::Context& ui, app::OpenFileBrowser& browser, bool ctrl_
 
 // ---- details, buttons -------------------------------------------------------------------------
 
-void details_strip(gui::Context& ui, app::OpenFileBrowser& browser,
+void details_strip(gui::Context& ui, const app::OpenFileBrowser& browser,
                    const std::vector<files::BrowserEntry>& visible, const BoardLook& look) {
   const float line = gui::text_line_height();
   const float height = 3 * line;
@@ -356,17 +368,19 @@ void details_strip(gui::Context& ui, app::OpenFileBrowser& browser,
   gui::end_child();
 }
 
-std::optional<BrowserOutcome> buttons(gui::Context& ui, app::OpenFileBrowser& browser) {
-  auto& m = browser.model;
+std::optional<BrowserOutcome> buttons(gui::Context& ui, const BrowserCall& b) {
+  const app::OpenFileBrowser& browser = b.browser;
+  const auto& m = browser.model;
   std::optional<BrowserOutcome> out;
   if (is_dialog(browser, files::InAppDialogMode::Save)) {
-    auto& dialog = *browser.dialog;
+    const auto& dialog = *browser.dialog;
     const auto name_label = i18n::tr("files-browser-file-name");
     gui::align_text_to_frame_padding();
     gui::text_unformatted(name_label.c_str());
     gui::same_line();
     gui::set_next_item_width(std::max(120.0F, gui::content_region_avail().x * 0.5F));
-    if (gui::input_text("##save_name", &dialog.name)) dialog.confirm_replace.reset();
+    std::string name = dialog.name;
+    if (gui::input_text("##save_name", &name)) b.edit(be::SetSaveName{name});
     gui::record_last_item(ui, gui::Role::TextField, name_label, true, true, dialog.name);
     const auto target = files::save_target(m.current_folder, dialog.name);
     if (dialog.confirm_replace) {
@@ -380,13 +394,7 @@ std::optional<BrowserOutcome> buttons(gui::Context& ui, app::OpenFileBrowser& br
         {i18n::tr("files-browser-save"), target.has_value(), dialog.confirm_replace.has_value()},
         {}, {i18n::tr("files-browser-cancel"), true, false});
     if (row.primary.clicked && target) {
-      std::error_code ec;
-      const bool exists = fs::exists(*target, ec);
-      if (exists && !(dialog.confirm_replace && same_path(*dialog.confirm_replace, *target))) {
-        dialog.confirm_replace = *target;
-      } else if (!fs::is_directory(*target, ec)) {
-        out = outcome::Pick{*target};
-      }
+      if (auto o = b.edit(be::PressSave{*target})) out = *o;
     }
     if (row.cancel.clicked) out = outcome::Cancel{};
     return out;
@@ -414,24 +422,6 @@ std::optional<BrowserOutcome> buttons(gui::Context& ui, app::OpenFileBrowser& br
   return out;
 }
 
-// What a pick of a file means in the save and folder modes: the name box takes the file's name
-// and Save is pressed (an existing file still needs its second press); folders only open.
-std::optional<BrowserOutcome> dialog_pick(app::OpenFileBrowser& browser,
-                                          std::optional<BrowserOutcome> out) {
-  if (!browser.dialog || !out) return out;
-  const auto* pick = std::get_if<outcome::Pick>(&*out);
-  if (pick == nullptr) return out;
-  if (browser.dialog->mode == files::InAppDialogMode::Folder) return std::nullopt;
-  if (browser.dialog->mode == files::InAppDialogMode::Save) {
-    auto& dialog = *browser.dialog;
-    dialog.name = files::display_text(pick->file.filename());
-    if (dialog.confirm_replace && same_path(*dialog.confirm_replace, pick->file)) return out;
-    dialog.confirm_replace = pick->file;
-    return std::nullopt;
-  }
-  return out;
-}
-
 }  // namespace
 
 // ---- places -----------------------------------------------------------------------------------
@@ -456,25 +446,29 @@ bool place_row(gui::Context& ui, const files::Place& place, bool selected) {
   return clicked;
 }
 
-void place_sections(gui::Context& ui, app::OpenFileBrowser& browser,
-                    std::optional<BrowserOutcome>& out) {
-  auto& prefs = browser.model.prefs;
+void place_sections(gui::Context& ui, const BrowserCall& b, std::optional<BrowserOutcome>& out) {
+  const app::OpenFileBrowser& browser = b.browser;
+  const auto& prefs = browser.model.prefs;
   struct Section {
     const char* id;
     const char* header;
-    bool* folded;
+    be::PlaceSection section;
+    const bool* folded;
     const std::vector<files::Place>* places;
   };
   const Section sections[3] = {
-      {"recent", "files-places-recent", &prefs.recent_collapsed, &browser.places.recent},
-      {"system", "files-places-system", &prefs.system_collapsed, &browser.places.system},
-      {"drives", "files-places-drives", &prefs.drives_collapsed, &browser.places.drives},
+      {"recent", "files-places-recent", be::PlaceSection::Recent, &prefs.recent_collapsed,
+       &browser.places.recent},
+      {"system", "files-places-system", be::PlaceSection::System, &prefs.system_collapsed,
+       &browser.places.system},
+      {"drives", "files-places-drives", be::PlaceSection::Drives, &prefs.drives_collapsed,
+       &browser.places.drives},
   };
   for (const auto& s : sections) {
     if (s.places->empty()) continue;
     gui::push_id(s.id);
     const auto heading = gui::fold_heading(i18n::tr(s.header), *s.folded);
-    if (heading.toggled) *s.folded = !*s.folded;
+    if (heading.toggled) b.edit(be::FoldPlaces{s.section});
     if (heading.open) {
       for (const auto& place : *s.places) {
         if (place_row(ui, place, same_path(place.folder, browser.model.current_folder)))
@@ -488,7 +482,7 @@ void place_sections(gui::Context& ui, app::OpenFileBrowser& browser,
 // ---- list view ---------------------------------------------------------------------------------
 
 // The list's header, above the scrolled rows: a click on a heading sorts by its column.
-void list_header(gui::Context& ui, files::BrowserModel& m, std::span<const files::Column> columns,
+void list_header(gui::Context& ui, const BrowserCall& b, std::span<const files::Column> columns,
                  const std::vector<std::string>& headings, const std::vector<float>& widths) {
   const gui::Style style = gui::style();
   const float line = gui::text_line_height();
@@ -499,7 +493,7 @@ void list_header(gui::Context& ui, files::BrowserModel& m, std::span<const files
     gui::set_cursor_screen_pos({x, at.y});
     gui::push_id(static_cast<int>(i));
     if (gui::selectable("##heading", false, gui::SelectableFlags::None, {widths[i], line}))
-      files::apply_heading(m, key);
+      b.edit(be::SortBy{key});
     // The heading's own cell (the selectable reaches half a spacing further on each side).
     const gui::Rect r{{x, at.y}, {x + widths[i], at.y + line}};
     gui::record_last_item(ui, gui::Role::Heading, headings[i], true, true);
@@ -514,10 +508,10 @@ void list_header(gui::Context& ui, files::BrowserModel& m, std::span<const files
 
 // One entry's row (the list's i-th): a click selects, a double click activates; its icon, name
 // and the cells of its columns, a cell too narrow for its text telling it in a tooltip.
-void list_row(gui::Context& ui, app::OpenFileBrowser& browser, const files::BrowserEntry& entry,
-              std::size_t i, const std::vector<float>& widths, gui::Vec2 row_size,
-              files::EntryClicks& clicks) {
-  auto& m = browser.model;
+void list_row(gui::Context& ui, const app::OpenFileBrowser& browser,
+              const files::BrowserEntry& entry, std::size_t i, const std::vector<float>& widths,
+              gui::Vec2 row_size, files::EntryClicks& clicks) {
+  const auto& m = browser.model;
   const auto text = style_color(gui::StyleColor::Text);
   const auto strong = gui::theme_colors(ui).text;
   const float row_h = row_size.y;
@@ -554,11 +548,11 @@ void list_row(gui::Context& ui, app::OpenFileBrowser& browser, const files::Brow
   gui::pop_id();
 }
 
-std::optional<BrowserOutcome> file_list(gui::Context& ui, app::OpenFileBrowser& browser,
+std::optional<BrowserOutcome> file_list(gui::Context& ui, const BrowserCall& b,
                                         const std::vector<files::BrowserEntry>& visible) {
-  auto& m = browser.model;
+  const app::OpenFileBrowser& browser = b.browser;
+  const auto& m = browser.model;
   if (!listing_ready(ui, browser)) return std::nullopt;
-  m.row_step = 1;
   const gui::Style style = gui::style();
   const float line = gui::text_line_height();
   const float row_h = line + 6;
@@ -571,11 +565,11 @@ std::optional<BrowserOutcome> file_list(gui::Context& ui, app::OpenFileBrowser& 
   for (const auto& c : columns) headings.push_back(files::heading_text(c.key, m.sort, m.ascending));
   for (const auto& h : headings) measured.push_back(gui::calc_text_size(h.c_str()).x);
   const auto widths = files::column_widths(m.purpose, measured, row_w);
-  list_header(ui, m, columns, headings, widths);
+  list_header(ui, b, columns, headings, widths);
 
   const float pitch = row_h + style.item_spacing().y;
   const float height = gui::content_region_avail().y;
-  m.page_step = files::list_entries_per_page(height, row_h, style.item_spacing().y);
+  b.edit(be::SetSteps{1, files::list_entries_per_page(height, row_h, style.item_spacing().y)});
   std::optional<std::size_t> reveal;
   if (m.reveal_request) reveal = files::selected_index(m, visible);
 
@@ -593,29 +587,28 @@ std::optional<BrowserOutcome> file_list(gui::Context& ui, app::OpenFileBrowser& 
     const auto end = static_cast<std::size_t>(clipper.display_end());
     std::vector<files::BrowserEntry> in_view(visible.begin() + static_cast<std::ptrdiff_t>(begin),
                                              visible.begin() + static_cast<std::ptrdiff_t>(end));
-    files::prioritise_visible(*m.queue, browser.cache, in_view);
+    b.edit(be::ReadFirst{std::move(in_view)});
     for (std::size_t i = begin; i < end; ++i)
       list_row(ui, browser, visible[i], i, widths, {row_w, row_h}, clicks);
   }
   gui::end_child();
-  m.reveal_request = false;
-  return files::apply_clicks(m, clicks, browser.cache);
+  return b.edit(be::Clicks{std::move(clicks)});
 }
 
 // ---- thumbnail view ----------------------------------------------------------------------------
 
-std::optional<BrowserOutcome> file_grid(gui::Context& ui, app::OpenFileBrowser& browser,
+std::optional<BrowserOutcome> file_grid(gui::Context& ui, const BrowserCall& b,
                                         const std::vector<files::BrowserEntry>& visible,
                                         const BoardLook& look) {
-  auto& m = browser.model;
+  const app::OpenFileBrowser& browser = b.browser;
+  const auto& m = browser.model;
   if (!listing_ready(ui, browser)) return std::nullopt;
   const gui::Style style = gui::style();
   const float s = m.prefs.thumb_size;
   const float line = gui::text_line_height();
   const float w = std::max(1.0F, gui::content_region_avail().x - style.scrollbar_size());
   const auto g = files::tile_geometry(s, w, line, style.item_spacing().y);
-  m.row_step = g.per_row;
-  m.page_step = files::grid_entries_per_page(g, gui::content_region_avail().y);
+  b.edit(be::SetSteps{g.per_row, files::grid_entries_per_page(g, gui::content_region_avail().y)});
   std::optional<std::size_t> reveal;
   if (m.reveal_request) reveal = files::selected_index(m, visible);
   files::EntryClicks clicks;
@@ -637,7 +630,7 @@ std::optional<BrowserOutcome> file_grid(gui::Context& ui, app::OpenFileBrowser& 
                                static_cast<std::uint32_t>(clipper.display_end()), visible.size());
     std::vector<files::BrowserEntry> in_view(visible.begin() + static_cast<std::ptrdiff_t>(begin),
                                              visible.begin() + static_cast<std::ptrdiff_t>(end));
-    files::prioritise_visible(*m.queue, browser.cache, in_view);
+    b.edit(be::ReadFirst{std::move(in_view)});
     gui::push_style_var(gui::StyleVar::ItemSpacing, {0.0F, style.item_spacing().y});
     for (std::size_t i = begin; i < end; ++i) {
       if ((i - begin) % g.per_row != 0) gui::same_line();
@@ -686,8 +679,7 @@ std::optional<BrowserOutcome> file_grid(gui::Context& ui, app::OpenFileBrowser& 
     gui::pop_style_var();
   }
   gui::end_child();
-  m.reveal_request = false;
-  return files::apply_clicks(m, clicks, browser.cache);
+  return b.edit(be::Clicks{std::move(clicks)});
 }
 
 // ---- painting helpers --------------------------------------------------------------------------
@@ -742,7 +734,7 @@ std::string window_title(const app::OpenFileBrowser& browser) {
 
 // The places panel at the left, its edge dragged to widen it; it keeps its width for the rest
 // of the run.
-void places_panel(gui::Context& ui, app::OpenFileBrowser& browser, float middle_h,
+void places_panel(gui::Context& ui, const BrowserCall& b, float middle_h,
                   std::optional<BrowserOutcome>& out) {
   const gui::Style style = gui::style();
   const gui::Storage storage = gui::state_storage();
@@ -751,7 +743,7 @@ void places_panel(gui::Context& ui, app::OpenFileBrowser& browser, float middle_
   float places_w =
       files::places_width(storage.get_float(width_id, files::PLACES_DEFAULT_WIDTH), 0.0F, row_w);
   gui::begin_child("file_browser_places", {places_w, middle_h}, true);
-  place_sections(ui, browser, out);
+  place_sections(ui, b, out);
   gui::end_child();
   gui::same_line(0.0F, 0.0F);
   gui::invisible_button("##file_browser_places_edge",
@@ -790,21 +782,27 @@ files::BrowserKeys taken_keys(gui::Context& ui, const files::BrowserModel& m) {
   return keys;
 }
 
-std::optional<BrowserOutcome> show(gui::Context& ui, app::OpenFileBrowser& browser,
-                                   const BoardLook& look) {
-  auto& m = browser.model;
+std::optional<BrowserOutcome> BrowserCall::edit(app::browser_edit::Edit e) const {
+  commands.push(app::command::EditFileBrowser{std::move(e)});
+  return browser.last_outcome;
+}
+
+std::optional<BrowserOutcome> show(gui::Context& ui, const BrowserCall& b, const BoardLook& look) {
+  const app::OpenFileBrowser& browser = b.browser;
+  const auto& m = browser.model;
   std::optional<BrowserOutcome> out;
   const bool owner = m.keyboard_owner;
   const bool focus_at_start = gui::is_any_item_active();
   const bool ctrl_l = owner && !focus_at_start && take_ctrl_key(ui, 'l');
 
-  const auto focus = toolbar(ui, browser, ctrl_l, out);
+  const auto focus = toolbar(ui, b, ctrl_l, out);
   if (m.path_error) {
     gui::push_style_color(gui::StyleColor::Text, vec4(gui::theme_colors(ui).error));
     gui::label(ui, *m.path_error);
     gui::pop_style_color();
   }
-  const auto& visible = m.visible(browser.cache);
+  b.edit(be::UpdateVisible{});
+  const auto& visible = m.last_visible();
   const auto selection_before = m.selection;
 
   // Bottom panels first: their height is taken from what the rest gets.
@@ -818,23 +816,24 @@ std::optional<BrowserOutcome> show(gui::Context& ui, app::OpenFileBrowser& brows
   const float middle_h = std::max(
       40.0F, gui::content_region_avail().y - buttons_h - details_h - style.item_spacing().y);
 
-  places_panel(ui, browser, middle_h, out);
+  places_panel(ui, b, middle_h, out);
   gui::same_line(0.0F, 0.0F);
   gui::begin_child("file_browser_listing", {0.0F, middle_h}, false,
                    gui::WindowFlags::NoScrollbar | gui::WindowFlags::NoScrollWithMouse);
   std::optional<BrowserOutcome> view;
   if (files::thumbnails_shown(m)) {
-    view = file_grid(ui, browser, visible, look);
+    view = file_grid(ui, b, visible, look);
   } else {
-    view = file_list(ui, browser, visible);
+    view = file_list(ui, b, visible);
   }
   gui::end_child();
-  if (view) out = dialog_pick(browser, view);
+  if (view) out = b.edit(be::DialogPick{*view});
 
   // The visible list may have been rebuilt by a click (a reveal); read it again for the strip.
-  details_strip(ui, browser, m.visible(browser.cache), look);
+  b.edit(be::UpdateVisible{});
+  details_strip(ui, browser, m.last_visible(), look);
   gui::begin_child("file_browser_buttons", {0.0F, 0.0F}, false, gui::WindowFlags::NoScrollbar);
-  if (auto b = buttons(ui, browser)) out = b;
+  if (auto pressed = buttons(ui, b)) out = pressed;
   gui::end_child();
 
   // Keys, then Escape.
@@ -843,30 +842,39 @@ std::optional<BrowserOutcome> show(gui::Context& ui, app::OpenFileBrowser& brows
   const bool popup = gui::is_popup_open("", gui::PopupFlags::AnyPopupId);
   if (!out && owner && !boxes && !popup) {
     const files::BrowserKeys keys = taken_keys(ui, m);
-    if (auto o = files::handle_keys(m, browser.cache, keys, gui::elapsed_seconds()))
-      out = dialog_pick(browser, o);
+    if (auto o = b.edit(be::Keys{keys, gui::elapsed_seconds()})) out = b.edit(be::DialogPick{*o});
   }
   if (owner && !focus_at_start && !popup && take_key(ui, gui::keys::ESCAPE)) {
-    if (auto o = files::escape(m, focus.search_active || focus.search_lost)) out = o;
+    if (auto o = b.edit(be::Escape{focus.search_active || focus.search_lost})) out = o;
   }
 
   if (m.selection != selection_before) ui.request_repaint();
   // The keyboard for the next frame: the window in front, or pressed in this frame.
-  m.keyboard_owner = gui::is_window_focused(gui::FocusedFlags::RootAndChildWindows) ||
-                     (gui::is_mouse_clicked(gui::MouseButton::Left) &&
-                      gui::is_window_hovered(gui::HoveredFlags::RootAndChildWindows |
-                                             gui::HoveredFlags::AllowWhenBlockedByActiveItem));
+  b.edit(be::SetKeyboardOwner{
+      gui::is_window_focused(gui::FocusedFlags::RootAndChildWindows) ||
+      (gui::is_mouse_clicked(gui::MouseButton::Left) &&
+       gui::is_window_hovered(gui::HoveredFlags::RootAndChildWindows |
+                              gui::HoveredFlags::AllowWhenBlockedByActiveItem))});
   return out;
 }
 
-std::optional<BrowserOutcome> file_browser_window(gui::Context& ui, app::OpenFileBrowser& browser,
-                                                  bool& open, shell::Placement placement,
-                                                  const BoardLook& look) {
+app::WindowResult draw(windows::WindowCall& call) {
+  app::WindowResult result;
+  const app::OpenFileBrowser* open_browser = call.app.file_browser();
+  if (open_browser == nullptr) return result;
+  const BrowserCall b{*open_browser, call.commands};
+  const BoardLook look{
+      board::theme_from_settings(call.app.settings().display, call.app.settings().analysis)};
+  bool open = true;
   std::optional<BrowserOutcome> out;
-  shell::aux_window::show(ui, WINDOW_KEY, window_title(browser), {820.0F, 560.0F}, open, placement,
-                          [&](gui::Context& w) { out = show(w, browser, look); });
-  if (!open) return outcome::Cancel{};
-  return out;
+  shell::aux_window::show(call.ui, WINDOW_KEY, window_title(b.browser), {820.0F, 560.0F}, open,
+                          shell::Placement::Kind::CentredOnScreen,
+                          [&](gui::Context& w) { out = show(w, b, look); });
+  // A close by the shell is reported as Cancel, which closes the browser.
+  if (!open) out = outcome::Cancel{};
+  result.outcome = app::window_outcome::Browser{std::move(out)};
+  result.wants_keyboard = b.browser.model.keyboard_owner;
+  return result;
 }
 
 }  // namespace tavro::browser

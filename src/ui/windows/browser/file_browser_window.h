@@ -5,20 +5,27 @@
 // (records) as thumbnails, the details strip and the button row. In its save mode the row holds a
 // name box and Save; an existing file needs a second press of Save.
 //
-// The window edits the browser's state in the App and reports at most one outcome per frame,
-// which the window pass carries out (App::apply_browser_outcome). It never reads the disk while
-// drawing: listings and facts arrive from the browser's own threads.
+// The browser is the App's: the window draws from the view's browser, hands each change to it as
+// an edit (app/core/browser_edit.h) and reports at most one outcome per frame, which the window
+// pass carries out (App::apply_browser_outcome). It never reads the disk while drawing: listings
+// and facts arrive from the browser's own threads.
 //
-//   auto outcome = browser::file_browser_window(ui, *app.file_browser(), open);
+// Not here: what the edits and outcomes do (app/files/browser.h, the App), the date picker of the
+// forms (date_picker.h).
+//
+//   auto result = browser::draw(call);   // nothing while no browser is open
 #include <optional>
 #include <string>
 
+#include "app/core/browser_edit.h"
+#include "app/core/command.h"
 #include "app/core/file_browser_state.h"
+#include "app/core/windows_registry.h"
 #include "app/files/browser.h"
 #include "ui/board/style.h"
-#include "ui/frame/aux_window_rules.h"
 #include "ui/toolkit/context.h"
 #include "ui/toolkit/painter.h"
+#include "ui/windows/kit/window_call.h"
 
 namespace tavro::stone_paint {
 class StoneTextures;
@@ -33,27 +40,34 @@ struct BoardLook {
   board::BoardStyle style;
 };
 
-// The window through the auxiliary-window shell; `open` is cleared when the shell closed it.
-std::optional<files::BrowserOutcome> file_browser_window(gui::Context& ui,
-                                                         app::OpenFileBrowser& browser, bool& open,
-                                                         shell::Placement placement,
-                                                         const BoardLook& look = {});
+// What the window's parts draw from (the App's open browser, read again after each edit) and
+// where their edits go.
+struct BrowserCall {
+  const app::OpenFileBrowser& browser;
+  app::CommandSink& commands;
+  // Hands the edit to the App; the outcome it left, for the edits that have one.
+  std::optional<files::BrowserOutcome> edit(app::browser_edit::Edit e) const;
+};
+
+// The window of the open browser through the auxiliary-window shell: its frame's outcome (Cancel
+// when the shell closed it) and whether its keys are its own.
+app::WindowResult draw(windows::WindowCall& call);
 // The window's title by purpose and mode.
 std::string window_title(const app::OpenFileBrowser& browser);
 // The content of one frame.
-std::optional<files::BrowserOutcome> show(gui::Context& ui, app::OpenFileBrowser& browser,
+std::optional<files::BrowserOutcome> show(gui::Context& ui, const BrowserCall& b,
                                           const BoardLook& look = {});
 
 // The places panel's three sections; a click on a place sets Navigate.
-void place_sections(gui::Context& ui, app::OpenFileBrowser& browser,
+void place_sections(gui::Context& ui, const BrowserCall& b,
                     std::optional<files::BrowserOutcome>& outcome);
 // One place: icon and label, selected when it is the current folder; true when clicked.
 bool place_row(gui::Context& ui, const files::Place& place, bool selected);
 
 // The list and thumbnail views: the frame's outcome of their clicks.
-std::optional<files::BrowserOutcome> file_list(gui::Context& ui, app::OpenFileBrowser& browser,
+std::optional<files::BrowserOutcome> file_list(gui::Context& ui, const BrowserCall& b,
                                                const std::vector<files::BrowserEntry>& visible);
-std::optional<files::BrowserOutcome> file_grid(gui::Context& ui, app::OpenFileBrowser& browser,
+std::optional<files::BrowserOutcome> file_grid(gui::Context& ui, const BrowserCall& b,
                                                const std::vector<files::BrowserEntry>& visible,
                                                const BoardLook& look = {});
 

@@ -8,6 +8,15 @@
 
 namespace tavro::logs {
 
+app::WindowResult draw(windows::WindowCall& call, app::LogRing& ring) {
+  app::WindowResult result;
+  bool open = true;
+  log_window(call.ui, ring, open, shell::Placement::Kind::CentredOnScreen,
+             call.spec.claims_keyboard);
+  result.closed = !open;
+  return result;
+}
+
 void log_window(gui::Context& ui, app::LogRing& ring, bool& open, shell::Placement placement,
                 bool claims_keyboard) {
   if (!open) return;

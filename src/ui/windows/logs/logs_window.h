@@ -3,15 +3,20 @@
 // intro line, Clear and Copy buttons, and the records of this run as a grid of time (UTC), level
 // and message, oldest at the top, scrolled to the newest.
 //
-//   logs::log_window(ui, *ring, app.logs_open);   // every frame; draws nothing when closed
+// Not here: the ring and its records (base/log_ring.h), which the shell keeps for the program.
+//
+//   auto result = logs::draw(call, ring);          // the window pass's row
+//   logs::log_window(ui, *ring, logs_open);        // every frame; draws nothing when closed
 
 #include <functional>
 #include <vector>
 
+#include "app/core/windows_registry.h"
 #include "base/log_ring.h"
 #include "ui/frame/aux_window_rules.h"
 #include "ui/toolkit/color.h"
 #include "ui/toolkit/context.h"
+#include "ui/windows/kit/window_call.h"
 
 namespace tavro::logs {
 
@@ -20,6 +25,8 @@ inline constexpr float DEFAULT_WIDTH = 720.0F;
 inline constexpr float DEFAULT_HEIGHT = 420.0F;
 inline constexpr gui::Color INFO_GREEN = gui::rgb(90, 160, 90);
 
+// The window pass's row: the window, open until its shell closes it.
+app::WindowResult draw(windows::WindowCall& call, app::LogRing& ring);
 // Shows the window through the auxiliary-window shell while `open` is set (centred and kept on
 // screen on its first appearance; it takes the keyboard as it opens).
 void log_window(gui::Context& ui, app::LogRing& ring, bool& open,

@@ -1,0 +1,149 @@
+// The find bar at the top right of the areas: the query box, which match the board is on, the
+// previous and next buttons and the close button. Enter steps forward, Shift+Enter back; Escape
+// closes the bar and keeps the query (the box never sees the Escape, which would put back the
+// text it had when it took the keyboard).
+#include "ui/windows/find_bar/find_bar.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/core/states.h"
+#include "app/files/text.h"
+#include "i18n/localizer.h"
+#include "ui/frame/key_chord.h"
+#include "ui/toolkit/color.h"
+#include "ui/toolkit/imm.h"
+#include "ui/toolkit/theme.h"
+#include "ui/toolkit/widgets.h"
+
+namespace tavro::find_bar {
+
+namespace {
+
+// Letters typed with the key that opens the bar, or before its box takes the keyboard (the box is
+// focused a frame or two later), are held and handed to the box once it has the keyboard, in
+// their order: a quick typist loses none of them.
+void hold_early_letters(gui::Context& ui, FindBarState& early, bool focus_asked,
+                        bool box_had_keyboard) {
+  constexpr std::uint64_t WAIT_FRAMES = 10;
+  const gui::Io io = gui::io();
+  if (focus_asked) {
+    early.awaiting = true;
+    early.asked_at = ui.frame_number();
+  }
+  if (box_had_keyboard) {
+    if (!early.letters.empty()) {
+      std::vector<gui::Wchar> all = std::move(early.letters);
+      const std::vector<gui::Wchar> queued = io.input_queue_characters();
+      all.insert(all.end(), queued.begin(), queued.end());
+      io.set_input_queue_characters(all);
+    }
+    early = FindBarState{};
+    return;
+  }
+  // The box never took the keyboard (a click went elsewhere): nothing is held any longer.
+  if (early.awaiting && ui.frame_number() > early.asked_at + WAIT_FRAMES) early = FindBarState{};
+  if (!early.awaiting) return;
+  // A bound of its own: nobody types a book before the box is focused.
+  for (const gui::Wchar c : io.input_queue_characters())
+    if (early.letters.size() < 256) early.letters.push_back(c);
+  io.set_input_queue_characters({});
+}
+
+// A query longer than this is cut (at a character's start): nothing in a game record needs more.
+constexpr std::size_t QUERY_LIMIT = 256;
+
+void cut_query(std::string& q) {
+  if (q.size() <= QUERY_LIMIT) return;
+  std::size_t end = QUERY_LIMIT;
+  while (end > 0 && (static_cast<unsigned char>(q[end]) & 0xC0) == 0x80) --end;
+  q.resize(end);
+}
+
+// Whether a press of the key was among this frame's input.
+bool pressed(const gui::Context& ui, keymap::Key key, bool& shift) {
+  for (const auto& e : ui.input().events()) {
+    const auto* k = std::get_if<gui::KeyEvent>(&e);
+    if (k == nullptr || !k->pressed) continue;
+    if (auto chord = shell::key_chord(*k); chord && chord->key == key) {
+      shift = k->modifiers.shift;
+      return true;
+    }
+  }
+  return false;
+}
+}  // namespace
+
+void draw(gui::Context& ui, const app::View& app, app::CommandSink& commands, FindBarState& state) {
+  // The Tree areas drew this frame's reveal before this pass; a new one is handed on below.
+  commands.push(app::command::FindBarStart{});
+  const app::FindState& find = app.states().find;
+  const bool had_box = find.box_active;
+  if (!find.open) return;
+
+  const float z = ui.zoom();
+  const gui::Viewport vp = gui::main_viewport();
+  const gui::Vec2 corner{vp.work_pos.x + vp.work_size.x - 12 * z,
+                         vp.work_pos.y + gui::frame_height() + 12 * z};
+  gui::set_next_window_pos(corner, gui::Cond::Always, {1, 0});
+  gui::Color fill = gui::theme_colors(ui).panel_fill;
+  fill = {static_cast<std::uint8_t>(fill.r / 2), static_cast<std::uint8_t>(fill.g / 2),
+          static_cast<std::uint8_t>(fill.b / 2), static_cast<std::uint8_t>(fill.a / 2)};
+  gui::push_style_color(gui::StyleColor::WindowBg, gui::to_imgui(fill));
+  gui::push_style_var(gui::StyleVar::WindowPadding, {6 * z, 6 * z});
+  gui::push_style_var(gui::StyleVar::WindowRounding, 6 * z);
+  std::optional<int> step;
+  bool close = false;
+  if (gui::begin_window("find bar", nullptr,
+                        gui::WindowFlags::NoDecoration | gui::WindowFlags::AlwaysAutoResize |
+                            gui::WindowFlags::NoSavedSettings |
+                            gui::WindowFlags::NoFocusOnAppearing)) {
+    std::string query = find.search.query;
+    const bool focus = find.search.focus_request;
+    if (focus) gui::set_keyboard_focus_here();
+    hold_early_letters(ui, state, focus, find.box_active);
+    const std::string hint = i18n::tr("files-find-hint");
+    gui::set_next_item_width(180 * z);
+    const bool entered = gui::input_text_with_hint(
+        "##find bar query", hint.c_str(), &query,
+        gui::InputTextFlags::EnterReturnsTrue | gui::InputTextFlags::AutoSelectAll);
+    cut_query(query);
+    gui::record_last_item(ui, gui::Role::TextField, hint, true, true, query);
+    const bool active = gui::is_item_active();
+    bool shift = false;
+    if (entered) {
+      pressed(ui, keymap::Key::Enter, shift);
+      step = shift || gui::io().key_shift() ? -1 : 1;
+      // Enter let go of the box; it takes the keyboard back at once.
+      gui::set_keyboard_focus_here(-1);
+    }
+    bool esc_shift = false;
+    if ((active || had_box) && pressed(ui, keymap::Key::Escape, esc_shift)) close = true;
+    commands.push(app::command::FindBarQuery{query, active || entered});
+    const auto& search = find.search;
+    if (auto text = files::search::position_text(search)) {
+      gui::same_line();
+      gui::align_text_to_frame_padding();
+      gui::text_unformatted(text->c_str());
+    }
+    const bool two = search.hits.size() >= 2;
+    gui::same_line();
+    if (gui::button(ui, "\u2039", two)) step = -1;
+    if (gui::is_item_hovered()) gui::set_tooltip("%s", i18n::tr("files-find-previous").c_str());
+    gui::same_line();
+    if (gui::button(ui, "\u203a", two)) step = 1;
+    if (gui::is_item_hovered()) gui::set_tooltip("%s", i18n::tr("files-find-next").c_str());
+    gui::same_line();
+    if (gui::small_button("\u00d7")) close = true;
+    gui::record_last_item(ui, gui::Role::Button, i18n::tr("files-find-close"), true, true);
+    if (gui::is_item_hovered()) gui::set_tooltip("%s", i18n::tr("files-find-close").c_str());
+  }
+  gui::end_window();
+  gui::pop_style_var(2);
+  gui::pop_style_color();
+  commands.push(app::command::FindBarAnswer{close, step});
+}
+
+}  // namespace tavro::find_bar

@@ -1,0 +1,19 @@
+#pragma once
+// ui/windows/layouts/layouts_window.h: the Layouts window of the window pass (Layout › Layouts…):
+// the name field with Save or Replace, Import and Export current layout, then a row per saved
+// layout with Use layout, Export… and Delete, and the error line. The name field is the App's (a
+// save reads it); the buttons only make requests, which the App carries out once the window is
+// drawn.
+//
+// Not here: the requests and what carrying them out does (app/core/layouts_window_state.h,
+// App::carry_out_layouts).
+//
+//   auto result = layouts::draw(call);
+#include "app/core/windows_registry.h"
+#include "ui/windows/kit/window_call.h"
+
+namespace tavro::layouts {
+
+app::WindowResult draw(windows::WindowCall& call);
+
+}  // namespace tavro::layouts

@@ -1,0 +1,21 @@
+#pragma once
+// ui/windows/questions/questions.h: the questions of the window pass that wait on the App: Replace
+// this game? (a game waits behind it), Discard all analysis? and Replace your layout? (a switch to
+// a built-in layout waits). Each is drawn while its record is pending, in the modal shell of
+// question_window.h, and its answer (a button, else Escape or Enter) goes to the App as a command
+// on the frame it is given.
+//
+// Not here: the quit question (the shell's quit pass), the wording of the lines and what each key
+// answers (app/forms/questions.h), what the answers do (the App).
+//
+//   auto result = questions::replace(call);
+#include "app/core/windows_registry.h"
+#include "ui/windows/kit/window_call.h"
+
+namespace tavro::questions {
+
+app::WindowResult replace(windows::WindowCall& call);
+app::WindowResult discard(windows::WindowCall& call);
+app::WindowResult standard_layout(windows::WindowCall& call);
+
+}  // namespace tavro::questions

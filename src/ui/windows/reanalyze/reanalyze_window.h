@@ -1,0 +1,26 @@
+#pragma once
+// ui/windows/reanalyze/reanalyze_window.h: the Re-analyze Game window of the window pass: visits
+// per move, only losses, an optional move range, and Start, which hands the request to the App (it
+// queues the nodes at the lowest priority) and closes the window. The boxes are the window's own:
+// they start from the Max visits setting the first time the window is drawn and keep what was typed
+// for the rest of the run.
+//
+// Not here: the boxes' rules and the request (app/forms/reanalyze.h), the queue (the App).
+//
+//   auto result = reanalyze::draw(call, states.reanalyze);
+#include <optional>
+
+#include "app/core/windows_registry.h"
+#include "app/forms/reanalyze.h"
+#include "ui/windows/kit/window_call.h"
+
+namespace tavro::reanalyze {
+
+struct ReanalyzeWindowState {
+  // Made from the Max visits setting the first time the window is drawn.
+  std::optional<dialogs::reanalyze::ReanalyzeState> form;
+};
+
+app::WindowResult draw(windows::WindowCall& call, ReanalyzeWindowState& state);
+
+}  // namespace tavro::reanalyze
