@@ -6,11 +6,11 @@
 #include <optional>
 #include <vector>
 
-#include "ui/shell/app_sink.h"
 #include "app/settings_form/backgrounds.h"
 #include "app/settings_form/pages.h"
 #include "i18n/localizer.h"
 #include "ui/dock/image_dialog.h"
+#include "ui/shell/app_sink.h"
 #include "ui/toolkit/ids.h"
 #include "ui/toolkit/imm.h"
 #include "ui/toolkit/widgets.h"

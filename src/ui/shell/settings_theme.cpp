@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "ui/shell/app_sink.h"
 #include "app/core/states.h"
 #include "app/core/theme_preview_state.h"
 #include "app/settings_form/backgrounds.h"
@@ -15,6 +14,7 @@
 #include "i18n/localizer.h"
 #include "ui/dock/image_dialog.h"
 #include "ui/frame/settings_apply.h"
+#include "ui/shell/app_sink.h"
 #include "ui/shell/passes.h"
 #include "ui/shell/settings_backgrounds.h"
 #include "ui/shell/settings_pages.h"
