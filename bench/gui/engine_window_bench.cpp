@@ -27,6 +27,7 @@
 #include "support/analysed_game.h"
 #include "support/gui_harness.h"
 #include "support/thread_clock.h"
+#include "ui/shell/interface_states.h"
 
 using namespace tavro;
 using bench_timing::median;
@@ -90,8 +91,8 @@ void store_large_catalogues(gui_testing::GuiHarness& g) {
       s.facts->machine.gpus.devices.push_back(d);
     }
     s.facts->machine.gpus.nvidia = provision::NvidiaGpus{"580.65.06", {{8, 9}}};
-    s.show_all = true;
   }
+  g.ui_states().engine_setup.show_all = true;
 }
 
 // -1 closed, 0 Engine, 1 Model, 2 Logs with 5,000 lines, 3 Advanced, 4 Advanced with a search.

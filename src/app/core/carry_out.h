@@ -62,6 +62,17 @@ void carry_out(App& app, const command::RunInstallAction& c);
 void carry_out(App& app, const command::InstallReadyShown& c);
 void carry_out(App& app, const command::CheckComputerAgain& c);
 
+// the Settings, Engine & Model and First Run windows (carry_out_setup_windows.cpp)
+void carry_out(App& app, const command::SetSettingsTab& c);
+void carry_out(App& app, const command::SetThemePreview& c);
+void carry_out(App& app, const command::GatherEngineFacts& c);
+void carry_out(App& app, const command::RunSetupAction& c);
+void carry_out(App& app, const command::AnswerFirstRun& c);
+void carry_out(App& app, const command::SignInTraining& c);
+void carry_out(App& app, const command::SignOutTraining& c);
+void carry_out(App& app, const command::SetTrainingChoices& c);
+void carry_out(App& app, const command::OpenTrainingGame& c);
+
 // the board's pointer (carry_out_panels.cpp, board_input.cpp)
 void carry_out(App& app, const command::BoardClick& c);
 void carry_out(App& app, const command::BoardDrag& c);

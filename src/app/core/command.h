@@ -35,8 +35,11 @@
 #include "app/core/status_action.h"
 #include "app/core/text_box.h"
 #include "app/core/updates.h"
+#include "app/engine_setup/window_rules.h"
 #include "app/forms/game_info.h"
+#include "app/install_flow/texts.h"
 #include "app/settings_form/theme_preview.h"
+#include "contribute/training_tab.h"
 #include "docking/gesture.h"
 #include "docking/history.h"
 #include "docking/layout_json.h"
@@ -211,6 +214,79 @@ struct InstallReadyShown {
 // Check again of the notice of a blocked build: this computer's facts are read afresh.
 struct CheckComputerAgain {};
 
+// ---- the Settings, Engine & Model and First Run windows ----
+// The tab the Settings window shows (it opens on it again; Customize… of the shortcuts sets Keys).
+struct SetSettingsTab {
+  std::uint8_t tab = 1;
+};
+// The display settings the boards draw with while a theme choice is previewed (none: the stored
+// ones).
+struct SetThemePreview {
+  std::optional<settings::DisplaySection> display;
+};
+// The facts of this computer: gathered off the interface thread the first time a window asks and
+// taken in by a later frame; until they arrive the state's `detection` stays set.
+struct GatherEngineFacts {};
+// What the Engine & Model window asked for in a frame, carried out as the window's buttons mean
+// it (Show logs goes with the window's result, as its tab changes do).
+struct RunSetupAction {
+  engine_setup::SetupAction action;
+};
+// The First Run prompt's answer, with the plan it showed (none when it had none).
+struct AnswerFirstRun {
+  install_flow::FirstRunAnswer answer;
+  std::optional<install_flow::InstallPlan> plan;
+};
+// A typed password on its way to the job that uses it: every copy is zeroed when it goes, and a
+// move zeroes the copy it leaves (a short text lives inside the string itself).
+class SecretText {
+ public:
+  SecretText() = default;
+  explicit SecretText(const std::string& text) : text_(text) {}
+  SecretText(const SecretText& other) : text_(other.text_) {}
+  SecretText(SecretText&& other) noexcept : text_(other.text_) { wipe(other.text_); }
+  SecretText& operator=(const SecretText& other) {
+    if (this != &other) {
+      wipe(text_);
+      text_ = other.text_;
+    }
+    return *this;
+  }
+  SecretText& operator=(SecretText&& other) noexcept {
+    if (this != &other) {
+      wipe(text_);
+      text_ = other.text_;
+      wipe(other.text_);
+    }
+    return *this;
+  }
+  ~SecretText() { wipe(text_); }
+  [[nodiscard]] const std::string& text() const { return text_; }
+
+ private:
+  static void wipe(std::string& text) noexcept {
+    volatile char* p = text.data();
+    for (std::size_t i = 0; i < text.size(); ++i) p[i] = '\0';
+    text.clear();
+  }
+  std::string text_;
+};
+// The Training tab: Sign in with the typed login, Sign out, the contribution settings as the tab
+// edited them (the run is re-decided when the when choice or the idle minutes changed), and Open
+// of one of the run's games.
+struct SignInTraining {
+  std::string name;
+  SecretText password;
+};
+struct SignOutTraining {};
+struct SetTrainingChoices {
+  contribute::tab::Shown before;
+  contribute::tab::Shown shown;
+};
+struct OpenTrainingGame {
+  std::string id;
+};
+
 // ---- the board's pointer ----
 // What a board area's pointer does with the tool in hand (board_input.h): the keys held, the
 // double click and the text drawing under the press are read by the area as the event came.
@@ -364,6 +440,10 @@ using Command = std::variant<
     command::ReinsertSavedLayout, command::PostActionNotice, command::ExpireNotices,
     command::NoticeCardsSeen, command::PressUpdateStrip, command::RunInstallAction,
     command::InstallReadyShown, command::CheckComputerAgain,
+    // the Settings, Engine & Model and First Run windows
+    command::SetSettingsTab, command::SetThemePreview, command::GatherEngineFacts,
+    command::RunSetupAction, command::AnswerFirstRun, command::SignInTraining,
+    command::SignOutTraining, command::SetTrainingChoices, command::OpenTrainingGame,
     // the board's pointer
     command::BoardClick, command::BoardDrag, command::BoardSecondaryClick,
     command::EndUnseenBoardDrag,

@@ -1,7 +1,7 @@
 #pragma once
 // app/core/install_flow_state.h: the engine set-up job as the App follows it (the install flow of
-// install_flow.h), whether the First Run prompt is open and its licence tick, and the requests the
-// windows make of it (App::install_action carries them out).
+// install_flow.h), whether the First Run prompt is open, and the requests the windows make of it
+// (App::install_action carries them out).
 //
 //   const auto& s = app.states().install_flow;
 //   if (install_flow::running(s.flow.stage)) ... draw the overlay
@@ -19,7 +19,6 @@ namespace tavro::app {
 struct InstallFlowState {
   install_flow::InstallFlow flow;
   bool first_run_open = false;
-  std::optional<install_flow::LicenceAcceptance> first_run_licences;
   // Set by Cancel: the running job's downloads stop and it tests nothing.
   std::shared_ptr<std::atomic<bool>> cancel;
 };

@@ -50,7 +50,6 @@
 #include "app/core/text_drag.h"
 #include "app/core/theme_preview_state.h"
 #include "app/core/tool_hand.h"
-#include "app/core/training_tab_state.h"
 #include "app/core/translate_split.h"
 #include "app/core/translate_state.h"
 #include "app/core/tree_state.h"
@@ -118,7 +117,6 @@ struct States {
   FeedbackState feedback;
   TranslateState translate;
   TranslateSplit translate_split;
-  TrainingTabState training_tab;
   SettingsSyncState settings_sync;
 
   // The engine's set-up, its install and its offers.

@@ -13,12 +13,12 @@
 #include "i18n/render.h"
 #include "i18n/units.h"
 #include "provision/katago_options.h"
-#include "ui/shell/engine_setup_builds.h"
-#include "ui/shell/engine_setup_tabs.h"
 #include "ui/status/draw/update_row.h"
 #include "ui/toolkit/imm.h"
 #include "ui/toolkit/theme.h"
 #include "ui/toolkit/widgets.h"
+#include "ui/windows/engine_setup/engine_setup_builds.h"
+#include "ui/windows/engine_setup/engine_setup_tabs.h"
 
 namespace tavro::help::examples::engine {
 
@@ -232,11 +232,11 @@ void build_list(gui::Context& ui, FigureState& state) {
   const auto rows = fig::build_rows(state.builds);
   for (std::size_t i = 0; i < rows.size(); ++i) {
     gui::push_id(rows[i].id.c_str());
-    shell::passes::BuildRowMarks marks;
+    engine_setup_ui::BuildRowMarks marks;
     marks.carries = [&](engine_setup::RowPart part) { return fig::marked_row(rows, part) == i; };
     marks.draw = [&](engine_setup::RowPart part) { part_number(ui, part); };
     // Download and Remove stay idle in the figure; a title only moves the figure's choice.
-    const auto clicks = shell::passes::build_row(ui, rows[i], false, {}, marks);
+    const auto clicks = engine_setup_ui::build_row(ui, rows[i], false, {}, marks);
     if (clicks.choose) fig::click(state.builds, i, rows.size());
     gui::pop_id();
   }
@@ -244,8 +244,8 @@ void build_list(gui::Context& ui, FigureState& state) {
 
 void builds_figure(gui::Context& ui, FigureState& state) {
   engine_heading(ui, [&] {
-    shell::passes::to_right_edge(shell::passes::channel_combo_width());
-    if (const auto picked = shell::passes::channel_combo(ui, "##channel", state.channel))
+    engine_setup_ui::to_right_edge(engine_setup_ui::channel_combo_width());
+    if (const auto picked = engine_setup_ui::channel_combo(ui, "##channel", state.channel))
       state.channel = *picked;
     build_list(ui, state);
   });
@@ -324,7 +324,7 @@ void log_figure(gui::Context& ui, engine_setup::LogFilters& filters, float heigh
   gui::pop_style_color();
   gui::pop_style_var(3);
   if (open) {
-    shell::passes::engine_log_filters(ui, filters, LOG_SEARCH_WIDTH);
+    engine_setup_ui::engine_log_filters(ui, filters, LOG_SEARCH_WIDTH);
     // Copy all and Open log folder reach neither the clipboard nor the desktop in the figure.
     gui::same_line();
     (void)gui::button(ui, i18n::tr("wizard-copy-all"));
@@ -335,7 +335,7 @@ void log_figure(gui::Context& ui, engine_setup::LogFilters& filters, float heigh
     gui::push_font(ui.font(gui::FontRole::Mono));
     for (const auto& line : log_samples())
       if (engine_setup::passes(filters, line.stream, line.text))
-        shell::passes::engine_log_line(ui, line);
+        engine_setup_ui::engine_log_line(ui, line);
     gui::pop_font();
   }
   gui::end_child();
@@ -347,7 +347,7 @@ void options_figure(gui::Context& ui, settings::StringMap& options) {
   if (gui::begin_table("katago_figure_rows", 3, gui::TableFlags::SizingFixedFit)) {
     for (const auto key : OPTION_KEYS)
       if (const auto option = ko::find(key))
-        shell::passes::katago_option_row(ui, *option, options, true);
+        engine_setup_ui::katago_option_row(ui, *option, options, true);
     gui::end_table();
   }
   gui::pop_id();

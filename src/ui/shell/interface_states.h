@@ -1,9 +1,9 @@
 #pragma once
 // ui/shell/interface_states.h: the interface's own state between frames, kept by the frame client
 // beside the App: the dock's (each area panel kind's state, the command state's document part,
-// the picture dialog's answers), the engine status's, and the menu bar's (this frame's command
-// state, the menu a documented scene holds open). One named member each; the passes reach it
-// through their scope.
+// the picture dialog's answers), the engine status's, the menu bar's (this frame's command
+// state, the menu a documented scene holds open), and the Engine & Model window's and the First
+// Run prompt's. One named member each; the passes reach it through their scope.
 //
 // Not for what the App acts on: that is in the App's states (app/core/states.h).
 //
@@ -13,6 +13,8 @@
 #include "ui/menus/frame_commands.h"
 #include "ui/menus/scene_menu.h"
 #include "ui/status/status_state.h"
+#include "ui/windows/engine_setup/engine_setup_window_state.h"
+#include "ui/windows/first_run/first_run_state.h"
 
 namespace tavro::shell {
 
@@ -21,6 +23,9 @@ struct InterfaceStates {
   status::StatusState status;
   menus::FrameCommands frame_commands;
   menus::SceneMenu scene_menu;
+  // The Engine & Model window's and the First Run prompt's.
+  engine_setup_ui::EngineSetupState engine_setup;
+  first_run_ui::FirstRunState first_run;
 };
 
 }  // namespace tavro::shell

@@ -3,7 +3,6 @@
 #include <array>
 
 #include "ui/menus/bar.h"
-#include "ui/shell/training_tab.h"
 #include "ui/status/draw/overlays.h"
 
 namespace tavro::shell::passes {

@@ -55,6 +55,8 @@ void quit(FrameScope& scope);
 void windows(FrameScope& scope);
 // After the windows: the theme previewed by the pointer put in force or taken back.
 void theme_preview_step(FrameScope& scope);
+// The training entry of the menu bar while contributing is wished for an account.
+void training_button(FrameScope& scope);
 // The main window's areas: the layout's dock tree with each area's panel.
 void main_area(FrameScope& scope);
 // The pop-out windows, each with its own dock tree: native windows, else drawn inside the main

@@ -111,7 +111,6 @@ void store_samples(app::App& app) {
     s.detection.reset();
     s.facts = std::move(facts);
     s.facts_stale = false;
-    s.show_all = false;  // the funnel lit: suggested, downloaded and added models
   }
 }
 
@@ -121,7 +120,6 @@ void clear_samples(app::App& app) {
   {
     app::EngineSetupWindowState& s = app.states_mut().engine_setup_window;
     s.facts.reset();
-    s.show_all = false;
     s.scene_engine_in_use.reset();
   }
 }
@@ -168,9 +166,17 @@ void close_first_run(app::App& app) {
   {
     app::InstallFlowState& s = app.states_mut().install_flow;
     s.first_run_open = false;
-    s.first_run_licences.reset();
   }
   clear_samples(app);
+}
+
+void show_suggested(InterfaceStates& states) {
+  states.engine_setup.show_all = false;  // the funnel lit: suggested, downloaded and added models
+}
+
+void forget_first_run(InterfaceStates& states) {
+  states.first_run.licences.reset();
+  show_suggested(states);
 }
 
 void open_progress(app::App& app) {

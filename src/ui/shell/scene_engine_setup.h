@@ -4,6 +4,7 @@
 // the First Run prompt (a plan with vendor licences), and the install overlay downloading and
 // after a failure. Each scene stores its sample catalogues and device report and takes them away.
 #include "app/core/app.h"
+#include "ui/shell/interface_states.h"
 
 namespace tavro::shell::scene_engine_setup {
 
@@ -21,5 +22,9 @@ void close_first_run(app::App& app);
 void open_progress(app::App& app);
 void open_failed(app::App& app);
 void close_overlay(app::App& app);
+// In the windows' own state: the Model tab's funnel lit (entering and leaving the window's
+// scenes); on leaving the First Run scene, its licence tick gone as well.
+void show_suggested(InterfaceStates& states);
+void forget_first_run(InterfaceStates& states);
 
 }  // namespace tavro::shell::scene_engine_setup

@@ -167,17 +167,19 @@ void open_katago(app::App& app) {
     s.engine.launch_options["numAnalysisThreads"] = "20000";
     s.engine.launch_options["analysisPVLen"] = "20";
   });
-  app.states_mut().engine_setup_window.scene_open_section = 0;
   app.run_command(app::command::EngineSetup{3});
 }
+void open_katago_section(InterfaceStates& states) { states.engine_setup.scene_open_section = 0; }
 void close_katago(app::App& app) {
   app.change_settings([](settings::Settings& s) {
     s.engine.launch_options.erase("numAnalysisThreads");
     s.engine.launch_options.erase("analysisPVLen");
   });
-  app.states_mut().engine_setup_window.scene_open_section.reset();
   if (app.view().window_open(app::WindowId::EngineSetup))
     app.run_command(app::command::Plain{app::PlainCommand::ToggleEngineSetup});
+}
+void close_katago_section(InterfaceStates& states) {
+  states.engine_setup.scene_open_section.reset();
 }
 
 // The welcome screen of a first launch, Advanced chosen and both privacy boxes unticked.
@@ -202,13 +204,17 @@ constexpr std::array REGISTERED{
     SceneOverride{SCENE_SETTINGS_GENERAL + 2, &open_settings<2>, &close_settings},
     SceneOverride{SCENE_SETTINGS_GENERAL + 3, &open_settings<3>, &close_settings},
     SceneOverride{SCENE_SETTINGS_GENERAL + 4, &open_settings<4>, &close_settings},
-    SceneOverride{SCENE_KATAGO, &open_katago, &close_katago},
+    SceneOverride{SCENE_KATAGO, &open_katago, &close_katago, &open_katago_section,
+                  &close_katago_section},
     SceneOverride{scene_engine_setup::SCENE_ENGINE, &scene_engine_setup::open_engine_tab,
-                  &scene_engine_setup::close_window},
+                  &scene_engine_setup::close_window, &scene_engine_setup::show_suggested,
+                  &scene_engine_setup::show_suggested},
     SceneOverride{scene_engine_setup::SCENE_MODEL, &scene_engine_setup::open_model_tab,
-                  &scene_engine_setup::close_window},
+                  &scene_engine_setup::close_window, &scene_engine_setup::show_suggested,
+                  &scene_engine_setup::show_suggested},
     SceneOverride{scene_engine_setup::SCENE_FIRST_RUN, &scene_engine_setup::open_first_run,
-                  &scene_engine_setup::close_first_run},
+                  &scene_engine_setup::close_first_run, &scene_engine_setup::show_suggested,
+                  &scene_engine_setup::forget_first_run},
     SceneOverride{SCENE_WELCOME, &open_welcome, &close_welcome},
     SceneOverride{scene_engine_setup::SCENE_PROGRESS, &scene_engine_setup::open_progress,
                   &scene_engine_setup::close_overlay},

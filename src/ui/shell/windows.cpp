@@ -10,7 +10,10 @@
 #include "ui/shell/passes.h"
 #include "ui/shell/record_windows.h"
 #include "ui/windows/browser/file_browser_window.h"
+#include "ui/windows/engine_setup/engine_setup_window.h"
+#include "ui/windows/first_run/first_run_window.h"
 #include "ui/windows/logs/logs_window.h"
+#include "ui/windows/settings/settings_window.h"
 #include "ui/windows/shortcuts/shortcuts_window.h"
 
 namespace tavro::shell::passes {
@@ -60,7 +63,6 @@ struct RowEntry {
   app::WindowResult (*draw)(FrameScope& scope, const app::WindowSpec& window);
 };
 constexpr RowEntry ROWS[] = {
-    {app::WindowId::Settings, &settings_row},
     {app::WindowId::RecoveryQuestion, &recovery_row},
     {app::WindowId::OpenFromUrl, &url_row},
     {app::WindowId::GameInfo, &game_info_row},
@@ -71,12 +73,31 @@ constexpr RowEntry ROWS[] = {
     {app::WindowId::StandardLayoutQuestion, &standard_layout_row},
     {app::WindowId::Layouts, &layouts_row},
     {app::WindowId::Credits, &credits_row},
-    {app::WindowId::EngineSetup, &engine_setup_row},
-    {app::WindowId::FirstRun, &first_run_row},
     {app::WindowId::OpenFromServer, &open_from_server_row},
     {app::WindowId::ReportBug, &feedback_row},
     {app::WindowId::MakeSuggestion, &feedback_row},
     {app::WindowId::Translate, &translate_row},
+};
+
+// Windows drawn from the window kit's call and their own state, kept here: one line each.
+using WindowCall = tavro::windows::WindowCall;
+app::WindowResult settings_window(WindowCall& call, InterfaceStates& states) {
+  return settings_ui::draw(call, states.dock.image_dialog);
+}
+app::WindowResult engine_setup_window(WindowCall& call, InterfaceStates& states) {
+  return engine_setup_ui::draw(call, states.engine_setup);
+}
+app::WindowResult first_run_window(WindowCall& call, InterfaceStates& states) {
+  return first_run_ui::draw(call, states.first_run);
+}
+struct CallEntry {
+  app::WindowId id;
+  app::WindowResult (*draw)(WindowCall& call, InterfaceStates& states);
+};
+constexpr CallEntry CALL_ROWS[] = {
+    {app::WindowId::Settings, &settings_window},
+    {app::WindowId::EngineSetup, &engine_setup_window},
+    {app::WindowId::FirstRun, &first_run_window},
 };
 
 class Rows final : public app::WindowRows {
@@ -94,6 +115,11 @@ class Rows final : public app::WindowRows {
   }
 
   app::WindowResult draw(const app::WindowSpec& window) override {
+    for (const auto& row : CALL_ROWS) {
+      if (row.id != window.id) continue;
+      WindowCall call{scope_.ui, scope_.app.view(), scope_.commands, window};
+      return row.draw(call, scope_.ui_states);
+    }
     for (const auto& row : ROWS) {
       if (row.id == window.id) return row.draw(scope_, window);
     }

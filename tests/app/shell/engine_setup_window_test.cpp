@@ -18,6 +18,7 @@
 #include "support/gui_harness.h"
 #include "support/thread_clock.h"
 #include "ui/shell/app_client.h"
+#include "ui/shell/interface_states.h"
 
 namespace tavro::shell {
 namespace {
@@ -609,14 +610,14 @@ TEST(EngineSetupWindow, AddAModelAndUseItRestartsTheEngine) {
   g.frames(2);
   // The file just added is listed and picked; the button uses it.
   EXPECT_TRUE(window_painted(g, "kata1-b18c384nbt-s9-d9.bin.gz"));
-  ASSERT_EQ(g.app().view().states().engine_setup_window.model_pick, mine);
+  ASSERT_EQ(g.ui_states().engine_setup.model_pick, mine);
   const auto launches = g.harness().launches;
   ASSERT_TRUE(g.click(gui::Role::Button, "Use selected model"));
   g.frame();
   EXPECT_EQ(g.app().view().settings().engine.model, mine);
   ASSERT_TRUE(
       g.frames_until([&] { return g.harness().launches > launches && ready(g.app()); }, 10000));
-  EXPECT_FALSE(g.app().view().states().engine_setup_window.model_pick);
+  EXPECT_FALSE(g.ui_states().engine_setup.model_pick);
   g.frames(2);
   EXPECT_TRUE(window_painted(g, "In use"));
 }

@@ -13,6 +13,7 @@
 #include "app/core/states.h"
 #include "support/gui_harness.h"
 #include "ui/shell/app_client.h"
+#include "ui/shell/interface_states.h"
 
 namespace tavro::shell {
 namespace {
@@ -94,7 +95,7 @@ TEST(FirstRun, TheLicenceFrameLeavesTheButtonsInView) {
   // The box inside the frame can be ticked.
   ASSERT_TRUE(g.click(gui::Role::CheckBox, "I accept these license terms"));
   g.frames(2);
-  const auto& licences = g.app().view().states().install_flow.first_run_licences;
+  const auto& licences = g.ui_states().first_run.licences;
   ASSERT_TRUE(licences);
   EXPECT_TRUE(licences->accepted);
 }

@@ -18,7 +18,7 @@
 #include "keymap/action.h"
 #include "support/window_run.h"
 #include "ui/frame/scenes.h"
-#include "ui/shell/settings_pages.h"
+#include "ui/windows/settings/settings_pages.h"
 
 namespace tavro::shell {
 namespace {
@@ -51,7 +51,7 @@ TEST_P(SettingsSheet, RecordingDialogAndPickerOverTheWindowCentred) {
             a.perform(keymap::Action::ShowSettings);
             break;
           case 10:
-            passes::begin_key_recording(ui, a.view(), keymap::Action::Save);
+            settings_ui::begin_key_recording(ui, a.view(), keymap::Action::Save);
             break;
           case 16:
             if (const auto* n = ui.access().find(gui::Role::Window, i18n::tr("settings-title")))
@@ -63,7 +63,7 @@ TEST_P(SettingsSheet, RecordingDialogAndPickerOverTheWindowCentred) {
             a.states_mut().window_tabs.settings = 2;
             break;
           case 24:
-            passes::open_accent_picker(ui);
+            settings_ui::open_accent_picker(ui);
             break;
           case 30:
             shoot("theme-picker");

@@ -11,11 +11,12 @@
 #include "app/core/app.h"
 #include "app/core/app_training.h"
 #include "app/core/states.h"
-#include "app/core/training_tab_state.h"
 #include "contribute/training.h"
 #include "support/gui_harness.h"
 #include "ui/shell/app_client.h"
+#include "ui/shell/interface_states.h"
 #include "ui/toolkit/text_undo.h"
+#include "ui/windows/engine_setup/training_tab_state.h"
 
 namespace tavro::shell {
 namespace {
@@ -80,7 +81,7 @@ TEST(TrainingTab, SignInTrimsTheNameAndLeavesNoPasswordBehind) {
     const auto requests = g.app().training()->account_request();
     ASSERT_TRUE(g.click(gui::Role::Button, "Sign in"));
     EXPECT_EQ(g.app().training()->account_request(), requests);
-    EXPECT_EQ(g.app().view().states().training_tab.password, "hunter2");
+    EXPECT_EQ(g.ui_states().engine_setup.training.password, "hunter2");
     ASSERT_TRUE(g.click(gui::Role::TextField, "Name"));
     g.type("ann  ");
     g.frames(2);
@@ -98,7 +99,7 @@ TEST(TrainingTab, SignInTrimsTheNameAndLeavesNoPasswordBehind) {
       ASSERT_TRUE(g.click(gui::Role::Button, "Sign in"));
     }
     EXPECT_EQ(g.app().training()->account_request(), requests + 1);
-    const auto& form = g.app().view().states().training_tab;
+    const auto& form = g.ui_states().engine_setup.training;
     EXPECT_EQ(form.name, "");
     EXPECT_EQ(form.password, "");
     EXPECT_FALSE(gui::text_field_has_undo(password_id));
@@ -115,14 +116,14 @@ TEST(TrainingTab, ATypedPasswordGoesWhenAnotherTabIsShown) {
   GuiHarness g;
   open_tab(g);
   type_into(g, "Password", "hunter2");
-  EXPECT_EQ(g.app().view().states().training_tab.password, "hunter2");
+  EXPECT_EQ(g.ui_states().engine_setup.training.password, "hunter2");
   ASSERT_TRUE(g.click(gui::Role::Button, "Engine"));
   g.frames(2);
-  EXPECT_EQ(g.app().view().states().training_tab.password, "");
+  EXPECT_EQ(g.ui_states().engine_setup.training.password, "");
   // The typed name stays; the field is empty again.
   ASSERT_TRUE(g.click(gui::Role::Button, "Training"));
   g.frames(2);
-  EXPECT_EQ(g.app().view().states().training_tab.password, "");
+  EXPECT_EQ(g.ui_states().engine_setup.training.password, "");
 }
 
 TEST(TrainingTab, StoredValuesOutOfRangeShowHeldAndStayUntilMoved) {
@@ -194,7 +195,7 @@ TEST(TrainingTab, OnlyTheNewestOutputLinesAreDrawn) {
   for (int i = 0; i < 250; ++i) log->push(engine::LogStream::Stdout, "line " + std::to_string(i));
   ASSERT_TRUE(g.click(gui::Role::Heading, "KataGo's output"));
   g.frames(2);
-  const auto& tail = g.app().view().states().training_tab.log.lines();
+  const auto& tail = g.ui_states().engine_setup.training.log.lines();
   ASSERT_EQ(tail.size(), 200U);
   EXPECT_EQ(tail.front().text, "line 50");
   EXPECT_EQ(tail.back().text, "line 249");

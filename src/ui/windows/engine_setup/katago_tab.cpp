@@ -12,19 +12,20 @@
 #include <vector>
 
 #include "app/analysis/launch_config.h"
-#include "app/core/app.h"
+#include "app/core/command.h"
 #include "app/core/engine_setup_state.h"
 #include "app/core/states.h"
 #include "base/overloaded.h"
 #include "i18n/localizer.h"
 #include "i18n/render.h"
 #include "provision/gpu.h"
-#include "ui/shell/engine_setup_tabs.h"
 #include "ui/toolkit/imm.h"
 #include "ui/toolkit/theme.h"
 #include "ui/toolkit/widgets.h"
+#include "ui/windows/engine_setup/engine_setup_builds.h"
+#include "ui/windows/engine_setup/engine_setup_tabs.h"
 
-namespace tavro::shell::passes {
+namespace tavro::engine_setup_ui {
 
 namespace {
 namespace es = engine_setup;
@@ -243,9 +244,22 @@ void route_block(gui::Context& ui, ko::OptionRoute route, settings::StringMap& m
   gui::pop_id();
 }
 
+// The launch and query maps as the tab edited them, when they changed.
+void hand_back_options(SetupContext& cx, settings::EngineSection engine) {
+  const auto& stored = cx.app.settings().engine;
+  if (engine.launch_options == stored.launch_options &&
+      engine.query_options == stored.query_options)
+    return;
+  settings::Settings s = cx.app.settings();
+  s.engine.launch_options = std::move(engine.launch_options);
+  s.engine.query_options = std::move(engine.query_options);
+  cx.commands.push(app::command::ReplaceSettings{std::move(s)});
+}
+
 }  // namespace
 
-bool katago_tab(gui::Context& ui, app::App& app, bool apply_lit) {
+bool katago_tab(gui::Context& ui, SetupContext& cx, bool apply_lit) {
+  const app::View& app = cx.app;
   const auto colours = gui::theme_colors(ui);
   const bool apply = gui::button(ui, i18n::tr("wizard-apply"), apply_lit);
   if (gui::is_item_hovered(gui::HoveredFlags::AllowWhenDisabled))
@@ -270,7 +284,7 @@ bool katago_tab(gui::Context& ui, app::App& app, bool apply_lit) {
   gui::dummy({0, 4});
 
   const auto words = es::search_words(search);
-  settings::EngineSection engine = app.view().settings().engine;
+  settings::EngineSection engine = app.settings().engine;
   const auto build = es::build_of(engine.backend);
   static const bool nvidia = provision::gpu::nvidia_present();
   bool any = false;
@@ -291,7 +305,7 @@ bool katago_tab(gui::Context& ui, app::App& app, bool apply_lit) {
     const auto why = ko::section_availability(section, build, false, nvidia);
     const std::string heading =
         es::section_heading(section, set) + "###katago_section_" + std::to_string(s);
-    const auto& scene_section = app.view().states().engine_setup_window.scene_open_section;
+    const auto& scene_section = cx.state.scene_open_section;
     if (!words.empty() || scene_section == s) gui::set_next_item_open(true);
     if (scene_section && *scene_section != s && words.empty()) gui::set_next_item_open(false);
     const bool open = gui::collapsing_header(heading.c_str());
@@ -337,13 +351,8 @@ bool katago_tab(gui::Context& ui, app::App& app, bool apply_lit) {
                           true, "closed");
   }
   gui::end_child();
-  if (engine.launch_options != app.view().settings().engine.launch_options ||
-      engine.query_options != app.view().settings().engine.query_options)
-    app.change_settings([&](settings::Settings& s) {
-      s.engine.launch_options = std::move(engine.launch_options);
-      s.engine.query_options = std::move(engine.query_options);
-    });
+  hand_back_options(cx, std::move(engine));
   return apply;
 }
 
-}  // namespace tavro::shell::passes
+}  // namespace tavro::engine_setup_ui

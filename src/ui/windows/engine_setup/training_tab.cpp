@@ -2,7 +2,7 @@
 // introduction, the link to make an account, the name and password fields, Sign in); or the
 // signed-in page (the account with Sign out, games at once, when to contribute, the engine's
 // output). The tab keeps nothing of its own beyond the typed form and the output's tail.
-#include "ui/shell/training_tab.h"
+#include "ui/windows/engine_setup/training_tab.h"
 
 #include <algorithm>
 #include <cmath>
@@ -10,9 +10,8 @@
 #include <utility>
 #include <variant>
 
+#include "app/core/command.h"
 #include "app/core/states.h"
-#include "app/core/training_tab_state.h"
-#include "app/engine_setup/window_rules.h"
 #include "base/log.h"
 #include "contribute/config.h"
 #include "contribute/training.h"
@@ -20,18 +19,15 @@
 #include "i18n/localizer.h"
 #include "services/feed.h"
 #include "services/open_url.h"
-#include "ui/frame/queries.h"
-#include "ui/status/draw/status_draw.h"
 #include "ui/toolkit/imm.h"
 #include "ui/toolkit/text_undo.h"
 #include "ui/toolkit/theme.h"
 #include "ui/toolkit/widgets.h"
 
-namespace tavro::shell::passes {
+namespace tavro::engine_setup_ui {
 
 namespace {
 namespace tab = contribute::tab;
-using app::TrainingTabState;
 constexpr std::string_view TARGET = "training_tab";
 constexpr float FIELD_WIDTH = 180.0F;
 constexpr float NUMBER_WIDTH = 90.0F;
@@ -166,8 +162,7 @@ std::optional<std::string> games_list(gui::Context& ui, const app::View& app,
   gui::pop_font();
   const auto rows = tab::game_rows(training.games());
   if (rows.empty()) {
-    const auto note =
-        services::feed::empty_message(false, app.view().settings().contribute.running);
+    const auto note = services::feed::empty_message(false, app.settings().contribute.running);
     if (note) coloured_label(ui, gui::theme_colors(ui).weak_text, *note);
     return open;
   }
@@ -194,7 +189,7 @@ std::optional<std::string> games_list(gui::Context& ui, const app::View& app,
   return open;
 }
 
-tab::Outcome signed_in_page(gui::Context& ui, app::App& app, TrainingTabState& state,
+tab::Outcome signed_in_page(gui::Context& ui, const app::View& app, TrainingTabState& state,
                             const std::string& account, const std::optional<std::string>& message,
                             tab::Shown& shown, std::optional<std::string>& open_game) {
   const contribute::Training& training = *app.training();
@@ -236,7 +231,7 @@ tab::Outcome signed_in_page(gui::Context& ui, app::App& app, TrainingTabState& s
     }
   }
   gui::dummy({0, GAP * z});
-  open_game = games_list(ui, app.view(), training);
+  open_game = games_list(ui, app, training);
   gui::dummy({0, GAP * z});
   const std::string title = i18n::tr("training-log");
   const bool open = gui::collapsing_header((title + "###training_log").c_str());
@@ -245,102 +240,47 @@ tab::Outcome signed_in_page(gui::Context& ui, app::App& app, TrainingTabState& s
   return outcome;
 }
 
-void sign_in(app::App& app, TrainingTabState& state) {
-  // The fields are emptied and the typed password leaves no copy here: one copy goes to the job.
-  std::string name = std::exchange(state.name, std::string());
-  std::string password = state.password;
+void sign_in(app::CommandSink& commands, TrainingTabState& state) {
+  // The fields are emptied and the typed password leaves no copy here: the command carries the
+  // one copy on to the job, and zeroes it when it goes.
+  app::command::SignInTraining signing{std::exchange(state.name, std::string()),
+                                       app::command::SecretText(state.password)};
   wipe(state.password);
   gui::forget_text_field(password_field());
-  auto view = app.training_app();
-  app.training()->sign_in(view, std::move(name), password);
-  wipe(password);
+  commands.push(std::move(signing));
 }
 
 }  // namespace
 
-void training_tab(gui::Context& ui, app::App& app) {
-  contribute::Training* training = app.training();
+void training_tab(gui::Context& ui, const app::View& app, app::CommandSink& commands,
+                  TrainingTabState& state) {
+  const contribute::Training* training = app.training();
   if (training == nullptr) return;
   if (std::holds_alternative<contribute::account_state::Unknown>(training->account())) {
     spinner(ui);
     return;
   }
   const auto message = training->failure_text();
-  const tab::Shown before = tab::shown_settings(app.view().settings().contribute);
+  const tab::Shown before = tab::shown_settings(app.settings().contribute);
   tab::Shown shown = before;
   tab::Outcome outcome = tab::Outcome::Nothing;
   std::optional<std::string> open_game;
-  {
-    TrainingTabState& state = app.states_mut().training_tab;
-    if (const auto* signed_in =
-            std::get_if<contribute::account_state::SignedIn>(&training->account())) {
-      outcome = signed_in_page(ui, app, state, signed_in->name, message, shown, open_game);
-    } else {
-      outcome = sign_in_page(ui, state, message);
-    }
-    if (outcome == tab::Outcome::SignIn) sign_in(app, state);
+  if (const auto* signed_in =
+          std::get_if<contribute::account_state::SignedIn>(&training->account())) {
+    outcome = signed_in_page(ui, app, state, signed_in->name, message, shown, open_game);
+  } else {
+    outcome = sign_in_page(ui, state, message);
   }
-  if (shown != before) {
-    bool redecide = false;
-    app.change_settings(
-        [&](settings::Settings& s) { redecide = tab::write_back(s.contribute, before, shown); });
-    if (redecide) {
-      auto view = app.training_app();
-      training->update_run(view);
-    }
-  }
-  if (outcome == tab::Outcome::SignOut) {
-    auto view = app.training_app();
-    training->sign_out(view);
-  }
-  if (open_game) {
-    auto view = app.training_app();
-    training->handle_event(view, contribute::training_event::OpenGame{std::move(*open_game)});
-  }
+  if (outcome == tab::Outcome::SignIn) sign_in(commands, state);
+  if (shown != before) commands.push(app::command::SetTrainingChoices{before, shown});
+  if (outcome == tab::Outcome::SignOut) commands.push(app::command::SignOutTraining{});
+  if (open_game) commands.push(app::command::OpenTrainingGame{std::move(*open_game)});
 }
 
-void training_tab_hidden(app::App& app) {
-  if (app.view().states().training_tab.password.empty()) return;
-  wipe(app.states_mut().training_tab.password);
+void training_tab_hidden(TrainingTabState& state) {
+  if (state.password.empty()) return;
+  wipe(state.password);
   gui::forget_text_field(password_field());
 }
 
-void training_button(FrameScope& scope) {
-  app::App& app = scope.app;
-  gui::Context& ui = scope.ui;
-  contribute::Training* training = app.training();
-  if (training == nullptr || !app.view().settings().contribute.running) return;
-  if (!std::holds_alternative<contribute::account_state::SignedIn>(training->account())) return;
-  if (app.windows().main_tree().focus()) return;
-  const auto bar = menu_bar::stored_rect(ui);
-  if (!bar) return;
-  const float z = ui.zoom();
-  // Left of the engine's indicator, which stands at the bar's right end.
-  const float right = bar->max.x - status::draw::INDICATOR_SIZE * z - 12 * z;
-  const float height = gui::frame_height();
-  gui::set_next_window_pos(
-      gui::Vec2(right, bar->min.y + std::max(0.0F, (bar->max.y - bar->min.y - height) / 2)),
-      gui::Cond::Always, gui::Vec2(1, 0));
-  gui::push_style_var(gui::StyleVar::WindowPadding, gui::Vec2(0, 0));
-  const gui::WindowFlags flags =
-      gui::WindowFlags::NoDecoration | gui::WindowFlags::NoMove |
-      gui::WindowFlags::NoSavedSettings | gui::WindowFlags::AlwaysAutoResize |
-      gui::WindowFlags::NoBackground | gui::WindowFlags::NoFocusOnAppearing;
-  const bool shown = gui::begin_window("##training_bar", nullptr, flags);
-  gui::pop_style_var();
-  if (shown) {
-    const std::string text = training->status(app.training_app());
-    gui::push_style_color(gui::StyleColor::Button, gui::Vec4(0, 0, 0, 0));
-    const bool clicked = gui::small_button(text.c_str());
-    gui::pop_style_color();
-    gui::record_last_item(ui, gui::Role::Button, text, true, true);
-    if (gui::is_item_hovered()) gui::set_tooltip("%s", i18n::tr("training-bar-open").c_str());
-    if (clicked) {
-      app.run_command(
-          app::command::EngineSetup{static_cast<std::uint8_t>(engine_setup::Tab::Training)});
-    }
-  }
-  gui::end_window();
-}
-
-}  // namespace tavro::shell::passes
+}  // namespace tavro::engine_setup_ui

@@ -1,6 +1,8 @@
 // The Settings window: the tab strip, the banner when the settings cannot be saved, and the page
-// of the current tab. Every control edits a working copy of the settings that is handed to the
-// App at the end of the frame; Restore defaults hands up the record as it was, for the notice.
+// of the current tab. Every control edits a working copy of the settings that is handed back
+// whole at the end of the frame; Restore defaults hands up the record as it was, for the notice.
+#include "ui/windows/settings/settings_window.h"
+
 #include <algorithm>
 #include <memory>
 #include <optional>
@@ -13,14 +15,13 @@
 #include "docking/experience.h"
 #include "i18n/localizer.h"
 #include "ui/frame/aux_window.h"
-#include "ui/shell/dialog_rows.h"
-#include "ui/shell/settings_pages.h"
 #include "ui/toolkit/color.h"
 #include "ui/toolkit/imm.h"
 #include "ui/toolkit/theme.h"
 #include "ui/toolkit/widgets.h"
+#include "ui/windows/settings/settings_pages.h"
 
-namespace tavro::shell::passes {
+namespace tavro::settings_ui {
 
 namespace {
 namespace sw = settings_window;
@@ -57,54 +58,54 @@ docking::Experience docking_experience(settings::Experience e) {
 
 }  // namespace
 
-app::WindowResult settings_row(FrameScope& scope, const app::WindowSpec& window) {
+app::WindowResult draw(windows::WindowCall& call, dock_view::ImageDialogState& images) {
   app::WindowResult result;
-  app::App& app = scope.app;
-  const sw::Tab tab = sw::shown_tab(app.view().states().window_tabs.settings);
-  const bool withheld = app.view().states().settings_sync.persist_withheld;
-  Settings edited = app.view().settings();
+  const app::View& app = call.app;
+  const app::WindowSpec& window = call.spec;
+  const sw::Tab tab = sw::shown_tab(app.states().window_tabs.settings);
+  const bool withheld = app.states().settings_sync.persist_withheld;
+  Settings edited = app.settings();
   std::optional<sw::Tab> picked;
   std::optional<SettingsPageOutcome> page;
   bool open = true;
-  const bool separate = frame::separate_windows(scope.ui);
+  const bool separate = shell::frame::separate_windows(call.ui);
   const gui::Vec2 size = separate ? gui::Vec2{window.width, window.height} : gui::Vec2{520, 560};
-  aux_window::show(
-      scope.ui, window.gui_id, i18n::tr(window.title), size, open, Placement::Kind::Centred,
-      [&](gui::Context& ui) {
-        picked = tab_strip(ui, tab);
-        if (withheld) {
-          gui::push_style_color(gui::StyleColor::Text, vec4(gui::theme_colors(ui).warning));
-          gui::push_text_wrap_pos(0.0F);
-          gui::label(ui, i18n::tr("settings-persist-withheld"));
-          gui::pop_text_wrap_pos();
-          gui::pop_style_color();
-        }
-        gui::separator();
-        gui::begin_child("settings_page");
-        page =
-            settings_page_body(ui, app, scope.ui_states.dock.image_dialog, tab, edited, separate);
-        gui::end_child();
-        if (gui::is_any_item_active()) result.wants_keyboard = true;
-      });
-  if (picked) app.states_mut().window_tabs.settings = static_cast<std::uint8_t>(*picked);
+  shell::aux_window::show(call.ui, window.gui_id, i18n::tr(window.title), size, open,
+                          shell::Placement::Kind::Centred, [&](gui::Context& ui) {
+                            picked = tab_strip(ui, tab);
+                            if (withheld) {
+                              gui::push_style_color(gui::StyleColor::Text,
+                                                    vec4(gui::theme_colors(ui).warning));
+                              gui::push_text_wrap_pos(0.0F);
+                              gui::label(ui, i18n::tr("settings-persist-withheld"));
+                              gui::pop_text_wrap_pos();
+                              gui::pop_style_color();
+                            }
+                            gui::separator();
+                            gui::begin_child("settings_page");
+                            page = settings_page_body(ui, call, images, tab, edited, separate);
+                            gui::end_child();
+                            if (gui::is_any_item_active()) result.wants_keyboard = true;
+                          });
+  if (picked) call.commands.push(app::command::SetSettingsTab{static_cast<std::uint8_t>(*picked)});
   if (page && page->wants_keyboard) result.wants_keyboard = true;
 
   // A new experience goes through the layout switch, which stores it when it goes ahead.
   std::optional<settings::Experience> new_experience;
-  if (edited.ui.experience != app.view().settings().ui.experience && edited.ui.experience) {
+  if (edited.ui.experience != app.settings().ui.experience && edited.ui.experience) {
     new_experience = edited.ui.experience;
-    edited.ui.experience = app.view().settings().ui.experience;
+    edited.ui.experience = app.settings().ui.experience;
   }
   if (page && page->restored) {
     result.outcome = app::window_outcome::SettingsRestored{std::move(page->restored->previous),
                                                            page->restored->tab};
   }
-  if (!(edited == app.view().settings())) {
-    app.change_settings([&](Settings& live) { live = std::move(edited); });
-  }
-  if (new_experience) app.apply_standard_layout(docking_experience(*new_experience));
+  if (!(edited == app.settings()))
+    call.commands.push(app::command::ReplaceSettings{std::move(edited)});
+  if (new_experience)
+    call.commands.push(app::command::StandardLayout{docking_experience(*new_experience)});
   result.closed = !open;
   return result;
 }
 
-}  // namespace tavro::shell::passes
+}  // namespace tavro::settings_ui

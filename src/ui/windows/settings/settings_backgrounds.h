@@ -1,18 +1,21 @@
 #pragma once
-// ui/shell/settings_backgrounds.h: the Settings window's colour and background controls:
+// ui/windows/settings/settings_backgrounds.h: the Settings window's colour and background controls:
 // a swatch that opens the colour picker, the hex colour field, the background list of a surface
 // with its live preview (its Choose file… asks the image dialog, dock_view/image_dialog.h).
+//
+// Not for the colour picker itself (ui/widgets/color_picker.h) nor the rules of the lists
+// (app/settings_form/backgrounds.h).
 #include <string>
 #include <string_view>
 
-#include "app/core/app.h"
 #include "app/settings_form/theme_preview.h"
 #include "settings/settings.h"
 #include "ui/dock/image_dialog.h"
 #include "ui/toolkit/context.h"
 #include "ui/widgets/color_model.h"
+#include "ui/windows/kit/window_call.h"
 
-namespace tavro::shell::passes {
+namespace tavro::settings_ui {
 
 // A swatch of the standard control size; a click toggles the colour picker under it. True when
 // the picker changed the colour this frame.
@@ -25,9 +28,9 @@ bool hex_color_field(gui::Context& ui, std::string_view id, std::string_view nam
 
 // The background list of a surface (the window or the panels), its Tile box and, for a colour of
 // the user's, the hex field.
-void background_picker(gui::Context& ui, app::App& app, dock_view::ImageDialogState& images,
-                       settings::Background& background, std::string_view id,
-                       settings_window::theme_preview::Surface surface, gui::Color shade,
-                       std::string_view row_label);
+void background_picker(gui::Context& ui, windows::WindowCall& call,
+                       dock_view::ImageDialogState& images, settings::Background& background,
+                       std::string_view id, settings_window::theme_preview::Surface surface,
+                       gui::Color shade, std::string_view row_label);
 
-}  // namespace tavro::shell::passes
+}  // namespace tavro::settings_ui

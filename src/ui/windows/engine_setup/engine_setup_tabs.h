@@ -1,7 +1,12 @@
 #pragma once
-// ui/shell/engine_setup_tabs.h: the bodies of the Engine & Model window's Logs and
+// ui/windows/engine_setup/engine_setup_tabs.h: the bodies of the Engine & Model window's Logs and
 // Advanced KataGo configuration tabs, each in a file of its own, and the row pieces the manual's
 // figures of them draw too.
+//
+// Not for the Engine and Model tabs (engine_setup_window.cpp, engine_setup_builds.h) nor the
+// Training tab (training_tab.h).
+#include "app/core/command.h"
+#include "app/core/view.h"
 #include "engine/log.h"
 #include "provision/katago_options.h"
 #include "settings/settings.h"
@@ -9,21 +14,20 @@
 namespace tavro::gui {
 class Context;
 }
-namespace tavro::app {
-class App;
-}
 
 namespace tavro::engine_setup {
 struct LogFilters;
 }
 
-namespace tavro::shell::passes {
+namespace tavro::engine_setup_ui {
+
+struct SetupContext;
 
 // The Logs tab: the stream and search filters, Copy all, Open log folder and the engine's lines.
-void engine_log_tab(gui::Context& ui, app::App& app);
+void engine_log_tab(gui::Context& ui, const app::View& app);
 // The Advanced KataGo configuration tab, headed by Apply (lit while `apply_lit`); true when Apply
 // was pressed.
-bool katago_tab(gui::Context& ui, app::App& app, bool apply_lit);
+bool katago_tab(gui::Context& ui, SetupContext& cx, bool apply_lit);
 
 // One engine log line as the Logs tab draws it: time, stream tag, text and the cut mark, in the
 // monospace font (pushed by the caller), never wrapped.
@@ -35,4 +39,4 @@ void engine_log_filters(gui::Context& ui, engine_setup::LogFilters& filters, flo
 void katago_option_row(gui::Context& ui, const provision::katago_options::KatagoOption& option,
                        settings::StringMap& map, bool applies);
 
-}  // namespace tavro::shell::passes
+}  // namespace tavro::engine_setup_ui

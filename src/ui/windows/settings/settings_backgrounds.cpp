@@ -1,5 +1,5 @@
 // The Settings window's colour swatch, hex colour field, background lists and image dialog.
-#include "ui/shell/settings_backgrounds.h"
+#include "ui/windows/settings/settings_backgrounds.h"
 
 #include <array>
 #include <cfloat>
@@ -10,13 +10,12 @@
 #include "app/settings_form/pages.h"
 #include "i18n/localizer.h"
 #include "ui/dock/image_dialog.h"
-#include "ui/shell/app_sink.h"
 #include "ui/toolkit/ids.h"
 #include "ui/toolkit/imm.h"
 #include "ui/toolkit/widgets.h"
 #include "ui/widgets/color_picker.h"
 
-namespace tavro::shell::passes {
+namespace tavro::settings_ui {
 
 namespace {
 namespace sw = settings_window;
@@ -92,9 +91,10 @@ bool hex_color_field(gui::Context& ui, std::string_view id, std::string_view nam
   return changed;
 }
 
-void background_picker(gui::Context& ui, app::App& app, dock_view::ImageDialogState& images,
-                       settings::Background& background, std::string_view id, tp::Surface surface,
-                       gui::Color shade, std::string_view row_label) {
+void background_picker(gui::Context& ui, windows::WindowCall& call,
+                       dock_view::ImageDialogState& images, settings::Background& background,
+                       std::string_view id, tp::Surface surface, gui::Color shade,
+                       std::string_view row_label) {
   const auto closed = sw::closed_text(background);
   const std::string shown = closed.message ? i18n::tr(closed.text) : closed.text;
   const std::string custom_label = i18n::tr("settings-background-custom-color");
@@ -119,10 +119,9 @@ void background_picker(gui::Context& ui, app::App& app, dock_view::ImageDialogSt
     if (gui::is_item_hovered()) offer(ui, surface, sw::with_color(background, value));
     if (custom_clicked) background = sw::with_color(background, value);
     gui::separator();
-    if (gui::selectable(i18n::tr("settings-choose-file").c_str(), false)) {
-      shell::AppSink commands(app);
-      dock_view::ask_image(app.view(), commands, images, surface, "settings-background-pick-image");
-    }
+    if (gui::selectable(i18n::tr("settings-choose-file").c_str(), false))
+      dock_view::ask_image(call.app, call.commands, images, surface,
+                           "settings-background-pick-image");
     gui::end_combo();
   }
   gui::record_last_item(ui, gui::Role::ComboBox, i18n::tr(row_label), true, true, shown);
@@ -136,4 +135,4 @@ void background_picker(gui::Context& ui, app::App& app, dock_view::ImageDialogSt
   gui::pop_id();
 }
 
-}  // namespace tavro::shell::passes
+}  // namespace tavro::settings_ui

@@ -4,17 +4,17 @@
 // reads only the lines recorded since the last one.
 #include <string>
 
-#include "app/core/app.h"
+#include "app/core/view.h"
 #include "app/engine_setup/log_view.h"
 #include "base/log.h"
 #include "i18n/localizer.h"
 #include "services/open_url.h"
-#include "ui/shell/engine_setup_tabs.h"
 #include "ui/toolkit/imm.h"
 #include "ui/toolkit/theme.h"
 #include "ui/toolkit/widgets.h"
+#include "ui/windows/engine_setup/engine_setup_tabs.h"
 
-namespace tavro::shell::passes {
+namespace tavro::engine_setup_ui {
 
 namespace {
 namespace es = engine_setup;
@@ -73,7 +73,7 @@ void engine_log_filters(gui::Context& ui, es::LogFilters& filters, float search_
   gui::record_last_item(ui, gui::Role::TextField, search_label, true, true, filters.search);
 }
 
-void engine_log_tab(gui::Context& ui, app::App& app) {
+void engine_log_tab(gui::Context& ui, const app::View& app) {
   const auto filters_id = gui::id("engine_log_filters");
   const auto filtered_id = gui::id("engine_log_filtered");
   es::LogFilters filters;
@@ -85,7 +85,7 @@ void engine_log_tab(gui::Context& ui, app::App& app) {
   const auto names = tags();
 
   engine_log_filters(ui, filters, SEARCH_WIDTH);
-  if (const auto& log = app.view().engine_log()) es::refresh(view, filters, *log);
+  if (const auto& log = app.engine_log()) es::refresh(view, filters, *log);
   const auto lines = view.lines;
   ui.memory().put(filtered_id, std::move(view));
   gui::same_line();
@@ -93,7 +93,7 @@ void engine_log_tab(gui::Context& ui, app::App& app) {
     gui::set_clipboard_text(es::copy_all(*lines, names).c_str());
   gui::same_line();
   if (gui::button(ui, i18n::tr("wizard-open-log-folder")))
-    es::open_log_folder(app.view().data_root(), open_folder);
+    es::open_log_folder(app.data_root(), open_folder);
   ui.memory().put(filters_id, filters);
 
   gui::weak_label(ui, i18n::tr("wizard-times-utc"));
@@ -117,4 +117,4 @@ void engine_log_tab(gui::Context& ui, app::App& app) {
   gui::pop_font();
 }
 
-}  // namespace tavro::shell::passes
+}  // namespace tavro::engine_setup_ui

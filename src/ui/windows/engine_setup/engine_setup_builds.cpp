@@ -1,7 +1,7 @@
 // The Engine tab's choice of build and the Model tab's Download and Remove: the rows are built
 // without drawing (engine_setup/build_rows.h); this file draws them and turns clicks into the
-// window's actions, which the window carries out after it was drawn.
-#include "ui/shell/engine_setup_builds.h"
+// window's actions, which the window hands on after it was drawn.
+#include "ui/windows/engine_setup/engine_setup_builds.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/core/catalogue_refresh.h"
+#include "app/core/command.h"
 #include "app/core/engine_setup_state.h"
 #include "app/core/install_flow_state.h"
 #include "app/core/states.h"
@@ -23,24 +24,23 @@
 #include "ui/toolkit/imm.h"
 #include "ui/toolkit/widgets.h"
 
-namespace tavro::shell::passes {
+namespace tavro::engine_setup_ui {
 
 namespace {
 namespace es = engine_setup;
 namespace ifl = install_flow;
-using app::EngineSetupWindowState;
 
 // The fresh list, else the one kept while a refresh runs.
-const std::vector<provision::EngineAsset>* engine_catalogue(app::App& app) {
+const std::vector<provision::EngineAsset>* engine_catalogue(const app::View& app) {
   const auto& state = app.catalogue().engines.state;
   if (const auto* loaded =
           std::get_if<app::catalogue_state::Loaded<provision::EngineAsset>>(&state))
     return &loaded->rows;
-  const auto& kept = app.view().states().catalogue_refresh.kept_engines;
+  const auto& kept = app.states().catalogue_refresh.kept_engines;
   if (std::holds_alternative<app::catalogue_state::Checking>(state) && kept) return &*kept;
   return nullptr;
 }
-const std::vector<provision::ModelAsset>* model_catalogue(app::App& app) {
+const std::vector<provision::ModelAsset>* model_catalogue(const app::View& app) {
   const auto* loaded = std::get_if<app::catalogue_state::Loaded<provision::ModelAsset>>(
       &app.catalogue().models.state);
   return loaded ? &loaded->rows : nullptr;
@@ -52,57 +52,61 @@ struct Frame {
   es::BuildInputs in;
 };
 
-Frame frame_inputs(app::App& app) {
+Frame frame_inputs(const SetupContext& cx) {
   Frame f;
-  const auto& st = app.view().states().engine_setup_window;
-  const auto& flow = app.view().states().install_flow.flow;
+  const app::View& app = cx.app;
+  const auto& facts = app.states().engine_setup_window.facts;
+  const auto& flow = app.states().install_flow.flow;
   const auto* engines = engine_catalogue(app);
-  if (engines && st.facts) f.ranked = es::rank_builds(*engines, st.facts->machine);
+  if (engines && facts) f.ranked = es::rank_builds(*engines, facts->machine);
   f.in.ranked = f.ranked;
-  if (st.facts) {
-    f.in.installed = st.facts->engines;
-    f.in.machine = &st.facts->machine;
+  if (facts) {
+    f.in.installed = facts->engines;
+    f.in.machine = &facts->machine;
   }
-  const auto& engine = app.view().settings().engine;
+  const auto& engine = app.settings().engine;
   f.in.executable_setting = engine.executable;
   f.in.backend = engine.backend;
-  f.in.executable_in_use = app.view().launch_config().executable;
-  if (!f.in.executable_in_use && st.scene_engine_in_use)
-    f.in.executable_in_use = st.scene_engine_in_use->executable;
-  f.in.resolved = st.facts.has_value();
+  f.in.executable_in_use = app.launch_config().executable;
+  const auto& scene_engine = app.states().engine_setup_window.scene_engine_in_use;
+  if (!f.in.executable_in_use && scene_engine) f.in.executable_in_use = scene_engine->executable;
+  f.in.resolved = facts.has_value();
   f.in.install_running = ifl::running(flow.stage);
   f.in.install_from_tab = flow.origin == ifl::Origin::EngineTab;
   if (flow.plan.engine) f.in.installing_id = flow.plan.engine->id;
   f.in.probe_pending = flow.probe_pending;
   f.in.metered = flow.metered == ifl::MeteredAnswer::Metered;
-  f.in.expanded = st.engine_tab_expanded;
+  f.in.expanded = cx.state.engine_tab_expanded;
   f.in.sizes = &app.catalogue().sizes.build_sizes;
-  if (f.in.resolved && !app.view().launch_config().model && !engine.model)
+  if (f.in.resolved && !app.launch_config().model && !engine.model)
     if (const auto* models = model_catalogue(app))
       if (const auto* m = es::recommended_model(*models)) f.in.plan_model = *m;
   return f;
 }
 
-void set_expanded(app::App& app, std::optional<std::string> id) {
-  app.states_mut().engine_setup_window.engine_tab_expanded = std::move(id);
+void set_expanded(SetupContext& cx, std::optional<std::string> id) {
+  cx.state.engine_tab_expanded = std::move(id);
 }
 
 // The heading's right side, laid out from the window's right edge leftwards: the channel's combo
 // box and its label, 12 points, the update check.
-void channel_row(gui::Context& ui, app::App& app, es::ActionSlot& slot) {
+void channel_row(gui::Context& ui, SetupContext& cx, es::ActionSlot& slot) {
+  const app::View& app = cx.app;
   const std::string check_text = i18n::tr("wizard-check-updates");
   const gui::Style style = gui::style();
   const float check_width = gui::frame_height() + style.item_inner_spacing().x +
                             gui::calc_text_size(check_text.c_str()).x;
   to_right_edge(check_width + 12.0F + channel_combo_width());
-  bool check = app.view().settings().update.check;
-  if (gui::checkbox(ui, check_text, check))
-    app.change_settings([&](settings::Settings& s) { s.update.check = check; });
+  bool check = app.settings().update.check;
+  if (gui::checkbox(ui, check_text, check)) {
+    settings::Settings s = app.settings();
+    s.update.check = check;
+    cx.commands.push(app::command::ReplaceSettings{std::move(s)});
+  }
   if (gui::is_item_hovered())
     gui::set_tooltip("%s", i18n::tr("wizard-check-updates.tooltip").c_str());
   gui::same_line(0.0F, 12.0F);
-  if (const auto picked =
-          channel_combo(ui, "##engine_channel", app.view().settings().engine.channel))
+  if (const auto picked = channel_combo(ui, "##engine_channel", app.settings().engine.channel))
     slot.offer(es::action::SetChannel{*picked});
 }
 
@@ -298,7 +302,7 @@ void refresh_failed_line(gui::Context& ui, const std::string& message, es::Actio
 namespace {
 
 // The catalogue line: fetching, failed with Try again, or no builds for this computer.
-void catalogue_line(gui::Context& ui, app::App& app, const Frame& f, es::ActionSlot& slot) {
+void catalogue_line(gui::Context& ui, const app::View& app, const Frame& f, es::ActionSlot& slot) {
   const auto& state = app.catalogue().engines.state;
   if (const auto* failed = std::get_if<app::catalogue_state::Failed>(&state)) {
     gui::text_wrapped(
@@ -311,14 +315,14 @@ void catalogue_line(gui::Context& ui, app::App& app, const Frame& f, es::ActionS
     return;
   }
   // The list on offer is the one kept when a refresh failed.
-  if (const auto& why = app.view().states().catalogue_refresh.engine_failure) {
+  if (const auto& why = app.states().catalogue_refresh.engine_failure) {
     refresh_failed_line(ui, *why, slot);
     return;
   }
   const bool runnable = std::any_of(f.ranked.begin(), f.ranked.end(),
                                     [](const es::RankedBuild& r) { return r.eligible(); });
   if (!runnable) {
-    const auto channel = app.view().settings().engine.channel == settings::Channel::Beta
+    const auto channel = app.settings().engine.channel == settings::Channel::Beta
                              ? i18n::tr("wizard-channel-beta")
                              : i18n::tr("wizard-channel-stable");
     gui::label(ui, i18n::tr("wizard-channel-empty", {{"channel", channel}}));
@@ -326,12 +330,12 @@ void catalogue_line(gui::Context& ui, app::App& app, const Frame& f, es::ActionS
 }
 
 // The licence block and the download for one build.
-void confirm_block(gui::Context& ui, app::App& app, const Frame& f,
+void confirm_block(gui::Context& ui, SetupContext& cx, const Frame& f,
                    const provision::EngineAsset& build, es::ActionSlot& slot) {
   gui::push_id("confirm");
   gui::indent();
   const auto plan = es::plan_for_build(build, f.in);
-  const auto& st = app.view().states().engine_setup_window;
+  EngineSetupState& st = cx.state;
   bool accepted = st.engine_tab_licences_for == build.id && st.engine_tab_licences;
   const auto licences = es::plan_licences(plan);
   if (!build.components.empty()) {
@@ -355,33 +359,29 @@ void confirm_block(gui::Context& ui, app::App& app, const Frame& f,
                                            : i18n::tr("wizard-download");
   if (gui::button(ui, caption, enabled)) {
     slot.offer(es::action::Install{plan.engine, plan.model, accepted, f.in.metered, false});
-    set_expanded(app, std::nullopt);
+    set_expanded(cx, std::nullopt);
   }
   if (f.in.probe_pending && gui::is_item_hovered(gui::HoveredFlags::AllowWhenDisabled))
     gui::set_tooltip("%s", i18n::tr("wizard-checking-metered").c_str());
   gui::same_line();
-  if (gui::button(ui, i18n::tr("wizard-cancel"))) set_expanded(app, std::nullopt);
+  if (gui::button(ui, i18n::tr("wizard-cancel"))) set_expanded(cx, std::nullopt);
   gui::unindent();
   gui::pop_id();
-  {
-    EngineSetupWindowState& s = app.states_mut().engine_setup_window;
-    s.engine_tab_licences_for = build.id;
-    s.engine_tab_licences = accepted;
-  }
+  st.engine_tab_licences_for = build.id;
+  st.engine_tab_licences = accepted;
 }
 
 // One option row: the title line with its actions at the right, then the details.
-void option_row(gui::Context& ui, app::App& app, const Frame& f, const es::OptionRow& row,
+void option_row(gui::Context& ui, SetupContext& cx, const Frame& f, const es::OptionRow& row,
                 es::ActionSlot& slot) {
+  const app::View& app = cx.app;
   gui::push_id(row.id.c_str());
   // The install under way, with its Cancel, in place of the corner box.
   auto progress = install_ui::InstallOutcome::None;
   const auto clicks = build_row(ui, row, f.in.probe_pending, [&] {
     const bool ready =
-        std::holds_alternative<app::engine_status::Ready>(app.view().engine_status()) &&
-        app.view().has_engine();
-    progress =
-        install_ui::install_progress_body(ui, app.view().states().install_flow.flow, ready, true);
+        std::holds_alternative<app::engine_status::Ready>(app.engine_status()) && app.has_engine();
+    progress = install_ui::install_progress_body(ui, app.states().install_flow.flow, ready, true);
     install_ui::install_shown_in_tab(ui);
   });
   gui::pop_id();
@@ -390,7 +390,8 @@ void option_row(gui::Context& ui, app::App& app, const Frame& f, const es::Optio
   const bool remove = clicks.remove;
 
   if (progress != install_ui::InstallOutcome::None) {
-    if (auto command = install_ui::install_outcome_command(progress)) app.apply(*command);
+    if (auto command = install_ui::install_outcome_command(progress))
+      cx.commands.push(std::move(*command));
     return;
   }
   if (remove) {
@@ -407,28 +408,28 @@ void option_row(gui::Context& ui, app::App& app, const Frame& f, const es::Optio
                    slot.offer(es::action::Install{install.plan.engine, install.plan.model, false,
                                                   false, false});
                  },
-                 [&](const es::click::Confirm& c) { set_expanded(app, c.id); },
+                 [&](const es::click::Confirm& c) { set_expanded(cx, c.id); },
              },
              es::row_click(row, f.in));
 }
 
 }  // namespace
 
-void engine_builds_above_own(gui::Context& ui, app::App& app, es::ActionSlot& slot) {
-  channel_row(ui, app, slot);
-  const Frame f = frame_inputs(app);
-  catalogue_line(ui, app, f, slot);
+void engine_builds_above_own(gui::Context& ui, SetupContext& cx, es::ActionSlot& slot) {
+  channel_row(ui, cx, slot);
+  const Frame f = frame_inputs(cx);
+  catalogue_line(ui, cx.app, f, slot);
   for (const auto& row : es::catalogue_rows(f.in)) {
-    option_row(ui, app, f, row, slot);
-    if (app.view().states().engine_setup_window.engine_tab_expanded == row.id)
+    option_row(ui, cx, f, row, slot);
+    if (cx.state.engine_tab_expanded == row.id)
       for (const auto& r : f.ranked)
-        if (r.build.get().id == row.id) confirm_block(ui, app, f, r.build.get(), slot);
+        if (r.build.get().id == row.id) confirm_block(ui, cx, f, r.build.get(), slot);
   }
-  for (const auto& row : es::off_catalogue_rows(f.in)) option_row(ui, app, f, row, slot);
+  for (const auto& row : es::off_catalogue_rows(f.in)) option_row(ui, cx, f, row, slot);
 }
 
-void engine_builds_below_own(gui::Context& ui, app::App& app, es::ActionSlot& slot) {
-  const Frame f = frame_inputs(app);
+void engine_builds_below_own(gui::Context& ui, SetupContext& cx, es::ActionSlot& slot) {
+  const Frame f = frame_inputs(cx);
   const auto rows = es::ineligible_rows(f.in);
   if (rows.empty()) return;
   gui::push_id("ineligible");
@@ -453,34 +454,31 @@ void engine_builds_below_own(gui::Context& ui, app::App& app, es::ActionSlot& sl
   gui::pop_id();
 }
 
-void model_row_actions(gui::Context& ui, app::App& app, const es::ModelRow& row,
+void model_row_actions(gui::Context& ui, SetupContext& cx, const es::ModelRow& row,
                        es::ActionSlot& slot) {
   if (row.in_use) return;
-  const auto& st = app.view().states().engine_setup_window;
+  const app::View& app = cx.app;
+  const auto& facts = app.states().engine_setup_window.facts;
   if (row.file) {
     if (!gui::button(ui, i18n::tr("wizard-remove"))) return;
-    const bool installed = st.facts && std::any_of(st.facts->models.begin(), st.facts->models.end(),
-                                                   [&](const provision::InstalledModel& m) {
-                                                     return m.id == row.name;
-                                                   });
+    const bool installed =
+        facts && std::any_of(facts->models.begin(), facts->models.end(),
+                             [&](const provision::InstalledModel& m) { return m.id == row.name; });
     if (installed) {
       slot.offer(es::action::Remove{true, row.name});
     } else {
       const auto path = *row.file;
-      app.change_settings([&](settings::Settings& s) {
-        std::erase_if(s.engine.added_models,
-                      [&](const std::filesystem::path& p) { return p == path; });
-      });
-      {
-        EngineSetupWindowState& s = app.states_mut().engine_setup_window;
-        if (s.model_pick == path) s.model_pick.reset();
-      }
+      settings::Settings s = app.settings();
+      std::erase_if(s.engine.added_models,
+                    [&](const std::filesystem::path& p) { return p == path; });
+      cx.commands.push(app::command::ReplaceSettings{std::move(s)});
+      if (cx.state.model_pick == path) cx.state.model_pick.reset();
     }
     return;
   }
-  const auto& flow = app.view().states().install_flow.flow;
-  const auto guard = es::model_download_guard(ifl::running(flow.stage), app.view().has_engine(),
-                                              flow.probe_pending);
+  const auto& flow = app.states().install_flow.flow;
+  const auto guard =
+      es::model_download_guard(ifl::running(flow.stage), app.has_engine(), flow.probe_pending);
   const bool clicked = gui::button(ui, i18n::tr("wizard-download"), guard.enabled);
   if (!guard.enabled && gui::is_item_hovered(gui::HoveredFlags::AllowWhenDisabled))
     gui::set_tooltip("%s", i18n::tr(guard.reason).c_str());
@@ -493,15 +491,15 @@ void model_row_actions(gui::Context& ui, app::App& app, const es::ModelRow& row,
   if (flow.metered == ifl::MeteredAnswer::NotMetered) {
     slot.offer(es::action::Install{std::nullopt, *it, false, false, true});
   } else {
-    app.states_mut().engine_setup_window.model_tab_expanded = row.name;
+    cx.state.model_tab_expanded = row.name;
   }
 }
 
-void model_download_confirmation(gui::Context& ui, app::App& app, es::ActionSlot& slot) {
-  const auto& st = app.view().states().engine_setup_window;
+void model_download_confirmation(gui::Context& ui, SetupContext& cx, es::ActionSlot& slot) {
+  EngineSetupState& st = cx.state;
   if (!st.model_tab_expanded) return;
-  const auto& flow = app.view().states().install_flow.flow;
-  const auto* models = model_catalogue(app);
+  const auto& flow = cx.app.states().install_flow.flow;
+  const auto* models = model_catalogue(cx.app);
   const provision::ModelAsset* found = nullptr;
   if (models)
     for (const auto& m : *models)
@@ -510,7 +508,7 @@ void model_download_confirmation(gui::Context& ui, app::App& app, es::ActionSlot
         break;
       }
   if (found == nullptr || flow.metered == ifl::MeteredAnswer::NotMetered) {
-    app.states_mut().engine_setup_window.model_tab_expanded.reset();
+    st.model_tab_expanded.reset();
     return;
   }
   gui::push_id("model_confirm");
@@ -521,14 +519,13 @@ void model_download_confirmation(gui::Context& ui, app::App& app, es::ActionSlot
   const auto model = *found;
   if (gui::button(ui, i18n::tr("wizard-download-sized", {{"size", size}}), enabled)) {
     slot.offer(es::action::Install{std::nullopt, model, false, true, true});
-    app.states_mut().engine_setup_window.model_tab_expanded.reset();
+    st.model_tab_expanded.reset();
   }
   if (flow.probe_pending && gui::is_item_hovered(gui::HoveredFlags::AllowWhenDisabled))
     gui::set_tooltip("%s", i18n::tr("wizard-checking-metered").c_str());
   gui::same_line();
-  if (gui::button(ui, i18n::tr("wizard-cancel")))
-    app.states_mut().engine_setup_window.model_tab_expanded.reset();
+  if (gui::button(ui, i18n::tr("wizard-cancel"))) st.model_tab_expanded.reset();
   gui::pop_id();
 }
 
-}  // namespace tavro::shell::passes
+}  // namespace tavro::engine_setup_ui

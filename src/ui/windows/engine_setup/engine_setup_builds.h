@@ -1,26 +1,41 @@
 #pragma once
-// ui/shell/engine_setup_builds.h: the Engine tab's builds (the channel and update-check
-// row, the catalogue line, one row per build with Download, Remove and the confirmation block, the
-// builds that won't run here) and the Model tab's Download and Remove cell.
+// ui/windows/engine_setup/engine_setup_builds.h: the Engine tab's builds (the channel and
+// update-check row, the catalogue line, one row per build with Download, Remove and the
+// confirmation block, the builds that won't run here) and the Model tab's Download and Remove cell;
+// and what the window's pieces draw with.
+//
+// Not for the rows' rules without drawing (app/engine_setup/build_rows.h) nor the install's
+// progress (install_progress.h).
 #include <functional>
 #include <optional>
 #include <string>
 
-#include "app/core/app.h"
+#include "app/core/command.h"
+#include "app/core/view.h"
 #include "app/engine_setup/build_rows.h"
 #include "app/engine_setup/window_rules.h"
 #include "ui/toolkit/context.h"
+#include "ui/windows/engine_setup/engine_setup_window_state.h"
 
-namespace tavro::shell::passes {
+namespace tavro::engine_setup_ui {
+
+// What the window's pieces draw with: the App's view, the sink for their commands and the
+// window's own state.
+struct SetupContext {
+  const app::View& app;
+  app::CommandSink& commands;
+  EngineSetupState& state;
+};
 
 // After the "Which engine to use" heading, before My own KataGo.
-void engine_builds_above_own(gui::Context& ui, app::App& app, engine_setup::ActionSlot& slot);
+void engine_builds_above_own(gui::Context& ui, SetupContext& cx, engine_setup::ActionSlot& slot);
 // After My own KataGo.
-void engine_builds_below_own(gui::Context& ui, app::App& app, engine_setup::ActionSlot& slot);
+void engine_builds_below_own(gui::Context& ui, SetupContext& cx, engine_setup::ActionSlot& slot);
 // The Model tab: the actions cell of one row, and the metered confirmation under the table.
-void model_row_actions(gui::Context& ui, app::App& app, const engine_setup::ModelRow& row,
+void model_row_actions(gui::Context& ui, SetupContext& cx, const engine_setup::ModelRow& row,
                        engine_setup::ActionSlot& slot);
-void model_download_confirmation(gui::Context& ui, app::App& app, engine_setup::ActionSlot& slot);
+void model_download_confirmation(gui::Context& ui, SetupContext& cx,
+                                 engine_setup::ActionSlot& slot);
 // What a click in one build row asked for in a frame.
 struct BuildRowClicks {
   bool choose = false;  // the title, on a row that is not both chosen and in use
@@ -56,4 +71,4 @@ void to_right_edge(float width);
 void refresh_failed_line(gui::Context& ui, const std::string& message,
                          engine_setup::ActionSlot& slot);
 
-}  // namespace tavro::shell::passes
+}  // namespace tavro::engine_setup_ui

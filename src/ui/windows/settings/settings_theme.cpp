@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/core/command.h"
 #include "app/core/states.h"
 #include "app/core/theme_preview_state.h"
 #include "app/settings_form/backgrounds.h"
@@ -14,10 +15,6 @@
 #include "i18n/localizer.h"
 #include "ui/dock/image_dialog.h"
 #include "ui/frame/settings_apply.h"
-#include "ui/shell/app_sink.h"
-#include "ui/shell/passes.h"
-#include "ui/shell/settings_backgrounds.h"
-#include "ui/shell/settings_pages.h"
 #include "ui/status/activity.h"
 #include "ui/status/draw/status_draw.h"
 #include "ui/toolkit/format_literal.h"
@@ -26,8 +23,11 @@
 #include "ui/toolkit/painter.h"
 #include "ui/toolkit/theme.h"
 #include "ui/toolkit/widgets.h"
+#include "ui/windows/settings/settings_backgrounds.h"
+#include "ui/windows/settings/settings_pages.h"
+#include "ui/windows/settings/settings_window.h"
 
-namespace tavro::shell::passes {
+namespace tavro::settings_ui {
 
 namespace {
 namespace tp = settings_window::theme_preview;
@@ -168,7 +168,7 @@ void panel_opacity_row(gui::Context& ui, settings::Background& panels) {
 }
 
 // The Board row: the looks (each previewed without the picture), Choose file…, then Tile.
-void board_row(gui::Context& ui, app::App& app, dock_view::ImageDialogState& images,
+void board_row(gui::Context& ui, windows::WindowCall& call, dock_view::ImageDialogState& images,
                settings::Settings& s) {
   auto& d = s.display;
   const std::uint8_t current = tp::index_of(tp::Kind::Board, d.board_theme).value_or(0);
@@ -198,11 +198,9 @@ void board_row(gui::Context& ui, app::App& app, dock_view::ImageDialogState& ima
       gui::pop_id();
     }
     gui::separator();
-    if (gui::selectable(i18n::tr("settings-choose-file").c_str(), false)) {
-      shell::AppSink commands(app);
-      dock_view::ask_image(app.view(), commands, images, tp::Surface::Board,
+    if (gui::selectable(i18n::tr("settings-choose-file").c_str(), false))
+      dock_view::ask_image(call.app, call.commands, images, tp::Surface::Board,
                            "settings-background-pick-board-image");
-    }
     gui::end_combo();
   }
   gui::record_last_item(ui, gui::Role::ComboBox, i18n::tr("settings-theme-board"), true, true,
@@ -251,7 +249,7 @@ void progress_style_row(gui::Context& ui, settings::DisplaySection& d) {
 
 }  // namespace
 
-void theme_page(gui::Context& ui, app::App& app, dock_view::ImageDialogState& images,
+void theme_page(gui::Context& ui, windows::WindowCall& call, dock_view::ImageDialogState& images,
                 settings::Settings& s) {
   (void)OPTION_IDS;
   auto& d = s.display;
@@ -265,10 +263,10 @@ void theme_page(gui::Context& ui, app::App& app, dock_view::ImageDialogState& im
     row_label(ui, "settings-interface-accent");
     accent_row(ui, d.accent_color);
     row_label(ui, "settings-interface-background");
-    background_picker(ui, app, images, d.window_background, "settings_window_background",
+    background_picker(ui, call, images, d.window_background, "settings_window_background",
                       tp::Surface::Window, colors.window_fill, "settings-interface-background");
     row_label(ui, "settings-interface-panels");
-    background_picker(ui, app, images, d.panel_background, "settings_panel_background",
+    background_picker(ui, call, images, d.panel_background, "settings_panel_background",
                       tp::Surface::Panel, chrome.shade, "settings-interface-panels");
     row_label(ui, "settings-interface-panel-opacity");
     panel_opacity_row(ui, d.panel_background);
@@ -277,7 +275,7 @@ void theme_page(gui::Context& ui, app::App& app, dock_view::ImageDialogState& im
   gui::separator();
   if (gui::begin_table("settings_themes", 2, gui::TableFlags::SizingStretchProp)) {
     row_label(ui, "settings-theme-board");
-    board_row(ui, app, images, s);
+    board_row(ui, call, images, s);
     row_label(ui, "settings-theme-stones");
     picker(ui, "##settings_stone_theme", "settings-theme-stones", tp::Kind::Stones, 1,
            d.stone_theme);
@@ -296,32 +294,27 @@ void theme_page(gui::Context& ui, app::App& app, dock_view::ImageDialogState& im
   gui::pop_style_var();
 }
 
-// After the windows: keeps what was offered this frame, then puts the preview in force or takes
-// it back. The stored settings are never touched.
-void theme_preview_step(FrameScope& scope) {
-  // A picture the image dialog answered with (from this tab or a board's menu) is stored.
-  if (dock_view::take_image_answers(scope.commands, scope.ui_states.dock.image_dialog))
-    scope.ui.request_repaint();
-  auto& memory = scope.ui.memory();
+void theme_preview_step(gui::Context& ui, const app::View& app, app::CommandSink& commands) {
+  auto& memory = ui.memory();
   const auto slots_id = gui::id(SLOTS_ID);
   const auto applied_id = gui::id(APPLIED_ID);
   if (memory.get<tp::Slots>(slots_id) == nullptr && memory.get<tp::Applied>(applied_id) == nullptr)
     return;
   auto& slots = memory.get_or_insert<tp::Slots>(slots_id);
-  if (tp::sweep(slots)) scope.ui.request_repaint();
+  if (tp::sweep(slots)) ui.request_repaint();
   auto& applied = memory.get_or_insert<tp::Applied>(applied_id);
   const tp::Step step = tp::plan(slots, applied);
   const bool backgrounds = tp::previews_background(slots);
-  if (step.idle() && !backgrounds && !scope.app.view().states().theme_preview.display) return;
-  const auto& stored = scope.app.view().settings();
+  if (step.idle() && !backgrounds && !app.states().theme_preview.display) return;
+  const auto& stored = app.settings();
   if (step.reapply_interface) {
     settings::Settings shown = stored;
     if (step.interface_theme)
       shown.display.interface_theme =
           std::string(tp::value_of({tp::Kind::Interface, *step.interface_theme}));
-    apply_interface(shown, scope.ui);
+    shell::apply_interface(shown, ui);
   }
-  if (step.repaint) scope.ui.request_repaint();
+  if (step.repaint) ui.request_repaint();
   std::optional<settings::DisplaySection> boards;
   const bool board_choice = step.board_override && step.board_override->kind != tp::Kind::Interface;
   if (board_choice || backgrounds) {
@@ -329,10 +322,10 @@ void theme_preview_step(FrameScope& scope) {
         tp::previewed_display(stored.display, board_choice ? step.board_override : std::nullopt);
     tp::put_previewed_backgrounds(*boards, slots);
   }
-  if (scope.app.view().states().theme_preview.display != boards)
-    scope.app.states_mut().theme_preview.display = std::move(boards);
+  if (app.states().theme_preview.display != boards)
+    commands.push(app::command::SetThemePreview{std::move(boards)});
 }
 
 void open_accent_picker(gui::Context& ui) { ui.memory().put(gui::id(OPEN_PICKER_ID), true); }
 
-}  // namespace tavro::shell::passes
+}  // namespace tavro::settings_ui

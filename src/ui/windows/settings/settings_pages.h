@@ -1,18 +1,22 @@
 #pragma once
-// ui/shell/settings_pages.h: the pages of the Settings window under its tab strip, drawn
-// over a working copy of the settings (settings_row.cpp hands the copy to the App).
+// ui/windows/settings/settings_pages.h: the pages of the Settings window under its tab strip, drawn
+// over a working copy of the settings (settings_window.cpp hands the copy back), and what the
+// review sheets start on them.
+//
+// Not for the window's frame and tab strip (settings_window.cpp), nor the rules of the pages
+// without drawing (app/settings_form).
 #include <cstdint>
 #include <memory>
 #include <optional>
 
-#include "app/core/app.h"
 #include "app/settings_form/pages.h"
 #include "keymap/action.h"
 #include "settings/settings.h"
 #include "ui/dock/image_dialog.h"
 #include "ui/toolkit/context.h"
+#include "ui/windows/kit/window_call.h"
 
-namespace tavro::shell::passes {
+namespace tavro::settings_ui {
 
 struct RestoredTab {
   std::shared_ptr<const settings::Settings> previous;  // the record before the reset
@@ -26,19 +30,19 @@ struct SettingsPageOutcome {
 
 // The page of `tab` over `edited`; `separate`: the window is a native window of its own. `images`:
 // the picture dialog the Theme page asks.
-SettingsPageOutcome settings_page_body(gui::Context& ui, app::App& app,
+SettingsPageOutcome settings_page_body(gui::Context& ui, windows::WindowCall& call,
                                        dock_view::ImageDialogState& images,
                                        settings_window::Tab tab, settings::Settings& edited,
                                        bool separate);
 
 // The Theme and Shortcuts pages (files of their own).
-void theme_page(gui::Context& ui, app::App& app, dock_view::ImageDialogState& images,
+void theme_page(gui::Context& ui, windows::WindowCall& call, dock_view::ImageDialogState& images,
                 settings::Settings& edited);
-void keys_page(gui::Context& ui, app::App& app, settings::Settings& edited, bool& typing);
+void keys_page(gui::Context& ui, const app::View& app, settings::Settings& edited, bool& typing);
 
 // For the review sheets: a recording of the command's keys begins, as a double click on its row
 // starts one; and the Accent row's swatch opens its colour picker the next time it is drawn.
 void begin_key_recording(gui::Context& ui, const app::View& app, keymap::Action action);
 void open_accent_picker(gui::Context& ui);
 
-}  // namespace tavro::shell::passes
+}  // namespace tavro::settings_ui

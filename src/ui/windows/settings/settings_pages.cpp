@@ -1,7 +1,7 @@
 // The General, Analysis, Theme and Display pages of the Settings window, and Restore defaults at
 // the foot of the last three. Number rows show and read numbers in the interface language: a drag
 // changes the value, a double click (or Enter) opens the number for typing.
-#include "ui/shell/settings_pages.h"
+#include "ui/windows/settings/settings_pages.h"
 
 #include <algorithm>
 #include <cmath>
@@ -15,7 +15,7 @@
 #include "ui/toolkit/theme.h"
 #include "ui/toolkit/widgets.h"
 
-namespace tavro::shell::passes {
+namespace tavro::settings_ui {
 
 namespace {
 namespace sw = settings_window;
@@ -464,7 +464,7 @@ std::optional<RestoredTab> restore_button(gui::Context& ui, Settings& s, sw::Tab
 
 }  // namespace
 
-SettingsPageOutcome settings_page_body(gui::Context& ui, app::App& app,
+SettingsPageOutcome settings_page_body(gui::Context& ui, windows::WindowCall& call,
                                        dock_view::ImageDialogState& images, sw::Tab tab,
                                        Settings& s, bool separate) {
   (void)separate;
@@ -474,13 +474,13 @@ SettingsPageOutcome settings_page_body(gui::Context& ui, app::App& app,
       analysis_page(ui, s, out.wants_keyboard);
       break;
     case sw::Tab::Theme:
-      theme_page(ui, app, images, s);
+      theme_page(ui, call, images, s);
       break;
     case sw::Tab::Display:
       display_page(ui, s, out.wants_keyboard);
       break;
     case sw::Tab::Keys:
-      keys_page(ui, app, s, out.wants_keyboard);
+      keys_page(ui, call.app, s, out.wants_keyboard);
       break;
     case sw::Tab::General:
       general_page(ui, s);
@@ -490,4 +490,4 @@ SettingsPageOutcome settings_page_body(gui::Context& ui, app::App& app,
   return out;
 }
 
-}  // namespace tavro::shell::passes
+}  // namespace tavro::settings_ui

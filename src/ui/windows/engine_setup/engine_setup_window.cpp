@@ -1,7 +1,9 @@
 // The Engine & Model window: the tab strip, the Engine tab (the engine's status, a KataGo of the
-// user's own, the cache memory and this computer's hardware) and the Model tab (the models on offer
-// and on this computer, Add… and Use selected model). The Logs and Advanced tabs are empty until
-// they are built. The facts of this computer are gathered off the interface thread.
+// user's own, the cache memory and this computer's hardware), the Model tab (the models on offer
+// and on this computer, Add… and Use selected model), the Logs, Advanced and Training tabs (files
+// of their own). The facts of this computer are gathered off the interface thread.
+#include "ui/windows/engine_setup/engine_setup_window.h"
+
 #include <algorithm>
 #include <chrono>
 #include <optional>
@@ -11,6 +13,7 @@
 
 #include "app/analysis/launch_config.h"
 #include "app/core/catalogue_refresh.h"
+#include "app/core/command.h"
 #include "app/core/engine_setup_state.h"
 #include "app/core/install_flow_state.h"
 #include "app/core/states.h"
@@ -21,20 +24,18 @@
 #include "i18n/units.h"
 #include "ui/frame/aux_window.h"
 #include "ui/install/blocked_notice.h"
-#include "ui/shell/dialog_rows.h"
-#include "ui/shell/engine_setup_builds.h"
-#include "ui/shell/engine_setup_facts.h"
-#include "ui/shell/engine_setup_tabs.h"
-#include "ui/shell/training_tab.h"
 #include "ui/toolkit/imm.h"
 #include "ui/toolkit/widgets.h"
+#include "ui/windows/engine_setup/engine_setup_builds.h"
+#include "ui/windows/engine_setup/engine_setup_facts.h"
+#include "ui/windows/engine_setup/engine_setup_tabs.h"
+#include "ui/windows/engine_setup/training_tab.h"
 
-namespace tavro::shell::passes {
+namespace tavro::engine_setup_ui {
 
 namespace {
 namespace es = engine_setup;
 namespace fs = std::filesystem;
-using app::EngineSetupWindowState;
 constexpr float PATH_FIELD_WIDTH = 260.0F;
 
 bool same_path(const fs::path& a, const fs::path& b) {
@@ -48,8 +49,9 @@ void heading(gui::Context& ui, std::string_view text) {
 
 // ---- Engine tab ---------------------------------------------------------------------------------
 
-void status_section(gui::Context& ui, app::App& app, es::ActionSlot& slot) {
-  if (const auto& shown = app.view().states().engine_setup_window.scene_engine_in_use) {
+void status_section(gui::Context& ui, SetupContext& cx, es::ActionSlot& slot) {
+  const app::View& app = cx.app;
+  if (const auto& shown = app.states().engine_setup_window.scene_engine_in_use) {
     gui::label(ui, "● " + i18n::tr("wizard-status-running") + "  " +
                        i18n::tr("wizard-status-version", {{"version", shown->version}}));
     gui::weak_label(ui, shown->executable.string());
@@ -57,12 +59,12 @@ void status_section(gui::Context& ui, app::App& app, es::ActionSlot& slot) {
   }
   std::visit(overloaded{
                  [&](const app::engine_status::Ready&) {
-                   if (!app.view().has_engine()) {
+                   if (!app.has_engine()) {
                      gui::label(ui, i18n::tr("wizard-status-absent"));
                      return;
                    }
                    std::string line = "● " + i18n::tr("wizard-status-running");
-                   if (const auto& v = app.view().engine()->version())
+                   if (const auto& v = app.engine()->version())
                      line += "  " + i18n::tr("wizard-status-version", {{"version", v->version}});
                    gui::label(ui, line);
                  },
@@ -73,7 +75,7 @@ void status_section(gui::Context& ui, app::App& app, es::ActionSlot& slot) {
                    gui::label(ui, i18n::tr("wizard-status-starting"));
                  },
                  [&](const app::engine_status::Failed& f) {
-                   if (app.view().no_engine_program() || f.text.empty()) {
+                   if (app.no_engine_program() || f.text.empty()) {
                      gui::label(ui, i18n::tr("wizard-status-absent"));
                      return;
                    }
@@ -83,24 +85,24 @@ void status_section(gui::Context& ui, app::App& app, es::ActionSlot& slot) {
                      slot.offer(es::action::ShowLogs{});
                  },
              },
-             app.view().engine_status());
-  if (const auto& exe = app.view().launch_config().executable) gui::weak_label(ui, exe->string());
+             app.engine_status());
+  if (const auto& exe = app.launch_config().executable) gui::weak_label(ui, exe->string());
 }
 
 // My own KataGo: the path field with Browse… and Clear. A typed path becomes the executable at
 // once (back end automatic) without restarting the engine.
-void own_katago(gui::Context& ui, app::App& app, es::ActionSlot& slot) {
-  const auto& engine = app.view().settings().engine;
+void own_katago(gui::Context& ui, SetupContext& cx, es::ActionSlot& slot) {
+  const auto& engine = cx.app.settings().engine;
+  EngineSetupState& st = cx.state;
   // Follow the settings when they changed elsewhere (the file browser's pick, say).
-  if (app.view().states().engine_setup_window.own_path_synced != engine.own_executable) {
-    EngineSetupWindowState& st = app.states_mut().engine_setup_window;
+  if (st.own_path_synced != engine.own_executable) {
     st.own_path_text = engine.own_executable ? engine.own_executable->string() : std::string();
     st.own_path_synced = engine.own_executable;
   }
   heading(ui, i18n::tr("wizard-own-katago"));
   gui::push_id("own_path");
   gui::indent();
-  std::string text = app.view().states().engine_setup_window.own_path_text;
+  std::string text = st.own_path_text;
   gui::set_next_item_width(PATH_FIELD_WIDTH);
   const std::string hint = i18n::tr("wizard-path-hint");
   const bool edited = gui::input_text_with_hint("##engine_tab_own_katago", hint.c_str(), &text);
@@ -119,18 +121,18 @@ void own_katago(gui::Context& ui, app::App& app, es::ActionSlot& slot) {
   if (!edited && !cleared) return;
   const auto before = engine.own_executable;
   const auto after = es::path_from_field(text);
-  app.change_settings([&](settings::Settings& s) { es::apply_own_path(s.engine, before, after); });
-  {
-    EngineSetupWindowState& st = app.states_mut().engine_setup_window;
-    st.own_path_text = text;
-    st.own_path_synced = after;
-  }
+  settings::Settings s = cx.app.settings();
+  es::apply_own_path(s.engine, before, after);
+  cx.commands.push(app::command::ReplaceSettings{std::move(s)});
+  st.own_path_text = text;
+  st.own_path_synced = after;
 }
 
-void memory_section(gui::Context& ui, app::App& app, es::ActionSlot& slot) {
-  const auto& facts = app.view().states().engine_setup_window.facts;
+void memory_section(gui::Context& ui, SetupContext& cx, es::ActionSlot& slot) {
+  const app::View& app = cx.app;
+  const auto& facts = app.states().engine_setup_window.facts;
   const std::optional<std::uint64_t> total = facts ? facts->total_memory : std::nullopt;
-  const auto& engine = app.view().settings().engine;
+  const auto& engine = app.settings().engine;
   heading(ui, i18n::tr("wizard-heading-memory"));
   const double gib = static_cast<double>(1ULL << 30);
   const auto maximum = analysis::cache_maximum(total);
@@ -142,21 +144,25 @@ void memory_section(gui::Context& ui, app::App& app, es::ActionSlot& slot) {
   const std::string format = "%.2f" + i18n::tr("wizard-unit-gb");
   const float top = std::max(1.0F, static_cast<float>(static_cast<double>(maximum) / gib));
   if (gui::slider_float("##cache_memory", &shown, 1.0F, top, format.c_str())) {
-    const auto mb = es::cache_mb_from_slider(shown);
-    app.change_settings([&](settings::Settings& s) { s.engine.cache_memory_mb = mb; });
+    settings::Settings s = app.settings();
+    s.engine.cache_memory_mb = es::cache_mb_from_slider(shown);
+    cx.commands.push(app::command::ReplaceSettings{std::move(s)});
   }
   if (gui::is_item_hovered())
     gui::set_tooltip("%s", i18n::tr("wizard-field-cache-memory.tooltip").c_str());
   gui::record_last_item(ui, gui::Role::TextField, i18n::tr("wizard-field-cache-memory"), true, true,
                         format);
-  if (app.view().settings().engine.cache_memory_mb) {
+  if (app.settings().engine.cache_memory_mb) {
     gui::same_line();
-    if (gui::button(ui, i18n::tr("wizard-memory-default")))
-      app.change_settings([](settings::Settings& s) { s.engine.cache_memory_mb.reset(); });
+    if (gui::button(ui, i18n::tr("wizard-memory-default"))) {
+      settings::Settings s = app.settings();
+      s.engine.cache_memory_mb.reset();
+      cx.commands.push(app::command::ReplaceSettings{std::move(s)});
+    }
   }
   gui::same_line();
-  const auto wanted = analysis::launch_config(app.view().settings().engine, total).cache_power;
-  const bool changed = wanted != app.view().launch_config().cache_power;
+  const auto wanted = analysis::launch_config(app.settings().engine, total).cache_power;
+  const bool changed = wanted != app.launch_config().cache_power;
   if (gui::button(ui, i18n::tr("wizard-apply"), changed)) slot.offer(es::action::Apply{});
   if (gui::is_item_hovered(gui::HoveredFlags::AllowWhenDisabled))
     gui::set_tooltip("%s", i18n::tr("wizard-apply.tooltip").c_str());
@@ -164,9 +170,9 @@ void memory_section(gui::Context& ui, app::App& app, es::ActionSlot& slot) {
     gui::weak_label(ui, i18n::tr("wizard-memory-replaced"));
 }
 
-void this_computer(gui::Context& ui, app::App& app) {
+void this_computer(gui::Context& ui, SetupContext& cx) {
   heading(ui, i18n::tr("wizard-this-computer"));
-  const auto& facts = app.view().states().engine_setup_window.facts;
+  const auto& facts = cx.app.states().engine_setup_window.facts;
   if (!facts) return;
   const auto& gpus = facts->machine.gpus;
   gui::push_style_var(gui::StyleVar::CellPadding, {6.0F, 3.0F});
@@ -190,30 +196,30 @@ void this_computer(gui::Context& ui, app::App& app) {
   gui::end_table();
   gui::pop_style_var();
   // Check again: this computer's facts read afresh, the device access among them.
-  if (install_ui::blocked_build_notice(ui, app.view()))
-    app.apply(app::command::CheckComputerAgain{});
+  if (install_ui::blocked_build_notice(ui, cx.app))
+    cx.commands.push(app::command::CheckComputerAgain{});
 }
 
-void engine_tab(gui::Context& ui, app::App& app, es::ActionSlot& slot) {
+void engine_tab(gui::Context& ui, SetupContext& cx, es::ActionSlot& slot) {
   gui::push_id("status");
-  status_section(ui, app, slot);
+  status_section(ui, cx, slot);
   gui::pop_id();
   gui::dummy({0, 8});
   gui::push_id("choice");
   heading(ui, i18n::tr("wizard-heading-which-engine"));
-  engine_builds_above_own(ui, app, slot);
-  own_katago(ui, app, slot);
-  engine_builds_below_own(ui, app, slot);
+  engine_builds_above_own(ui, cx, slot);
+  own_katago(ui, cx, slot);
+  engine_builds_below_own(ui, cx, slot);
   gui::pop_id();
   gui::dummy({0, 8});
   gui::separator();
   gui::push_id("memory");
-  memory_section(ui, app, slot);
+  memory_section(ui, cx, slot);
   gui::pop_id();
   gui::dummy({0, 8});
   gui::separator();
   gui::push_id("this_computer");
-  this_computer(ui, app);
+  this_computer(ui, cx);
   gui::pop_id();
 }
 
@@ -221,9 +227,9 @@ void engine_tab(gui::Context& ui, app::App& app, es::ActionSlot& slot) {
 
 // The model catalogue's state: the fetch under way, or its failure with Try again, or the
 // failed refresh of a list already shown. Answers the models offered once loaded.
-const std::vector<provision::ModelAsset>* catalogue_line(gui::Context& ui, app::App& app,
+const std::vector<provision::ModelAsset>* catalogue_line(gui::Context& ui, const app::View& app,
                                                          es::ActionSlot& slot) {
-  auto& catalogue = app.catalogue();
+  const auto& catalogue = app.catalogue();
   const std::vector<provision::ModelAsset>* offered = nullptr;
   if (const auto* loaded =
           std::get_if<app::catalogue_state::Loaded<provision::ModelAsset>>(&catalogue.models.state))
@@ -236,7 +242,7 @@ const std::vector<provision::ModelAsset>* catalogue_line(gui::Context& ui, app::
     if (gui::button(ui, i18n::tr("wizard-try-again"))) slot.offer(es::action::RetryCatalog{});
     gui::pop_id();
   } else if (offered) {
-    if (const auto& why = app.view().states().catalogue_refresh.model_failure)
+    if (const auto& why = app.states().catalogue_refresh.model_failure)
       refresh_failed_line(ui, *why, slot);
   }
   return offered;
@@ -245,7 +251,7 @@ const std::vector<provision::ModelAsset>* catalogue_line(gui::Context& ui, app::
 // The model picked in the table: the one kept from the last frame, or a file added since then
 // (picked at once); none when it is the model in use.
 std::optional<fs::path> model_pick(const settings::EngineSection& engine,
-                                   const EngineSetupWindowState& st) {
+                                   const EngineSetupState& st) {
   std::optional<fs::path> pick = st.model_pick;
   if (st.added_seen) {
     for (const auto& p : engine.added_models) {
@@ -263,7 +269,7 @@ std::optional<fs::path> model_pick(const settings::EngineSection& engine,
 
 // One model's row (the table's i-th): its choice, name with its marks, architecture, Elo, size
 // and actions.
-void model_row(gui::Context& ui, app::App& app, const es::ModelRow& r, int i,
+void model_row(gui::Context& ui, SetupContext& cx, const es::ModelRow& r, int i,
                const std::optional<fs::path>& selected, std::optional<fs::path>& pick,
                es::ActionSlot& slot) {
   gui::push_id(i);
@@ -289,12 +295,12 @@ void model_row(gui::Context& ui, app::App& app, const es::ModelRow& r, int i,
   gui::table_next_column();
   gui::label(ui, r.size > 0 ? i18n::units::size(r.size) : "—");
   gui::table_next_column();
-  model_row_actions(ui, app, r, slot);
+  model_row_actions(ui, cx, r, slot);
   gui::pop_id();
 }
 
 // The table of the models shown (a note when there is none), filling the tab above its footer.
-void model_table(gui::Context& ui, app::App& app, const std::vector<const es::ModelRow*>& shown,
+void model_table(gui::Context& ui, SetupContext& cx, const std::vector<const es::ModelRow*>& shown,
                  const std::optional<fs::path>& selected, std::optional<fs::path>& pick,
                  es::ActionSlot& slot) {
   const float footer = gui::frame_height_with_spacing() + gui::style().item_spacing().y;
@@ -317,21 +323,22 @@ void model_table(gui::Context& ui, app::App& app, const std::vector<const es::Mo
     clipper.begin(static_cast<int>(shown.size()));
     while (clipper.step()) {
       for (int i = clipper.display_start(); i < clipper.display_end(); ++i)
-        model_row(ui, app, *shown[static_cast<std::size_t>(i)], i, selected, pick, slot);
+        model_row(ui, cx, *shown[static_cast<std::size_t>(i)], i, selected, pick, slot);
     }
     gui::end_table();
   }
 }
 
-void model_tab(gui::Context& ui, app::App& app, es::ActionSlot& slot) {
-  const auto& engine = app.view().settings().engine;
-  const std::vector<provision::ModelAsset>* offered = catalogue_line(ui, app, slot);
+void model_tab(gui::Context& ui, SetupContext& cx, es::ActionSlot& slot) {
+  const auto& engine = cx.app.settings().engine;
+  const std::vector<provision::ModelAsset>* offered = catalogue_line(ui, cx.app, slot);
 
-  const auto& st = app.view().states().engine_setup_window;
+  EngineSetupState& st = cx.state;
+  const auto& facts = cx.app.states().engine_setup_window.facts;
   // A model in use from outside the models folder is listed as an added one (the settings are
   // left as they are).
   std::vector<fs::path> added = engine.added_models;
-  const auto models_dir = provision::DataDirs{app.view().data_root()}.models();
+  const auto models_dir = provision::DataDirs{cx.app.data_root()}.models();
   if (engine.model && !same_path(engine.model->parent_path(), models_dir) &&
       std::none_of(added.begin(), added.end(),
                    [&](const fs::path& p) { return same_path(p, *engine.model); }))
@@ -344,7 +351,7 @@ void model_tab(gui::Context& ui, app::App& app, es::ActionSlot& slot) {
   if (gui::checkbox(ui, i18n::tr("wizard-filter-suggested-only"), suggested)) show_all = !suggested;
 
   static const std::vector<provision::InstalledModel> NONE;
-  const auto& installed = st.facts ? st.facts->models : NONE;
+  const auto& installed = facts ? facts->models : NONE;
   const es::ModelSources sources{offered ? std::span<const provision::ModelAsset>(*offered)
                                          : std::span<const provision::ModelAsset>(),
                                  installed, added, engine.model};
@@ -353,8 +360,8 @@ void model_tab(gui::Context& ui, app::App& app, es::ActionSlot& slot) {
   for (const auto& r : rows)
     if (show_all || r.recommended || r.file || r.best_of_architecture) shown.push_back(&r);
 
-  model_table(ui, app, shown, selected, pick, slot);
-  model_download_confirmation(ui, app, slot);
+  model_table(ui, cx, shown, selected, pick, slot);
+  model_download_confirmation(ui, cx, slot);
   if (pick && engine.model && same_path(*pick, *engine.model)) pick.reset();
   if (gui::button(ui, i18n::tr("wizard-add-model"))) slot.offer(es::action::PickModel{});
   gui::same_line();
@@ -362,73 +369,40 @@ void model_tab(gui::Context& ui, app::App& app, es::ActionSlot& slot) {
     slot.offer(es::action::UseModel{*pick});
     pick.reset();
   }
-  {
-    EngineSetupWindowState& s = app.states_mut().engine_setup_window;
-    s.model_pick = pick;
-    s.added_seen = engine.added_models;
-    s.show_all = show_all;
-  }
+  st.model_pick = pick;
+  st.added_seen = engine.added_models;
+  st.show_all = show_all;
 }
 
 // Whether the engine runs with other launch options or another cache size than the settings ask.
-bool launch_differs(app::App& app) {
-  const auto& facts = app.view().states().engine_setup_window.facts;
+bool launch_differs(const app::View& app) {
+  const auto& facts = app.states().engine_setup_window.facts;
   const auto wanted = analysis::launch_config(
-      app.view().settings().engine, facts ? facts->total_memory : std::optional<std::uint64_t>());
-  const auto& in_use = app.view().launch_config();
+      app.settings().engine, facts ? facts->total_memory : std::optional<std::uint64_t>());
+  const auto& in_use = app.launch_config();
   return wanted.launch_options != in_use.launch_options || wanted.cache_power != in_use.cache_power;
 }
 
-// Carries out the frame's action, after the window was drawn.
-void carry_out(app::App& app, es::SetupAction action, app::WindowResult& result) {
-  std::visit(overloaded{
-                 [&](const es::action::PickExecutable&) {
-                   app.open_file_browser(files::PickerKind::Executable, true);
-                 },
-                 [&](const es::action::PickModel&) {
-                   app.open_file_browser(files::PickerKind::Model, true);
-                 },
-                 [&](const es::action::UseModel& use) {
-                   app.change_settings([&](settings::Settings& s) { s.engine.model = use.model; });
-                   app.restart_engine();
-                 },
-                 [&](const es::action::Apply&) { app.restart_engine(); },
-                 [&](const es::action::ShowLogs&) {
-                   result.commands.emplace_back(
-                       app::command::EngineSetup{static_cast<std::uint8_t>(es::Tab::Logs)});
-                 },
-                 [&](const es::action::Install& i) {
-                   app.install_action(app::InstallAction{app::install_action::Start{
-                       {i.model, i.engine},
-                       i.licences_accepted,
-                       i.metered_confirmed,
-                       i.from_model_tab ? install_flow::Origin::ModelTab
-                                        : install_flow::Origin::EngineTab}});
-                 },
-                 [&](const es::action::Remove& r) { app.remove_download(r.model, r.id); },
-                 [&](const es::action::UseBuild& u) {
-                   app.change_settings([&](settings::Settings& s) {
-                     s.engine.executable = u.executable;
-                     s.engine.backend = u.backend;
-                   });
-                   app.restart_engine();
-                 },
-                 [&](const es::action::SetChannel& c) { app.set_engine_channel(c.channel); },
-                 [&](const es::action::RetryCatalog&) {
-                   app.fetch_engine_catalog();
-                   app.fetch_model_catalog();
-                 },
-             },
-             action);
+// Hands on the frame's action, after the window was drawn: Show logs goes with the window's
+// result, as its tab changes do; the App carries out every other.
+void hand_on(app::CommandSink& commands, es::SetupAction action, app::WindowResult& result) {
+  if (std::holds_alternative<es::action::ShowLogs>(action)) {
+    result.commands.emplace_back(
+        app::command::EngineSetup{static_cast<std::uint8_t>(es::Tab::Logs)});
+    return;
+  }
+  commands.push(app::command::RunSetupAction{std::move(action)});
 }
 
 }  // namespace
 
-app::WindowResult engine_setup_row(FrameScope& scope, const app::WindowSpec& window) {
+app::WindowResult draw(windows::WindowCall& call, EngineSetupState& state) {
   app::WindowResult result;
-  app::App& app = scope.app;
-  gather_engine_setup_facts(scope.ui, app);
-  const auto stored = app.view().window_flags().engine_setup_tab;
+  const app::View& app = call.app;
+  const app::WindowSpec& window = call.spec;
+  SetupContext cx{app, call.commands, state};
+  gather_engine_setup_facts(call.ui, app, call.commands);
+  const auto stored = app.window_flags().engine_setup_tab;
   std::uint8_t tab = es::shown_tab(stored);
   const auto& style = gui::style();
   const float width = window.width > 0
@@ -436,9 +410,9 @@ app::WindowResult engine_setup_row(FrameScope& scope, const app::WindowSpec& win
                           : es::default_width(style.item_spacing().x, style.scrollbar_size());
   bool open = true;
   es::ActionSlot slot;
-  aux_window::show(
-      scope.ui, window.gui_id, i18n::tr(window.title), {width, window.height}, open,
-      Placement::Kind::Centred, [&](gui::Context& ui) {
+  shell::aux_window::show(
+      call.ui, window.gui_id, i18n::tr(window.title), {width, window.height}, open,
+      shell::Placement::Kind::Centred, [&](gui::Context& ui) {
         for (std::uint8_t t = 0; t < es::SHOWN_TABS; ++t) {
           if (t > 0) gui::same_line();
           const std::string name = i18n::tr(es::TAB_MESSAGES[t]);
@@ -450,28 +424,28 @@ app::WindowResult engine_setup_row(FrameScope& scope, const app::WindowSpec& win
         }
         gui::separator();
         if (tab == static_cast<std::uint8_t>(es::Tab::Model)) {
-          model_tab(ui, app, slot);
+          model_tab(ui, cx, slot);
         } else if (tab == static_cast<std::uint8_t>(es::Tab::Engine)) {
           gui::begin_child("engine_tab_body", {0, 0}, false);
-          engine_tab(ui, app, slot);
+          engine_tab(ui, cx, slot);
           gui::end_child();
         } else if (tab == static_cast<std::uint8_t>(es::Tab::Logs)) {
           engine_log_tab(ui, app);
         } else if (tab == static_cast<std::uint8_t>(es::Tab::Advanced)) {
-          if (katago_tab(ui, app, launch_differs(app))) slot.offer(es::action::Apply{});
+          if (katago_tab(ui, cx, launch_differs(app))) slot.offer(es::action::Apply{});
         } else if (tab == static_cast<std::uint8_t>(es::Tab::Training)) {
           gui::begin_child("training_tab_body", {0, 0}, false);
-          training_tab(ui, app);
+          training_tab(ui, app, call.commands, state.training);
           gui::end_child();
         }
         if (gui::is_any_item_active()) result.wants_keyboard = true;
       });
   if (tab != stored) result.commands.emplace_back(app::command::EngineSetup{tab});
-  if (auto action = slot.take()) carry_out(app, std::move(*action), result);
+  if (auto action = slot.take()) hand_on(call.commands, std::move(*action), result);
   result.closed = !open;
   if (result.closed || tab != static_cast<std::uint8_t>(es::Tab::Training))
-    training_tab_hidden(app);
+    training_tab_hidden(state.training);
   return result;
 }
 
-}  // namespace tavro::shell::passes
+}  // namespace tavro::engine_setup_ui

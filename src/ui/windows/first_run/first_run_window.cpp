@@ -1,11 +1,14 @@
 // The First Run prompt: what the program would download for this computer (the build, what it
 // was chosen for, the model, the size), the vendor licences it needs, the metered warning, and
 // Download, Choose… and Not now. Closing the window is Not now.
+#include "ui/windows/first_run/first_run_window.h"
+
 #include <algorithm>
 #include <optional>
 #include <string>
 
 #include "app/core/catalogue_refresh.h"
+#include "app/core/command.h"
 #include "app/core/engine_offer.h"
 #include "app/core/engine_setup_state.h"
 #include "app/core/install_flow_state.h"
@@ -15,13 +18,12 @@
 #include "i18n/units.h"
 #include "ui/frame/aux_window.h"
 #include "ui/install/blocked_notice.h"
-#include "ui/shell/dialog_rows.h"
-#include "ui/shell/engine_setup_facts.h"
-#include "ui/shell/engine_setup_tabs.h"
 #include "ui/toolkit/imm.h"
 #include "ui/toolkit/widgets.h"
+#include "ui/windows/engine_setup/engine_setup_facts.h"
+#include "ui/windows/engine_setup/engine_setup_tabs.h"
 
-namespace tavro::shell::passes {
+namespace tavro::first_run_ui {
 
 namespace {
 namespace ifl = install_flow;
@@ -31,17 +33,17 @@ void wrapped(const std::string& text) { gui::text_wrapped("%s", text.c_str()); }
 
 // The plan for this computer: the best build of the preferred back end, and the recommended
 // model unless a model is at hand already.
-std::optional<ifl::InstallPlan> plan_for(app::App& app) {
+std::optional<ifl::InstallPlan> plan_for(const app::View& app) {
   const auto* engines = std::get_if<app::catalogue_state::Loaded<provision::EngineAsset>>(
       &app.catalogue().engines.state);
-  const auto& facts = app.view().states().engine_setup_window.facts;
+  const auto& facts = app.states().engine_setup_window.facts;
   if (engines == nullptr || !facts) return std::nullopt;
   const auto* build = engine_setup::best_build_of(
-      engines->rows, facts->machine, app::pinned_backend(app.view().settings().engine.backend));
+      engines->rows, facts->machine, app::pinned_backend(app.settings().engine.backend));
   if (build == nullptr) return std::nullopt;
   ifl::InstallPlan plan;
   plan.engine = *build;
-  const bool has_model = app.view().settings().engine.model.has_value() || !facts->models.empty();
+  const bool has_model = app.settings().engine.model.has_value() || !facts->models.empty();
   if (!has_model) {
     if (const auto* models = std::get_if<app::catalogue_state::Loaded<provision::ModelAsset>>(
             &app.catalogue().models.state))
@@ -99,11 +101,11 @@ void licences(gui::Context& ui, const provision::EngineAsset& build, bool& accep
 }
 
 // The prompt's body; the clicks of this frame.
-ifl::FirstRunClicks body(gui::Context& ui, app::App& app,
+ifl::FirstRunClicks body(gui::Context& ui, const app::View& app, app::CommandSink& commands,
                          const std::optional<ifl::InstallPlan>& plan,
                          ifl::LicenceAcceptance& licence) {
   ifl::FirstRunClicks clicks;
-  const auto& flow = app.view().states().install_flow.flow;
+  const auto& flow = app.states().install_flow.flow;
   const auto& record = app.catalogue();
   // Wrapped within the window as well as the body's width: a long failure text never runs past
   // the window's edge.
@@ -114,7 +116,7 @@ ifl::FirstRunClicks body(gui::Context& ui, app::App& app,
       wrapped(i18n::tr("wizard-catalog-fetch-failed", {{"message", f->error}}));
     } else if (std::holds_alternative<app::catalogue_state::Loaded<provision::EngineAsset>>(
                    record.engines.state) &&
-               app.view().states().engine_setup_window.facts) {
+               app.states().engine_setup_window.facts) {
       wrapped(i18n::tr("wizard-no-plan", {{"os", "linux"}, {"arch", "x86_64"}}));
     } else {
       gui::label(ui, i18n::tr("wizard-fetching-engine-catalog"));
@@ -136,7 +138,7 @@ ifl::FirstRunClicks body(gui::Context& ui, app::App& app,
   if (gui::begin_table("first_run_plan", 2, gui::TableFlags::SizingFixedFit)) {
     if (plan->engine) {
       grid_row(ui, i18n::tr("wizard-field-engine"), ifl::engine_name(*plan->engine));
-      if (const auto& facts = app.view().states().engine_setup_window.facts)
+      if (const auto& facts = app.states().engine_setup_window.facts)
         grid_row(ui, i18n::tr("wizard-field-chosen-for"),
                  engine_setup::detected_for_text(*plan->engine, facts->machine));
     }
@@ -146,9 +148,8 @@ ifl::FirstRunClicks body(gui::Context& ui, app::App& app,
   }
   gui::pop_style_var();
   // Check again: this computer's facts read afresh, the device access among them.
-  if (install_ui::blocked_build_notice(ui, app.view()))
-    app.apply(app::command::CheckComputerAgain{});
-  const auto& refresh = app.view().states().catalogue_refresh;
+  if (install_ui::blocked_build_notice(ui, app)) commands.push(app::command::CheckComputerAgain{});
+  const auto& refresh = app.states().catalogue_refresh;
   const auto& refresh_failure =
       refresh.engine_failure ? refresh.engine_failure : refresh.model_failure;
   if (app::catalogue_checking(record))
@@ -187,53 +188,31 @@ ifl::FirstRunClicks body(gui::Context& ui, app::App& app,
 
 }  // namespace
 
-app::WindowResult first_run_row(FrameScope& scope, const app::WindowSpec& window) {
+app::WindowResult draw(windows::WindowCall& call, FirstRunState& state) {
   app::WindowResult result;
-  app::App& app = scope.app;
-  gather_engine_setup_facts(scope.ui, app);
+  const app::View& app = call.app;
+  const app::WindowSpec& window = call.spec;
+  engine_setup_ui::gather_engine_setup_facts(call.ui, app, call.commands);
   const auto plan = plan_for(app);
   std::optional<std::string> build_id;
   if (plan && plan->engine) build_id = plan->engine->id;
-  auto licence = ifl::licence_state(app.view().states().install_flow.first_run_licences, build_id);
+  auto licence = ifl::licence_state(state.licences, build_id);
   bool open = true;
   ifl::FirstRunClicks clicks;
-  aux_window::show(scope.ui, window.gui_id, i18n::tr(window.title), {window.width, window.height},
-                   open, Placement::Kind::Centred, [&](gui::Context& ui) {
-                     // A long notice or licence list scrolls up and down; the buttons stay
-                     // reachable.
-                     gui::begin_child("first_run_body", {0, 0}, false);
-                     clicks = body(ui, app, plan, licence);
-                     gui::end_child();
-                   });
-  {
-    app::InstallFlowState& s = app.states_mut().install_flow;
-    if (plan) s.first_run_licences = licence;
-  }
-  const auto& flow = app.view().states().install_flow.flow;
+  shell::aux_window::show(call.ui, window.gui_id, i18n::tr(window.title),
+                          {window.width, window.height}, open, shell::Placement::Kind::Centred,
+                          [&](gui::Context& ui) {
+                            // A long notice or licence list scrolls up and down; the buttons stay
+                            // reachable.
+                            gui::begin_child("first_run_body", {0, 0}, false);
+                            clicks = body(ui, app, call.commands, plan, licence);
+                            gui::end_child();
+                          });
+  if (plan) state.licences = licence;
+  const auto& flow = app.states().install_flow.flow;
   const auto answer = ifl::first_run_outcome(clicks, !open, licence.accepted, flow.metered);
-  if (!answer) return result;
-  using O = ifl::FirstRunOutcome;
-  auto close = [&] { app.states_mut().install_flow.first_run_open = false; };
-  switch (answer->outcome) {
-    case O::Download:
-      if (plan)
-        app.install_action(app::InstallAction{app::install_action::Start{
-            *plan, answer->licences_accepted, answer->metered_confirmed, ifl::Origin::FirstRun}});
-      break;
-    case O::Choose:
-      close();
-      result.commands.emplace_back(app::command::EngineSetup{0});
-      break;
-    case O::NotNow:
-      close();
-      break;
-    case O::TryAgain:
-      app.fetch_engine_catalog();
-      break;
-    case O::CheckAgain:
-      break;
-  }
+  if (answer) call.commands.push(app::command::AnswerFirstRun{*answer, plan});
   return result;
 }
 
-}  // namespace tavro::shell::passes
+}  // namespace tavro::first_run_ui

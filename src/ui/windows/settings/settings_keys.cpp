@@ -11,15 +11,15 @@
 #include "keymap/action.h"
 #include "keymap/editing.h"
 #include "ui/frame/key_chord.h"
-#include "ui/shell/settings_pages.h"
 #include "ui/toolkit/color.h"
 #include "ui/toolkit/ids.h"
 #include "ui/toolkit/imm.h"
 #include "ui/toolkit/theme.h"
 #include "ui/toolkit/widgets.h"
 #include "ui/widgets/dialog_buttons.h"
+#include "ui/windows/settings/settings_pages.h"
 
-namespace tavro::shell::passes {
+namespace tavro::settings_ui {
 
 namespace {
 namespace sw = settings_window;
@@ -300,7 +300,7 @@ void answer_row_request(gui::Context& ui, settings::Settings& s, const keymap::K
 
 }  // namespace
 
-void keys_page(gui::Context& ui, app::App& app, settings::Settings& s, bool& typing) {
+void keys_page(gui::Context& ui, const app::View& app, settings::Settings& s, bool& typing) {
   auto& memory = ui.memory();
   const keymap::Keymap keymap = keymap::Keymap::from_settings(s.keys);
   preset_rows(ui, s);
@@ -318,8 +318,7 @@ void keys_page(gui::Context& ui, app::App& app, settings::Settings& s, bool& typ
   // The recording, when one goes on.
   const auto rec_id = gui::id(RECORDING_ID);
   std::optional<sw::Recording> recording;
-  if (const auto* kept = memory.get<KeptRecording>(rec_id);
-      kept && kept->frame + 1 >= app.view().frame())
+  if (const auto* kept = memory.get<KeptRecording>(rec_id); kept && kept->frame + 1 >= app.frame())
     recording = kept->recording;
 
   const std::optional<sw::RowRequest> request = keys_table(ui, keymap, cache.shown);
@@ -337,16 +336,16 @@ void keys_page(gui::Context& ui, app::App& app, settings::Settings& s, bool& typ
     }
   }
   if (recording) {
-    memory.put(rec_id, KeptRecording{*recording, app.view().frame()});
+    memory.put(rec_id, KeptRecording{*recording, app.frame()});
   } else {
     memory.take<KeptRecording>(rec_id);
   }
 }
 
 void begin_key_recording(gui::Context& ui, const app::View& app, keymap::Action action) {
-  ui.memory().put(gui::id(RECORDING_ID),
-                  KeptRecording{sw::Recording{action, std::nullopt, std::nullopt, false, false},
-                                app.view().frame()});
+  ui.memory().put(
+      gui::id(RECORDING_ID),
+      KeptRecording{sw::Recording{action, std::nullopt, std::nullopt, false, false}, app.frame()});
 }
 
-}  // namespace tavro::shell::passes
+}  // namespace tavro::settings_ui

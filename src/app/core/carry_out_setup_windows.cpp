@@ -1,0 +1,144 @@
+// What the Settings, Engine & Model and First Run windows ask of the App, carried out: the
+// windows' tabs and previews, this computer's facts, the Engine & Model window's actions, the
+// engine set-up job's requests, the First Run prompt's answer and the Training tab's.
+#include <chrono>
+#include <utility>
+#include <variant>
+
+#include "app/analysis/engine_stats.h"
+#include "app/core/app.h"
+#include "app/core/carry_out.h"
+#include "app/core/engine_setup_state.h"
+#include "app/core/install_flow_state.h"
+#include "app/core/states.h"
+#include "base/overloaded.h"
+#include "contribute/training.h"
+
+namespace tavro::app {
+
+namespace es = engine_setup;
+namespace ifl = install_flow;
+
+void carry_out(App& app, const command::SetSettingsTab& c) {
+  app.states_mut().window_tabs.settings = c.tab;
+}
+
+void carry_out(App& app, const command::SetThemePreview& c) {
+  app.states_mut().theme_preview.display = c.display;
+}
+
+void carry_out(App& app, const command::GatherEngineFacts& /*c*/) {
+  EngineSetupWindowState& s = app.states_mut().engine_setup_window;
+  if (s.facts && !s.facts_stale && !s.detection) return;
+  if (!s.detection) {
+    auto& rt = app.runtime();
+    s.detection = es::start_detection(
+        [&rt](std::function<void()> task) { rt.spawn_blocking(std::move(task)); },
+        app.view().data_root(), {{}, [] { return analysis::engine_stats::total_memory(); }, {}});
+    s.facts_stale = false;
+  }
+  auto facts = s.detection->take();
+  if (!facts) return;
+  s.facts = std::move(*facts);
+  s.detection.reset();
+}
+
+void carry_out(App& app, const command::RunSetupAction& c) {
+  std::visit(overloaded{
+                 [&](const es::action::PickExecutable&) {
+                   app.open_file_browser(files::PickerKind::Executable, true);
+                 },
+                 [&](const es::action::PickModel&) {
+                   app.open_file_browser(files::PickerKind::Model, true);
+                 },
+                 [&](const es::action::UseModel& use) {
+                   app.change_settings([&](settings::Settings& s) { s.engine.model = use.model; });
+                   app.restart_engine();
+                 },
+                 [&](const es::action::Apply&) { app.restart_engine(); },
+                 [&](const es::action::ShowLogs&) {
+                   app.run_command(command::EngineSetup{static_cast<std::uint8_t>(es::Tab::Logs)});
+                 },
+                 [&](const es::action::Install& i) {
+                   app.install_action(InstallAction{install_action::Start{
+                       {i.model, i.engine},
+                       i.licences_accepted,
+                       i.metered_confirmed,
+                       i.from_model_tab ? ifl::Origin::ModelTab : ifl::Origin::EngineTab}});
+                 },
+                 [&](const es::action::Remove& r) { app.remove_download(r.model, r.id); },
+                 [&](const es::action::UseBuild& u) {
+                   app.change_settings([&](settings::Settings& s) {
+                     s.engine.executable = u.executable;
+                     s.engine.backend = u.backend;
+                   });
+                   app.restart_engine();
+                 },
+                 [&](const es::action::SetChannel& s) { app.set_engine_channel(s.channel); },
+                 [&](const es::action::RetryCatalog&) {
+                   app.fetch_engine_catalog();
+                   app.fetch_model_catalog();
+                 },
+             },
+             c.action);
+}
+
+void carry_out(App& app, const command::AnswerFirstRun& c) {
+  using O = ifl::FirstRunOutcome;
+  auto close = [&] { app.states_mut().install_flow.first_run_open = false; };
+  switch (c.answer.outcome) {
+    case O::Download:
+      if (c.plan)
+        app.install_action(InstallAction{install_action::Start{*c.plan, c.answer.licences_accepted,
+                                                               c.answer.metered_confirmed,
+                                                               ifl::Origin::FirstRun}});
+      break;
+    case O::Choose:
+      close();
+      app.run_command(command::EngineSetup{0});
+      break;
+    case O::NotNow:
+      close();
+      break;
+    case O::TryAgain:
+      app.fetch_engine_catalog();
+      break;
+    case O::CheckAgain:
+      break;
+  }
+}
+
+void carry_out(App& app, const command::SignInTraining& c) {
+  contribute::Training* training = app.training();
+  if (training == nullptr) return;
+  auto view = app.training_app();
+  // sign_in zeroes the copy it is handed; the command's own goes with the command.
+  training->sign_in(view, c.name, c.password.text());
+}
+
+void carry_out(App& app, const command::SignOutTraining& /*c*/) {
+  contribute::Training* training = app.training();
+  if (training == nullptr) return;
+  auto view = app.training_app();
+  training->sign_out(view);
+}
+
+void carry_out(App& app, const command::SetTrainingChoices& c) {
+  bool redecide = false;
+  app.change_settings([&](settings::Settings& s) {
+    redecide = contribute::tab::write_back(s.contribute, c.before, c.shown);
+  });
+  contribute::Training* training = app.training();
+  if (!redecide || training == nullptr) return;
+  auto view = app.training_app();
+  training->update_run(view);
+}
+
+void carry_out(App& app, const command::OpenTrainingGame& c) {
+  contribute::Training* training = app.training();
+  if (training == nullptr) return;
+  auto view = app.training_app();
+  training->handle_event(view, contribute::training_event::OpenGame{c.id});
+}
+
+}  // namespace tavro::app
