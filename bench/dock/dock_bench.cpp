@@ -11,10 +11,10 @@
 #include <functional>
 #include <vector>
 
-#include "ui/shell/app_sink.h"
 #include "docking/labels.h"
 #include "support/gui_harness.h"
 #include "ui/dock/draw/dock_draw.h"
+#include "ui/shell/app_sink.h"
 #include "ui/shell/interface_states.h"
 
 namespace {

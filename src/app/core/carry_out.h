@@ -72,6 +72,7 @@ void carry_out(App& app, const command::SignInTraining& c);
 void carry_out(App& app, const command::SignOutTraining& c);
 void carry_out(App& app, const command::SetTrainingChoices& c);
 void carry_out(App& app, const command::OpenTrainingGame& c);
+
 // the board's pointer (carry_out_panels.cpp, board_input.cpp)
 void carry_out(App& app, const command::BoardClick& c);
 void carry_out(App& app, const command::BoardDrag& c);

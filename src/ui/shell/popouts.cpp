@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "ui/shell/app_sink.h"
 #include "app/core/popout_windows_state.h"
 #include "app/core/states.h"
 #include "docking/history.h"
@@ -18,6 +17,7 @@
 #include "docking/popout_size.h"
 #include "i18n/localizer.h"
 #include "ui/dock/draw/dock_draw.h"
+#include "ui/shell/app_sink.h"
 #include "ui/shell/passes.h"
 #include "ui/shell/popout_input.h"
 #include "ui/toolkit/imm.h"

@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include "ui/shell/app_sink.h"
 #include "app/core/area_state.h"
 #include "app/core/states.h"
 #include "app/harness/harness.h"
 #include "ui/dock/area_apply.h"
+#include "ui/shell/app_sink.h"
 
 namespace tavro::dock_view {
 namespace {

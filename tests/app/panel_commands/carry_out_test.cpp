@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "ui/shell/app_sink.h"
 #include "app/core/comment_editor.h"
 #include "app/core/states.h"
 #include "app/core/tree_state.h"
 #include "app/harness/harness.h"
+#include "ui/shell/app_sink.h"
 
 namespace tavro::app {
 namespace {
