@@ -423,6 +423,8 @@ struct EndPanelFlash {};
 struct StoreImage {
   settings_window::theme_preview::Surface surface = settings_window::theme_preview::Surface::Window;
   std::filesystem::path chosen;
+};
+
 // ---- the auxiliary windows and questions ----
 // The answers of Replace this game?, Discard all analysis? and Replace your layout? (None is no
 // answer), and the name typed into the last one.
