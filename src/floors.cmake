@@ -40,3 +40,9 @@ set(TAVRO_FLOORS
   # the frame: passes in order, scenes, start-up client
   "ui/shell"
   "main")
+
+# Headers kept to the folders named: the App itself only to the application and the shell that
+# holds it; the headless App harness only to itself (the tests include it from outside src/).
+set(TAVRO_PRIVATE_HEADERS
+  "app/core/app.h: app ui/shell"
+  "app/harness/harness.h: app/harness")
