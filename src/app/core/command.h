@@ -25,36 +25,31 @@
 
 #include "app/core/area_outcome.h"
 #include "app/core/board_input.h"
+#include "app/core/browser_edit.h"
 #include "app/core/coach_panel_state.h"
 #include "app/core/commands.h"
 #include "app/core/count_state.h"
 #include "app/core/gesture_state.h"
 #include "app/core/input_state.h"
-#include "app/core/browser_edit.h"
-#include "app/core/coach_panel_state.h"
-#include "app/core/commands.h"
-#include "app/core/count_state.h"
 #include "app/core/install_flow_state.h"
 #include "app/core/layouts_window_state.h"
 #include "app/core/node_props.h"
 #include "app/core/open_from_server.h"
 #include "app/core/status_action.h"
 #include "app/core/text_box.h"
+#include "app/core/translate_edit.h"
 #include "app/core/updates.h"
+#include "app/core/welcome_state.h"
 #include "app/engine_setup/window_rules.h"
 #include "app/forms/game_info.h"
+#include "app/forms/new_game.h"
+#include "app/forms/questions.h"
+#include "app/forms/reanalyze.h"
 #include "app/install_flow/texts.h"
 #include "app/settings_form/theme_preview.h"
 #include "contribute/training_tab.h"
 #include "docking/gesture.h"
 #include "docking/history.h"
-#include "app/core/translate_edit.h"
-#include "app/core/updates.h"
-#include "app/core/welcome_state.h"
-#include "app/forms/game_info.h"
-#include "app/forms/new_game.h"
-#include "app/forms/questions.h"
-#include "app/forms/reanalyze.h"
 #include "docking/layout_json.h"
 #include "docking/popout.h"
 #include "docking/tree.h"
@@ -566,10 +561,10 @@ using Command = std::variant<
     // the auxiliary windows and questions
     command::AnswerReplace, command::AnswerDiscard, command::SetLayoutSwitchName,
     command::AnswerLayoutSwitch, command::SetUrlText, command::TakeUrlFocus,
-    command::SetNewGameForm, command::CreateNewGame, command::Reanalyze,
-    command::SetLayoutsName, command::RunLayoutsRequests, command::SetFeedbackWindow,
-    command::SendFeedback, command::EditTranslation, command::TranslateAfterWindow,
-    command::OpenFromServerFrame, command::EditFileBrowser,
+    command::SetNewGameForm, command::CreateNewGame, command::Reanalyze, command::SetLayoutsName,
+    command::RunLayoutsRequests, command::SetFeedbackWindow, command::SendFeedback,
+    command::EditTranslation, command::TranslateAfterWindow, command::OpenFromServerFrame,
+    command::EditFileBrowser,
     // the welcome screen, the find bar and the Count window
     command::SetWelcomeChoices, command::FinishWelcome, command::FindBarStart,
     command::FindBarQuery, command::FindBarAnswer, command::SetCountChoice,
