@@ -13,7 +13,7 @@ namespace tavro::app::image_surface {
 
 using Surface = settings_window::theme_preview::Surface;
 
-inline settings::Background& background(settings::DisplaySection& d, Surface surface) {
+inline const settings::Background& background(const settings::DisplaySection& d, Surface surface) {
   switch (surface) {
     case Surface::Window:
       return d.window_background;
@@ -25,16 +25,9 @@ inline settings::Background& background(settings::DisplaySection& d, Surface sur
   return d.board_background;
 }
 
-inline const settings::Background& background(const settings::DisplaySection& d, Surface surface) {
-  switch (surface) {
-    case Surface::Window:
-      return d.window_background;
-    case Surface::Panel:
-      return d.panel_background;
-    case Surface::Board:
-      break;
-  }
-  return d.board_background;
+inline settings::Background& background(settings::DisplaySection& d, Surface surface) {
+  return const_cast<settings::Background&>(
+      background(static_cast<const settings::DisplaySection&>(d), surface));
 }
 
 }  // namespace tavro::app::image_surface

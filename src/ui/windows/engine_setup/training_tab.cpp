@@ -23,6 +23,7 @@
 #include "ui/toolkit/text_undo.h"
 #include "ui/toolkit/theme.h"
 #include "ui/toolkit/widgets.h"
+#include "ui/widgets/busy_line.h"
 
 namespace tavro::engine_setup_ui {
 
@@ -65,13 +66,7 @@ void coloured_label(gui::Context& ui, gui::Color colour, const std::string& text
 
 void spinner(gui::Context& ui) {
   const float size = 12.0F * ui.zoom();
-  const gui::Vec2 at = gui::cursor_screen_pos();
-  gui::dummy({size, size});
-  const gui::Vec2 centre{at.x + size * 0.5F, at.y + size * 0.5F};
-  const auto start = static_cast<float>(std::fmod(gui::elapsed_seconds() * 6.0, 2.0 * 3.14159265));
-  gui::DrawList draw = gui::window_draw_list();
-  draw.path_arc_to(centre, size * 0.4F, start, start + 4.2F, 16);
-  draw.path_stroke(gui::color_u32(gui::StyleColor::Text), gui::DrawFlags::None, 1.5F);
+  panels::widgets::spinner(size, 1.5F);
   ui.request_repaint_after(std::chrono::milliseconds(50));
 }
 
