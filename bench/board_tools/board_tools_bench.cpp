@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "app/core/app.h"
+#include "app/core/core.h"
 #include "app/core/board_labels.h"
 #include "app/core/board_tools.h"
 #include "app/core/region_clip.h"

@@ -12,7 +12,7 @@
 #include <memory>
 #include <vector>
 
-#include "app/core/app.h"
+#include "app/core/core.h"
 #include "app/core/states.h"
 #include "app/core/translate_state.h"
 #include "base/log.h"

@@ -1,4 +1,4 @@
-#include "app/core/app.h"
+#include "app/core/core.h"
 
 #include <fmt/format.h>
 #include <unistd.h>

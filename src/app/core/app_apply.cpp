@@ -1,7 +1,7 @@
 // App::apply: every command the interface hands the App, carried out by the overload of its kind.
 #include <variant>
 
-#include "app/core/app.h"
+#include "app/core/core.h"
 #include "app/core/carry_out.h"
 #include "app/core/comment_editor.h"
 #include "app/core/explore.h"

@@ -2,7 +2,7 @@
 // into view.
 #include <algorithm>
 
-#include "app/core/app.h"
+#include "app/core/core.h"
 #include "app/core/area_state.h"
 #include "app/core/input_handler.h"
 #include "app/core/states.h"

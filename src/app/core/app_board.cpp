@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "app/core/app.h"
+#include "app/core/core.h"
 #include "app/core/board_click.h"
 #include "app/core/board_state.h"
 #include "app/core/board_tools.h"

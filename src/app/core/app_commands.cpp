@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <memory>
 
-#include "app/core/app.h"
+#include "app/core/core.h"
 #include "app/core/count_score.h"
 #include "app/core/edit_join.h"
 #include "app/core/find_bar.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <utility>
 
-#include "app/core/app.h"
+#include "app/core/core.h"
 #include "app/core/area_state.h"
 #include "app/core/layout_switch_state.h"
 #include "app/core/layouts_window_state.h"

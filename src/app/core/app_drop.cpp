@@ -1,7 +1,7 @@
 // Files and text dropped on the window: the first file opens (an open still under way is
 // abandoned, so its late result cannot replace the dropped game), the others are reported; a
 // dropped text is read like a pasted one, so a dropped web link opens Open from URL.
-#include "app/core/app.h"
+#include "app/core/core.h"
 #include "app/files/places.h"
 #include "base/log.h"
 

@@ -11,7 +11,7 @@
 #include "app/analysis/engine_death.h"
 #include "app/analysis/engine_startup.h"
 #include "app/analysis/result_guard.h"
-#include "app/core/app.h"
+#include "app/core/core.h"
 #include "base/log.h"
 #include "base/overloaded.h"
 #include "engine/model_info.h"

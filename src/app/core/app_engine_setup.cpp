@@ -6,7 +6,7 @@
 #include <system_error>
 #include <thread>
 
-#include "app/core/app.h"
+#include "app/core/core.h"
 #include "app/core/app_state.h"
 #include "app/core/catalogue_refresh.h"
 #include "app/core/engine_setup_state.h"

@@ -4,7 +4,7 @@
 #include <chrono>
 #include <cstdlib>
 
-#include "app/core/app.h"
+#include "app/core/core.h"
 #include "app/core/feedback_state.h"
 #include "app/core/states.h"
 #include "app/files/save.h"

@@ -9,7 +9,7 @@
 #include <sstream>
 #include <thread>
 
-#include "app/core/app.h"
+#include "app/core/core.h"
 #include "app/files/document.h"
 #include "base/log.h"
 #include "base/overloaded.h"

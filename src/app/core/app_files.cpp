@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "app/core/app.h"
+#include "app/core/core.h"
 #include "app/core/dialogs_state.h"
 #include "app/core/quiz_state.h"
 #include "app/core/servers_app.h"

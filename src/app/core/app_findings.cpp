@@ -2,7 +2,7 @@
 // line and the walk over them.
 #include <algorithm>
 
-#include "app/core/app.h"
+#include "app/core/core.h"
 #include "app/core/findings.h"
 #include "app/core/findings_filter_state.h"
 #include "app/core/states.h"

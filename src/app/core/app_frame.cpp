@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "app/core/app.h"
+#include "app/core/core.h"
 #include "base/log.h"
 #include "contribute/training.h"
 

@@ -1,7 +1,7 @@
 // The Layouts window's requests: save under a name, import, export, use and delete.
 #include <utility>
 
-#include "app/core/app.h"
+#include "app/core/core.h"
 #include "app/core/area_state.h"
 #include "app/core/layouts_window_state.h"
 #include "app/core/states.h"

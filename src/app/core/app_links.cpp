@@ -7,7 +7,7 @@
 #include <chrono>
 #include <memory>
 
-#include "app/core/app.h"
+#include "app/core/core.h"
 #include "app/files/links.h"
 #include "app/files/text.h"
 #include "base/log.h"

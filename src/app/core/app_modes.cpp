@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <limits>
 
-#include "app/core/app.h"
+#include "app/core/core.h"
 #include "app/core/dialogs_state.h"
 #include "app/core/findings.h"
 #include "app/core/findings_filter_state.h"

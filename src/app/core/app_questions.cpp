@@ -3,7 +3,7 @@
 #include <utility>
 #include <variant>
 
-#include "app/core/app.h"
+#include "app/core/core.h"
 #include "app/core/dialogs_state.h"
 #include "app/core/states.h"
 #include "base/log.h"

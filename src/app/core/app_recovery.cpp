@@ -3,7 +3,7 @@
 // a normal exit.
 #include <fmt/format.h>
 
-#include "app/core/app.h"
+#include "app/core/core.h"
 #include "base/log.h"
 
 namespace tavro::app {

@@ -2,7 +2,7 @@
 // out of the way.
 #include <limits>
 
-#include "app/core/app.h"
+#include "app/core/core.h"
 #include "app/core/request_retry.h"
 #include "app/core/states.h"
 

@@ -4,7 +4,7 @@
 
 #include <fmt/format.h>
 
-#include "app/core/app.h"
+#include "app/core/core.h"
 #include "app/core/servers_app.h"
 #include "base/log.h"
 #include "servers/cache.h"

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <string>
 
-#include "app/core/app.h"
+#include "app/core/core.h"
 #include "app/core/dropped_event.h"
 #include "base/log.h"
 

@@ -3,7 +3,7 @@
 #include <chrono>
 #include <memory>
 
-#include "app/core/app.h"
+#include "app/core/core.h"
 #include "app/core/dialogs_state.h"
 #include "app/core/states.h"
 #include "describe/describe_errors.h"

@@ -3,7 +3,7 @@
 #include <memory>
 #include <utility>
 
-#include "app/core/app.h"
+#include "app/core/core.h"
 #include "base/log.h"
 #include "contribute/config.h"
 #include "review/merge.h"

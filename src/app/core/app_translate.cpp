@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "app/core/app.h"
+#include "app/core/core.h"
 #include "app/core/states.h"
 #include "app/core/translate_state.h"
 #include "app/core/update_banner.h"

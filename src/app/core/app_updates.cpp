@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <memory>
 
-#include "app/core/app.h"
+#include "app/core/core.h"
 #include "app/core/engine_offer_state.h"
 #include "app/core/install_flow_state.h"
 #include "app/core/states.h"

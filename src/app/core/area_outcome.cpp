@@ -3,7 +3,7 @@
 #include <array>
 #include <string_view>
 
-#include "app/core/app.h"
+#include "app/core/core.h"
 #include "app/settings_form/candidate_text.h"
 
 namespace tavro::app {

@@ -4,7 +4,7 @@
 #include <memory>
 #include <utility>
 
-#include "app/core/app.h"
+#include "app/core/core.h"
 #include "app/core/board_state.h"
 #include "app/core/board_tools.h"
 #include "app/core/draw_drag.h"

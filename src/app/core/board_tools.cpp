@@ -4,7 +4,7 @@
 #include <cmath>
 #include <utility>
 
-#include "app/core/app.h"
+#include "app/core/core.h"
 #include "app/core/board_labels.h"
 #include "app/core/count_state.h"
 #include "app/core/edit_join.h"

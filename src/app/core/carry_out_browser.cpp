@@ -5,7 +5,7 @@
 #include <system_error>
 #include <variant>
 
-#include "app/core/app.h"
+#include "app/core/core.h"
 #include "app/core/browser_edit.h"
 #include "app/core/carry_out.h"
 #include "app/files/browser.h"

@@ -1,7 +1,7 @@
 // The commands of the area panels, the board areas and the dock, carried out on the App.
 #include <utility>
 
-#include "app/core/app.h"
+#include "app/core/core.h"
 #include "app/core/area_outcome.h"
 #include "app/core/board_input.h"
 #include "app/core/carry_out.h"

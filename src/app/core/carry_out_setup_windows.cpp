@@ -6,7 +6,7 @@
 #include <variant>
 
 #include "app/analysis/engine_stats.h"
-#include "app/core/app.h"
+#include "app/core/core.h"
 #include "app/core/carry_out.h"
 #include "app/core/engine_setup_state.h"
 #include "app/core/install_flow_state.h"

@@ -5,7 +5,7 @@
 #include <utility>
 #include <variant>
 
-#include "app/core/app.h"
+#include "app/core/core.h"
 #include "app/core/area_layouts.h"
 #include "app/core/carry_out.h"
 #include "app/core/notice_cards.h"

@@ -5,7 +5,7 @@
 #include <utility>
 #include <variant>
 
-#include "app/core/app.h"
+#include "app/core/core.h"
 #include "app/core/carry_out.h"
 #include "app/core/find_bar.h"
 #include "app/core/servers_app.h"

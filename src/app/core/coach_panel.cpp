@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "app/core/app.h"
+#include "app/core/core.h"
 #include "app/core/coach_panel_state.h"
 #include "app/core/explore.h"
 #include "app/core/states.h"

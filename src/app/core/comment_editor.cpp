@@ -1,6 +1,6 @@
 #include "app/core/comment_editor.h"
 
-#include "app/core/app.h"
+#include "app/core/core.h"
 #include "app/core/comment_text.h"
 #include "app/core/edit_join.h"
 #include "app/core/states.h"

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <utility>
 
-#include "app/core/app.h"
+#include "app/core/core.h"
 #include "app/core/states.h"
 #include "app/core/text_box.h"
 #include "app/core/text_drag.h"

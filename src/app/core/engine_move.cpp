@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "app/core/app.h"
+#include "app/core/core.h"
 #include "app/core/states.h"
 #include "base/log.h"
 

@@ -4,7 +4,7 @@
 //
 //   app::open_find(app);               // Edit > Find...
 //   app::find_step(app, +1);           // Find Next: opens the bar when it is closed
-#include "app/core/app.h"
+#include "app/core/core.h"
 #include "app/core/find_state.h"
 
 namespace tavro::app {

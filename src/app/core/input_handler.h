@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "app/core/app.h"
+#include "app/core/core.h"
 #include "app/core/frame_input.h"
 #include "app/core/input_state.h"
 #include "app/core/paste_branches.h"

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <set>
 
-#include "app/core/app.h"
+#include "app/core/core.h"
 #include "app/core/states.h"
 #include "base/text.h"
 #include "describe/describe_errors.h"

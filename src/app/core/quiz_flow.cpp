@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "app/core/app.h"
+#include "app/core/core.h"
 #include "app/core/quiz_state.h"
 #include "app/core/states.h"
 #include "base/log.h"

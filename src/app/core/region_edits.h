@@ -8,7 +8,7 @@
 #include <optional>
 #include <span>
 
-#include "app/core/app.h"
+#include "app/core/core.h"
 #include "app/core/region_clip.h"
 
 namespace tavro::app::board_edits {

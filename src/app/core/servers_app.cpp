@@ -6,7 +6,7 @@
 
 #include <utility>
 
-#include "app/core/app.h"
+#include "app/core/core.h"
 #include "app/core/app_restore.h"
 #include "app/files/record.h"
 #include "base/log.h"

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <mutex>
 
-#include "app/core/app.h"
+#include "app/core/core.h"
 #include "app/core/states.h"
 #include "app/startup/startup.h"
 #include "base/log.h"

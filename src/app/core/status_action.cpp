@@ -7,7 +7,7 @@
 //   TrainingOn/Off         contributing is wanted and the run re-evaluated / contributing stops.
 #include "app/core/status_action.h"
 
-#include "app/core/app.h"
+#include "app/core/core.h"
 #include "app/core/carry_out.h"
 #include "contribute/training.h"
 #include "provision/gpu.h"

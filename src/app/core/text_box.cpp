@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "app/core/app.h"
+#include "app/core/core.h"
 #include "app/core/board_tools.h"
 #include "app/core/states.h"
 #include "settings/settings.h"

@@ -4,7 +4,7 @@
 //
 //   const auto& tree = app::tree_layout(app);          // before any Tree area is drawn
 //   app::toggle_collapse(app, node);
-#include "app/core/app.h"
+#include "app/core/core.h"
 #include "app/core/tree_state.h"
 
 namespace tavro::app {

@@ -3,7 +3,7 @@
 #include <span>
 #include <vector>
 
-#include "app/core/app.h"
+#include "app/core/core.h"
 #include "app/startup/args.h"
 #include "i18n/localizer.h"
 

@@ -1,7 +1,7 @@
 // The App's read-only face (view.h): each accessor reads the App's own member.
 #include "app/core/view.h"
 
-#include "app/core/app.h"
+#include "app/core/core.h"
 #include "app/core/servers_app.h"
 
 namespace tavro::app {

@@ -2,7 +2,7 @@
 // each drawn by the interface's row and its outcome carried out before the next one is drawn.
 #include <fmt/format.h>
 
-#include "app/core/app.h"
+#include "app/core/core.h"
 #include "app/core/install_flow_state.h"
 #include "app/core/layout_switch_state.h"
 #include "app/core/servers_app.h"

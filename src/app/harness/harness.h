@@ -35,7 +35,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/core/app.h"
+#include "app/core/core.h"
 #include "base/log.h"
 #include "engine/channel.h"
 #include "net/http.h"

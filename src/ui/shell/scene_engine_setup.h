@@ -3,7 +3,7 @@
 // window on its Engine tab (sample builds, one in use, two GPUs) and its Model tab (five models),
 // the First Run prompt (a plan with vendor licences), and the install overlay downloading and
 // after a failure. Each scene stores its sample catalogues and device report and takes them away.
-#include "app/core/app.h"
+#include "app/core/core.h"
 #include "ui/shell/interface_states.h"
 
 namespace tavro::shell::scene_engine_setup {

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <span>
 
-#include "app/core/app.h"
+#include "app/core/core.h"
 #include "ui/shell/interface_states.h"
 
 namespace tavro::shell {

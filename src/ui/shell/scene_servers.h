@@ -4,7 +4,7 @@
 // third selected with its dated and ranked games and the status line.
 #include <cstdint>
 
-#include "app/core/app.h"
+#include "app/core/core.h"
 
 namespace tavro::shell::scene_servers {
 

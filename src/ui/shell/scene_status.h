@@ -3,7 +3,7 @@
 // the pictures of the window, open under the icon for the engine-status scene.
 #include <cstdint>
 
-#include "app/core/app.h"
+#include "app/core/core.h"
 #include "ui/shell/interface_states.h"
 
 namespace tavro::shell::scene_status {

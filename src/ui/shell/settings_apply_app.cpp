@@ -1,6 +1,6 @@
 #include "ui/shell/settings_apply_app.h"
 
-#include "app/core/app.h"
+#include "app/core/core.h"
 #include "i18n/coordinates.h"
 #include "i18n/localizer.h"
 #include "ui/fonts/fonts.h"

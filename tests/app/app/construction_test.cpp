@@ -5,7 +5,7 @@
 #include <future>
 #include <thread>
 
-#include "app/core/app.h"
+#include "app/core/core.h"
 #include "app/core/catalogue.h"
 #include "app/core/states.h"
 #include "app/harness/harness.h"

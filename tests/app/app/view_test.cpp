@@ -1,7 +1,7 @@
 // The App's read-only face: what the interface reads, always the App's own state.
 #include <gtest/gtest.h>
 
-#include "app/core/app.h"
+#include "app/core/core.h"
 #include "app/harness/harness.h"
 #include "test_util.h"
 

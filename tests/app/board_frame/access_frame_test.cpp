@@ -3,7 +3,7 @@
 // taking the path of a click.
 #include <gtest/gtest.h>
 
-#include "app/core/app.h"
+#include "app/core/core.h"
 #include "support/gui_harness.h"
 
 namespace tavro::board_frame {

@@ -7,7 +7,7 @@
 
 #include <vector>
 
-#include "app/core/app.h"
+#include "app/core/core.h"
 #include "app/core/board_state.h"
 #include "app/core/states.h"
 #include "app/core/text_box.h"

@@ -10,7 +10,7 @@
 #include <iterator>
 #include <memory>
 
-#include "app/core/app.h"
+#include "app/core/core.h"
 #include "app/core/board_state.h"
 #include "app/core/states.h"
 #include "support/gui_harness.h"

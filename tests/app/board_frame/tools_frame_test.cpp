@@ -5,7 +5,7 @@
 
 #include <random>
 
-#include "app/core/app.h"
+#include "app/core/core.h"
 #include "app/core/board_state.h"
 #include "app/core/label_text.h"
 #include "app/core/states.h"

@@ -15,7 +15,7 @@
 #include <cstdlib>
 #include <thread>
 
-#include "app/core/app.h"
+#include "app/core/core.h"
 #include "app/files/in_app_dialogs.h"
 #include "app/files/views.h"
 #include "i18n/localizer.h"

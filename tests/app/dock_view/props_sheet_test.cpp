@@ -8,7 +8,7 @@
 #include <map>
 #include <string>
 
-#include "app/core/app.h"
+#include "app/core/core.h"
 #include "docking/tree.h"
 #include "support/window_run.h"
 #include "ui/frame/scenes.h"

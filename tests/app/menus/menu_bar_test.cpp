@@ -7,7 +7,7 @@
 #include <iostream>
 #include <variant>
 
-#include "app/core/app.h"
+#include "app/core/core.h"
 #include "app/files/document.h"
 #include "i18n/localizer.h"
 #include "keymap/menu.h"

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/core/app.h"
+#include "app/core/core.h"
 #include "app/core/states.h"
 #include "i18n/localizer.h"
 #include "support/gui_harness.h"

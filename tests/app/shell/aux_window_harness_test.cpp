@@ -6,7 +6,7 @@
 #include <cmath>
 #include <optional>
 
-#include "app/core/app.h"
+#include "app/core/core.h"
 #include "app/core/windows_registry.h"
 #include "i18n/localizer.h"
 #include "support/gui_harness.h"

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "app/core/app.h"
+#include "app/core/core.h"
 #include "app/core/coach_panel_state.h"
 #include "app/core/explore.h"
 #include "app/core/states.h"

@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "app/core/app.h"
+#include "app/core/core.h"
 #include "app/core/install_flow_state.h"
 #include "app/core/states.h"
 #include "support/gui_harness.h"

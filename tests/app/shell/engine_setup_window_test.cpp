@@ -10,7 +10,7 @@
 #include <optional>
 #include <variant>
 
-#include "app/core/app.h"
+#include "app/core/core.h"
 #include "app/core/catalogue.h"
 #include "app/core/engine_setup_state.h"
 #include "app/core/install_flow_state.h"

@@ -6,7 +6,7 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
-#include "app/core/app.h"
+#include "app/core/core.h"
 #include "app/core/feedback_state.h"
 #include "app/core/states.h"
 #include "app/core/windows_registry.h"

@@ -11,7 +11,7 @@
 #include <map>
 #include <string>
 
-#include "app/core/app.h"
+#include "app/core/core.h"
 #include "app/core/dialogs_state.h"
 #include "docking/tree.h"
 #include "review/analysis.h"

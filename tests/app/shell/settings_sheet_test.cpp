@@ -11,7 +11,7 @@
 #include <optional>
 #include <string>
 
-#include "app/core/app.h"
+#include "app/core/core.h"
 #include "app/core/states.h"
 #include "app/core/windows_registry.h"
 #include "i18n/localizer.h"

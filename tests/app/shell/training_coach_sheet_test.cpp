@@ -24,7 +24,7 @@
 #include <vector>
 
 #include "app/contribute/report_builder.h"
-#include "app/core/app.h"
+#include "app/core/core.h"
 #include "app/core/app_training.h"
 #include "app/core/coach_panel_state.h"
 #include "app/core/commands.h"

@@ -8,7 +8,7 @@
 
 #include <filesystem>
 
-#include "app/core/app.h"
+#include "app/core/core.h"
 #include "app/core/states.h"
 #include "app/core/translate_state.h"
 #include "local_server.h"

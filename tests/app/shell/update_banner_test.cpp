@@ -9,7 +9,7 @@
 #include <algorithm>
 #include <memory>
 
-#include "app/core/app.h"
+#include "app/core/core.h"
 #include "app/core/dialogs_state.h"
 #include "app/core/states.h"
 #include "support/gui_harness.h"

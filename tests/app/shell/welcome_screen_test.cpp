@@ -8,7 +8,7 @@
 
 #include <variant>
 
-#include "app/core/app.h"
+#include "app/core/core.h"
 #include "app/core/states.h"
 #include "docking/experience.h"
 #include "support/gui_harness.h"

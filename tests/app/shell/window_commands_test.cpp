@@ -6,7 +6,7 @@
 
 #include <variant>
 
-#include "app/core/app.h"
+#include "app/core/core.h"
 #include "app/core/command.h"
 #include "app/core/states.h"
 #include "app/harness/harness.h"

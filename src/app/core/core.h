@@ -1,5 +1,5 @@
 #pragma once
-// app/core/app.h: the App, the one value the interface thread owns for the life of the process:
+// app/core/core.h: the App, the one value the interface thread owns for the life of the process:
 // the open document with its analysis session, the settings, the keymap, the layout, the engine,
 // the notices, the window flags and requests, the analysis modes and the catalogue record.
 //
