@@ -29,7 +29,7 @@ std::uint32_t number(const std::optional<std::string>& text) {
 
 struct Opened {
   Harness h;
-  app::App* a = nullptr;
+  app::Core* a = nullptr;
   explicit Opened(std::size_t moves) {
     h.install_engine();
     h.startup.sgf = h.write_file("game.sgf", app::testing::record_of_moves(moves));

@@ -14,11 +14,11 @@
 #include <vector>
 
 #include "app/core/states.h"
+#include "app/harness/harness.h"
 #include "support/analysed_game.h"
 #include "support/gui_harness.h"
 #include "support/thread_clock.h"
 #include "ui/panels/board/frame.h"
-#include "ui/shell/app_sink.h"
 #include "ui/shell/interface_states.h"
 
 using namespace tavro;
@@ -62,7 +62,7 @@ void analysed_board() {
     ImGui::Begin("##bench_analysed", nullptr, ImGuiWindowFlags_NoDecoration);
     const double c0 = thread_cpu_ms();
     app::AreaOutcome outcome;
-    shell::AppSink commands(g.app());
+    app::testing::CoreSink commands(g.app());
     board_frame::BoardAreaCall call{ui,
                                     g.app().view(),
                                     commands,
@@ -120,7 +120,7 @@ int main() {
     for (int i = 0; i < 2; ++i) {
       app::AreaOutcome outcome;
       const float x = 10.0F + 620.0F * static_cast<float>(i);
-      shell::AppSink commands(g.app());
+      app::testing::CoreSink commands(g.app());
       board_frame::BoardAreaCall call{ui,
                                       g.app().view(),
                                       commands,

@@ -13,12 +13,12 @@
 #include "app/core/count_score.h"
 #include "app/core/states.h"
 #include "app/files/document.h"
+#include "app/harness/harness.h"
 #include "support/analysed_game.h"
 #include "support/gui_harness.h"
 #include "support/thread_clock.h"
 #include "ui/board_panels/count_window.h"
 #include "ui/panels/registry/registry.h"
-#include "ui/shell/app_sink.h"
 #include "ui/shell/interface_states.h"
 
 using namespace tavro;
@@ -72,7 +72,7 @@ void body(benchmark::State& state, docking::EditorKind kind) {
     app::AreaOutcome outcome;
     // Drawn as a preview: the caches it reads brought up to date first, as the dock does, and
     // nothing it asks for carried out.
-    shell::AppSink caches(g.app());
+    app::testing::CoreSink caches(g.app());
     caches.push(app::command::RefreshTreeLayout{});
     caches.push(app::command::RefreshLineFindings{});
     app::DroppedCommands commands;

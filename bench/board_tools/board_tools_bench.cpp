@@ -1,5 +1,5 @@
 // The board tools in CPU time. Usage: tavro_board_tools_bench [benchmark flags].
-//   click: one Add Black click through App::board_click on a 19x19 board (a toggle each time);
+//   click: one Add Black click through Core::board_click on a 19x19 board (a toggle each time);
 //   stroke: a 19-point Triangle stroke across a row, one undo step, through the stroke calls;
 //   count_group: the Count group of a stone on a full 19x19 board;
 //   next_label, shelf_layout: the label sequence and the shelf's column and row arithmetic.
@@ -7,9 +7,9 @@
 
 #include <string>
 
-#include "app/core/core.h"
 #include "app/core/board_labels.h"
 #include "app/core/board_tools.h"
+#include "app/core/core.h"
 #include "app/core/region_clip.h"
 #include "app/harness/harness.h"
 #include "ui/board/outline.h"

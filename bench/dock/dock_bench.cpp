@@ -11,10 +11,10 @@
 #include <functional>
 #include <vector>
 
+#include "app/harness/harness.h"
 #include "docking/labels.h"
 #include "support/gui_harness.h"
 #include "ui/dock/draw/dock_draw.h"
-#include "ui/shell/app_sink.h"
 #include "ui/shell/interface_states.h"
 
 namespace {
@@ -54,7 +54,7 @@ int main() {
   // The areas pass alone, in a context of its own the size of the window.
   {
     gui::Context ui;
-    shell::AppSink commands(g.app());
+    app::testing::CoreSink commands(g.app());
     for (int i = 0; i < 5; ++i) {
       ui.begin_headless_frame({1500, 950});
       ImGui::Begin("##areas");

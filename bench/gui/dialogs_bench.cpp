@@ -1,6 +1,6 @@
 // The figures of the questions and small windows.
 //
-//   PASS     App::windows_ui with every window closed (rows that draw nothing): per pass.
+//   PASS     Core::windows_ui with every window closed (rows that draw nothing): per pass.
 //   DIALOG   a frame of the reviewed 300-move game with the New Game window open, against the
 //            same frame with every window closed: CPU time of the interface thread, median.
 //   DEFAULTS the New Game form from the remembered values, with its defaults followed.

@@ -17,8 +17,8 @@
 #include <string>
 #include <vector>
 
-#include "app/core/core.h"
 #include "app/core/catalogue.h"
+#include "app/core/core.h"
 #include "app/core/engine_setup_state.h"
 #include "app/core/states.h"
 #include "app/core/welcome_state.h"

@@ -17,8 +17,8 @@
 #include <string>
 #include <vector>
 
-#include "app/core/core.h"
 #include "app/core/coach_panel_state.h"
+#include "app/core/core.h"
 #include "app/core/states.h"
 #include "base/log.h"
 #include "docking/tree.h"

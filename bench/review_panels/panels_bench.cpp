@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/core/states.h"
+#include "app/harness/harness.h"
 #include "support/analysed_game.h"
 #include "support/gui_harness.h"
 #include "support/thread_clock.h"
@@ -20,7 +21,6 @@
 #include "ui/panels/moves/moves.h"
 #include "ui/panels/moves/state.h"
 #include "ui/panels/registry/registry.h"
-#include "ui/shell/app_sink.h"
 #include "ui/shell/interface_states.h"
 
 using namespace tavro;
@@ -62,7 +62,7 @@ void run_body(benchmark::State& state, std::size_t moves, std::uint32_t at,
     const ImVec2 p = ImGui::GetCursorScreenPos();
     // Drawn as a preview: the caches it reads brought up to date first, as the dock does, and
     // nothing it asks for carried out.
-    shell::AppSink caches(g.app());
+    app::testing::CoreSink caches(g.app());
     caches.push(app::command::RefreshTreeLayout{});
     caches.push(app::command::RefreshLineFindings{});
     app::DroppedCommands commands;

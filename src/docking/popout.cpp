@@ -27,6 +27,12 @@ PopoutWindow* Windows::popout(std::uint64_t id) {
   return nullptr;
 }
 
+const PopoutWindow* Windows::popout(std::uint64_t id) const {
+  for (const PopoutWindow& p : popouts_)
+    if (p.id == id) return &p;
+  return nullptr;
+}
+
 DockTree* Windows::tree_of(const WindowRef& w) {
   if (w.is_main()) return &main_;
   PopoutWindow* p = popout(*w.popout_id);

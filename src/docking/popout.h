@@ -62,6 +62,7 @@ class Windows {
   DockTree* tree_of(const WindowRef& w);
   const DockTree* tree_of(const WindowRef& w) const;
   PopoutWindow* popout(std::uint64_t id);
+  const PopoutWindow* popout(std::uint64_t id) const;
   // The area's leaf when it names a live leaf of an open window.
   const AreaView* area(const AreaRef& a) const;
 

@@ -272,9 +272,9 @@ GuiHarness& GuiHarness::start() {
 
 void GuiHarness::on_draw(std::function<void(gui::Context&)> draw) { on_draw_ = std::move(draw); }
 
-app::App& GuiHarness::app() {
+app::Core& GuiHarness::app() {
   if (!client_) start();
-  return client_->app();
+  return app::core_of(client_->app());
 }
 
 shell::InterfaceStates& GuiHarness::ui_states() {

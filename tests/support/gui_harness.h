@@ -90,7 +90,7 @@ class GuiHarness {
   GuiHarness& start();
   [[nodiscard]] bool started() const { return client_ != nullptr; }
 
-  [[nodiscard]] app::App& app();
+  [[nodiscard]] app::Core& app();
   // The interface's own state the client keeps beside the App (the dock's, the status's).
   [[nodiscard]] shell::InterfaceStates& ui_states();
   [[nodiscard]] shell::AppFrameClient& client() { return *client_; }

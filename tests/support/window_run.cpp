@@ -333,7 +333,7 @@ std::expected<int, std::string> LiveWindow::run(
   auto client = shell::AppFrameClient::create(startup, harness_.services, host->get());
   if (!client) return std::unexpected(client.error());
   harness_.adopt((*client)->app());
-  app_ = &(*client)->app();
+  app_ = &app::core_of((*client)->app());
   ui_states_ = &(*client)->ui_states();
   (*client)->apply_at_start((*host)->main());
   shell::Frame frame(**client, screenshots);

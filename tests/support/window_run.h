@@ -151,7 +151,7 @@ class LiveWindow {
   [[nodiscard]] int frames() const { return frames_; }
   [[nodiscard]] double last_frame_ms() const { return last_frame_ms_; }
   // The App while run() runs (the script may use it); null otherwise.
-  [[nodiscard]] app::App* app() { return app_; }
+  [[nodiscard]] app::Core* app() { return app_; }
   // The interface's own state beside it, likewise.
   [[nodiscard]] shell::InterfaceStates* ui_states() { return ui_states_; }
 
@@ -160,7 +160,7 @@ class LiveWindow {
   std::vector<std::string> command_log_;
   int frames_ = 0;
   double last_frame_ms_ = 0;
-  app::App* app_ = nullptr;
+  app::Core* app_ = nullptr;
   shell::InterfaceStates* ui_states_ = nullptr;
 };
 

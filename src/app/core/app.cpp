@@ -1,5 +1,3 @@
-#include "app/core/core.h"
-
 #include <fmt/format.h>
 #include <unistd.h>
 
@@ -11,6 +9,7 @@
 #include "app/core/board_state.h"
 #include "app/core/catalogue_refresh.h"
 #include "app/core/comment_editor.h"
+#include "app/core/core.h"
 #include "app/core/dropped_event.h"
 #include "app/core/engine_move.h"
 #include "app/core/file_dialogs_state.h"
@@ -112,16 +111,16 @@ std::string_view to_string(StopReason r) {
 
 // ---- Construction -----------------------------------------------------------------------------
 
-std::unique_ptr<App> App::create_or_exit(main::Startup startup, AppServices services) {
+std::unique_ptr<Core> Core::create_or_exit(main::Startup startup, AppServices services) {
   auto app = create(std::move(startup), std::move(services));
   if (!app) TAVRO_FATAL("failed to start the background runtime");
   return std::move(*app);
 }
 
-std::expected<std::unique_ptr<App>, std::string> App::create(main::Startup startup,
-                                                             AppServices services) {
-  std::unique_ptr<App> app(new App());
-  App& a = *app;
+std::expected<std::unique_ptr<Core>, std::string> Core::create(main::Startup startup,
+                                                               AppServices services) {
+  std::unique_ptr<Core> app(new Core());
+  Core& a = *app;
   a.services_ = std::move(services);
   {
     FileDialogsState& s = a.states_mut().file_dialogs;
@@ -212,7 +211,7 @@ std::expected<std::unique_ptr<App>, std::string> App::create(main::Startup start
   return app;
 }
 
-void App::probe_credentials() {
+void Core::probe_credentials() {
   std::unique_ptr<settings::SecretStore> primary =
       services_.keyring ? services_.keyring() : std::make_unique<settings::DesktopKeyring>();
   auto store = std::make_shared<settings::KeyringWithFallback>(std::move(primary));
@@ -225,13 +224,13 @@ void App::probe_credentials() {
   });
 }
 
-void App::apply_budgets() {
+void Core::apply_budgets() {
   auto& sched = session_->scheduler();
   sched.set_budgets(budgets_from_settings(settings_.engine, visit_multiplier_));
   sched.set_query_options(query_options_from_settings(settings_.engine.query_options));
 }
 
-bool App::apply_settings_changes() {
+bool Core::apply_settings_changes() {
   const auto change = applied_analysis_.update(settings_);
   if (!change.any()) return false;
   if (change.budgets || change.query_options) apply_budgets();
@@ -239,7 +238,7 @@ bool App::apply_settings_changes() {
   return true;
 }
 
-void App::apply_class_settings() {
+void Core::apply_class_settings() {
   const engine::RunningMode mode =
       mode_ == AnalysisMode::Deeper     ? engine::RunningMode::AnalyzeDeeper
       : mode_ == AnalysisMode::Equalize ? engine::RunningMode::EqualizeVisits
@@ -251,7 +250,7 @@ void App::apply_class_settings() {
   document_.view_changed = true;
 }
 
-void App::build_app_state(main::Startup& startup, StartupDocument& opened) {
+void Core::build_app_state(main::Startup& startup, StartupDocument& opened) {
   // 1. Settings folder.
   settings_folder_ = startup.settings_path ? startup.settings_path->parent_path() : data_root_;
   if (settings_folder_.empty()) settings_folder_ = "tavro-data";
@@ -330,7 +329,7 @@ void App::build_app_state(main::Startup& startup, StartupDocument& opened) {
 
 // 11-13 of build_app_state: the analysis session over the scheduler with the opened record, at
 // the requested move, and its first requests.
-void App::start_session(const main::Startup& startup, StartupDocument& opened) {
+void Core::start_session(const main::Startup& startup, StartupDocument& opened) {
   std::pair<engine::Scheduler, engine::UpdateReceiver> sched =
       services_.detached_scheduler || null_engine_
           ? engine::Scheduler::create_detached(engine_)
@@ -369,7 +368,7 @@ void App::start_session(const main::Startup& startup, StartupDocument& opened) {
   }
 }
 
-void App::choose_engine_flow() {
+void Core::choose_engine_flow() {
   if (!normal_mode_) {
     fetch_engine_catalog();
     engine_flow_ = EngineFlow::CatalogueFetch;
@@ -396,7 +395,7 @@ void App::choose_engine_flow() {
   }
 }
 
-void App::fetch_engine_catalog() {
+void Core::fetch_engine_catalog() {
   // The builds on offer stay on show while the refresh runs, and come back if it fails.
   {
     CatalogueRefreshState& r = states_->catalogue_refresh;
@@ -420,7 +419,7 @@ void App::fetch_engine_catalog() {
       });
 }
 
-void App::handle_catalogue(runtime::Outcome<std::string> outcome) {
+void Core::handle_catalogue(runtime::Outcome<std::string> outcome) {
   // Whatever arrives replaces the checking state (a value held while checking is dropped).
   catalogue_.engines.state = catalogue_state::Empty{};
   std::optional<std::vector<provision::EngineAsset>> kept;
@@ -462,9 +461,9 @@ void App::handle_catalogue(runtime::Outcome<std::string> outcome) {
                      catalogue_state::Loaded<provision::EngineAsset>{manifest->engines});
 }
 
-App::App() : states_(std::make_unique<States>()) {}
+Core::Core() : states_(std::make_unique<States>()) {}
 
-App::~App() {
+Core::~Core() {
   updates_.self_update_cancel->store(true);  // a release download under way gives up
   training_.reset();                         // ends the contribute process and the idle watchers
   if (servers_app_) servers_app_->stop();    // server jobs waiting for their turn give up
@@ -478,29 +477,29 @@ App::~App() {
   runtime_.reset();
 }
 
-std::chrono::steady_clock::time_point App::now() const {
+std::chrono::steady_clock::time_point Core::now() const {
   return services_.clock.steady ? services_.clock.steady() : std::chrono::steady_clock::now();
 }
 
-std::int64_t App::unix_ms() const {
+std::int64_t Core::unix_ms() const {
   if (services_.clock.unix_ms) return services_.clock.unix_ms();
   return std::chrono::duration_cast<std::chrono::milliseconds>(
              std::chrono::system_clock::now().time_since_epoch())
       .count();
 }
 
-void App::repaint() {
+void Core::repaint() {
   ++repaints_;
   if (services_.repaint) services_.repaint();
 }
 
-void App::warn_request_not_sent(const RequestError& e) {
+void Core::warn_request_not_sent(const RequestError& e) {
   log::warn(TARGET, fmt::format("analysis request not sent: {}", engine::to_string(e)));
 }
 
 // ---- Per frame --------------------------------------------------------------------------------
 
-void App::logic() {
+void Core::logic() {
   ++frame_;
   begin_board_frame();
   apply_settings_changes();
@@ -527,7 +526,7 @@ void App::logic() {
   take_unserved_requests();
 }
 
-void App::handle_event(runtime::UiEvent event) {
+void Core::handle_event(runtime::UiEvent event) {
   if (handle_engine_event(event)) return;
   if (handle_setup_event(event)) return;
   std::visit(overloaded{
@@ -570,7 +569,7 @@ void App::handle_event(runtime::UiEvent event) {
 
 // A later start of the program handed its command line to this copy: open what it names and bring
 // the window forward.
-void App::handle_launch(const runtime::Launch& launch) {
+void Core::handle_launch(const runtime::Launch& launch) {
   log::info(TARGET, "launch received", {{"request", runtime::to_string(launch)}});
   requests_.raise_window = true;
   std::visit(overloaded{
@@ -581,7 +580,7 @@ void App::handle_launch(const runtime::Launch& launch) {
              launch.request);
 }
 
-void App::poll_analysis(const PolledAnalysis& update) {
+void Core::poll_analysis(const PolledAnalysis& update) {
   if (update.engine_died) {
     // A death followed at once by a restart is seen here only through this report: it becomes the
     // reason the restarting status gives.
@@ -645,7 +644,7 @@ void App::poll_analysis(const PolledAnalysis& update) {
   quiz_flow::after_poll(*this, update);
 }
 
-void App::refresh_download_sizes(std::uint64_t frame_figure, const FileReader& reader) {
+void Core::refresh_download_sizes(std::uint64_t frame_figure, const FileReader& reader) {
   SetupChoice choice;
   if (const auto* loaded =
           std::get_if<catalogue_state::Loaded<provision::EngineAsset>>(&catalogue_.engines.state)) {
@@ -654,7 +653,7 @@ void App::refresh_download_sizes(std::uint64_t frame_figure, const FileReader& r
   app::refresh_download_sizes(catalogue_, data_root_, choice, frame_figure, reader);
 }
 
-void App::on_exit() {
+void Core::on_exit() {
   // No contribute process outlives the App: the run is dropped before the runtime winds down.
   training_.reset();
   runtime::runtime_block_on(*runtime_, std::chrono::seconds(5));
@@ -664,7 +663,7 @@ void App::on_exit() {
   apply_update_at_exit();
 }
 
-void App::step_autoplay() {
+void Core::step_autoplay() {
   const auto t = now();
   // The quiz's automatic step to the next move comes first.
   if (quiz_advance_due_) {
@@ -700,7 +699,7 @@ void App::step_autoplay() {
 
 // ---- Selection ---------------------------------------------------------------------------------
 
-void App::select_node(game::NodeKey key) {
+void Core::select_node(game::NodeKey key) {
   const auto& g = session_->game();
   if (key == current_node()) return;
   if (!g.is_attached(key)) {
@@ -729,7 +728,7 @@ void App::select_node(game::NodeKey key) {
   if (vs_engine_.color) repaint();
 }
 
-void App::delete_current_node() {
+void Core::delete_current_node() {
   if (auto newest = history_.latest_stamp(); newest != 0) layout_history_.trim_redo(newest);
   auto cur = current_node();
   auto r = history_.apply(session_->game(), cur, game::DeleteNode{cur});
@@ -744,7 +743,7 @@ void App::delete_current_node() {
   select_node(target);
 }
 
-void App::mark_game_changed(bool view_changed) {
+void Core::mark_game_changed(bool view_changed) {
   document_.modified = true;
   document_.tree_changed = true;
   if (view_changed) document_.view_changed = true;
@@ -753,7 +752,7 @@ void App::mark_game_changed(bool view_changed) {
   states_->board_area.board_changed = true;
 }
 
-void App::commit_pending_edits() {
+void Core::commit_pending_edits() {
   commit_game_info();
   comment_editor::commit_pending(*this);
   node_props::flush(*this);
@@ -772,7 +771,7 @@ void App::commit_pending_edits() {
   }
 }
 
-void App::refresh_after_game_change() {
+void Core::refresh_after_game_change() {
   // Typed text is committed first, so reloading the editors loses nothing.
   commit_pending_edits();
   document_.tree_changed = true;
@@ -781,7 +780,7 @@ void App::refresh_after_game_change() {
 
 // ---- Documents ---------------------------------------------------------------------------------
 
-void App::record_window_size(float width, float height) {
+void Core::record_window_size(float width, float height) {
   auto& ui = settings_.ui;
   if (ui.window_width != width || ui.window_height != height) {
     ui.window_width = width;
@@ -789,7 +788,7 @@ void App::record_window_size(float width, float height) {
   }
 }
 
-void App::copy_branch() {
+void Core::copy_branch() {
   const auto& g = session_->game();
   auto tree = g.extract_subtree(current_node());
   // The branch alone: its record tree written as SGF.
@@ -801,7 +800,7 @@ void App::copy_branch() {
   notices_.show_info(notices::message("board-notice-branch-copied"));
 }
 
-void App::copy_game() {
+void Core::copy_game() {
   commit_pending_edits();
   auto snapshot = std::make_shared<files::SaveSnapshot>(
       files::SaveSnapshot::take(session_->game(), &session_->store(), document_));
@@ -816,9 +815,9 @@ void App::copy_game() {
                              });
 }
 
-void App::open_from_server() { servers_app_->prepare(); }
+void Core::open_from_server() { servers_app_->prepare(); }
 
-void App::record_layout_change(docking::LayoutSnapshot before) {
+void Core::record_layout_change(docking::LayoutSnapshot before) {
   layout_history_.record(std::move(before), docking::snapshot(*windows_));
 }
 

@@ -1,16 +1,16 @@
-// App::apply: every command the interface hands the App, carried out by the overload of its kind.
+// Core::apply: every command the interface hands the App, carried out by the overload of its kind.
 #include <variant>
 
-#include "app/core/core.h"
 #include "app/core/carry_out.h"
 #include "app/core/comment_editor.h"
+#include "app/core/core.h"
 #include "app/core/explore.h"
 #include "app/core/text_box.h"
 #include "app/core/tree_cache.h"
 
 namespace tavro::app {
 
-void App::apply(const Command& command) {
+void Core::apply(const Command& command) {
   std::visit([&](const auto& c) { carry_out(*this, c); }, command);
 }
 
@@ -19,71 +19,71 @@ Command to_command(const AppCommand& command) {
 }
 
 // ---- the command table ----
-void carry_out(App& app, const command::Plain& c) { app.run_command(c); }
-void carry_out(App& app, const command::Zoom& c) { app.run_command(c); }
-void carry_out(App& app, const command::PlayAs& c) { app.run_command(c); }
-void carry_out(App& app, const command::StandardLayout& c) { app.run_command(c); }
-void carry_out(App& app, const command::SelectTool& c) { app.run_command(c); }
-void carry_out(App& app, const command::Area& c) { app.run_command(c); }
-void carry_out(App& app, const command::EngineSetup& c) { app.run_command(c); }
-void carry_out(App& app, const command::Perform& c) { app.perform(c.action); }
+void carry_out(Core& app, const command::Plain& c) { app.run_command(c); }
+void carry_out(Core& app, const command::Zoom& c) { app.run_command(c); }
+void carry_out(Core& app, const command::PlayAs& c) { app.run_command(c); }
+void carry_out(Core& app, const command::StandardLayout& c) { app.run_command(c); }
+void carry_out(Core& app, const command::SelectTool& c) { app.run_command(c); }
+void carry_out(Core& app, const command::Area& c) { app.run_command(c); }
+void carry_out(Core& app, const command::EngineSetup& c) { app.run_command(c); }
+void carry_out(Core& app, const command::Perform& c) { app.perform(c.action); }
 
 // ---- the settings and the notices ----
-void carry_out(App& app, const command::ReplaceSettings& c) {
+void carry_out(Core& app, const command::ReplaceSettings& c) {
   app.change_settings([&](settings::Settings& s) { s = c.settings; });
 }
-void carry_out(App& app, const command::PostNotice& c) { app.post_notice(c.kind, c.text); }
+void carry_out(Core& app, const command::PostNotice& c) { app.post_notice(c.kind, c.text); }
 
 // ---- the game and the current node ----
-void carry_out(App& app, const command::SelectNode& c) { app.select_node(c.node); }
-void carry_out(App& app, const command::PlayAt& c) { app.play_at(c.point); }
-void carry_out(App& app, const command::EditStructure& c) {
+void carry_out(Core& app, const command::SelectNode& c) { app.select_node(c.node); }
+void carry_out(Core& app, const command::PlayAt& c) { app.play_at(c.point); }
+void carry_out(Core& app, const command::EditStructure& c) {
   (void)app.apply_structure_edit(c.command);
 }
-void carry_out(App& app, const command::ApplyGameInfo& c) { app.apply_game_info(c.edit); }
-void carry_out(App& app, const command::AddLineAsVariation& c) {
+void carry_out(Core& app, const command::ApplyGameInfo& c) { app.apply_game_info(c.edit); }
+void carry_out(Core& app, const command::AddLineAsVariation& c) {
   app.add_line_as_variation(c.node, c.line);
 }
-void carry_out(App& app, const command::ToggleCollapse& c) { toggle_collapse(app, c.node); }
+void carry_out(Core& app, const command::ToggleCollapse& c) { toggle_collapse(app, c.node); }
 
 // ---- findings ----
-void carry_out(App& app, const command::JumpToFinding& c) { app.jump_to_finding(c.forward); }
-void carry_out(App& app, const command::GoToFinding& c) { app.go_to_finding(c.n); }
-void carry_out(App& app, const command::ApplyFindingsFilter& c) {
+void carry_out(Core& app, const command::JumpToFinding& c) { app.jump_to_finding(c.forward); }
+void carry_out(Core& app, const command::GoToFinding& c) { app.go_to_finding(c.n); }
+void carry_out(Core& app, const command::ApplyFindingsFilter& c) {
   app.apply_findings_filter(c.filter);
 }
 
 // ---- the engine ----
-void carry_out(App& app, const command::SampleEngineStats& /*c*/) {
+void carry_out(Core& app, const command::SampleEngineStats& /*c*/) {
   (void)app.sample_engine_stats();
 }
-void carry_out(App& app, const command::RequestLine& c) {
+void carry_out(Core& app, const command::RequestLine& c) {
   (void)explore::request(app, c.node, c.line, c.priority, c.needs_ownership);
 }
 
 // ---- the Comment panel ----
-void carry_out(App& app, const command::SyncCommentEditor& /*c*/) { comment_editor::sync(app); }
-void carry_out(App& app, const command::CommitNote& c) {
+void carry_out(Core& app, const command::SyncCommentEditor& /*c*/) { comment_editor::sync(app); }
+void carry_out(Core& app, const command::CommitNote& c) {
   (void)comment_editor::commit_note(app, c.text);
 }
-void carry_out(App& app, const command::CommitTitle& c) {
+void carry_out(Core& app, const command::CommitTitle& c) {
   (void)comment_editor::commit_title(app, c.text);
 }
-void carry_out(App& app, const command::EndTyping& /*c*/) { comment_editor::end_typing(app); }
+void carry_out(Core& app, const command::EndTyping& /*c*/) { comment_editor::end_typing(app); }
 
 // ---- the Properties panel ----
-void carry_out(App& app, const command::FlushNodeProps& /*c*/) { node_props::flush(app); }
-void carry_out(App& app, const command::ApplyPropEdit& c) {
+void carry_out(Core& app, const command::FlushNodeProps& /*c*/) { node_props::flush(app); }
+void carry_out(Core& app, const command::ApplyPropEdit& c) {
   (void)node_props::apply(app, c.node, c.edit);
 }
 
 // ---- the coach ----
-void carry_out(App& app, const command::PrepareCoach& /*c*/) { coach::prepare_step(app); }
-void carry_out(App& app, const command::CoachAfterDraw& c) {
+void carry_out(Core& app, const command::PrepareCoach& /*c*/) { coach::prepare_step(app); }
+void carry_out(Core& app, const command::CoachAfterDraw& c) {
   coach::after_draw(app, c.frame, c.ask_pressed, c.auto_ask);
 }
 
 // ---- the board ----
-void carry_out(App& app, const command::CommitTextBox& /*c*/) { text_box::commit(app); }
+void carry_out(Core& app, const command::CommitTextBox& /*c*/) { text_box::commit(app); }
 
 }  // namespace tavro::app

@@ -2,14 +2,14 @@
 // into view.
 #include <algorithm>
 
-#include "app/core/core.h"
 #include "app/core/area_state.h"
+#include "app/core/core.h"
 #include "app/core/input_handler.h"
 #include "app/core/states.h"
 
 namespace tavro::app {
 
-void App::apply_area_actions(std::vector<keymap::Action> actions) {
+void Core::apply_area_actions(std::vector<keymap::Action> actions) {
   if (actions.empty()) return;
   const bool undoing = std::ranges::any_of(actions, [](keymap::Action a) {
     return a == keymap::Action::Undo || a == keymap::Action::Redo;
@@ -24,7 +24,7 @@ void App::apply_area_actions(std::vector<keymap::Action> actions) {
   }
 }
 
-void App::show_panel(docking::Editor editor) {
+void Core::show_panel(docking::Editor editor) {
   const auto now = this->now();
   auto shown = [&]() -> std::optional<docking::AreaRef> {
     if (auto k = windows_->main_tree().find_editor(editor))

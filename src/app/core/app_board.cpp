@@ -4,10 +4,10 @@
 
 #include <algorithm>
 
-#include "app/core/core.h"
 #include "app/core/board_click.h"
 #include "app/core/board_state.h"
 #include "app/core/board_tools.h"
+#include "app/core/core.h"
 #include "app/core/count_score.h"
 #include "app/core/count_state.h"
 #include "app/core/line_requests_state.h"
@@ -48,7 +48,7 @@ PlayClick play_click(const game::Game& game, game::NodeKey current, game::Point 
   return PlayClick{PlayClick::Kind::Play, point, current};
 }
 
-void App::board_click(const game::BoardGeometry& geometry, bool shift, game::ScreenPos at) {
+void Core::board_click(const game::BoardGeometry& geometry, bool shift, game::ScreenPos at) {
   const auto point = geometry.to_point(at);
   const Tool tool = active_tool_.value_or(Tool::Play);
   if (tool != Tool::Play) {
@@ -94,17 +94,17 @@ auto* key_leaf_view(Windows& windows, const std::optional<docking::AreaRef>& key
 }
 }  // namespace
 
-docking::BoardView* App::key_board_leaf_view() {
+docking::BoardView* Core::key_board_leaf_view() {
   return key_leaf_view(*windows_, states_->board_area.key_area);
 }
 
-const docking::BoardView& App::board_view() const {
+const docking::BoardView& Core::board_view() const {
   const docking::Windows& windows = *windows_;
   if (const auto* v = key_leaf_view(windows, states_->board_area.key_area)) return *v;
   return board_view_;
 }
 
-docking::BoardView& App::key_board_view() {
+docking::BoardView& Core::key_board_view() {
   if (auto* v = key_board_leaf_view()) return *v;
   return board_view_;
 }
@@ -126,7 +126,7 @@ bool foresight_in_sight(const docking::Windows& windows) {
 }
 }  // namespace
 
-void App::begin_board_frame() {
+void Core::begin_board_frame() {
   // The Foresight areas show previewed lines: while one is in sight, resting on a candidate
   // previews its line on the key board whatever that board's own hover previews.
   const bool open = foresight_in_sight(*windows_);
@@ -134,7 +134,7 @@ void App::begin_board_frame() {
     states_->line_requests.preview_panel_open = open;
 }
 
-void App::board_bookkeeping() {
+void Core::board_bookkeeping() {
   // The region operations the keys and the shelf asked for this frame.
   board_edits::take_region_ops(*this);
   auto& g = session_->game();

@@ -172,11 +172,11 @@ bool change_view(docking::BoardView& view, Action action) {
 }
 }  // namespace
 
-void App::perform(Action action) {
+void Core::perform(Action action) {
   if (auto c = apply_board_action(action)) run_command(*c);
 }
 
-bool App::apply_edit(game::Command command) {
+bool Core::apply_edit(game::Command command) {
   if (const auto* clear = command.get_if<game::SetTerritory>(); clear && !clear->dead) {
     if (!session_->game().has_territory(clear->node)) return false;
   }
@@ -193,7 +193,7 @@ bool App::apply_edit(game::Command command) {
   return true;
 }
 
-bool App::apply_structure_edit(game::Command command) {
+bool Core::apply_structure_edit(game::Command command) {
   auto cur = current_node();
   auto r = history_.apply(session_->game(), cur, std::move(command));
   if (!r) {
@@ -205,7 +205,7 @@ bool App::apply_structure_edit(game::Command command) {
   return true;
 }
 
-void App::toggle_setup_stone(game::Point point, game::Color color) {
+void Core::toggle_setup_stone(game::Point point, game::Color color) {
   const auto& g = session_->game();
   auto board = g.board_at(current_node());
   auto want = color == game::Color::Black ? game::StoneKind::Black : game::StoneKind::White;
@@ -213,7 +213,7 @@ void App::toggle_setup_stone(game::Point point, game::Color color) {
   apply_edit(game::SetStone{current_node(), point, stone});
 }
 
-void App::play_at(std::optional<game::Point> point) {
+void Core::play_at(std::optional<game::Point> point) {
   const auto& g = session_->game();
   auto cur = current_node();
   if (point) {
@@ -236,7 +236,7 @@ void App::play_at(std::optional<game::Point> point) {
   apply_edit(game::PlayMove{cur, color, point});
 }
 
-void App::set_result_from_count() {
+void Core::set_result_from_count() {
   const auto& g = session_->game();
   auto cur = current_node();
   const auto score = count_score(g, cur, states_->count_tool.choice);
@@ -254,7 +254,7 @@ void App::set_result_from_count() {
   }
 }
 
-void App::guess_dead_stones() {
+void Core::guess_dead_stones() {
   const auto& g = session_->game();
   auto cur = current_node();
   auto it = session_->store().analyses.find(cur);
@@ -271,7 +271,7 @@ void App::guess_dead_stones() {
   apply_edit(game::SetTerritory{cur, dead});
 }
 
-bool App::undo_document() {
+bool Core::undo_document() {
   commit_pending_edits();
   node_props::flush_and_clear(*this);
   auto r = history_.undo(session_->game());
@@ -281,7 +281,7 @@ bool App::undo_document() {
   return true;
 }
 
-bool App::redo_document() {
+bool Core::redo_document() {
   node_props::flush_and_clear(*this);
   auto r = history_.redo(session_->game());
   if (!r) return false;
@@ -290,7 +290,7 @@ bool App::redo_document() {
   return true;
 }
 
-std::optional<AppCommand> App::apply_board_action(Action action) {
+std::optional<AppCommand> Core::apply_board_action(Action action) {
   auto& g = session_->game();
   auto cur = current_node();
   if (!g.is_attached(cur)) {
@@ -386,7 +386,7 @@ std::optional<AppCommand> App::apply_board_action(Action action) {
   }
 }
 
-void App::set_guess_mode(bool on) {
+void Core::set_guess_mode(bool on) {
   if (guess_mode_ == on) return;
   guess_mode_ = on;
   quiz_pending_ = false;
@@ -399,12 +399,12 @@ void App::set_guess_mode(bool on) {
   }
 }
 
-void App::set_board_interaction(BoardInteraction interaction) {
+void Core::set_board_interaction(BoardInteraction interaction) {
   drag_counter_ = 0;
   interaction_ = interaction_ == interaction ? BoardInteraction::Plain : interaction;
 }
 
-void App::select_tool(std::optional<Tool> tool) {
+void Core::select_tool(std::optional<Tool> tool) {
   if (tool) {
     // Count keeps the tool it replaces, and a second Count goes back to it.
     const auto next =
@@ -424,7 +424,7 @@ void App::select_tool(std::optional<Tool> tool) {
   }
 }
 
-void App::run_command(const AppCommand& c) {
+void Core::run_command(const AppCommand& c) {
   log::debug(TARGET, "command", {{"command", describe(c)}});
   std::visit(overloaded{
                  [&](const command::Plain& p) { run_plain(p.kind); },
@@ -471,7 +471,7 @@ void App::run_command(const AppCommand& c) {
 }
 
 // The File menu's commands; false for a command of another group.
-bool App::run_file_command(PlainCommand c) {
+bool Core::run_file_command(PlainCommand c) {
   using P = PlainCommand;
   switch (c) {
     case P::NewGame:
@@ -504,7 +504,7 @@ bool App::run_file_command(PlainCommand c) {
 }
 
 // The analysis modes, findings, autoplay and the guessing game; false for another group's.
-bool App::run_analysis_command(PlainCommand c) {
+bool Core::run_analysis_command(PlainCommand c) {
   using P = PlainCommand;
   switch (c) {
     case P::Deeper:
@@ -575,7 +575,7 @@ bool App::run_analysis_command(PlainCommand c) {
 }
 
 // The windows, the layout, feedback and leaving; false for another group's.
-bool App::run_window_command(PlainCommand c) {
+bool Core::run_window_command(PlainCommand c) {
   using P = PlainCommand;
   switch (c) {
     case P::ToggleSettings:
@@ -657,7 +657,7 @@ bool App::run_window_command(PlainCommand c) {
   }
 }
 
-void App::run_plain(PlainCommand c) {
+void Core::run_plain(PlainCommand c) {
   if (run_file_command(c) || run_analysis_command(c) || run_window_command(c)) return;
   // The search, moves between branches, branch copies and the layout's undo and redo.
   using P = PlainCommand;

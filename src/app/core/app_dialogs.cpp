@@ -6,8 +6,8 @@
 #include <string>
 #include <utility>
 
-#include "app/core/core.h"
 #include "app/core/area_state.h"
+#include "app/core/core.h"
 #include "app/core/layout_switch_state.h"
 #include "app/core/layouts_window_state.h"
 #include "app/core/states.h"
@@ -64,7 +64,7 @@ docking::NameTexts name_texts() {
 }
 }  // namespace
 
-bool App::ask_layout_dialog(bool import) {
+bool Core::ask_layout_dialog(bool import) {
   if (!services_.dialogs) {
     notices_.warn(notices::message("files-no-file-dialog"));
     return false;
@@ -105,7 +105,7 @@ bool App::ask_layout_dialog(bool import) {
   return true;
 }
 
-void App::take_layout_answers() {
+void Core::take_layout_answers() {
   std::shared_ptr<LayoutAnswers> answers;
   answers = states_->layout_dialog.answers;
   auto remember_folder = [&](const fs::path& chosen) {
@@ -200,7 +200,7 @@ void App::take_layout_answers() {
   }
 }
 
-void App::serve_in_app_dialogs() {
+void Core::serve_in_app_dialogs() {
   if (!services_.in_app_dialogs) return;
   for (auto& request : services_.in_app_dialogs->take()) open_in_app_dialog(std::move(request));
 }
@@ -209,7 +209,7 @@ void App::serve_in_app_dialogs() {
 
 namespace tavro::app {
 
-void App::apply_standard_layout(docking::Experience experience) {
+void Core::apply_standard_layout(docking::Experience experience) {
   const auto& saved = states_->area_layouts.saved.layouts;
   if (!docking::standard_layout_needs_question(windows_->main_tree(), saved)) {
     replace_with_standard(experience);
@@ -226,7 +226,7 @@ void App::apply_standard_layout(docking::Experience experience) {
   repaint();
 }
 
-void App::replace_with_standard(docking::Experience experience) {
+void Core::replace_with_standard(docking::Experience experience) {
   auto before = docking::snapshot(*windows_);
   settings_.ui.experience = static_cast<settings::Experience>(experience);
   experience_ = experience;
@@ -236,7 +236,7 @@ void App::replace_with_standard(docking::Experience experience) {
   repaint();
 }
 
-void App::answer_layout_switch(dialogs::StandardLayoutAnswer answer) {
+void Core::answer_layout_switch(dialogs::StandardLayoutAnswer answer) {
   using A = dialogs::StandardLayoutAnswer;
   if (answer == A::None) return;
   std::optional<PendingLayoutSwitch> pending;

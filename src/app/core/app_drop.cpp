@@ -11,7 +11,7 @@ namespace {
 constexpr std::string_view TARGET = "tavro_app::app::frame";
 }  // namespace
 
-void App::abandon_pending_open() {
+void Core::abandon_pending_open() {
   // A game parked behind the Replace this game? question goes without being applied.
   cancel_pending();
   // A record or link load still running: its result no longer matches and is dropped.
@@ -22,7 +22,7 @@ void App::abandon_pending_open() {
   }
 }
 
-void App::open_dropped(const std::vector<std::filesystem::path>& files) {
+void Core::open_dropped(const std::vector<std::filesystem::path>& files) {
   if (files.empty()) return;
   const auto& first = files.front();
   const auto others = files.size() - 1;
@@ -37,7 +37,7 @@ void App::open_dropped(const std::vector<std::filesystem::path>& files) {
   open_path(first);
 }
 
-void App::drop_text(std::string text) {
+void Core::drop_text(std::string text) {
   log::info(TARGET, "text dropped", {log::field("bytes", static_cast<std::int64_t>(text.size()))});
   paste_text(std::move(text));
 }

@@ -89,7 +89,7 @@ std::expected<std::shared_ptr<engine::EngineHandle>, std::string> launch_engine_
   return std::shared_ptr<engine::EngineHandle>(*started);
 }
 
-void App::boot_engine() {
+void Core::boot_engine() {
   launch_config_ = analysis::launch_config(settings_.engine);
   const std::uint64_t generation = lifecycle_.begin_boot();
   auto fail = [&](std::string reason) {
@@ -140,7 +140,7 @@ void App::boot_engine() {
   start_engine_watchers(generation);
 }
 
-void App::start_engine_watchers(std::uint64_t generation) {
+void Core::start_engine_watchers(std::uint64_t generation) {
   // A scheduler that tests feed by hand has no engine events to watch.
   if (services_.detached_scheduler || !engine_ || null_engine_) return;
   auto sender = sender_;
@@ -157,15 +157,15 @@ void App::start_engine_watchers(std::uint64_t generation) {
       [engine = engine_, post, generation] { analysis::await_ready(*engine, post, generation); });
 }
 
-void App::note_engine_paths(const std::optional<fs::path>& executable,
-                            const std::optional<fs::path>& model) {
+void Core::note_engine_paths(const std::optional<fs::path>& executable,
+                             const std::optional<fs::path>& model) {
   auto pair = std::make_pair(executable, model);
   if (engine_paths_ && *engine_paths_ == pair) return;
   if (engine_paths_ && engine_log_) engine_log_->clear();
   engine_paths_ = std::move(pair);
 }
 
-void App::restart_engine() {
+void Core::restart_engine() {
   // The board's node stays current; the fresh engine plans it once it is ready.
   const auto keep = current_node();
   if (engine_) engine_->shutdown();
@@ -187,7 +187,7 @@ void App::restart_engine() {
   }
 }
 
-bool App::resolve_bundle_at_start(const fs::path& bundle, bool engine_needed, bool model_needed) {
+bool Core::resolve_bundle_at_start(const fs::path& bundle, bool engine_needed, bool model_needed) {
   if (services_.resolve_bundle)
     return services_.resolve_bundle(bundle, engine_needed, model_needed);
   analysis::StartupState state;
@@ -205,7 +205,7 @@ bool App::resolve_bundle_at_start(const fs::path& bundle, bool engine_needed, bo
 
 // ---- Engine status ----------------------------------------------------------------------------
 
-void App::on_engine_ready() {
+void Core::on_engine_ready() {
   lifecycle_.on_state_changed(true);
   const bool was_ready = std::holds_alternative<engine_status::Ready>(engine_status_);
   engine_status_ = engine_status::Ready{};
@@ -215,7 +215,7 @@ void App::on_engine_ready() {
   if (auto r = session_->focus(current_node()); !r) warn_request_not_sent(r.error());
 }
 
-void App::on_engine_restarting() {
+void Core::on_engine_restarting() {
   lifecycle_.on_restarted();
   std::string earlier;
   if (const auto* f = std::get_if<engine_status::Failed>(&engine_status_)) earlier = f->text;
@@ -225,7 +225,7 @@ void App::on_engine_restarting() {
   refresh_engine_status();
 }
 
-void App::refresh_engine_status() {
+void Core::refresh_engine_status() {
   if (!engine_ || null_engine_) return;
   const bool was_ready = std::holds_alternative<engine_status::Ready>(engine_status_);
   auto state = engine_->state();
@@ -247,7 +247,7 @@ void App::refresh_engine_status() {
   if (!was_ready && std::holds_alternative<engine_status::Ready>(engine_status_)) describe_engine();
 }
 
-void App::describe_engine() {
+void Core::describe_engine() {
   // Where the engine in use comes from, for every crash report from now on.
   const auto installed = provision::install::installed_engines(provision::DataDirs{data_root_});
   std::optional<std::string> version;
@@ -259,14 +259,14 @@ void App::describe_engine() {
   analysis::crash_context::set_engine(*engine_description_);
 }
 
-bool App::engine_takes_work() const {
+bool Core::engine_takes_work() const {
   if (!engine_ || null_engine_) return true;  // sends fail at once and say why
   return engine::is_ready(engine_->state());
 }
 
 // ---- Engine statistics ------------------------------------------------------------------------
 
-bool App::sample_engine_stats() {
+bool Core::sample_engine_stats() {
   namespace st = analysis::engine_stats;
   st::SampleSource source;
   source.in_flight = [this] {
@@ -292,7 +292,7 @@ bool App::sample_engine_stats() {
   return engine_stats_.sample(now(), source);
 }
 
-analysis::engine_stats::StatsView App::engine_stats_view() const {
+analysis::engine_stats::StatsView Core::engine_stats_view() const {
   analysis::engine_stats::StatsView view;
   view.state = std::visit(
       overloaded{
@@ -316,7 +316,7 @@ analysis::engine_stats::StatsView App::engine_stats_view() const {
 
 // ---- Background results -----------------------------------------------------------------------
 
-bool App::handle_engine_event(runtime::UiEvent& event) {
+bool Core::handle_engine_event(runtime::UiEvent& event) {
   return std::visit(
       overloaded{
           [&](ue::EngineDied& d) {

@@ -6,9 +6,9 @@
 #include <system_error>
 #include <thread>
 
-#include "app/core/core.h"
 #include "app/core/app_state.h"
 #include "app/core/catalogue_refresh.h"
+#include "app/core/core.h"
 #include "app/core/engine_setup_state.h"
 #include "app/core/install_flow_state.h"
 #include "app/core/states.h"
@@ -57,7 +57,7 @@ void CatalogueClient::fetch_signed(std::string url,
   }
 }
 
-void App::fetch_model_catalog() {
+void Core::fetch_model_catalog() {
   if (std::holds_alternative<catalogue_state::Checking>(catalogue_.models.state)) return;
   states_->catalogue_refresh.model_failure.reset();
   // A list at hand stays on offer while it is fetched again.
@@ -75,7 +75,7 @@ void App::fetch_model_catalog() {
       });
 }
 
-void App::probe_metered() {
+void Core::probe_metered() {
   if (!metered_check_) return;
   if (states_->install_flow.flow.probe_pending) return;
   states_->install_flow.flow.probe_pending = true;
@@ -87,7 +87,7 @@ void App::probe_metered() {
   });
 }
 
-void App::remove_download(bool model, const std::string& id) {
+void Core::remove_download(bool model, const std::string& id) {
   const provision::DataDirs dirs{data_root_};
   if (auto safe = provision::install::check_safe_name(id); !safe) {
     notices_.warn(notices::message(model ? "wizard-remove-failed" : "wizard-remove-engine-failed",
@@ -121,7 +121,7 @@ void App::remove_download(bool model, const std::string& id) {
   });
 }
 
-void App::set_engine_channel(settings::Channel channel) {
+void Core::set_engine_channel(settings::Channel channel) {
   if (settings_.engine.channel == channel) return;
   settings_.engine.channel = channel;
   fetch_engine_catalog();
@@ -129,7 +129,7 @@ void App::set_engine_channel(settings::Channel channel) {
   states_->catalogue_refresh.kept_engines.reset();
 }
 
-bool App::handle_setup_lane(std::uint64_t lane, runtime::Outcome<std::string>& outcome) {
+bool Core::handle_setup_lane(std::uint64_t lane, runtime::Outcome<std::string>& outcome) {
   if (lane == MODEL_CATALOGUE_LANE) {
     const bool kept = std::holds_alternative<catalogue_state::Loaded<provision::ModelAsset>>(
         catalogue_.models.state);

@@ -24,7 +24,7 @@ FeedbackKind flag_kind(fb::FeedbackKind kind) {
 }
 }  // namespace
 
-void App::send_feedback(fb::FeedbackKind kind, fb::FeedbackDraft draft) {
+void Core::send_feedback(fb::FeedbackKind kind, fb::FeedbackDraft draft) {
   if (states_->feedback.job) return;  // one report at a time
   const bool with_game = kind == fb::FeedbackKind::Bug && draft.include_game;
   std::shared_ptr<files::SaveSnapshot> snapshot;
@@ -76,7 +76,7 @@ void App::send_feedback(fb::FeedbackKind kind, fb::FeedbackDraft draft) {
   });
 }
 
-void App::feedback_tick() {
+void Core::feedback_tick() {
   const auto& job = states_->feedback.job;
   if (!job) return;
   std::optional<fb::SendResult> result;

@@ -78,7 +78,7 @@ std::vector<files::Place> recent_places(const std::vector<fs::path>& folders) {
 std::optional<fs::path> document_file(const files::Document& d) { return d.path; }
 }  // namespace
 
-void App::open_file_browser(files::PickerKind purpose, bool from_engine_setup) {
+void Core::open_file_browser(files::PickerKind purpose, bool from_engine_setup) {
   // A browser still open as a dialog answers "cancelled" before it is replaced.
   if (browser_) close_file_browser();
   const auto home = files::home_folder();
@@ -122,7 +122,7 @@ void App::open_file_browser(files::PickerKind purpose, bool from_engine_setup) {
   start_listing(start, token);
 }
 
-void App::open_in_app_dialog(files::InAppDialogRequest request) {
+void Core::open_in_app_dialog(files::InAppDialogRequest request) {
   open_file_browser(files::PickerKind::Record);
   if (!browser_) {
     if (request.answer) request.answer(std::nullopt);
@@ -138,14 +138,14 @@ void App::open_in_app_dialog(files::InAppDialogRequest request) {
   }
 }
 
-void App::answer_browser_dialog(std::optional<fs::path> chosen) {
+void Core::answer_browser_dialog(std::optional<fs::path> chosen) {
   if (!browser_ || !browser_->dialog) return;
   auto answer = std::move(browser_->dialog->answer);
   browser_->dialog.reset();
   if (answer) answer(std::move(chosen));
 }
 
-void App::close_file_browser() {
+void Core::close_file_browser() {
   if (!browser_) return;
   answer_browser_dialog(std::nullopt);
   browser_->model.queue->clear();
@@ -153,7 +153,7 @@ void App::close_file_browser() {
   browser_jobs_.generation->fetch_add(1);
 }
 
-void App::start_listing(const fs::path& folder, std::uint64_t token) {
+void Core::start_listing(const fs::path& folder, std::uint64_t token) {
   if (!browser_) return;
   ++browser_jobs_.listings_started;
   const auto kind = browser_->model.purpose;
@@ -189,7 +189,7 @@ void App::start_listing(const fs::path& folder, std::uint64_t token) {
   }).detach();
 }
 
-void App::start_entry_reader() {
+void Core::start_entry_reader() {
   if (!browser_ || browser_->model.purpose == files::PickerKind::Executable) return;
   if (browser_jobs_.reading->exchange(true)) return;  // the running reader takes the new work
   ++browser_jobs_.readers_started;
@@ -211,7 +211,7 @@ void App::start_entry_reader() {
   }).detach();
 }
 
-void App::settle_file_browser() {
+void Core::settle_file_browser() {
   if (!browser_) return;
   auto& model = browser_->model;
   const auto token = browser_jobs_.generation->fetch_add(1) + 1;
@@ -232,7 +232,7 @@ void App::settle_file_browser() {
   }
 }
 
-void App::handle_folder_listed(ue::FolderListed& listed) {
+void Core::handle_folder_listed(ue::FolderListed& listed) {
   if (!browser_ || listed.generation != browser_->model.listing_token) {
     ++browser_jobs_.dropped;
     drop_event("FolderListed", DroppedEvent::WindowClosed);
@@ -255,7 +255,7 @@ void App::handle_folder_listed(ue::FolderListed& listed) {
   repaint();
 }
 
-void App::handle_preview_loaded(ue::PreviewLoaded& loaded) {
+void Core::handle_preview_loaded(ue::PreviewLoaded& loaded) {
   if (!browser_ || !loaded.outcome || !*loaded.outcome ||
       (*loaded.outcome)->token != browser_->model.listing_token) {
     ++browser_jobs_.dropped;
@@ -269,13 +269,13 @@ void App::handle_preview_loaded(ue::PreviewLoaded& loaded) {
   repaint();
 }
 
-void App::file_browser_frame() {
+void Core::file_browser_frame() {
   // A reader that ended while new work was queued (a reveal) is started again.
   if (browser_ && browser_->model.queue->size() > 0 && !browser_jobs_.reading->load())
     start_entry_reader();
 }
 
-void App::apply_browser_outcome(std::optional<files::BrowserOutcome> outcome) {
+void Core::apply_browser_outcome(std::optional<files::BrowserOutcome> outcome) {
   if (!browser_) return;  // closed in this frame already: the outcome is dropped
   if (browser_->model.prefs != settings_.ui.file_browser)
     settings_.ui.file_browser = browser_->model.prefs;

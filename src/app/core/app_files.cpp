@@ -178,7 +178,7 @@ std::optional<std::string> RecoveryFailures::take_untold() {
 
 // ---- Opening -----------------------------------------------------------------------------------
 
-void App::open_path(const fs::path& path) {
+void Core::open_path(const fs::path& path) {
   auto ticket = files_.loads.start();
   auto sender = sender_;
   runtime_->spawn_blocking([sender, path, ticket] {
@@ -195,12 +195,12 @@ void App::open_path(const fs::path& path) {
   });
 }
 
-bool App::open_record(const fs::path& path) {
+bool Core::open_record(const fs::path& path) {
   open_path(path);
   return true;
 }
 
-void App::handle_loaded(ue::RecordLoaded& loaded) {
+void Core::handle_loaded(ue::RecordLoaded& loaded) {
   if (!loaded.outcome) {
     notices_.error(notices::words(loaded.outcome.error()));
     return;
@@ -225,7 +225,7 @@ void App::handle_loaded(ue::RecordLoaded& loaded) {
              files::incoming::File{r.path});
 }
 
-void App::offer_game(std::shared_ptr<files::OpenedRecord> record, files::IncomingGame incoming) {
+void Core::offer_game(std::shared_ptr<files::OpenedRecord> record, files::IncomingGame incoming) {
   if (!record) return;
   // Typed text counts as an edit, so it is committed before the question is decided.
   refresh_after_game_change();
@@ -238,7 +238,7 @@ void App::offer_game(std::shared_ptr<files::OpenedRecord> record, files::Incomin
   files_.save_first = false;
 }
 
-void App::replace_pending() {
+void Core::replace_pending() {
   if (!files_.pending) return;
   auto pending = std::move(*files_.pending);
   files_.pending.reset();
@@ -246,12 +246,12 @@ void App::replace_pending() {
   if (pending.record) apply_opened(std::move(*pending.record), pending.incoming);
 }
 
-void App::cancel_pending() {
+void Core::cancel_pending() {
   files_.pending.reset();
   files_.save_first = false;
 }
 
-bool App::save_first() {
+bool Core::save_first() {
   if (!files_.pending) return false;
   commit_pending_edits();
   files_.save_first = true;
@@ -265,7 +265,7 @@ bool App::save_first() {
   return started;
 }
 
-void App::apply_opened(files::OpenedRecord record, const files::IncomingGame& incoming) {
+void Core::apply_opened(files::OpenedRecord record, const files::IncomingGame& incoming) {
   auto applied = files::document_for(record, incoming);
   auto notice = applied_notice(record, incoming);
   std::optional<std::string> restored_copy;
@@ -294,7 +294,7 @@ void App::apply_opened(files::OpenedRecord record, const files::IncomingGame& in
   }
 }
 
-void App::load_game_into_view(OpenedRecord record) {
+void Core::load_game_into_view(OpenedRecord record) {
   files::OpenedRecord opened{std::move(record.game),
                              std::move(record.store),
                              record.warnings,
@@ -308,7 +308,7 @@ void App::load_game_into_view(OpenedRecord record) {
   install_game(std::move(opened), std::move(doc));
 }
 
-void App::install_game(files::OpenedRecord record, files::Document document) {
+void Core::install_game(files::OpenedRecord record, files::Document document) {
   // Nothing of the old game survives: no query of it is answered into the new one.
   session_->scheduler().reset();
   states_->dialogs.reanalyze_queue.clear();
@@ -350,7 +350,7 @@ void App::install_game(files::OpenedRecord record, files::Document document) {
 
 // ---- Saving ------------------------------------------------------------------------------------
 
-void App::save() {
+void Core::save() {
   commit_pending_edits();
   if (!document_.path) {
     save_as();
@@ -359,17 +359,17 @@ void App::save() {
   write_record(*document_.path);
 }
 
-bool App::save_as() {
+bool Core::save_as() {
   commit_pending_edits();
   return ask_save_dialog(SaveDialogAnswers::Kind::WithAnalysis);
 }
 
-void App::save_without_analysis() {
+void Core::save_without_analysis() {
   commit_pending_edits();
   ask_save_dialog(SaveDialogAnswers::Kind::WithoutAnalysis);
 }
 
-bool App::ask_save_dialog(SaveDialogAnswers::Kind kind) {
+bool Core::ask_save_dialog(SaveDialogAnswers::Kind kind) {
   if (!services_.dialogs) {
     notices_.warn(notices::message("files-no-file-dialog"));
     return false;
@@ -394,7 +394,7 @@ bool App::ask_save_dialog(SaveDialogAnswers::Kind kind) {
   return !take_save_answers();
 }
 
-bool App::take_save_answers() {
+bool Core::take_save_answers() {
   bool cancelled = false;
   for (auto& [kind, path] : files_.save_answers->take()) {
     files_.save_dialog_shown = false;
@@ -430,7 +430,7 @@ std::vector<std::pair<SaveDialogAnswers::Kind, std::optional<fs::path>>> SaveDia
   return std::exchange(answers_, {});
 }
 
-std::optional<fs::path> App::dialog_start_folder() const {
+std::optional<fs::path> Core::dialog_start_folder() const {
   if (document_.path) {
     if (auto parent = document_.path->parent_path(); is_folder(parent)) return parent;
   } else if (document_.origin) {
@@ -445,7 +445,7 @@ std::optional<fs::path> App::dialog_start_folder() const {
   return std::nullopt;
 }
 
-void App::write_record(const fs::path& path) {
+void Core::write_record(const fs::path& path) {
   commit_pending_edits();
   // Everything the job needs is copied here, so the game can be edited while it writes.
   auto snapshot = std::make_shared<files::SaveSnapshot>(
@@ -472,7 +472,7 @@ void App::write_record(const fs::path& path) {
   });
 }
 
-void App::save_to(const fs::path& path, bool with_analysis) {
+void Core::save_to(const fs::path& path, bool with_analysis) {
   if (with_analysis) {
     write_record(path);
     return;
@@ -499,7 +499,7 @@ void App::save_to(const fs::path& path, bool with_analysis) {
   });
 }
 
-void App::handle_saved(const ue::RecordSaved& saved) {
+void Core::handle_saved(const ue::RecordSaved& saved) {
   files::SaveRequestInfo request{saved.path, saved.document_id, saved.analysis_count, {}};
   auto& inflight = files_.saves;
   auto it = std::find_if(inflight.begin(), inflight.end(), [&](const files::SaveRequestInfo& s) {
@@ -569,7 +569,7 @@ void App::handle_saved(const ue::RecordSaved& saved) {
   }
 }
 
-void App::handle_saved_without_analysis(const ue::SavedWithoutAnalysis& saved) {
+void Core::handle_saved_without_analysis(const ue::SavedWithoutAnalysis& saved) {
   if (saved.outcome) {
     notices_.show_info(notices::message("files-saved-without-analysis",
                                         {{"path", files::display_path(*saved.outcome)}}));

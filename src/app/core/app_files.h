@@ -83,7 +83,7 @@ struct OpenFromUrl {
 };
 
 // The answers of the save dialog that answers later: its callback may run on any thread, the
-// frame takes them out (`App::take_save_answers`).
+// frame takes them out (`Core::take_save_answers`).
 struct SaveDialogAnswers {
   enum class Kind { WithAnalysis, WithoutAnalysis };
   void put(Kind kind, std::optional<std::filesystem::path> path);

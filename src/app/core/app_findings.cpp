@@ -52,11 +52,11 @@ const LineFindings& current_findings(const View& app, States& states) {
   return app.view().states().line_findings;
 }
 
-const LineFindings& current_findings(App& app) {
+const LineFindings& current_findings(Core& app) {
   return current_findings(app.view(), app.states_mut());
 }
 
-void App::apply_findings_filter(const review::FindingsFilter& filter) {
+void Core::apply_findings_filter(const review::FindingsFilter& filter) {
   const auto before = states_->findings_filter;
   if (before.filter == filter) return;
   const auto here = current_node();
@@ -85,7 +85,7 @@ void App::apply_findings_filter(const review::FindingsFilter& filter) {
   if (go && session_->game().is_attached(*go)) select_node(*go);
 }
 
-std::optional<game::NodeKey> App::finding_target(bool forward) const {
+std::optional<game::NodeKey> Core::finding_target(bool forward) const {
   const auto keys = session_->line();
   const auto at = std::find(keys.begin(), keys.end(), current_node());
   if (at == keys.end()) return std::nullopt;
@@ -97,13 +97,13 @@ std::optional<game::NodeKey> App::finding_target(bool forward) const {
   return keys[*to];
 }
 
-void App::jump_to_finding(bool forward) {
+void Core::jump_to_finding(bool forward) {
   // Steps land on the position before a finding: the move's own position, with the engine's
   // candidates for it, is what the user looks at.
   if (auto to = finding_target(forward)) select_node(*to);
 }
 
-void App::go_to_finding(std::size_t n) {
+void Core::go_to_finding(std::size_t n) {
   const auto& f = current_findings(*this);
   if (auto to = review::before_finding(f.line, f.nodes, n)) select_node(f.line[*to]);
 }

@@ -23,22 +23,22 @@ std::string_view to_string(NotCarriedOut reason) {
   return "unknown";
 }
 
-void App::ask_repaint_at(std::chrono::steady_clock::time_point at) {
+void Core::ask_repaint_at(std::chrono::steady_clock::time_point at) {
   if (!frame_book_.repaint_at || at < *frame_book_.repaint_at) frame_book_.repaint_at = at;
 }
 
-std::optional<std::chrono::milliseconds> App::take_repaint_delay() {
+std::optional<std::chrono::milliseconds> Core::take_repaint_delay() {
   auto at = std::exchange(frame_book_.repaint_at, std::nullopt);
   if (!at) return std::nullopt;
   auto left = std::chrono::ceil<std::chrono::milliseconds>(*at - now());
   return std::max(left, std::chrono::milliseconds(0));
 }
 
-void App::set_feed_slot(std::optional<services::feed::FeedHandle> slot) {
+void Core::set_feed_slot(std::optional<services::feed::FeedHandle> slot) {
   frame_book_.feed_slot = std::move(slot);
 }
 
-void App::publish_feed() {
+void Core::publish_feed() {
   if (!training_ || !training_->feed_dirty || !frame_book_.feed_slot) return;
   const auto t = now();
   const auto step = frame_book_.feed_publisher.step(t, true, true);
@@ -59,7 +59,7 @@ void App::publish_feed() {
   training_->feed_dirty = false;
 }
 
-void App::take_unserved_requests() {
+void Core::take_unserved_requests() {
   if (std::exchange(requests_.open_record, false)) open_file_browser(files::PickerKind::Record);
   // Find Next and Find Previous step through the find bar at once (run_command).
   requests_.search_step = 0;
@@ -74,7 +74,7 @@ void App::take_unserved_requests() {
   }
 }
 
-void App::prepare_scenes() {
+void Core::prepare_scenes() {
   requests_.engine_status_popover = false;
   notices_.clear();
   const auto line = session_->game().main_line();

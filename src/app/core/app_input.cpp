@@ -126,7 +126,7 @@ void trim_layout_redo(game::History& document, docking::LayoutHistory& layout) {
   layout.trim_redo(*newest);
 }
 
-bool FrameInputHandler::leave_tool(App& app) {
+bool FrameInputHandler::leave_tool(Core& app) {
   if (!app.active_tool_ || *app.active_tool_ == Tool::Play) return false;
   if (*app.active_tool_ == Tool::Score && app.kept_tool_ && *app.kept_tool_ != Tool::Score) {
     // The Score tool gives back the tool it was taken up from.
@@ -141,7 +141,7 @@ bool FrameInputHandler::leave_tool(App& app) {
   return true;
 }
 
-bool FrameInputHandler::engine_allows(App& app, Action action) {
+bool FrameInputHandler::engine_allows(Core& app, Action action) {
   if (!keymap::engine_gated(action) || app.engine_takes_work()) return true;
   keymap::CommandState state;
   state.mode.engine_ready = false;
@@ -182,7 +182,7 @@ struct FrameInputHandler::Gathered {
   std::optional<std::string> typed;
 };
 
-FrameInputResult FrameInputHandler::handle(App& app, const FrameInput& in) {
+FrameInputResult FrameInputHandler::handle(Core& app, const FrameInput& in) {
   FrameInputResult out;
   const auto& g = in.guards;
   // Step 0: the Shortcuts tab is recording keys; they are its own this frame.
@@ -224,7 +224,7 @@ FrameInputResult FrameInputHandler::handle(App& app, const FrameInput& in) {
   return out;
 }
 
-bool FrameInputHandler::take_escape(App& app, const Frame& frame, std::vector<bool>& consumed) {
+bool FrameInputHandler::take_escape(Core& app, const Frame& frame, std::vector<bool>& consumed) {
   const auto& in = frame.in;
   const auto& g = in.guards;
   const auto& events = in.events;
@@ -267,7 +267,7 @@ bool FrameInputHandler::take_escape(App& app, const Frame& frame, std::vector<bo
   return escape_free;
 }
 
-void FrameInputHandler::take_undo_redo_first(App& app, const Frame& frame,
+void FrameInputHandler::take_undo_redo_first(Core& app, const Frame& frame,
                                              const std::vector<bool>& consumed,
                                              FrameInputResult& out) {
   const auto& g = frame.in.guards;
@@ -288,8 +288,9 @@ void FrameInputHandler::take_undo_redo_first(App& app, const Frame& frame,
   }
 }
 
-void FrameInputHandler::read_events(App& app, const Frame& frame, const std::vector<bool>& consumed,
-                                    bool escape_free, Gathered& gathered, FrameInputResult& out) {
+void FrameInputHandler::read_events(Core& app, const Frame& frame,
+                                    const std::vector<bool>& consumed, bool escape_free,
+                                    Gathered& gathered, FrameInputResult& out) {
   const auto& in = frame.in;
   const auto& g = in.guards;
   const auto& events = in.events;
@@ -382,7 +383,7 @@ void FrameInputHandler::read_events(App& app, const Frame& frame, const std::vec
   }
 }
 
-void FrameInputHandler::run_gathered(App& app, const FrameInput& in, Gathered& gathered) {
+void FrameInputHandler::run_gathered(Core& app, const FrameInput& in, Gathered& gathered) {
   for (const auto& c : gathered.queued) {
     app.run_command(c);
     const auto* plain = std::get_if<command::Plain>(&c);
@@ -413,11 +414,11 @@ void FrameInputHandler::run_gathered(App& app, const FrameInput& in, Gathered& g
   }
 }
 
-FrameInputResult App::handle_frame_input(const FrameInput& input) {
+FrameInputResult Core::handle_frame_input(const FrameInput& input) {
   return FrameInputHandler::handle(*this, input);
 }
 
-bool App::restore_maximized_area(std::optional<std::uint64_t> popout_id) {
+bool Core::restore_maximized_area(std::optional<std::uint64_t> popout_id) {
   auto* tree = windows_->tree_of(popout_id ? docking::WindowRef::popout(*popout_id)
                                            : docking::WindowRef::main());
   if (tree == nullptr || !tree->zoomed()) return false;

@@ -22,7 +22,7 @@ namespace ia = install_action;
 namespace ifl = install_flow;
 }  // namespace
 
-void App::install_action(const InstallAction& action) {
+void Core::install_action(const InstallAction& action) {
   std::optional<std::uint64_t> spawn;
   std::optional<install_flow::InstallRefusal> refused;
   {
@@ -86,7 +86,7 @@ void App::install_action(const InstallAction& action) {
   engine_setup::start_setup_job(*runtime_, sender_, std::move(job));
 }
 
-void App::open_first_run() {
+void Core::open_first_run() {
   states_->install_flow.first_run_open = true;
   // While the documented scenes are drawn the sample catalogues stay; nothing is fetched.
   if (normal_mode_ && !std::holds_alternative<catalogue_state::Loaded<provision::EngineAsset>>(
@@ -99,7 +99,7 @@ void App::open_first_run() {
 }
 
 // The flow's side of the set-up job's reports; the status indicator keeps its own copy.
-void App::follow_install(runtime::UiEvent& event) {
+void Core::follow_install(runtime::UiEvent& event) {
   namespace ue = runtime::ui_event;
   std::optional<ifl::AfterJob> after;
   {
@@ -132,7 +132,7 @@ void App::follow_install(runtime::UiEvent& event) {
              *after);
 }
 
-void App::prune_after_switch(provision::Backend backend, const std::string& in_use) {
+void Core::prune_after_switch(provision::Backend backend, const std::string& in_use) {
   const provision::DataDirs dirs{data_root_};
   runtime_->spawn_blocking([dirs, backend, in_use] {
     auto pruned = provision::install::prune_superseded(dirs, backend, {in_use});

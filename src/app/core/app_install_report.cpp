@@ -26,7 +26,7 @@ void job_ended(InstallReport& report, std::uint64_t job) {
 
 }  // namespace install_report
 
-bool App::handle_setup_event(runtime::UiEvent& event) {
+bool Core::handle_setup_event(runtime::UiEvent& event) {
   namespace ue = runtime::ui_event;
   follow_install(event);
   if (auto* stage = std::get_if<ue::SetupJobReport>(&event); stage && stage->payload) {

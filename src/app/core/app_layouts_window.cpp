@@ -1,8 +1,8 @@
 // The Layouts window's requests: save under a name, import, export, use and delete.
 #include <utility>
 
-#include "app/core/core.h"
 #include "app/core/area_state.h"
+#include "app/core/core.h"
 #include "app/core/layouts_window_state.h"
 #include "app/core/states.h"
 #include "docking/layouts.h"
@@ -10,7 +10,7 @@
 
 namespace tavro::app {
 
-layouts_window::Outcome App::carry_out_layouts(const layouts_window::Requests& requests) {
+layouts_window::Outcome Core::carry_out_layouts(const layouts_window::Requests& requests) {
   layouts_window::Outcome out;
   const std::string name{tavro::text::trim(states_->layouts_window.name)};
   // A dialog of the window: its answer goes to the window's error line.

@@ -22,13 +22,13 @@ namespace {
 constexpr std::string_view TARGET = "tavro_app::links";
 }  // namespace
 
-void App::open_link(std::string link) {
+void Core::open_link(std::string link) {
   files_.url.link = std::move(link);
   flags_.open_from_url = true;
   submit_link();
 }
 
-void App::submit_link() {
+void Core::submit_link() {
   auto& url = files_.url;
   if (url.downloading || files_.pending) return;
   auto parsed = servers::link::parse_record_link(url.link);
@@ -68,7 +68,7 @@ void App::submit_link() {
   });
 }
 
-void App::handle_link_loaded(ue::LinkLoaded& loaded) {
+void Core::handle_link_loaded(ue::LinkLoaded& loaded) {
   auto& url = files_.url;
   if (!loaded.outcome) {
     url.downloading = false;

@@ -15,7 +15,7 @@
 
 namespace tavro::app {
 
-void App::reset_mode() {
+void Core::reset_mode() {
   pass_counter_ = 0;
   anchor_ = current_node();
   mode_ = AnalysisMode::None;
@@ -24,7 +24,7 @@ void App::reset_mode() {
   settle_window_.clear();
 }
 
-void App::stop_all() {
+void Core::stop_all() {
   states_->dialogs.reanalyze_queue.clear();
   session_->scheduler().reset();
   session_->planner().current.reset();
@@ -34,7 +34,7 @@ void App::stop_all() {
   reset_mode();
 }
 
-void App::toggle_mode(AnalysisMode mode) {
+void Core::toggle_mode(AnalysisMode mode) {
   if (mode == AnalysisMode::None) return;
   const auto running = mode_;
   stop_all();
@@ -60,7 +60,7 @@ void App::toggle_mode(AnalysisMode mode) {
   advance_mode();
 }
 
-void App::advance_mode() {
+void Core::advance_mode() {
   if (mode_ != AnalysisMode::Sweep && mode_ != AnalysisMode::Alternatives) return;
   if (session_->scheduler().in_flight_count() > 0) return;
   // While the engine starts again after a crash it takes no queries: the mode waits for it.
@@ -102,7 +102,7 @@ void App::advance_mode() {
   }
 }
 
-void App::stop_mode(StopReason reason) {
+void Core::stop_mode(StopReason reason) {
   if (mode_ == AnalysisMode::None) return;
   notices_.warn(notices::message(
       "files-mode-stopped",
@@ -110,7 +110,7 @@ void App::stop_mode(StopReason reason) {
   reset_mode();
 }
 
-void App::raise_visit_limit() {
+void Core::raise_visit_limit() {
   // Doubling stops at the re-analysis bound, so the limit never overflows.
   const auto base = std::max<std::uint32_t>(settings_.engine.max_visits, 1);
   if (saturating_mul(base, saturating_mul(visit_multiplier_, 2)) <=
@@ -126,7 +126,7 @@ void App::raise_visit_limit() {
       notices::message("files-visit-limit-raised", {{"visits", std::to_string(visits)}}));
 }
 
-void App::verify_findings() {
+void Core::verify_findings() {
   auto queue = [&]() -> std::expected<std::size_t, RequestError> {
     const auto& g = session_->game();
     const auto ceiling = session_->scheduler().budgets().max_visits;
@@ -167,7 +167,7 @@ void App::verify_findings() {
                                                           {"raised", raised ? "yes" : "no"}}));
 }
 
-void App::request_current() {
+void Core::request_current() {
   session_->discard_all();
   limit_raised_ = true;
   review_stale_ = true;

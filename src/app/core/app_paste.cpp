@@ -35,7 +35,7 @@ LinkForm link_form(std::string_view trimmed, std::string* link = nullptr) {
                                                                    : LinkForm::None;
 }
 
-void take_pasted_record(App& app, Notices& notices,
+void take_pasted_record(Core& app, Notices& notices,
                         std::expected<files::OpenedRecord, files::LoadError>& record) {
   if (!record) {
     log::info(TARGET, "the clipboard's text could not be read as a record: " +
@@ -57,7 +57,7 @@ void take_pasted_record(App& app, Notices& notices,
 }
 }  // namespace
 
-void FrameInputHandler::request_branch_paste(App& app) {
+void FrameInputHandler::request_branch_paste(Core& app) {
   {
     InputState& s = app.states_mut().input;
     s.paste.kind = PasteRequest::Kind::ByMenu;
@@ -65,14 +65,14 @@ void FrameInputHandler::request_branch_paste(App& app) {
   }
 }
 
-void FrameInputHandler::expire_paste_request(App& app, std::uint64_t frame) {
+void FrameInputHandler::expire_paste_request(Core& app, std::uint64_t frame) {
   const auto& req = app.states().input.paste;
   if (req.kind == PasteRequest::Kind::Idle || frame <= req.frame + PasteRequest::LIFETIME) return;
   app.states_mut().input.paste = {};
   app.requests_.paste_frame.reset();
 }
 
-void FrameInputHandler::take_pasted_text(App& app, std::string text, PasteSource source,
+void FrameInputHandler::take_pasted_text(Core& app, std::string text, PasteSource source,
                                          const HeldModifiers& modifiers, std::uint64_t frame) {
   const PasteRequest request = app.states().input.paste;
   const bool fresh = request.fresh(frame);
@@ -109,7 +109,7 @@ void FrameInputHandler::take_pasted_text(App& app, std::string text, PasteSource
   paste_link_or_record(app, std::move(text));
 }
 
-void FrameInputHandler::paste_link_or_record(App& app, std::string text) {
+void FrameInputHandler::paste_link_or_record(Core& app, std::string text) {
   std::string link;
   auto trimmed = files::text::trim_unicode(text);
   switch (link_form(trimmed, &link)) {
@@ -132,7 +132,7 @@ void FrameInputHandler::paste_link_or_record(App& app, std::string text) {
       });
 }
 
-void FrameInputHandler::paste_as_branch(App& app, std::string text, bool whole_records_open) {
+void FrameInputHandler::paste_as_branch(Core& app, std::string text, bool whole_records_open) {
   clipboard::paste_task(*app.runtime_, app.sender_, std::move(text),
                         [whole_records_open](const std::string& pasted) -> clipboard::ReadResult {
                           auto r = std::make_shared<BranchPasteResult>();
@@ -147,7 +147,7 @@ void FrameInputHandler::paste_as_branch(App& app, std::string text, bool whole_r
                         });
 }
 
-void FrameInputHandler::apply_branch_result(App& app, BranchPasteResult& result) {
+void FrameInputHandler::apply_branch_result(Core& app, BranchPasteResult& result) {
   if (result.whole_record) {
     take_pasted_record(app, app.notices_, result.record);
     return;
@@ -178,11 +178,11 @@ void FrameInputHandler::apply_branch_result(App& app, BranchPasteResult& result)
   if (first) app.select_node(*first);
 }
 
-void App::paste_text(std::string text) {
+void Core::paste_text(std::string text) {
   FrameInputHandler::paste_link_or_record(*this, std::move(text));
 }
 
-void App::handle_pasted(ue::Pasted& pasted) {
+void Core::handle_pasted(ue::Pasted& pasted) {
   if (!pasted.outcome) {
     notices_.warn(notices::words(pasted.outcome.error()));
     return;

@@ -15,7 +15,7 @@ constexpr std::string_view TARGET = "tavro_app::app::questions";
 using dialogs::quit::QuitState;
 }  // namespace
 
-void App::answer_replace(dialogs::ReplaceAnswer answer) {
+void Core::answer_replace(dialogs::ReplaceAnswer answer) {
   if (!files_.pending) return;
   switch (answer) {
     case dialogs::ReplaceAnswer::Cancel: {
@@ -44,7 +44,7 @@ void App::answer_replace(dialogs::ReplaceAnswer answer) {
   }
 }
 
-void App::answer_discard(dialogs::DiscardAnswer answer) {
+void Core::answer_discard(dialogs::DiscardAnswer answer) {
   if (answer == dialogs::DiscardAnswer::None) return;
   flags_.discard_question = false;
   if (answer == dialogs::DiscardAnswer::Discard) {
@@ -53,7 +53,7 @@ void App::answer_discard(dialogs::DiscardAnswer answer) {
   }
 }
 
-bool App::window_close_requested() {
+bool Core::window_close_requested() {
   refresh_after_game_change();
   const auto before = states_->dialogs.quit;
   const auto step = dialogs::quit::on_close_request(before, document_.modified);
@@ -65,7 +65,7 @@ bool App::window_close_requested() {
   return step.close_now;
 }
 
-void App::quit_frame() {
+void Core::quit_frame() {
   const bool requested = std::exchange(requests_.quit, false);
   if (requested) refresh_after_game_change();
   const bool modified = document_.modified;
@@ -76,7 +76,7 @@ void App::quit_frame() {
   }
 }
 
-void App::answer_quit(dialogs::quit::QuitAnswer answer) {
+void Core::answer_quit(dialogs::quit::QuitAnswer answer) {
   using dialogs::quit::QuitAnswer;
   const auto before = states_->dialogs.quit;
   if (before != QuitState::Asking || answer == QuitAnswer::None) return;
@@ -108,6 +108,6 @@ void App::answer_quit(dialogs::quit::QuitAnswer answer) {
   states_->dialogs.quit = dialogs::quit::on_answer(states_->dialogs.quit, answer, started);
 }
 
-bool App::quit_closing() const { return states_->dialogs.quit == QuitState::Closing; }
+bool Core::quit_closing() const { return states_->dialogs.quit == QuitState::Closing; }
 
 }  // namespace tavro::app

@@ -25,7 +25,7 @@ files::RecoveryStamp stamp_of(const game::History& history, const Document& docu
 }
 }  // namespace
 
-void App::recovery_tick() {
+void Core::recovery_tick() {
   if (auto failed = files_.recovery_failures->take_untold()) {
     notices_.warn(notices::message("files-recovery-write-failed", {{"error", *failed}}));
   }
@@ -48,7 +48,7 @@ void App::recovery_tick() {
   }
 }
 
-void App::write_recovery() {
+void Core::write_recovery() {
   if (!files_.recovery || files_.recovery_released) return;
   auto snapshot = std::make_shared<files::SaveSnapshot>(
       files::SaveSnapshot::take(session_->game(), &session_->store(), document_));
@@ -69,7 +69,7 @@ void App::write_recovery() {
   files_.recovery_schedule.written(stamp_of(history_, document_));
 }
 
-void App::restore_recovery() {
+void Core::restore_recovery() {
   if (files_.found.empty()) return;
   auto copy = std::move(files_.found.front());
   files_.found.erase(files_.found.begin());
@@ -94,7 +94,7 @@ void App::restore_recovery() {
   });
 }
 
-void App::discard_recovery() {
+void Core::discard_recovery() {
   if (files_.found.empty()) return;
   auto name = std::move(files_.found.front().name);
   files_.found.erase(files_.found.begin());
@@ -103,7 +103,7 @@ void App::discard_recovery() {
                            [folder, name] { files::RecoveryStore::remove_all(folder, name); });
 }
 
-void App::handle_recovery_loaded(ue::RecoveryLoaded& loaded) {
+void Core::handle_recovery_loaded(ue::RecoveryLoaded& loaded) {
   if (!loaded.outcome) {
     notices_.error(notices::message("files-recovery-failed", {{"error", loaded.outcome.error()}}));
     return;
@@ -122,7 +122,7 @@ void App::handle_recovery_loaded(ue::RecoveryLoaded& loaded) {
              files::incoming::Recovery{r.copy.name, r.copy.meta.source});
 }
 
-void App::release_recovery() {
+void Core::release_recovery() {
   if (!files_.recovery || files_.recovery_released) return;
   files_.recovery_released = true;
   // A late write must not bring the copy back after it was deleted.

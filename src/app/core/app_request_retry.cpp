@@ -27,7 +27,7 @@ void sent(RequestRetry& retry, const std::expected<std::size_t, engine::EngineRe
 
 }  // namespace retry
 
-void App::request_retry_tick() {
+void Core::request_retry_tick() {
   const auto& seen = states_->request_retry;
   const auto step = retry::next_step(seen, session_->scheduler().in_flight_count());
   if (step == retry::Step::Wait) return;

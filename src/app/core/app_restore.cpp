@@ -32,7 +32,7 @@ servers::ServerEndpoints server_endpoints_from(const std::vector<std::string>& b
   return {at(0), at(1), at(2), at(3), at(4), at(5), at(6), at(7)};
 }
 
-std::shared_ptr<servers::HttpClient> App::servers_client() {
+std::shared_ptr<servers::HttpClient> Core::servers_client() {
   if (services_.servers_http) return services_.servers_http;
   if (normal_mode_)
     return servers::client::build_default_http_client(servers::make_login_store(credentials_));
@@ -42,7 +42,7 @@ std::shared_ptr<servers::HttpClient> App::servers_client() {
       std::chrono::milliseconds(0), std::chrono::milliseconds(1));
 }
 
-void App::load_server_sources() {
+void Core::load_server_sources() {
   auto root = data_root_ / "servers";
   auto sender = sender_;
   runtime_->spawn_blocking([root, sender] {
@@ -61,7 +61,7 @@ void App::load_server_sources() {
   });
 }
 
-bool App::handle_server_sources(ue::ServerUpdate& update) {
+bool Core::handle_server_sources(ue::ServerUpdate& update) {
   auto* loaded = update.payload.get();
   if (!loaded) return false;
   if (loaded->event) {

@@ -34,12 +34,12 @@ std::string_view to_string(DroppedEvent reason) {
   return "no job of the App posts it";
 }
 
-void App::drop_event(std::string_view name, DroppedEvent reason) {
+void Core::drop_event(std::string_view name, DroppedEvent reason) {
   log::debug(TARGET, "background result dropped",
              {{"event", std::string(name)}, {"reason", std::string(to_string(reason))}});
 }
 
-void App::handle_game_copied(ue::GameCopied& copied) {
+void Core::handle_game_copied(ue::GameCopied& copied) {
   // The copy job has put the text on the clipboard already; the event carries its size.
   if (copied.outcome) {
     notices_.show_info(
@@ -49,12 +49,12 @@ void App::handle_game_copied(ue::GameCopied& copied) {
   }
 }
 
-void App::handle_settings_saved(const ue::SettingsSaved& saved) {
+void Core::handle_settings_saved(const ue::SettingsSaved& saved) {
   if (!saved.outcome)
     notices_.error(error_text("files-settings-save-failed", saved.outcome.error()));
 }
 
-void App::handle_feedback_game_written(ue::FeedbackGameWritten& written) {
+void Core::handle_feedback_game_written(ue::FeedbackGameWritten& written) {
   if (!written.outcome) {
     // The report was not sent: the window stays open with what the user wrote.
     flags_.feedback = true;
@@ -64,7 +64,7 @@ void App::handle_feedback_game_written(ue::FeedbackGameWritten& written) {
   drop_event("FeedbackGameWritten", DroppedEvent::NothingWaiting);
 }
 
-void App::show_update_offer(EngineOffer offer) {
+void Core::show_update_offer(EngineOffer offer) {
   update_offer_ = std::move(offer);
   settings_.update.last_check =
       static_cast<std::uint64_t>(std::max<std::int64_t>(unix_ms(), 0) / 1000);

@@ -12,7 +12,7 @@
 
 namespace tavro::app {
 
-void App::create_new_game(game::Game game, settings::NewGamePrefs prefs) {
+void Core::create_new_game(game::Game game, settings::NewGamePrefs prefs) {
   settings_.ui.new_game = std::move(prefs);
   auto record = std::make_shared<files::OpenedRecord>(files::OpenedRecord{
       std::move(game), review::AnalysisStore{}, {}, 0, sgf::RecordFormat::SGF, {}, {}});
@@ -21,7 +21,7 @@ void App::create_new_game(game::Game game, settings::NewGamePrefs prefs) {
   if (!files_.pending) states_->dialogs.new_game.reset();
 }
 
-void App::apply_game_info(const game::SetGameInfo& edit) {
+void Core::apply_game_info(const game::SetGameInfo& edit) {
   auto r = history_.apply(session_->game(), current_node(), game::Command(edit));
   if (!r) {
     notices_.warn(notices::words(i18n::describe::command_error(r.error())));
@@ -33,7 +33,7 @@ void App::apply_game_info(const game::SetGameInfo& edit) {
   notices_.show_info(notices::message("files-game-info-updated"));
 }
 
-void App::commit_game_info() {
+void Core::commit_game_info() {
   const auto& form = states_->dialogs.game_info;
   if (!dialogs::game_info::pending(form)) return;
   if (auto edit = dialogs::game_info::diff(form, session_->game().info())) {
@@ -44,7 +44,7 @@ void App::commit_game_info() {
   }
 }
 
-void App::reanalyze(const dialogs::reanalyze::ReanalyzeRequest& request) {
+void Core::reanalyze(const dialogs::reanalyze::ReanalyzeRequest& request) {
   const auto& game = session_->game();
   const auto& analyses = session_->store().analyses;
   const auto loss_of = [&](game::NodeKey key) -> std::optional<double> {
@@ -68,7 +68,7 @@ void App::reanalyze(const dialogs::reanalyze::ReanalyzeRequest& request) {
       {{"count", std::to_string(count)}, {"visits", std::to_string(request.visits)}}));
 }
 
-bool App::reanalyze_tick() {
+bool Core::reanalyze_tick() {
   // Requests go out until this frame's share of time is spent: a query of a late node of a long
   // game carries its whole line, so a count alone would not bound the frame.
   constexpr auto SHARE = std::chrono::milliseconds(4);

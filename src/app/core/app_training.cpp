@@ -95,7 +95,7 @@ void AppTrainingDocument::settle_pending_follow() {
 
 // ---- The App's side ----------------------------------------------------------------------------
 
-void App::start_training() {
+void Core::start_training() {
   training_document_ = std::make_unique<AppTrainingDocument>(*this);
   auto services = contribute::runtime_services(*runtime_, sender_, credentials_);
   // A finished training game is read as any record file is opened; the record travels shared
@@ -109,13 +109,13 @@ void App::start_training() {
   training_ = std::make_unique<contribute::Training>(std::move(services));
 }
 
-contribute::TrainingApp App::training_app() {
+contribute::TrainingApp Core::training_app() {
   return contribute::TrainingApp{settings_.contribute, data_root_,
                                  contribute::default_run_tools(settings_.engine.executable),
                                  training_document_.get()};
 }
 
-void App::handle_training(runtime::ui_event::Training& event) {
+void Core::handle_training(runtime::ui_event::Training& event) {
   auto taken = contribute::take_training_event(event);
   if (!taken) {
     log::debug(TARGET, "Training event without a training payload ignored");

@@ -10,11 +10,11 @@
 
 namespace tavro::app {
 
-class App;
+class Core;
 
 class AppTrainingDocument final : public contribute::TrainingDocument {
  public:
-  explicit AppTrainingDocument(App& app) : app_(app) {}
+  explicit AppTrainingDocument(Core& app) : app_(app) {}
 
   [[nodiscard]] std::optional<std::string> followed_id() const override;
   void stop_following() override;
@@ -38,7 +38,7 @@ class AppTrainingDocument final : public contribute::TrainingDocument {
  private:
   void begin_following();
 
-  App& app_;
+  Core& app_;
   std::optional<std::string> awaiting_;  // the id of a live game parked behind the question
 };
 

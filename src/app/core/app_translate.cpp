@@ -19,7 +19,7 @@ namespace tr = services::translate;
 namespace ue = runtime::ui_event;
 }  // namespace
 
-void App::toggle_translate_window() {
+void Core::toggle_translate_window() {
   if (flags_.translate) {
     flags_.translate = false;
     states_->translate.window.submission.open = false;
@@ -45,7 +45,7 @@ void App::toggle_translate_window() {
   states_->translate.window.submission.open = true;
 }
 
-void App::translate_after_window() {
+void Core::translate_after_window() {
   if (!states_->translate.model) return;
   std::optional<tr::TranslationSubmission> submission;
   std::string body;
@@ -83,7 +83,7 @@ void App::translate_after_window() {
       submission->stamp());
 }
 
-void App::handle_translations_sent(ue::TranslationsSent& sent) {
+void Core::handle_translations_sent(ue::TranslationsSent& sent) {
   tr::TranslationsSubmitted failed;
   const tr::TranslationsSubmitted* result = nullptr;
   if (sent.outcome && *sent.outcome) {

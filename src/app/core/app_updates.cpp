@@ -53,13 +53,13 @@ std::optional<su::Target> target_of(const up::AppUpdateOffer::Install& install) 
 }
 }  // namespace
 
-std::string App::engine_catalog_address() const {
+std::string Core::engine_catalog_address() const {
   if (manifest_url_) return *manifest_url_;
   return up::engine_catalogue_url(settings_.engine.catalogue_url,
                                   settings_.engine.channel == settings::Channel::Beta);
 }
 
-void App::start_update_checks(std::uint64_t initial_delay) {
+void Core::start_update_checks(std::uint64_t initial_delay) {
   {
     std::lock_guard lock(updates_.cells->channel_lock);
     updates_.cells->channel = settings_.engine.channel == settings::Channel::Beta
@@ -86,12 +86,12 @@ void App::start_update_checks(std::uint64_t initial_delay) {
   updates_.task = services_.start_update_check(std::move(start));
 }
 
-void App::request_update_check() {
+void Core::request_update_check() {
   updates_.state.check_requested = true;
   updates_.cells->trigger.signal();
 }
 
-void App::handle_update_check(ue::UpdateCheckDone& done) {
+void Core::handle_update_check(ue::UpdateCheckDone& done) {
   const up::UpdateCheck* check = nullptr;
   up::UpdateCheck failed;
   if (done.outcome) check = done.outcome->get();
@@ -126,7 +126,7 @@ void App::handle_update_check(ue::UpdateCheckDone& done) {
               {{"version", updates_.state.app_offer->version}});
 }
 
-std::optional<EngineOffer> App::engine_update_check(
+std::optional<EngineOffer> Core::engine_update_check(
     const std::vector<provision::EngineAsset>* engines,
     const std::vector<provision::ModelAsset>* models) const {
   auto facts = states_->engine_offer.facts->load();
@@ -143,7 +143,7 @@ std::optional<EngineOffer> App::engine_update_check(
   return offer;
 }
 
-std::optional<up::EngineOfferView> App::engine_offer_view() const {
+std::optional<up::EngineOfferView> Core::engine_offer_view() const {
   if (!update_offer_) return std::nullopt;
   std::uint64_t size = 0;
   if (update_offer_->engine)
@@ -151,13 +151,13 @@ std::optional<up::EngineOfferView> App::engine_offer_view() const {
   return offer_view(*update_offer_, size);
 }
 
-void App::dismiss_engine_offer() {
+void Core::dismiss_engine_offer() {
   update_offer_.reset();
   updates_.install_requested = false;
   updates_.state.engine_offer = false;
 }
 
-void App::ignore_offered_build() {
+void Core::ignore_offered_build() {
   if (!update_offer_ || !update_offer_->engine) return;
   auto& ignored = settings_.update.ignored_engines;
   const auto& id = update_offer_->engine->id;
@@ -165,7 +165,7 @@ void App::ignore_offered_build() {
   dismiss_engine_offer();
 }
 
-bool App::start_self_update() {
+bool Core::start_self_update() {
   const auto& offer = updates_.state.app_offer;
   if (!offer || !offer->install ||
       !std::holds_alternative<up::self_update_phase::Idle>(updates_.state.self_update))
@@ -192,14 +192,14 @@ bool App::start_self_update() {
   return true;
 }
 
-void App::handle_self_update_progress(const ue::SelfUpdateProgress& progress) {
+void Core::handle_self_update_progress(const ue::SelfUpdateProgress& progress) {
   su::Progress p;
   p.received = progress.done;
   if (progress.total != 0) p.total = progress.total;
   up::handle_progress(updates_.state, p);
 }
 
-void App::handle_self_update_done(ue::SelfUpdateDone& done) {
+void Core::handle_self_update_done(ue::SelfUpdateDone& done) {
   std::expected<su::Staged, su::FlowError> result =
       std::unexpected(su::FlowError{su::FlowError::Task{"no result"}});
   if (done.done) result = std::move(done.done->result);
@@ -207,7 +207,7 @@ void App::handle_self_update_done(ue::SelfUpdateDone& done) {
   if (std::exchange(updates_.state.quit_requested, false)) requests_.quit = true;
 }
 
-void App::press_update_strip(UpdateRow row, up::Button button) {
+void Core::press_update_strip(UpdateRow row, up::Button button) {
   using B = up::Button;
   if (row == UpdateRow::Engine) {
     switch (button) {
@@ -253,7 +253,7 @@ void App::press_update_strip(UpdateRow row, up::Button button) {
   }
 }
 
-void App::install_engine_offer() {
+void Core::install_engine_offer() {
   if (!update_offer_ || update_offer_->empty()) {
     updates_.install_requested = false;
     return;
@@ -283,7 +283,7 @@ void App::install_engine_offer() {
   if (install_flow::running(states_->install_flow.flow.stage)) dismiss_engine_offer();
 }
 
-void App::apply_update_at_exit() {
+void Core::apply_update_at_exit() {
   updates_.task.reset();  // the check ends with the session
   // The new copy gets this one's arguments, but not the one-shot options: "--clear-settings"
   // would delete the settings again, "--screenshots" would draw the scenes instead of starting.

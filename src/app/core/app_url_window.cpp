@@ -13,7 +13,7 @@ namespace {
 constexpr std::size_t MAX_PASTED_LINK = 8 * 1024;
 }  // namespace
 
-void App::open_url_window() {
+void Core::open_url_window() {
   flags_.open_from_url = true;
   flags_.url_focus = true;
   if (!files::text::trim_unicode(files_.url.link).empty() || !services_.clipboard) return;
@@ -32,7 +32,7 @@ void App::open_url_window() {
   ask_repaint_at(now() + URL_PASTE_WINDOW + std::chrono::milliseconds(10));
 }
 
-void App::url_paste_tick() {
+void Core::url_paste_tick() {
   const auto& view = states_->url_paste;
   if (!view.since) return;
   std::optional<std::string> text = view.pasted ? view.pasted->take() : std::nullopt;

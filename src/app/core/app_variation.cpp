@@ -6,7 +6,7 @@
 
 namespace tavro::app {
 
-void App::add_line_as_variation(game::NodeKey node, std::span<const review::Vertex> line) {
+void Core::add_line_as_variation(game::NodeKey node, std::span<const review::Vertex> line) {
   if (line.empty() || !session_->game().is_attached(node)) return;
   trim_layout_redo(history_, layout_history_);
   game::NodeKey at = node;

@@ -6,7 +6,7 @@
 
 namespace tavro::app {
 
-void App::set_welcome_choices(const Welcome& choices) {
+void Core::set_welcome_choices(const Welcome& choices) {
   const auto& shown = states_->welcome.screen;
   if (!shown) return;
   const bool changed = shown->crash_reports != choices.crash_reports ||
@@ -16,7 +16,7 @@ void App::set_welcome_choices(const Welcome& choices) {
   if (changed) repaint();
 }
 
-void App::show_welcome(bool shown) {
+void Core::show_welcome(bool shown) {
   {
     WelcomeState& w = states_->welcome;
     if (!shown) {
@@ -29,7 +29,7 @@ void App::show_welcome(bool shown) {
   repaint();
 }
 
-void App::finish_welcome(const Welcome& answers) {
+void Core::finish_welcome(const Welcome& answers) {
   if (!states_->welcome.screen) return;
   const auto experience =
       answers.experience <= static_cast<std::uint8_t>(docking::Experience::developer)

@@ -1,6 +1,6 @@
 #pragma once
 // app/core/board_click.h: what a click on a board point does with the Play tool, decided from the
-// game alone (App::board_click carries it out).
+// game alone (Core::board_click carries it out).
 //
 //   auto d = app::play_click(game, current, {3, 15}, /*shift=*/false);
 //   if (d.kind == app::PlayClick::Kind::Play) app.play_at(d.point);
@@ -10,7 +10,7 @@ namespace tavro::app {
 
 struct PlayClick {
   enum class Kind : std::uint8_t {
-    Play,    // play the point for the side to move (App::play_at: an existing child is reused)
+    Play,    // play the point for the side to move (Core::play_at: an existing child is reused)
     Select,  // go to the node that placed the stone (Shift on a stone)
   };
   Kind kind = Kind::Play;

@@ -4,9 +4,9 @@
 #include <memory>
 #include <utility>
 
-#include "app/core/core.h"
 #include "app/core/board_state.h"
 #include "app/core/board_tools.h"
+#include "app/core/core.h"
 #include "app/core/draw_drag.h"
 #include "app/core/region_clip.h"
 #include "app/core/region_drag_state.h"
@@ -22,7 +22,7 @@ namespace {
 // handler, a drag does nothing more, and the right click only records its point for the menu.
 class ClickActions {
  public:
-  explicit ClickActions(App& app) : app_(app) {}
+  explicit ClickActions(Core& app) : app_(app) {}
   virtual ~ClickActions() = default;
   ClickActions(const ClickActions&) = delete;
   ClickActions& operator=(const ClickActions&) = delete;
@@ -36,7 +36,7 @@ class ClickActions {
                     std::optional<std::size_t> /*text_at_press*/) {}
 
  protected:
-  App& app_;
+  Core& app_;
 };
 
 // Play (and Count): a press and a release on the same point is a click too, so a hand that moves
@@ -69,7 +69,7 @@ class PressReleaseActions final : public ClickActions {
 // crosses, one undo step for the whole of it.
 class StrokeActions final : public ClickActions {
  public:
-  StrokeActions(App& app, Tool tool) : ClickActions(app), tool_(tool) {}
+  StrokeActions(Core& app, Tool tool) : ClickActions(app), tool_(tool) {}
 
   void drag(const game::BoardGeometry& geometry, const DragEvent& event,
             std::optional<std::size_t> /*text_at_press*/) override {
@@ -93,7 +93,7 @@ game::BoardPos board_pos(const game::BoardGeometry& geometry, game::ScreenPos at
 // the edges of the one it grabs; the release writes it. Clicks remove what they hit.
 class DrawActions final : public ClickActions {
  public:
-  DrawActions(App& app, Tool tool) : ClickActions(app), tool_(tool) {}
+  DrawActions(Core& app, Tool tool) : ClickActions(app), tool_(tool) {}
 
   void drag(const game::BoardGeometry& geometry, const DragEvent& event,
             std::optional<std::size_t> /*text_at_press*/) override {
@@ -114,7 +114,7 @@ class DrawActions final : public ClickActions {
 // The stone drag: the lifted stones and regions follow the pointer in whole points, kept on the
 // board, and are written at their new places on release as one undo step. A drag of another
 // node is dropped. True while the drag goes on or ended this frame.
-bool follow_stone_drag(App& app, const game::BoardGeometry& geometry, const DragEvent& event) {
+bool follow_stone_drag(Core& app, const game::BoardGeometry& geometry, const DragEvent& event) {
   auto drag = app.view().states().stone_drag.drag;
   if (!drag) return false;
   if (drag->node != app.view().current_node()) {
@@ -137,7 +137,7 @@ bool follow_stone_drag(App& app, const game::BoardGeometry& geometry, const Drag
   return true;
 }
 
-void start_stone_drag(App& app, game::Point at, move_tool::PickUp lifted) {
+void start_stone_drag(Core& app, game::Point at, move_tool::PickUp lifted) {
   StoneDragState& s = app.states_mut().stone_drag;
   s.drag = StoneDragState::Drag{
       std::move(lifted.stones), std::move(lifted.regions), app.view().current_node(), at, {}};
@@ -181,7 +181,7 @@ class MoveActions final : public ClickActions {
 // any tool.
 class RegionActions final : public ClickActions {
  public:
-  RegionActions(App& app, bool exclude) : ClickActions(app), exclude_(exclude) {}
+  RegionActions(Core& app, bool exclude) : ClickActions(app), exclude_(exclude) {}
 
   void click(const game::BoardGeometry& geometry, game::ScreenPos at, ClickModifiers modifiers,
              bool double_click) override {
@@ -238,7 +238,7 @@ class RegionActions final : public ClickActions {
   bool exclude_;
 };
 
-std::unique_ptr<ClickActions> actions_for(App& app, HeldKeys held) {
+std::unique_ptr<ClickActions> actions_for(Core& app, HeldKeys held) {
   const auto [answerer, tool] = answer_for(app.view(), held);
   switch (answerer) {
     case Answerer::Region:
@@ -275,18 +275,18 @@ Answer answer_for(const View& app, HeldKeys held) {
   return {Answerer::Click, tool};
 }
 
-void click(App& app, const game::BoardGeometry& geometry, game::ScreenPos at,
+void click(Core& app, const game::BoardGeometry& geometry, game::ScreenPos at,
            ClickModifiers modifiers, HeldKeys held, bool double_click) {
   actions_for(app, held)->click(geometry, at, modifiers, double_click);
 }
 
-void drag(App& app, const game::BoardGeometry& geometry, const DragEvent& event, HeldKeys held,
+void drag(Core& app, const game::BoardGeometry& geometry, const DragEvent& event, HeldKeys held,
           std::optional<std::size_t> text_at_press) {
   actions_for(app, held)->drag(geometry, event, text_at_press);
   app.states_mut().board_area.dragging = event.phase != DragPhase::Stopped;
 }
 
-void secondary_click(App& app, const std::optional<game::BoardGeometry>& geometry,
+void secondary_click(Core& app, const std::optional<game::BoardGeometry>& geometry,
                      std::optional<game::ScreenPos> at) {
   BoardPointRecord record;
   if (geometry && at) {
@@ -295,7 +295,7 @@ void secondary_click(App& app, const std::optional<game::BoardGeometry>& geometr
   app.states_mut().board_area.right_click_point = record;
 }
 
-void drop_unseen_drag(App& app) {
+void drop_unseen_drag(Core& app) {
   States& states = app.states_mut();
   states.board_area.dragging = false;
   states.board_area.press_point.reset();

@@ -2,7 +2,7 @@
 // app/core/board_input.h: a board area's pointer as the tool in hand answers it, carried out by
 // the App: a click (a press and release without a drag, or a screen reader's activation), the
 // steps of a primary-button drag, a secondary click for the board's point menu, and the end of a
-// drag whose release no area saw. Every click ends in App::board_click; the Play tool's press and
+// drag whose release no area saw. Every click ends in Core::board_click; the Play tool's press and
 // release on one point counts as a click.
 //
 // What only the toolkit knows travels in the commands (command.h), read by the board area as the
@@ -23,7 +23,7 @@
 #include "game/geometry.h"
 
 namespace tavro::app {
-class App;
+class Core;
 class View;
 }  // namespace tavro::app
 
@@ -63,19 +63,19 @@ Answer answer_for(const View& app, HeldKeys held);
 
 // A primary click at a screen position of the board. A double click in region mode clears the
 // regions.
-void click(App& app, const game::BoardGeometry& geometry, game::ScreenPos at,
+void click(Core& app, const game::BoardGeometry& geometry, game::ScreenPos at,
            ClickModifiers modifiers, HeldKeys held, bool double_click);
 // One step of a primary-button drag that began on the board; `text_at_press` is the topmost text
 // drawing of the current node whose box holds the press (the Move tool carries it). The key
 // board's drag is under way until a step stops it.
-void drag(App& app, const game::BoardGeometry& geometry, const DragEvent& event, HeldKeys held,
+void drag(Core& app, const game::BoardGeometry& geometry, const DragEvent& event, HeldKeys held,
           std::optional<std::size_t> text_at_press);
 // A secondary click: its board point (none off the board, or when the area has no board to lay
 // out) is kept for the point menu.
-void secondary_click(App& app, const std::optional<game::BoardGeometry>& geometry,
+void secondary_click(Core& app, const std::optional<game::BoardGeometry>& geometry,
                      std::optional<game::ScreenPos> at);
 // A drag whose release the area never saw ends without a click: the press, the stroke, the region
 // being drawn and the stones or text being carried are dropped.
-void drop_unseen_drag(App& app);
+void drop_unseen_drag(Core& app);
 
 }  // namespace tavro::app::board_input

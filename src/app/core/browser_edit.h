@@ -7,7 +7,7 @@
 // folder to list, a file picked, the browser cancelled) leaves it in the browser's `last_outcome`
 // for the window to report at the end of its frame.
 //
-// Not here: what the outcomes do (App::apply_browser_outcome), the rules the edits run
+// Not here: what the outcomes do (Core::apply_browser_outcome), the rules the edits run
 // (app/files/browser.h, app/files/listing.h), the drawing (ui/windows/browser).
 //
 //   sink.push(app::command::EditFileBrowser{app::browser_edit::SetSearch{text}});

@@ -5,9 +5,9 @@
 #include <system_error>
 #include <variant>
 
-#include "app/core/core.h"
 #include "app/core/browser_edit.h"
 #include "app/core/carry_out.h"
+#include "app/core/core.h"
 #include "app/files/browser.h"
 #include "app/files/views.h"
 #include "base/overloaded.h"
@@ -150,7 +150,7 @@ Outcome edit(OpenFileBrowser& browser, const be::Edit& e) {
 
 }  // namespace
 
-void carry_out(App& app, const command::EditFileBrowser& c) {
+void carry_out(Core& app, const command::EditFileBrowser& c) {
   OpenFileBrowser* browser = app.file_browser();
   if (browser == nullptr) return;
   browser->last_outcome = edit(*browser, c.edit);

@@ -1,10 +1,10 @@
 // The commands of the area panels, the board areas and the dock, carried out on the App.
 #include <utility>
 
-#include "app/core/core.h"
 #include "app/core/area_outcome.h"
 #include "app/core/board_input.h"
 #include "app/core/carry_out.h"
+#include "app/core/core.h"
 #include "app/core/findings.h"
 #include "app/core/image_surface.h"
 #include "app/core/states.h"
@@ -14,70 +14,74 @@
 namespace tavro::app {
 
 // ---- the board's pointer ----
-void carry_out(App& app, const command::BoardClick& c) {
+void carry_out(Core& app, const command::BoardClick& c) {
   board_input::click(app, c.geometry, c.at, c.modifiers, c.held, c.double_click);
 }
-void carry_out(App& app, const command::BoardDrag& c) {
+void carry_out(Core& app, const command::BoardDrag& c) {
   board_input::drag(app, c.geometry, c.event, c.held, c.text_at_press);
 }
-void carry_out(App& app, const command::BoardSecondaryClick& c) {
+void carry_out(Core& app, const command::BoardSecondaryClick& c) {
   board_input::secondary_click(app, c.geometry, c.at);
 }
-void carry_out(App& app, const command::EndUnseenBoardDrag& /*c*/) {
+void carry_out(Core& app, const command::EndUnseenBoardDrag& /*c*/) {
   board_input::drop_unseen_drag(app);
 }
 
 // ---- the board areas ----
-void carry_out(App& app, const command::SetKeyBoard& c) {
+void carry_out(Core& app, const command::SetKeyBoard& c) {
   app.states_mut().board_area.key_area = c.area;
 }
-void carry_out(App& app, const command::UpdateTextBox& c) { app.states_mut().text_box.box = c.box; }
+void carry_out(Core& app, const command::UpdateTextBox& c) {
+  app.states_mut().text_box.box = c.box;
+}
 
 // ---- the tool shelf ----
-void carry_out(App& app, const command::SetLabelText& c) {
+void carry_out(Core& app, const command::SetLabelText& c) {
   LabelToolText& t = app.states_mut().label_tool_text;
   t.next = c.text;
   t.shown = c.text;
 }
-void carry_out(App& app, const command::SetCountButton& c) {
+void carry_out(Core& app, const command::SetCountButton& c) {
   app.states_mut().count_tool.button = c.box;
 }
-void carry_out(App& app, const command::QueueRegionTransform& c) {
+void carry_out(Core& app, const command::QueueRegionTransform& c) {
   app.states_mut().board_input.region_ops.push_back({c.transform, std::nullopt});
 }
-void carry_out(App& app, const command::SetDrawColor& c) {
+void carry_out(Core& app, const command::SetDrawColor& c) {
   app.states_mut().draw_color.color = c.color;
 }
 
 // ---- the panels' forms and the caches they read ----
-void carry_out(App& app, const command::SetGameInfoForm& c) {
+void carry_out(Core& app, const command::SetGameInfoForm& c) {
   app.states_mut().dialogs.game_info = c.form;
 }
-void carry_out(App& app, const command::SetCommentBoxes& c) {
+void carry_out(Core& app, const command::SetCommentBoxes& c) {
   CommentEditorState& e = app.states_mut().comment_editor;
   e.name = c.name;
   e.comment = c.comment;
   e.title_focused = c.title_focused;
   e.note_focused = c.note_focused;
 }
-void carry_out(App& app, const command::FollowPropsNode& c) {
+void carry_out(Core& app, const command::FollowPropsNode& c) {
   PropsPanelState& s = app.states_mut().props_panel;
   node_props::clear(s);
   s.node = c.node;
 }
-void carry_out(App& app, const command::SetPropsPanel& c) {
+void carry_out(Core& app, const command::SetPropsPanel& c) {
   app.states_mut().props_panel = c.state;
 }
-void carry_out(App& app, const command::RefreshTreeLayout& /*c*/) { (void)tree_layout(app); }
-void carry_out(App& app, const command::RefreshLineFindings& /*c*/) { (void)current_findings(app); }
+void carry_out(Core& app, const command::RefreshTreeLayout& /*c*/) { (void)tree_layout(app); }
+void carry_out(Core& app, const command::RefreshLineFindings& /*c*/) {
+  (void)current_findings(app);
+}
 
 // ---- the dock ----
-void carry_out(App& app, const command::ApplyAreaOutcome& c) {
+void carry_out(Core& app, const command::ApplyAreaOutcome& c) {
   apply_area_outcome(app, c.area, c.outcome);
 }
-void carry_out(App& app, const command::TargetArea& c) { app.windows().targeted = c.area; }
-void carry_out(App& app, const command::SetDragSource& c) { app.windows().drag_source = c.area; }
-void carry_out(App& app, const command::DragSplit& c) {
+void carry_out(Core& app, const command::TargetArea& c) { app.windows().targeted = c.area; }
+void carry_out(Core& app, const command::SetDragSource& c) { app.windows().drag_source = c.area; }
+void carry_out(Core& app, const command::DragSplit& c) {
   docking::DockTree* tree = app.windows().tree_of(c.window);
   if (tree == nullptr) return;
   docking::SplitNode* split = tree->split(c.split);
@@ -88,25 +92,25 @@ void carry_out(App& app, const command::DragSplit& c) {
     split->fixed->size = *c.fixed_size;
   }
 }
-void carry_out(App& app, const command::RecordLayoutChange& c) {
+void carry_out(Core& app, const command::RecordLayoutChange& c) {
   app.record_layout_change(c.before);
 }
-void carry_out(App& app, const command::RestoreMaximizedArea& c) {
+void carry_out(Core& app, const command::RestoreMaximizedArea& c) {
   (void)app.restore_maximized_area(c.popout_id);
 }
-void carry_out(App& app, const command::SetAreaGesture& c) {
+void carry_out(Core& app, const command::SetAreaGesture& c) {
   app.states_mut().area_gesture = c.state;
 }
-void carry_out(App& app, const command::DropArea& c) {
+void carry_out(Core& app, const command::DropArea& c) {
   docking::Windows& windows = app.windows();
   auto before = docking::snapshot(windows);
   (void)docking::apply_target(windows, c.gesture, c.target);
   app.record_layout_change(std::move(before));
 }
-void carry_out(App& app, const command::EndPanelFlash& /*c*/) {
+void carry_out(Core& app, const command::EndPanelFlash& /*c*/) {
   app.states_mut().area_frame.flash.reset();
 }
-void carry_out(App& app, const command::StoreImage& c) {
+void carry_out(Core& app, const command::StoreImage& c) {
   if (!settings_window::storable_image(c.chosen)) {
     app.post_notice(notices::NoticeKind::Warning, notices::message("settings-image-not-utf8"));
     return;

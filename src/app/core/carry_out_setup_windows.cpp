@@ -6,8 +6,8 @@
 #include <variant>
 
 #include "app/analysis/engine_stats.h"
-#include "app/core/core.h"
 #include "app/core/carry_out.h"
+#include "app/core/core.h"
 #include "app/core/engine_setup_state.h"
 #include "app/core/install_flow_state.h"
 #include "app/core/states.h"
@@ -19,15 +19,15 @@ namespace tavro::app {
 namespace es = engine_setup;
 namespace ifl = install_flow;
 
-void carry_out(App& app, const command::SetSettingsTab& c) {
+void carry_out(Core& app, const command::SetSettingsTab& c) {
   app.states_mut().window_tabs.settings = c.tab;
 }
 
-void carry_out(App& app, const command::SetThemePreview& c) {
+void carry_out(Core& app, const command::SetThemePreview& c) {
   app.states_mut().theme_preview.display = c.display;
 }
 
-void carry_out(App& app, const command::GatherEngineFacts& /*c*/) {
+void carry_out(Core& app, const command::GatherEngineFacts& /*c*/) {
   EngineSetupWindowState& s = app.states_mut().engine_setup_window;
   if (s.facts && !s.facts_stale && !s.detection) return;
   if (!s.detection) {
@@ -43,7 +43,7 @@ void carry_out(App& app, const command::GatherEngineFacts& /*c*/) {
   s.detection.reset();
 }
 
-void carry_out(App& app, const command::RunSetupAction& c) {
+void carry_out(Core& app, const command::RunSetupAction& c) {
   std::visit(overloaded{
                  [&](const es::action::PickExecutable&) {
                    app.open_file_browser(files::PickerKind::Executable, true);
@@ -83,7 +83,7 @@ void carry_out(App& app, const command::RunSetupAction& c) {
              c.action);
 }
 
-void carry_out(App& app, const command::AnswerFirstRun& c) {
+void carry_out(Core& app, const command::AnswerFirstRun& c) {
   using O = ifl::FirstRunOutcome;
   auto close = [&] { app.states_mut().install_flow.first_run_open = false; };
   switch (c.answer.outcome) {
@@ -108,7 +108,7 @@ void carry_out(App& app, const command::AnswerFirstRun& c) {
   }
 }
 
-void carry_out(App& app, const command::SignInTraining& c) {
+void carry_out(Core& app, const command::SignInTraining& c) {
   contribute::Training* training = app.training();
   if (training == nullptr) return;
   auto view = app.training_app();
@@ -116,14 +116,14 @@ void carry_out(App& app, const command::SignInTraining& c) {
   training->sign_in(view, c.name, c.password.text());
 }
 
-void carry_out(App& app, const command::SignOutTraining& /*c*/) {
+void carry_out(Core& app, const command::SignOutTraining& /*c*/) {
   contribute::Training* training = app.training();
   if (training == nullptr) return;
   auto view = app.training_app();
   training->sign_out(view);
 }
 
-void carry_out(App& app, const command::SetTrainingChoices& c) {
+void carry_out(Core& app, const command::SetTrainingChoices& c) {
   bool redecide = false;
   app.change_settings([&](settings::Settings& s) {
     redecide = contribute::tab::write_back(s.contribute, c.before, c.shown);
@@ -134,7 +134,7 @@ void carry_out(App& app, const command::SetTrainingChoices& c) {
   training->update_run(view);
 }
 
-void carry_out(App& app, const command::OpenTrainingGame& c) {
+void carry_out(Core& app, const command::OpenTrainingGame& c) {
   contribute::Training* training = app.training();
   if (training == nullptr) return;
   auto view = app.training_app();

@@ -5,9 +5,9 @@
 #include <utility>
 #include <variant>
 
-#include "app/core/core.h"
 #include "app/core/area_layouts.h"
 #include "app/core/carry_out.h"
+#include "app/core/core.h"
 #include "app/core/notice_cards.h"
 #include "app/core/states.h"
 #include "docking/history.h"
@@ -15,9 +15,9 @@
 namespace tavro::app {
 
 // ---- the menu bar's state lists ----
-void carry_out(App& app, const command::OpenRecord& c) { (void)app.open_record(c.path); }
-void carry_out(App& app, const command::ShowPanel& c) { app.show_panel(c.editor); }
-void carry_out(App& app, const command::RestoreSavedLayout& c) {
+void carry_out(Core& app, const command::OpenRecord& c) { (void)app.open_record(c.path); }
+void carry_out(Core& app, const command::ShowPanel& c) { app.show_panel(c.editor); }
+void carry_out(Core& app, const command::RestoreSavedLayout& c) {
   const auto& saved = app.view().states().area_layouts.saved.layouts;
   if (c.index >= saved.size()) return;
   auto before = docking::snapshot(app.windows());
@@ -27,29 +27,29 @@ void carry_out(App& app, const command::RestoreSavedLayout& c) {
 }
 
 // ---- the notices ----
-void carry_out(App& app, const command::ReinsertSavedLayout& c) {
+void carry_out(Core& app, const command::ReinsertSavedLayout& c) {
   area_layouts::restore_saved(app.states_mut().area_layouts, c.layout, c.index);
 }
-void carry_out(App& app, const command::PostActionNotice& c) {
+void carry_out(Core& app, const command::PostActionNotice& c) {
   app.notices_.post(c.kind, c.text, c.action);
 }
-void carry_out(App& app, const command::ExpireNotices& c) { app.notices_.expire(c.now); }
-void carry_out(App& app, const command::NoticeCardsSeen& c) {
+void carry_out(Core& app, const command::ExpireNotices& c) { app.notices_.expire(c.now); }
+void carry_out(Core& app, const command::NoticeCardsSeen& c) {
   notice_cards::seen(app.notices_, c.now, c.hovered, c.removed);
 }
 
 // ---- the update banner and the install ----
-void carry_out(App& app, const command::PressUpdateStrip& c) {
+void carry_out(Core& app, const command::PressUpdateStrip& c) {
   app.press_update_strip(c.row, c.button);
 }
-void carry_out(App& app, const command::RunInstallAction& c) { app.install_action(c.action); }
-void carry_out(App& app, const command::InstallReadyShown& c) {
+void carry_out(Core& app, const command::RunInstallAction& c) { app.install_action(c.action); }
+void carry_out(Core& app, const command::InstallReadyShown& c) {
   auto& flow = app.states_mut().install_flow.flow;
   if (!std::holds_alternative<install_flow::stage::Ready>(flow.stage)) return;
   if (install_flow::ready_remaining(flow, c.now) <= 0)
     app.install_action(InstallAction{install_action::Dismiss{}});
 }
-void carry_out(App& app, const command::CheckComputerAgain& /*c*/) {
+void carry_out(Core& app, const command::CheckComputerAgain& /*c*/) {
   EngineSetupWindowState& s = app.states_mut().engine_setup_window;
   s.facts.reset();
   s.detection.reset();

@@ -5,8 +5,8 @@
 #include <utility>
 #include <variant>
 
-#include "app/core/core.h"
 #include "app/core/carry_out.h"
+#include "app/core/core.h"
 #include "app/core/find_bar.h"
 #include "app/core/servers_app.h"
 #include "app/core/states.h"
@@ -64,60 +64,60 @@ void edit_translation(services::translate::TranslateModel& model, TranslateWindo
 }  // namespace
 
 // ---- the questions ----
-void carry_out(App& app, const command::AnswerReplace& c) { app.answer_replace(c.answer); }
-void carry_out(App& app, const command::AnswerDiscard& c) { app.answer_discard(c.answer); }
-void carry_out(App& app, const command::SetLayoutSwitchName& c) {
+void carry_out(Core& app, const command::AnswerReplace& c) { app.answer_replace(c.answer); }
+void carry_out(Core& app, const command::AnswerDiscard& c) { app.answer_discard(c.answer); }
+void carry_out(Core& app, const command::SetLayoutSwitchName& c) {
   auto& pending = app.states_mut().layout_switch.pending;
   if (pending) pending->name = c.name;
 }
-void carry_out(App& app, const command::AnswerLayoutSwitch& c) {
+void carry_out(Core& app, const command::AnswerLayoutSwitch& c) {
   app.answer_layout_switch(c.answer);
 }
 
 // ---- the small windows ----
-void carry_out(App& app, const command::SetUrlText& c) { app.set_url_text(c.text); }
-void carry_out(App& app, const command::TakeUrlFocus& /*c*/) { (void)app.take_url_focus(); }
-void carry_out(App& app, const command::SetNewGameForm& c) {
+void carry_out(Core& app, const command::SetUrlText& c) { app.set_url_text(c.text); }
+void carry_out(Core& app, const command::TakeUrlFocus& /*c*/) { (void)app.take_url_focus(); }
+void carry_out(Core& app, const command::SetNewGameForm& c) {
   app.states_mut().dialogs.new_game = c.form;
 }
-void carry_out(App& app, const command::CreateNewGame& c) {
+void carry_out(Core& app, const command::CreateNewGame& c) {
   if (auto game = dialogs::new_game::record(c.form))
     app.create_new_game(std::move(*game), dialogs::new_game::remembered_prefs(c.form));
 }
-void carry_out(App& app, const command::Reanalyze& c) { app.reanalyze(c.request); }
-void carry_out(App& app, const command::SetLayoutsName& c) {
+void carry_out(Core& app, const command::Reanalyze& c) { app.reanalyze(c.request); }
+void carry_out(Core& app, const command::SetLayoutsName& c) {
   app.states_mut().layouts_window.name = c.name;
 }
-void carry_out(App& app, const command::RunLayoutsRequests& c) {
+void carry_out(Core& app, const command::RunLayoutsRequests& c) {
   (void)app.carry_out_layouts(c.requests);
 }
-void carry_out(App& app, const command::SetFeedbackWindow& c) {
+void carry_out(Core& app, const command::SetFeedbackWindow& c) {
   app.states_mut().feedback.window(c.window.kind) = c.window;
 }
-void carry_out(App& app, const command::SendFeedback& c) { app.send_feedback(c.kind, c.draft); }
-void carry_out(App& app, const command::EditTranslation& c) {
+void carry_out(Core& app, const command::SendFeedback& c) { app.send_feedback(c.kind, c.draft); }
+void carry_out(Core& app, const command::EditTranslation& c) {
   TranslateState& s = app.states_mut().translate;
   if (s.model) edit_translation(*s.model, s.window, c.edit);
 }
-void carry_out(App& app, const command::TranslateAfterWindow& /*c*/) {
+void carry_out(Core& app, const command::TranslateAfterWindow& /*c*/) {
   app.translate_after_window();
 }
-void carry_out(App& app, const command::OpenFromServerFrame& c) {
+void carry_out(Core& app, const command::OpenFromServerFrame& c) {
   ServersApp& servers = app.servers();
   servers.window() = c.window;
   servers.carry_out(c.outcomes);
 }
 
 // ---- the welcome screen, the find bar and the Count window ----
-void carry_out(App& app, const command::SetWelcomeChoices& c) {
+void carry_out(Core& app, const command::SetWelcomeChoices& c) {
   app.set_welcome_choices(c.choices);
 }
-void carry_out(App& app, const command::FinishWelcome& c) { app.finish_welcome(c.answers); }
-void carry_out(App& app, const command::FindBarStart& /*c*/) {
+void carry_out(Core& app, const command::FinishWelcome& c) { app.finish_welcome(c.answers); }
+void carry_out(Core& app, const command::FindBarStart& /*c*/) {
   app.states_mut().find.reveal.reset();
   refresh_find(app);
 }
-void carry_out(App& app, const command::FindBarQuery& c) {
+void carry_out(Core& app, const command::FindBarQuery& c) {
   {
     FindState& s = app.states_mut().find;
     s.search.query = c.query;
@@ -126,7 +126,7 @@ void carry_out(App& app, const command::FindBarQuery& c) {
   }
   refresh_find(app);
 }
-void carry_out(App& app, const command::FindBarAnswer& c) {
+void carry_out(Core& app, const command::FindBarAnswer& c) {
   if (c.close) {
     close_find(app);
     return;
@@ -134,9 +134,9 @@ void carry_out(App& app, const command::FindBarAnswer& c) {
   if (c.step) find_step(app, *c.step);
   hand_on_reveal(app);
 }
-void carry_out(App& app, const command::SetCountChoice& c) {
+void carry_out(Core& app, const command::SetCountChoice& c) {
   app.states_mut().count_tool.choice = c.choice;
 }
-void carry_out(App& app, const command::ApplyAreaActions& c) { app.apply_area_actions(c.actions); }
+void carry_out(Core& app, const command::ApplyAreaActions& c) { app.apply_area_actions(c.actions); }
 
 }  // namespace tavro::app

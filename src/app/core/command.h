@@ -4,7 +4,7 @@
 //
 // A panel, a window, a menu or the dock draws from the App's read-only view (view.h) and answers
 // with commands; it never holds the App. The shell gives each a `CommandSink`; the App carries a
-// command out in `App::apply` (carry_out.h lists how each kind is carried out). The shell's sink
+// command out in `Core::apply` (carry_out.h lists how each kind is carried out). The shell's sink
 // carries each command out at once, in the order given, so what draws after a command sees its
 // effect; an editor preview gets a `DroppedCommands` and only draws; a test may keep them in a
 // `RecordedCommands`.
@@ -44,6 +44,7 @@
 #include "app/forms/game_info.h"
 #include "app/forms/new_game.h"
 #include "app/forms/questions.h"
+#include "app/forms/quit_flow.h"
 #include "app/forms/reanalyze.h"
 #include "app/install_flow/texts.h"
 #include "app/settings_form/theme_preview.h"
@@ -510,6 +511,40 @@ struct ApplyAreaActions {
   std::vector<keymap::Action> actions;
 };
 
+// ---- the window's frame ----
+// Files dropped on the window: the first record opens (the others are named in a notice).
+struct OpenDropped {
+  std::vector<std::filesystem::path> files;
+};
+// Text dropped on the window: a link opens, a record's text is read as a record.
+struct DropText {
+  std::string text;
+};
+// The quit question's answer of this frame (None: not answered).
+struct AnswerQuit {
+  dialogs::quit::QuitAnswer answer = dialogs::quit::QuitAnswer::None;
+};
+// What the frame changed in the main window's layouts goes into the settings.
+struct WriteBackLayouts {};
+// A pop-out's window closed (its close button, its keys or the window manager), as one undo step.
+struct ClosePopout {
+  std::uint64_t id = 0;
+};
+// The pop-outs placed this frame are never moved back to their stored place; closed ones are
+// forgotten.
+struct PopoutsPlaced {
+  std::vector<std::uint64_t> placed;
+};
+// Where a pop-out's window stands and how large it is, as the window system or the main window
+// shows it (each field kept when none).
+struct PopoutShownAt {
+  std::uint64_t id = 0;
+  std::optional<float> x;
+  std::optional<float> y;
+  std::optional<float> width;
+  std::optional<float> height;
+};
+
 }  // namespace command
 
 // One alternative a line, grouped as above; the AppCommand alternatives (commands.h) first.
@@ -568,7 +603,10 @@ using Command = std::variant<
     // the welcome screen, the find bar and the Count window
     command::SetWelcomeChoices, command::FinishWelcome, command::FindBarStart,
     command::FindBarQuery, command::FindBarAnswer, command::SetCountChoice,
-    command::ApplyAreaActions>;
+    command::ApplyAreaActions,
+    // the window's frame
+    command::OpenDropped, command::DropText, command::AnswerQuit, command::WriteBackLayouts,
+    command::ClosePopout, command::PopoutsPlaced, command::PopoutShownAt>;
 
 // The command an AppCommand is (the same alternative).
 Command to_command(const AppCommand& command);

@@ -1,7 +1,7 @@
 #include "app/core/comment_editor.h"
 
-#include "app/core/core.h"
 #include "app/core/comment_text.h"
+#include "app/core/core.h"
 #include "app/core/edit_join.h"
 #include "app/core/states.h"
 #include "base/text.h"
@@ -17,7 +17,7 @@ const game::Node* editor_node(const View& app) {
 
 // Applies one edit of the editor's node; with `join` it goes into the typing step when that is
 // still the newest step.
-bool apply(App& app, game::Command command, bool join) {
+bool apply(Core& app, game::Command command, bool join) {
   const auto& s = app.view().states().comment_editor;
   const auto& steps = app.view().history().undo_steps();
   const bool joining =
@@ -39,7 +39,7 @@ bool apply(App& app, game::Command command, bool join) {
 
 }  // namespace
 
-void load(App& app, game::NodeKey node) {
+void load(Core& app, game::NodeKey node) {
   const auto* n = app.view().game().attached_node(node);
   const auto revision = app.view().document().revision;
   {
@@ -53,7 +53,7 @@ void load(App& app, game::NodeKey node) {
   }
 }
 
-bool commit_note(App& app, std::string_view text) {
+bool commit_note(Core& app, std::string_view text) {
   const auto* n = editor_node(app.view());
   if (n == nullptr) return false;
   const std::string stored = n->comment().value_or("");
@@ -64,7 +64,7 @@ bool commit_note(App& app, std::string_view text) {
   return apply(app, game::SetComment{node, std::move(merged)}, true);
 }
 
-bool commit_title(App& app, std::string_view text) {
+bool commit_title(Core& app, std::string_view text) {
   const auto* n = editor_node(app.view());
   if (n == nullptr) return false;
   const std::string title = std::string(tavro::text::trim(text, " \t\n\r"));
@@ -74,7 +74,7 @@ bool commit_title(App& app, std::string_view text) {
   return apply(app, game::SetProperty{node, "N", {title}}, false);
 }
 
-void commit_pending(App& app) {
+void commit_pending(Core& app) {
   const auto* n = editor_node(app.view());
   if (n == nullptr) return;
   const auto s = app.view().states().comment_editor;
@@ -88,7 +88,7 @@ void commit_pending(App& app) {
   commit_title(app, s.name);
 }
 
-void sync(App& app) {
+void sync(Core& app) {
   const auto current = app.view().current_node();
   const auto& s = app.view().states().comment_editor;
   if (s.node && *s.node == current) {
@@ -103,6 +103,6 @@ void sync(App& app) {
   load(app, current);
 }
 
-void end_typing(App& app) { app.states_mut().comment_editor.typing_step.reset(); }
+void end_typing(Core& app) { app.states_mut().comment_editor.typing_step.reset(); }
 
 }  // namespace tavro::app::comment_editor

@@ -1,20 +1,26 @@
 #pragma once
-// app/core/core.h: the App, the one value the interface thread owns for the life of the process:
-// the open document with its analysis session, the settings, the keymap, the layout, the engine,
-// the notices, the window flags and requests, the analysis modes and the catalogue record.
+// app/core/core.h: the Core, what the App (app.h) wraps and the interface thread owns for the
+// life of the process: the open document with its analysis session, the settings, the keymap, the
+// layout, the engine, the notices, the window flags and requests, the analysis modes and the
+// catalogue record.
 //
-// Building it (`App::create`) starts the background runtime and the event channel, opens the
+// Not for the interface: the shell holds the App, panels and windows read its view and push
+// commands. This header is the application's own folder's, its headless harness's and the
+// documented scenes' set-up's (core_access.h).
+//
+// Building it (`Core::create`) starts the background runtime and the event channel, opens the
 // record of the command line, boots the engine or falls back to the null engine with the notice
 // "wizard-no-engine-available", restores the remembered state and sends the first analysis
 // request; it then chooses the first engine flow (analysis, the wizard's engine set-up, or a
 // catalogue fetch).
 //
-// Each frame the GUI calls `logic()` (background events, engine answers, autoplay, the running
-// mode) and hands commands to `perform()` (board context first, then `run_command`). Nothing here
+// Each frame the App calls `logic()` (background events, engine answers, autoplay, the running
+// mode) and hands commands to `apply()`; an action goes through `perform()` (board context first,
+// then `run_command`). Nothing here
 // draws; windows are flags and requests the GUI reads. Nothing here waits on background work,
 // except `on_exit`.
 //
-//   auto app = TAVRO_TRY(app::App::create(std::move(startup), std::move(services)));
+//   auto app = TAVRO_TRY(app::Core::create(std::move(startup), std::move(services)));
 //   app->perform(keymap::Action::StepForward);
 //   app->logic();
 #include <chrono>
@@ -84,18 +90,18 @@ struct States;     // app/core/states.h
 struct FrameInput;        // app/core/frame_input.h
 struct FrameInputResult;  // app/core/frame_input.h
 
-class App {
+class Core {
  public:
   // Builds the App (steps of construction and restore); fails only when the background runtime
   // cannot start.
-  static std::expected<std::unique_ptr<App>, std::string> create(main::Startup startup,
-                                                                 AppServices services);
+  static std::expected<std::unique_ptr<Core>, std::string> create(main::Startup startup,
+                                                                  AppServices services);
   // As create; a runtime that cannot start ends the program ("failed to start the background
   // runtime").
-  static std::unique_ptr<App> create_or_exit(main::Startup startup, AppServices services);
-  ~App();
-  App(const App&) = delete;
-  App& operator=(const App&) = delete;
+  static std::unique_ptr<Core> create_or_exit(main::Startup startup, AppServices services);
+  ~Core();
+  Core(const Core&) = delete;
+  Core& operator=(const Core&) = delete;
 
   // ---- Per frame ---------------------------------------------------------------------------
   // Background events, engine answers, autoplay and the running mode, in that order.
@@ -556,10 +562,10 @@ class App {
   friend class AppTrainingDocument;
   friend struct FrameInputHandler;  // app_input.cpp, app_paste.cpp
   // The commands of the corner's notices change the list itself (carry_out_status.cpp).
-  friend void carry_out(App& app, const command::PostActionNotice& c);
-  friend void carry_out(App& app, const command::ExpireNotices& c);
-  friend void carry_out(App& app, const command::NoticeCardsSeen& c);
-  App();
+  friend void carry_out(Core& app, const command::PostActionNotice& c);
+  friend void carry_out(Core& app, const command::ExpireNotices& c);
+  friend void carry_out(Core& app, const command::NoticeCardsSeen& c);
+  Core();
   void build_app_state(main::Startup& startup, StartupDocument& opened);
   void start_session(const main::Startup& startup, StartupDocument& opened);
   void choose_engine_flow();

@@ -135,7 +135,7 @@ game::Rgb color_in_force(const View& app) {
   return {palette.front().r, palette.front().g, palette.front().b};
 }
 
-void begin(App& app, Tool kind, game::BoardPos press, bool shift) {
+void begin(Core& app, Tool kind, game::BoardPos press, bool shift) {
   if (!drawing_kind(kind)) return;
   const game::Game& g = app.view().game();
   const game::NodeKey node = app.view().current_node();
@@ -157,7 +157,7 @@ void begin(App& app, Tool kind, game::BoardPos press, bool shift) {
   app.states_mut().draw_drag.drag = std::move(drag);
 }
 
-void follow(App& app, std::optional<game::BoardPos> pointer, bool shift, bool stopped) {
+void follow(Core& app, std::optional<game::BoardPos> pointer, bool shift, bool stopped) {
   std::optional<DrawDrag> drag = app.view().states().draw_drag.drag;
   if (!drag) return;
   const game::NodeKey node = app.view().current_node();
@@ -241,7 +241,7 @@ game::Drawing moved(const game::Drawing& item, game::BoardPos at) {
   return out;
 }
 
-void begin(App& app, std::size_t index, game::BoardPos press) {
+void begin(Core& app, std::size_t index, game::BoardPos press) {
   const game::NodeKey node = app.view().current_node();
   const auto drawings = app.view().game().node(node).drawings();
   if (index >= drawings.size()) return;
@@ -254,7 +254,7 @@ void begin(App& app, std::size_t index, game::BoardPos press) {
   }
 }
 
-bool follow(App& app, std::optional<game::BoardPos> pointer, bool shift, bool stopped) {
+bool follow(Core& app, std::optional<game::BoardPos> pointer, bool shift, bool stopped) {
   std::optional<TextDrag> drag = app.view().states().text_drag.drag;
   if (!drag) return false;
   const game::NodeKey node = app.view().current_node();

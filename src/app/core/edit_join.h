@@ -1,5 +1,5 @@
 #pragma once
-// app/core/edit_join.h: whether App::apply_edit joins its edit to the newest undo step, kept in
+// app/core/edit_join.h: whether Core::apply_edit joins its edit to the newest undo step, kept in
 // the App's states. A gesture that edits as it goes (a stroke across points, a paragraph typed
 // into the comment box) sets it after its first edit and clears it when it ends, so it undoes
 // as one step.

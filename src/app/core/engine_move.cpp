@@ -51,7 +51,7 @@ std::optional<game::Point> move_of(const review::NodeAnalysis& analysis) {
 
 namespace engine_move {
 
-bool tick(App& app) {
+bool tick(Core& app) {
   const auto& vs = app.view().vs_engine();
   const auto& kept = app.view().states().engine_moves;
   if (kept.colour != vs.color || kept.start != vs.start) {

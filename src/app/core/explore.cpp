@@ -27,7 +27,7 @@ engine::QueryKind kind_of(int priority) {
 
 }  // namespace
 
-std::uint32_t request(App& app, review::NodeKey node, std::span<const review::Vertex> moves,
+std::uint32_t request(Core& app, review::NodeKey node, std::span<const review::Vertex> moves,
                       int priority, bool needs_ownership) {
   if (moves.empty() || moves.size() > review::MAX_EXPLORED_LINE) return NOTHING_TO_DO;
   auto& session = app.session();

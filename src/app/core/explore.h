@@ -12,7 +12,7 @@
 #include "review/exploration.h"
 
 namespace tavro::app {
-class App;
+class Core;
 class View;
 }  // namespace tavro::app
 
@@ -30,17 +30,17 @@ inline constexpr std::uint32_t SENT = 1;
 
 // Sends the line for analysis unless no request is needed (NOTHING_TO_DO); a send the scheduler
 // refuses puts the key on the waiting list (WAITING). An answer that arrived settles the key.
-std::uint32_t request(App& app, review::NodeKey node, std::span<const review::Vertex> line,
+std::uint32_t request(Core& app, review::NodeKey node, std::span<const review::Vertex> line,
                       int priority, bool needs_ownership);
-inline std::uint32_t request_for_coach(App& app, review::NodeKey node,
+inline std::uint32_t request_for_coach(Core& app, review::NodeKey node,
                                        std::span<const review::Vertex> line) {
   return request(app, node, line, review::PRIORITY_COACH, false);
 }
-inline std::uint32_t request_for_graph(App& app, review::NodeKey node,
+inline std::uint32_t request_for_graph(Core& app, review::NodeKey node,
                                        std::span<const review::Vertex> line) {
   return request(app, node, line, review::PRIORITY_GRAPH, false);
 }
-inline std::uint32_t request_for_preview(App& app, review::NodeKey node,
+inline std::uint32_t request_for_preview(Core& app, review::NodeKey node,
                                          std::span<const review::Vertex> line) {
   return request(app, node, line, review::PRIORITY_PREVIEW, true);
 }

@@ -5,7 +5,7 @@
 
 namespace tavro::app {
 
-void open_find(App& app) {
+void open_find(Core& app) {
   {
     FindState& s = app.states_mut().find;
     s.open = true;
@@ -14,7 +14,7 @@ void open_find(App& app) {
   }
 }
 
-void close_find(App& app) {
+void close_find(Core& app) {
   {
     FindState& s = app.states_mut().find;
     s.open = false;
@@ -24,7 +24,7 @@ void close_find(App& app) {
   }
 }
 
-void refresh_find(App& app) {
+void refresh_find(Core& app) {
   const auto& kept = app.view().states().find;
   if (!kept.open) return;
   if (kept.document != app.view().document().id) {
@@ -35,13 +35,13 @@ void refresh_find(App& app) {
   files::search::set_query(app.states_mut().find.search, g, g.change_count());
 }
 
-void go_to_match(App& app, game::NodeKey node) {
+void go_to_match(Core& app, game::NodeKey node) {
   if (!app.view().game().is_attached(node)) return;
   reveal_node(app, node);
   app.select_node(node);
 }
 
-void hand_on_reveal(App& app) {
+void hand_on_reveal(Core& app) {
   const auto reveal = app.view().states().find.search.reveal;
   if (!reveal || !app.view().game().is_attached(*reveal)) return;
   reveal_node(app, *reveal);
@@ -52,7 +52,7 @@ void hand_on_reveal(App& app) {
   }
 }
 
-void find_step(App& app, int direction) {
+void find_step(Core& app, int direction) {
   if (!app.view().states().find.open) {
     open_find(app);
     return;

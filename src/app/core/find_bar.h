@@ -10,19 +10,19 @@
 namespace tavro::app {
 
 // Opens the bar and asks for its box's focus (the old query selected).
-void open_find(App& app);
+void open_find(Core& app);
 // Closes the bar: no matches, the query kept.
-void close_find(App& app);
+void close_find(Core& app);
 // Brings the matches up to date for the query and the tree (nothing when neither changed); a
 // bar opened over another game closes.
-void refresh_find(App& app);
+void refresh_find(Core& app);
 // One step through the matches (+1 or -1), selecting the match and unfolding the branch it is
 // in; opens the bar instead when it is closed.
-void find_step(App& app, int direction);
+void find_step(Core& app, int direction);
 // Makes the node current after unfolding what hides it.
-void go_to_match(App& app, game::NodeKey node);
+void go_to_match(Core& app, game::NodeKey node);
 // Hands the search's reveal (the first match of a new query, or the match stepped to) to the
 // Tree areas for the next frame, unfolding the branch it is in.
-void hand_on_reveal(App& app);
+void hand_on_reveal(Core& app);
 
 }  // namespace tavro::app

@@ -12,7 +12,7 @@
 
 namespace tavro::app {
 
-class App;
+class Core;
 class View;
 struct States;
 
@@ -39,7 +39,7 @@ struct LineFindings {
   review::FindingsFilter filter;
 };
 
-const LineFindings& current_findings(App& app);
+const LineFindings& current_findings(Core& app);
 // The same for a part that sees the App read-only and keeps the cache in the App's states.
 const LineFindings& current_findings(const View& app, States& states);
 

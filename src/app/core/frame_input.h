@@ -3,7 +3,7 @@
 // reads it, and what the App hands back for the toolkit to apply.
 //
 // The shell builds a FrameInput from the toolkit each frame (for the main window after its areas
-// are drawn, and for every pop-out window), passes it to `App::handle_frame_input` and applies
+// are drawn, and for every pop-out window), passes it to `Core::handle_frame_input` and applies
 // the FrameInputResult to the window's input log. Nothing here knows the toolkit: keys are
 // `keymap::KeyChord`s, the guards are plain flags the shell works out.
 //
@@ -113,7 +113,7 @@ struct FrameInput {
   std::optional<game::Point> board_point;
   // The modifiers held at the end of the frame's events.
   HeldModifiers modifiers;
-  // The frame number (App::frame() for the main window); paste requests expire by it.
+  // The frame number (Core::frame() for the main window); paste requests expire by it.
   std::uint64_t frame = 0;
   // The window's events in arrival order.
   std::vector<frame_input::Event> events;

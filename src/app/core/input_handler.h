@@ -30,34 +30,34 @@ struct BranchPasteResult {
 };
 
 struct FrameInputHandler {
-  static FrameInputResult handle(App& app, const FrameInput& in);
-  static bool leave_tool(App& app);
-  static bool engine_allows(App& app, keymap::Action action);
+  static FrameInputResult handle(Core& app, const FrameInput& in);
+  static bool leave_tool(Core& app);
+  static bool engine_allows(Core& app, keymap::Action action);
   // Paste Branch asked for the clipboard's text (by a menu until a key runs it).
-  static void request_branch_paste(App& app);
+  static void request_branch_paste(Core& app);
   // A paste request older than 10 frames becomes idle.
-  static void expire_paste_request(App& app, std::uint64_t frame);
+  static void expire_paste_request(Core& app, std::uint64_t frame);
   // A pasted text: a branch, a record or a link, by the paste request and the V key's binding.
-  static void take_pasted_text(App& app, std::string text, PasteSource source,
+  static void take_pasted_text(Core& app, std::string text, PasteSource source,
                                const HeldModifiers& modifiers, std::uint64_t frame);
   // Link or record: a link opens, an unreadable link says so, other text is read as a record.
-  static void paste_link_or_record(App& app, std::string text);
+  static void paste_link_or_record(Core& app, std::string text);
   // Read as branches in the background; with `whole_records_open` a text that is a whole record
   // opens as a game instead.
-  static void paste_as_branch(App& app, std::string text, bool whole_records_open);
-  static void apply_branch_result(App& app, BranchPasteResult& result);
+  static void paste_as_branch(Core& app, std::string text, bool whole_records_open);
+  static void apply_branch_result(Core& app, BranchPasteResult& result);
 
   // The steps of handle (app_input.cpp).
   struct Frame;     // the frame's input and what its guards leave to the keymap
   struct Gathered;  // what the events asked for
   // An Escape for the nearest thing it closes; true when it is free to reach the keymap.
-  static bool take_escape(App& app, const Frame& frame, std::vector<bool>& consumed);
+  static bool take_escape(Core& app, const Frame& frame, std::vector<bool>& consumed);
   // An Undo or Redo key commits the typed text and reloads the editors before the events run.
-  static void take_undo_redo_first(App& app, const Frame& frame, const std::vector<bool>& consumed,
+  static void take_undo_redo_first(Core& app, const Frame& frame, const std::vector<bool>& consumed,
                                    FrameInputResult& out);
-  static void read_events(App& app, const Frame& frame, const std::vector<bool>& consumed,
+  static void read_events(Core& app, const Frame& frame, const std::vector<bool>& consumed,
                           bool escape_free, Gathered& gathered, FrameInputResult& out);
-  static void run_gathered(App& app, const FrameInput& in, Gathered& gathered);
+  static void run_gathered(Core& app, const FrameInput& in, Gathered& gathered);
 };
 
 }  // namespace tavro::app

@@ -1,7 +1,7 @@
 #pragma once
 // app/core/install_flow_state.h: the engine set-up job as the App follows it (the install flow of
 // install_flow.h), whether the First Run prompt is open, and the requests the windows make of it
-// (App::install_action carries them out).
+// (Core::install_action carries them out).
 //
 //   const auto& s = app.states().install_flow;
 //   if (install_flow::running(s.flow.stage)) ... draw the overlay

@@ -2,7 +2,7 @@
 // app/core/layout_dialogs.h: Layout › Import Layout… and Export Layout… through the file dialogs.
 // The dialog answers on its own thread; an import's file is read there too, so the frame never
 // waits on a dialog or a slow disk. The frame takes the answers out and applies them
-// (`App::take_layout_answers`).
+// (`Core::take_layout_answers`).
 #include <expected>
 #include <filesystem>
 #include <memory>

@@ -4,7 +4,7 @@
 //
 // The window draws the name field, the save row, the actions and one row per saved layout; a
 // click only records a request. The App carries the requests out after the window is drawn
-// (`App::carry_out_layouts`): Use layout and a successful import replace the main layout (one
+// (`Core::carry_out_layouts`): Use layout and a successful import replace the main layout (one
 // undo step), Delete removes the entry and posts a notice whose Undo puts it back. Import and
 // export answer through the layout dialogs; their failures show on the window's error line, not
 // as notices.

@@ -456,7 +456,7 @@ void clear(PropsPanelState& state) {
 
 // ---- the App's side ----
 
-bool apply(App& app, game::NodeKey node, const PropEdit& edit) {
+bool apply(Core& app, game::NodeKey node, const PropEdit& edit) {
   auto command = prepare(app.view().game(), node, edit);
   if (!command) {
     app.post_notice(notices::NoticeKind::Warning, notices::words(refusal_text(command.error())));
@@ -467,13 +467,13 @@ bool apply(App& app, game::NodeKey node, const PropEdit& edit) {
   return app.apply_structure_edit(std::move(**command));
 }
 
-void flush(App& app) {
+void flush(Core& app) {
   const auto state = app.view().states().props_panel;
   if (!state.node) return;
   for (const auto& edit : pending_edits(state, app.view().game())) apply(app, *state.node, edit);
 }
 
-void sync(App& app) {
+void sync(Core& app) {
   const auto current = app.view().current_node();
   const auto& state = app.view().states().props_panel;
   if (state.node && *state.node == current) return;
@@ -485,7 +485,7 @@ void sync(App& app) {
   }
 }
 
-void flush_and_clear(App& app) {
+void flush_and_clear(Core& app) {
   flush(app);
   clear(app.states_mut().props_panel);
 }

@@ -32,7 +32,7 @@ class History;
 }  // namespace tavro::game
 
 namespace tavro::app {
-class App;
+class Core;
 
 struct ValueBuffer {
   std::string text;  // what the box shows and the user edits
@@ -193,14 +193,14 @@ void clear(PropsPanelState& state);
 // ---- the App's side ----
 // Applies one edit through the App: a success is one undo step and the App's bookkeeping; a
 // refusal posts a warning notice. True when the game changed.
-bool apply(App& app, game::NodeKey node, const PropEdit& edit);
+bool apply(Core& app, game::NodeKey node, const PropEdit& edit);
 // Writes what the boxes hold and the node does not.
-void flush(App& app);
+void flush(Core& app);
 // The frame's step before the panel draws: a change of node writes the old node's boxes, then
 // empties the state for the new one.
-void sync(App& app);
+void sync(Core& app);
 // Before undo and redo: writes the boxes, then empties them.
-void flush_and_clear(App& app);
+void flush_and_clear(Core& app);
 
 }  // namespace node_props
 }  // namespace tavro::app

@@ -12,11 +12,11 @@
 namespace tavro::app::board_edits {
 namespace {
 
-void warn(App& app, const char* id) {
+void warn(Core& app, const char* id) {
   app.post_notice(notices::NoticeKind::Warning, notices::message(id));
 }
 
-void take_clip(App& app, std::optional<StoneClip> clip, const char* verb) {
+void take_clip(Core& app, std::optional<StoneClip> clip, const char* verb) {
   const std::size_t count = clip ? clip->stones.size() : 0;
   const bool made = clip.has_value();
   app.states_mut().stone_clip.clip = std::move(clip);
@@ -31,7 +31,7 @@ std::uint8_t clamp_coord(int v) { return static_cast<std::uint8_t>(std::clamp(v,
 
 }  // namespace
 
-void apply_region_edit(App& app, game::NodeKey node, const RegionEdit& edit) {
+void apply_region_edit(Core& app, game::NodeKey node, const RegionEdit& edit) {
   const auto& g = app.view().game();
   std::vector<game::Command> steps;
   if (edit.regions && (*edit.regions != g.regions() || edit.exclusions != g.exclusions()))
@@ -45,7 +45,7 @@ void apply_region_edit(App& app, game::NodeKey node, const RegionEdit& edit) {
   }
 }
 
-void board_clipboard_action(App& app, RegionOp op, std::optional<game::Point> at) {
+void board_clipboard_action(Core& app, RegionOp op, std::optional<game::Point> at) {
   const auto& g = app.view().game();
   const auto node = app.view().current_node();
   if (!g.is_attached(node)) return;
@@ -104,7 +104,7 @@ void board_clipboard_action(App& app, RegionOp op, std::optional<game::Point> at
   }
 }
 
-void take_region_ops(App& app) {
+void take_region_ops(Core& app) {
   const bool drawn = !app.view().game().regions().empty();
   if (app.view().states().board_input.region_drawn != drawn)
     app.states_mut().board_input.region_drawn = drawn;
@@ -116,7 +116,7 @@ void take_region_ops(App& app) {
   app.states_mut().board_input.region_drawn = after;
 }
 
-void shift_selection(App& app, std::span<const move_tool::Lifted> stones,
+void shift_selection(Core& app, std::span<const move_tool::Lifted> stones,
                      std::span<const std::size_t> selected, move_tool::Offset offset) {
   if (offset.dx == 0 && offset.dy == 0) return;
   const auto& g = app.view().game();
@@ -148,7 +148,7 @@ void shift_selection(App& app, std::span<const move_tool::Lifted> stones,
     app.apply_edit(game::Batch{std::move(steps)});
 }
 
-void set_analysis_region(App& app, game::PointRect rect, bool additive) {
+void set_analysis_region(Core& app, game::PointRect rect, bool additive) {
   const auto& g = app.view().game();
   const game::PointRect whole{0, 0, static_cast<std::uint8_t>(g.width() - 1),
                               static_cast<std::uint8_t>(g.height() - 1)};
@@ -167,7 +167,7 @@ void set_analysis_region(App& app, game::PointRect rect, bool additive) {
   app.apply_edit(game::SetRegions{std::move(regions), {}, app.view().current_node()});
 }
 
-void add_exclusion(App& app, game::PointRect rect) {
+void add_exclusion(Core& app, game::PointRect rect) {
   const auto& g = app.view().game();
   std::vector<game::PointRect> exclusions = g.exclusions();
   const bool held = std::find(exclusions.begin(), exclusions.end(), rect) != exclusions.end();
@@ -189,7 +189,7 @@ void add_exclusion(App& app, game::PointRect rect) {
   app.apply_edit(game::SetRegions{{}, std::move(exclusions), app.view().current_node()});
 }
 
-void clear_regions(App& app, bool exclusions_only) {
+void clear_regions(Core& app, bool exclusions_only) {
   const auto& g = app.view().game();
   if (exclusions_only ? g.exclusions().empty() : g.regions().empty() && g.exclusions().empty())
     return;

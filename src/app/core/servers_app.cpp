@@ -6,8 +6,8 @@
 
 #include <utility>
 
-#include "app/core/core.h"
 #include "app/core/app_restore.h"
+#include "app/core/core.h"
 #include "app/files/record.h"
 #include "base/log.h"
 #include "describe/describe_servers.h"
@@ -46,7 +46,7 @@ std::string server_record_failure_text(const ServerRecordFailure& failure) {
 
 class ServersApp::Host final : public servers::ServersHost {
  public:
-  explicit Host(App& app) : app_(app) {}
+  explicit Host(Core& app) : app_(app) {}
 
   void spawn(std::string_view name, bool blocking, std::function<void()> job) override {
     auto run = [name = std::string(name), job = std::move(job)] {
@@ -129,10 +129,10 @@ class ServersApp::Host final : public servers::ServersHost {
   std::int64_t now() override { return app_.view().unix_seconds(); }
 
  private:
-  App& app_;
+  Core& app_;
 };
 
-ServersApp::ServersApp(App& app) : app_(app), host_(std::make_unique<Host>(app)) {}
+ServersApp::ServersApp(Core& app) : app_(app), host_(std::make_unique<Host>(app)) {}
 ServersApp::~ServersApp() = default;
 
 void ServersApp::adopt(servers::ServerCache cache, std::shared_ptr<servers::HttpClient> client) {

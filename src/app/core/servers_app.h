@@ -23,7 +23,7 @@ struct HttpClient;
 
 namespace tavro::app {
 
-class App;
+class Core;
 
 // Why the record loader made no record of a server's download: the record's own fault, or the
 // load job ended by an exception (logged where it happened).
@@ -37,7 +37,7 @@ std::string server_record_failure_text(const ServerRecordFailure& failure);
 
 class ServersApp {
  public:
-  explicit ServersApp(App& app);
+  explicit ServersApp(Core& app);
   ~ServersApp();
   ServersApp(const ServersApp&) = delete;
   ServersApp& operator=(const ServersApp&) = delete;
@@ -68,7 +68,7 @@ class ServersApp {
 
  private:
   class Host;
-  App& app_;
+  Core& app_;
   std::unique_ptr<Host> host_;
   std::shared_ptr<servers::HttpClient> client_;
   std::unique_ptr<servers::ServersState> state_;

@@ -71,7 +71,7 @@ std::string_view first_label_of(settings::LabelSequence sequence) {
   return settings::first_label(sequence);
 }
 
-void copy_update_cells(App& app, const settings::Settings& s) {
+void copy_update_cells(Core& app, const settings::Settings& s) {
   const auto& cells = app.view().updates().cells;
   if (!cells) return;
   cells->auto_check.store(s.update.check);
@@ -84,7 +84,7 @@ void copy_update_cells(App& app, const settings::Settings& s) {
 
 // Steps 2.1 to 2.10 of a change outside the `ui` section, in order; the toolkit's parts are
 // flagged in the step for the window to carry out.
-void reapply(App& app, const settings::Settings& before, Step& step) {
+void reapply(Core& app, const settings::Settings& before, Step& step) {
   const settings::Settings& s = app.view().settings();
   copy_update_cells(app, s);
   if (s.display.language != before.display.language) {
@@ -190,7 +190,7 @@ bool repair_interface_numbers(settings::Settings& s) {
   return any;
 }
 
-void start(App& app, const main::Startup& startup) {
+void start(Core& app, const main::Startup& startup) {
   settings::Settings applied = startup.settings;
   (void)repair_analysis_numbers(applied);
   (void)repair_interface_numbers(applied);
@@ -215,7 +215,7 @@ void start(App& app, const main::Startup& startup) {
   }
 }
 
-Step apply_changes(App& app) {
+Step apply_changes(Core& app) {
   Step step;
   // A number that is not finite never equals itself: put it back before comparing.
   app.change_settings([](settings::Settings& s) { (void)repair_interface_numbers(s); });
@@ -261,7 +261,7 @@ class RuntimeExecutor final : public settings::Executor {
 }  // namespace
 
 settings::SaveJobHandle save_job(settings::Settings settings, std::filesystem::path path,
-                                 settings::SaveJobHandle previous, App& app) {
+                                 settings::SaveJobHandle previous, Core& app) {
   RuntimeExecutor executor(app.runtime());
   auto report = [sender = app.view().sender()](settings::SaveOutcome outcome) {
     runtime::Outcome<> result;
@@ -277,7 +277,7 @@ settings::SaveJobHandle save_job(settings::Settings settings, std::filesystem::p
                                   std::move(previous), std::move(report));
 }
 
-std::optional<std::expected<void, IoError>> save_at_exit(App& app,
+std::optional<std::expected<void, IoError>> save_at_exit(Core& app,
                                                          std::chrono::milliseconds wait_limit) {
   const SettingsSyncState& st = app.view().states().settings_sync;
   // A save still running could otherwise land after this write and leave an older record.

@@ -41,7 +41,7 @@ struct Startup;
 
 namespace tavro::app {
 
-class App;
+class Core;
 
 // What the settings propagation keeps in the App (its own state, states.h).
 struct SettingsSyncState {
@@ -84,7 +84,7 @@ bool only_ui_changed(const settings::Settings& a, const settings::Settings& b);
 bool repair_interface_numbers(settings::Settings& s);
 
 // Once, when the App is built: the applied copy is the record the App was created with.
-void start(App& app, const main::Startup& startup);
+void start(Core& app, const main::Startup& startup);
 
 // What one frame's pass did, and what the toolkit has to do about it.
 struct Step {
@@ -98,19 +98,19 @@ struct Step {
 };
 
 // Once per frame, at its end.
-Step apply_changes(App& app);
+Step apply_changes(Core& app);
 
 // Starts the "settings save" job: it waits for `previous`, writes `settings` to `path` on the
 // blocking pool and posts one SettingsSaved event with its outcome.
 settings::SaveJobHandle save_job(settings::Settings settings, std::filesystem::path path,
-                                 settings::SaveJobHandle previous, App& app);
+                                 settings::SaveJobHandle previous, Core& app);
 
 // The exit path's write: waits up to `wait_limit` for the running save job, then, when a save is
 // waiting or the record differs from the applied copy, writes it on this thread (unless saving is
 // withheld or there is no path). The write's result when it wrote; a failure is logged
 // ("could not write {}: {}") and shown nowhere.
 std::optional<std::expected<void, IoError>> save_at_exit(
-    App& app, std::chrono::milliseconds wait_limit = EXIT_WAIT);
+    Core& app, std::chrono::milliseconds wait_limit = EXIT_WAIT);
 
 }  // namespace settings_sync
 }  // namespace tavro::app

@@ -43,6 +43,6 @@ EngineOffer staged_offer(const std::optional<provision::Machine>& machine) {
   return offer;
 }
 
-void stage_offer(App& app) { app.show_update_offer(staged_offer(provision::gpu::machine())); }
+void stage_offer(Core& app) { app.show_update_offer(staged_offer(provision::gpu::machine())); }
 
 }  // namespace tavro::app::scenes

@@ -10,7 +10,7 @@
 #include "provision/gpus.h"
 
 namespace tavro::app {
-class App;
+class Core;
 }
 
 namespace tavro::app::scenes {
@@ -19,7 +19,7 @@ namespace tavro::app::scenes {
 // "arm64") are empty when the computer's description is missing or names no known system.
 EngineOffer staged_offer(const std::optional<provision::Machine>& machine);
 
-// Builds the offer for this computer and shows it (App::show_update_offer).
-void stage_offer(App& app);
+// Builds the offer for this computer and shows it (Core::show_update_offer).
+void stage_offer(Core& app);
 
 }  // namespace tavro::app::scenes

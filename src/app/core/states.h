@@ -1,8 +1,8 @@
 #pragma once
 // app/core/states.h: the state structs the App keeps between frames, one named member each. Each
 // struct lives in a header of its own beside the part of the program it serves; this aggregate
-// only names them. The parts read them through App::states() and change them through
-// App::states_mut() (an area panel reads them through the App's view and changes them only
+// only names them. The parts read them through Core::states() and change them through
+// Core::states_mut() (an area panel reads them through the App's view and changes them only
 // through its command sink).
 //
 // Not for the interface's own state (the dock's panel kinds, the menus, the status indicator):

@@ -7,8 +7,8 @@
 //   TrainingOn/Off         contributing is wanted and the run re-evaluated / contributing stops.
 #include "app/core/status_action.h"
 
-#include "app/core/core.h"
 #include "app/core/carry_out.h"
+#include "app/core/core.h"
 #include "contribute/training.h"
 #include "provision/gpu.h"
 
@@ -18,10 +18,10 @@ namespace {
 // The Engine & Model window on the tab given; one already open stays open.
 constexpr std::uint8_t FIRST_TAB = 0;
 constexpr std::uint8_t TRAINING_TAB = 4;
-void open_engine_setup(App& app, std::uint8_t tab) { app.run_command(command::EngineSetup{tab}); }
+void open_engine_setup(Core& app, std::uint8_t tab) { app.run_command(command::EngineSetup{tab}); }
 }  // namespace
 
-void run_status_action(App& app, status::StatusAction action, bool cpu_has_avx2) {
+void run_status_action(Core& app, status::StatusAction action, bool cpu_has_avx2) {
   switch (action) {
     case status::StatusAction::Retry:
       app.restart_engine();
@@ -57,7 +57,7 @@ void run_status_action(App& app, status::StatusAction action, bool cpu_has_avx2)
   }
 }
 
-void carry_out(App& app, const command::RunStatusAction& c) {
+void carry_out(Core& app, const command::RunStatusAction& c) {
   run_status_action(app, c.action, provision::gpu::cpu_has_avx2());
 }
 

@@ -25,9 +25,9 @@ enum class StatusAction : std::uint8_t {
 
 namespace tavro::app {
 
-class App;
+class Core;
 
 // The button's action; `cpu_has_avx2` picks the processor back end of Use the processor.
-void run_status_action(App& app, status::StatusAction action, bool cpu_has_avx2);
+void run_status_action(Core& app, status::StatusAction action, bool cpu_has_avx2);
 
 }  // namespace tavro::app

@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "app/core/core.h"
 #include "app/core/board_tools.h"
+#include "app/core/core.h"
 #include "app/core/states.h"
 #include "settings/settings.h"
 
@@ -29,7 +29,7 @@ bool edits_still_there(const View& app, const TextBox& box) {
   return box.edits->index < drawings.size() && drawings[box.edits->index] == box.edits->copy;
 }
 
-void open(App& app, game::BoardPos at, bool shift) {
+void open(Core& app, game::BoardPos at, bool shift) {
   commit(app);
   const game::Game& g = app.view().game();
   TextBox box;
@@ -48,7 +48,7 @@ void open(App& app, game::BoardPos at, bool shift) {
   app.states_mut().text_box.box = std::move(box);
 }
 
-void commit(App& app) {
+void commit(Core& app) {
   std::optional<TextBox> box;
   box = std::exchange(app.states_mut().text_box.box, std::nullopt);
   if (!box || !app.view().game().is_attached(box->node)) return;

@@ -19,7 +19,7 @@
 #include "game/node.h"
 
 namespace tavro::app {
-class App;
+class Core;
 class View;
 }  // namespace tavro::app
 
@@ -43,9 +43,9 @@ struct TextBoxState {
 inline constexpr std::size_t MAX_TEXT = 2000;
 
 // Opens the box for a Text tool click at a fractional board position; an open box commits first.
-void open(App& app, game::BoardPos at, bool shift);
+void open(Core& app, game::BoardPos at, bool shift);
 // Closes the box, if one is open, and writes its text into the node's drawings.
-void commit(App& app);
+void commit(Core& app);
 // Whether the edited drawing is still at its index as it was.
 bool edits_still_there(const View& app, const TextBox& box);
 

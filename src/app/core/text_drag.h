@@ -14,7 +14,7 @@
 #include "game/node.h"
 
 namespace tavro::app {
-class App;
+class Core;
 }  // namespace tavro::app
 
 namespace tavro::app::text_drag {
@@ -36,9 +36,9 @@ struct TextDragState {
 game::Drawing moved(const game::Drawing& item, game::BoardPos at);
 // Takes up the current node's text drawing at `index`, pressed at a fractional board position;
 // nothing for another kind of drawing or an index past the list.
-void begin(App& app, std::size_t index, game::BoardPos press);
+void begin(Core& app, std::size_t index, game::BoardPos press);
 // One frame of the drag: the pointer's board position when known; `stopped` ends it and writes.
 // True while a drag of the current node goes on or ended in this frame.
-bool follow(App& app, std::optional<game::BoardPos> pointer, bool shift, bool stopped);
+bool follow(Core& app, std::optional<game::BoardPos> pointer, bool shift, bool stopped);
 
 }  // namespace tavro::app::text_drag

@@ -6,7 +6,7 @@
 // (`command::EditTranslation`, carry_out_windows.cpp), so what the window draws after it shows it.
 //
 // Not here: the decisions themselves (translate_logic, translate_state.h; the model,
-// services/translate.h), the submission Send asked for (App::translate_after_window), the drawing
+// services/translate.h), the submission Send asked for (Core::translate_after_window), the drawing
 // (ui/windows/translate).
 //
 //   sink.push(app::command::EditTranslation{app::translate_edit::ClickRow{row}});

@@ -50,9 +50,9 @@ const TreeState& tree_layout(const View& app, States& states) {
   return s;
 }
 
-const TreeState& tree_layout(App& app) { return tree_layout(app.view(), app.states_mut()); }
+const TreeState& tree_layout(Core& app) { return tree_layout(app.view(), app.states_mut()); }
 
-void toggle_collapse(App& app, game::NodeKey node) {
+void toggle_collapse(Core& app, game::NodeKey node) {
   const auto& g = app.view().game();
   if (!g.is_attached(node)) return;
   bool select = false;
@@ -67,7 +67,7 @@ void toggle_collapse(App& app, game::NodeKey node) {
   if (select) app.select_node(node);
 }
 
-bool reveal_node(App& app, game::NodeKey key) {
+bool reveal_node(Core& app, game::NodeKey key) {
   const auto& g = app.view().game();
   if (!g.is_attached(key)) return false;
   bool changed = false;
@@ -81,7 +81,7 @@ bool reveal_node(App& app, game::NodeKey key) {
   return changed;
 }
 
-bool switch_branch(App& app, tree_panel::Direction direction) {
+bool switch_branch(Core& app, tree_panel::Direction direction) {
   const auto& tree = tree_layout(app);
   const auto to = tree_panel::branch_target(app.view().game(), *tree.layout,
                                             app.view().current_node(), direction);

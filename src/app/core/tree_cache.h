@@ -10,19 +10,19 @@
 namespace tavro::app {
 
 // Brings the cache up to date (see TreeState) and returns it; a layout always exists after it.
-const TreeState& tree_layout(App& app);
+const TreeState& tree_layout(Core& app);
 // The same for a part that sees the App read-only and keeps the layout in the App's states.
 const TreeState& tree_layout(const View& app, States& states);
 
 // Folds or unfolds the node; when folding hides the current node the node itself is selected.
-void toggle_collapse(App& app, game::NodeKey node);
+void toggle_collapse(Core& app, game::NodeKey node);
 
 // Unfolds every collapsed node above the key, so that it is laid out (a find hit in a folded
 // branch); true when something was unfolded.
-bool reveal_node(App& app, game::NodeKey key);
+bool reveal_node(Core& app, game::NodeKey key);
 
 // Next Branch (Forward) and Previous Branch (Back) in the order the tree shows the variations;
 // false when there is nowhere to go.
-bool switch_branch(App& app, tree_panel::Direction direction);
+bool switch_branch(Core& app, tree_panel::Direction direction);
 
 }  // namespace tavro::app

@@ -13,7 +13,7 @@
 
 namespace tavro::app {
 
-class App;
+class Core;
 class View;
 
 struct UpdateBanner {

@@ -3,6 +3,7 @@
 
 #include "app/core/core.h"
 #include "app/core/servers_app.h"
+#include "contribute/training.h"
 
 namespace tavro::app {
 
@@ -120,6 +121,16 @@ std::chrono::steady_clock::time_point View::clock_now() const { return app_->clo
 bool View::quiz_pending() const { return app_->quiz_pending(); }
 
 const contribute::Training* View::training() const { return app_->training_.get(); }
+std::string View::training_status() const {
+  if (!app_->training_) return {};
+  // The status reads the contribute settings; the controller's ways in take them by reference.
+  settings::ContributeSection contribute = app_->settings_.contribute;
+  const contribute::TrainingApp training{
+      contribute, app_->data_root_,
+      contribute::default_run_tools(app_->settings_.engine.executable),
+      app_->training_document_.get()};
+  return app_->training_->status(training);
+}
 const CatalogueRecord& View::catalogue() const { return app_->catalogue_; }
 
 // ---- The auxiliary windows ----

@@ -7,7 +7,7 @@
 //
 // Not a copy: every accessor reads the App's own members, so a command carried out in the middle
 // of a frame shows at once to whatever draws after it. The App makes its view once, with itself,
-// and hands out that one (`App::view`); it lives as long as the App.
+// and hands out that one (`Core::view`); it lives as long as the App.
 //
 //   const app::View& v = app.view();
 //   const auto& node = v.game().node(v.current_node());
@@ -69,13 +69,13 @@ class Training;
 
 namespace tavro::app {
 
-class App;
+class Core;
 struct InstallAction;
 class ServersApp;
 
 class View {
  public:
-  explicit View(const App& app) : app_(&app) {}
+  explicit View(const Core& app) : app_(&app) {}
   // TRANSITION: lets code written against the App read a View; goes once every caller is moved.
   [[nodiscard]] const View& view() const { return *this; }
 
@@ -183,6 +183,8 @@ class View {
   // ---- What the status and the notice of a blocked build read -------------------------------
   // The controller of the engine's contribute mode; none once the App dropped it at exit.
   [[nodiscard]] const contribute::Training* training() const;
+  // The training entry's status line (empty without a controller).
+  [[nodiscard]] std::string training_status() const;
   // The engine and model catalogues, as fetched.
   [[nodiscard]] const CatalogueRecord& catalogue() const;
 
@@ -191,7 +193,7 @@ class View {
   [[nodiscard]] const ServersApp& servers() const;
 
  private:
-  const App* app_;
+  const Core* app_;
 };
 
 }  // namespace tavro::app

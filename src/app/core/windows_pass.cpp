@@ -19,7 +19,7 @@ namespace {
 constexpr std::string_view TARGET = "tavro_app::app::windows";
 }  // namespace
 
-bool App::window_open(WindowId id) const {
+bool Core::window_open(WindowId id) const {
   switch (id) {
     case WindowId::Settings:
       return flags_.settings;
@@ -67,7 +67,7 @@ bool App::window_open(WindowId id) const {
   return false;
 }
 
-void App::set_window_closed(WindowId id) {
+void Core::set_window_closed(WindowId id) {
   switch (id) {
     case WindowId::Settings:
       flags_.settings = false;
@@ -125,7 +125,7 @@ void App::set_window_closed(WindowId id) {
   }
 }
 
-void App::windows_ui(WindowRows& rows) {
+void Core::windows_ui(WindowRows& rows) {
   const auto chords = keymap_.chords_of(keymap::Action::CloseWindow);
   rows.store_close_chords(chords);
   std::optional<WindowId> keyboard;
@@ -141,7 +141,7 @@ void App::windows_ui(WindowRows& rows) {
   }
 }
 
-void App::post_settings_restored(window_outcome::SettingsRestored& restored) {
+void Core::post_settings_restored(window_outcome::SettingsRestored& restored) {
   if (!restored.previous) return;
   const auto tab = restored.tab == 1   ? notices::SettingsTab::Analysis
                    : restored.tab == 2 ? notices::SettingsTab::Theme
@@ -153,8 +153,8 @@ void App::post_settings_restored(window_outcome::SettingsRestored& restored) {
 }
 
 // Everything a window's result does to the App, before the next window is drawn.
-void App::apply_window_result(const WindowSpec& spec, WindowResult& result,
-                              std::optional<WindowId>& keyboard) {
+void Core::apply_window_result(const WindowSpec& spec, WindowResult& result,
+                               std::optional<WindowId>& keyboard) {
   if (result.closed) set_window_closed(spec.id);
   if (result.wants_keyboard && !result.closed) keyboard = spec.id;
   for (const auto& command : result.commands) run_command(command);

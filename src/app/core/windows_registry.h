@@ -3,7 +3,7 @@
 // order of the per-frame window pass, with their GUI ids, title messages and default sizes, and
 // the drawing side of the pass (`WindowRows`) that the interface implements.
 //
-// The App runs the pass (`App::windows_ui`): it collects the chords bound to Close Window, then
+// The App runs the pass (`Core::windows_ui`): it collects the chords bound to Close Window, then
 // for each window that is open it asks the rows to draw it and carries out the window's result in
 // one place, before the next window is drawn: a window its shell closed is closed, a window that
 // wants the keyboard keeps the frame's keys from the keymap, its commands run in order, and its

@@ -242,10 +242,10 @@ fs::path Harness::write_file(const std::string& name, const std::string& text) {
   return path;
 }
 
-App& Harness::start() {
+Core& Harness::start() {
   view_ = nullptr;
   app_.reset();
-  auto made = App::create(startup, services);
+  auto made = Core::create(startup, services);
   if (!made) throw std::runtime_error(made.error());
   app_ = std::move(*made);
   view_ = app_.get();

@@ -15,7 +15,7 @@
 //   testing::Harness h;                      // nothing installed: the null engine
 //   h.install_engine();                      // or: an engine program and a model file
 //   h.startup.sgf = h.write_file("g.sgf", "(;SZ[9];B[aa];W[bb])");
-//   h.start();                               // App::create
+//   h.start();                               // Core::create
 //   h.press(keymap::Action::StepBack);       // board context, then run_command
 //   h.answer_all(400);                       // every query in flight gets a final answer
 //   h.frame();                               // one logic step
@@ -35,7 +35,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/core/core.h"
+#include "app/core/core_access.h"
 #include "base/log.h"
 #include "engine/channel.h"
 #include "net/http.h"
@@ -178,8 +178,8 @@ class Harness {
   void install_engine();
   std::filesystem::path write_file(const std::string& name, const std::string& text);
   // Builds the App; a second call throws away the first App and builds a new one.
-  App& start();
-  [[nodiscard]] App& app() { return *view_; }
+  Core& start();
+  [[nodiscard]] Core& app() { return *view_; }
   [[nodiscard]] bool started() const { return view_ != nullptr; }
   void stop() {
     view_ = nullptr;
@@ -187,10 +187,11 @@ class Harness {
   }
   // Acts on an App built and owned elsewhere (the window's client builds its own from `startup`
   // and `services`); it must outlive the harness's use of it, or be released with stop().
-  void adopt(App& app) {
+  void adopt(Core& app) {
     app_.reset();
     view_ = &app;
   }
+  void adopt(App& app) { adopt(core_of(app)); }
 
   void press(keymap::Action action) { view_->perform(action); }
   void run(const AppCommand& command) { view_->run_command(command); }
@@ -218,8 +219,8 @@ class Harness {
 
  private:
   HarnessOptions options_;
-  std::unique_ptr<App> app_;
-  App* view_ = nullptr;  // the App the steps act on: app_'s, or an adopted one
+  std::unique_ptr<Core> app_;
+  Core* view_ = nullptr;  // the App the steps act on: app_'s, or an adopted one
   mutable std::size_t lines_seen_ = 0;
   mutable std::vector<std::string> open_ids_;
   void feed(const engine::EngineEvent& event);
@@ -227,5 +228,15 @@ class Harness {
 
 // A record of `moves` moves on a 19x19 board (a spiral of legal moves), with optional text.
 std::string record_of_moves(std::size_t moves);
+
+// The window's sink over a Core: each command carried out at once, in the order pushed.
+class CoreSink final : public CommandSink {
+ public:
+  explicit CoreSink(Core& core) : core_(core) {}
+  void push(Command command) override { core_.apply(command); }
+
+ private:
+  Core& core_;
+};
 
 }  // namespace tavro::app::testing

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "app/core/core_access.h"
 #include "app/core/find_state.h"
 #include "app/core/gesture_state.h"
 #include "app/core/node_props.h"
@@ -111,7 +112,7 @@ void AppFrameClient::ask_repaint(gui::Context& ui) {
 
 void AppFrameClient::logic_step(gui::Context& ui, std::chrono::steady_clock::time_point /*now*/) {
   app_->logic();
-  if (app_->take_raise_window()) ui.push_command(gui::command::Focus{});
+  if (app_->take_request(app::FrameRequest::RaiseWindow)) ui.push_command(gui::command::Focus{});
   show_document(ui);
   ask_repaint(ui);
 }
@@ -128,8 +129,8 @@ void AppFrameClient::close_window_and_fullscreen(gui::Context& ui) {
   // A pop-out in a window of its own takes the Close Window of its own keys (popout_input.h):
   // what is asked here goes to the auxiliary windows (the one holding the keyboard, else the
   // front one).
-  if (app_->take_close_window()) aux_window::close_front(ui);
-  if (app_->take_fullscreen()) {
+  if (app_->take_request(app::FrameRequest::CloseWindow)) aux_window::close_front(ui);
+  if (app_->take_request(app::FrameRequest::Fullscreen)) {
     // The target is the main window: no area is popped out into a window of its own yet.
     const bool now_on = host_ != nullptr ? host_->fullscreen() : fullscreen_;
     fullscreen_ = !now_on;
@@ -177,12 +178,12 @@ void AppFrameClient::end_frame(gui::Context& ui) {
 
 void AppFrameClient::on_dropped_files(gui::Context& ui, std::vector<std::filesystem::path> files) {
   (void)ui;
-  app_->open_dropped(files);
+  app_->apply(app::command::OpenDropped{std::move(files)});
 }
 
 void AppFrameClient::on_dropped_text(gui::Context& ui, std::string text) {
   (void)ui;
-  app_->drop_text(std::move(text));
+  app_->apply(app::command::DropText{std::move(text)});
 }
 
 void AppFrameClient::frame_input(gui::Context& ui) {
@@ -190,7 +191,7 @@ void AppFrameClient::frame_input(gui::Context& ui) {
   built.input.guards.area_gesture =
       app_->view().states().area_gesture.holds_escape(ui.frame_number());
   // The browser's list keeps its keys from the keymap while it has the keyboard.
-  if (const auto* browser = app_->file_browser()) {
+  if (const auto* browser = app_->view().file_browser()) {
     built.input.guards.browser_has_keyboard = browser->model.keyboard_owner;
     built.input.guards.browser_grid_horizontal = files::thumbnails_shown(browser->model);
   }
@@ -221,11 +222,7 @@ bool AppFrameClient::wants_exit() const { return app_->view().quit_closing(); }
 void AppFrameClient::on_exit() {
   if (exited_ || !app_) return;
   exited_ = true;
-  // Pending record and settings writes finish before the settings file is written here.
-  (void)runtime::runtime_block_on(app_->runtime(), std::chrono::seconds(5));
-  // Then the settings: after the running settings save (bounded), an unsaved change is written.
-  (void)app::settings_sync::save_at_exit(*app_);
-  app_->on_exit();
+  app_->exit();
   log::debug(TARGET, "exiting");
 }
 
@@ -235,21 +232,22 @@ bool AppFrameClient::has_scene(std::uint8_t scene) const {
 
 void AppFrameClient::enter_scene(gui::Context& /*ui*/, std::uint8_t scene) {
   if (const auto* row = scene_override(scene)) {
-    row->set_up(*app_);
+    row->set_up(app::core_of(*app_));
     if (row->set_up_interface != nullptr) row->set_up_interface(ui_states_);
   }
 }
 
 void AppFrameClient::leave_scene(gui::Context& /*ui*/, std::uint8_t scene) {
   if (const auto* row = scene_override(scene)) {
-    row->tear_down(*app_);
+    row->tear_down(app::core_of(*app_));
     if (row->tear_down_interface != nullptr) row->tear_down_interface(ui_states_);
   }
 }
 
 void AppFrameClient::stage_offer(gui::Context& /*ui*/) {
-  app::scenes::stage_offer(*app_);
-  app_->prepare_scenes();
+  app::Core& core = app::core_of(*app_);
+  app::scenes::stage_offer(core);
+  core.prepare_scenes();
   scene_status::close_popover(ui_states_);  // the indicator was seen; its popover is closed
 }
 

@@ -24,7 +24,7 @@
 #include <optional>
 #include <vector>
 
-#include "app/core/core.h"
+#include "app/core/app.h"
 #include "app/core/services.h"
 #include "app/files/document.h"
 #include "app/startup/startup.h"

@@ -7,7 +7,7 @@
 //
 //   AppSink sink(app);
 //   menus::apply_output(app.view(), sink, out);
-#include "app/core/core.h"
+#include "app/core/app.h"
 #include "app/core/command.h"
 
 namespace tavro::shell {

@@ -4,6 +4,6 @@
 
 namespace tavro::shell::passes {
 
-void board_bookkeeping(FrameScope& scope) { scope.app.board_bookkeeping(); }
+void board_bookkeeping(FrameScope& scope) { scope.app.frame_step(app::FrameStep::AfterAreas); }
 
 }  // namespace tavro::shell::passes

@@ -1,6 +1,4 @@
 // The main window's areas: the dock tree of the layout, each area with its panel.
-#include "app/core/area_layouts.h"
-#include "app/core/states.h"
 #include "ui/dock/draw/dock_draw.h"
 #include "ui/shell/passes.h"
 
@@ -11,12 +9,7 @@ void main_area(FrameScope& scope) {
   dock_view::draw_dock(scope.ui, app.view(), scope.commands, scope.ui_states.dock,
                        docking::WindowRef::main());
   // What the frame changed in the layouts goes into the settings (saved 600 ms later).
-  {
-    app::AreaLayoutsState& layouts = app.states_mut().area_layouts;
-    app.change_settings([&](settings::Settings& s) {
-      app::area_layouts::write_back(app.windows(), layouts, s.ui);
-    });
-  }
+  app.apply(app::command::WriteBackLayouts{});
 }
 
 }  // namespace tavro::shell::passes

@@ -16,7 +16,7 @@
 #include <span>
 #include <string_view>
 
-#include "app/core/core.h"
+#include "app/core/app.h"
 #include "base/log_ring.h"
 #include "ui/shell/interface_states.h"
 #include "ui/toolkit/context.h"

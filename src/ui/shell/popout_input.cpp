@@ -26,7 +26,7 @@ bool any_key_pressed(const gui::Context& w) {
 // The area of this window the keys act on: the targeted area when it lies here; else, once a key
 // is pressed here, the area the pointer last rested on in this window, else its first area.
 void target_own_area(gui::Context& w, app::App& app, std::uint64_t popout) {
-  docking::Windows& windows = app.windows();
+  const docking::Windows& windows = app.view().windows();
   const auto self = docking::WindowRef::popout(popout);
   const docking::DockTree* tree = windows.tree_of(self);
   if (tree == nullptr) return;
@@ -37,11 +37,11 @@ void target_own_area(gui::Context& w, app::App& app, std::uint64_t popout) {
   if (!any_key_pressed(w)) return;
   if (const auto* last = w.memory().get<docking::AreaKey>(gui::id(LAST_AREA));
       last != nullptr && tree->is_leaf(*last)) {
-    windows.targeted = docking::AreaRef{self, *last};
+    app.apply(app::command::TargetArea{docking::AreaRef{self, *last}});
     return;
   }
   const auto leaves = tree->leaves();
-  if (!leaves.empty()) windows.targeted = docking::AreaRef{self, leaves.front()};
+  if (!leaves.empty()) app.apply(app::command::TargetArea{docking::AreaRef{self, leaves.front()}});
 }
 
 }  // namespace
@@ -57,12 +57,12 @@ bool popout_frame_input(gui::Context& w, app::App& app, std::uint64_t popout) {
   }
   target_own_area(w, app, popout);
   // A Close Window asked before this window's keys is the main window's; it is asked again after.
-  const bool earlier_close = app.take_close_window();
+  const bool earlier_close = app.take_request(app::FrameRequest::CloseWindow);
   auto built = build_frame_input(w, popout);
   built.input.guards.area_gesture = app.view().states().area_gesture.holds_escape(w.frame_number());
   apply_frame_input_result(w, app.view().keymap(), built, app.handle_frame_input(built.input));
-  const bool close = app.take_close_window();
-  if (earlier_close) app.perform(keymap::Action::CloseWindow);
+  const bool close = app.take_request(app::FrameRequest::CloseWindow);
+  if (earlier_close) app.apply(app::command::Perform{keymap::Action::CloseWindow});
   // Whether a widget of this window holds the keyboard, for the guards of the next frame.
   w.memory().put(gui::keyboard_held_id(w.window_id()),
                  HeldMark{w.frame_number(), w.wants_text_input()});

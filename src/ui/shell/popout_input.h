@@ -12,7 +12,7 @@
 
 #include <cstdint>
 
-#include "app/core/core.h"
+#include "app/core/app.h"
 #include "ui/toolkit/context.h"
 
 namespace tavro::shell {

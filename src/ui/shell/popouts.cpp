@@ -57,24 +57,27 @@ void place_native(gui::Context& w, const docking::PopoutWindow& p) {
 }
 
 // What the window system says of the window goes back into its record.
-void read_back_native(const gui::Context& w, docking::PopoutWindow& p) {
+app::command::PopoutShownAt read_back_native(const gui::Context& w, std::uint64_t id) {
+  app::command::PopoutShownAt shown;
+  shown.id = id;
   const auto& native = w.native_state();
-  if (!native || native->minimized) return;
+  if (!native || native->minimized) return shown;
   if (native->outer && std::isfinite(native->outer->min.x) && std::isfinite(native->outer->min.y)) {
-    p.x = native->outer->min.x;
-    p.y = native->outer->min.y;
+    shown.x = native->outer->min.x;
+    shown.y = native->outer->min.y;
   }
   if (native->inner && finite_positive(native->inner->width()) &&
       finite_positive(native->inner->height())) {
-    p.width = native->inner->width();
-    p.height = native->inner->height();
+    shown.width = native->inner->width();
+    shown.height = native->inner->height();
   }
+  return shown;
 }
 
 // Draws the pop-out's own window; true when its keys asked to close it.
 bool native_body(gui::Context& w, app::App& app, dock_view::DockStates& dock, std::uint64_t id,
                  const std::string& title, bool first) {
-  auto* p = app.windows().popout(id);
+  const auto* p = app.view().windows().popout(id);
   if (p == nullptr) return false;
   if (first) place_native(w, *p);
   // The title follows the panels shown.
@@ -105,8 +108,9 @@ bool native_body(gui::Context& w, app::App& app, dock_view::DockStates& dock, st
   gui::context_menu_backdrop(w);
   gui::pointer_surfaces(w);
   // Its keys, after its areas (as the main window's after its own).
-  const bool close = app.windows().popout(id) != nullptr && shell::popout_frame_input(w, app, id);
-  if (auto* still = app.windows().popout(id)) read_back_native(w, *still);
+  const bool close =
+      app.view().windows().popout(id) != nullptr && shell::popout_frame_input(w, app, id);
+  if (app.view().windows().popout(id) != nullptr) app.apply(read_back_native(w, id));
   return close;
 }
 
@@ -114,7 +118,7 @@ bool native_body(gui::Context& w, app::App& app, dock_view::DockStates& dock, st
 // close button was pressed.
 bool embedded(gui::Context& ui, app::App& app, dock_view::DockStates& dock, std::uint64_t id,
               const std::string& title, bool first) {
-  auto* p = app.windows().popout(id);
+  const auto* p = app.view().windows().popout(id);
   if (p == nullptr) return true;
   const docking::Vec2 size = docking::popout_shown_size(*p);
   const float width = size.x;
@@ -146,13 +150,14 @@ bool embedded(gui::Context& ui, app::App& app, dock_view::DockStates& dock, std:
     shell::AppSink commands(app);
     dock_view::draw_dock(ui, app.view(), commands, dock, docking::WindowRef::popout(id));
     ui.access().pop_parent();
-    if (auto* still = app.windows().popout(id)) {
+    if (app.view().windows().popout(id) != nullptr) {
       const gui::Vec2 pos = gui::window_pos();
       const gui::Vec2 size = gui::window_size();
-      still->x = pos.x / zoom;
-      still->y = pos.y / zoom;
-      still->width = size.x / zoom;
-      still->height = size.y / zoom;
+      app.apply(app::command::PopoutShownAt{.id = id,
+                                            .x = pos.x / zoom,
+                                            .y = pos.y / zoom,
+                                            .width = size.x / zoom,
+                                            .height = size.y / zoom});
     }
   }
   gui::end_window();
@@ -165,9 +170,10 @@ bool embedded(gui::Context& ui, app::App& app, dock_view::DockStates& dock, std:
 void popouts(FrameScope& scope) {
   app::App& app = scope.app;
   std::vector<std::uint64_t> ids;
-  for (const auto& p : app.windows().popouts()) ids.push_back(p.id);
+  for (const auto& p : app.view().windows().popouts()) ids.push_back(p.id);
+  std::vector<std::uint64_t> placed;
   for (const std::uint64_t id : ids) {
-    const auto* p = app.windows().popout(id);
+    const auto* p = app.view().windows().popout(id);
     if (p == nullptr) continue;  // closed by an earlier window of this frame
     const std::string title = popout_title(p->tree);
     const bool first = !app.view().states().popout_windows.was_placed(id);
@@ -183,20 +189,11 @@ void popouts(FrameScope& scope) {
           });
     }
     if (!shown) close = !embedded(scope.ui, app, scope.ui_states.dock, id, title, first);
-    if (first) {
-      app.states_mut().popout_windows.placed.push_back(id);
-    }
-    if (close && app.windows().popout(id) != nullptr) {
-      auto before = docking::snapshot(app.windows());
-      app.windows().close_popout(id);
-      app.record_layout_change(std::move(before));
-    }
+    if (first) placed.push_back(id);
+    if (close) app.apply(app::command::ClosePopout{id});
   }
-  // Closed pop-outs leave the placed list.
-  {
-    app::PopoutWindowsState& s = app.states_mut().popout_windows;
-    std::erase_if(s.placed, [&](std::uint64_t id) { return app.windows().popout(id) == nullptr; });
-  }
+  // The ones placed this frame are kept; closed pop-outs leave the placed list.
+  app.apply(app::command::PopoutsPlaced{std::move(placed)});
 }
 
 }  // namespace tavro::shell::passes

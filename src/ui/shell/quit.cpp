@@ -22,7 +22,7 @@ constexpr auto SAVING_REPAINT = std::chrono::milliseconds(33);
 
 void quit(FrameScope& scope) {
   app::App& app = scope.app;
-  app.quit_frame();
+  app.frame_step(app::FrameStep::BeforeWindows);
   // A question answered (or dropped) on an earlier frame leaves no modal layer behind.
   for (const auto id : {app::WindowId::ReplaceQuestion, app::WindowId::DiscardQuestion,
                         app::WindowId::StandardLayoutQuestion}) {
@@ -63,7 +63,7 @@ void quit(FrameScope& scope) {
   if (dialogs::keys_allowed(question_window::key_context(scope.ui, modal, answered))) {
     answer = dialogs::quit_key(question_window::keys(scope.ui));
   }
-  app.answer_quit(answer);
+  app.apply(app::command::AnswerQuit{answer});
 }
 
 }  // namespace tavro::shell::passes

@@ -74,7 +74,7 @@ std::vector<provision::ModelAsset> sample_models() {
 }
 
 // Two GPUs, a processor with AVX2 and 32 GiB; the OpenCL build installed and in use.
-void store_samples(app::App& app) {
+void store_samples(app::Core& app) {
   app::set_engine_catalog(app.catalogue(),
                           app::catalogue_state::Loaded<provision::EngineAsset>{sample_builds()});
   app::set_model_catalog(app.catalogue(),
@@ -114,7 +114,7 @@ void store_samples(app::App& app) {
   }
 }
 
-void clear_samples(app::App& app) {
+void clear_samples(app::Core& app) {
   app::set_engine_catalog(app.catalogue(), app::catalogue_state::Empty{});
   app::set_model_catalog(app.catalogue(), app::catalogue_state::Empty{});
   {
@@ -124,7 +124,7 @@ void clear_samples(app::App& app) {
   }
 }
 
-void set_flow(app::App& app, ifl::InstallStage stage) {
+void set_flow(app::Core& app, ifl::InstallStage stage) {
   auto builds = sample_builds();
   auto models = sample_models();
   {
@@ -136,7 +136,7 @@ void set_flow(app::App& app, ifl::InstallStage stage) {
   }
 }
 
-void open_setup(app::App& app, std::uint8_t tab) {
+void open_setup(app::Core& app, std::uint8_t tab) {
   store_samples(app);
   if (!app.view().window_open(app::WindowId::EngineSetup))
     app.run_command(app::command::EngineSetup{tab});
@@ -145,16 +145,16 @@ void open_setup(app::App& app, std::uint8_t tab) {
 }
 }  // namespace
 
-void open_engine_tab(app::App& app) { open_setup(app, 0); }
-void open_model_tab(app::App& app) { open_setup(app, 1); }
+void open_engine_tab(app::Core& app) { open_setup(app, 0); }
+void open_model_tab(app::Core& app) { open_setup(app, 1); }
 
-void close_window(app::App& app) {
+void close_window(app::Core& app) {
   if (app.view().window_open(app::WindowId::EngineSetup))
     app.perform(keymap::Action::ShowEngineSetup);
   clear_samples(app);
 }
 
-void open_first_run(app::App& app) {
+void open_first_run(app::Core& app) {
   store_samples(app);
   // No GPU that the plan's build needs a vendor library for: the TensorRT build is planned.
   app.change_settings(
@@ -162,7 +162,7 @@ void open_first_run(app::App& app) {
   app.open_first_run();
 }
 
-void close_first_run(app::App& app) {
+void close_first_run(app::Core& app) {
   {
     app::InstallFlowState& s = app.states_mut().install_flow;
     s.first_run_open = false;
@@ -179,14 +179,14 @@ void forget_first_run(InterfaceStates& states) {
   show_suggested(states);
 }
 
-void open_progress(app::App& app) {
+void open_progress(app::Core& app) {
   set_flow(app, ifl::stage::Downloading{ifl::AssetKind::Engine, 97'000'000, 41'000'000, 6.2e6});
 }
 
-void open_failed(app::App& app) {
+void open_failed(app::Core& app) {
   set_flow(app, ifl::stage::Failed{"connection reset by peer", "download", true, true});
 }
 
-void close_overlay(app::App& app) { set_flow(app, ifl::stage::Idle{}); }
+void close_overlay(app::Core& app) { set_flow(app, ifl::stage::Idle{}); }
 
 }  // namespace tavro::shell::scene_engine_setup

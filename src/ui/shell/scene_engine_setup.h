@@ -14,14 +14,14 @@ inline constexpr std::uint8_t SCENE_FIRST_RUN = 18;
 inline constexpr std::uint8_t SCENE_PROGRESS = 20;
 inline constexpr std::uint8_t SCENE_FAILED = 21;
 
-void open_engine_tab(app::App& app);
-void open_model_tab(app::App& app);
-void close_window(app::App& app);
-void open_first_run(app::App& app);
-void close_first_run(app::App& app);
-void open_progress(app::App& app);
-void open_failed(app::App& app);
-void close_overlay(app::App& app);
+void open_engine_tab(app::Core& app);
+void open_model_tab(app::Core& app);
+void close_window(app::Core& app);
+void open_first_run(app::Core& app);
+void close_first_run(app::Core& app);
+void open_progress(app::Core& app);
+void open_failed(app::Core& app);
+void close_overlay(app::Core& app);
 // In the windows' own state: the Model tab's funnel lit (entering and leaving the window's
 // scenes); on leaving the First Run scene, its licence tick gone as well.
 void show_suggested(InterfaceStates& states);

@@ -20,12 +20,12 @@ namespace tavro::shell {
 
 namespace {
 
-void nothing(app::App& /*app*/) {}
+void nothing(app::Core& /*app*/) {}
 
-void open_logs(app::App& app) {
+void open_logs(app::Core& app) {
   if (!app.view().window_open(app::WindowId::Logs)) app.perform(keymap::Action::ShowLogs);
 }
-void close_logs(app::App& app) {
+void close_logs(app::Core& app) {
   if (app.view().window_open(app::WindowId::Logs)) app.perform(keymap::Action::ShowLogs);
 }
 
@@ -39,17 +39,17 @@ void close_bar_menu(InterfaceStates& states) { states.scene_menu = {std::nullopt
 constexpr std::uint8_t SCENE_MENUS_FILE = 1;
 constexpr std::uint8_t SCENE_SHORTCUTS = 26;
 
-void open_shortcuts(app::App& app) {
+void open_shortcuts(app::Core& app) {
   if (!app.view().window_open(app::WindowId::Shortcuts)) app.perform(keymap::Action::ShowShortcuts);
 }
-void close_shortcuts(app::App& app) {
+void close_shortcuts(app::Core& app) {
   if (app.view().window_open(app::WindowId::Shortcuts)) app.perform(keymap::Action::ShowShortcuts);
 }
 
 // The record browser at the open game's folder, three small records written beside it, the
 // listing and the facts read before the picture and the open game selected.
 constexpr std::uint8_t SCENE_FILE_BROWSER = 24;
-void open_file_browser(app::App& app) {
+void open_file_browser(app::Core& app) {
   if (const auto& path = app.view().document().path) {
     const auto folder = path->parent_path();
     struct Sample {
@@ -78,7 +78,7 @@ void open_file_browser(app::App& app) {
   if (auto* browser = app.file_browser(); browser && app.view().document().path)
     files::reveal(browser->model, *app.view().document().path);
 }
-void close_file_browser(app::App& app) { app.close_file_browser(); }
+void close_file_browser(app::Core& app) { app.close_file_browser(); }
 
 // The Game Info, Re-analyze Game and Credits windows open on the scene's game.
 constexpr std::uint8_t SCENE_GAME_INFO = 22;
@@ -88,7 +88,7 @@ constexpr std::uint8_t SCENE_FEEDBACK = 32;
 constexpr std::uint8_t SCENE_TRANSLATE = 33;
 
 // Help Translate on German with a message that has a placeholder selected.
-void open_translate(app::App& app) {
+void open_translate(app::Core& app) {
   if (!app.view().window_open(app::WindowId::Translate)) app.toggle_translate_window();
   const auto open_model = [](app::TranslateState& s) {
     if (!s.model) return;
@@ -103,21 +103,21 @@ void open_translate(app::App& app) {
   };
   open_model(app.states_mut().translate);
 }
-void close_translate(app::App& app) {
+void close_translate(app::Core& app) {
   if (app.view().window_open(app::WindowId::Translate)) app.toggle_translate_window();
 }
 template <keymap::Action A, app::WindowId W>
-void open_window(app::App& app) {
+void open_window(app::Core& app) {
   if (!app.view().window_open(W)) app.perform(A);
 }
 template <keymap::Action A, app::WindowId W>
-void close_window(app::App& app) {
+void close_window(app::Core& app) {
   if (app.view().window_open(W)) app.perform(A);
 }
 
 // The Layouts window centred, with two saved layouts and a name typed.
 constexpr std::uint8_t SCENE_LAYOUTS = 25;
-void open_layouts(app::App& app) {
+void open_layouts(app::Core& app) {
   {
     app::AreaLayoutsState& s = app.states_mut().area_layouts;
     s.saved.layouts.push_back(
@@ -128,7 +128,7 @@ void open_layouts(app::App& app) {
   app.states_mut().layouts_window.name = "Teaching";
   if (!app.view().window_open(app::WindowId::Layouts)) app.perform(keymap::Action::SaveLayout);
 }
-void close_layouts(app::App& app) {
+void close_layouts(app::Core& app) {
   if (app.view().window_open(app::WindowId::Layouts)) app.perform(keymap::Action::SaveLayout);
   {
     app::AreaLayoutsState& s = app.states_mut().area_layouts;
@@ -142,27 +142,27 @@ void close_layouts(app::App& app) {
 // The scenes settings-general … settings-keys: the Settings window open on tab N.
 constexpr std::uint8_t SCENE_SETTINGS_GENERAL = 10;
 template <std::uint8_t N>
-void open_settings(app::App& app) {
+void open_settings(app::Core& app) {
   app.states_mut().window_tabs.settings = N;
   if (!app.view().window_open(app::WindowId::Settings)) app.perform(keymap::Action::ShowSettings);
 }
-void close_settings(app::App& app) {
+void close_settings(app::Core& app) {
   if (app.view().window_open(app::WindowId::Settings)) app.perform(keymap::Action::ShowSettings);
 }
 
 // The score scene: the Count tool in hand, its window beside the Count button.
 constexpr std::uint8_t SCENE_SCORE = 28;
-void take_up_count(app::App& app) {
+void take_up_count(app::Core& app) {
   if (app.view().active_tool() != app::Tool::Score) app.perform(keymap::Action::ToolScore);
 }
-void put_down_count(app::App& app) {
+void put_down_count(app::Core& app) {
   if (app.view().active_tool() == app::Tool::Score) app.perform(keymap::Action::ToolScore);
 }
 
 // The Advanced KataGo configuration tab with the Analysis section open, one option set to a
 // value it refuses (the must-be warning) and one set well.
 constexpr std::uint8_t SCENE_KATAGO = 15;
-void open_katago(app::App& app) {
+void open_katago(app::Core& app) {
   app.change_settings([](settings::Settings& s) {
     s.engine.launch_options["numAnalysisThreads"] = "20000";
     s.engine.launch_options["analysisPVLen"] = "20";
@@ -170,7 +170,7 @@ void open_katago(app::App& app) {
   app.run_command(app::command::EngineSetup{3});
 }
 void open_katago_section(InterfaceStates& states) { states.engine_setup.scene_open_section = 0; }
-void close_katago(app::App& app) {
+void close_katago(app::Core& app) {
   app.change_settings([](settings::Settings& s) {
     s.engine.launch_options.erase("numAnalysisThreads");
     s.engine.launch_options.erase("analysisPVLen");
@@ -184,8 +184,8 @@ void close_katago_section(InterfaceStates& states) {
 
 // The welcome screen of a first launch, Advanced chosen and both privacy boxes unticked.
 constexpr std::uint8_t SCENE_WELCOME = 19;
-void open_welcome(app::App& app) { app.show_welcome(true); }
-void close_welcome(app::App& app) { app.show_welcome(false); }
+void open_welcome(app::Core& app) { app.show_welcome(true); }
+void close_welcome(app::Core& app) { app.show_welcome(false); }
 
 // One line per scene, in scene order.
 constexpr std::array REGISTERED{

@@ -15,8 +15,8 @@ namespace tavro::shell {
 
 struct SceneOverride {
   std::uint8_t scene = 0;
-  void (*set_up)(app::App& app) = nullptr;
-  void (*tear_down)(app::App& app) = nullptr;
+  void (*set_up)(app::Core& app) = nullptr;
+  void (*tear_down)(app::Core& app) = nullptr;
   // What the scene changes in the interface's own state (a menu held open, the status popover),
   // after set_up and after tear_down; none for most scenes.
   void (*set_up_interface)(InterfaceStates& states) = nullptr;

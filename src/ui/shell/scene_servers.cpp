@@ -28,7 +28,7 @@ servers::GameSummary game(std::string id, std::int64_t ended, std::string black,
 
 }  // namespace
 
-void open(app::App& app) {
+void open(app::Core& app) {
   using servers::ServerKind;
   const auto root = app.view().data_root() / "scene-servers";
   std::error_code ec;
@@ -71,6 +71,6 @@ void open(app::App& app) {
     app.perform(keymap::Action::OpenFromServer);
 }
 
-void close(app::App& app) { app.servers().close(); }
+void close(app::Core& app) { app.servers().close(); }
 
 }  // namespace tavro::shell::scene_servers

@@ -10,7 +10,7 @@ namespace tavro::shell::scene_servers {
 
 inline constexpr std::uint8_t SCENE_OPEN_FROM_SERVER = 23;
 
-void open(app::App& app);
-void close(app::App& app);
+void open(app::Core& app);
+void close(app::Core& app);
 
 }  // namespace tavro::shell::scene_servers

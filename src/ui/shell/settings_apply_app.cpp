@@ -1,6 +1,6 @@
 #include "ui/shell/settings_apply_app.h"
 
-#include "app/core/core.h"
+#include "app/core/app.h"
 #include "i18n/coordinates.h"
 #include "i18n/localizer.h"
 #include "ui/fonts/fonts.h"
@@ -41,7 +41,7 @@ void carry_out(const app::settings_sync::Step& step, const settings::Settings& s
 }
 
 app::settings_sync::Step apply_settings_changes(app::App& app, gui::Context& ui) {
-  auto step = app::settings_sync::apply_changes(app);
+  auto step = app.apply_settings_changes();
   carry_out(step, app.view().settings(), ui);
   return step;
 }

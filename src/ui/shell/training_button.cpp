@@ -18,10 +18,10 @@ namespace tavro::shell::passes {
 void training_button(FrameScope& scope) {
   app::App& app = scope.app;
   gui::Context& ui = scope.ui;
-  contribute::Training* training = app.training();
+  const contribute::Training* training = app.view().training();
   if (training == nullptr || !app.view().settings().contribute.running) return;
   if (!std::holds_alternative<contribute::account_state::SignedIn>(training->account())) return;
-  if (app.windows().main_tree().focus()) return;
+  if (app.view().windows().main_tree().focus()) return;
   const auto bar = menu_bar::stored_rect(ui);
   if (!bar) return;
   const float z = ui.zoom();
@@ -39,15 +39,14 @@ void training_button(FrameScope& scope) {
   const bool shown = gui::begin_window("##training_bar", nullptr, flags);
   gui::pop_style_var();
   if (shown) {
-    const std::string text = training->status(app.training_app());
+    const std::string text = app.view().training_status();
     gui::push_style_color(gui::StyleColor::Button, gui::Vec4(0, 0, 0, 0));
     const bool clicked = gui::small_button(text.c_str());
     gui::pop_style_color();
     gui::record_last_item(ui, gui::Role::Button, text, true, true);
     if (gui::is_item_hovered()) gui::set_tooltip("%s", i18n::tr("training-bar-open").c_str());
     if (clicked) {
-      app.run_command(
-          app::command::EngineSetup{static_cast<std::uint8_t>(engine_setup::Tab::Training)});
+      app.apply(app::command::EngineSetup{static_cast<std::uint8_t>(engine_setup::Tab::Training)});
     }
   }
   gui::end_window();

@@ -37,7 +37,9 @@ void WindowPlacement::record(const gui::Context& ui, app::App& app) {
   if (!ui.native_state()) return;
   gui::PlacementRecord record = placement_of(app.view().settings().ui);
   if (!gui::record_placement(record, *ui.native_state())) return;
-  app.change_settings([&](settings::Settings& s) { store_placement(s.ui, record); });
+  settings::Settings settings = app.view().settings();
+  store_placement(settings.ui, record);
+  app.apply(app::command::ReplaceSettings{std::move(settings)});
 }
 
 gui::Id pointer_scale_id() { return gui::id("settings_scale_pointer"); }

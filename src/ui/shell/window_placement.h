@@ -10,7 +10,7 @@
 #include <optional>
 #include <vector>
 
-#include "app/core/core.h"
+#include "app/core/app.h"
 #include "settings/settings.h"
 #include "ui/toolkit/context.h"
 #include "ui/toolkit/placement.h"

@@ -5,8 +5,8 @@
 #include <future>
 #include <thread>
 
-#include "app/core/core.h"
 #include "app/core/catalogue.h"
+#include "app/core/core.h"
 #include "app/core/states.h"
 #include "app/harness/harness.h"
 

@@ -19,13 +19,13 @@ using tavro::testing::read_file;
 
 namespace {
 
-void edit(app::App& a) {
+void edit(app::Core& a) {
   static int n = 0;
   a.set_comment_draft("dialog edit " + std::to_string(++n));
   a.commit_pending_edits();
 }
 
-QuitState quit_state(const app::App& a) { return a.view().states().dialogs.quit; }
+QuitState quit_state(const app::Core& a) { return a.view().states().dialogs.quit; }
 
 TEST(AppQuit, OnlyUnsavedEditsAsk) {
   Harness h;

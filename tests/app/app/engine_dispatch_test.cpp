@@ -18,10 +18,10 @@ namespace es = engine::state;
 
 namespace {
 
-bool is_restarting(const app::App& a) {
+bool is_restarting(const app::Core& a) {
   return std::holds_alternative<app::engine_status::Restarting>(a.view().engine_status());
 }
-bool is_ready(const app::App& a) {
+bool is_ready(const app::Core& a) {
   return std::holds_alternative<app::engine_status::Ready>(a.view().engine_status());
 }
 
@@ -32,7 +32,7 @@ struct Started {
     h.startup.sgf = h.write_file("g.sgf", app::testing::record_of_moves(moves));
     h.start();
   }
-  app::App& a() { return h.app(); }
+  app::Core& a() { return h.app(); }
 };
 
 // The log lines written while one event was handled.

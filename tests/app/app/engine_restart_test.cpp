@@ -46,10 +46,10 @@ std::size_t lines_in(const std::filesystem::path& file) {
   return n;
 }
 
-bool status_is_ready(const app::App& a) {
+bool status_is_ready(const app::Core& a) {
   return std::holds_alternative<app::engine_status::Ready>(a.view().engine_status());
 }
-bool status_is_restarting(const app::App& a) {
+bool status_is_restarting(const app::Core& a) {
   return std::holds_alternative<app::engine_status::Restarting>(a.view().engine_status());
 }
 }  // namespace

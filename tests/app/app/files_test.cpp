@@ -19,7 +19,7 @@ using tavro::testing::read_file;
 
 namespace {
 
-const app::Notice* last_notice(const app::App& a, std::string_view id) {
+const app::Notice* last_notice(const app::Core& a, std::string_view id) {
   const app::Notice* found = nullptr;
   for (const auto& n : a.view().notices().items()) {
     if (n.text.message == id) found = &n;
@@ -28,7 +28,7 @@ const app::Notice* last_notice(const app::App& a, std::string_view id) {
 }
 
 // An undoable edit of the game: a new comment on the current node.
-void edit(app::App& a) {
+void edit(app::Core& a) {
   static int n = 0;
   a.set_comment_draft("edit " + std::to_string(++n));
   a.commit_pending_edits();

@@ -70,7 +70,7 @@ struct Input {
     in.guards = g;
     return *this;
   }
-  app::FrameInputResult send(app::App& a) {
+  app::FrameInputResult send(app::Core& a) {
     in.frame = a.view().frame();
     return a.handle_frame_input(in);
   }
@@ -80,7 +80,7 @@ constexpr std::string_view GAME = "(;GM[1]SZ[9];B[aa];W[bb];B[cc];W[dd])";
 
 struct Keys {
   Harness h;
-  app::App* a = nullptr;
+  app::Core* a = nullptr;
   explicit Keys(std::string_view record = GAME, bool engine = false) {
     if (engine) h.install_engine();
     h.startup.sgf = h.write_file("k.sgf", std::string(record));
@@ -111,7 +111,7 @@ struct Keys {
   const app::InputState& input() const { return a->view().states().input; }
 };
 
-std::string notice_ids(const app::App& a) {
+std::string notice_ids(const app::Core& a) {
   std::string ids;
   for (const auto& n : a.view().notices().items()) ids += n.text.message + " ";
   return ids;

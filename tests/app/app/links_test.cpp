@@ -86,14 +86,14 @@ bool starts_with(const std::string& name, const std::string& prefix) {
   return name.rfind(prefix, 0) == 0;
 }
 
-std::string notice_ids(const app::App& a) {
+std::string notice_ids(const app::Core& a) {
   std::string ids;
   for (const auto& n : a.view().notices().items())
     ids += n.text.message + (n.text.words.empty() ? "" : "(" + n.text.words + ")") + " ";
   return ids;
 }
 
-const app::Notice* last_notice(const app::App& a, std::string_view id) {
+const app::Notice* last_notice(const app::Core& a, std::string_view id) {
   const app::Notice* found = nullptr;
   for (const auto& n : a.view().notices().items()) {
     if (n.text.message == id) found = &n;

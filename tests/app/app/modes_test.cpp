@@ -15,7 +15,7 @@ using keymap::Action;
 namespace {
 struct Session {
   Harness h;
-  app::App* a = nullptr;
+  app::Core* a = nullptr;
   explicit Session(const char* record = "(;SZ[9];B[aa];W[bb])", std::uint32_t fast = 50,
                    std::uint32_t max = 1000) {
     h.install_engine();

@@ -139,7 +139,7 @@ TEST(MoveTool, TheDragIsClampedToTheBoard) {
 class RegionEdits : public ::testing::Test {
  protected:
   testing::Harness h;
-  App* a = nullptr;
+  Core* a = nullptr;
   void open(const std::string& record) {
     h.startup.sgf = h.write_file("r.sgf", record);
     a = &h.start();

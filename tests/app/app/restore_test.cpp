@@ -20,7 +20,7 @@ using namespace std::chrono_literals;
 
 namespace {
 
-void edit(app::App& a) {
+void edit(app::Core& a) {
   static int n = 0;
   a.set_comment_draft("change " + std::to_string(++n));
   a.commit_pending_edits();
@@ -32,7 +32,7 @@ void frame_and_settle(Harness& h) {
   ASSERT_TRUE(runtime::runtime_block_on(h.app().runtime(), 5s));
 }
 
-files::CopyPaths own(const app::App& a) { return a.view().recovery_store()->paths(); }
+files::CopyPaths own(const app::Core& a) { return a.view().recovery_store()->paths(); }
 
 // A copy left behind by a run that ended without cleaning up: its lock is free.
 void leave_copy(const fs::path& data_dir, const std::string& name, const files::Meta& meta,

@@ -13,7 +13,7 @@ using keymap::Action;
 namespace {
 struct Tree {
   Harness h;
-  app::App* a = nullptr;
+  app::Core* a = nullptr;
   Tree(const char* record = app::testing::SMALL_TREE) {
     h.startup.sgf = h.write_file("t.sgf", record);
     a = &h.start();

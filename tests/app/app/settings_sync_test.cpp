@@ -41,7 +41,7 @@ class SettingsSync : public ::testing::Test {
     i18n::coordinates::set_style_setting("");
     crash_report::set_crash_reports_allowed(false);
   }
-  app::App& start() {
+  app::Core& start() {
     auto& a = h.start();
     file = *h.startup.settings_path;
     return a;
@@ -163,7 +163,7 @@ TEST_F(SettingsSync, EachChangedSettingReachesWhatDependsOnIt) {
   struct Case {
     const char* name;
     std::function<void(settings::Settings&)> edit;
-    std::function<bool(app::App&, const ssync::Step&)> seen;
+    std::function<bool(app::Core&, const ssync::Step&)> seen;
   };
   const keymap::KeyChord f9 = *keymap::parse_chord("Ctrl+F9");
   const Case cases[] = {

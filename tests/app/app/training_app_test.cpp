@@ -31,7 +31,7 @@ class FakeRun final : public contribute::ContributeRun {
   std::shared_ptr<std::atomic<bool>> dropped_;
 };
 
-void post(app::App& a, contribute::TrainingEvent e) {
+void post(app::Core& a, contribute::TrainingEvent e) {
   runtime::post_ui_event(a.view().sender(), contribute::to_ui_event(std::move(e)));
 }
 

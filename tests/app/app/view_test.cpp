@@ -13,7 +13,7 @@ using keymap::Action;
 namespace {
 struct Viewed {
   Harness h;
-  app::App* a = nullptr;
+  app::Core* a = nullptr;
   Viewed() {
     h.startup.sgf = h.write_file("t.sgf", app::testing::SMALL_TREE);
     a = &h.start();

@@ -60,7 +60,7 @@ class BoardAnalysis : public ::testing::Test {
     app().key_board_view().hover_pv = true;
     g.frames(2);
   }
-  app::App& app() { return g.app(); }
+  app::Core& app() { return g.app(); }
   gui::Vec2 at(Vertex v) {
     const auto& geo = *g.ui_states().dock.board_pointer.key_geometry;
     const auto p = geo.to_screen(v.x, v.y);

@@ -7,8 +7,8 @@
 
 #include <vector>
 
-#include "app/core/core.h"
 #include "app/core/board_state.h"
+#include "app/core/core.h"
 #include "app/core/states.h"
 #include "app/core/text_box.h"
 #include "app/core/text_drag.h"
@@ -108,7 +108,7 @@ class DrawDrags : public ::testing::Test {
     ASSERT_TRUE(g.frames_until([&] { return app().view().game().width() == 9; }, 500));
     g.frames(2);
   }
-  app::App& app() { return g.app(); }
+  app::Core& app() { return g.app(); }
   void tool(Tool t) {
     app().run_command(app::command::SelectTool{t});
     g.frames(1);

@@ -39,7 +39,7 @@ class BoardArea : public ::testing::Test {
     app().select_node(app().view().game().main_line().at(index));
     g.frames(2);
   }
-  app::App& app() { return g.app(); }
+  app::Core& app() { return g.app(); }
   docking::DockTree& tree() { return app().windows().main_tree(); }
   const app::BoardAreaState& state() { return app().view().states().board_area; }
   const BoardPointerState& pointer() { return g.ui_states().dock.board_pointer; }
@@ -246,7 +246,7 @@ class OwnBoard : public BoardArea {
       ImGui::SetNextWindowPos({0, 0});
       ImGui::SetNextWindowSize({900, 900});
       ImGui::Begin("##own_board", nullptr, ImGuiWindowFlags_NoDecoration);
-      shell::AppSink carried(app());
+      app::testing::CoreSink carried(app());
       app::CommandSink& commands =
           drop_commands ? static_cast<app::CommandSink&>(dropped) : carried;
       BoardAreaCall call{ui,

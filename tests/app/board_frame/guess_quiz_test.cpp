@@ -67,7 +67,7 @@ struct QuizBoard {
       a.candidates[v] = c;
     }
   }
-  app::App& app() { return g.app(); }
+  app::Core& app() { return g.app(); }
   const analysis::quiz::Quiz& quiz() { return app().view().states().quiz.quiz; }
   gui::Vec2 at(Vertex v) {
     const auto& geo = *g.ui_states().dock.board_pointer.key_geometry;

@@ -5,8 +5,8 @@
 
 #include <random>
 
-#include "app/core/core.h"
 #include "app/core/board_state.h"
+#include "app/core/core.h"
 #include "app/core/label_text.h"
 #include "app/core/states.h"
 #include "support/gui_harness.h"
@@ -32,7 +32,7 @@ class BoardTools : public ::testing::Test {
     ASSERT_TRUE(g.frames_until([&] { return app().view().game().width() == 9; }, 500));
     g.frames(2);
   }
-  app::App& app() { return g.app(); }
+  app::Core& app() { return g.app(); }
   void tool(Tool t) {
     app().run_command(app::command::SelectTool{t});
     g.frames(1);

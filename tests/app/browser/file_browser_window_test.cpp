@@ -63,7 +63,7 @@ struct Bench {
       ::setenv("HOME", old_home.c_str(), 1);
     }
   }
-  app::App& app() { return g.app(); }
+  app::Core& app() { return g.app(); }
   app::OpenFileBrowser* browser() { return app().file_browser(); }
   files::BrowserModel& model() { return browser()->model; }
   bool loaded() {

@@ -49,23 +49,23 @@ class ApplyOutcome : public ::testing::Test {
  protected:
   app::testing::Harness h;
   void SetUp() override { h.start(); }
-  app::App& app() { return h.app(); }
+  app::Core& app() { return h.app(); }
   ImageDialogState images;
   // The dock's own memories of the areas (the previews).
   AreasFrameState frame;
   // The dock's calls, with every command carried out on the App at once.
-  void apply_area_outcome(app::App& a, ImageDialogState& dialog, const AreaRef& area,
+  void apply_area_outcome(app::Core& a, ImageDialogState& dialog, const AreaRef& area,
                           AreaOutcome outcome) {
-    shell::AppSink commands(a);
+    app::testing::CoreSink commands(a);
     dock_view::apply_area_outcome(a.view(), commands, frame, dialog, area, std::move(outcome));
   }
-  void begin_areas_frame(app::App& /*a*/) { dock_view::begin_areas_frame(frame); }
-  bool first_of_kind(app::App& /*a*/, EditorKind kind) {
+  void begin_areas_frame(app::Core& /*a*/) { dock_view::begin_areas_frame(frame); }
+  bool first_of_kind(app::Core& /*a*/, EditorKind kind) {
     return dock_view::first_of_kind(frame, kind);
   }
-  void end_areas_frame(app::App& /*a*/) { dock_view::end_areas_frame(frame); }
-  std::optional<float> flash_strength(app::App& a, std::chrono::steady_clock::time_point now) {
-    shell::AppSink commands(a);
+  void end_areas_frame(app::Core& /*a*/) { dock_view::end_areas_frame(frame); }
+  std::optional<float> flash_strength(app::Core& a, std::chrono::steady_clock::time_point now) {
+    app::testing::CoreSink commands(a);
     return dock_view::flash_strength(a.view(), commands, now);
   }
   docking::DockTree& main_tree() { return app().windows().main_tree(); }

@@ -74,7 +74,7 @@ class DockDraw : public ::testing::Test {
     g.ui_states().status.close_popover = true;
     g.frames(2);
   }
-  app::App& app() { return g.app(); }
+  app::Core& app() { return g.app(); }
   docking::DockTree& tree() { return app().windows().main_tree(); }
   const dock_view::WindowAreaRects& table() {
     return *g.ui_states().dock.frame.rects_of(docking::WindowRef::main());
@@ -510,8 +510,8 @@ using docking::EditorKind;
 TEST(BarLists, PanelsAndRestoreLayoutActOnTheLayout) {
   gui_testing::GuiHarness g;
   g.frames(2);
-  app::App& app = g.app();
-  shell::AppSink sink(app);
+  app::Core& app = g.app();
+  app::testing::CoreSink sink(app);
   MenuBarOutput out;
   out.panel = Editor::of(EditorKind::engine_stats);
   apply_panels(app.view(), out, sink);

@@ -39,7 +39,7 @@ TEST_P(PropsSheet, TheRootAndAMoveNode) {
   auto status = w.run(
       [&](gui::Context& ui, int frame) {
         ui.request_repaint();
-        app::App& a = *w.app();
+        app::Core& a = *w.app();
         switch (frame) {
           case 3: {
             auto& tree = a.windows().main_tree();

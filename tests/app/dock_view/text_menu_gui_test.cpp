@@ -5,8 +5,8 @@
 
 #include <algorithm>
 
-#include "app/core/core.h"
 #include "app/core/board_state.h"
+#include "app/core/core.h"
 #include "app/core/states.h"
 #include "app/core/text_box.h"
 #include "docking/tree.h"

@@ -59,7 +59,7 @@ TEST_P(TextMenuLive, ARightPressKeepsTheSelectionAndCutMovesItToTheClipboard) {
   std::optional<gui::Picture> picture;
   gui::Rect around;
   auto comment = [&] {
-    app::App& a = *w.app();
+    app::Core& a = *w.app();
     return a.view().game().node(a.view().current_node()).comment().value_or("");
   };
   const std::string note_name = i18n::tr("board-comment-note-name");
@@ -127,7 +127,7 @@ TEST_P(TextMenuLive, ARightPressKeepsTheSelectionAndCutMovesItToTheClipboard) {
   auto status = w.run(
       [&](gui::Context& ui, int frame) {
         ui.request_repaint();
-        app::App& a = *w.app();
+        app::Core& a = *w.app();
         if (frame == 2) {
           w.ui_states()->status.close_popover = true;
           auto& tree = a.windows().main_tree();

@@ -51,7 +51,7 @@ constexpr const char* GIB =
 
 // The first four areas other than the board become the vertical tree, Foresight Nodes, Foresight
 // Ring and the properties; areas are split off until there are four.
-void lay_out(app::App& a) {
+void lay_out(app::Core& a) {
   auto& tree = a.windows().main_tree();
   std::vector<docking::AreaKey> others;
   for (auto key : tree.leaves())
@@ -74,7 +74,7 @@ void lay_out(app::App& a) {
 }
 
 // Variations off the main line, so that the tree has lanes to show.
-void add_variations(app::App& a) {
+void add_variations(app::Core& a) {
   const auto line = a.view().game().main_line();
   for (std::size_t at : {std::size_t{8}, std::size_t{20}, std::size_t{33}}) {
     if (at >= line.size()) continue;
@@ -125,7 +125,7 @@ TEST_P(TreeGraphSheet, TheTreeTheMapsAndAnImportedRecordsProperties) {
   auto status = w.run(
       [&](gui::Context& ui, int frame) {
         ui.request_repaint();
-        app::App& a = *w.app();
+        app::Core& a = *w.app();
         if (frame == 3) {
           lay_out(a);
           add_variations(a);
@@ -196,7 +196,7 @@ TEST(ForesightIdle, ASettledMapAsksForNoFrames) {
   std::vector<std::chrono::steady_clock::time_point> times;
   auto status = w.run(
       [&](gui::Context& ui, int frame) {
-        app::App& a = *w.app();
+        app::Core& a = *w.app();
         times.push_back(std::chrono::steady_clock::now());
         if (frame < 3) {
           ui.request_repaint();

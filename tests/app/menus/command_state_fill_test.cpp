@@ -35,7 +35,7 @@ struct Started {
     h.frame();
   }
   DocumentPartCache cache;
-  app::App& a() { return h.app(); }
+  app::Core& a() { return h.app(); }
   keymap::CommandState state(bool document = true) {
     return fill_command_state(a().view(), cache, document);
   }
@@ -45,7 +45,7 @@ struct Started {
   }
 };
 
-void target_single_area(app::App& a) {
+void target_single_area(app::Core& a) {
   auto& w = a.windows();
   docking::AreaView view;
   view.editor = docking::Editor::of(docking::EditorKind::moves);
@@ -53,13 +53,13 @@ void target_single_area(app::App& a) {
   w.targeted = docking::AreaRef{docking::WindowRef::main(), w.main_tree().root()};
 }
 
-void target_first_leaf(app::App& a) {
+void target_first_leaf(app::Core& a) {
   auto& w = a.windows();
   w.targeted = docking::AreaRef{docking::WindowRef::main(), w.main_tree().leaves().front()};
 }
 
 // A split of the first area, recorded as the frame records a layout change.
-void split_first_leaf(app::App& a) {
+void split_first_leaf(app::Core& a) {
   auto before = docking::snapshot(a.windows());
   auto& tree = a.windows().main_tree();
   tree.split_leaf(tree.leaves().front(), docking::SplitDirection::horizontal, false, 0.5F);

@@ -21,7 +21,7 @@ using command::ToggleCollapse;
 class CarryOut : public ::testing::Test {
  protected:
   app::testing::Harness h;
-  app::App* a = nullptr;
+  app::Core* a = nullptr;
   void SetUp() override {
     // The root, B[aa], W[bb], then two variations: B[cc] and B[dd].
     h.startup.sgf = h.write_file("c.sgf", "(;GM[1]SZ[9];B[aa];W[bb](;B[cc])(;B[dd]))");
@@ -45,7 +45,7 @@ class CarryOut : public ::testing::Test {
 
 // Each command, carried out at once, leaves its effect for the next one to see.
 TEST_F(CarryOut, EachCommandTakesEffectAtOnceInTheOrderGiven) {
-  shell::AppSink commands(*a);
+  app::testing::CoreSink commands(*a);
   const auto first = child(a->view().game().root());
   const auto second = child(first);
 

@@ -5,11 +5,13 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <thread>
 #include <variant>
 #include <vector>
 
+#include "app/core/app.h"
 #include "app/harness/harness.h"
 #include "i18n/localizer.h"
 #include "support/files.h"
@@ -90,12 +92,68 @@ TEST(AppFrameClient, DroppedFilesOpenTheFirstAndRefuseUnreadableOnes) {
   EXPECT_TRUE(titles(ui).empty());
 }
 
+// Each of the App's requests to the window is taken once, by the request that names it.
+TEST(AppFrameClient, EachRequestIsTakenOnceByItsOwnName) {
+  using app::FrameRequest;
+  struct Case {
+    const char* name;
+    std::function<void(app::App&)> ask;
+    FrameRequest request;
+  };
+  const Case cases[] = {
+      {"close window",
+       [](app::App& a) { a.apply(app::command::Perform{keymap::Action::CloseWindow}); },
+       FrameRequest::CloseWindow},
+      {"full screen",
+       [](app::App& a) { a.apply(app::command::Perform{keymap::Action::ToggleFullscreen}); },
+       FrameRequest::Fullscreen},
+      {"raise",
+       [](app::App& a) {
+         a.handle_event(
+             runtime::ui_event::LaunchReceived{runtime::Launch{runtime::Launch::Show{}}});
+       },
+       FrameRequest::RaiseWindow},
+  };
+  for (const auto& c : cases) {
+    app::testing::Harness h;
+    auto client = client_of(h);
+    app::App& a = client->app();
+    c.ask(a);
+    for (const FrameRequest other :
+         {FrameRequest::CloseWindow, FrameRequest::Fullscreen, FrameRequest::RaiseWindow}) {
+      if (other != c.request) {
+        EXPECT_FALSE(a.take_request(other)) << c.name;
+      }
+    }
+    EXPECT_TRUE(a.take_request(c.request)) << c.name;
+    EXPECT_FALSE(a.take_request(c.request)) << c.name << ": taken twice";
+  }
+}
+
+// The quit flow's frame step, the quit question's answer and the exit, through the App only.
+TEST(AppFrameClient, TheQuitQuestionIsAnsweredThroughCommands) {
+  app::testing::Harness h;
+  auto client = client_of(h);
+  app::App& a = client->app();
+  a.apply(app::command::PlayAt{game::Point{3, 3}});
+  ASSERT_TRUE(a.view().document().modified);
+  a.apply(app::command::Perform{keymap::Action::Quit});
+  a.frame_step(app::FrameStep::BeforeWindows);
+  EXPECT_FALSE(a.view().quit_closing());  // the unsaved note is asked about first
+  a.apply(app::command::AnswerQuit{dialogs::quit::QuitAnswer::DiscardAndQuit});
+  a.frame_step(app::FrameStep::BeforeWindows);
+  EXPECT_TRUE(a.view().quit_closing());
+  a.exit();
+  a.exit();  // a second exit does nothing
+}
+
 TEST(AppFrameClient, QuitAsksTheWindowToClose) {
   app::testing::Harness h;
   auto client = client_of(h);
   EXPECT_FALSE(client->wants_exit());
-  client->app().perform(keymap::Action::Quit);
-  client->app().quit_frame();  // the frame's step of the quit flow: nothing is unsaved
+  app::core_of(client->app()).perform(keymap::Action::Quit);
+  app::core_of(client->app())
+      .quit_frame();  // the frame's step of the quit flow: nothing is unsaved
   EXPECT_TRUE(client->wants_exit());
 }
 
@@ -104,8 +162,8 @@ TEST(AppFrameClient, ACloseWithUnsavedEditsAsksFirst) {
   auto client = client_of(h);
   gui::Context ui;
   EXPECT_TRUE(client->on_close_requested(ui));
-  client->app().set_comment_draft("an edit");
-  client->app().commit_pending_edits();
+  app::core_of(client->app()).set_comment_draft("an edit");
+  app::core_of(client->app()).commit_pending_edits();
   EXPECT_FALSE(client->on_close_requested(ui));
   EXPECT_FALSE(client->wants_exit());
 }
@@ -129,7 +187,8 @@ TEST(AppFrameClient, TheExitWritesChangedSettingsUnlessWithheld) {
     fs::remove(file);
     auto client = client_of(h);
     if (c.change)
-      client->app().record_window_size(1234, client->app().view().settings().ui.window_height);
+      app::core_of(client->app())
+          .record_window_size(1234, client->app().view().settings().ui.window_height);
     client->on_exit();
     EXPECT_EQ(fs::exists(file), c.written) << c.name;
     if (c.written) {

@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "app/core/core.h"
 #include "app/core/coach_panel_state.h"
+#include "app/core/core.h"
 #include "app/core/explore.h"
 #include "app/core/states.h"
 #include "support/gui_harness.h"

@@ -86,7 +86,7 @@ struct Install {
     server.route("GET", path, Reply::text(200, body, "application/json"));
     server.route("GET", path + ".sig", Reply::text(200, key.sign(body)));
   }
-  app::App& app() { return g.app(); }
+  app::Core& app() { return g.app(); }
   const ifl::InstallFlow& flow() { return app().view().states().install_flow.flow; }
   // Starts the program and opens the Engine & Model window on its Engine tab, the catalogue and
   // this computer's facts in.

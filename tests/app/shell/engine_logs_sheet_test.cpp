@@ -17,8 +17,8 @@
 #include <string>
 #include <vector>
 
-#include "app/core/core.h"
 #include "app/core/catalogue.h"
+#include "app/core/core.h"
 #include "app/core/engine_setup_state.h"
 #include "app/core/states.h"
 #include "i18n/localizer.h"
@@ -65,7 +65,7 @@ provision::EngineAsset asset(std::string id, provision::Backend backend) {
 
 // A ROCm build ranked above the OpenCL one for an AMD GPU whose device nodes this account may not
 // open (both owned by the group render).
-void store_blocked_build(app::App& a) {
+void store_blocked_build(app::Core& a) {
   std::vector<provision::EngineAsset> rows = {asset("cl", provision::Backend::Opencl),
                                               asset("rocm", provision::Backend::Rocm)};
   provision::Requirement needs;
@@ -96,7 +96,7 @@ void store_blocked_build(app::App& a) {
   }
 }
 
-void fill_log(app::App& a) {
+void fill_log(app::Core& a) {
   auto log = a.view().engine_log();
   if (!log) return;
   log->clear();
@@ -145,7 +145,7 @@ TEST_P(EngineLogsSheet, LogsTabAndTheBlockedBuildNotice) {
   auto status = w.run(
       [&](gui::Context& ui, int frame) {
         ui.request_repaint();
-        app::App& a = *w.app();
+        app::Core& a = *w.app();
         auto shoot = [&](const std::string& name, const std::string& title) {
           if (const auto* n = ui.access().find(gui::Role::Window, title))
             shots[name].window = n->bounds;

@@ -10,8 +10,8 @@
 #include <optional>
 #include <variant>
 
-#include "app/core/core.h"
 #include "app/core/catalogue.h"
+#include "app/core/core.h"
 #include "app/core/engine_setup_state.h"
 #include "app/core/install_flow_state.h"
 #include "app/core/states.h"
@@ -77,7 +77,7 @@ gui_testing::GuiOptions stand_in() {
 }
 #endif
 
-bool ready(app::App& a) {
+bool ready(app::Core& a) {
   return std::holds_alternative<app::engine_status::Ready>(a.view().engine_status());
 }
 

@@ -6,8 +6,8 @@
 
 #include <memory>
 
-#include "app/core/core.h"
 #include "app/core/catalogue.h"
+#include "app/core/core.h"
 #include "app/core/engine_setup_state.h"
 #include "app/core/install_flow_state.h"
 #include "app/core/states.h"

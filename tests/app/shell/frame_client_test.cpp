@@ -34,7 +34,7 @@ struct Headless {
     EXPECT_TRUE(built) << (built ? "" : built.error());
     if (built) client = std::move(*built);
   }
-  app::App& app() { return client->app(); }
+  app::Core& app() { return app::core_of(client->app()); }
   // One frame: the logic step, then the drawing step; the window's orders are collected.
   void frame() {
     Frame f(*client, std::nullopt);

@@ -58,7 +58,7 @@ TEST(FrameLive, AShortcutWithheldFromAFieldRunsAndTheFieldKeepsItsOwnKeys) {
   int saved_at = -1;
   auto status = w.run(
       [&](gui::Context& ui, int frame) {
-        app::App& a = *w.app();
+        app::Core& a = *w.app();
         ImGui::SetNextWindowPos({400, 200});
         ImGui::SetNextWindowSize({300, 120});
         ImGui::Begin("A field of the test");

@@ -38,7 +38,7 @@ TEST(IdleLive, FiveIdleSecondsDrawNoFrame) {
     auto status = w.run(
         [&](gui::Context& ui, int frame) {
           const auto now = std::chrono::steady_clock::now();
-          app::App& a = *w.app();
+          app::Core& a = *w.app();
           if (frame < 3) {
             ui.request_repaint();
             return true;
@@ -94,7 +94,7 @@ TEST(IdleLive, APopoutsOwnRequestsForFramesAreDrawn) {
   auto status = w.run(
       [&](gui::Context& ui, int frame) {
         const auto now = std::chrono::steady_clock::now();
-        app::App& a = *w.app();
+        app::Core& a = *w.app();
         if (frame < 3) {
           ui.request_repaint();
           return true;

@@ -57,11 +57,11 @@ bool window_painted(GuiHarness& g, std::string_view text) {
   return false;
 }
 
-void type_name(app::App& a, std::string name) {
+void type_name(app::Core& a, std::string name) {
   a.states_mut().layouts_window.name = std::move(name);
 }
 
-const std::vector<docking::SavedLayout>& saved_of(app::App& a) {
+const std::vector<docking::SavedLayout>& saved_of(app::Core& a) {
   return a.view().states().area_layouts.saved.layouts;
 }
 
@@ -74,7 +74,7 @@ struct LayoutsWindow : ::testing::Test {
     ASSERT_TRUE(g.frames_until([&] { return window_painted(g, "Layouts"); }, 20))
         << g.painter_text();
   }
-  app::App& a() { return g.app(); }
+  app::Core& a() { return g.app(); }
 };
 
 TEST_F(LayoutsWindow, SaveReplaceAndAnotherCaseNeverChangeTheLayout) {

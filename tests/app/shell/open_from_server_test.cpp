@@ -97,7 +97,7 @@ struct OpenFromServer : ::testing::Test {
     ASSERT_FALSE(cache.add_source(p));
     ASSERT_FALSE(cache.merge_page(p.server, p.id, games, NOW - age));
   }
-  app::App& start() {
+  app::Core& start() {
     g.start();
     g.frame();
     return g.app();

@@ -42,7 +42,7 @@ TEST(PopoutLive, DuplicateAreaOpensANativeWindowAndAWindowManagerCloseIsOneUndoS
   auto status = w.run(
       [&](gui::Context& ui, int frame) {
         ui.request_repaint();
-        app::App& a = *w.app();
+        app::Core& a = *w.app();
         if (frame == 3) {
           main_id = SDL_GetWindowID(SDL_GL_GetCurrentWindow());
           const auto key =
@@ -107,7 +107,7 @@ TEST(PopoutLive, AStoredPlaceOnAMonitorIsTakenOnceAndOneOffEveryMonitorIsDropped
   auto status = w.run(
       [&](gui::Context& ui, int frame) {
         ui.request_repaint();
-        app::App& a = *w.app();
+        app::Core& a = *w.app();
         if (frame == 3) {
           main_id = SDL_GetWindowID(SDL_GL_GetCurrentWindow());
           const auto key =

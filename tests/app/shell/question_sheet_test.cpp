@@ -29,38 +29,38 @@ constexpr const char* SMALL_TREE =
 
 struct Step {
   const char* name;
-  std::function<void(app::App&)> ask;
-  std::function<void(app::App&)> answer;
+  std::function<void(app::Core&)> ask;
+  std::function<void(app::Core&)> answer;
 };
 
 std::vector<Step> steps(const fs::path& next) {
   return {
       {"quit",
-       [](app::App& a) {
+       [](app::Core& a) {
          a.set_comment_draft("an edit for the sheet");
          a.commit_pending_edits();
          a.perform(keymap::Action::Quit);
        },
-       [](app::App& a) { a.answer_quit(dialogs::quit::QuitAnswer::Cancel); }},
-      {"replace", [next](app::App& a) { a.open_path(next); },
-       [](app::App& a) { a.answer_replace(dialogs::ReplaceAnswer::Cancel); }},
+       [](app::Core& a) { a.answer_quit(dialogs::quit::QuitAnswer::Cancel); }},
+      {"replace", [next](app::Core& a) { a.open_path(next); },
+       [](app::Core& a) { a.answer_replace(dialogs::ReplaceAnswer::Cancel); }},
       {"discard",
-       [](app::App& a) {
+       [](app::Core& a) {
          review::RootInfo root;
          root.visits = 100;
          a.session().store().entry_or_default(a.view().current_node()).root = root;
          a.perform(keymap::Action::RecomputeAnalysis);
        },
-       [](app::App& a) { a.answer_discard(dialogs::DiscardAnswer::Keep); }},
+       [](app::Core& a) { a.answer_discard(dialogs::DiscardAnswer::Keep); }},
       {"layout",
-       [](app::App& a) {
+       [](app::Core& a) {
          auto& tree = a.windows().main_tree();
          tree.remove_area(tree.leaves().back());
          a.perform(keymap::Action::LayoutSimple);
        },
-       [](app::App& a) { a.answer_layout_switch(dialogs::StandardLayoutAnswer::Cancel); }},
-      {"new-game", [](app::App& a) { a.perform(keymap::Action::NewGame); },
-       [](app::App& a) { a.perform(keymap::Action::CloseWindow); }},
+       [](app::Core& a) { a.answer_layout_switch(dialogs::StandardLayoutAnswer::Cancel); }},
+      {"new-game", [](app::Core& a) { a.perform(keymap::Action::NewGame); },
+       [](app::Core& a) { a.perform(keymap::Action::CloseWindow); }},
   };
 }
 
@@ -80,7 +80,7 @@ TEST_P(QuestionSheet, EachQuestionShowsOverTheDimmedWindow) {
   auto status = w.run(
       [&](gui::Context& ui, int frame) {
         ui.request_repaint();
-        app::App& a = *w.app();
+        app::Core& a = *w.app();
         const int at = frame - START;
         if (at < 0) return true;
         const auto i = static_cast<std::size_t>(at / EACH);

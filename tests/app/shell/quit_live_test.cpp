@@ -42,7 +42,7 @@ TEST(QuitLive, ACloseWithEditsAsksAndSaveAndQuitWritesAndExits) {
   auto status = w.run(
       [&](gui::Context& ui, int frame) {
         ui.request_repaint();
-        app::App& a = *w.app();
+        app::Core& a = *w.app();
         if (frame == 5) {
           a.set_comment_draft("edited in a live window");
           a.commit_pending_edits();

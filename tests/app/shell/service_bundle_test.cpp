@@ -98,7 +98,7 @@ struct Program {
 };
 
 template <class S>
-bool engines_are(app::App& a) {
+bool engines_are(app::Core& a) {
   return std::holds_alternative<S>(a.catalogue().engines.state);
 }
 

@@ -43,7 +43,7 @@ class SettingsInTheWindow : public ::testing::Test {
     i18n::set_languages({*i18n::LanguageId::parse("en")});
     i18n::coordinates::set_style_setting("");
   }
-  app::App& app() { return client->app(); }
+  app::Core& app() { return app::core_of(client->app()); }
   // One headless frame through the window's frame: logic, the drawing, the settings at its end.
   void frame() {
     Frame f(*client, std::nullopt);
@@ -211,7 +211,7 @@ TEST_F(SettingsInTheWindow, StartAppliesOverlayLanguagesAndCoordinates) {
   // The accessibility plug-in is there once.
   EXPECT_FALSE(ui.add_plugin("tavro::ComboStates", [](gui::Context&) {}));
   // Starting applies nothing as a change: the first frame sees no difference.
-  const auto step = apply_settings_changes(app(), ui);
+  const auto step = apply_settings_changes(client->app(), ui);
   EXPECT_FALSE(step.changed);
 }
 

@@ -39,7 +39,7 @@ TEST(SettingsNative, OpensAsOneWindowOfItsNativeSizeOnTheScreen) {
   auto status = w.run(
       [&](gui::Context& ui, int frame) {
         ui.request_repaint();
-        app::App& a = *w.app();
+        app::Core& a = *w.app();
         if (frame == 2) {
           main_id = SDL_GetWindowID(SDL_GL_GetCurrentWindow());
           frame::set_separate_windows(ui, true);

@@ -40,7 +40,7 @@ TEST_P(SettingsSheet, RecordingDialogAndPickerOverTheWindowCentred) {
   auto status = w.run(
       [&](gui::Context& ui, int frame) {
         ui.request_repaint();
-        app::App& a = *w.app();
+        app::Core& a = *w.app();
         auto shoot = [&](std::string name) {
           ui.push_command(gui::command::Screenshot{
               [&shots, name](gui::Picture p) { shots[name] = std::move(p); }});

@@ -37,7 +37,7 @@ struct ToolkitHarness {
     EXPECT_TRUE(built.has_value()) << (built ? std::string() : built.error());
     if (built) client = std::move(*built);
   }
-  app::App& app() { return client->app(); }
+  app::Core& app() { return app::core_of(client->app()); }
   // One frame of the window: the toolkit's services first, then the App's logic step.
   void frame() {
     toolkit.pump();

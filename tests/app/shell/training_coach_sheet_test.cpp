@@ -24,10 +24,10 @@
 #include <vector>
 
 #include "app/contribute/report_builder.h"
-#include "app/core/core.h"
 #include "app/core/app_training.h"
 #include "app/core/coach_panel_state.h"
 #include "app/core/commands.h"
+#include "app/core/core.h"
 #include "app/core/open_from_server.h"
 #include "app/core/servers_app.h"
 #include "app/core/states.h"
@@ -143,7 +143,7 @@ class ContributorSheet : public ::testing::TestWithParam<const char*> {
     ASSERT_TRUE(status.has_value()) << status.error();
     EXPECT_TRUE(script.finished()) << "stopped before step " << script.reached();
   }
-  app::App& app() { return *w.app(); }
+  app::Core& app() { return *w.app(); }
 
   std::string language;
   gui_testing::LiveWindow w;

@@ -8,8 +8,8 @@
 #include <variant>
 
 #include "app/contribute/report_builder.h"
-#include "app/core/core.h"
 #include "app/core/app_training.h"
+#include "app/core/core.h"
 #include "app/core/states.h"
 #include "contribute/training.h"
 #include "support/gui_harness.h"

@@ -70,7 +70,7 @@ up::LatestRelease release(const std::string& url) {
   return r;
 }
 
-void offer_release(app::App& a, const std::string& url) {
+void offer_release(app::Core& a, const std::string& url) {
   up::UpdateCheck check;
   check.release = release(url);
   a.handle_event(ue::UpdateCheckDone{std::make_shared<up::UpdateCheck>(std::move(check))});
@@ -117,7 +117,7 @@ TEST_P(UpdateBannerSheet, EveryStateOfBothRows) {
   auto status = w.run(
       [&](gui::Context& ui, int frame) {
         ui.request_repaint();
-        app::App& a = *w.app();
+        app::Core& a = *w.app();
         auto shoot = [&](const std::string& name) {
           if (const auto* n = ui.access().find(gui::Role::Group, "update_banner"))
             shots[name].banner = n->bounds;

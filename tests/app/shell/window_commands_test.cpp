@@ -6,8 +6,8 @@
 
 #include <variant>
 
-#include "app/core/core.h"
 #include "app/core/command.h"
+#include "app/core/core.h"
 #include "app/core/states.h"
 #include "app/harness/harness.h"
 #include "i18n/localizer.h"
@@ -28,7 +28,7 @@ struct Bench : ::testing::Test {
   app::testing::Harness h;
   gui::Context ui;
   app::RecordedCommands commands;
-  app::App* a = nullptr;
+  app::Core* a = nullptr;
 
   void SetUp() override {
     i18n::set_languages({*i18n::LanguageId::parse("en")});

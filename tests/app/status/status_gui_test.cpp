@@ -12,8 +12,8 @@
 #include <set>
 #include <thread>
 
-#include "app/core/core.h"
 #include "app/core/area_state.h"
+#include "app/core/core.h"
 #include "app/core/install_report.h"
 #include "app/core/notice_cards.h"
 #include "app/core/states.h"

@@ -1,0 +1,17 @@
+#pragma once
+// app/core/core_access.h: the Core behind an App, for what must reach past the commands: the
+// documented scenes' set-up (a window opened on a chosen tab, a staged offer) and the tests.
+//
+// Not for drawing or for answering input: a panel or a window reads the view and pushes
+// commands.
+//
+//   app::Core& core = app::core_of(*app);
+//   core.prepare_scenes();
+#include "app/core/app.h"
+#include "app/core/core.h"
+
+namespace tavro::app {
+
+Core& core_of(App& app);
+
+}  // namespace tavro::app
