@@ -6,6 +6,8 @@
 #include "app/core/carry_out.h"
 #include "app/core/core.h"
 #include "app/core/states.h"
+#include "docking/history.h"
+#include "docking/popout.h"
 
 namespace tavro::app {
 

@@ -11,7 +11,6 @@
 #include "app/files/document.h"
 #include "base/log.h"
 #include "i18n/localizer.h"
-#include "runtime/runtime.h"
 #include "settings/settings_file.h"
 #include "ui/frame/aux_window.h"
 #include "ui/frame/frame_input_guards.h"

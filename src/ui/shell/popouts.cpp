@@ -10,9 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "app/core/popout_windows_state.h"
 #include "app/core/states.h"
-#include "docking/history.h"
 #include "docking/labels.h"
 #include "docking/popout_size.h"
 #include "i18n/localizer.h"
