@@ -1,20 +1,21 @@
 #include "app/startup/startup.h"
 
+#include <fcntl.h>
 #include <fmt/format.h>
 #include <stdlib.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <string>
 
 #include "app/screensaver/screensaver.h"
+#include "app/startup/scene_record.h"
 #include "base/overloaded.h"
 #include "base/text.h"
 #include "platform/crash_report/client.h"
 #include "platform/crash_report/crash_handler.h"
 #include "platform/crash_report/hook.h"
 #include "platform/single_instance/single_instance.h"
-#include "review/sample_analysis.h"
-#include "review/sgf/payload.h"
 #include "runtime/launch.h"
 #include "runtime/relaunch.h"
 
@@ -142,43 +143,35 @@ std::optional<std::filesystem::path> launch_folder(
 
 namespace screenshots {
 
-std::string sample_record() {
-  // Black fills the third to fifth lines from one edge, White the same from the other, so no stone
-  // is ever captured; every node carries a win rate and a score lead.
-  std::string sgf =
-      "(;GM[1]FF[4]CA[UTF-8]AP[Tavro.AI:0.6.2]SZ[19]KM[6.5]RU[Japanese]RE[B+R]"
-      "PB[Black]PW[White]GN[Reviewed sample]SBKV[46.00]SBKS[-0.5]";
-  // Every node also carries the program's own analysis (TVA): candidates with their lines, the
-  // ownership and the policy, made up from the position.
-  constexpr int MOVES = 83;
-  std::vector<std::uint8_t> cells(19 * 19, 0);
-  auto tva = [&](int move) {
-    const auto a =
-        review::sample_analysis(cells, 19, 19, static_cast<std::size_t>(move), MOVES, 20, 8, true);
-    std::string text = review::payload::encode(a, {}, 19, 19, review::payload::IncludeMaps::Yes);
-    std::string escaped;
-    for (char ch : text) {
-      if (ch == ']' || ch == '\\') escaped += '\\';
-      escaped += ch;
-    }
-    return "TVA[" + escaped + "]";
-  };
-  sgf += tva(0);
-  int black = 0, white = 0;
-  for (int move = 1; move <= MOVES; ++move) {
-    bool is_black = move % 2 == 1;
-    int i = is_black ? black++ : white++;
-    char x = static_cast<char>('a' + i % 19);
-    char y = is_black ? static_cast<char>('c' + i / 19) : static_cast<char>('q' - i / 19);
-    cells[std::size_t(y - 'a') * 19 + std::size_t(x - 'a')] = is_black ? 1 : 2;
-    double winrate = 50.0 + 30.0 * (move / 83.0) + ((move * 37) % 11 - 5);
-    double lead = -1.0 + 12.0 * (move / 83.0) + ((move * 13) % 7 - 3) * 0.5;
-    sgf +=
-        fmt::format(";{}[{}{}]SBKV[{:.2f}]SBKS[{:.1f}]", is_black ? 'B' : 'W', x, y, winrate, lead);
-    sgf += tva(move);
-  }
-  sgf += ")\n";
-  return sgf;
+std::string sample_record() { return std::string(sample_record_text()); }
+
+std::string shown_path(const std::filesystem::path& path) {
+  constexpr std::size_t HEAD = 40, TAIL = 60;
+  const std::string text = path.string();
+  if (text.size() <= HEAD + TAIL + 20) return text;
+  // Cut at characters, not inside one.
+  std::size_t head = HEAD, tail = text.size() - TAIL;
+  while (head > 0 && (static_cast<unsigned char>(text[head]) & 0xC0) == 0x80) --head;
+  while (tail < text.size() && (static_cast<unsigned char>(text[tail]) & 0xC0) == 0x80) ++tail;
+  return fmt::format("{}…{} ({} characters)", text.substr(0, head), text.substr(tail), text.size());
+}
+
+std::expected<void, app::IoError> check_output(const std::filesystem::path& folder) {
+  const auto shown = shown_path(folder);
+  if (folder.empty()) return std::unexpected(app::IoError::from_errno(ENOENT, "(no folder)"));
+  std::error_code ec;
+  std::filesystem::create_directories(folder, ec);
+  if (ec) return std::unexpected(app::IoError::from_errno(ec.value(), shown));
+  if (!std::filesystem::is_directory(folder, ec))
+    return std::unexpected(app::IoError::from_errno(ENOTDIR, shown));
+  // A file of the longest picture's name length, made and removed: a folder that takes it takes
+  // every picture.
+  const auto probe = folder / fmt::format(".tavro-probe-{:0>10}.png", ::getpid());
+  const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
+  if (fd < 0) return std::unexpected(app::IoError::from_errno(errno, shown));
+  ::close(fd);
+  ::unlink(probe.c_str());
+  return {};
 }
 
 std::expected<void, app::IoError> prepare(Startup& s) {
@@ -242,6 +235,11 @@ std::optional<int> read_arguments(const std::vector<std::string>& args, Startup&
 std::optional<int> scenes_or_running_copy(Startup& s,
                                           const std::optional<std::filesystem::path>& exe) {
   if (s.screenshots) {
+    if (auto checked = screenshots::check_output(*s.screenshots); !checked) {
+      std::fprintf(stderr, "--screenshots: cannot write the pictures: %s\n",
+                   checked.error().text.c_str());
+      return 1;
+    }
     if (auto prepared = screenshots::prepare(s); !prepared) {
       std::fprintf(stderr, "--screenshots: could not write the record to open: %s\n",
                    prepared.error().text.c_str());

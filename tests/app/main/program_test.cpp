@@ -31,6 +31,8 @@ namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 using tavro::testing::read_file;
 
+std::string fmt_name(int i) { return "other-" + std::to_string(i) + ".txt"; }
+
 fs::path make_temp(const std::string& name) {
   std::string tmpl = (fs::temp_directory_path() / ("tavro-prog-" + name + "-XXXXXX")).string();
   return ::mkdtemp(tmpl.data());
@@ -380,6 +382,63 @@ TEST_F(ProgramTest, ScreenshotsWithoutADataFolderUseAFreshPrivateOne) {
   EXPECT_EQ(bad->wait(), 1);
   EXPECT_NE(bad->err().find("--screenshots: could not write the record to open: "),
             std::string::npos);
+}
+
+TEST_F(ProgramTest, ScreenshotsIntoAFolderThatCannotTakeThemSayWhy) {
+  // A file where the folder should be, a path too long for the system, a folder without write
+  // permission (not for root, whom nothing stops).
+  { std::ofstream(root / "plain") << "x"; }
+  // A folder the system can make whose pictures' paths would pass its limit of 4,096 bytes.
+  std::string deep = root.string();
+  while (deep.size() + 201 < 4090) deep += "/" + std::string(200, 'd');
+  if (deep.size() + 1 < 4090) deep += "/" + std::string(4090 - deep.size() - 1, 'e');
+  struct Case {
+    fs::path folder;
+    std::string says;
+  };
+  std::vector<Case> cases{{root / "plain", "Not a directory"},
+                          {root / "plain" / "sub", "Not a directory"},
+                          {fs::path(deep), "name too long"}};
+  if (::geteuid() != 0) {
+    fs::create_directories(root / "locked");
+    fs::permissions(root / "locked", fs::perms::owner_read | fs::perms::owner_exec,
+                    fs::perm_options::replace);
+    cases.push_back({root / "locked", "Permission denied"});
+  }
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.says);
+    auto p = start({"--screenshots", c.folder.string(), "--data-dir", data.string()});
+    EXPECT_EQ(p->wait(), 1);
+    const std::string err = p->err();
+    EXPECT_EQ(err.rfind("--screenshots: cannot write the pictures: ", 0), 0u) << err;
+    EXPECT_NE(err.find(c.says), std::string::npos) << err;
+    // One line, however long the path.
+    EXPECT_LT(err.size(), 400u) << err;
+    EXPECT_FALSE(fs::exists(data / "reviewed.sgf"));
+  }
+  if (fs::exists(root / "locked")) fs::permissions(root / "locked", fs::perms::owner_all);
+}
+
+TEST_F(ProgramTest, ScreenshotsRepeatByteForByteAndKeepToAFullFolder) {
+  // The second run writes among 10,000 files of others.
+  fs::create_directories(root / "second");
+  for (int i = 0; i < 10000; ++i) std::ofstream(root / "second" / fmt_name(i)) << i;
+  auto first = start({"--screenshots", (root / "first").string()});
+  EXPECT_EQ(first->wait(120s), 0) << first->err();
+  auto second = start({"--screenshots", (root / "second").string()});
+  EXPECT_EQ(second->wait(120s), 0) << second->err();
+  std::size_t pictures = 0;
+  for (const auto& e : fs::directory_iterator(root / "first")) {
+    SCOPED_TRACE(e.path().filename().string());
+    ++pictures;
+    const auto again = root / "second" / e.path().filename();
+    ASSERT_TRUE(fs::exists(again));
+    EXPECT_TRUE(read_file(e.path()) == read_file(again)) << "the pictures differ";
+  }
+  EXPECT_EQ(pictures, 34u);
+  std::size_t files = 0;
+  for ([[maybe_unused]] const auto& e : fs::directory_iterator(root / "second")) ++files;
+  EXPECT_EQ(files, 10034u);
 }
 
 class CrashService {
