@@ -16,8 +16,9 @@ constexpr std::array<std::string_view, 3> SYSTEMS{"linux", "macos", "windows"};
 
 EngineOffer staged_offer(const std::optional<provision::Machine>& machine) {
   provision::EngineAsset engine;
-  engine.id = "katago-1.16.3-eigen";
-  engine.version = "1.16.3";
+  // Newer than the build the scenes show running (1.16.4).
+  engine.id = "katago-1.17.2-eigen";
+  engine.version = "1.17.2";
   engine.backend = provision::Backend::Eigen;
   if (machine && machine->os < SYSTEMS.size()) {
     engine.os = std::string(SYSTEMS[machine->os]);

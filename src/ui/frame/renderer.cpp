@@ -51,6 +51,7 @@ gui::WindowOptions window_options(const settings::UiSection& ui, bool screenshot
     o.height = o.min_height = SCENE_HEIGHT;
     o.max_size = std::pair{SCENE_WIDTH, SCENE_HEIGHT};
     o.resizable = false;
+    o.still = true;
   } else {
     o.width = at_least(ui.window_width, MIN_WIDTH);
     o.height = at_least(ui.window_height, MIN_HEIGHT);

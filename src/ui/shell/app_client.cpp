@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <chrono>
+#include <memory>
+
 #include "app/core/core_access.h"
 #include "app/core/find_state.h"
 #include "app/core/gesture_state.h"
@@ -26,15 +29,48 @@
 #include "ui/shell/scene_status.h"
 #include "ui/shell/settings_apply_app.h"
 #include "ui/shell/startup_client.h"
+#include "ui/status/shown_engine.h"
 
 namespace tavro::shell {
 namespace {
 constexpr std::string_view TARGET = "tavro_app::app";
+
+// What the Logs window shows in the documented scenes: a user's session of the same game, not the
+// run that draws the scenes (its folders and clock).
+app::LogRingHandle scene_log() {
+  auto ring = std::make_shared<app::LogRing>();
+  struct Line {
+    int second;
+    log::Level level;
+    const char* target;
+    const char* message;
+  };
+  static constexpr Line LINES[] = {
+      {0, log::Level::Info, "tavro_app::app", "window opened renderer=gpu width=1500 height=950"},
+      {1, log::Level::Info, "tavro_app::app::engine",
+       "engine started program=~/.local/share/tavro/engines/katago-1.16.4-opencl/katago"},
+      {3, log::Level::Info, "tavro_engine", "KataGo v1.16.4 (OpenCL) is ready"},
+      {4, log::Level::Info, "tavro_app::app",
+       "record shown path=~/.local/share/tavro/games/spring-league-round-4.sgf moves=83"},
+      {4, log::Level::Info, "tavro_app::files", "stored analysis read nodes=84 failures=0"},
+      {9, log::Level::Info, "tavro_app::updates",
+       "update offered engine=1.17.2 model=kata1-b18c384nbt-s9996604416-d4316597426"},
+      {38, log::Level::Warn, "tavro_engine", "the engine is tuning OpenCL for this GPU once"},
+      {95, log::Level::Info, "tavro_app::analysis", "whole game analysed positions=84 visits=400"},
+  };
+  // 2026-05-16 09:41:00 UTC, the day of the game.
+  const std::chrono::system_clock::time_point start{std::chrono::seconds(1778924460)};
+  for (const auto& l : LINES)
+    ring->push({l.level, l.target, l.message, start + std::chrono::seconds(l.second)});
+  return ring;
+}
 }  // namespace
 
 AppFrameClient::AppFrameClient(main::Startup startup, gui::Host* host)
     : host_(host),
-      event_ring_(startup.event_ring ? startup.event_ring : std::make_shared<app::LogRing>()),
+      event_ring_(startup.screenshots  ? scene_log()
+                  : startup.event_ring ? startup.event_ring
+                                       : std::make_shared<app::LogRing>()),
       settings_path_(startup.settings_path),
       locale_(startup.locale),
       screenshots_(startup.screenshots.has_value()),
@@ -52,7 +88,10 @@ std::expected<std::unique_ptr<AppFrameClient>, std::string> AppFrameClient::crea
   return client;
 }
 
-AppFrameClient::~AppFrameClient() { on_exit(); }
+AppFrameClient::~AppFrameClient() {
+  on_exit();
+  if (screenshots_) status::show_engine_as(std::nullopt);
+}
 
 void AppFrameClient::apply_at_start(gui::Context& ui) {
   std::optional<std::filesystem::path> folder;
@@ -248,6 +287,8 @@ void AppFrameClient::stage_offer(gui::Context& /*ui*/) {
   app::scenes::stage_offer(core);
   core.prepare_scenes();
   scene_status::close_popover(ui_states_);  // the indicator was seen; its popover is closed
+  // The scenes run no engine but show the one their Engine tab reports running.
+  status::show_engine_as(status::engine_state::Ready{});
 }
 
 }  // namespace tavro::shell

@@ -1,5 +1,6 @@
 #include "ui/shell/scene_engine_setup.h"
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -103,7 +104,8 @@ void store_samples(app::Core& app) {
   in_use.version = "1.16.4";
   in_use.build = 2;
   in_use.backend = Backend::Opencl;
-  in_use.executable = provision::DataDirs{app.view().data_root()}.engines() / in_use.id / "katago";
+  // Where a user's own installation keeps it, not where the scenes were made.
+  in_use.executable = std::filesystem::path("~/.local/share/tavro/engines") / in_use.id / "katago";
   facts.engines.push_back(in_use);
   {
     app::EngineSetupWindowState& s = app.states_mut().engine_setup_window;
@@ -180,7 +182,7 @@ void forget_first_run(InterfaceStates& states) {
 }
 
 void open_progress(app::Core& app) {
-  set_flow(app, ifl::stage::Downloading{ifl::AssetKind::Engine, 97'000'000, 41'000'000, 6.2e6});
+  set_flow(app, ifl::stage::Downloading{ifl::AssetKind::Model, 97'000'000, 41'000'000, 6.2e6});
 }
 
 void open_failed(app::Core& app) {

@@ -1,8 +1,14 @@
 #include "ui/shell/scene_overrides.h"
 
+#include <algorithm>
 #include <array>
 #include <filesystem>
 #include <fstream>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "app/core/area_state.h"
 #include "app/core/engine_setup_state.h"
@@ -46,12 +52,19 @@ void close_shortcuts(app::Core& app) {
   if (app.view().window_open(app::WindowId::Shortcuts)) app.perform(keymap::Action::ShowShortcuts);
 }
 
-// The record browser at the open game's folder, three small records written beside it, the
-// listing and the facts read before the picture and the open game selected.
+// The record browser on a folder of game records beside the open game's (the reviewed game among
+// them, selected), its listing and the facts read before the picture. The path box shows the folder
+// as it lies in a user's data folder, not where the scenes were made.
 constexpr std::uint8_t SCENE_FILE_BROWSER = 24;
+constexpr std::string_view SHOWN_GAMES_FOLDER = "~/.local/share/tavro/games";
+std::vector<std::filesystem::path>& kept_recent_records() {
+  static std::vector<std::filesystem::path> kept;
+  return kept;
+}
 void open_file_browser(app::Core& app) {
+  std::optional<std::filesystem::path> reviewed;
   if (const auto& path = app.view().document().path) {
-    const auto folder = path->parent_path();
+    const auto folder = path->parent_path() / "games";
     struct Sample {
       const char* name;
       const char* text;
@@ -66,19 +79,39 @@ void open_file_browser(app::Core& app) {
         {"weekend-blitz.sgf",
          "(;GM[1]FF[4]SZ[9]KM[7]PB[Lena Vogt]PW[Marco Rossi]RE[W+T]DT[2026-03-07];B[ee];W[cg])"},
     };
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
     for (const auto& sample : SAMPLES) {
       const auto file = folder / sample.name;
-      std::error_code ec;
       if (std::filesystem::exists(file, ec)) continue;
       std::ofstream(file) << sample.text;
     }
+    reviewed = folder / "spring-league-round-4.sgf";
+    if (!std::filesystem::exists(*reviewed, ec)) std::filesystem::copy_file(*path, *reviewed, ec);
+  }
+  // The folder is the one recent place, as it is for a user who opens games from there.
+  if (reviewed) {
+    const auto games = reviewed->parent_path();
+    app.change_settings([&](settings::Settings& s) {
+      kept_recent_records() = s.ui.recent_folders.record;
+      s.ui.recent_folders.record = {games};
+    });
   }
   app.open_file_browser(files::PickerKind::Record);
+  if (auto* browser = app.file_browser(); browser && reviewed)
+    browser->model.current_folder = reviewed->parent_path();
   app.settle_file_browser();
-  if (auto* browser = app.file_browser(); browser && app.view().document().path)
-    files::reveal(browser->model, *app.view().document().path);
+  if (auto* browser = app.file_browser(); browser && reviewed) {
+    files::reveal(browser->model, *reviewed);
+    browser->model.path_text = std::string(SHOWN_GAMES_FOLDER);
+  }
 }
-void close_file_browser(app::Core& app) { app.close_file_browser(); }
+void close_file_browser(app::Core& app) {
+  app.close_file_browser();
+  app.change_settings([](settings::Settings& s) {
+    s.ui.recent_folders.record = std::exchange(kept_recent_records(), {});
+  });
+}
 
 // The Game Info, Re-analyze Game and Credits windows open on the scene's game.
 constexpr std::uint8_t SCENE_GAME_INFO = 22;
@@ -87,12 +120,11 @@ constexpr std::uint8_t SCENE_CREDITS = 31;
 constexpr std::uint8_t SCENE_FEEDBACK = 32;
 constexpr std::uint8_t SCENE_TRANSLATE = 33;
 
-// Help Translate on German with a message that has a placeholder selected.
+// Help Translate on the interface's language with a message that has a placeholder selected.
 void open_translate(app::Core& app) {
   if (!app.view().window_open(app::WindowId::Translate)) app.toggle_translate_window();
   const auto open_model = [](app::TranslateState& s) {
     if (!s.model) return;
-    (void)app::translate_logic::choose_language(*s.model, s.window, "de");
     const auto& rows = s.model->rows();
     for (std::size_t i = 0; i < rows.size(); ++i) {
       if (rows[i].id == "wizard-app-update-available") {
@@ -150,21 +182,25 @@ void close_settings(app::Core& app) {
   if (app.view().window_open(app::WindowId::Settings)) app.perform(keymap::Action::ShowSettings);
 }
 
-// The score scene: the Count tool in hand, its window beside the Count button.
+// The score scene: the game's last position, the Count tool in hand, its window beside the Count
+// button; afterwards the Play tool again at the scenes' own move.
 constexpr std::uint8_t SCENE_SCORE = 28;
 void take_up_count(app::Core& app) {
+  const auto line = app.view().game().main_line();
+  if (!line.empty()) app.select_node(line.back());
   if (app.view().active_tool() != app::Tool::Score) app.perform(keymap::Action::ToolScore);
 }
 void put_down_count(app::Core& app) {
   if (app.view().active_tool() == app::Tool::Score) app.perform(keymap::Action::ToolScore);
+  const auto line = app.view().game().main_line();
+  if (!line.empty()) app.select_node(line[std::min<std::size_t>(37, line.size() - 1)]);
 }
 
-// The Advanced KataGo configuration tab with the Analysis section open, one option set to a
-// value it refuses (the must-be warning) and one set well.
+// The Advanced KataGo configuration tab with the Analysis section open and two of its options set.
 constexpr std::uint8_t SCENE_KATAGO = 15;
 void open_katago(app::Core& app) {
   app.change_settings([](settings::Settings& s) {
-    s.engine.launch_options["numAnalysisThreads"] = "20000";
+    s.engine.launch_options["numAnalysisThreads"] = "8";
     s.engine.launch_options["analysisPVLen"] = "20";
   });
   app.run_command(app::command::EngineSetup{3});

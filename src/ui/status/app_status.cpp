@@ -6,12 +6,25 @@
 #include "i18n/localizer.h"
 #include "keymap/keys.h"
 #include "provision/gpu.h"
+#include "ui/status/shown_engine.h"
 #include "ui/status/status_state.h"
 
 namespace tavro::status {
 
+namespace {
+std::optional<EngineState>& shown_state() {
+  static std::optional<EngineState> state;
+  return state;
+}
+}  // namespace
+
+void show_engine_as(std::optional<EngineState> state) { shown_state() = std::move(state); }
+
+const std::optional<EngineState>& shown_engine() { return shown_state(); }
+
 EngineState engine_state_of(const app::View& app) {
   namespace es = app::engine_status;
+  if (const auto& shown = shown_engine()) return *shown;
   const auto& now = app.engine_status();
   if (!app.has_engine()) {
     const auto* failed = std::get_if<es::Failed>(&now);

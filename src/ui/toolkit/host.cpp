@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <cfloat>
 #include <cmath>
 #include <cstring>
 #include <fstream>
@@ -232,6 +233,9 @@ struct NativeWindow {
 struct Host::Impl {
   Renderer renderer = Renderer::OpenGl;
   std::optional<std::filesystem::path> gui_state_file;
+  // WindowOptions::still; the toolkit's clock then stands at STILL_TIME seconds.
+  bool still = false;
+  static constexpr double STILL_TIME = 10.0;
 
   void save_gui_state(Context& ui) {
     if (!gui_state_file) return;
@@ -346,15 +350,23 @@ struct Host::Impl {
     // The back end reads the pointer from SDL's desktop-wide state, which some X servers leave
     // behind (it follows raw device motion, which synthetic and some tablet pointers never
     // send). Over this window, its own pointer state is current.
-    if (SDL_GetMouseFocus() == w.sdl) {
+    if (SDL_GetMouseFocus() == w.sdl && !still) {
       int x = 0;
       int y = 0;
       SDL_GetMouseState(&x, &y);
       ImGui::GetIO().MousePos = {static_cast<float>(x), static_cast<float>(y)};
     }
     w.ui->feed_input();
+    if (still) {
+      ImGuiIO& io = ImGui::GetIO();
+      io.MousePos = {-FLT_MAX, -FLT_MAX};
+      for (bool& down : io.MouseDown) down = false;
+      io.DeltaTime = 1.0F / 60.0F;
+      io.ConfigInputTextCursorBlink = false;
+    }
     w.ui->begin_frame();
     ImGui::NewFrame();
+    if (still) GImGui->Time = STILL_TIME;
     w.ui->after_new_frame();
   }
 
@@ -535,6 +547,8 @@ struct Host::Impl {
 
   // The finished bake, when there is one (the caller makes it the atlas of every window).
   std::optional<Bake> take_bake() {
+    // Frames that repeat wait for the worker: the atlas changes in the same frame of every run.
+    if (baking && still) baking->wait();
     if (!baking || baking->wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
       return std::nullopt;
     }
@@ -756,6 +770,7 @@ std::expected<std::unique_ptr<Host>, std::string> Host::open(const WindowOptions
   host->main_ = std::make_unique<Context>(host->atlas_.get());
   host->main_->set_window_id(id("main window"));
   impl.gui_state_file = options.gui_state_file;
+  impl.still = options.still;
   if (impl.gui_state_file) {
     host->main_->make_current();
     ImGui::GetIO().IniSavingRate = 30.0F;

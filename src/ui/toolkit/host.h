@@ -47,6 +47,9 @@ struct WindowOptions {
   // Where the toolkit's own memory (window positions and sizes, folded headings) is kept between
   // runs; none keeps it for this run only. Written at most every 30 seconds and at exit.
   std::optional<std::filesystem::path> gui_state_file;
+  // Frames that repeat (the documented scenes): the pointer away from the window, every frame
+  // 1/60 s long, the toolkit's clock stopped and no blinking caret.
+  bool still = false;
 };
 
 // The toolkit's application interface: what the loop calls.

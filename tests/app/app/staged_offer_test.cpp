@@ -39,8 +39,8 @@ TEST(StagedOffer, FixedValuesAndTheComputersSystem) {
   }
   const auto offer = app::scenes::staged_offer(linux_x64);
   const auto& e = *offer.engine;
-  EXPECT_EQ(e.id, "katago-1.16.3-eigen");
-  EXPECT_EQ(e.version, "1.16.3");
+  EXPECT_EQ(e.id, "katago-1.17.2-eigen");
+  EXPECT_EQ(e.version, "1.17.2");
   EXPECT_EQ(e.sha256, "00");
   EXPECT_EQ(e.executable, "katago");
   EXPECT_EQ(e.size, 38'000'000U);
