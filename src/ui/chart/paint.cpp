@@ -63,8 +63,8 @@ constexpr Color DECIDED{49, 34, 63, 71};
 constexpr Color BAND{12, 24, 42, 46};
 constexpr Color CENTRE_LINE{140, 140, 146, 255};
 constexpr Color GRID_LINE{98, 98, 104, 255};
-constexpr Color LIGHT_LABEL{140, 140, 140, 179};
-constexpr Color DARK_LABEL{40, 40, 40, 255};
+constexpr Color LABEL{240, 240, 240, 255};
+constexpr Color LABEL_HALO{0, 0, 0, 235};
 constexpr Color LINE{64, 136, 236, 255};
 constexpr Color HALO{41, 97, 97, 115};
 constexpr Color CURSOR_UNDER{0, 0, 0, 200};
@@ -119,6 +119,15 @@ void text_at(gui::Painter& p, Anchor a, Vec2 at, std::string_view text, Color co
       break;
   }
   p.text(pos, gui::FontRole::Body, TEXT, text, colour, layout);
+}
+
+// A corner label over whatever the plot shows there (its grey, an area, the curve): light words
+// with a dark edge, legible on light and dark alike.
+void haloed_text(gui::Painter& p, Anchor a, Vec2 at, std::string_view text) {
+  constexpr float OFFSETS[8][2] = {{-1, -1}, {0, -1}, {1, -1}, {-1, 0},
+                                   {1, 0},   {-1, 1}, {0, 1},  {1, 1}};
+  for (const auto& d : OFFSETS) text_at(p, a, {at.x + d[0], at.y + d[1]}, text, LABEL_HALO);
+  text_at(p, a, at, text, LABEL);
 }
 
 Color half_strength(Color c) {
@@ -239,12 +248,10 @@ void paint_axes(gui::Painter& p, const chart::ChartInput& in, const ChartGeometr
   }
   if (o.y_labels) {
     const bool area = m == Measure::Territory;
-    text_at(p, Anchor::TopLeft, {g.left + 5, g.top + 2},
-            i18n::tr(area ? "board-chart-white-area" : "board-chart-black-ahead"),
-            area ? DARK_LABEL : LIGHT_LABEL);
-    text_at(p, Anchor::BottomLeft, {g.left + 5, g.bottom - 2},
-            i18n::tr(area ? "board-chart-black-area" : "board-chart-white-ahead"),
-            area ? LIGHT_LABEL : DARK_LABEL);
+    haloed_text(p, Anchor::TopLeft, {g.left + 5, g.top + 2},
+                i18n::tr(area ? "board-chart-white-area" : "board-chart-black-ahead"));
+    haloed_text(p, Anchor::BottomLeft, {g.left + 5, g.bottom - 2},
+                i18n::tr(area ? "board-chart-black-area" : "board-chart-white-ahead"));
   }
   if (o.x_axis) p.line({g.left, base}, {g.right, base}, 1, GRID_LINE);
   if (numbers) {

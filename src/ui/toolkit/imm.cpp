@@ -5,9 +5,15 @@
 #include <imgui_stdlib.h>
 
 #include <cstdarg>
+#include <cstdio>
 #include <new>
+#include <string>
 #include <type_traits>
 #include <vector>
+
+#include "ui/toolkit/cjk_text.h"
+#include "ui/toolkit/color.h"
+#include "ui/toolkit/theme_legibility.h"
 
 namespace tavro::gui {
 namespace {
@@ -499,8 +505,14 @@ void text_unformatted(const char* text, const char* text_end) {
 void text_wrapped(const char* fmt, ...) {
   va_list args;
   va_start(args, fmt);
-  ImGui::TextWrappedV(fmt, args);
+  va_list copy;
+  va_copy(copy, args);
+  const int n = std::vsnprintf(nullptr, 0, fmt, copy);
+  va_end(copy);
+  std::string text(n > 0 ? static_cast<std::size_t>(n) : 0, '\0');
+  if (n > 0) std::vsnprintf(text.data(), text.size() + 1, fmt, args);
   va_end(args);
+  if (!cjk_wrapped_text(text, true)) ImGui::TextWrapped("%s", text.c_str());
 }
 void text_disabled(const char* fmt, ...) {
   va_list args;
@@ -517,10 +529,24 @@ bool invisible_button(const char* str_id, const Vec2& size, ButtonFlags flags) {
   return ImGui::InvisibleButton(str_id, im(size), im(flags));
 }
 bool arrow_button(const char* str_id, Dir dir) { return ImGui::ArrowButton(str_id, im(dir)); }
-bool plain_checkbox(const char* label, bool* v) { return ImGui::Checkbox(label, v); }
-bool radio_button(const char* label, bool active) { return ImGui::RadioButton(label, active); }
+// Check boxes and radio buttons get the theme's control outline, so that an empty one shows.
+bool plain_checkbox(const char* label, bool* v) {
+  ImGui::PushStyleColor(ImGuiCol_Border, to_imgui(control_outline()));
+  const bool changed = ImGui::Checkbox(label, v);
+  ImGui::PopStyleColor();
+  return changed;
+}
+bool radio_button(const char* label, bool active) {
+  ImGui::PushStyleColor(ImGuiCol_Border, to_imgui(control_outline()));
+  const bool clicked = ImGui::RadioButton(label, active);
+  ImGui::PopStyleColor();
+  return clicked;
+}
 bool radio_button(const char* label, int* v, int v_button) {
-  return ImGui::RadioButton(label, v, v_button);
+  ImGui::PushStyleColor(ImGuiCol_Border, to_imgui(control_outline()));
+  const bool clicked = ImGui::RadioButton(label, v, v_button);
+  ImGui::PopStyleColor();
+  return clicked;
 }
 void progress_bar(float fraction, const Vec2& size_arg, const char* overlay) {
   ImGui::ProgressBar(fraction, im(size_arg), overlay);

@@ -3,8 +3,10 @@
 #include <imgui.h>
 
 #include <cmath>
+#include <unordered_map>
 
 #include "ui/toolkit/context.h"
+#include "ui/toolkit/theme_legibility.h"
 
 namespace tavro::gui {
 namespace {
@@ -99,11 +101,6 @@ const std::array<Palette, 4> PALETTES{{
                 hex(0x000000)}},
 }};
 
-// The base styles' own warning and error colours.
-constexpr Color DARK_WARNING = rgb(255, 143, 0);
-constexpr Color LIGHT_WARNING = rgb(255, 100, 0);
-constexpr Color ERROR_RED = rgb(255, 0, 0);
-
 ImVec4 vec(Color c) {
   auto f = to_imgui_vec(c);
   return {f[0], f[1], f[2], f[3]};
@@ -112,6 +109,13 @@ ImVec4 vec(Color c) {
 Color with_alpha(Color c, std::uint8_t alpha) {
   auto s = to_straight(c);
   return premultiply(s[0], s[1], s[2], alpha);
+}
+
+// The control outline of each toolkit context, for the check boxes and radio buttons that are
+// drawn without the program's context at hand.
+std::unordered_map<const void*, Color>& control_outlines() {
+  static std::unordered_map<const void*, Color> outlines;
+  return outlines;
 }
 
 const Id CHROME_ID = id("tavro_theme_chrome");
@@ -256,8 +260,8 @@ void apply_theme(Context& ui, InterfaceTheme theme, std::optional<Color> accent_
   ui.memory().put(CHROME_ID, chrome);
   ui.memory().put(COLORS_ID, ThemeColors{.text = p.text,
                                          .weak_text = with_alpha(p.text, 140),
-                                         .warning = p.light ? LIGHT_WARNING : DARK_WARNING,
-                                         .error = ERROR_RED,
+                                         .warning = warning_colour(theme),
+                                         .error = error_colour(theme),
                                          .hyperlink = p.hyperlink,
                                          .accent = accent,
                                          .window_fill = p.window_fill,
@@ -265,7 +269,31 @@ void apply_theme(Context& ui, InterfaceTheme theme, std::optional<Color> accent_
                                          .faint = p.faint,
                                          .darkest = p.darkest,
                                          .light = p.light});
+  control_outlines()[ImGui::GetCurrentContext()] = control_outline(theme);
   if (previous != nullptr) ImGui::SetCurrentContext(previous);
+}
+
+Color control_outline() {
+  const auto& outlines = control_outlines();
+  if (auto it = outlines.find(ImGui::GetCurrentContext()); it != outlines.end()) return it->second;
+  return control_outline(InterfaceTheme::BlenderDark);
+}
+
+// The edges of empty check boxes and radio buttons, 3:1 on every fill of their theme; the words
+// of trouble and caution, 4.5:1 (the base styles' pure red and orange fall short on some).
+Color control_outline(InterfaceTheme theme) {
+  constexpr std::array<Color, 4> OUTLINES{hex(0x8c8c8c), hex(0x8a93a8), hex(0x767676),
+                                          hex(0xffffff)};
+  return OUTLINES[static_cast<std::size_t>(theme) % OUTLINES.size()];
+}
+Color error_colour(InterfaceTheme theme) {
+  constexpr std::array<Color, 4> ERRORS{hex(0xff7b72), hex(0xff7b72), hex(0xb71c1c), hex(0xff5050)};
+  return ERRORS[static_cast<std::size_t>(theme) % ERRORS.size()];
+}
+Color warning_colour(InterfaceTheme theme) {
+  constexpr std::array<Color, 4> WARNINGS{hex(0xff8f00), hex(0xff8f00), hex(0x8f4700),
+                                          hex(0xffa000)};
+  return WARNINGS[static_cast<std::size_t>(theme) % WARNINGS.size()];
 }
 
 ThemeChrome theme_chrome(const Context& ui) {
@@ -278,8 +306,8 @@ ThemeColors theme_colors(const Context& ui) {
   const Palette& p = PALETTES[0];
   return ThemeColors{.text = p.text,
                      .weak_text = with_alpha(p.text, 140),
-                     .warning = DARK_WARNING,
-                     .error = ERROR_RED,
+                     .warning = warning_colour(InterfaceTheme::BlenderDark),
+                     .error = error_colour(InterfaceTheme::BlenderDark),
                      .hyperlink = p.hyperlink,
                      .accent = p.accent,
                      .window_fill = p.window_fill,

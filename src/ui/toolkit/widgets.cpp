@@ -6,7 +6,9 @@
 
 #include <string>
 
+#include "ui/toolkit/cjk_text.h"
 #include "ui/toolkit/popups.h"
+#include "ui/toolkit/theme_legibility.h"
 
 namespace tavro::gui {
 namespace {
@@ -110,7 +112,9 @@ bool text_field(Context& ui, std::string_view label, std::string& text) {
 
 bool checkbox(Context& ui, std::string_view label, bool& value) {
   const std::string l(label);
+  ImGui::PushStyleColor(ImGuiCol_Border, to_imgui(control_outline()));
   const bool changed = ImGui::Checkbox(l.c_str(), &value);
+  ImGui::PopStyleColor();
   record_last_item(ui, Role::CheckBox, shown(l), true, true);
   if (AccessNode* n = ui.access().find(ImGui::GetItemID())) n->checked = value;
   apply_nav_focus(ui, ImGui::GetItemID());
@@ -118,13 +122,15 @@ bool checkbox(Context& ui, std::string_view label, bool& value) {
 }
 
 void label(Context& ui, std::string_view text) {
-  ImGui::TextUnformatted(text.data(), text.data() + text.size());
+  if (!cjk_wrapped_text(text, false))
+    ImGui::TextUnformatted(text.data(), text.data() + text.size());
   ui.access().add(make_node(0, Role::Label, std::string(text)));
 }
 
 void weak_label(Context& ui, std::string_view text) {
   ImGui::PushStyleColor(ImGuiCol_Text, ImGui::GetStyleColorVec4(ImGuiCol_TextDisabled));
-  ImGui::TextUnformatted(text.data(), text.data() + text.size());
+  if (!cjk_wrapped_text(text, false))
+    ImGui::TextUnformatted(text.data(), text.data() + text.size());
   ImGui::PopStyleColor();
   ui.access().add(make_node(0, Role::Label, std::string(text)));
 }

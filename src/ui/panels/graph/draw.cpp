@@ -489,6 +489,31 @@ void paint_links(const MapPaint& p, const ForesightGraph& g, const OnScreen& scr
   }
 }
 
+// Where a node's value label goes: below the node, else to its right, its left or above it,
+// whichever first covers no other node (below when each does).
+gui::Vec2 value_label_spot(gui::Vec2 c, float rr, gui::Vec2 ts,
+                           const std::vector<std::pair<float, float>>& at,
+                           const std::vector<float>& radii, float zoom, std::size_t self) {
+  const gui::Vec2 spots[] = {{c.x - ts.x / 2, c.y + rr + 2},
+                             {c.x + rr + 3, c.y - ts.y / 2},
+                             {c.x - rr - 3 - ts.x, c.y - ts.y / 2},
+                             {c.x - ts.x / 2, c.y - rr - 2 - ts.y}};
+  auto covers = [&](gui::Vec2 a) {
+    for (std::size_t j = 0; j < at.size(); ++j) {
+      if (j == self) continue;
+      const float r = radii[j] * zoom;
+      const float nx = std::clamp(at[j].first, a.x, a.x + ts.x);
+      const float ny = std::clamp(at[j].second, a.y, a.y + ts.y);
+      const float dx = at[j].first - nx, dy = at[j].second - ny;
+      if (dx * dx + dy * dy < r * r) return true;
+    }
+    return false;
+  };
+  for (const auto& spot : spots)
+    if (!covers(spot)) return spot;
+  return spots[0];
+}
+
 // The nodes, deepest first so the position lies on top: a disc coloured by its level (its place
 // on the lit line while one is lit), the candidate's rim and loss, and the move's name.
 void paint_nodes(const MapPaint& p, const MapFrame& f, const OnScreen& screen, const Hover& hover,
@@ -533,11 +558,13 @@ void paint_nodes(const MapPaint& p, const MapFrame& f, const OnScreen& screen, c
     if (n.kind == NodeKind::Candidate) {
       dl.add_circle(c, 0.86F * rr, col(white ? style.white_stone : style.black_stone), 0,
                     std::max(0.16F * rr, 1.5F));
-      const float fs = 0.55F * rr * ui_zoom;
-      if (fs >= 6) {
+      // The loss beside the node, at least 11 points tall, where it covers no other node.
+      if (0.55F * rr * ui_zoom >= 6) {
+        const float fs = std::max(0.55F * rr * ui_zoom, 11.0F * ui_zoom);
         const std::string t = i18n::units::signed_one_decimal(-n.loss);
         const gui::Vec2 ts = gui::font_calc_text_size(plain, fs, 1e9F, 0, t.c_str());
-        dl.add_text(plain, fs, {c.x - ts.x / 2, c.y + rr + 2}, col(p.theme.text), t.c_str());
+        const gui::Vec2 spot = value_label_spot(c, rr, ts, at, f.radii, screen.zoom, i);
+        dl.add_text(plain, fs, spot, col(p.theme.text), t.c_str());
       }
     }
     std::string label;
@@ -550,12 +577,17 @@ void paint_nodes(const MapPaint& p, const MapFrame& f, const OnScreen& screen, c
                                              f.game.height());
     std::size_t chars = 0;
     for (const unsigned char ch : label) chars += (ch & 0xC0) != 0x80 ? 1 : 0;
-    const float fs = rr * (chars < 3 ? 0.85F : chars == 3 ? 0.7F : 0.5F);
+    float fs = rr * (chars < 3 ? 0.85F : chars == 3 ? 0.7F : 0.5F);
+    // A wide name (a coordinate in Japanese, say) is made smaller until it fits in the disc.
+    gui::Vec2 ts = gui::font_calc_text_size(bold, fs, 1e9F, 0, label.c_str());
+    if (ts.x > 1.7F * rr && ts.x > 0) {
+      fs *= 1.7F * rr / ts.x;
+      ts = gui::font_calc_text_size(bold, fs, 1e9F, 0, label.c_str());
+    }
     if (fs >= 6) {
       const gui::Color lc = n.kind == NodeKind::Position ? start_label
                             : level_coloured || black    ? gui::Color{255, 255, 255, 255}
                                                          : gui::Color{0, 0, 0, 255};
-      const gui::Vec2 ts = gui::font_calc_text_size(bold, fs, 1e9F, 0, label.c_str());
       dl.add_text(bold, fs, {c.x - ts.x / 2, c.y - ts.y / 2}, col(lc), label.c_str());
     }
     if (hover.node && *hover.node == i) dl.add_circle(c, rr + 3, col(p.highlight), 0, 2);
