@@ -74,7 +74,7 @@ bool findings_menu(gui::Context& ui, review::FindingsFilter& filter,
 
 void findings_list(StateListScope& scope) {
   const std::string title = i18n::tr("menu-findings-title") + "###findings";
-  gui::set_cursor_pos_x(gui::cursor_pos_x() + SLOT + gui::style().item_inner_spacing().x);
+  gui::set_cursor_pos_x(gui::cursor_pos_x() + submenu_indent());
   if (!gui::begin_menu(title.c_str())) return;
   push_body(scope.ui, STATE_MENU_MIN_WIDTH);
   auto filter = scope.out.findings.value_or(scope.app.states().findings_filter.filter);

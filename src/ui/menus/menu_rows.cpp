@@ -2,6 +2,7 @@
 #include "ui/menus/menu_rows.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "app/core/view.h"
@@ -60,7 +61,7 @@ std::optional<std::string> row_shortcut(std::span<const keymap::KeyBinding> bind
 
 void indent_past_slot() {
   const gui::Vec2 at = gui::cursor_screen_pos();
-  gui::set_cursor_screen_pos(gui::Vec2(at.x + SLOT + gui::style().item_inner_spacing().x, at.y));
+  gui::set_cursor_screen_pos(gui::Vec2(at.x + submenu_indent(), at.y));
 }
 
 void focus_next_row(gui::Context& ui) { ui.memory().put(focus_row_id(), FocusNextRow{true}); }
@@ -105,6 +106,11 @@ void command_card(const RowContext& row, Action action, bool shortcut_line) {
   }
   gui::pop_text_wrap_pos();
   gui::end_tooltip();
+}
+
+float submenu_indent() {
+  const gui::Style style = gui::style();
+  return SLOT + style.item_inner_spacing().x - std::floor(style.item_spacing().x * 0.5F);
 }
 
 bool command_row(const RowContext& row, Action action, bool enabled, bool keep_open) {

@@ -28,6 +28,11 @@ inline constexpr float SLOT = 14.0F;
 inline constexpr float MENU_MIN_WIDTH = 230.0F;
 inline constexpr float STATE_MENU_MIN_WIDTH = 170.0F;
 
+// How far a submenu's title is moved in so that it starts where the command rows' texts start: a
+// command row writes its text past the icon slot from the left of its highlight, which reaches
+// half the item spacing left of the cursor.
+float submenu_indent();
+
 // What a row needs besides its command.
 struct RowContext {
   gui::Context& ui;

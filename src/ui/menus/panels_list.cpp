@@ -13,7 +13,7 @@ namespace tavro::menus {
 
 void panels_list(StateListScope& scope) {
   const std::string title = i18n::tr("menu-panels-title") + "###panels";
-  gui::set_cursor_pos_x(gui::cursor_pos_x() + SLOT + gui::style().item_inner_spacing().x);
+  gui::set_cursor_pos_x(gui::cursor_pos_x() + submenu_indent());
   if (!gui::begin_menu(title.c_str())) return;
   push_body(scope.ui, STATE_MENU_MIN_WIDTH);
   const auto shown = scope.app.windows().all_editor_kinds();

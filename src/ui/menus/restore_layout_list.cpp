@@ -14,7 +14,7 @@ namespace tavro::menus {
 void restore_layout_list(StateListScope& scope) {
   const auto& saved = scope.app.states().area_layouts.saved.layouts;
   const std::string title = i18n::tr("menu-restore-layout-title") + "###restore_layout";
-  gui::set_cursor_pos_x(gui::cursor_pos_x() + SLOT + gui::style().item_inner_spacing().x);
+  gui::set_cursor_pos_x(gui::cursor_pos_x() + submenu_indent());
   if (!gui::begin_menu(title.c_str(), !saved.empty())) return;
   push_body(scope.ui, STATE_MENU_MIN_WIDTH);
   for (std::size_t i = 0; i < saved.size(); ++i) {

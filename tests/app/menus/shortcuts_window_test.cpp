@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "app/core/core.h"
 #include "app/core/states.h"
 #include "i18n/localizer.h"
@@ -76,6 +79,21 @@ TEST(ShortcutsWindow, TheEscNoteNamesWhatABareEscRuns) {
   }
 }
 
+TEST(ShortcutsWindow, AKeyTextBecomesItsCaps) {
+  struct Case {
+    const char* keys;
+    std::vector<std::string> caps;
+  };
+  const Case cases[] = {
+      {"Ctrl+Shift+Z", {"Ctrl", "Shift", "Z"}},
+      {"Ctrl++", {"Ctrl", "+"}},
+      {"+", {"+"}},
+      {"F11", {"F11"}},
+      {"", {}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(shortcuts_window::caps_of(c.keys), c.caps) << c.keys;
+}
+
 TEST(ShortcutsWindow, ShownFromHelpAndCustomizeOpensTheKeysTab) {
   i18n::set_languages({*i18n::LanguageId::parse("en")});
   gui_testing::GuiHarness g;
@@ -85,7 +103,9 @@ TEST(ShortcutsWindow, ShownFromHelpAndCustomizeOpensTheKeysTab) {
   EXPECT_TRUE(g.painted("Keyboard Shortcuts"));
   // The first group's first row (the rest scrolls below).
   EXPECT_TRUE(g.painted("Every key in force, by menu"));
-  EXPECT_TRUE(g.painted("Ctrl+N"));
+  // Keys drawn as caps, as the Keys tab draws them, and read out as the chord.
+  EXPECT_NE(g.find(gui::Role::Label, "Ctrl+N"), nullptr);
+  EXPECT_TRUE(g.painted("Ctrl"));
   ASSERT_TRUE(g.click_text("Customize"));
   g.frame();
   EXPECT_FALSE(g.app().view().window_open(app::WindowId::Shortcuts));

@@ -497,73 +497,80 @@ TEST(EngineSetupWindow, BlockedBuildNoticeAndCheckAgain) {
 
 // The First Run prompt is short: under the notice of a blocked build its body scrolls, and its
 // buttons are reached with the wheel.
+// On a screen too low for the prompt's notice and buttons, the prompt scrolls to its buttons; on
+// one tall enough, it grows to show them.
 TEST(EngineSetupWindow, TheFirstRunPromptScrollsToItsButtonsUnderTheNotice) {
-  GuiHarness g;
-  g.start();
-  g.frame();
-  g.app().run_command(app::command::EngineSetup{0});
-  ASSERT_TRUE(g.frames_until(
-      [&] { return g.app().view().states().engine_setup_window.facts.has_value(); }, 2000));
-  auto asset = [](std::string id, provision::Backend backend, int priority) {
-    provision::EngineAsset b;
-    b.id = id;
-    b.version = "1.16.0";
-    b.backend = backend;
-    b.os = "linux";
-    b.arch = "x64";
-    b.priority = priority;
-    return b;
-  };
-  std::vector<provision::EngineAsset> rows = {asset("cl", provision::Backend::Opencl, 20),
-                                              asset("rocm", provision::Backend::Rocm, 25)};
-  provision::Requirement needs;
-  needs.v = provision::Requirement::AmdGpu{{"gfx1030"}};
-  rows[1].requires_ = {needs};
-  app::set_engine_catalog(g.app().catalogue(),
-                          app::catalogue_state::Loaded<provision::EngineAsset>{rows});
-  {
-    app::EngineSetupWindowState& s = g.app().states_mut().engine_setup_window;
-    provision::Device d;
-    d.name = "radeon";
-    d.vendor = provision::GpuVendor{provision::GpuVendor::Kind::Amd};
-    d.integrated = false;
-    d.memory = 8ULL << 30;
-    d.amd = provision::AmdDevice{"gfx1030", true};
-    s.facts->machine.gpus.devices = {d};
-    s.facts->machine.gpus.amd_gfx_targets.clear();
-    s.facts->machine.os = 0;
-    s.facts->machine.arm64 = false;
-    s.facts->amd.blocked = {"gfx1030"};
-    const auto denied = std::make_error_code(std::errc::permission_denied);
-    s.facts->amd.denied = {
-        provision::DeniedDevice{"/dev/kfd", denied, "Permission denied", "render", false},
-        provision::DeniedDevice{"/dev/dri/renderD128", denied, "Permission denied", "video",
-                                false}};
-  }
-  g.app().open_first_run();
-  g.frames(3);
-  const auto* prompt = g.find(gui::Role::Window, "Set Up the Engine");
-  ASSERT_NE(prompt, nullptr);
-  const bool notice = std::any_of(g.painted_runs().begin(), g.painted_runs().end(), [](auto& r) {
-    return r.layer.find("first_run") != std::string::npos &&
-           r.text.find("A faster build") != std::string::npos;
-  });
-  ASSERT_TRUE(notice) << g.painter_text();
-  const gui::Rect window = prompt->bounds;
-  auto not_now_in_view = [&] {
-    const auto* b = g.find(gui::Role::Button, "Not now");
-    return b != nullptr && b->bounds.max.y <= window.max.y;
-  };
-  EXPECT_FALSE(not_now_in_view()) << "the notice fills the prompt";
-  g.move({(window.min.x + window.max.x) / 2, (window.min.y + window.max.y) / 2});
-  for (int i = 0; i < 40 && !not_now_in_view(); ++i) {
-    g.wheel({0, -1});
+  for (const float height : {360.0F, 950.0F}) {
+    SCOPED_TRACE(height);
+    gui_testing::GuiOptions options;
+    options.window = {1500, height};
+    GuiHarness g(options);
+    g.start();
     g.frame();
+    g.app().run_command(app::command::EngineSetup{0});
+    ASSERT_TRUE(g.frames_until(
+        [&] { return g.app().view().states().engine_setup_window.facts.has_value(); }, 2000));
+    auto asset = [](std::string id, provision::Backend backend, int priority) {
+      provision::EngineAsset b;
+      b.id = id;
+      b.version = "1.16.0";
+      b.backend = backend;
+      b.os = "linux";
+      b.arch = "x64";
+      b.priority = priority;
+      return b;
+    };
+    std::vector<provision::EngineAsset> rows = {asset("cl", provision::Backend::Opencl, 20),
+                                                asset("rocm", provision::Backend::Rocm, 25)};
+    provision::Requirement needs;
+    needs.v = provision::Requirement::AmdGpu{{"gfx1030"}};
+    rows[1].requires_ = {needs};
+    app::set_engine_catalog(g.app().catalogue(),
+                            app::catalogue_state::Loaded<provision::EngineAsset>{rows});
+    {
+      app::EngineSetupWindowState& s = g.app().states_mut().engine_setup_window;
+      provision::Device d;
+      d.name = "radeon";
+      d.vendor = provision::GpuVendor{provision::GpuVendor::Kind::Amd};
+      d.integrated = false;
+      d.memory = 8ULL << 30;
+      d.amd = provision::AmdDevice{"gfx1030", true};
+      s.facts->machine.gpus.devices = {d};
+      s.facts->machine.gpus.amd_gfx_targets.clear();
+      s.facts->machine.os = 0;
+      s.facts->machine.arm64 = false;
+      s.facts->amd.blocked = {"gfx1030"};
+      const auto denied = std::make_error_code(std::errc::permission_denied);
+      s.facts->amd.denied = {
+          provision::DeniedDevice{"/dev/kfd", denied, "Permission denied", "render", false},
+          provision::DeniedDevice{"/dev/dri/renderD128", denied, "Permission denied", "video",
+                                  false}};
+    }
+    g.app().open_first_run();
+    g.frames(4);
+    const auto* prompt = g.find(gui::Role::Window, "Set Up the Engine");
+    ASSERT_NE(prompt, nullptr);
+    const bool notice = std::any_of(g.painted_runs().begin(), g.painted_runs().end(), [](auto& r) {
+      return r.layer.find("first_run") != std::string::npos &&
+             r.text.find("A faster build") != std::string::npos;
+    });
+    ASSERT_TRUE(notice) << g.painter_text();
+    const gui::Rect window = prompt->bounds;
+    auto not_now_in_view = [&] {
+      const auto* b = g.find(gui::Role::Button, "Not now");
+      return b != nullptr && b->bounds.max.y <= window.max.y;
+    };
+    EXPECT_EQ(not_now_in_view(), height > 900) << "the notice fills the prompt";
+    g.move({(window.min.x + window.max.x) / 2, (window.min.y + window.max.y) / 2});
+    for (int i = 0; i < 40 && !not_now_in_view(); ++i) {
+      g.wheel({0, -1});
+      g.frame();
+    }
+    ASSERT_TRUE(not_now_in_view());
+    ASSERT_TRUE(g.click(gui::Role::Button, "Not now"));
+    g.frames(2);
+    EXPECT_FALSE(g.app().view().states().install_flow.first_run_open);
   }
-  ASSERT_TRUE(not_now_in_view());
-  ASSERT_TRUE(g.click(gui::Role::Button, "Not now"));
-  g.frames(2);
-  EXPECT_FALSE(g.app().view().states().install_flow.first_run_open);
 }
 
 #ifdef FAKE_KATAGO_PATH

@@ -4,8 +4,10 @@
 #include "ui/windows/first_run/first_run_window.h"
 
 #include <algorithm>
+#include <cfloat>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/core/catalogue_refresh.h"
 #include "app/core/command.h"
@@ -27,7 +29,7 @@ namespace tavro::first_run_ui {
 
 namespace {
 namespace ifl = install_flow;
-constexpr float BODY_WIDTH = 460.0F;
+constexpr float BODY_WIDTH = 480.0F;
 
 void wrapped(const std::string& text) { gui::text_wrapped("%s", text.c_str()); }
 
@@ -50,6 +52,29 @@ std::optional<ifl::InstallPlan> plan_for(const app::View& app) {
       if (const auto* m = engine_setup::recommended_model(models->rows)) plan.model = *m;
   }
   return plan;
+}
+
+// A web address on lines of its own, broken after a slash (or where a line must end, for a name
+// longer than the line), never inside a word.
+void address(gui::Context& ui, const std::string& url, float width) {
+  std::vector<std::string> pieces;
+  for (std::size_t start = 0; start < url.size();) {
+    std::size_t slash = url.find('/', start);
+    // The slashes of "https://" stay together.
+    while (slash != std::string::npos && slash + 1 < url.size() && url[slash + 1] == '/') ++slash;
+    const std::size_t end = slash == std::string::npos ? url.size() : slash + 1;
+    pieces.push_back(url.substr(start, end - start));
+    start = end;
+  }
+  std::string line;
+  for (const auto& piece : pieces) {
+    if (!line.empty() && gui::calc_text_size((line + piece).c_str()).x > width) {
+      gui::weak_label(ui, line);
+      line.clear();
+    }
+    line += piece;
+  }
+  if (!line.empty()) gui::weak_label(ui, line);
 }
 
 void grid_row(gui::Context& ui, const std::string& name, const std::string& value) {
@@ -83,8 +108,10 @@ void licences(gui::Context& ui, const provision::EngineAsset& build, bool& accep
   gui::label(ui, i18n::tr("wizard-components-licenses-intro"));
   // The licences refer into the plan, which must outlive them.
   const ifl::InstallPlan plan{std::nullopt, build};
-  for (const auto& l : engine_setup::plan_licences(plan))
-    gui::weak_label(ui, l.get().name + " — " + l.get().url);
+  for (const auto& l : engine_setup::plan_licences(plan)) {
+    gui::weak_label(ui, l.get().name);
+    address(ui, l.get().url, width - 2 * PAD);
+  }
   gui::checkbox(ui, i18n::tr("wizard-accept-licenses"), accepted);
   gui::pop_text_wrap_pos();
   gui::end_group();
@@ -199,6 +226,18 @@ app::WindowResult draw(windows::WindowCall& call, FirstRunState& state) {
   auto licence = ifl::licence_state(state.licences, build_id);
   bool open = true;
   ifl::FirstRunClicks clicks;
+  // The prompt is as large as what it says in the language in force, up to most of the screen:
+  // the body's height of the frame before, with the title bar and the padding around it.
+  const gui::Style style = gui::style();
+  const gui::Id fit_id = gui::id("first_run_body_height");
+  const float z = call.ui.zoom();
+  const float* measured = call.ui.memory().get<float>(fit_id);
+  const float body_height = measured != nullptr ? *measured : window.height * z;
+  const float width = BODY_WIDTH * z + 2 * style.window_padding().x + style.scrollbar_size();
+  const float height = std::min(body_height + gui::frame_height() + 2 * style.window_padding().y,
+                                gui::main_viewport().work_size.y * 0.9F);
+  gui::set_next_window_size_constraints({std::max(window.width * z, width), height},
+                                        {FLT_MAX, FLT_MAX});
   shell::aux_window::show(call.ui, window.gui_id, i18n::tr(window.title),
                           {window.width, window.height}, open, shell::Placement::Kind::Centred,
                           [&](gui::Context& ui) {
@@ -206,6 +245,7 @@ app::WindowResult draw(windows::WindowCall& call, FirstRunState& state) {
                             // reachable.
                             gui::begin_child("first_run_body", {0, 0}, false);
                             clicks = body(ui, app, call.commands, plan, licence);
+                            ui.memory().put(fit_id, gui::cursor_pos_y());
                             gui::end_child();
                           });
   if (plan) state.licences = licence;

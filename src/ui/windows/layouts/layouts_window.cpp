@@ -47,12 +47,24 @@ void actions(gui::Context& ui, lw::Requests& requests) {
   if (gui::button(ui, i18n::tr("files-layouts-export-current"))) requests.export_current = true;
 }
 
-void row(gui::Context& ui, std::size_t index, const docking::SavedLayout& layout,
+// The rows' buttons start at one x: past the widest name (a name wider than half the window is
+// cut short on screen).
+float names_width(const std::vector<docking::SavedLayout>& saved) {
+  float widest = 0;
+  for (const auto& l : saved) widest = std::max(widest, gui::calc_text_size(l.name.c_str()).x);
+  return std::min(widest, gui::content_region_avail().x / 2);
+}
+
+void row(gui::Context& ui, std::size_t index, const docking::SavedLayout& layout, float names,
          lw::Requests& requests) {
   gui::push_id(static_cast<int>(index));
   gui::align_text_to_frame_padding();
+  const float start = gui::cursor_pos_x();
+  const gui::Vec2 at = gui::cursor_screen_pos();
+  gui::push_clip_rect(at, {at.x + names, at.y + gui::frame_height()}, true);
   gui::label(ui, layout.name);
-  gui::same_line();
+  gui::pop_clip_rect();
+  gui::same_line(start + names + gui::style().item_spacing().x);
   if (gui::button(ui, i18n::tr("files-layouts-use"))) requests.use_row = index;
   gui::same_line();
   if (gui::button(ui, i18n::tr("files-layouts-export"))) requests.export_row = index;
@@ -76,7 +88,8 @@ lw::Requests body(gui::Context& ui, app::LayoutsWindowState& state,
   if (saved.empty()) {
     gui::weak_label(ui, i18n::tr("files-layouts-none"));
   } else {
-    for (std::size_t i = 0; i < saved.size(); ++i) row(ui, i, saved[i], requests);
+    const float names = names_width(saved);
+    for (std::size_t i = 0; i < saved.size(); ++i) row(ui, i, saved[i], names, requests);
   }
   if (state.error) {
     const std::string text = state.error->render();

@@ -5,6 +5,7 @@
 #include "ui/windows/open_from_server/open_from_server_window.h"
 
 #include <algorithm>
+#include <cfloat>
 #include <chrono>
 #include <cmath>
 #include <optional>
@@ -123,6 +124,15 @@ void sources_column(gui::Context& ui, app::OpenFromServerWindow& window,
   if (gui::button(ui, i18n::tr("servers-add-source")))
     ofs::open_add_form(window, gui::elapsed_seconds());
   gui::end_child();
+}
+
+// The games table's width: its columns as their headings and least widths make them.
+float games_table_width() {
+  std::array<float, ofs::COLUMNS> heading{};
+  for (std::size_t i = 0; i < ofs::COLUMNS; ++i)
+    heading[i] = gui::calc_text_size(i18n::tr(ofs::COLUMN_MESSAGES[i]).c_str()).x;
+  const auto layout = ofs::table_layout(heading, gui::text_line_height());
+  return layout.cell_starts().back() + layout.widths.back();
 }
 
 struct TableResult {
@@ -451,6 +461,11 @@ app::WindowResult draw(windows::WindowCall& call, ServerWindowState& state) {
   bool open = true;
   bool close = false;
   if (const auto* s = servers.state()) {
+    // Wide enough for the games table's columns beside the sources: no heading is cut.
+    const gui::Style style = gui::style();
+    const float wide = SOURCES_WIDTH + style.item_spacing().x + games_table_width() +
+                       2 * style.window_padding().x + style.scrollbar_size();
+    gui::set_next_window_size_constraints({std::max(spec.width, wide), 0}, {FLT_MAX, FLT_MAX});
     shell::aux_window::show(call.ui, spec.gui_id, i18n::tr(spec.title), {spec.width, spec.height},
                             open, shell::Placement::Kind::CentredOnScreen, [&](gui::Context& ui) {
                               body(ui, *s, window, outcomes, state, close);

@@ -18,6 +18,7 @@
 #include "ui/toolkit/widgets.h"
 #include "ui/widgets/dialog_buttons.h"
 #include "ui/windows/settings/settings_pages.h"
+#include "ui/windows/shortcuts/shortcuts_window.h"
 
 namespace tavro::settings_ui {
 
@@ -112,22 +113,7 @@ void record_dialog(gui::Context& ui, sw::Recording& r, const keymap::Keymap& key
 
 // Paints a chord as key caps from `left`, centred on `centre_y`; the width painted.
 float chord_caps(gui::Context& ui, const keymap::KeyChord& chord, float left, float centre_y) {
-  gui::DrawList dl = gui::window_draw_list();
-  gui::Font* font = gui::current_font();
-  const float z = ui.zoom();
-  const float size = 12.0F * z;
-  float x = left;
-  for (const auto& part : sw::key_caps(chord, false)) {
-    const gui::Vec2 t = gui::font_calc_text_size(font, size, FLT_MAX, 0.0F, part.c_str());
-    const gui::Vec2 a{x, centre_y - (t.y + 4.0F * z) / 2};
-    const gui::Vec2 b{x + t.x + 10.0F * z, a.y + t.y + 4.0F * z};
-    dl.add_rect_filled(a, b, gui::packed_color(62, 62, 62, 255), 3.0F * z);
-    dl.add_rect(a, b, gui::packed_color(96, 96, 96, 255), 3.0F * z);
-    dl.add_text(font, size, {a.x + 5.0F * z, a.y + 2.0F * z}, gui::packed_color(225, 225, 225, 255),
-                part.c_str());
-    x = b.x + 3.0F * z;
-  }
-  return x - left;
+  return shortcuts_window::paint_key_caps(ui, sw::key_caps(chord, false), left, centre_y);
 }
 
 // The row's right-click menu; what it asks for, if anything.

@@ -46,7 +46,7 @@ void hover_text(std::string_view id) {
 }
 
 // A two-column grid with the settings pages' spacing; false when it is not shown.
-bool begin_grid(const char* id, bool min_height, bool striped = false) {
+bool begin_grid(gui::Context& ui, const char* id, bool min_height, bool striped = false) {
   gui::push_style_var(gui::StyleVar::CellPadding, {6.0F, 3.0F});
   gui::push_style_var(gui::StyleVar::ItemSpacing, {12.0F, 6.0F});
   (void)min_height;
@@ -56,6 +56,7 @@ bool begin_grid(const char* id, bool min_height, bool striped = false) {
     gui::pop_style_var(2);
     return false;
   }
+  if (!striped) form_columns(ui);
   return true;
 }
 
@@ -70,7 +71,9 @@ void row_label(gui::Context& ui, std::string_view message, bool min_height,
   gui::table_next_row(gui::TableRowFlags::None, min_height ? ROW_HEIGHT : 0.0F);
   gui::table_next_column();
   gui::align_text_to_frame_padding();
-  gui::label(ui, i18n::tr(message));
+  const std::string text = i18n::tr(message);
+  note_label(ui, text);
+  gui::label(ui, text);
   if (label_tooltip) hover_text(tooltip_id(message));
   gui::table_next_column();
 }
@@ -173,7 +176,7 @@ void paragraph(gui::Context& ui, std::string_view message) {
 // ---- General --------------------------------------------------------------------------------
 
 void general_page(gui::Context& ui, Settings& s) {
-  if (!begin_grid("settings_general", true)) return;
+  if (!begin_grid(ui, "settings_general", true)) return;
   row_label(ui, "settings-general-experience", true);
   {
     using settings::Experience;
@@ -252,7 +255,7 @@ void scale_row(gui::Context& ui, Settings& s, bool& typing) {
 
 void display_page(gui::Context& ui, Settings& s, bool& typing) {
   auto& d = s.display;
-  if (begin_grid("settings_display", true)) {
+  if (begin_grid(ui, "settings_display", true)) {
     row_label(ui, "settings-display-language", true);
     {
       const auto entries = sw::language_entries(i18n::available_languages());
@@ -336,7 +339,7 @@ void color_cell(gui::Context& ui, std::size_t index, std::string& text) {
 
 void mistake_scale(gui::Context& ui, Settings& s, bool& typing) {
   auto& a = s.analysis;
-  if (!begin_grid("settings_classes", false, true)) return;
+  if (!begin_grid(ui, "settings_classes", false, true)) return;
   gui::table_next_row();
   for (auto id : {"settings-analysis-column-name", "settings-analysis-column-threshold",
                   "settings-analysis-column-color"}) {
@@ -413,14 +416,14 @@ void analysis_page(gui::Context& ui, Settings& s, bool& typing) {
   gui::separator();
   heading(ui, "settings-budget-heading");
   paragraph(ui, "settings-budget-description");
-  if (begin_grid("settings_budgets", false)) {
+  if (begin_grid(ui, "settings_budgets", false)) {
     number_rows(ui, sw::BUDGET_ROWS, s, typing);
     end_grid();
   }
   gui::separator();
   setting_box(ui, "settings-analysis-auto-load", s.analysis.analyze_on_load);
   setting_box(ui, "settings-analysis-guess-advance", s.ui.guess_auto_advance);
-  if (begin_grid("settings_analysis", false)) {
+  if (begin_grid(ui, "settings_analysis", false)) {
     number_rows(ui, sw::ANALYSIS_ROWS, s, typing);
     end_grid();
   }
@@ -428,7 +431,7 @@ void analysis_page(gui::Context& ui, Settings& s, bool& typing) {
   setting_box(ui, "settings-analysis-stop-settled", s.analysis.stop_when_settled);
   const bool settle = s.analysis.stop_when_settled;
   gui::begin_disabled(!settle);
-  if (begin_grid("settings_settle", false)) {
+  if (begin_grid(ui, "settings_settle", false)) {
     number_rows(ui, sw::SETTLE_ROWS, s, typing);
     end_grid();
   }
@@ -436,7 +439,7 @@ void analysis_page(gui::Context& ui, Settings& s, bool& typing) {
   gui::separator();
   heading(ui, "settings-findings-heading");
   paragraph(ui, "settings-findings-description");
-  if (begin_grid("settings_findings", false)) {
+  if (begin_grid(ui, "settings_findings", false)) {
     for (std::size_t i = 0; i < sw::FINDINGS_ROWS.size(); ++i) {
       if (i == sw::FLOOR_ROW_AT) {
         row_label(ui, "settings-findings-floor", false);
@@ -488,6 +491,36 @@ SettingsPageOutcome settings_page_body(gui::Context& ui, windows::WindowCall& ca
   }
   if (sw::has_restore(tab)) out.restored = restore_button(ui, s, tab);
   return out;
+}
+
+namespace {
+struct FormColumn {
+  std::uint64_t frame = 0;
+  float drawing = 0;  // the widest label of this frame so far
+  float shown = 0;    // the widest of the frame before: the column's width
+};
+constexpr std::string_view FORM_COLUMN_ID = "settings_form_column";
+FormColumn& form_column(gui::Context& ui) {
+  auto& c = ui.memory().get_or_insert<FormColumn>(gui::id(FORM_COLUMN_ID));
+  if (c.frame != ui.frame_number()) {
+    if (c.drawing > 0) c.shown = c.drawing;
+    c.drawing = 0;
+    c.frame = ui.frame_number();
+  }
+  return c;
+}
+}  // namespace
+
+void form_columns(gui::Context& ui) {
+  const float width = form_column(ui).shown;
+  if (width <= 0) return;
+  gui::table_setup_column("##label", gui::TableColumnFlags::WidthFixed, width);
+  gui::table_setup_column("##field", gui::TableColumnFlags::WidthStretch);
+}
+
+void note_label(gui::Context& ui, const std::string& label) {
+  auto& c = form_column(ui);
+  c.drawing = std::max(c.drawing, gui::calc_text_size(label.c_str()).x);
 }
 
 }  // namespace tavro::settings_ui

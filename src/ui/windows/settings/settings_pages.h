@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "app/settings_form/pages.h"
 #include "keymap/action.h"
@@ -39,6 +40,12 @@ SettingsPageOutcome settings_page_body(gui::Context& ui, windows::WindowCall& ca
 void theme_page(gui::Context& ui, windows::WindowCall& call, dock_view::ImageDialogState& images,
                 settings::Settings& edited);
 void keys_page(gui::Context& ui, const app::View& app, settings::Settings& edited, bool& typing);
+
+// The label column of the pages' two-column grids: as wide as the widest label the page drew in
+// the frame before, so that the fields of every grid of a page start at one x. Called right after
+// a grid's table begins; each label drawn in a grid is noted.
+void form_columns(gui::Context& ui);
+void note_label(gui::Context& ui, const std::string& label);
 
 // For the review sheets: a recording of the command's keys begins, as a double click on its row
 // starts one; and the Accent row's swatch opens its colour picker the next time it is drawn.

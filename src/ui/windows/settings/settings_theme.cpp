@@ -109,7 +109,9 @@ void row_label(gui::Context& ui, std::string_view message) {
   gui::table_next_row(gui::TableRowFlags::None, 24.0F);
   gui::table_next_column();
   gui::align_text_to_frame_padding();
-  gui::label(ui, i18n::tr(message));
+  const std::string text = i18n::tr(message);
+  note_label(ui, text);
+  gui::label(ui, text);
   gui::table_next_column();
 }
 
@@ -257,6 +259,7 @@ void theme_page(gui::Context& ui, windows::WindowCall& call, dock_view::ImageDia
   const auto colors = gui::theme_colors(ui);
   gui::push_style_var(gui::StyleVar::ItemSpacing, {12.0F, 6.0F});
   if (gui::begin_table("settings_interface", 2, gui::TableFlags::SizingStretchProp)) {
+    form_columns(ui);
     row_label(ui, "settings-interface-label");
     picker(ui, "##settings_interface_theme", "settings-interface-label", tp::Kind::Interface, 0,
            d.interface_theme);
@@ -274,6 +277,7 @@ void theme_page(gui::Context& ui, windows::WindowCall& call, dock_view::ImageDia
   }
   gui::separator();
   if (gui::begin_table("settings_themes", 2, gui::TableFlags::SizingStretchProp)) {
+    form_columns(ui);
     row_label(ui, "settings-theme-board");
     board_row(ui, call, images, s);
     row_label(ui, "settings-theme-stones");

@@ -2,6 +2,10 @@
 #include "ui/windows/shortcuts/shortcuts_window.h"
 
 #include <algorithm>
+#include <cfloat>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "i18n/localizer.h"
 #include "ui/frame/aux_window.h"
@@ -9,6 +13,39 @@
 #include "ui/toolkit/widgets.h"
 
 namespace tavro::shortcuts_window {
+
+float paint_key_caps(gui::Context& ui, const std::vector<std::string>& caps, float left,
+                     float centre_y) {
+  gui::DrawList dl = gui::window_draw_list();
+  gui::Font* font = gui::current_font();
+  const float z = ui.zoom();
+  const float size = 12.0F * z;
+  float x = left;
+  for (const auto& part : caps) {
+    const gui::Vec2 t = gui::font_calc_text_size(font, size, FLT_MAX, 0.0F, part.c_str());
+    const gui::Vec2 a{x, centre_y - (t.y + 4.0F * z) / 2};
+    const gui::Vec2 b{x + t.x + 10.0F * z, a.y + t.y + 4.0F * z};
+    dl.add_rect_filled(a, b, gui::packed_color(62, 62, 62, 255), 3.0F * z);
+    dl.add_rect(a, b, gui::packed_color(96, 96, 96, 255), 3.0F * z);
+    dl.add_text(font, size, {a.x + 5.0F * z, a.y + 2.0F * z}, gui::packed_color(225, 225, 225, 255),
+                part.c_str());
+    x = b.x + 3.0F * z;
+  }
+  return x - left;
+}
+
+std::vector<std::string> caps_of(std::string_view keys) {
+  std::vector<std::string> out;
+  std::size_t start = 0;
+  while (start < keys.size()) {
+    // A '+' that starts a part is the key itself ("Ctrl++").
+    std::size_t plus = keys.find('+', start + 1);
+    if (plus == std::string_view::npos) plus = keys.size();
+    out.emplace_back(keys.substr(start, plus - start));
+    start = plus + 1;
+  }
+  return out;
+}
 
 bool header(gui::Context& ui) {
   const std::string subtitle = i18n::tr("menu-shortcuts-subtitle");
@@ -48,7 +85,20 @@ void body(gui::Context& ui, const Content& content) {
         gui::table_next_column();
         gui::text_unformatted(row.name.c_str());
         gui::table_next_column();
-        gui::text_unformatted(row.keys.c_str());
+        // Each of the command's keys as caps, the keys apart as the texts set them.
+        const gui::Vec2 at = gui::cursor_screen_pos();
+        const float h = gui::text_line_height();
+        float x = at.x;
+        std::string_view keys = row.keys;
+        while (!keys.empty()) {
+          const auto gap = keys.find("   ");
+          x += paint_key_caps(ui, caps_of(keys.substr(0, gap)), x, at.y + h / 2);
+          if (gap == std::string_view::npos) break;
+          keys.remove_prefix(gap + 3);
+          x += 9.0F * ui.zoom();
+        }
+        gui::dummy({x - at.x, h});
+        gui::record_last_item(ui, gui::Role::Label, row.keys, false, true);
       }
       gui::end_table();
     }

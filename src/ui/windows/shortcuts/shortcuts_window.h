@@ -11,6 +11,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/core/windows_registry.h"
@@ -42,6 +43,13 @@ bool show(gui::Context& ui, bool& open, const keymap::Keymap& keymap,
 // The window as the window pass draws it, from the view's keymap and the window's row: closed
 // when its frame closed it, Customize… as its outcome.
 app::WindowResult draw(const windows::WindowCall& call);
+
+// Paints key caps (a chord's modifier names, then its key) side by side from `left`, centred on
+// `centre_y`; the width painted. The Shortcuts tab of the settings draws its keys the same way.
+float paint_key_caps(gui::Context& ui, const std::vector<std::string>& caps, float left,
+                     float centre_y);
+// The caps of a key text as the lists write it ("Ctrl+Shift+Z"; a key named "+" stays one cap).
+std::vector<std::string> caps_of(std::string_view keys);
 
 // The subtitle line with Customize… at its right; true when it was clicked.
 bool header(gui::Context& ui);
