@@ -33,14 +33,13 @@ std::map<std::string, const fluent::Message*> english_messages(
 const std::set<std::string> TRANSLATED_FILES{
     "areas.ftl",  "board.ftl",    "errors.ftl",  "files.ftl",    "katago.ftl",    "menu.ftl",
     "report.ftl", "review.ftl",   "servers.ftl", "settings.ftl", "translate.ftl", "units.ftl",
-    "wizard.ftl", "training.ftl", "coach.ftl",   "welcome.ftl",
+    "wizard.ftl", "training.ftl", "coach.ftl",   "welcome.ftl",  "shapes.ftl",
 };
 bool english_only_file(const std::string& name) {
   static const std::set<std::string> files{
       "credits.ftl",
       "fields.ftl",
       "help.ftl",
-      "shapes.ftl",
   };
   return files.contains(name) || (name.starts_with("help-") && name.ends_with(".ftl"));
 }
