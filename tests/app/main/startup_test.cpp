@@ -4,6 +4,7 @@
 #include <stdlib.h>
 #include <sys/stat.h>
 
+#include <chrono>
 #include <set>
 
 #include "support/files.h"
@@ -173,6 +174,14 @@ TEST(Screenshots, AFreshPrivateFolderWithTheSampleRecord) {
   EXPECT_EQ(given.link, std::nullopt);
   ::unsetenv("TMPDIR");
   fs::remove_all(base);
+}
+
+TEST(Screenshots, TheSampleIsBuiltInUnderFiveMilliseconds) {
+  const auto start = std::chrono::steady_clock::now();
+  const auto sgf = screenshots::sample_record();
+  const auto took = std::chrono::steady_clock::now() - start;
+  EXPECT_LT(took, std::chrono::milliseconds(5));
+  EXPECT_GT(sgf.size(), 100'000u);  // the stored analysis of every position
 }
 
 TEST(Screenshots, SampleRecordHas83MovesOnDistinctPoints) {
