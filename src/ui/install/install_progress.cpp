@@ -43,7 +43,10 @@ Outcome install_progress_body(gui::Context& ui, const ifl::InstallFlow& flow, bo
             if (ifl::from_bundle(plan)) {
               gui::label(ui, i18n::tr("wizard-bundle-setting-up"));
             } else {
+              // A model's long name goes on a line of its own rather than past the box.
+              gui::push_text_wrap_pos(gui::cursor_pos_x() + width);
               gui::label(ui, ifl::heading(false, d.asset, plan));
+              gui::pop_text_wrap_pos();
               const float fraction =
                   d.total ? ifl::progress_fraction(d)
                           : static_cast<float>(std::fmod(gui::elapsed_seconds() * 0.5, 1.0));
