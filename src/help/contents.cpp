@@ -131,6 +131,13 @@ Chapter chapter_of_page(PageId page) {
 std::string_view page_title_message(PageId page) { return TITLES[page_from_byte(page)]; }
 std::string page_title(PageId page) { return i18n::tr(page_title_message(page)); }
 
+std::optional<PageId> page_of_title_message(std::string_view message) {
+  for (std::size_t i = 0; i < PAGE_COUNT; ++i) {
+    if (TITLES[i] == message) return static_cast<PageId>(i);
+  }
+  return std::nullopt;
+}
+
 std::string_view chapter_message(Chapter chapter) {
   return CHAPTER_MESSAGES[static_cast<std::size_t>(chapter)];
 }

@@ -15,3 +15,17 @@ namespace tavro::help::examples {
 std::vector<std::string> figure_captions(FigureId figure);
 
 }  // namespace tavro::help::examples
+
+namespace tavro::help::examples {
+
+// What a step dot under an animated figure tells a screen reader: a button named after its step
+// ("Step 3"), enabled, selected when it is the step shown.
+struct StepDotInfo {
+  std::string label;
+  bool selected = false;
+  bool enabled = true;
+  bool operator==(const StepDotInfo&) const = default;
+};
+StepDotInfo step_dot_widget_info(bool current, std::size_t index);
+
+}  // namespace tavro::help::examples

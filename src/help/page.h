@@ -67,6 +67,8 @@ Chapter chapter_of_page(PageId page);
 std::string page_title(PageId page);
 std::string_view page_title_message(PageId page);
 std::string chapter_title(Chapter chapter);
+// The page whose title is that message ("help-title-opening" gives 61); none for another text.
+std::optional<PageId> page_of_title_message(std::string_view message);
 std::string_view chapter_message(Chapter chapter);
 
 // The figures of the example runtime: a chapter byte of their own numbering (the panels chapter

@@ -4,6 +4,7 @@
 #include "help/markup.h"
 #include "i18n/localizer.h"
 #include "i18n/render.h"
+#include "keymap/command_groups.h"
 
 namespace tavro::help {
 
@@ -137,7 +138,7 @@ TableRow command_row(Action action) {
                   keymap::icon_name(action)};
 }
 
-TableRow action_row(Action action, std::string text) {
+TableRow command_text_row(Action action, std::string text) {
   return TableRow{keymap::label(action).name, std::move(text), std::nullopt,
                   keymap::icon_name(action)};
 }

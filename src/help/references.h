@@ -68,8 +68,8 @@ std::string setting_choices_text(std::span<const std::string> choices,
 TableRow setting_row(std::string label, std::string description, std::string detail);
 // A command's plain name, its own description and its icon.
 TableRow command_row(keymap::Action action);
-// A command's plain name with its icon and a text of the page's.
-TableRow action_row(keymap::Action action, std::string text);
+// A command's plain name with its icon, and a text of the page's about it.
+TableRow command_text_row(keymap::Action action, std::string text);
 // A row of a term and a text, no swatch, no icon.
 TableRow row(std::string term, std::string text);
 

@@ -71,19 +71,6 @@ void apply(HelpState& state, const Request& request) {
   }
 }
 
-void Requests::push(Request request) {
-  queue.emplace_back(++last, request);
-  while (queue.size() > KEEP) queue.pop_front();
-}
-
-std::vector<Request> Requests::after(std::uint64_t seen) const {
-  std::vector<Request> out;
-  for (const auto& [n, r] : queue) {
-    if (n > seen) out.push_back(r);
-  }
-  return out;
-}
-
 void refresh_search(HelpState& state, const IndexKey& key, const PageContext& context) {
   const std::string_view query = search::trimmed(state.query);
   if (query.empty()) {

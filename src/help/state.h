@@ -7,11 +7,10 @@
 //   help::open_page(s, 25);          // a search result: the query's words are marked on it
 //   help::go_back(s);
 //
-// The window's open flag is the App's; what the App asks of the window (toggle it, show a page)
-// reaches it as `Request`s, which the window applies in order on the next frame it draws.
+// The window's open flag is the App's; what the App asks of the window (open it, show a page)
+// reaches it as `Request`s, which the window applies on the next frame it draws.
 
 #include <cstdint>
-#include <deque>
 #include <optional>
 #include <string>
 #include <utility>
@@ -80,18 +79,6 @@ struct Request {
   bool operator==(const Request&) const = default;
 };
 void apply(HelpState& state, const Request& request);
-
-// The requests the App made, numbered; the window remembers the last number it applied. Only the
-// newest few are kept (a window that was not drawn for a long time misses nothing it needs: each
-// opening carries all it does).
-struct Requests {
-  static constexpr std::size_t KEEP = 16;
-  std::uint64_t last = 0;
-  std::deque<std::pair<std::uint64_t, Request>> queue;
-  void push(Request request);
-  // The requests numbered after `seen`, oldest first.
-  [[nodiscard]] std::vector<Request> after(std::uint64_t seen) const;
-};
 
 // The search refresh of one frame: none for an empty trimmed query; otherwise the index is built
 // when stale and the query searched when it differs from the last one searched.

@@ -9,6 +9,7 @@
 #include "base/log.h"
 #include "i18n/assets.h"
 #include "i18n/bundle.h"
+#include "i18n/generation.h"
 #include "i18n/numbers.h"
 #include "i18n/pseudo.h"
 

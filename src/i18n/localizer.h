@@ -9,7 +9,6 @@
 // a message a translation lacks shows in English. Lookups may come from any thread; a change of
 // languages or overlay replaces the whole chain at once.
 
-#include <cstdint>
 #include <initializer_list>
 #include <memory>
 #include <optional>
@@ -52,10 +51,6 @@ void set_overlay(std::vector<std::pair<LanguageId, std::string>> entries);
 
 // The tags of the overlay, in byte order.
 std::vector<std::string> available_languages();
-
-// A number that changes whenever the chain is rebuilt (a change of languages or of the overlay):
-// what a cache of texts compares to know it is stale.
-std::uint64_t chain_generation();
 
 // The locales of the chain's bundles, in order (for tests and diagnostics).
 std::vector<LanguageId> chain_locales();

@@ -5,6 +5,7 @@
 
 #include "base/text.h"
 #include "i18n/localizer.h"
+#include "keymap/command_groups.h"
 
 namespace tavro::keymap {
 namespace {

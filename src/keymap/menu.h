@@ -74,15 +74,6 @@ std::string submenu_title(SubmenuTitle title);
 // The commands a list of rows holds, in order, descending into named submenus.
 std::vector<Action> menu_actions(std::span<const MenuItem> rows);
 
-// The four command groups the bar does not hold (the board's layers, its orientation, the area
-// commands and the tools), each with the message of its title. With the bar's menus they hold
-// every command once.
-struct CommandList {
-  std::string_view title_message;
-  std::span<const Action> actions;
-};
-std::span<const CommandList> extra_command_groups();
-
 // --- Texts for the shortcut lists, help pages and mock menus ---
 
 struct ShortcutListRow {

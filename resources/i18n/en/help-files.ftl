@@ -338,7 +338,7 @@ help-files-saving-notices = When a save fails, a notice says why and stays, with
 help-files-saving-quit-heading = Unsaved edits and quitting
 
 # The unsaved mark.
-help-files-saving-dot = While there are unsaved edits, the game's name at the right of the menu bar ends with a dot and the window's title starts with an asterisk; on a Mac, the dot shows in the window's title.
+help-files-saving-dot = While there are unsaved edits, the game's name at the right of the menu bar ends with a dot (•) and the window's title starts with an asterisk (*).
 
 # The quit question. $title: its title.
 help-files-saving-quit = Quitting with unsaved edits asks first, with { $title }.

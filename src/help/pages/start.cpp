@@ -92,7 +92,7 @@ HelpPage engine_setup() {
       heading("help-start-engine-later-heading"),
       paragraph(
           t("help-start-engine-later", {{"window", action_name_text(Action::ShowEngineSetup)}})),
-      table({action_row(Action::ShowEngineSetup, t("help-start-engine-window-text")),
+      table({command_text_row(Action::ShowEngineSetup, t("help-start-engine-window-text")),
              row(t("help-start-engine-own"), t("help-start-engine-own-text"))}),
       buttons({Action::ShowEngineSetup}),
       tip(t("help-start-engine-without")),

@@ -6,6 +6,7 @@
 #include <chrono>
 
 #include "help/markup.h"
+#include "i18n/localizer.h"
 #include "keymap/keymap.h"
 
 namespace tavro::help {
@@ -154,20 +155,35 @@ TEST(Search, BadQueriesNeverFail) {
 TEST(Search, IndexBuildAndSearchBudgets) {
   const keymap::Keymap katrain = keymap::Keymap::resolve(keymap::KeymapPreset::Katrain, {});
   const PageContext ctx{katrain.bindings, false};
-  const auto t0 = std::chrono::steady_clock::now();
-  const auto index = search::build_index(search::all_pages(), ctx);
-  const auto t1 = std::chrono::steady_clock::now();
-  ASSERT_EQ(index.size(), PAGE_COUNT);
-  EXPECT_LT(search::index_bytes(index), 2u << 20);
-  std::chrono::nanoseconds worst{0};
-  for (std::string q : {"k", "ko", "the", "engine model", "ctrl", "zzzz"}) {
-    const auto a = std::chrono::steady_clock::now();
-    (void)search(index, q);
-    worst = std::max(worst, std::chrono::steady_clock::now() - a);
+  for (const char* language : {"en", "de", "ja"}) {
+    i18n::set_languages({*i18n::LanguageId::parse(language)});
+    double build = 1e9;
+    std::vector<SearchEntry> index;
+    for (int round = 0; round < 5; ++round) {
+      const auto t0 = std::chrono::steady_clock::now();
+      index = search::build_index(search::all_pages(), ctx);
+      build = std::min(
+          build,
+          std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+    }
+    ASSERT_EQ(index.size(), PAGE_COUNT);
+    EXPECT_LT(search::index_bytes(index), 2u << 20);
+    double worst = 0;
+    for (std::string q : {"k", "ko", "the", "engine model", "ctrl", "zzzz", "e"}) {
+      double best = 1e9;
+      for (int round = 0; round < 5; ++round) {
+        const auto a = std::chrono::steady_clock::now();
+        (void)search(index, q);
+        best = std::min(
+            best, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - a)
+                      .count());
+      }
+      worst = std::max(worst, best);
+    }
+    std::cout << language << ": index build " << build << " ms, " << search::index_bytes(index)
+              << " bytes, worst search " << worst << " ms\n";
   }
-  std::cout << "index build " << std::chrono::duration<double, std::milli>(t1 - t0).count()
-            << " ms, " << search::index_bytes(index) << " bytes, worst search "
-            << std::chrono::duration<double, std::milli>(worst).count() << " ms\n";
+  i18n::set_languages({*i18n::LanguageId::parse("en")});
 }
 
 }  // namespace

@@ -61,16 +61,6 @@ TEST(Requests, ToggleFocusesTheSearchAndShowPageDoesNot) {
   EXPECT_EQ(s.page, 0);
 }
 
-TEST(Requests, AreNumberedAndOnlyTheNewestKept) {
-  Requests r;
-  for (int i = 0; i < 40; ++i)
-    r.push(Request{Request::Kind::ShowPage, static_cast<PageId>(i), true});
-  EXPECT_EQ(r.last, 40u);
-  EXPECT_EQ(r.after(38).size(), 2u);
-  EXPECT_EQ(r.after(0).size(), Requests::KEEP);
-  EXPECT_TRUE(r.after(40).empty());
-}
-
 TEST(Refresh, SearchesOnceForTheTrimmedQueryAndRebuildsOnANewKey) {
   HelpState s;
   IndexKey key{"en", 1, keymap::KeymapPreset::Katrain, {}, false};
