@@ -15,8 +15,17 @@ struct Atom {
   bool marked = false;
   bool space = false;
   bool newline = false;
+  bool ideograph = false;  // a line may break before and after it
   float width = 0.0F;
 };
+
+// Characters of the scripts written without spaces (CJK ideographs, kana, full-width forms and
+// their punctuation): a line may break on either side of each.
+bool breaks_around(char32_t c) {
+  return (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xAC00 && c <= 0xD7AF) ||
+         (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFF00 && c <= 0xFFEF) ||
+         (c >= 0x20000 && c <= 0x3FFFF);
+}
 
 gui::FontRole role_of(help::RunStyle s, const FlowStyle& style) {
   switch (s) {
@@ -37,7 +46,8 @@ float size_of(help::RunStyle s, const FlowStyle& style) {
 void split_run(const help::MarkupRun& run, const std::vector<std::string>& terms,
                std::vector<Atom>& atoms) {
   if (run.style == help::RunStyle::Key) {
-    atoms.push_back(Atom{"\u2009" + run.text + "\u2009", run.style, false, false, false, 0.0F});
+    atoms.push_back(
+        Atom{"\u2009" + run.text + "\u2009", run.style, false, false, false, false, 0.0F});
     return;
   }
   const std::vector<bool> marks =
@@ -52,18 +62,19 @@ void split_run(const help::MarkupRun& run, const std::vector<std::string>& terms
     ++index;
     const std::string_view ch = text.substr(start, at - start);
     if (c == '\n') {
-      atoms.push_back(Atom{{}, run.style, false, false, true, 0.0F});
+      atoms.push_back(Atom{{}, run.style, false, false, true, false, 0.0F});
       continue;
     }
     const bool space = c == ' ' || c == '\t';
-    if (atoms.size() > run_start) {
+    const bool ideograph = breaks_around(c);
+    if (atoms.size() > run_start && !ideograph) {
       Atom& last = atoms.back();
-      if (!last.newline && last.space == space && last.marked == marked) {
+      if (!last.newline && !last.ideograph && last.space == space && last.marked == marked) {
         last.text += ch;
         continue;
       }
     }
-    atoms.push_back(Atom{std::string(ch), run.style, marked, space, false, 0.0F});
+    atoms.push_back(Atom{std::string(ch), run.style, marked, space, false, ideograph, 0.0F});
   }
 }
 
@@ -144,6 +155,7 @@ FlowLayout flow(const std::vector<help::MarkupRun>& runs, const FlowStyle& style
     std::size_t end = i;
     float word = 0.0F;
     while (end < atoms.size() && !atoms[end].space && !atoms[end].newline) {
+      if (end > i && (atoms[end].ideograph || atoms[end - 1].ideograph)) break;
       word += atoms[end].width;
       ++end;
     }

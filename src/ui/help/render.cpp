@@ -133,6 +133,8 @@ float table(Pen& pen, gui::Vec2 at, float width, const std::vector<help::TableRo
   const float pl = 10 * z, pr = 10 * z, pt = 8 * z, pb = 8 * z;
   const float inner = std::max(0.0F, width - pl - pr);
   const float key = key_column(inner / z) * z;
+  // Too narrow for two columns: each row's text goes under its term.
+  const bool stacked = inner - key < 120 * z;
   const float first_line = (pen.body + 1) * 1.5F * z;
   struct Laid {
     FlowLayout term, text;
@@ -144,10 +146,12 @@ float table(Pen& pen, gui::Vec2 at, float width, const std::vector<help::TableRo
   for (const help::TableRow& r : rows) {
     Laid l;
     l.lead = (r.icon.empty() ? 0 : 18 * z) + (r.swatch ? 18 * z : 0);
-    l.term =
-        lay(pen, r.term, pen.body + 1, pen.c.strong, std::max(1.0F, key - l.lead - 8 * z), true);
-    l.text = lay(pen, r.description, pen.body + 1, pen.c.text, std::max(1.0F, inner - key), true);
-    l.height = std::max({l.term.height, l.text.height, first_line});
+    const float term_width = (stacked ? inner : key - 8 * z) - l.lead;
+    l.term = lay(pen, r.term, pen.body + 1, pen.c.strong, std::max(1.0F, term_width), true);
+    l.text = lay(pen, r.description, pen.body + 1, pen.c.text,
+                 std::max(1.0F, stacked ? inner : inner - key), true);
+    l.height = stacked ? std::max(l.term.height, first_line) + l.text.height
+                       : std::max({l.term.height, l.text.height, first_line});
     total += l.height;
     laid.push_back(std::move(l));
   }
@@ -176,7 +180,11 @@ float table(Pen& pen, gui::Vec2 at, float width, const std::vector<help::TableRo
       x += 18 * z;
     }
     paint(pen, laid[i].term, {x, y}, 4 * z);
-    paint(pen, laid[i].text, {at.x + pl + key, y}, 4 * z);
+    if (stacked) {
+      paint(pen, laid[i].text, {at.x + pl, y + std::max(laid[i].term.height, first_line)}, 4 * z);
+    } else {
+      paint(pen, laid[i].text, {at.x + pl + key, y}, 4 * z);
+    }
     y += laid[i].height;
   }
   return total;

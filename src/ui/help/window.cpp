@@ -254,7 +254,9 @@ std::vector<keymap::Action> window_contents(gui::Context& ui, HelpWindowState& s
   // The contents or the results, in a column the user can widen or narrow.
   const gui::Vec2 avail = gui::content_region_avail();
   state.column = std::clamp(state.column, COLUMN_MIN, std::max(COLUMN_MIN, avail.x - 120));
-  gui::begin_child("help_contents", {state.column, 0}, false);
+  // In a narrow window the contents give the page at least half of it.
+  const float shown = std::min(state.column, std::max(120.0F, avail.x * 0.45F));
+  gui::begin_child("help_contents", {shown, 0}, false);
   if (!help::search::trimmed(s.query).empty() && s.results) {
     results_column(ui, s);
   } else {

@@ -105,6 +105,19 @@ TEST(Flow, BreaksAtSpacesKeepsWordsAcrossRunsAndCutsLongWords) {
   EXPECT_EQ(flow({}, style(), 500, {}, fixed).lines, 1);
 }
 
+TEST(Flow, TextWithoutSpacesBreaksBetweenIdeographs) {
+  // Twelve characters of 5 each at a width of 50: two full lines and a short one... of ten and two.
+  const auto l =
+      flow(help::parse_markup(
+               "Go \u306e\u30ad\u30fc\uff1a\u8868\u793a\u3068\u89e3\u6790\u306f\u5358\u72ec"),
+           style(), 50, {}, fixed);
+  EXPECT_EQ(l.lines, 2);
+  for (const Piece& p : l.pieces) EXPECT_LE(p.at.x + p.width, 50.0F + 0.01F) << p.text;
+  // The Latin word before them stays on the first line.
+  EXPECT_EQ(l.pieces.front().text, "Go");
+  EXPECT_EQ(l.pieces.front().at.y, l.pieces[1].at.y);
+}
+
 TEST(Flow, ChipsArePaddedAndNeverHighlighted) {
   const auto l = flow(help::parse_markup("save \uE000Ctrl+S\uE001 save"), style(), 500,
                       {"save", "ctrl"}, fixed);
@@ -186,6 +199,28 @@ TEST(Render, DrawsEveryBlockAndMarksOnlyMarkupText) {
   EXPECT_TRUE(s.drew(help::page_title(11) + " \u203A"));
   EXPECT_TRUE(out.commands.empty());
   EXPECT_FALSE(out.pending_page);
+}
+
+TEST(Render, ANarrowTablePutsEachTextUnderItsTerm) {
+  help::HelpPage p;
+  p.blocks = {help::block::Table{{help::TableRow{"Term", "Text", std::nullopt, {}}}}};
+  const auto at = [&](float width) {
+    FakeSurface s;
+    PageOutcome out;
+    page(s, {0, 0}, width, 10, p, RenderContext{}, colors(), out);
+    std::pair<gui::Vec2, gui::Vec2> where;
+    for (const auto& t : s.recorded.all<gui::paint::Text>()) {
+      if (t.text == "Term") where.first = t.pos;
+      if (t.text == "Text") where.second = t.pos;
+    }
+    return where;
+  };
+  const auto [wide_term, wide_text] = at(640);
+  EXPECT_FLOAT_EQ(wide_term.y, wide_text.y);
+  EXPECT_GT(wide_text.x, wide_term.x + 100);
+  const auto [narrow_term, narrow_text] = at(200);
+  EXPECT_GT(narrow_text.y, narrow_term.y);
+  EXPECT_FLOAT_EQ(narrow_text.x, narrow_term.x);
 }
 
 TEST(Render, FirstAndLastPagesHaveOneNeighbour) {
