@@ -45,8 +45,10 @@ FlowStyle style_for(const Pen& pen, float size, gui::Color color) {
 
 void paint(Pen& pen, const FlowLayout& layout, gui::Vec2 origin, float chip_round) {
   gui::Painter& p = pen.s.painter();
+  if (!pen.s.visible(origin.y, origin.y + layout.height)) return;
   for (const Piece& piece : layout.pieces) {
     const gui::Vec2 at{origin.x + piece.at.x, origin.y + piece.at.y};
+    if (!pen.s.visible(at.y, at.y + layout.line_height)) continue;
     if (piece.chip) {
       const gui::Rect box{{origin.x + piece.chip_box.min.x, origin.y + piece.chip_box.min.y},
                           {origin.x + piece.chip_box.max.x, origin.y + piece.chip_box.max.y}};
@@ -219,6 +221,10 @@ float key_table(Pen& pen, gui::Vec2 at, float width, const std::vector<keymap::A
   float y = at.y + pt;
   for (std::size_t i = 0; i < actions.size(); ++i) {
     const Laid& l = laid[i];
+    if (!pen.s.visible(y, y + row_h + l.description.height)) {
+      y += row_h + l.description.height + 4 * z;
+      continue;
+    }
     const float mid = y + row_h / 2;
     const float x0 = at.x + pl;
     icon(pen, icon_of(actions[i]), {{x0 + 1 * z, mid - 8 * z}, {x0 + 17 * z, mid + 8 * z}},

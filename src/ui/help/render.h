@@ -54,6 +54,8 @@ class Surface {
   // Draws the figure inside the rectangle (its height is the surface's to choose); returns it.
   virtual float figure(help::FigureId figure, gui::Vec2 at, float width) = 0;
   [[nodiscard]] virtual float zoom() const { return 1.0F; }
+  // Whether anything between the two heights can be seen (what cannot is laid out, not painted).
+  [[nodiscard]] virtual bool visible(float /*top*/, float /*bottom*/) const { return true; }
   // The body text's size in points.
   [[nodiscard]] virtual float body() const { return 15.0F; }
 };

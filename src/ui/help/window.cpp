@@ -62,6 +62,11 @@ class WindowSurface final : public Surface {
     return h;
   }
   [[nodiscard]] float zoom() const override { return ui_.zoom(); }
+  [[nodiscard]] bool visible(float top, float bottom) const override {
+    const gui::Vec2 at = gui::window_pos();
+    const gui::Vec2 size = gui::window_size();
+    return bottom >= at.y && top <= at.y + size.y;
+  }
   [[nodiscard]] float body() const override {
     return gui::FONT_SIZES[static_cast<std::size_t>(gui::FontRole::Body)];
   }
