@@ -10,6 +10,7 @@
 
 #include "help/figures.h"
 #include "help/markup.h"
+#include "i18n/language.h"
 #include "i18n/localizer.h"
 #include "ui/help/flow.h"
 #include "ui/help/window.h"
@@ -305,6 +306,30 @@ TEST(Render, TheWorstPageBuildsLaysOutAndDrawsInUnderAMillisecond) {
   page(s, {0, 0}, 640, 3, help::page_content(3, help::PageContext{rebound, false}),
        RenderContext{rebound, {}, false, &cache}, colors(), out);
   EXPECT_TRUE(s.drew("F9"));
+}
+
+TEST(Render, OverlaysWithStrayMarkersHugeOrMissingMessagesStillDraw) {
+  std::string huge = "help-start-welcome-what = ";
+  for (int i = 0; i < 10000; ++i) huge += "ko fight ";
+  const std::string overlay = "help-start-welcome-lead = \uE000\uE000 stray \uE003 \uE002 open\n" +
+                              huge + "\nhelp-start-welcome-tip = \uE001\uE001\n";
+  i18n::set_overlay({{*i18n::LanguageId::parse("en"), overlay}});
+  i18n::set_languages({*i18n::LanguageId::parse("en")});
+  const help::HelpPage built = help::page_content(0, help::PageContext{});
+  EXPECT_GT(built.blocks.size(), 0u);
+  for (float width : {120.0F, 640.0F, 8000.0F}) {
+    FakeSurface s;
+    PageOutcome out;
+    const std::vector<std::string> terms{"ko", "\uE000", ""};
+    const float h =
+        page(s, {0, 0}, width, 0, built, RenderContext{{}, terms, false}, colors(), out);
+    EXPECT_TRUE(std::isfinite(h));
+    for (const auto& t : s.texts()) {
+      for (char32_t c : help::chars_of(t)) EXPECT_FALSE(c >= 0xE000 && c <= 0xE003) << t;
+    }
+  }
+  i18n::set_overlay({});
+  i18n::set_languages({*i18n::LanguageId::parse("en")});
 }
 
 TEST(Requests, AnAreasRequestNamesItsPageOnce) {
