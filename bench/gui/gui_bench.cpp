@@ -7,8 +7,9 @@
 //           area blank, FB300/2 the chart's area blank, FB300/3 the board without its
 //           candidates, FB300/4 the board with its hover previews on while the pointer sweeps
 //           from candidate to candidate, 2 points a frame on a clock of 16 ms a frame (long
-//           enough over each marker for its line to show). The board's share: FB300/1 (or 3, 4)
-//           less FB300/0.
+//           enough over each marker for its line to show), FB300/5 the board with the help
+//           window open over it on its longest page (the keyboard shortcuts). The board's share:
+//           FB300/1 (or 3, 4) less FB300/0; the help window's: FB300/5 less FB300/1.
 //   SU      the real program's `since_start_ms` of its "event loop started" line: median of 10
 //           starts under the display, each after a start of the floor (a bare toolkit program,
 //           floor_main.cpp) whose own figures come beside it.
@@ -126,6 +127,10 @@ void BM_FB300(benchmark::State& state) {
     if (state.range(0) == 3) view.candidates = false;
     if (sweep) view.hover_pv = true;
   }
+  if (state.range(0) == 5) {
+    g.app().perform(keymap::Action::ShowHelp);
+    g.app().states_mut().area_frame.help_page = "help-title-shortcuts#0";
+  }
   g.frames(20);  // the atlas and the first layouts settle
   const auto& analysis = g.ui_states().dock.board;
   const std::uint64_t previews_before = analysis.previews_built;
@@ -201,6 +206,7 @@ BENCHMARK(BM_FB300)
     ->Arg(2)
     ->Arg(3)
     ->Arg(4)
+    ->Arg(5)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);

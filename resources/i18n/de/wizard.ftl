@@ -311,6 +311,9 @@ wizard-column-size = Größe
 # @source 34385024da97
 # @by machine
 wizard-column-date = Datum
+# @source dda67ce3abaa
+# @by machine
+wizard-column-min-katago = Min. KataGo
 # @source 4c1799f133d6
 # @by machine
 wizard-recommended = Empfohlen

@@ -427,6 +427,10 @@ wizard-column-size = Size
 # Room: a column heading.
 wizard-column-date = Date
 
+# The model table's column of the oldest KataGo that reads the model, where it needs a recent one.
+# Room: a column heading.
+wizard-column-min-katago = Min KataGo
+
 # The mark beside the recommended model's name.
 # Room: a short mark.
 wizard-recommended = Recommended

@@ -311,6 +311,9 @@ wizard-column-size = 大小
 # @source 34385024da97
 # @by machine
 wizard-column-date = 日期
+# @source dda67ce3abaa
+# @by machine
+wizard-column-min-katago = 最低 KataGo
 # @source 4c1799f133d6
 # @by machine
 wizard-recommended = 推薦

@@ -241,9 +241,9 @@ TEST(Scenes, NamesInTheirOrderAndTheScenesThatCanBeDrawn) {
   // screen (19), the install overlay downloading and failed (20, 21), Game Info (22), Open from
   // Server (23), the file browser (24), the Layouts window (25), the Keyboard Shortcuts window
   // (26), Re-analyze Game (27), the Count window (28), the engine status popover (29), Logs (30),
-  // Credits (31), Report a Bug (32) and Help Translate (33).
+  // Credits (31), Report a Bug (32), Help Translate (33) and the help window (34).
   std::vector<std::uint8_t> all;
-  for (std::uint8_t s = 0; s <= 33; ++s) all.push_back(s);
+  for (std::uint8_t s = 0; s <= 34; ++s) all.push_back(s);
   EXPECT_EQ(SCENE_LOGS, 30);
   EXPECT_EQ(drawable, all);
 }
