@@ -3,7 +3,11 @@
 // are the ones the page is made of.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <map>
+#include <sstream>
 #include <regex>
 #include <string>
 #include <vector>
@@ -284,6 +288,31 @@ TEST(Pages, GoldenTextOfTheLogPage) {
   EXPECT_EQ(lines[1],
             "Each line has its time in UTC, its level and its message; resting the pointer on a "
             "message shows which part of Tavro.AI wrote it.");
+}
+
+// The words of every written page as search reads them, against a copy kept beside the tests:
+// a changed message, a lost row or a reordered block shows as a difference of lines. Run with
+// TAVRO_UPDATE_GOLDEN=1 to write the copies after a deliberate change of wording.
+TEST(Pages, GoldenTextOfEveryWrittenPage) {
+  const std::filesystem::path dir =
+      std::filesystem::path(TAVRO_SOURCE_DIR) / "tests" / "app" / "help" / "golden";
+  const bool update = std::getenv("TAVRO_UPDATE_GOLDEN") != nullptr;
+  for (const auto& [id, kinds] : KINDS) {
+    const HelpPage page = page_content(id, PageContext{});
+    std::string text;
+    for (const std::string& line : search::page_text(page, PageContext{}, {})) text += line + "\n";
+    const std::filesystem::path file = dir / ("page-" + std::to_string(id) + ".txt");
+    if (update) {
+      std::filesystem::create_directories(dir);
+      std::ofstream(file, std::ios::binary) << text;
+      continue;
+    }
+    std::ifstream in(file, std::ios::binary);
+    ASSERT_TRUE(in) << "no golden text for page " << id << " at " << file;
+    std::stringstream want;
+    want << in.rdbuf();
+    EXPECT_EQ(text, want.str()) << "page " << id << " reads differently from " << file;
+  }
 }
 
 }  // namespace
