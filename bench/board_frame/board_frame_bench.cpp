@@ -140,7 +140,9 @@ void counted_board() {
     ImGui::End();
   });
   const auto measure = [&](app::Tool tool, bool afresh) {
-    g.app().run_command(app::command::SelectTool{tool});
+    // Taking up the tool in hand again would put it down.
+    if (g.app().view().active_tool().value_or(app::Tool::Play) != tool)
+      g.app().run_command(app::command::SelectTool{tool});
     fresh = afresh;
     timing = false;
     g.frames(20);
@@ -153,8 +155,6 @@ void counted_board() {
   const auto plain = measure(app::Tool::Play, false);
   const auto counted = measure(app::Tool::Score, false);
   const auto recounted = measure(app::Tool::Score, true);
-  g.app().run_command(app::command::SelectTool{app::Tool::Score});
-  g.frames(2);
   std::printf("counted board, Play in hand: median %.3f ms, p99 %.3f ms\n", plain.first,
               plain.second);
   std::printf(
