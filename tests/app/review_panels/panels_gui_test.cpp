@@ -7,10 +7,12 @@
 #include "app/core/findings.h"
 #include "app/core/findings_filter_state.h"
 #include "app/core/states.h"
+#include "docking/experience.h"
 #include "docking/tree.h"
 #include "support/gui_harness.h"
 #include "ui/panels/moves/state.h"
 #include "ui/panels/summary/state.h"
+#include "ui/review_panels/labels.h"
 #include "ui/review_panels/shape_help.h"
 #include "ui/shell/interface_states.h"
 #include "ui/status/status_state.h"
@@ -293,6 +295,50 @@ TEST_F(Panels, ThePointerOnTheEnginesChoiceAsksTheBoardToPlayItOut) {
   g.frames(3);
   EXPECT_FALSE(dock_view::request_current(
       g.ui_states().dock.hints.line_requests.engine_choice->frame, g.ui().frame_number()));
+}
+
+}  // namespace
+}  // namespace tavro
+
+namespace tavro {
+namespace {
+
+// The Advanced layout in a 1600 by 1000 window leaves the Summary area short: its rows close up
+// so that both players' counts of all six classes stay in view and nothing scrolls.
+TEST(SummaryArea, EveryClassRowFitsTheAdvancedLayoutAt1600By1000) {
+  gui_testing::GuiOptions o;
+  o.window = {1600, 1000};
+  o.real_fonts = true;
+  GuiHarness g{o};
+  g.harness().startup.sgf = g.harness().write_file(
+      "p.sgf", "(;SZ[9]PB[Lee]PW[Cho];B[aa];W[bb];B[cc];W[dd];B[ee];W[ff];B[gg];W[hh])");
+  g.start();
+  g.ui_states().status.close_popover = true;
+  const auto line = g.app().session().line();
+  for (std::size_t i = 0; i < line.size(); ++i) {
+    review::RootInfo r;
+    r.visits = 500;
+    r.winrate = 0.5;
+    r.score_lead = i % 3 == 0 ? 0.0 : -2.0 * static_cast<double>(i);
+    g.app().session().store().entry_or_default(line[i]).root = r;
+  }
+  g.app().windows().main_tree() = docking::standard_layout(docking::Experience::advanced);
+  g.frames(4);
+  const auto* area = g.find(gui::Role::Group, "Summary area");
+  ASSERT_NE(area, nullptr) << g.painter_text();
+  const auto& classes = g.app().session().config().classes;
+  ASSERT_EQ(classes.size(), 6U);
+  // Each class's name is painted inside the area, its whole line in view.
+  for (std::size_t index = 0; index < classes.size(); ++index) {
+    const std::string name = review_panel::class_label(classes, index).name;
+    const bool shown =
+        std::any_of(g.painted_runs().begin(), g.painted_runs().end(), [&](const auto& run) {
+          return run.text == name && run.bounds.min.y >= area->bounds.min.y - 0.5F &&
+                 run.bounds.max.y <= area->bounds.max.y + 0.5F &&
+                 run.bounds.min.x >= area->bounds.min.x && run.bounds.max.x <= area->bounds.max.x;
+        });
+    EXPECT_TRUE(shown) << name << "\n" << g.painter_text();
+  }
 }
 
 }  // namespace
