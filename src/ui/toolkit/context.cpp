@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "ui/toolkit/font_atlas.h"
+#include "ui/toolkit/key_codes.h"
 #include "ui/toolkit/painter.h"
 #include "ui/toolkit/text_layout.h"
 #include "ui/toolkit/text_menu.h"
@@ -282,6 +283,29 @@ void Context::release_text_focus() {
   ImGui::SetCurrentContext(previous);
 }
 
+bool Context::layout_settling() const {
+  ImGuiContext& g = *imgui_;
+  for (const ImGuiWindow* w : g.Windows) {
+    if (!w->Active) continue;
+    // Shown for the first time (or again), or measured while hidden. (A window that fits its
+    // size to its items every frame, asking for it each time, settles in the frame itself.)
+    if (w->Appearing || w->HiddenFramesCannotSkipItems > 0 || w->HiddenFramesCanSkipItems > 0)
+      return true;
+  }
+  for (int n = 0; n < g.Tables.GetMapSize(); ++n) {
+    const ImGuiTable* t = g.Tables.TryGetMapData(n);
+    if (t == nullptr || t->LastFrameActive != g.FrameCount) continue;
+    if (t->IsInitializing) return true;
+    for (int c = 0; c < t->ColumnsCount; ++c) {
+      // A column fitting its width to its cells takes the frames it has queued.
+      const ImGuiTableColumn& column = t->Columns[c];
+      if (column.IsEnabled && (column.AutoFitQueue != 0 || column.CannotSkipItemsQueue != 0))
+        return true;
+    }
+  }
+  return false;
+}
+
 bool Context::modal_open() const {
   const ImGuiContext& g = *imgui_;
   for (const auto& p : g.OpenPopupStack) {
@@ -543,6 +567,12 @@ void Context::feed_input() {
     io.KeysDown[slot] = true;
     pressed_now.push_back(slot);
   };
+  const bool menu_in_front = [&] {
+    const ImGuiContext& g = *imgui_;
+    if (g.OpenPopupStack.empty()) return false;
+    const ImGuiWindow* w = g.OpenPopupStack.back().Window;
+    return w != nullptr && (w->Flags & ImGuiWindowFlags_Modal) == 0;
+  }();
   for (const auto& e : input_.events()) {
     std::visit(
         [&](const auto& ev) {
@@ -557,6 +587,16 @@ void Context::feed_input() {
                 return;
               }
               press(slot);
+              // Enter runs the highlighted row of an open menu as Space does (the toolkit
+              // activates with Space only); a modal dialog keeps Enter for its default button.
+              if ((ev.key == keys::ENTER || ev.key == keys::KP_ENTER) && ev.modifiers.none() &&
+                  menu_in_front && !wants_text_input()) {
+                const int space = io.KeyMap[ImGuiKey_Space];
+                if (space >= 0 && space < IM_ARRAYSIZE(io.KeysDown)) {
+                  io.KeysDown[space] = true;
+                  release_next_.push_back(space);
+                }
+              }
             } else if (slot >= 0) {
               // A press and its release in one frame: ImGui sees the key down for this frame.
               if (native_input_ &&
@@ -582,17 +622,20 @@ void Context::feed_input() {
           } else if constexpr (std::is_same_v<T, PointerMoved>) {
             if (!native_input_) io.MousePos = {ev.position.x, ev.position.y};
           } else if constexpr (std::is_same_v<T, PointerButtonEvent>) {
-            if (native_input_) return;
             io.MousePos = {ev.position.x, ev.position.y};
             const int b = static_cast<int>(ev.button);
             if (b < 5) io.MouseDown[b] = ev.pressed;
           } else if constexpr (std::is_same_v<T, WheelEvent>) {
-            if (native_input_) return;
             io.MouseWheel += ev.delta.y;
             io.MouseWheelH += ev.delta.x;
           }
         },
         e);
+  }
+  // The window's back end read the buttons as SDL holds them after every event delivered, also
+  // those still queued for later frames: they are as this frame's input leaves them.
+  if (native_input_) {
+    for (int b = 0; b < 5; ++b) io.MouseDown[b] = input_.button_held(static_cast<PointerButton>(b));
   }
   press_posted_keys(io, memory_, modifiers_before_post, release_next_);
   // Taken once the log is in: the buttons as this frame's NewFrame sees them.
