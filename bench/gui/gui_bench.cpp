@@ -14,8 +14,10 @@
 //           floor_main.cpp) whose own figures come beside it.
 //   RSS     that line's `rss_kb`, and the peak resident size (VmHWM) after 60 s of analysing the
 //           game with the stand-in engine.
-//   IDLE    frames an idle window (the App in a real window, the game open) draws in 5 s: 0;
-//           counted from two seconds after the first frame once no notice is listed.
+//   IDLE    frames an idle window (the App in a real window, the game open, no engine) draws in
+//           10 s: 0; and the share of one core the process uses meanwhile (its own processor
+//           clock): under 1 %. Counted from two seconds after the first frame once no notice is
+//           listed.
 //   KEYS    the settings compare every frame ends with, over a record with 1,000 custom keys:
 //           the record against its applied copy, and the App's whole end-of-frame settings step
 //           when nothing changed (both at most 20 µs).
@@ -496,7 +498,15 @@ void BM_RSS(benchmark::State& state) {
 BENCHMARK(BM_RSS)->Unit(benchmark::kSecond)->Iterations(1);
 #endif
 
+// The processor time of the whole process so far.
+std::chrono::nanoseconds process_cpu() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return std::chrono::seconds(t.tv_sec) + std::chrono::nanoseconds(t.tv_nsec);
+}
+
 void BM_IDLE(benchmark::State& state) {
+  constexpr auto IDLE = 10s;
   if (!has_display()) {
     state.SkipWithError("needs a display (xvfb-run)");
     return;
@@ -506,12 +516,15 @@ void BM_IDLE(benchmark::State& state) {
     w.harness().startup.sgf = g_record;
     // Two seconds from the first frame to settle (the record loads, the first frames) and until no
     // notice is listed (a listed notice is redrawn four times a second until it expires), then
-    // five of idling; the window may take a while to open on a busy machine.
+    // ten of idling, with the processor time the whole process spent in them (its own clock);
+    // the window may take a while to open on a busy machine.
     std::optional<std::chrono::steady_clock::time_point> first;
     std::optional<std::chrono::steady_clock::time_point> idle_from;
     int idle_frames = 0;
     std::uint64_t wakeups_at_start = 0;
     std::uint64_t wakeups_at_end = 0;
+    std::chrono::nanoseconds cpu_at_start{};
+    std::chrono::nanoseconds cpu_at_end{};
     auto status = w.run(
         [&](gui::Context& ui, int) {
           const auto now = std::chrono::steady_clock::now();
@@ -522,11 +535,12 @@ void BM_IDLE(benchmark::State& state) {
               return true;
             }
             idle_from = now;
+            cpu_at_start = process_cpu();
             wakeups_at_start = *w.harness().repaints;
             wakeups_at_end = wakeups_at_start;
           }
           const auto t = now - *idle_from;
-          if (t > 0s && t < 5s) {
+          if (t > 0s && t < IDLE) {
             ++idle_frames;
             wakeups_at_end = *w.harness().repaints;
             if (std::getenv("TAVRO_BENCH_VERBOSE") != nullptr) {
@@ -536,8 +550,11 @@ void BM_IDLE(benchmark::State& state) {
             }
           }
           // A frame at the end of the idle seconds, which the script asks for itself, ends it.
-          if (t >= 5s) return false;
-          ui.request_repaint_after(std::chrono::ceil<std::chrono::milliseconds>(5s - t));
+          if (t >= IDLE) {
+            cpu_at_end = process_cpu();
+            return false;
+          }
+          ui.request_repaint_after(std::chrono::ceil<std::chrono::milliseconds>(IDLE - t));
           return true;
         },
         60s);
@@ -549,9 +566,13 @@ void BM_IDLE(benchmark::State& state) {
       state.SkipWithError("a notice stayed listed: the window never idled");
       return;
     }
-    state.counters["idle_frames_5s"] = idle_frames;
+    state.counters["idle_frames_10s"] = idle_frames;
     // Frames the App's background wake-ups (services.repaint) asked for in the idle seconds.
-    state.counters["app_wakeups_5s"] = static_cast<double>(wakeups_at_end - wakeups_at_start);
+    state.counters["app_wakeups_10s"] = static_cast<double>(wakeups_at_end - wakeups_at_start);
+    // The share of one core the process used meanwhile, in percent.
+    state.counters["idle_cpu_pct_of_core"] =
+        100.0 * std::chrono::duration<double>(cpu_at_end - cpu_at_start).count() /
+        std::chrono::duration<double>(IDLE).count();
     // From the first frame to the start of the idle seconds.
     state.counters["settle_s"] = std::chrono::duration<double>(*idle_from - *first).count();
     state.counters["frames_total"] = w.frames();

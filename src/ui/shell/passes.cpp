@@ -31,6 +31,8 @@ void with(FrameScope& scope) {
 
 // One line per entry, in drawing order within its pass.
 constexpr std::array REGISTERED{
+    PassEntry{Pass::Windows, "popover_escape",
+              [](S& s) { status::draw::take_popover_escape(s.ui, s.ui_states.status); }},
     PassEntry{Pass::Windows, "quit", &quit},
     PassEntry{Pass::Windows, "windows", &windows},
     PassEntry{Pass::Windows, "theme_preview", &theme_preview_step},

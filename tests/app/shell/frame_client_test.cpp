@@ -61,25 +61,16 @@ TEST(FramePasses, RegisteredEntriesRunByPassInTheirOrder) {
     std::string_view name;
   };
   const Row expected[] = {
-      {passes::Pass::Windows, "quit"},
-      {passes::Pass::Windows, "windows"},
-      {passes::Pass::Windows, "theme_preview"},
-      {passes::Pass::MenuBar, "menu_bar"},
-      {passes::Pass::MenuBar, "engine_status"},
-      {passes::Pass::MenuBar, "progress_strip"},
-      {passes::Pass::MenuBar, "update_banner"},
-      {passes::Pass::MenuBar, "training_button"},
-      {passes::Pass::Areas, "main_area"},
-      {passes::Pass::Areas, "popouts"},
-      {passes::Pass::Areas, "board_bookkeeping"},
-      {passes::Pass::Areas, "count_window"},
-      {passes::Pass::Overlays, "shape_help"},
-      {passes::Pass::Overlays, "find_bar"},
-      {passes::Pass::Overlays, "install_overlay"},
-      {passes::Pass::Overlays, "notices"},
-      {passes::Pass::Overlays, "focus_hint"},
-      {passes::Pass::Overlays, "pointer"},
-      {passes::Pass::FirstRun, "welcome"},
+      {passes::Pass::Windows, "popover_escape"},  {passes::Pass::Windows, "quit"},
+      {passes::Pass::Windows, "windows"},         {passes::Pass::Windows, "theme_preview"},
+      {passes::Pass::MenuBar, "menu_bar"},        {passes::Pass::MenuBar, "engine_status"},
+      {passes::Pass::MenuBar, "progress_strip"},  {passes::Pass::MenuBar, "update_banner"},
+      {passes::Pass::MenuBar, "training_button"}, {passes::Pass::Areas, "main_area"},
+      {passes::Pass::Areas, "popouts"},           {passes::Pass::Areas, "board_bookkeeping"},
+      {passes::Pass::Areas, "count_window"},      {passes::Pass::Overlays, "shape_help"},
+      {passes::Pass::Overlays, "find_bar"},       {passes::Pass::Overlays, "install_overlay"},
+      {passes::Pass::Overlays, "notices"},        {passes::Pass::Overlays, "focus_hint"},
+      {passes::Pass::Overlays, "pointer"},        {passes::Pass::FirstRun, "welcome"},
   };
   const auto entries = passes::entries();
   ASSERT_EQ(entries.size(), std::size(expected));

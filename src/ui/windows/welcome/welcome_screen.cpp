@@ -12,6 +12,7 @@
 #include "app/install_flow/welcome_layout.h"
 #include "i18n/localizer.h"
 #include "ui/toolkit/imm.h"
+#include "ui/toolkit/key_codes.h"
 #include "ui/toolkit/theme.h"
 #include "ui/toolkit/widgets.h"
 
@@ -174,12 +175,39 @@ bool start_button(gui::Context& ui, float w, float base_x) {
   return started;
 }
 
+// The keys of the screen, taken from this frame's input: Left and Right choose the card before or
+// after the chosen one, Enter starts. True when Enter was pressed.
+bool screen_keys(gui::Context& ui, app::Welcome& choices) {
+  const auto& all = docking::ALL_EXPERIENCES;
+  bool start = false;
+  ui.input().consume_if([&](const gui::InputEvent& e) {
+    const auto* k = std::get_if<gui::KeyEvent>(&e);
+    if (k == nullptr || !k->pressed || !k->modifiers.none()) return false;
+    const auto at = std::find_if(all.begin(), all.end(), [&](docking::Experience x) {
+      return static_cast<std::uint8_t>(x) == choices.experience;
+    });
+    const auto i = at == all.end() ? std::size_t{0} : static_cast<std::size_t>(at - all.begin());
+    if (k->key == gui::keys::LEFT) {
+      choices.experience = static_cast<std::uint8_t>(all[i > 0 ? i - 1 : 0]);
+    } else if (k->key == gui::keys::RIGHT) {
+      choices.experience = static_cast<std::uint8_t>(all[std::min(i + 1, all.size() - 1)]);
+    } else if (k->key == gui::keys::ENTER || k->key == gui::keys::KP_ENTER) {
+      start = !k->repeat;
+    } else {
+      return false;
+    }
+    return true;
+  });
+  return start;
+}
+
 }  // namespace
 
 void draw(gui::Context& ui, const app::View& app, app::CommandSink& commands) {
   const auto& shown = app.states().welcome.screen;
   if (!shown) return;
   app::Welcome choices = *shown;
+  const bool start_key = screen_keys(ui, choices);
   const auto colours = gui::theme_colors(ui);
   const gui::Viewport vp = gui::main_viewport();
   gui::set_next_window_pos(vp.work_pos);
@@ -230,7 +258,7 @@ void draw(gui::Context& ui, const app::View& app, app::CommandSink& commands) {
 
   const float base_x = gui::cursor_pos_x();
   privacy_row(ui, w, base_x, choices);
-  const bool started = start_button(ui, w, base_x);
+  const bool started = start_button(ui, w, base_x) || start_key;
   gui::end_group();
   gui::end_window();
 
