@@ -68,6 +68,8 @@ constexpr std::array REGISTERED{
         Pass::Overlays, "focus_hint",
         [](S& s) { status::draw::focus_hint_overlay(s.ui, s.app.view(), s.ui_states.status); }},
     PassEntry{Pass::Overlays, "pointer", &pointer},
+    // The Quit command (Ctrl+Q) is carried out on the welcome screen too.
+    PassEntry{Pass::FirstRun, "quit", &quit},
     PassEntry{Pass::FirstRun, "welcome", &drawn<&welcome::draw>},
 };
 }  // namespace

@@ -376,7 +376,43 @@ Cursor Context::cursor() const {
   }
 }
 
+namespace {
+// Where each window's and list's scroll goes after a change of zoom: the same place in its
+// content, scaled. Asked for over a few frames, as the content takes its new size in the first.
+struct ScrollAfterZoom {
+  float zoom = 0.0F;
+  int frames = 0;
+  std::vector<std::pair<ImGuiID, ImVec2>> targets;
+};
+constexpr int SCROLL_AFTER_ZOOM_FRAMES = 3;
+
+void keep_scroll_over_zoom(ImGuiContext& g, Memory& memory, float zoom, Context& ui) {
+  auto& kept = memory.get_or_insert<ScrollAfterZoom>(id("scroll after zoom"));
+  if (kept.zoom > 0.0F && zoom > 0.0F && kept.zoom != zoom) {
+    const float ratio = zoom / kept.zoom;
+    kept.targets.clear();
+    for (const ImGuiWindow* w : g.Windows) {
+      if (w->Scroll.x > 0.0F || w->Scroll.y > 0.0F)
+        kept.targets.emplace_back(w->ID, ImVec2{w->Scroll.x * ratio, w->Scroll.y * ratio});
+    }
+    kept.frames = kept.targets.empty() ? 0 : SCROLL_AFTER_ZOOM_FRAMES;
+  }
+  kept.zoom = zoom;
+  if (kept.frames <= 0) return;
+  --kept.frames;
+  for (const auto& [window_id, at] : kept.targets) {
+    ImGuiWindow* w = ImGui::FindWindowByID(window_id);
+    if (w == nullptr) continue;
+    w->ScrollTarget = at;
+    w->ScrollTargetCenterRatio = ImVec2{0.0F, 0.0F};
+    w->ScrollTargetEdgeSnapDist = ImVec2{0.0F, 0.0F};
+  }
+  ui.request_repaint();
+}
+}  // namespace
+
 void Context::begin_frame() {
+  keep_scroll_over_zoom(*imgui_, memory_, zoom_, *this);
   ++pass_number_;
   cursor_request_.reset();
   widgets_prev_ = std::move(widgets_now_);

@@ -18,10 +18,10 @@ constexpr KeyCode CTRL = 0x400000E0;
 constexpr KeyCode END = 0x4000004D;
 
 PointerButtonEvent button(bool pressed, Vec2 at, PointerButton b = PointerButton::Primary) {
-  return {.button = b, .pressed = pressed, .position = at};
+  return {.button = b, .pressed = pressed, .position = at, .modifiers = {}};
 }
 KeyEvent key(KeyCode k, bool pressed, Modifiers mods = {}) {
-  return {.key = k, .pressed = pressed, .modifiers = mods};
+  return {.key = k, .pressed = pressed, .repeat = false, .modifiers = mods, .scancode = 0};
 }
 
 // The sizes of the runs the frames take, until the queue is empty.

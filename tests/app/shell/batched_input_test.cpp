@@ -5,7 +5,8 @@
 // crash, no stuck focus, and every one taken in order. The keyboard paths: Enter runs a menu's
 // highlighted row as Space does, Escape closes the popover before the window behind it and then
 // nothing more, printable keys typed into a field run no command; the welcome screen by keys; no
-// menu name of the old language after a language change.
+// menu name of the old language after a language change, and a change of scale keeps a list's
+// scroll place.
 #include <gtest/gtest.h>
 #include <imgui.h>
 
@@ -398,6 +399,41 @@ TEST(KeyboardPaths, TheKeysTabFollowsTheLanguage) {
   b.g.settle();
   EXPECT_FALSE(b.g.painted(german)) << b.g.painter_text();
   i18n::set_languages({*i18n::LanguageId::parse("en")});
+}
+
+// A change of scale keeps a list's scroll place: the same share of its content is scrolled past.
+TEST(KeyboardPaths, AChangeOfScaleKeepsTheScrollPlace) {
+  Bench b;
+  float scroll = 0;
+  float scroll_max = 0;
+  bool scroll_to_middle = false;
+  b.g.on_draw([&](gui::Context&) {
+    ImGui::SetNextWindowPos({300, 200});
+    ImGui::SetNextWindowSize({300, 300});
+    ImGui::Begin("A list of the test");
+    ImGui::BeginChild("lines", {0, 0}, true);
+    for (int i = 0; i < 300; ++i) ImGui::Text("line %d", i);
+    if (std::exchange(scroll_to_middle, false)) ImGui::SetScrollY(ImGui::GetScrollMaxY() / 2);
+    scroll = ImGui::GetScrollY();
+    scroll_max = ImGui::GetScrollMaxY();
+    ImGui::EndChild();
+    ImGui::End();
+  });
+  b.g.frames(3);
+  scroll_to_middle = true;
+  b.g.frames(3);
+  ASSERT_GT(scroll_max, 0.0F);
+  const float share = scroll / scroll_max;
+  ASSERT_NEAR(share, 0.5F, 0.02F);
+  const float max_before = scroll_max;
+  for (const float scale : {1.5F, 1.0F}) {
+    SCOPED_TRACE(scale);
+    b.app().change_settings([scale](auto& s) { s.display.interface_scale = scale; });
+    b.g.settle(200);
+    b.g.frames(2);
+    EXPECT_NEAR(scroll / scroll_max, share, 0.03F) << scroll << " of " << scroll_max;
+  }
+  EXPECT_NEAR(scroll_max, max_before, 1.0F);
 }
 
 }  // namespace

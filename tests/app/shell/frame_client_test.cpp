@@ -70,7 +70,8 @@ TEST(FramePasses, RegisteredEntriesRunByPassInTheirOrder) {
       {passes::Pass::Areas, "count_window"},      {passes::Pass::Overlays, "shape_help"},
       {passes::Pass::Overlays, "find_bar"},       {passes::Pass::Overlays, "install_overlay"},
       {passes::Pass::Overlays, "notices"},        {passes::Pass::Overlays, "focus_hint"},
-      {passes::Pass::Overlays, "pointer"},        {passes::Pass::FirstRun, "welcome"},
+      {passes::Pass::Overlays, "pointer"},        {passes::Pass::FirstRun, "quit"},
+      {passes::Pass::FirstRun, "welcome"},
   };
   const auto entries = passes::entries();
   ASSERT_EQ(entries.size(), std::size(expected));
