@@ -15,9 +15,9 @@
 //   RSS     that line's `rss_kb`, and the peak resident size (VmHWM) after 60 s of analysing the
 //           game with the stand-in engine.
 //   IDLE    frames an idle window (the App in a real window, the game open, no engine) draws in
-//           10 s: 0; and the share of one core the process uses meanwhile (its own processor
-//           clock): under 1 %. Counted from two seconds after the first frame once no notice is
-//           listed.
+//           10 s: 0; and the share of one core the process uses over the nine seconds inside
+//           them (its own processor clock): under 1 %. Counted from two seconds after the first
+//           frame once no notice is listed.
 //   PASS    a whole-game pass of the 300-move game in a real window with the stand-in engine at a
 //           real engine's pace: the processor time of the interface (this process) and of the
 //           engine, and the first as a share of the second (at most 15 %).
@@ -551,8 +551,11 @@ void BM_IDLE(benchmark::State& state) {
     int idle_frames = 0;
     std::uint64_t wakeups_at_start = 0;
     std::uint64_t wakeups_at_end = 0;
+    // Read 0.5 s into the idle seconds and 0.5 s before their end by a thread of the bench's own,
+    // away from the frames at their ends (the software renderer finishes the last one after it).
     std::chrono::nanoseconds cpu_at_start{};
     std::chrono::nanoseconds cpu_at_end{};
+    std::thread sampler;
     auto status = w.run(
         [&](gui::Context& ui, int) {
           const auto now = std::chrono::steady_clock::now();
@@ -563,7 +566,12 @@ void BM_IDLE(benchmark::State& state) {
               return true;
             }
             idle_from = now;
-            cpu_at_start = process_cpu();
+            sampler = std::thread([&] {
+              std::this_thread::sleep_for(500ms);
+              cpu_at_start = process_cpu();
+              std::this_thread::sleep_for(IDLE - 1s);
+              cpu_at_end = process_cpu();
+            });
             wakeups_at_start = *w.harness().repaints;
             wakeups_at_end = wakeups_at_start;
           }
@@ -578,14 +586,12 @@ void BM_IDLE(benchmark::State& state) {
             }
           }
           // A frame at the end of the idle seconds, which the script asks for itself, ends it.
-          if (t >= IDLE) {
-            cpu_at_end = process_cpu();
-            return false;
-          }
+          if (t >= IDLE) return false;
           ui.request_repaint_after(std::chrono::ceil<std::chrono::milliseconds>(IDLE - t));
           return true;
         },
         60s);
+    if (sampler.joinable()) sampler.join();
     if (!status) {
       state.SkipWithError(status.error().c_str());
       return;
@@ -600,7 +606,7 @@ void BM_IDLE(benchmark::State& state) {
     // The share of one core the process used meanwhile, in percent.
     state.counters["idle_cpu_pct_of_core"] =
         100.0 * std::chrono::duration<double>(cpu_at_end - cpu_at_start).count() /
-        std::chrono::duration<double>(IDLE).count();
+        std::chrono::duration<double>(IDLE - 1s).count();
     // From the first frame to the start of the idle seconds.
     state.counters["settle_s"] = std::chrono::duration<double>(*idle_from - *first).count();
     state.counters["frames_total"] = w.frames();
