@@ -412,10 +412,13 @@ void keyboard_window(gui::Context& ui) {
   // own (a number field's text, say).
   const gui::Id last_id = gui::id(*window, "tab target");
   const gui::Id focused = ui.focused_widget();
+  const auto* last = ui.memory().get<gui::Id>(last_id);
   auto it = std::find(list.begin(), list.end(), focused);
-  if (it == list.end() && focused != 0) {
-    if (const auto* last = ui.memory().get<gui::Id>(last_id))
-      it = std::find(list.begin(), list.end(), *last);
+  if (last == nullptr && !ui.wants_text_input()) {
+    // The first Tab in a window starts at its first widget, unless a field is being edited.
+    it = list.end();
+  } else if (it == list.end() && focused != 0 && last != nullptr) {
+    it = std::find(list.begin(), list.end(), *last);
   }
   const auto n = static_cast<std::ptrdiff_t>(list.size());
   std::ptrdiff_t next = 0;
