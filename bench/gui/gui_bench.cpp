@@ -669,6 +669,7 @@ void BM_PASS(benchmark::State& state) {
     double wall = 0;
     int frames_at_start = 0;
     int frame_count = 0;
+    bool sweeping = false;
     auto status = w.run(
         [&](gui::Context& ui, int frame) {
           app::Core& a = *w.app();
@@ -686,14 +687,15 @@ void BM_PASS(benchmark::State& state) {
             return true;
           }
           if (auto e = child_cpu_seconds("fake-katago")) engine_at_end = *e;
-          if (a.view().mode() == app::AnalysisMode::None) {
+          if (a.view().mode() == app::AnalysisMode::Sweep) sweeping = true;
+          if (sweeping && a.view().mode() == app::AnalysisMode::None) {
             cpu_at_end = process_cpu();
             wall =
                 std::chrono::duration<double>(std::chrono::steady_clock::now() - *started).count();
             return false;
           }
           // A look now and then at whether the pass is over, as the window's own frames come.
-          ui.request_repaint_after(500ms);
+          ui.request_repaint_after(sweeping ? 500ms : 20ms);
           return true;
         },
         600s);
