@@ -228,6 +228,9 @@ void AppFrameClient::frame_input(gui::Context& ui) {
   auto built = build_frame_input(ui);
   built.input.guards.area_gesture =
       app_->view().states().area_gesture.holds_escape(ui.frame_number());
+  // The engine status popover is no toolkit popup: its state says it is open.
+  built.input.guards.engine_popover_open =
+      built.input.guards.engine_popover_open || ui_states_.status.popover_open;
   // The browser's list keeps its keys from the keymap while it has the keyboard.
   if (const auto* browser = app_->view().file_browser()) {
     built.input.guards.browser_has_keyboard = browser->model.keyboard_owner;

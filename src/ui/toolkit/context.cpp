@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "ui/toolkit/font_atlas.h"
+#include "ui/toolkit/key_codes.h"
 #include "ui/toolkit/painter.h"
 #include "ui/toolkit/text_layout.h"
 #include "ui/toolkit/text_menu.h"
@@ -282,6 +283,29 @@ void Context::release_text_focus() {
   ImGui::SetCurrentContext(previous);
 }
 
+bool Context::layout_settling() const {
+  ImGuiContext& g = *imgui_;
+  for (const ImGuiWindow* w : g.Windows) {
+    if (!w->Active) continue;
+    // Shown for the first time (or again), or measured while hidden. (A window that fits its
+    // size to its items every frame, asking for it each time, settles in the frame itself.)
+    if (w->Appearing || w->HiddenFramesCannotSkipItems > 0 || w->HiddenFramesCanSkipItems > 0)
+      return true;
+  }
+  for (int n = 0; n < g.Tables.GetMapSize(); ++n) {
+    const ImGuiTable* t = g.Tables.TryGetMapData(n);
+    if (t == nullptr || t->LastFrameActive != g.FrameCount) continue;
+    if (t->IsInitializing) return true;
+    for (int c = 0; c < t->ColumnsCount; ++c) {
+      // A column fitting its width to its cells takes the frames it has queued.
+      const ImGuiTableColumn& column = t->Columns[c];
+      if (column.IsEnabled && (column.AutoFitQueue != 0 || column.CannotSkipItemsQueue != 0))
+        return true;
+    }
+  }
+  return false;
+}
+
 bool Context::modal_open() const {
   const ImGuiContext& g = *imgui_;
   for (const auto& p : g.OpenPopupStack) {
@@ -352,7 +376,43 @@ Cursor Context::cursor() const {
   }
 }
 
+namespace {
+// Where each window's and list's scroll goes after a change of zoom: the same place in its
+// content, scaled. Asked for over a few frames, as the content takes its new size in the first.
+struct ScrollAfterZoom {
+  float zoom = 0.0F;
+  int frames = 0;
+  std::vector<std::pair<ImGuiID, ImVec2>> targets;
+};
+constexpr int SCROLL_AFTER_ZOOM_FRAMES = 3;
+
+void keep_scroll_over_zoom(ImGuiContext& g, Memory& memory, float zoom, Context& ui) {
+  auto& kept = memory.get_or_insert<ScrollAfterZoom>(id("scroll after zoom"));
+  if (kept.zoom > 0.0F && zoom > 0.0F && kept.zoom != zoom) {
+    const float ratio = zoom / kept.zoom;
+    kept.targets.clear();
+    for (const ImGuiWindow* w : g.Windows) {
+      if (w->Scroll.x > 0.0F || w->Scroll.y > 0.0F)
+        kept.targets.emplace_back(w->ID, ImVec2{w->Scroll.x * ratio, w->Scroll.y * ratio});
+    }
+    kept.frames = kept.targets.empty() ? 0 : SCROLL_AFTER_ZOOM_FRAMES;
+  }
+  kept.zoom = zoom;
+  if (kept.frames <= 0) return;
+  --kept.frames;
+  for (const auto& [window_id, at] : kept.targets) {
+    ImGuiWindow* w = ImGui::FindWindowByID(window_id);
+    if (w == nullptr) continue;
+    w->ScrollTarget = at;
+    w->ScrollTargetCenterRatio = ImVec2{0.0F, 0.0F};
+    w->ScrollTargetEdgeSnapDist = ImVec2{0.0F, 0.0F};
+  }
+  ui.request_repaint();
+}
+}  // namespace
+
 void Context::begin_frame() {
+  keep_scroll_over_zoom(*imgui_, memory_, zoom_, *this);
   ++pass_number_;
   cursor_request_.reset();
   widgets_prev_ = std::move(widgets_now_);
@@ -543,6 +603,12 @@ void Context::feed_input() {
     io.KeysDown[slot] = true;
     pressed_now.push_back(slot);
   };
+  const bool menu_in_front = [&] {
+    const ImGuiContext& g = *imgui_;
+    if (g.OpenPopupStack.empty()) return false;
+    const ImGuiWindow* w = g.OpenPopupStack.back().Window;
+    return w != nullptr && (w->Flags & ImGuiWindowFlags_Modal) == 0;
+  }();
   for (const auto& e : input_.events()) {
     std::visit(
         [&](const auto& ev) {
@@ -557,6 +623,16 @@ void Context::feed_input() {
                 return;
               }
               press(slot);
+              // Enter runs the highlighted row of an open menu as Space does (the toolkit
+              // activates with Space only); a modal dialog keeps Enter for its default button.
+              if ((ev.key == keys::ENTER || ev.key == keys::KP_ENTER) && ev.modifiers.none() &&
+                  menu_in_front && !wants_text_input()) {
+                const int space = io.KeyMap[ImGuiKey_Space];
+                if (space >= 0 && space < IM_ARRAYSIZE(io.KeysDown)) {
+                  io.KeysDown[space] = true;
+                  release_next_.push_back(space);
+                }
+              }
             } else if (slot >= 0) {
               // A press and its release in one frame: ImGui sees the key down for this frame.
               if (native_input_ &&
@@ -582,17 +658,20 @@ void Context::feed_input() {
           } else if constexpr (std::is_same_v<T, PointerMoved>) {
             if (!native_input_) io.MousePos = {ev.position.x, ev.position.y};
           } else if constexpr (std::is_same_v<T, PointerButtonEvent>) {
-            if (native_input_) return;
             io.MousePos = {ev.position.x, ev.position.y};
             const int b = static_cast<int>(ev.button);
             if (b < 5) io.MouseDown[b] = ev.pressed;
           } else if constexpr (std::is_same_v<T, WheelEvent>) {
-            if (native_input_) return;
             io.MouseWheel += ev.delta.y;
             io.MouseWheelH += ev.delta.x;
           }
         },
         e);
+  }
+  // The window's back end read the buttons as SDL holds them after every event delivered, also
+  // those still queued for later frames: they are as this frame's input leaves them.
+  if (native_input_) {
+    for (int b = 0; b < 5; ++b) io.MouseDown[b] = input_.button_held(static_cast<PointerButton>(b));
   }
   press_posted_keys(io, memory_, modifiers_before_post, release_next_);
   // Taken once the log is in: the buttons as this frame's NewFrame sees them.

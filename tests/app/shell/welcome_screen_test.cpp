@@ -117,5 +117,56 @@ TEST(WelcomeScreen, MiniaturesFollowTheStandardLayouts) {
   }
 }
 
+// The screen by keys alone: Left and Right move between the cards (stopping at the ends), Tab
+// reaches a privacy box and Space ticks it, Enter is Get started; and Ctrl+Q quits from it.
+TEST(WelcomeScreen, TheKeysChooseACardAndStartAndCtrlQQuits) {
+  GuiHarness g;
+  g.harness().startup.settings.ui.experience.reset();
+  g.start();
+  g.frames(3);
+  ASSERT_TRUE(g.app().view().states().welcome.screen.has_value());
+  const auto chosen = [&] { return g.app().view().states().welcome.screen->experience; };
+  struct Step {
+    const char* key;
+    std::uint8_t experience;
+  };
+  const Step steps[] = {{"Left", 0},  {"Left", 0},  {"Right", 1},
+                        {"Right", 2}, {"Right", 2}, {"Left", 1}};
+  ASSERT_TRUE(g.click(gui::Role::Button, "Simple"));
+  g.frames(2);
+  for (const auto& s : steps) {
+    g.tap_key(s.key);
+    g.settle();
+    EXPECT_EQ(chosen(), s.experience) << s.key;
+  }
+  // Tab to the crash reports box, Space ticks it.
+  const auto* box = g.find(gui::Role::CheckBox, "Send crash reports");
+  ASSERT_NE(box, nullptr);
+  const gui::Id box_id = box->id;
+  bool reached = false;
+  for (int i = 0; i < 8 && !reached; ++i) {
+    g.tap_key("Tab");
+    g.settle();
+    reached = g.ui().focused_widget() == box_id;
+  }
+  ASSERT_TRUE(reached) << "Tab never reached the box";
+  g.tap_key("Space");
+  g.settle();
+  EXPECT_TRUE(checked(g, "Send crash reports"));
+  g.tap_key("Return");
+  g.settle();
+  EXPECT_FALSE(g.app().view().states().welcome.screen.has_value());
+  EXPECT_TRUE(g.app().view().settings().privacy.crash_reports);
+  EXPECT_EQ(g.app().view().settings().ui.experience, settings::Experience::Advanced);
+
+  GuiHarness q;
+  q.harness().startup.settings.ui.experience.reset();
+  q.start();
+  q.frames(3);
+  ASSERT_TRUE(q.app().view().states().welcome.screen.has_value());
+  q.tap_key("Ctrl+Q");
+  EXPECT_TRUE(q.frames_until([&] { return q.closed(); }, 300));
+}
+
 }  // namespace
 }  // namespace tavro::shell

@@ -104,4 +104,9 @@ void engine_status_overlay(gui::Context& ui, const app::View& app, app::CommandS
   gui::end_window();
 }
 
+void take_popover_escape(gui::Context& ui, StatusState& status) {
+  if (!status.popover_open || ui.modal_open() || ui.popup_open()) return;
+  if (ui.input().consume_key(gui::keys::ESCAPE, {}) > 0) status.popover_open = false;
+}
+
 }  // namespace tavro::status::draw

@@ -37,9 +37,11 @@ struct KeptRecording {
 };
 
 // The table's rows, rebuilt only when the keys or the search change.
+// The rows as worded in one language (the menu names they show are translated).
 struct RowsCache {
   settings::KeysSection keys;
   std::string query;
+  std::string language;
   std::vector<keymap::ShortcutRow> shown;
   bool built = false;
 };
@@ -293,11 +295,14 @@ void keys_page(gui::Context& ui, const app::View& app, settings::Settings& s, bo
   const std::string query = search_row(ui, typing);
 
   auto& cache = memory.get_or_insert<RowsCache>(gui::id(ROWS_ID));
-  if (!cache.built || !(cache.keys == s.keys) || cache.query != query) {
+  const std::string language = i18n::current_language().to_string();
+  if (!cache.built || !(cache.keys == s.keys) || cache.query != query ||
+      cache.language != language) {
     const auto rows = sw::table_rows(keymap);
     cache.shown = keymap::filter_rows(rows, query, keymap.preset, false);
     cache.keys = s.keys;
     cache.query = query;
+    cache.language = language;
     cache.built = true;
   }
 
