@@ -67,6 +67,11 @@ constexpr std::array REGISTERED{
         [](S& s) { status::draw::focus_hint_overlay(s.ui, s.app.view(), s.ui_states.status); }},
     PassEntry{Pass::Overlays, "pointer", &pointer},
     PassEntry{Pass::FirstRun, "welcome", &drawn<&welcome::draw>},
+    // What start-up had to tell (a settings file that could not be used) shows over it too.
+    PassEntry{Pass::FirstRun, "notices",
+              [](S& s) {
+                status::draw::notices_overlay(s.ui, s.app.view(), s.commands, s.ui_states.status);
+              }},
 };
 }  // namespace
 
