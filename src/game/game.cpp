@@ -83,6 +83,7 @@ Game::Game(Game&& other) noexcept
       node_count_cache_(other.node_count_cache_.load()),
       rollback_failures_(other.rollback_failures_),
       changes_(other.changes_),
+      shapes_(other.shapes_),
       caches_(std::move(other.caches_)) {}
 
 Game& Game::operator=(Game&& other) noexcept {
@@ -101,6 +102,7 @@ Game& Game::operator=(Game&& other) noexcept {
   node_count_cache_.store(other.node_count_cache_.load());
   rollback_failures_ = other.rollback_failures_;
   changes_ = other.changes_;
+  shapes_ = other.shapes_;
   caches_ = std::move(other.caches_);
   return *this;
 }

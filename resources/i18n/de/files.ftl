@@ -240,6 +240,9 @@ files-warnings-more =
 # @source 275a83df9fdc
 # @by machine
 files-read-with-warnings = Die Partie wurde mit Warnungen gelesen: { $warnings }
+# @source e2a8fea5b1ec
+# @by machine
+files-settings-problems = Es gibt ein Problem mit den Einstellungen: { $warnings }
 # @source d80dce27e4a1
 # @by machine
 files-browser-title-executable = KataGo-Programm wählen

@@ -208,6 +208,12 @@ files-warnings-more = { $count ->
 # Room: two lines of a notice.
 files-read-with-warnings = The record was read with warnings: { $warnings }
 
+# Notice at start when the settings file could not be used as it is (or no settings folder
+# exists, or clearing it failed).
+# $warnings: the problems as clauses.
+# Room: two lines of a notice.
+files-settings-problems = There is a problem with the settings: { $warnings }
+
 ## Saving
 
 # Notice after a save.

@@ -240,6 +240,9 @@ files-warnings-more =
 # @source 275a83df9fdc
 # @by machine
 files-read-with-warnings = La partida se leyó con avisos: { $warnings }
+# @source e2a8fea5b1ec
+# @by machine
+files-settings-problems = Hay un problema con la configuración: { $warnings }
 # @source d80dce27e4a1
 # @by machine
 files-browser-title-executable = Elegir el programa KataGo

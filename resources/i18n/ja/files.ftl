@@ -228,6 +228,9 @@ files-warnings-more = ほか { $count } 件
 # @source 275a83df9fdc
 # @by machine
 files-read-with-warnings = 棋譜は警告付きで読み込まれました: { $warnings }
+# @source e2a8fea5b1ec
+# @by machine
+files-settings-problems = 設定に問題があります: { $warnings }
 # @source d80dce27e4a1
 # @by machine
 files-browser-title-executable = KataGo プログラムを選択

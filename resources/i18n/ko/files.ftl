@@ -228,6 +228,9 @@ files-warnings-more = 외 { $count }건
 # @source 275a83df9fdc
 # @by machine
 files-read-with-warnings = 기보를 경고와 함께 읽었습니다: { $warnings }
+# @source e2a8fea5b1ec
+# @by machine
+files-settings-problems = 설정에 문제가 있습니다: { $warnings }
 # @source d80dce27e4a1
 # @by machine
 files-browser-title-executable = KataGo 프로그램 선택

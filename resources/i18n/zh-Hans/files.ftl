@@ -228,6 +228,9 @@ files-warnings-more = 另有 { $count } 条
 # @source 275a83df9fdc
 # @by machine
 files-read-with-warnings = 读取棋谱时有警告：{ $warnings }
+# @source e2a8fea5b1ec
+# @by machine
+files-settings-problems = 设置有问题：{ $warnings }
 # @source d80dce27e4a1
 # @by machine
 files-browser-title-executable = 选择 KataGo 程序

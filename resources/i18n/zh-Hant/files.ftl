@@ -228,6 +228,9 @@ files-warnings-more = 另有 { $count } 條
 # @source 275a83df9fdc
 # @by machine
 files-read-with-warnings = 讀取棋譜時有警告：{ $warnings }
+# @source e2a8fea5b1ec
+# @by machine
+files-settings-problems = 設定有問題：{ $warnings }
 # @source d80dce27e4a1
 # @by machine
 files-browser-title-executable = 選擇 KataGo 程式

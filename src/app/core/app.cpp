@@ -271,13 +271,14 @@ void Core::build_app_state(main::Startup& startup, StartupDocument& opened) {
   }
   // 5. Keymap (an unknown preset counts as katrain).
   keymap_ = keymap::Keymap::from_settings(settings_.keys);
-  // 6. Settings warnings: one notice.
-  // The command-line record's warnings follow the settings' own.
+  // 6. Settings warnings: one notice that names them as the settings' problems; the command-line
+  // record's warnings follow in a notice of their own.
   {
     std::vector<std::string> clauses;
     for (const auto& w : startup.warnings) clauses.push_back(i18n::describe::settings_warning(w));
-    clauses.insert(clauses.end(), opened.warnings.begin(), opened.warnings.end());
     if (auto joined = files::warnings_more(clauses))
+      notices_.warn(notices::message("files-settings-problems", {{"warnings", *joined}}));
+    if (auto joined = files::warnings_more(opened.warnings))
       notices_.warn(notices::message("files-read-with-warnings", {{"warnings", *joined}}));
   }
   // 7. What was opened, when the start-up document tells it.

@@ -71,6 +71,11 @@ constexpr std::array REGISTERED{
     // The Quit command (Ctrl+Q) is carried out on the welcome screen too.
     PassEntry{Pass::FirstRun, "quit", &quit},
     PassEntry{Pass::FirstRun, "welcome", &drawn<&welcome::draw>},
+    // What start-up had to tell (a settings file that could not be used) shows over it too.
+    PassEntry{Pass::FirstRun, "notices",
+              [](S& s) {
+                status::draw::notices_overlay(s.ui, s.app.view(), s.commands, s.ui_states.status);
+              }},
 };
 }  // namespace
 

@@ -11,6 +11,7 @@
 #include "app/core/core.h"
 #include "app/core/states.h"
 #include "docking/experience.h"
+#include "settings/settings_file.h"
 #include "support/gui_harness.h"
 #include "ui/shell/app_client.h"
 #include "ui/toolkit/painter.h"
@@ -60,6 +61,23 @@ TEST(WelcomeScreen, GetStartedStoresTheAnswersWithoutAnUndoStep) {
   // The normal window now, and nothing to undo in the layout.
   EXPECT_TRUE(g.painted("File"));
   EXPECT_EQ(g.app().view().layout_history().undo_size(), 0U);
+}
+
+// A settings file that could not be used is told while the welcome screen is up, as a problem of
+// the settings, not after Get started.
+TEST(WelcomeScreen, SettingsProblemsShowOverIt) {
+  GuiHarness g;
+  g.harness().startup.settings.ui.experience.reset();
+  g.harness().startup.warnings = {settings::warning::Damaged{
+      "/home/u/.config/tavro/settings.json", settings::problem::Parse{"line 1 column 2"},
+      settings::aside::Kept{"/home/u/.config/tavro/settings.json.bad"}}};
+  g.start();
+  g.frames(3);
+  ASSERT_TRUE(g.app().view().states().welcome.screen.has_value());
+  EXPECT_TRUE(g.painted("Welcome to Tavro.AI"));
+  EXPECT_TRUE(g.painted("There is a problem with the settings")) << g.painter_text();
+  EXPECT_TRUE(g.painted("not be parsed (line 1 column 2)")) << g.painter_text();
+  EXPECT_FALSE(g.painted("The record was read with warnings"));
 }
 
 TEST(WelcomeScreen, UntouchedGetStartedStoresAdvancedAndNoConsent) {
