@@ -47,6 +47,9 @@ struct Restarting {
 };
 struct Failed {
   std::string text;
+  // No engine runs because a path the user gave names no program or model that can be used; the
+  // text says which and why.
+  bool path_problem = false;
 };
 }  // namespace engine_status
 using EngineStatus = std::variant<engine_status::Starting, engine_status::Ready,

@@ -1,5 +1,6 @@
 #include "ui/status/app_status.h"
 
+#include "app/analysis/launch_config.h"
 #include "app/core/states.h"
 #include "base/overloaded.h"
 #include "contribute/training.h"
@@ -10,12 +11,18 @@
 
 namespace tavro::status {
 
+bool other_engine_chosen(const app::View& app) {
+  return analysis::other_engine_chosen(analysis::launch_config(app.settings().engine),
+                                       app.launch_config());
+}
+
 EngineState engine_state_of(const app::View& app) {
   namespace es = app::engine_status;
   const auto& now = app.engine_status();
   if (!app.has_engine()) {
     const auto* failed = std::get_if<es::Failed>(&now);
-    return engine_state::Absent{failed ? failed->text : std::string()};
+    return engine_state::Absent{failed ? failed->text : std::string(),
+                                failed != nullptr && failed->path_problem};
   }
   return std::visit(
       overloaded{
