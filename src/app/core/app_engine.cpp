@@ -143,17 +143,21 @@ void Core::boot_engine() {
   engine_program_ = find_engine_program(launch_config_.executable, data_root_, search_path_);
   model_file_ = find_model_file(launch_config_.model, data_root_);
   note_engine_paths(engine_program_, model_file_);
+  auto fail_with = [&](const char* id) {
+    fail(i18n::tr(id), false);
+    std::get<engine_status::Failed>(engine_status_).text_id = id;
+  };
   if (!normal_mode_) {
-    fail(i18n::tr("wizard-reason-no-program"), false);
+    fail_with("wizard-reason-no-program");
     return;
   }
   if (!engine_program_) {
-    fail(i18n::tr("wizard-reason-no-program"), false);
+    fail_with("wizard-reason-no-program");
     no_engine_program_ = true;
     return;
   }
   if (!model_file_) {
-    fail(i18n::tr("wizard-reason-no-model"), false);
+    fail_with("wizard-reason-no-model");
     return;
   }
   EngineBoot boot{runtime_.get(),

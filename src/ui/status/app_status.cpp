@@ -21,8 +21,9 @@ EngineState engine_state_of(const app::View& app) {
   const auto& now = app.engine_status();
   if (!app.has_engine()) {
     const auto* failed = std::get_if<es::Failed>(&now);
-    return engine_state::Absent{failed ? failed->text : std::string(),
-                                failed != nullptr && failed->path_problem};
+    if (failed == nullptr) return engine_state::Absent{};
+    return engine_state::Absent{failed->text_id ? i18n::tr(*failed->text_id) : failed->text,
+                                failed->path_problem};
   }
   return std::visit(
       overloaded{
