@@ -144,9 +144,8 @@ TEST(EngineRestart, AProgramThatAnswersNoKataGoVersionIsNamedAndEnded) {
     h.start();
     ASSERT_TRUE(h.frames_until([&] {
       const auto& st = h.app().view().engine_status();
-      return status_is_ready(h.app()) ||
-             (std::holds_alternative<app::engine_status::Failed>(st) &&
-              !h.app().view().has_engine());
+      return status_is_ready(h.app()) || (std::holds_alternative<app::engine_status::Failed>(st) &&
+                                          !h.app().view().has_engine());
     }));
     EXPECT_EQ(h.app().view().has_engine(), c.used);
     if (!c.used) {
@@ -168,8 +167,8 @@ TEST(EngineRestart, ABoardLargerThanTheEngineReadsIsSaidOnce) {
   h.install_engine();
   h.startup.sgf = h.write_file("big.sgf", "(;GM[1]FF[4]SZ[21];B[aa];W[bb];B[cc])");
   h.start();
-  ASSERT_TRUE(h.frames_until(
-      [&] { return h.app().view().notices().count("files-board-too-large") > 0; }));
+  ASSERT_TRUE(
+      h.frames_until([&] { return h.app().view().notices().count("files-board-too-large") > 0; }));
   for (int i = 0; i < 20; ++i) {
     h.frame();
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
