@@ -3,7 +3,17 @@
 // input and answers on standard output the way the engine's analysis mode does: version probes,
 // queries with partial answers every reportDuringSearchEvery seconds and a final answer, terminate
 // and terminate_all, errors with "field" and warnings. Its numbers come from a cheap evaluation of
-// the position (legal moves only, a shape heuristic), deterministic for a given seed.
+// the position (legal moves only, a shape heuristic), deterministic for a given seed. As the
+// engine does, it takes the query's moves as played (a ko retaken at once, a suicide whose stones
+// leave the board; only a taken point is refused), and on a position with a mirror symmetry it
+// searches one move of each set of mirror images and lists the others as copies marked
+// "isSymmetryOf" (overrideSettings "rootSymmetryPruning": false turns that off).
+//
+// Where it differs from the engine, on purpose: the figures are a heuristic's, not a network's
+// (win rates, leads and policy are shaped like the engine's but mean nothing); it does not read
+// its -config, -model or -override-config files; it knows no superko and no rules beyond simple
+// ko; it leaves out the engine's less used fields (edgeWeight, playSelectionValue, the raw*
+// fields of rootInfo); and it searches at most 20 moves.
 //
 // Scripted behaviours come from a scenario file named by --scenario FILE or the environment
 // variable TAVRO_FAKE_KATAGO_SCENARIO, one directive a line ("#" starts a comment):
@@ -215,9 +225,12 @@ struct Board {
     libs = static_cast<int>(lib.size());
     return out;
   }
-  // False when the point is taken, is the ko point or the move would be suicide.
-  bool play(int colour, int i) {
-    if (cells[static_cast<std::size_t>(i)] != 0 || (i == ko && colour == ko_colour)) return false;
+  // False when the point is taken, is the ko point or the move would be suicide. A `tolerant`
+  // move (one of a query's moves, which the engine takes as played) may retake a ko at once and
+  // may be a suicide, whose stones leave the board; only a taken point refuses it.
+  bool play(int colour, int i, bool tolerant = false) {
+    if (cells[static_cast<std::size_t>(i)] != 0) return false;
+    if (i == ko && colour == ko_colour && !tolerant) return false;
     cells[static_cast<std::size_t>(i)] = colour;
     std::vector<int> taken;
     neighbours(i, [&](int n) {
@@ -233,8 +246,13 @@ struct Board {
     int libs = 0;
     auto own = chain(i, libs);
     if (libs == 0 && taken.empty()) {
-      cells[static_cast<std::size_t>(i)] = 0;
-      return false;
+      if (!tolerant) {
+        cells[static_cast<std::size_t>(i)] = 0;
+        return false;
+      }
+      for (int s : own) cells[static_cast<std::size_t>(s)] = 0;
+      ko = -1;
+      return true;
     }
     // A lone stone that took one stone and has that point as its only liberty makes a ko.
     ko = taken.size() == 1 && own.size() == 1 && libs == 1 ? taken.front() : -1;
@@ -271,6 +289,43 @@ int parse_vertex(const Board& b, std::string v) {
   return (b.h - row) * b.w + x;
 }
 
+// The mirror images of a point: 0 is the point itself, 1 to 3 the flips and the half turn, 4 to 7
+// (square boards only) the same after swapping columns and rows.
+int mirrored(const Board& b, int t, int i) {
+  const int x = i % b.w, y = i / b.w, fx = b.w - 1 - x, fy = b.h - 1 - y;
+  switch (t) {
+    case 1:
+      return y * b.w + fx;
+    case 2:
+      return fy * b.w + x;
+    case 3:
+      return fy * b.w + fx;
+    case 4:
+      return x * b.w + y;
+    case 5:
+      return fx * b.w + y;
+    case 6:
+      return x * b.w + fy;
+    case 7:
+      return fx * b.w + fy;
+    default:
+      return i;
+  }
+}
+
+// The mirrorings that leave the position as it is (its ko point too), the identity first.
+std::vector<int> symmetries(const Board& b) {
+  std::vector<int> out{0};
+  for (int t = 1; t < (b.w == b.h ? 8 : 4); ++t) {
+    bool same = b.ko < 0 || mirrored(b, t, b.ko) == b.ko;
+    for (int i = 0; same && i < b.w * b.h; ++i)
+      same = b.cells[static_cast<std::size_t>(i)] ==
+             b.cells[static_cast<std::size_t>(mirrored(b, t, i))];
+    if (same) out.push_back(t);
+  }
+  return out;
+}
+
 std::uint64_t mix(std::uint64_t x) {
   x ^= x >> 33;
   x *= 0xff51afd7ed558ccdULL;
@@ -300,6 +355,7 @@ struct Search {
   bool running = false;
   bool terminated = false;
   std::uint64_t hash = 0;
+  bool symmetry_pruning = true;  // rootSymmetryPruning, on by default as in the engine
 };
 
 struct Candidate {
@@ -383,20 +439,34 @@ JsonValue answer(const Search& s, long visits, bool during) {
   for (const auto& c : legal)
     pol[static_cast<std::size_t>(c.point)] = std::exp(c.score * 3) / total;
   pol.back() = 0.01 / total;
+  // On a position with a symmetry the engine searches one move of each set of mirror images and
+  // lists the others after it as copies ("isSymmetryOf", the same figures and visits).
+  const std::vector<int> syms = s.symmetry_pruning ? symmetries(s.board) : std::vector<int>{0};
+  std::vector<Candidate> searched;
+  {
+    std::set<int> covered;
+    for (const auto& c : ranked) {
+      if (covered.count(c.point)) continue;
+      searched.push_back(c);
+      for (int t : syms) covered.insert(mirrored(s.board, t, c.point));
+    }
+  }
+  auto allowed = [&](int p) { return !s.avoid.count(p) && (s.allow.empty() || s.allow.count(p)); };
   JsonArray infos;
+  std::uint64_t order = 0;
   if (visits >= 2) {
     // The root's own visit is not a child's: the candidates share the other visits - 1.
-    std::size_t n = std::min<std::size_t>(ranked.size(), std::min<long>(20, visits - 1));
+    std::size_t n = std::min<std::size_t>(searched.size(), std::min<long>(20, visits - 1));
     long left = visits - 1;
     for (std::size_t k = 0; k < n && left > 0; ++k) {
-      const auto& c = ranked[k];
+      const auto& c = searched[k];
       long v = k + 1 == n ? left : std::max<long>(1, static_cast<long>(left * 0.45));
       left -= v;
       JsonObject m;
       m["move"] = vertex(s.board, c.point);
       m["visits"] = static_cast<std::uint64_t>(v);
       m["edgeVisits"] = static_cast<std::uint64_t>(v);
-      m["order"] = static_cast<std::uint64_t>(k);
+      m["order"] = order++;
       m["prior"] = round6(pol[static_cast<std::size_t>(c.point)]);
       double mwr = std::clamp(
           wr + (s.to_move == 1 ? 1 : -1) * (0.02 - 0.01 * static_cast<double>(k)), 0.0, 1.0);
@@ -410,25 +480,38 @@ JsonValue answer(const Search& s, long visits, bool during) {
       m["utilityLcb"] = round6(mwr * 2 - 1.1);
       m["lcb"] = round6(mwr - 0.05);
       m["weight"] = static_cast<double>(v);
-      JsonArray pv, pvv;
-      pv.emplace_back(vertex(s.board, c.point));
+      std::vector<int> line{c.point};
+      JsonArray pvv;
       pvv.emplace_back(static_cast<std::uint64_t>(v));
       long pvlen = std::min<long>(v, 6);
       for (long d = 1; d < pvlen && static_cast<std::size_t>(d) < ranked.size(); ++d) {
-        pv.emplace_back(
-            vertex(s.board, ranked[(k + static_cast<std::size_t>(d)) % ranked.size()].point));
+        line.push_back(ranked[(k + static_cast<std::size_t>(d)) % ranked.size()].point);
         pvv.emplace_back(static_cast<std::uint64_t>(std::max<long>(v - d, 1)));
       }
-      m["pv"] = std::move(pv);
       if (s.pv_visits) m["pvVisits"] = std::move(pvv);
-      if (s.moves_own) {
-        Board after = s.board;
-        (void)after.play(s.to_move, c.point);
-        JsonArray ow;
-        for (double d : ownership_of(after)) ow.emplace_back(round6(d));
-        m["ownership"] = std::move(ow);
+      // The move itself, then its mirror images that are neither it nor listed already.
+      std::set<int> listed;
+      for (int t : syms) {
+        const int p = mirrored(s.board, t, c.point);
+        if (!listed.insert(p).second || (t != 0 && !allowed(p))) continue;
+        JsonObject one = m;
+        JsonArray pv;
+        for (int q : line) pv.emplace_back(vertex(s.board, mirrored(s.board, t, q)));
+        one["pv"] = std::move(pv);
+        if (t != 0) {
+          one["move"] = vertex(s.board, p);
+          one["isSymmetryOf"] = vertex(s.board, c.point);
+          one["order"] = order++;
+        }
+        if (s.moves_own) {
+          Board after = s.board;
+          (void)after.play(s.to_move, p);
+          JsonArray ow;
+          for (double d : ownership_of(after)) ow.emplace_back(round6(d));
+          one["ownership"] = std::move(ow);
+        }
+        infos.emplace_back(std::move(one));
       }
-      infos.emplace_back(std::move(m));
     }
   }
   o["moveInfos"] = std::move(infos);
@@ -592,7 +675,7 @@ void handle_query(const JsonObject& req, const std::string& id) {
       }
       if (play) {
         // The engine numbers moves from 0 in this message.
-        if (p >= 0 && !s->board.play(colour, p)) {
+        if (p >= 0 && !s->board.play(colour, p, true)) {
           fail("Illegal move " + std::to_string(n) + ": " + *vx, key);
           return false;
         }
@@ -624,6 +707,7 @@ void handle_query(const JsonObject& req, const std::string& id) {
   s->pv_visits = boolean(get(req, "includePVVisits")).value_or(false);
   if (const JsonObject* ov = object(get(req, "overrideSettings"))) {
     if (auto mt = number(get(*ov, "maxTime"))) s->max_time = *mt;
+    if (auto sp = boolean(get(*ov, "rootSymmetryPruning"))) s->symmetry_pruning = *sp;
   }
   const JsonArray* moves = array(get(req, "moves"));
   if (!moves) return fail("Must specify an array of [player,location] pairs", "moves");
@@ -730,7 +814,7 @@ void handle_line(const std::string& line) {
       o["id"] = *id;
       if (!g_sc.no_version) {
         o["version"] = g_sc.version;
-        o["git_hash"] = "0000000000000000000000000000000000000000";
+        o["git_hash"] = "<omitted>";  // as a release build answers
       }
       emit(to_json_text(o), false);
       return;

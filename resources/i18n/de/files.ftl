@@ -591,6 +591,9 @@ files-mode-stopped =
         [done] Es gab nichts mehr zu untersuchen
        *[unanswered] Die Engine konnte nicht antworten
     }.
+# @source 9a4efaedc3bc
+# @by machine
+files-board-too-large = Diese Engine liest Bretter bis { $limit }×{ $limit }; das { $width }×{ $height }-Brett dieser Partie wird nicht analysiert.
 # @source 63e7a83a4d60
 # @by machine
 files-mode-settled =
@@ -925,6 +928,9 @@ files-reanalyze-range-to = bis
 # @source e544159bc9ad
 # @by machine
 files-reanalyze-note = Die Stellungen werden nach denen analysiert, die Sie betrachten, damit die Auswertung benutzbar bleibt. Esc hält alles an.
+# @source 496443feb43a
+# @by machine
+files-reanalyze-needs-engine = Start wartet auf eine laufende Engine.
 # @source ee3ff65d8939
 # @by machine
 files-reanalyze-start = Starten

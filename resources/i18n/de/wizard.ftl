@@ -39,6 +39,30 @@ wizard-app-update-failed = Das Update auf Tavro.AI { $version } ist fehlgeschlag
 # @source a7deba8428ff
 # @by machine
 wizard-no-engine-available = Keine Engine verfügbar ({ $reason }); Partien können ohne Analyse angesehen werden
+# @source d8965389d787
+# @by machine
+wizard-command-needs-engine = { $command } braucht eine Engine, und es ist keine eingerichtet.
+# @source f0daa860d978
+# @by machine
+wizard-path-no-program = Unter { $path } gibt es kein Programm
+# @source 04303402f85a
+# @by machine
+wizard-path-not-runnable = { $path } ist kein ausführbares Programm
+# @source 27468519745c
+# @by machine
+wizard-path-not-katago = { $path } hat nicht so geantwortet, wie KataGo antwortet
+# @source 67a1fd086365
+# @by machine
+wizard-path-no-model = Unter { $path } gibt es keine Modelldatei
+# @source cce80827d7a8
+# @by machine
+wizard-reason-no-program = kein KataGo gefunden
+# @source ebfdb63be94c
+# @by machine
+wizard-reason-no-model = keine Modelldatei gefunden
+# @source d85371b1cb8b
+# @by machine
+wizard-banner-path = { $problem }. Wählen Sie unter „Engine und Modell“ ein anderes oder leeren Sie dort den Pfad, damit Tavro.AI selbst nach KataGo sucht.
 
 ## The engine status popover and the metered check
 
@@ -114,6 +138,9 @@ wizard-banner-restarting = Die Engine wurde beendet und wird neu gestartet ({ $r
 # @source 7afff51e30c1
 # @by machine
 wizard-banner-failed = Die Engine wurde beendet: { $message }
+# @source fe6e9c71b1c4
+# @by machine
+wizard-banner-other-chosen = Die laufende Engine ist nicht die unter „Engine und Modell“ gewählte.
 # @source b09dac49206b
 # @by machine
 wizard-banner-detail = Ausgabe der Engine
@@ -129,6 +156,9 @@ wizard-banner-open-setup = Engine einrichten…
 # @source 9161710b147d
 # @by machine
 wizard-engine-not-answering = sie hat lange nichts geantwortet und wurde beendet
+# @source d551a8efe38a
+# @by machine
+wizard-engine-silent-restart = Die Engine hat lange nichts geantwortet und wurde deshalb beendet und neu gestartet. Passiert das wieder, sehen Sie im Tab „Protokolle“ von „Engine und Modell“ nach.
 # @source 6bd5d6c97d03
 # @by machine
 wizard-tab-engine = Engine
@@ -174,9 +204,12 @@ wizard-browse = Durchsuchen…
 # @source 1148c4ac2677
 # @by machine
 wizard-clear = Leeren
-# @source 141f36b23029
+# @source 33b7c641070b
 # @by machine
-wizard-path-note = Ein hier eingegebener Pfad gilt ab dem nächsten Start der Engine.
+wizard-path-note = Ein hier eingegebener Pfad gilt, sobald Sie das Feld verlassen oder die Eingabetaste drücken; die Engine startet dann damit.
+# @source 469811e5555d
+# @by machine
+wizard-restart-engine = Engine neu starten
 # @source 290614fca346
 # @by machine
 wizard-use-now = Jetzt verwenden

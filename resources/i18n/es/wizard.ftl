@@ -39,6 +39,30 @@ wizard-app-update-failed = La actualización a Tavro.AI { $version } falló: { $
 # @source a7deba8428ff
 # @by machine
 wizard-no-engine-available = No hay ningún motor disponible ({ $reason }); se pueden revisar partidas sin análisis
+# @source d8965389d787
+# @by machine
+wizard-command-needs-engine = { $command } necesita un motor y no hay ninguno configurado.
+# @source f0daa860d978
+# @by machine
+wizard-path-no-program = No hay ningún programa en { $path }
+# @source 04303402f85a
+# @by machine
+wizard-path-not-runnable = { $path } no es un programa que se pueda ejecutar
+# @source 27468519745c
+# @by machine
+wizard-path-not-katago = { $path } no respondió como lo hace KataGo
+# @source 67a1fd086365
+# @by machine
+wizard-path-no-model = No hay ningún archivo de modelo en { $path }
+# @source cce80827d7a8
+# @by machine
+wizard-reason-no-program = no se encontró KataGo
+# @source ebfdb63be94c
+# @by machine
+wizard-reason-no-model = no se encontró ningún archivo de modelo
+# @source d85371b1cb8b
+# @by machine
+wizard-banner-path = { $problem }. Elija otro en «Motor y modelo», o borre allí la ruta para que Tavro.AI busque KataGo.
 
 ## The engine status popover and the metered check
 
@@ -114,6 +138,9 @@ wizard-banner-restarting = El motor se detuvo y se está reiniciando ({ $reason 
 # @source 7afff51e30c1
 # @by machine
 wizard-banner-failed = El motor se detuvo: { $message }
+# @source fe6e9c71b1c4
+# @by machine
+wizard-banner-other-chosen = El motor en uso no es el elegido en «Motor y modelo».
 # @source b09dac49206b
 # @by machine
 wizard-banner-detail = Salida del motor
@@ -129,6 +156,9 @@ wizard-banner-open-setup = Configurar un motor…
 # @source 9161710b147d
 # @by machine
 wizard-engine-not-answering = no respondió nada durante mucho tiempo y se cerró
+# @source d551a8efe38a
+# @by machine
+wizard-engine-silent-restart = El motor no respondió durante mucho tiempo, así que se detuvo y se volvió a iniciar. Si vuelve a ocurrir, consulte la pestaña Registros de «Motor y modelo».
 # @source 6bd5d6c97d03
 # @by machine
 wizard-tab-engine = Motor
@@ -174,9 +204,12 @@ wizard-browse = Examinar…
 # @source 1148c4ac2677
 # @by machine
 wizard-clear = Borrar
-# @source 141f36b23029
+# @source 33b7c641070b
 # @by machine
-wizard-path-note = Una ruta escrita aquí se aplica la próxima vez que se inicie el motor.
+wizard-path-note = Una ruta escrita aquí se usa en cuanto sale del campo o pulsa Intro; el motor se inicia entonces con ella.
+# @source 469811e5555d
+# @by machine
+wizard-restart-engine = Reiniciar el motor
 # @source 290614fca346
 # @by machine
 wizard-use-now = Usar ahora

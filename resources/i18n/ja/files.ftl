@@ -579,6 +579,9 @@ files-mode-stopped =
         [done] 調べるものが残っていません
        *[unanswered] エンジンが応答できませんでした
     }。
+# @source 9a4efaedc3bc
+# @by machine
+files-board-too-large = このエンジンが読めるのは { $limit }×{ $limit } までの碁盤です。この対局の { $width }×{ $height } の碁盤は解析されません。
 # @source 63e7a83a4d60
 # @by machine
 files-mode-settled =
@@ -909,6 +912,9 @@ files-reanalyze-range-to = 〜
 # @source e544159bc9ad
 # @by machine
 files-reanalyze-note = 局面は表示中の局面の後に解析されるので、検討はそのまま使えます。Esc ですべて停止します。
+# @source 496443feb43a
+# @by machine
+files-reanalyze-needs-engine = 開始はエンジンが動くまで待ちます。
 # @source ee3ff65d8939
 # @by machine
 files-reanalyze-start = 開始

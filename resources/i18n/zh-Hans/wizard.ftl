@@ -39,6 +39,30 @@ wizard-app-update-failed = 更新到 Tavro.AI { $version } 失败：{ $message }
 # @source a7deba8428ff
 # @by machine
 wizard-no-engine-available = 没有可用的引擎（{ $reason }）；仍可在不分析的情况下复盘
+# @source d8965389d787
+# @by machine
+wizard-command-needs-engine = { $command } 需要引擎，但尚未设置引擎。
+# @source f0daa860d978
+# @by machine
+wizard-path-no-program = { $path } 处没有程序
+# @source 04303402f85a
+# @by machine
+wizard-path-not-runnable = { $path } 不是可以运行的程序
+# @source 27468519745c
+# @by machine
+wizard-path-not-katago = { $path } 没有像 KataGo 那样应答
+# @source 67a1fd086365
+# @by machine
+wizard-path-no-model = { $path } 处没有模型文件
+# @source cce80827d7a8
+# @by machine
+wizard-reason-no-program = 未找到 KataGo
+# @source ebfdb63be94c
+# @by machine
+wizard-reason-no-model = 未找到模型文件
+# @source d85371b1cb8b
+# @by machine
+wizard-banner-path = { $problem }。请在“引擎与模型”中选择其他项，或在那里清除路径，让 Tavro.AI 自行查找 KataGo。
 
 ## The engine status popover and the metered check
 
@@ -114,6 +138,9 @@ wizard-banner-restarting = 引擎已停止，正在重新启动（{ $reason }）
 # @source 7afff51e30c1
 # @by machine
 wizard-banner-failed = 引擎已停止：{ $message }
+# @source fe6e9c71b1c4
+# @by machine
+wizard-banner-other-chosen = 正在使用的引擎不是在“引擎与模型”中选择的那个。
 # @source b09dac49206b
 # @by machine
 wizard-banner-detail = 引擎输出
@@ -129,6 +156,9 @@ wizard-banner-open-setup = 设置引擎…
 # @source 9161710b147d
 # @by machine
 wizard-engine-not-answering = 长时间没有任何应答，已被结束
+# @source d551a8efe38a
+# @by machine
+wizard-engine-silent-restart = 引擎长时间没有任何应答，因此已结束并重新启动。如果再次发生，请查看“引擎与模型”的日志标签页。
 # @source 6bd5d6c97d03
 # @by machine
 wizard-tab-engine = 引擎
@@ -174,9 +204,12 @@ wizard-browse = 浏览…
 # @source 1148c4ac2677
 # @by machine
 wizard-clear = 清除
-# @source 141f36b23029
+# @source 33b7c641070b
 # @by machine
-wizard-path-note = 此处输入的路径将在下次启动引擎时生效。
+wizard-path-note = 离开此框或按回车后，此处输入的路径立即生效，引擎随即用它启动。
+# @source 469811e5555d
+# @by machine
+wizard-restart-engine = 重启引擎
 # @source 290614fca346
 # @by machine
 wizard-use-now = 立即使用

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "app/analysis/engine_death.h"
 #include "app/core/area_layouts.h"
 #include "app/core/board_state.h"
 #include "app/core/catalogue_refresh.h"
@@ -341,8 +342,7 @@ void Core::start_session(const main::Startup& startup, StartupDocument& opened) 
                                                config_from(settings_, engine::RunningMode::None));
   apply_budgets();
   applied_analysis_ = AppliedAnalysisSettings::of(settings_);
-  if (model_file_)
-    session_->set_model_name(engine::model_info::file_stem(model_file_->filename().string()));
+  if (model_file_) session_->set_model_name(model_name_of(*model_file_));
   static_cast<files::Document&>(document_) = std::move(opened.document);
   if (opened.record) {
     session_->store() = std::move(opened.record->analysis);
@@ -581,6 +581,21 @@ void Core::handle_launch(const runtime::Launch& launch) {
              launch.request);
 }
 
+bool Core::note_board_limit(std::string_view engine_error) {
+  const auto limit = analysis::board_limit_of(engine_error);
+  if (!limit) return false;
+  const auto& g = session_->game();
+  if (g.width() <= *limit && g.height() <= *limit) return false;
+  if (board_limit_noticed_ != document_.id) {
+    board_limit_noticed_ = document_.id;
+    notices_.warn(
+        notices::message("files-board-too-large", {{"limit", std::to_string(*limit)},
+                                                   {"width", std::to_string(g.width())},
+                                                   {"height", std::to_string(g.height())}}));
+  }
+  return true;
+}
+
 void Core::poll_analysis(const PolledAnalysis& update) {
   if (update.engine_died) {
     // A death followed at once by a restart is seen here only through this report: it becomes the
@@ -590,6 +605,8 @@ void Core::poll_analysis(const PolledAnalysis& update) {
       engine_status_ = engine_status::Failed{*update.engine_died};
     refresh_engine_status();
   }
+  // Ended for answering nothing: said in a notice that outlasts the restart that follows.
+  if (update.engine_silenced) notices_.warn(notices::message("wizard-engine-silent-restart"));
   if (update.engine_restarted) on_engine_restarting();
   if (update.engine_ready) on_engine_ready();
   bool line_failed = false;
@@ -597,6 +614,8 @@ void Core::poll_analysis(const PolledAnalysis& update) {
     const auto line = session_->line();
     for (const auto& [node, text] : update.query_errors) {
       log::warn(TARGET, fmt::format("analysis query failed: {}", text));
+      // A board larger than the engine reads: said once for the game, and not asked again.
+      if (note_board_limit(text)) continue;
       line_failed = line_failed || std::find(line.begin(), line.end(), node) != line.end();
     }
   }

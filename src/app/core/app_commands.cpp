@@ -440,6 +440,12 @@ void Core::run_command(const AppCommand& c) {
                      vs_engine_ = VsEngine{};
                      return;
                    }
+                   // Without an engine no game against it starts: said at once, not waited on.
+                   if (!has_engine()) {
+                     say_no_engine(p.color == game::Color::White ? keymap::Action::PlayAsWhite
+                                                                 : keymap::Action::PlayAsBlack);
+                     return;
+                   }
                    vs_engine_ = VsEngine{p.color, current_node()};
                    interaction_ = BoardInteraction::Plain;
                    autoplay_due_.reset();

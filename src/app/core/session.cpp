@@ -403,6 +403,8 @@ void AnalysisSession::apply_update(const engine::AnalysisUpdate& update, PolledA
                      out.engine_ready = true;
                    } else if (const auto* dead = std::get_if<engine::state::Dead>(&s.state)) {
                      out.engine_died = analysis::death_text(*dead);
+                     if (dead->cause == engine::DeathCause::NotAnswering)
+                       out.engine_silenced = true;
                    }
                  },
                  [&](const engine::update::Restarted&) { out.engine_restarted = true; },

@@ -59,6 +59,7 @@ struct PolledAnalysis {
   std::vector<std::string> variation_errors;
   std::vector<review::SettleSample> samples;  // root reports of the running deep mode's search
   std::optional<std::string> engine_died;     // the last one wins
+  bool engine_silenced = false;               // a death was the watchdog's: it answered nothing
   bool engine_ready = false;
   bool engine_restarted = false;
 };

@@ -1,5 +1,6 @@
 #include "ui/status/app_status.h"
 
+#include "app/analysis/launch_config.h"
 #include "app/core/states.h"
 #include "base/overloaded.h"
 #include "contribute/training.h"
@@ -22,13 +23,20 @@ void show_engine_as(std::optional<EngineState> state) { shown_state() = std::mov
 
 const std::optional<EngineState>& shown_engine() { return shown_state(); }
 
+bool other_engine_chosen(const app::View& app) {
+  return analysis::other_engine_chosen(analysis::launch_config(app.settings().engine),
+                                       app.launch_config());
+}
+
 EngineState engine_state_of(const app::View& app) {
   namespace es = app::engine_status;
   if (const auto& shown = shown_engine()) return *shown;
   const auto& now = app.engine_status();
   if (!app.has_engine()) {
     const auto* failed = std::get_if<es::Failed>(&now);
-    return engine_state::Absent{failed ? failed->text : std::string()};
+    if (failed == nullptr) return engine_state::Absent{};
+    return engine_state::Absent{failed->text_id ? i18n::tr(*failed->text_id) : failed->text,
+                                failed->path_problem};
   }
   return std::visit(
       overloaded{

@@ -24,6 +24,8 @@
 namespace tavro::status {
 
 EngineState engine_state_of(const app::View& app);
+// The engine in use is not the one the settings choose (Restart engine brings it).
+bool other_engine_chosen(const app::View& app);
 // The install job's running step: the one a caller set in the status state (the documented
 // scenes), else what the set-up job last reported.
 std::optional<InstallStep> install_step_of(const app::View& app, const StatusState& status);

@@ -25,12 +25,14 @@ std::string action_label(StatusAction action) {
       return i18n::tr("wizard-banner-open-setup");
     case StatusAction::SetUpTraining:
       return i18n::tr("training-set-up");
+    case StatusAction::Restart:
+      return i18n::tr("wizard-restart-engine");
   }
   return {};
 }
 
 std::optional<StatusAction> action_from_byte(std::uint8_t value) {
-  if (value == 6 || value > 7) return std::nullopt;
+  if (value == 6 || value > 8) return std::nullopt;
   return static_cast<StatusAction>(value);
 }
 
@@ -103,6 +105,10 @@ std::optional<EngineBanner> banner_text(const EngineState& state,
       overloaded{
           [&](const engine_state::Absent& a) -> std::optional<EngineBanner> {
             if (installing) return std::nullopt;
+            if (a.path_problem)
+              return EngineBanner{i18n::tr("wizard-banner-path", {{"problem", a.reason}}),
+                                  {},
+                                  {StatusAction::OpenSetup}};
             return EngineBanner{i18n::tr("wizard-banner-absent", {{"reason", a.reason}}),
                                 {},
                                 {StatusAction::OpenSetup}};
@@ -119,6 +125,13 @@ std::optional<EngineBanner> banner_text(const EngineState& state,
           [](const auto&) -> std::optional<EngineBanner> { return std::nullopt; },
       },
       state);
+}
+
+std::optional<EngineBanner> with_restart(std::optional<EngineBanner> banner, bool other_chosen) {
+  if (!other_chosen) return banner;
+  if (!banner) banner = EngineBanner{i18n::tr("wizard-banner-other-chosen"), {}, {}};
+  banner->actions.insert(banner->actions.begin(), StatusAction::Restart);
+  return banner;
 }
 
 std::string line_of(const EngineIndicator& indicator) {
@@ -208,7 +221,8 @@ bool same_state(const EngineState& a, const EngineState& b) {
   if (a.index() != b.index()) return false;
   return std::visit(overloaded{
                         [&](const engine_state::Absent& x) {
-                          return x.reason == std::get<engine_state::Absent>(b).reason;
+                          const auto& y = std::get<engine_state::Absent>(b);
+                          return x.reason == y.reason && x.path_problem == y.path_problem;
                         },
                         [&](const engine_state::Starting& x) {
                           return x.stage == std::get<engine_state::Starting>(b).stage;
@@ -232,7 +246,10 @@ bool PopoverTracker::changed(const EngineState& state) {
 }
 
 bool opens_popover(const EngineState& state, bool installing) {
-  if (std::holds_alternative<engine_state::Absent>(state)) return !installing;
+  // With no engine at all the First Run prompt, or after it the indicator, says so; the popover
+  // opens by itself only for a path the user gave that is wrong.
+  if (const auto* absent = std::get_if<engine_state::Absent>(&state))
+    return absent->path_problem && !installing;
   return std::holds_alternative<engine_state::Restarting>(state) ||
          std::holds_alternative<engine_state::Failed>(state);
 }

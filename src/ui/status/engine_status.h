@@ -28,7 +28,8 @@ inline constexpr float BAR_END_WIDTH = 34.0F;
 enum class StartStage : std::uint8_t { Starting, LoadingModel, Tuning };
 namespace engine_state {
 struct Absent {
-  std::string reason;  // the engine layer's own words, not translated
+  std::string reason;         // why none runs, in the interface language
+  bool path_problem = false;  // a path the user gave is wrong; `reason` says which and why
 };
 struct Starting {
   StartStage stage = StartStage::Starting;
@@ -113,6 +114,12 @@ class PopoverTracker {
  private:
   std::optional<EngineState> last_;
 };
+// The popover's message when the engine in use is not the one the settings choose: Restart engine
+// added to the banner's buttons, or a banner of its own saying so.
+std::optional<EngineBanner> with_restart(std::optional<EngineBanner> banner, bool other_chosen);
+
+// Whether a change to `state` opens the popover by itself: a failure or a restart, and a wrong path
+// the user gave; plain absence is left to the First Run prompt and the indicator.
 bool opens_popover(const EngineState& state, bool installing);
 
 // The caption's tone as a byte (0 busy, 1 ready, 2 trouble).

@@ -27,8 +27,9 @@ TEST(AppConstruction, ModeAndInstalledStateChooseTheEngineFlow) {
     app::EngineFlow flow;
   } cases[] = {
       {false, Installed::EngineAndModel, true, false, app::EngineFlow::Analysis},
-      {false, Installed::Nothing, false, true, app::EngineFlow::EngineSetup},
-      {false, Installed::SettlingBundle, false, true, app::EngineFlow::CatalogueFetch},
+      // One message at a time: the First Run prompt (or the indicator), no notice besides.
+      {false, Installed::Nothing, false, false, app::EngineFlow::EngineSetup},
+      {false, Installed::SettlingBundle, false, false, app::EngineFlow::CatalogueFetch},
       {true, Installed::EngineAndModel, false, false, app::EngineFlow::CatalogueFetch},
       {true, Installed::Nothing, false, false, app::EngineFlow::CatalogueFetch},
   };

@@ -5,9 +5,11 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <chrono>
 #include <fstream>
 #include <set>
 #include <sstream>
+#include <thread>
 
 #include "app/harness/harness.h"
 #include "test_util.h"
@@ -123,4 +125,54 @@ TEST(EngineRestart, AnswersForARemovedNodeAreNotStored) {
   EXPECT_EQ(a.session().store().analyses.count(played), 0U);
   for (const auto& [node, analysis] : a.session().store().analyses)
     EXPECT_TRUE(a.view().game().is_attached(node));
+}
+
+// A program that answers the version question with no version number is not used: it is ended,
+// and the status names it; one that answers as KataGo does (a version without its revision, as
+// some builds give) runs, and its version is shown without the placeholder.
+TEST(EngineRestart, AProgramThatAnswersNoKataGoVersionIsNamedAndEnded) {
+  const struct {
+    const char* version;
+    bool used;
+  } cases[] = {{"banana", false}, {"1.17.2", true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.version);
+    Harness h(stand_in());
+    Scenario s(h.data_dir.parent_path() / ("tavro-version-" + std::to_string(::getpid()) + ".txt"),
+               std::string("version ") + c.version + "\n");
+    h.install_engine();
+    h.start();
+    ASSERT_TRUE(h.frames_until([&] {
+      const auto& st = h.app().view().engine_status();
+      return status_is_ready(h.app()) || (std::holds_alternative<app::engine_status::Failed>(st) &&
+                                          !h.app().view().has_engine());
+    }));
+    EXPECT_EQ(h.app().view().has_engine(), c.used);
+    if (!c.used) {
+      const auto& f = std::get<app::engine_status::Failed>(h.app().view().engine_status());
+      EXPECT_EQ(f.text, h.app().view().settings().engine.executable->string() +
+                            " did not answer as KataGo does");
+      EXPECT_TRUE(f.path_problem);
+      EXPECT_FALSE(h.app().view().engine_takes_work());
+    } else {
+      EXPECT_EQ(h.app().view().engine_stats_view().version, std::optional<std::string>("1.17.2"));
+    }
+  }
+}
+
+// A board larger than the engine reads: the engine's refusal names its limit, the program says so
+// once for the game, and the position is not asked again and again.
+TEST(EngineRestart, ABoardLargerThanTheEngineReadsIsSaidOnce) {
+  Harness h(stand_in());
+  h.install_engine();
+  h.startup.sgf = h.write_file("big.sgf", "(;GM[1]FF[4]SZ[21];B[aa];W[bb];B[cc])");
+  h.start();
+  ASSERT_TRUE(
+      h.frames_until([&] { return h.app().view().notices().count("files-board-too-large") > 0; }));
+  for (int i = 0; i < 20; ++i) {
+    h.frame();
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  EXPECT_EQ(h.app().view().notices().count("files-board-too-large"), 1U);
+  EXPECT_TRUE(h.logs->contains("Must provide an integer from 2 to 19"));
 }

@@ -206,10 +206,19 @@ TEST_F(Indicator, BannerPerState) {
   ASSERT_TRUE(restarting);
   EXPECT_TRUE(restarting->actions.empty());
   EXPECT_EQ(restarting->detail, lines);
-  const auto absent = banner_text(es::Absent{"no engine program found"}, lines, false);
+  const auto absent = banner_text(es::Absent{"no KataGo was found"}, lines, false);
   ASSERT_TRUE(absent);
+  EXPECT_EQ(absent->message,
+            "No analysis engine is set up (no KataGo was found). Games can be reviewed, but not "
+            "analysed.");
   EXPECT_EQ(absent->actions, std::vector{StatusAction::OpenSetup});
   EXPECT_TRUE(absent->detail.empty());
+  // A path the user gave that is wrong is named as it is, with the way to put it right.
+  const auto wrong = banner_text(es::Absent{"There is no program at /opt/kg", true}, lines, false);
+  ASSERT_TRUE(wrong);
+  EXPECT_TRUE(wrong->message.starts_with("There is no program at /opt/kg. Choose another"))
+      << wrong->message;
+  EXPECT_EQ(wrong->actions, std::vector{StatusAction::OpenSetup});
   EXPECT_FALSE(banner_text(es::Absent{"x"}, lines, true));
   EXPECT_FALSE(banner_text(es::Ready{}, lines, false));
   EXPECT_FALSE(banner_text(es::Starting{}, lines, false));
@@ -245,9 +254,11 @@ TEST_F(Indicator, PopoverOpensOncePerChangeToTrouble) {
       {es::Restarting{"died"}, false, false},  // the same: once only
       {es::Failed{"gone"}, false, true},
       {es::Failed{"gone"}, false, false},
-      {es::Failed{"other"}, false, true},  // other words are another change
-      {es::Absent{"none"}, true, false},   // not while installing
-      {es::Absent{"later"}, false, true},
+      {es::Failed{"other"}, false, true},   // other words are another change
+      {es::Absent{"none"}, true, false},    // not while installing
+      {es::Absent{"later"}, false, false},  // no engine at all: the First Run prompt says so
+      {es::Absent{"There is no program at /x", true}, false, true},  // a wrong path: it opens
+      {es::Absent{"There is no program at /x", true}, false, false},
       {es::Ready{}, false, false},
   };
   PopoverTracker tracker;

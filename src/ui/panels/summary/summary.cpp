@@ -206,7 +206,7 @@ SummaryOutcome summary_ui(gui::Context& ui, const SummaryInput& in) {
   const auto& r = *in.report;
   if (!r.black.present && !r.white.present) {
     gui::dummy({1, 4 * ui.zoom()});
-    gui::weak_label(ui, i18n::tr("report-no-analysis"));
+    gui::weak_label(ui, i18n::tr(in.engine ? "report-no-analysis" : "board-empty-no-engine"));
     return drawn.out;
   }
   Metrics m;

@@ -21,7 +21,8 @@ void popover(const app::View& app, app::CommandSink& sink, StatusState& status_s
              gui::Context& ui, const EngineState& state, const EngineIndicator& indicator,
              bool installing, const gui::Rect& icon, float bar_bottom) {
   const float z = ui.zoom();
-  const auto banner = banner_text(state, engine_lines_of(app), installing);
+  const auto banner =
+      with_restart(banner_text(state, engine_lines_of(app), installing), other_engine_chosen(app));
   gui::set_next_window_pos(gui::Vec2(icon.max.x, bar_bottom), gui::Cond::Always, gui::Vec2(1, 0));
   gui::set_next_window_size(gui::Vec2(POPOVER_WIDTH * z + 2 * gui::style().window_padding().x, 0));
   const gui::WindowFlags flags = gui::WindowFlags::NoDecoration | gui::WindowFlags::NoMove |
