@@ -141,7 +141,8 @@ TEST_F(HelpWindow, RandomInputNeverBreaksIt) {
   show();
   std::mt19937 rng(62);
   const char* keys[] = {"Escape", "Enter", "Tab", "Left", "Right", "Up", "Down", "F1", "Backspace"};
-  for (int frame = 0; frame < 400; ++frame) {
+  // A hundred thousand events, twenty-five to a frame, as a flood of input arrives.
+  for (int event = 0; event < 100'000; ++event) {
     switch (rng() % 5) {
       case 0:
         g.press(keys[rng() % std::size(keys)]);
@@ -159,8 +160,9 @@ TEST_F(HelpWindow, RandomInputNeverBreaksIt) {
         g.move({static_cast<float>(rng() % 1500), static_cast<float>(rng() % 950)});
         break;
     }
+    if (event % 25 != 24) continue;
     g.frame();
-    EXPECT_LT(state().page, help::PAGE_COUNT);
+    ASSERT_LT(state().page, help::PAGE_COUNT);
   }
   EXPECT_LE(state().back.size(), help::HISTORY_LIMIT);
 }
