@@ -101,6 +101,9 @@ std::string source_file(std::string_view record) {
       "namespace tavro::main::screenshots {\n"
       "\n"
       "// clang-format off\n"
+      "// One literal longer than the 64 kB the standard asks compilers to take; both of ours do.\n"
+      "#pragma GCC diagnostic push\n"
+      "#pragma GCC diagnostic ignored \"-Woverlength-strings\"\n"
       "std::string_view sample_record_text() {\n"
       "  static constexpr char TEXT[] =\n";
   constexpr std::size_t WIDTH = 96;
@@ -127,6 +130,7 @@ std::string source_file(std::string_view record) {
       "      ;\n"
       "  return {TEXT, sizeof(TEXT) - 1};\n"
       "}\n"
+      "#pragma GCC diagnostic pop\n"
       "// clang-format on\n"
       "\n"
       "}  // namespace tavro::main::screenshots\n";

@@ -5,6 +5,9 @@
 namespace tavro::main::screenshots {
 
 // clang-format off
+// One literal longer than the 64 kB the standard asks compilers to take; both of ours do.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Woverlength-strings"
 std::string_view sample_record_text() {
   static constexpr char TEXT[] =
       "(;GM[1]FF[4]CA[UTF-8]SZ[19]KM[6.5]RU[Japanese]PB[Hana Mori]PW[Tomas Lind]RE[B+R]BR[4d]WR[3d]DT[2"
@@ -1651,6 +1654,7 @@ std::string_view sample_record_text() {
       ;
   return {TEXT, sizeof(TEXT) - 1};
 }
+#pragma GCC diagnostic pop
 // clang-format on
 
 }  // namespace tavro::main::screenshots
