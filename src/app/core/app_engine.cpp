@@ -309,6 +309,7 @@ void Core::refresh_engine_status() {
   if (!engine_ || null_engine_) return;
   const bool was_ready = std::holds_alternative<engine_status::Ready>(engine_status_);
   auto state = engine_->state();
+  bool not_katago = false;
   std::visit(overloaded{
                  [&](const engine::state::Starting& s) {
                    if (std::holds_alternative<engine_status::Restarting>(engine_status_)) return;
@@ -318,12 +319,23 @@ void Core::refresh_engine_status() {
                      engine_status_ = engine_status::Starting{s.phase};
                    }
                  },
-                 [&](const engine::state::Ready&) { engine_status_ = engine_status::Ready{}; },
+                 [&](const engine::state::Ready&) {
+                   // A program whose version answer is no KataGo's is never shown as ready.
+                   if (auto v = engine_->version(); v && !analysis::reads_as_version(v->version)) {
+                     not_katago = true;
+                     return;
+                   }
+                   engine_status_ = engine_status::Ready{};
+                 },
                  [&](const engine::state::Dead& d) {
                    engine_status_ = engine_status::Failed{analysis::death_text(d)};
                  },
              },
              state);
+  if (not_katago) {
+    reject_engine(not_katago_text());
+    return;
+  }
   if (!was_ready && std::holds_alternative<engine_status::Ready>(engine_status_)) describe_engine();
 }
 

@@ -587,7 +587,7 @@ void Context::feed_input() {
   const Id modifiers_before_post = id("text_menu modifiers before");
   restore_modifiers(io, memory_, modifiers_before_post);
   std::vector<int> pressed_now;
-  bool skip_text = false;
+  bool& skip_text = skip_text_;
   auto slot_of = [&](KeyCode key, std::int32_t scancode) {
     if (!native_input_) return headless_slot(key);
     return scancode > 0 && scancode < IM_ARRAYSIZE(io.KeysDown) ? static_cast<int>(scancode) : -1;
@@ -659,6 +659,7 @@ void Context::feed_input() {
             if (!native_input_) io.MousePos = {ev.position.x, ev.position.y};
           } else if constexpr (std::is_same_v<T, PointerButtonEvent>) {
             io.MousePos = {ev.position.x, ev.position.y};
+            if (ev.pressed) skip_text = false;
             const int b = static_cast<int>(ev.button);
             if (b < 5) io.MouseDown[b] = ev.pressed;
           } else if constexpr (std::is_same_v<T, WheelEvent>) {
@@ -668,6 +669,7 @@ void Context::feed_input() {
         },
         e);
   }
+  if (!input_waiting_) skip_text = false;
   // The window's back end read the buttons as SDL holds them after every event delivered, also
   // those still queued for later frames: they are as this frame's input leaves them.
   if (native_input_) {

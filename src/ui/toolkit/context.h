@@ -202,6 +202,9 @@ class Context {
   Memory& memory() { return memory_; }
   [[nodiscard]] const Memory& memory() const { return memory_; }
   InputLog& input() { return input_; }
+  // Whether more of the window's input waits in its queue for later frames (the host says so
+  // when it hands a frame's run over).
+  void set_input_waiting(bool waiting) { input_waiting_ = waiting; }
   [[nodiscard]] const InputLog& input() const { return input_; }
   AccessTree& access() { return access_; }
   [[nodiscard]] const AccessTree& access() const { return access_; }
@@ -410,6 +413,10 @@ class Context {
   bool native_input_ = false;
   std::vector<KeyEvent> withheld_;
   std::vector<int> release_next_;  // keys pressed and released within the last frame
+  // The text a withheld shortcut types is dropped, in whichever frame the queue hands it over:
+  // until the next key press, or until the input that came with it has all been taken.
+  bool skip_text_ = false;
+  bool input_waiting_ = false;
   std::string preedit_;
   std::optional<Rect> caret_;
   std::optional<Cursor> cursor_request_;

@@ -716,6 +716,7 @@ struct Host::Impl {
   // This frame's run of the window's queued input into its log.
   static void take_input(NativeWindow& w) {
     for (auto& e : w.queue.take_frame()) w.ui->input().push(std::move(e));
+    w.ui->set_input_waiting(!w.queue.empty());
   }
 
   void close_native(NativeWindow& w) {
