@@ -143,7 +143,11 @@ std::string_view chapter_message(Chapter chapter) {
 }
 std::string chapter_title(Chapter chapter) { return i18n::tr(chapter_message(chapter)); }
 
-bool page_written(PageId page) { return page <= 3 || (page >= 61 && page <= 66) || page >= 71; }
+bool page_written(PageId page) {
+  if (page >= 11 && page <= 19) return true;  // the board
+  if (page >= 25 && page <= 36) return true;  // analysis and the review
+  return page <= 3 || (page >= 61 && page <= 66) || page >= 71;
+}
 
 HelpPage page_content(PageId page, const PageContext& context) {
   switch (page_from_byte(page)) {
@@ -155,6 +159,48 @@ HelpPage page_content(PageId page, const PageContext& context) {
       return pages::engine_setup();
     case 3:
       return pages::using_help(context);
+    case 11:
+      return pages::board_reading(context);
+    case 12:
+      return pages::candidates();
+    case 13:
+      return pages::line_preview();
+    case 14:
+      return pages::ownership(context);
+    case 15:
+      return pages::policy(context);
+    case 16:
+      return pages::eval_dots(context);
+    case 17:
+      return pages::variation_letters(context);
+    case 18:
+      return pages::board_menu();
+    case 19:
+      return pages::board_themes();
+    case 25:
+      return pages::how_analysis_works(context);
+    case 26:
+      return pages::analysis_modes(context);
+    case 27:
+      return pages::analyze_game(context);
+    case 28:
+      return pages::verify_findings(context);
+    case 29:
+      return pages::reanalyze(context);
+    case 30:
+      return pages::regions(context);
+    case 31:
+      return pages::guess_mode(context);
+    case 32:
+      return pages::engine_status(context);
+    case 33:
+      return pages::numbers();
+    case 34:
+      return pages::mistake_classes();
+    case 35:
+      return pages::findings(context);
+    case 36:
+      return pages::accuracy(context);
     case 61:
       return pages::opening();
     case 62:

@@ -151,7 +151,7 @@ help-title-board-reading = Reading the board
 
 # The title of a page of the manual: its line in the contents and its heading.
 # Room: a heading.
-help-title-candidates = The engine's candidates
+help-title-candidates = Candidate moves
 
 # The title of a page of the manual: its line in the contents and its heading.
 # Room: a heading.
@@ -159,11 +159,11 @@ help-title-line-preview = Previewing a line
 
 # The title of a page of the manual: its line in the contents and its heading.
 # Room: a heading.
-help-title-ownership = Ownership
+help-title-ownership = Ownership and dead stones
 
 # The title of a page of the manual: its line in the contents and its heading.
 # Room: a heading.
-help-title-policy = The engine's first instinct
+help-title-policy = Policy
 
 # The title of a page of the manual: its line in the contents and its heading.
 # Room: a heading.
@@ -175,11 +175,11 @@ help-title-variation-letters = Variation letters
 
 # The title of a page of the manual: its line in the contents and its heading.
 # Room: a heading.
-help-title-board-menu = The board's menu
+help-title-board-menu = Board buttons and menu
 
 # The title of a page of the manual: its line in the contents and its heading.
 # Room: a heading.
-help-title-board-themes = Board and stone looks
+help-title-board-themes = Board and stone themes
 
 # The title of a page of the manual: its line in the contents and its heading.
 # Room: a heading.
@@ -211,31 +211,31 @@ help-title-analysis-modes = Analysis modes
 
 # The title of a page of the manual: its line in the contents and its heading.
 # Room: a heading.
-help-title-analyze-game = Analyzing a whole game
+help-title-analyze-game = Analyzing the whole game
 
 # The title of a page of the manual: its line in the contents and its heading.
 # Room: a heading.
-help-title-verify-findings = Verifying the findings
+help-title-verify-findings = Verifying findings
 
 # The title of a page of the manual: its line in the contents and its heading.
 # Room: a heading.
-help-title-reanalyze = Analyzing again
+help-title-reanalyze = Re-analyzing and starting over
 
 # The title of a page of the manual: its line in the contents and its heading.
 # Room: a heading.
-help-title-regions = Regions
+help-title-regions = Analysis regions
 
 # The title of a page of the manual: its line in the contents and its heading.
 # Room: a heading.
-help-title-guess-mode = Guess the move
+help-title-guess-mode = Guess and play modes
 
 # The title of a page of the manual: its line in the contents and its heading.
 # Room: a heading.
-help-title-engine-status = The engine's status
+help-title-engine-status = The engine status icon
 
 # The title of a page of the manual: its line in the contents and its heading.
 # Room: a heading.
-help-title-numbers = The numbers
+help-title-numbers = Scores, win rates and visits
 
 # The title of a page of the manual: its line in the contents and its heading.
 # Room: a heading.
@@ -247,7 +247,7 @@ help-title-findings = Findings
 
 # The title of a page of the manual: its line in the contents and its heading.
 # Room: a heading.
-help-title-accuracy = Accuracy
+help-title-accuracy = Accuracy and the summary
 
 # The title of a page of the manual: its line in the contents and its heading.
 # Room: a heading.

@@ -36,4 +36,31 @@ HelpPage feedback();
 HelpPage translate();
 HelpPage logs();
 
+// The board (board.cpp).
+HelpPage board_reading(const PageContext& context);
+HelpPage candidates();
+HelpPage line_preview();
+HelpPage ownership(const PageContext& context);
+HelpPage policy(const PageContext& context);
+HelpPage eval_dots(const PageContext& context);
+HelpPage variation_letters(const PageContext& context);
+HelpPage board_menu();
+HelpPage board_themes();
+
+// Analysis (analysis.cpp).
+HelpPage how_analysis_works(const PageContext& context);
+HelpPage analysis_modes(const PageContext& context);
+HelpPage analyze_game(const PageContext& context);
+HelpPage verify_findings(const PageContext& context);
+HelpPage reanalyze(const PageContext& context);
+HelpPage regions(const PageContext& context);
+HelpPage guess_mode(const PageContext& context);
+HelpPage engine_status(const PageContext& context);
+
+// Reading the review (review.cpp).
+HelpPage numbers();
+HelpPage mistake_classes();
+HelpPage findings(const PageContext& context);
+HelpPage accuracy(const PageContext& context);
+
 }  // namespace tavro::help::pages
