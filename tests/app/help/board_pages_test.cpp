@@ -470,6 +470,22 @@ TEST(BoardPages, StyledTermsOnlyWhereTheTableNamesTheWindowsWords) {
   EXPECT_EQ(rows_at(page_content(33, PageContext{}), 9)[0].term, "\u03C3 (sigma)");
 }
 
+// Five hundred records, all without a key, read as no key at all: the menu place everywhere.
+TEST(BoardPages, FiveHundredChordlessRecordsNameMenuPlaces) {
+  std::vector<KeyBinding> many;
+  for (std::size_t i = 0; i < 500; ++i) {
+    many.push_back(KeyBinding{std::nullopt, keymap::ALL_ACTIONS[i % keymap::ACTION_COUNT]});
+  }
+  for (bool mac : {false, true}) {
+    const PageContext ctx{many, mac};
+    for (PageId id : chapter_pages()) {
+      const HelpPage page = page_content(id, ctx);
+      EXPECT_EQ(all_text(page, ctx), all_text(page_content(id, PageContext{{}, mac}), ctx))
+          << "page " << int(id);
+    }
+  }
+}
+
 // A message the user's overlay breaks still gives a whole page: stray markers, a variable the
 // page does not pass, a very long text.
 TEST(BoardPages, BrokenOverlayMessagesStillBuildWholePages) {

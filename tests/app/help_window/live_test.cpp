@@ -77,7 +77,7 @@ TEST(HelpLive, PicturesOfPagesAtTwoWidths) {
 }
 
 // Writes build/release/help-shots/<lang>-<page>-<width>.png of the chapters on the board,
-// analysis and the review, in a taller window; TAVRO_HELP_SHOT_PAGES ("11,13,25") names others.
+// analysis and the review; TAVRO_HELP_SHOT_PAGES ("11,13,25") names other pages.
 TEST(HelpLive, PicturesOfTheBoardAnalysisAndReviewPages) {
   if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "no display";
   const fs::path folder = fs::path(TAVRO_BINARY_DIR) / "help-shots";
@@ -107,7 +107,7 @@ TEST(HelpLive, PicturesOfTheBoardAnalysisAndReviewPages) {
               if (frame == 0) {
                 const std::string tag = language;
                 w.app()->change_settings([&](settings::Settings& s) { s.display.language = tag; });
-                w.ui_states()->windows.help.size = {width, 1150};
+                w.ui_states()->windows.help.size = {width, 760};
                 open_on(*w.app(), page);
               }
               if (frame == 20 && !asked) {
