@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <mutex>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "app/core/core.h"
 #include "app/core/states.h"
@@ -69,6 +71,57 @@ TEST(HelpLive, PicturesOfPagesAtTwoWidths) {
         ASSERT_TRUE(done->has_value());
         EXPECT_EQ(**done, "");
         EXPECT_TRUE(fs::exists(file));
+      }
+    }
+  }
+}
+
+// The chapters on the layout, moving through a game and editing it, in English and Japanese at
+// both widths: build/release/help-shots/<lang>-<page>-<width>.png. TAVRO_HELP_SHOTS=all takes
+// every page of the three chapters; otherwise one or two of each.
+TEST(HelpLive, PicturesOfTheLayoutNavigationAndEditingChapters) {
+  if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "no display";
+  const fs::path folder = fs::path(TAVRO_BINARY_DIR) / "help-shots";
+  fs::create_directories(folder);
+  std::vector<help::PageId> pages{4, 5, 10, 22, 51, 56};
+  if (const char* all = std::getenv("TAVRO_HELP_SHOTS");
+      all != nullptr && std::string(all) == "all")
+    pages = {4, 5, 6, 7, 8, 9, 10, 20, 21, 22, 23, 24, 51, 52, 53, 54, 55, 56, 57, 58, 59, 60};
+  for (const char* language : {"en", "ja"}) {
+    for (const float width : {420.0F, 900.0F}) {
+      for (const help::PageId page : pages) {
+        SCOPED_TRACE(fmt::format("{} page {} at {}", language, page, width));
+        gui_testing::LiveWindow w;
+        const fs::path file = folder / fmt::format("{}-{}-{}.png", language, page, width);
+        auto done = std::make_shared<std::optional<std::string>>();
+        auto mutex = std::make_shared<std::mutex>();
+        bool asked = false;
+        auto status = w.run(
+            [&](gui::Context& ui, int frame) {
+              if (frame == 0) {
+                const std::string tag = language;
+                w.app()->change_settings([&](settings::Settings& s) { s.display.language = tag; });
+                w.ui_states()->windows.help.size = {width, 760};
+                open_on(*w.app(), page);
+              }
+              if (frame == 20 && !asked) {
+                asked = true;
+                ui.push_command(gui::command::Screenshot{[done, mutex, file](gui::Picture p) {
+                  std::lock_guard lock(*mutex);
+                  *done = shell::scenes::write_png(p, file).value_or("");
+                }});
+              }
+              {
+                std::lock_guard lock(*mutex);
+                if (done->has_value()) return false;
+              }
+              ui.request_repaint();
+              return frame < 200;
+            },
+            30s);
+        ASSERT_TRUE(status.has_value()) << status.error();
+        ASSERT_TRUE(done->has_value());
+        EXPECT_EQ(**done, "");
       }
     }
   }
