@@ -497,7 +497,7 @@ help-layout-saved-save-heading = Saving a layout
 # $layout: the Layout menu's title.
 # $save: the Save Layout command's name.
 # Room: a list item.
-help-layout-saved-step-open = Arrange the areas as you want them, then choose { $layout } › { $save }.
+help-layout-saved-step-open = Arrange the areas as you want them, then choose { $layout } › { $save }: the Layouts window opens.
 
 # A step: naming the layout.
 # $save: the Layouts window's save button.
@@ -601,7 +601,7 @@ help-layout-themes-lead = An interface theme sets the colors of everything aroun
 # $key: that command's key, or its menu place when it has none.
 # $tab: the Theme tab's name.
 # Room: a paragraph.
-help-layout-themes-where = Themes and backgrounds are chosen on the { $tab } tab of the { $window } window, opened from { $settings } or with { $key }. Resting the pointer on a choice in a list shows it on the whole window at once; nothing changes until a click, and every change lasts from the moment it is made.
+help-layout-themes-where = Open the { $window } window from { $settings } or with { $key } and choose themes and backgrounds on its { $tab } tab. Resting the pointer on a choice in a list shows it on the whole window at once; nothing changes until a click, and every change lasts from the moment it is made.
 
 # A heading of the page.
 # Room: a heading.

@@ -335,7 +335,7 @@ help-navigate-find-lead = Find searches the game for a word in a comment or a ti
 # $key: the Find command's key, or its menu place when it has none.
 # $path: the Find command's menu place.
 # Room: a list item.
-help-navigate-find-step-open = Press { $key } or choose { $path }. The find bar opens at the top right of the window, ready for typing.
+help-navigate-find-step-open = Press { $key } or choose { $path }: the find bar opens at the top right of the window, ready for typing.
 
 # A step: typing.
 # $tree: the Tree panel's name.
