@@ -144,9 +144,8 @@ std::string_view chapter_message(Chapter chapter) {
 std::string chapter_title(Chapter chapter) { return i18n::tr(chapter_message(chapter)); }
 
 bool page_written(PageId page) {
-  if (page >= 11 && page <= 19) return true;  // the board
-  if (page >= 25 && page <= 36) return true;  // analysis and the review
-  return page <= 3 || (page >= 61 && page <= 66) || page >= 71;
+  // Every page but those of the panels and the Settings window.
+  return !(page >= 37 && page <= 50) && !(page >= 67 && page <= 70);
 }
 
 HelpPage page_content(PageId page, const PageContext& context) {
@@ -201,6 +200,50 @@ HelpPage page_content(PageId page, const PageContext& context) {
       return pages::findings(context);
     case 36:
       return pages::accuracy(context);
+    case 4:
+      return pages::areas(context);
+    case 5:
+      return pages::split_move(context);
+    case 6:
+      return pages::resize();
+    case 7:
+      return pages::maximize_focus(context);
+    case 8:
+      return pages::popouts(context);
+    case 9:
+      return pages::saved_layouts();
+    case 10:
+      return pages::themes(context);
+    case 20:
+      return pages::stepping(context);
+    case 21:
+      return pages::variations(context);
+    case 22:
+      return pages::findings_walk(context);
+    case 23:
+      return pages::autoplay(context);
+    case 24:
+      return pages::find(context);
+    case 51:
+      return pages::playing(context);
+    case 52:
+      return pages::setup_stones(context);
+    case 53:
+      return pages::marks(context);
+    case 54:
+      return pages::drawings(context);
+    case 55:
+      return pages::move_tool(context);
+    case 56:
+      return pages::scoring(context);
+    case 57:
+      return pages::tree_edits(context);
+    case 58:
+      return pages::comments(context);
+    case 59:
+      return pages::game_info(context);
+    case 60:
+      return pages::undo_redo(context);
     case 61:
       return pages::opening();
     case 62:

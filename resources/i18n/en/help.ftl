@@ -119,7 +119,7 @@ help-title-using-help = Using this help
 
 # The title of a page of the manual: its line in the contents and its heading.
 # Room: a heading.
-help-title-areas = Areas and Layouts
+help-title-areas = Areas and panels
 
 # The title of a page of the manual: its line in the contents and its heading.
 # Room: a heading.
@@ -131,11 +131,11 @@ help-title-resize = Resizing areas
 
 # The title of a page of the manual: its line in the contents and its heading.
 # Room: a heading.
-help-title-maximize-focus = Maximize and Focus Mode
+help-title-maximize-focus = Maximize and focus mode
 
 # The title of a page of the manual: its line in the contents and its heading.
 # Room: a heading.
-help-title-popouts = Areas in windows of their own
+help-title-popouts = Areas in their own windows
 
 # The title of a page of the manual: its line in the contents and its heading.
 # Room: a heading.
@@ -143,7 +143,7 @@ help-title-saved-layouts = Saved layouts
 
 # The title of a page of the manual: its line in the contents and its heading.
 # Room: a heading.
-help-title-themes = Interface themes
+help-title-themes = Themes and backgrounds
 
 # The title of a page of the manual: its line in the contents and its heading.
 # Room: a heading.
@@ -183,7 +183,7 @@ help-title-board-themes = Board and stone themes
 
 # The title of a page of the manual: its line in the contents and its heading.
 # Room: a heading.
-help-title-stepping = Stepping through a game
+help-title-stepping = Stepping through moves
 
 # The title of a page of the manual: its line in the contents and its heading.
 # Room: a heading.
@@ -191,7 +191,7 @@ help-title-variations = Variations
 
 # The title of a page of the manual: its line in the contents and its heading.
 # Room: a heading.
-help-title-findings-walk = Walking the findings
+help-title-findings-walk = Jumping to findings
 
 # The title of a page of the manual: its line in the contents and its heading.
 # Room: a heading.
@@ -199,7 +199,7 @@ help-title-autoplay = Autoplay
 
 # The title of a page of the manual: its line in the contents and its heading.
 # Room: a heading.
-help-title-find = Finding moves and comments
+help-title-find = Finding a move or comment
 
 # The title of a page of the manual: its line in the contents and its heading.
 # Room: a heading.
@@ -311,7 +311,7 @@ help-title-playing = Playing moves
 
 # The title of a page of the manual: its line in the contents and its heading.
 # Room: a heading.
-help-title-setup-stones = Setting up stones
+help-title-setup-stones = Setting up a position
 
 # The title of a page of the manual: its line in the contents and its heading.
 # Room: a heading.
@@ -319,7 +319,7 @@ help-title-marks = Marks and labels
 
 # The title of a page of the manual: its line in the contents and its heading.
 # Room: a heading.
-help-title-drawings = Drawings
+help-title-drawings = Drawing on the board
 
 # The title of a page of the manual: its line in the contents and its heading.
 # Room: a heading.
@@ -327,7 +327,7 @@ help-title-move-tool = Moving stones
 
 # The title of a page of the manual: its line in the contents and its heading.
 # Room: a heading.
-help-title-scoring = Counting the score
+help-title-scoring = Counting a game
 
 # The title of a page of the manual: its line in the contents and its heading.
 # Room: a heading.
@@ -335,11 +335,11 @@ help-title-tree-edits = Editing the tree
 
 # The title of a page of the manual: its line in the contents and its heading.
 # Room: a heading.
-help-title-comments = Comments
+help-title-comments = Comments and titles
 
 # The title of a page of the manual: its line in the contents and its heading.
 # Room: a heading.
-help-title-game-info = Game information
+help-title-game-info = Game info
 
 # The title of a page of the manual: its line in the contents and its heading.
 # Room: a heading.

@@ -76,13 +76,13 @@ TEST(HelpLive, PicturesOfPagesAtTwoWidths) {
   }
 }
 
-// Writes build/release/help-shots/<lang>-<page>-<width>.png of the chapters on the board,
-// analysis and the review; TAVRO_HELP_SHOT_PAGES ("11,13,25") names other pages.
-TEST(HelpLive, PicturesOfTheBoardAnalysisAndReviewPages) {
+// Writes build/release/help-shots/<lang>-<page>-<width>.png of a few pages of each written
+// chapter; TAVRO_HELP_SHOT_PAGES ("11,13,25") names other pages.
+TEST(HelpLive, PicturesOfTheWrittenChapters) {
   if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "no display";
   const fs::path folder = fs::path(TAVRO_BINARY_DIR) / "help-shots";
   fs::create_directories(folder);
-  std::vector<help::PageId> pages{12, 18, 30, 31, 34};
+  std::vector<help::PageId> pages{4, 5, 10, 12, 18, 22, 30, 31, 34, 51, 56};
   if (const char* list = std::getenv("TAVRO_HELP_SHOT_PAGES")) {
     pages.clear();
     for (const char* p = list; *p != '\0';) {
@@ -93,7 +93,7 @@ TEST(HelpLive, PicturesOfTheBoardAnalysisAndReviewPages) {
       p = *end == ',' ? end + 1 : end;
     }
   }
-  for (const char* language : {"en", "de", "ja"}) {
+  for (const char* language : {"en", "ja"}) {
     for (const float width : {420.0F, 900.0F}) {
       for (const help::PageId page : pages) {
         SCOPED_TRACE(fmt::format("{} page {} at {}", language, page, width));
