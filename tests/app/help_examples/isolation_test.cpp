@@ -111,7 +111,13 @@ TEST(Isolation, EveryFigureLeavesTheWorldAsItFoundIt) {
       worst_ms = std::max(worst_ms, ms);
     }
   }
-  std::printf("worst figure frame: %.3f ms\n", worst_ms);
+  std::printf("worst figure frame (headless, with the toolkit's frame): %.3f ms\n", worst_ms);
+  const auto demo_start = std::chrono::steady_clock::now();
+  (void)demo::sample_game();
+  std::printf(
+      "the sample game with its analysis: %.3f ms\n",
+      std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - demo_start)
+          .count());
 
   EXPECT_EQ(::tavro::settings::to_json_text(user), before);
   EXPECT_EQ(clipboard_writes, 0);
