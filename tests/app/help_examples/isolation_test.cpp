@@ -13,6 +13,7 @@
 #include "i18n/localizer.h"
 #include "settings/settings_file.h"
 #include "support/temp_dir.h"
+#include "ui/help/examples/runner.h"
 
 namespace tavro::help::examples {
 namespace {
@@ -143,6 +144,88 @@ TEST(Isolation, TheLanguageSwitchedEveryFrame) {
   }
   EXPECT_EQ(states.demo_builds(), 20u);
   i18n::set_languages({*i18n::LanguageId::parse("en")});
+}
+
+}  // namespace
+}  // namespace tavro::help::examples
+
+namespace tavro::help::examples {
+namespace {
+
+// Sizes and settings no figure expects, and a flood of random input: no crash, no assertion, no
+// clock that stops moving.
+TEST(Isolation, BadSizesBadSettingsAndAFloodOfEvents) {
+  i18n::set_languages({*i18n::LanguageId::parse("en")});
+  ::tavro::settings::Settings user;
+  user.display.stone_theme = "no such stones";
+  user.display.last_move_mark = "";
+  user.analysis.thresholds = {std::nan(""), -1, 1e300};
+  keymap::Keymap keys;  // every command unbound
+  const review::MoveClasses classes =
+      review::MoveClasses::from_thresholds(user.analysis.thresholds);
+  const board::BoardStyle theme = board::theme_from_settings(user.display, user.analysis);
+  const FigureContext context{theme, classes, keys, user, false};
+  ExampleStates states;
+  const std::vector<FigureId> figures{{help::FigureChapter::Board, 12},
+                                      {help::FigureChapter::Board, 13},
+                                      {help::FigureChapter::Settings, 0},
+                                      {help::FigureChapter::Settings, 2},
+                                      {help::FigureChapter::Settings, 5}};
+  for (const float width : {0.0F, 1.0F, 10000.0F, std::nanf("")}) {
+    FigureBench b;
+    b.width = width;
+    for (int i = 0; i < 5; ++i) {
+      b.frame([&](Region& r) {
+        for (const FigureId f : figures) (void)draw_figure(f, r, context, states);
+      });
+    }
+  }
+  // 100,000 random events, 25 a frame, over the figures and a playing story.
+  FigureBench b;
+  std::mt19937 rng(100000);
+  std::uniform_real_distribution<float> x(-50, 1100), y(-50, 900);
+  std::uniform_int_distribution<int> kind(0, 4);
+  const std::vector<std::string> captions{"a", "b"};
+  const gui::Id clock = 99;
+  for (int frame = 0; frame < 4000; ++frame) {
+    for (int e = 0; e < 25; ++e) {
+      const gui::Vec2 at{x(rng), y(rng)};
+      switch (kind(rng)) {
+        case 0:
+          b.ui.input().push(gui::PointerMoved{at});
+          break;
+        case 1:
+          b.ui.input().push(gui::PointerButtonEvent{gui::PointerButton::Primary, true, at, {}});
+          break;
+        case 2:
+          b.ui.input().push(gui::PointerButtonEvent{gui::PointerButton::Primary, false, at, {}});
+          break;
+        case 3:
+          b.ui.input().push(gui::WheelEvent{{0, 1}, gui::WheelUnit::Lines});
+          break;
+        default:
+          b.ui.input().push(gui::TextEvent{"q"});
+          break;
+      }
+    }
+    b.pointer = {x(rng), y(rng)};
+    const double step = frame % 97 == 0 ? -5.0 : (frame % 89 == 0 ? 1e12 : 1.0 / 60);
+    b.frame(
+        [&](Region& r) {
+          for (const FigureId f : figures) (void)draw_figure(f, r, context, states);
+          (void)animated_figure(r, clock, 120, captions, {});
+        },
+        step);
+  }
+  // The story still moves once the flood is over and nothing holds it.
+  FigureClock c = figure_clock(b.ui, clock);
+  c.held = false;
+  set_figure_clock(b.ui, clock, c);
+  b.pointer = {-100, -100};
+  b.frame([&](Region& r) { (void)animated_figure(r, clock, 120, captions, {}); });
+  const double before = figure_clock(b.ui, clock).time;
+  b.frame([&](Region& r) { (void)animated_figure(r, clock, 120, captions, {}); });
+  EXPECT_NE(figure_clock(b.ui, clock).time, before);
 }
 
 }  // namespace
