@@ -6,7 +6,10 @@
 
 #include "bench.h"
 #include "i18n/localizer.h"
+#include "review/line.h"
 #include "ui/help/examples/kit/builders.h"
+#include "ui/help/examples/kit/demo.h"
+#include "ui/help/examples/kit/summary.h"
 #include "ui/toolkit/theme.h"
 
 namespace tavro::help::examples {
@@ -132,6 +135,63 @@ TEST(Builders, PointsAndBlackStonesFromCoordinates) {
   EXPECT_EQ(stones[2].point, 0x0302);
   EXPECT_EQ(stones[2].colour, 0);
   EXPECT_TRUE(kit::points({"c", ""}).empty());
+}
+
+}  // namespace
+}  // namespace tavro::help::examples
+
+namespace tavro::help::examples {
+namespace {
+
+TEST(SummaryFigure, AColumnOfAtMost380PointsCentred) {
+  EXPECT_EQ(kit::summary_column({{8, 0}, {908, 200}}, 1), (gui::Rect{{268, 0}, {648, 200}}));
+  EXPECT_EQ(kit::summary_column({{8, 0}, {308, 200}}, 1), (gui::Rect{{8, 0}, {308, 200}}));
+  EXPECT_EQ(kit::summary_column({{8, 0}, {4, 0}}, 1).width(), 0.0F);
+}
+
+TEST(SummaryFigure, TheRealPanelOverTheSampleGamesReview) {
+  i18n::set_languages({*i18n::LanguageId::parse("en")});
+  const Demo d = demo::sample_game();
+  const review::MoveClasses classes = review::MoveClasses::defaults();
+  const review::ReviewReport report =
+      review::build_report(review::main_line_of(d.game), d.analysis.analyses, classes, 0, 1e9);
+  review::FindingsFilter filter;
+  const std::vector<gui::Color> colours(board::default_class_colours().begin(),
+                                        board::default_class_colours().end());
+  review_panel::SummaryInput input;
+  input.report = &report;
+  input.classes = &classes;
+  input.class_colours = colours;
+  input.filter = &filter;
+  input.black.name = "Mira";
+  input.white.name = "Oren";
+  input.white.white = true;
+  FigureBench bench;
+  bench.width = 900;
+  auto draw = [&](Region& r) { (void)kit::summary_panel_mock(r, input, 270); };
+  bench.frame(draw);
+  bench.frame(draw);
+  // The counts are the real panel's buttons, inside the centred column.
+  std::optional<gui::AccessNode> count;
+  for (const gui::AccessNode& n : bench.ui.access().nodes()) {
+    if (n.role == gui::Role::Button && n.name.find("Mira") != std::string::npos) {
+      count = n;
+      break;
+    }
+  }
+  ASSERT_TRUE(count);
+  const gui::Rect column = kit::summary_column({{28, 28}, {20 + 900 - 8, 20 + 270 - 8}}, 1);
+  EXPECT_GE(count->bounds.min.x, column.min.x);
+  EXPECT_LE(count->bounds.max.x, column.max.x);
+  // A click on it filters the figure's moves, not the reader's.
+  bench.tap({(count->bounds.min.x + count->bounds.max.x) / 2,
+             (count->bounds.min.y + count->bounds.max.y) / 2},
+            draw);
+  EXPECT_EQ(filter.kind.tag, review::FindingsKindTag::Class);
+  for (const float width : {300.0F, 10.0F}) {
+    bench.width = width;
+    bench.frame(draw);
+  }
 }
 
 }  // namespace
