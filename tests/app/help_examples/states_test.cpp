@@ -62,6 +62,15 @@ TEST_F(States, ALanguageChangeDropsTheStatesAndRebuildsTheDemo) {
   EXPECT_EQ(states.demo_builds(), 2u);
 }
 
+TEST_F(States, AChangeOfTheUsersMessagesDropsThemToo) {
+  state_for<A>(states, 1).state.value = 99;
+  i18n::set_overlay({{*i18n::LanguageId::parse("en"), "help-demo-title-better = Much better\n"}});
+  EXPECT_EQ(state_for<A>(states, 1).state.value, 7);
+  EXPECT_EQ(states.demo_builds(), 2u);
+  EXPECT_EQ(states.demo().game.node(states.demo().variation[0]).name(), "Much better");
+  i18n::set_overlay({});
+}
+
 TEST_F(States, TheFactoryIsWhatBuildsIt) {
   int built = 0;
   ExampleStates counted([&] {
