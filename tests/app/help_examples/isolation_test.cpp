@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <imgui.h>
 
+#include <array>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -90,6 +91,7 @@ TEST(Isolation, EveryFigureLeavesTheWorldAsItFoundIt) {
 
   const std::vector<FigureId> figures = every_figure();
   double worst_ms = 0;
+  std::array<double, 16> chapter_ms{};
   for (const float width : {120.0F, 200.0F, 420.0F, 900.0F}) {
     FigureBench b;
     b.width = width;
@@ -110,9 +112,13 @@ TEST(Isolation, EveryFigureLeavesTheWorldAsItFoundIt) {
               .count() /
           frames;
       worst_ms = std::max(worst_ms, ms);
+      double& c = chapter_ms[static_cast<std::uint8_t>(f.chapter)];
+      c = std::max(c, ms);
     }
   }
   std::printf("worst figure frame (headless, with the toolkit's frame): %.3f ms\n", worst_ms);
+  for (std::size_t c = 0; c < chapter_ms.size(); ++c)
+    std::printf("  chapter %zu: %.3f ms\n", c, chapter_ms[c]);
   const auto demo_start = std::chrono::steady_clock::now();
   (void)demo::sample_game();
   std::printf(
