@@ -45,6 +45,14 @@ help-next = Next
 # Room: read out by a screen reader.
 help-example-step = Step { $number }
 
+# The tooltip and accessible name of the button under an animated example while it stands still: a click plays it on.
+# Room: a short tooltip.
+help-example-play = Play
+
+# The tooltip and accessible name of the button under an animated example while it plays: a click holds it still.
+# Room: a short tooltip.
+help-example-pause = Pause
+
 # The label of an example that is not drawn yet, in the frame where it will play. $chapter: the example's chapter, $number: its number in it.
 # Room: one line in the example's frame.
 help-figure-placeholder = Example { $chapter }.{ $number }
@@ -428,3 +436,25 @@ help-title-translate = Helping translate
 # The title of a page of the manual: its line in the contents and its heading.
 # Room: a heading.
 help-title-logs = The log
+
+## The sample game the examples are drawn over
+
+# The comment on White's tenth move of the sample game, shown in the examples' comment and tree figures.
+# Room: a short comment under the board.
+help-demo-comment-slow = White's hane here is slow; the corner was the bigger point.
+
+# The title of Black's fifteenth move of the sample game, shown in the examples' tree.
+# Room: a short node name.
+help-demo-title-turning-point = Turning point
+
+# The comment on Black's fifteenth move of the sample game.
+# Room: a short comment under the board.
+help-demo-comment-turning-point = Black pushed into White's wall and lost the lead.
+
+# The comment on White's twentieth move of the sample game.
+# Room: a short comment under the board.
+help-demo-comment-blunder = This lets Black kill the corner.
+
+# The title of the first move of the better line the sample game keeps as a variation.
+# Room: a short node name.
+help-demo-title-better = Better
