@@ -283,14 +283,36 @@ void Context::release_text_focus() {
   ImGui::SetCurrentContext(previous);
 }
 
+namespace {
+// Whether a window that fits its size to its items takes another size in the next frame: the
+// toolkit fits it to the items of the frame before, and those of the frame just drawn need other
+// room (a popover whose lines changed). A window asking every frame to fit one side (a size of 0
+// there) settles once its items stay the same.
+bool fit_changes(const ImGuiWindow& w) {
+  if (w.Collapsed || w.Hidden) return false;
+  const bool always = (w.Flags & ImGuiWindowFlags_AlwaysAutoResize) != 0;
+  const bool fits[2] = {always || w.AutoFitFramesX > 0, always || w.AutoFitFramesY > 0};
+  for (int axis = 0; axis < 2; ++axis) {
+    if (!fits[axis] || w.ContentSizeExplicit[axis] != 0.0F) continue;
+    const float ideal = std::floor(std::max(w.DC.CursorMaxPos[axis], w.DC.IdealMaxPos[axis]) -
+                                   w.DC.CursorStartPos[axis]);
+    if (std::fabs(ideal - w.ContentSizeIdeal[axis]) >= 1.0F) return true;
+  }
+  return false;
+}
+}  // namespace
+
+// A window that fits its size to its items counts as laying itself out while its items of the
+// frame just drawn need other room than the frame's size was fitted to.
 bool Context::layout_settling() const {
   ImGuiContext& g = *imgui_;
   for (const ImGuiWindow* w : g.Windows) {
     if (!w->Active) continue;
-    // Shown for the first time (or again), or measured while hidden. (A window that fits its
-    // size to its items every frame, asking for it each time, settles in the frame itself.)
+    // Shown for the first time (or again), measured while hidden, or fitting itself to items
+    // that changed.
     if (w->Appearing || w->HiddenFramesCannotSkipItems > 0 || w->HiddenFramesCanSkipItems > 0)
       return true;
+    if (fit_changes(*w)) return true;
   }
   for (int n = 0; n < g.Tables.GetMapSize(); ++n) {
     const ImGuiTable* t = g.Tables.TryGetMapData(n);

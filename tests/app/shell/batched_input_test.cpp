@@ -199,6 +199,38 @@ TEST(BatchedInput, SettingsTabsAreDrawnLaidOut) {
   }
 }
 
+// A window that fits its size to its items is drawn at its new size without further input when
+// its items change (the toolkit fits it to the items of the frame before), and then asks for no
+// more frames; the engine popover, which asks every frame to fit its height, settles too.
+TEST(BatchedInput, AWindowFittingItsItemsIsDrawnAtItsNewSize) {
+  Bench b;
+  int lines = 2;
+  float height = 0;
+  b.g.on_draw([&](gui::Context&) {
+    ImGui::SetNextWindowPos({300, 200});
+    ImGui::Begin("A fitting window of the test", nullptr, ImGuiWindowFlags_AlwaysAutoResize);
+    for (int i = 0; i < lines; ++i) ImGui::Text("line %d", i);
+    height = ImGui::GetWindowHeight();
+    ImGui::End();
+  });
+  b.g.settle();
+  EXPECT_FALSE(b.g.frame_due());
+  const float two = height;
+  lines = 8;
+  b.g.frame();
+  EXPECT_TRUE(b.g.frame_due()) << "the frame after new items is not due";
+  EXPECT_LT(b.g.settle(), 10);
+  EXPECT_FALSE(b.g.frame_due());
+  EXPECT_GT(height, two + 50) << "drawn at the old size";
+  b.g.on_draw({});
+  b.g.settle();
+
+  b.g.ui_states().status.open_popover = true;
+  EXPECT_LT(b.g.settle(), 30) << "the popover asks for frames on and on";
+  ASSERT_TRUE(b.g.ui_states().status.popover_open);
+  EXPECT_FALSE(b.g.frame_due());
+}
+
 TEST(BatchedInput, TenThousandRandomEventsInOneBatchAreTakenInOrder) {
   Bench b;
   std::mt19937 rng(56);
