@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "ui/toolkit/dialog_keys.h"
 #include "ui/toolkit/font_atlas.h"
 #include "ui/toolkit/key_codes.h"
 #include "ui/toolkit/painter.h"
@@ -61,6 +62,8 @@ Context::Context(ImFontAtlas* shared_atlas)
   io.IniFilename = nullptr;
   io.LogFilename = nullptr;
   io.ConfigFlags |= ImGuiConfigFlags_NavEnableKeyboard;
+  // A number box opens for typing on a click that does not drag.
+  io.ConfigDragClickToInputText = true;
   if (shared_atlas == nullptr) {
     // A headless context: the toolkit's built-in font at the body size, no texture.
     ImFontConfig cfg;
@@ -625,6 +628,17 @@ void Context::feed_input() {
     io.KeysDown[slot] = true;
     pressed_now.push_back(slot);
   };
+  bool& enter_to_field = memory_.get_or_insert<bool>(id(ENTER_TO_FIELD_MARK), false);
+  enter_to_field = false;
+  // A widget of a window or dialog that Tab moved the focus to (the focus drawn round it), not
+  // a text field being edited, nor the main window's menu bar or panels.
+  const bool focus_shown = [&] {
+    const ImGuiContext& g = *imgui_;
+    return g.NavWindow != nullptr && g.NavId != 0 && !g.NavDisableHighlight &&
+           g.NavLayer == ImGuiNavLayer_Main && g.NavWindow->RootWindow != nullptr &&
+           g.NavWindow->RootWindow->ID != background_layer() && !wants_text_input();
+  }();
+  bool enter_to_focus = false;
   const bool menu_in_front = [&] {
     const ImGuiContext& g = *imgui_;
     if (g.OpenPopupStack.empty()) return false;
@@ -646,9 +660,14 @@ void Context::feed_input() {
               }
               press(slot);
               // Enter runs the highlighted row of an open menu as Space does (the toolkit
-              // activates with Space only); a modal dialog keeps Enter for its default button.
-              if ((ev.key == keys::ENTER || ev.key == keys::KP_ENTER) && ev.modifiers.none() &&
-                  menu_in_front && !wants_text_input()) {
+              // activates with Space only), and acts on the widget the focus is drawn round (a
+              // button Tab moved to runs, not the dialog's default one); a dialog keeps Enter
+              // for its default button otherwise.
+              const bool enter =
+                  (ev.key == keys::ENTER || ev.key == keys::KP_ENTER) && ev.modifiers.none();
+              if (enter && wants_text_input()) enter_to_field = true;
+              if (enter && (menu_in_front || focus_shown) && !wants_text_input()) {
+                if (!menu_in_front) enter_to_focus = true;
                 const int space = io.KeyMap[ImGuiKey_Space];
                 if (space >= 0 && space < IM_ARRAYSIZE(io.KeysDown)) {
                   io.KeysDown[space] = true;
@@ -694,6 +713,11 @@ void Context::feed_input() {
   // those still queued for later frames: they are as this frame's input leaves them.
   if (native_input_) {
     for (int b = 0; b < 5; ++b) io.MouseDown[b] = input_.button_held(static_cast<PointerButton>(b));
+  }
+  // The focused widget took Enter: no dialog or command reads it again.
+  if (enter_to_focus) {
+    input_.consume_key(keys::ENTER, {});
+    input_.consume_key(keys::KP_ENTER, {});
   }
   press_posted_keys(io, memory_, modifiers_before_post, release_next_);
   // Taken once the log is in: the buttons as this frame's NewFrame sees them.

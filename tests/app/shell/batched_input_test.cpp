@@ -1,12 +1,14 @@
 // Input that arrives together through whole frames of the program (the GUI test bench, input in
 // one batch as a touchpad tap or a test tool gives it): each gesture acts, and what it changed is
 // drawn by the frames the window draws on its own, after which it asks for none. Windows and
-// tables just shown get the frames that lay them out. 10,000 random events in one batch leave no
-// crash, no stuck focus, and every one taken in order. The keyboard paths: Enter runs a menu's
-// highlighted row as Space does, Escape closes the popover before the window behind it and then
-// nothing more, printable keys typed into a field run no command; the welcome screen by keys; no
-// menu name of the old language after a language change, and a change of scale keeps a list's
-// scroll place.
+// tables just shown, and a window fitting itself to items that changed, get the frames that lay
+// them out. 10,000 random events in one batch leave no crash, no stuck focus, and every one taken
+// in order. The keyboard paths: Enter runs a menu's highlighted row as Space does, a dialog's
+// default button, or the button Tab moved to; Tab walks a question's buttons; Escape closes the
+// popover before the window behind it and then nothing more; printable keys typed into a field (a
+// click on the move box and a number with it) run no command; the welcome screen by keys; no menu
+// name of the old language after a language change, and a change of scale keeps a list's scroll
+// place.
 #include <gtest/gtest.h>
 #include <imgui.h>
 
@@ -15,7 +17,9 @@
 #include <string>
 #include <utility>
 
+#include "app/core/dialogs_state.h"
 #include "app/core/states.h"
+#include "app/forms/quit_flow.h"
 #include "app/settings_form/pages.h"
 #include "i18n/localizer.h"
 #include "keymap/action.h"
@@ -466,6 +470,155 @@ TEST(KeyboardPaths, AChangeOfScaleKeepsTheScrollPlace) {
     EXPECT_NEAR(scroll / scroll_max, share, 0.03F) << scroll << " of " << scroll_max;
   }
   EXPECT_NEAR(scroll_max, max_before, 1.0F);
+}
+
+// The name of the widget the focus is on, as the last frame's access tree has it ("" for none).
+std::string focused_name(Bench& b) {
+  const gui::Id focused = b.g.ui().focused_widget();
+  if (focused == 0) return {};
+  const auto* node = b.g.access().find(focused);
+  return node != nullptr ? node->name : std::string("?");
+}
+
+// Asks the quit question over an edit (a stone played), as Ctrl+Q does.
+void ask_quit(Bench& b) {
+  b.g.tap_at(b.point(4, 4));
+  b.g.settle();
+  b.g.tap_key("Ctrl+Q");
+  b.g.settle();
+  ASSERT_TRUE(b.g.painted(i18n::tr("files-quit-title")));
+}
+
+// Tab and Shift+Tab walk the buttons of a question in the order they stand, wrapping at the ends,
+// the focus drawn on the one it is on; Enter then runs that button, not the default one.
+TEST(KeyboardPaths, TabWalksTheButtonsOfAQuestionAndEnterRunsTheFocusedOne) {
+  Bench b;
+  ask_quit(b);
+  const std::string discard = i18n::tr("files-quit-discard");
+  const std::string cancel = i18n::tr("files-quit-cancel");
+  const std::string save = i18n::tr("files-quit-save");
+  // On Linux: the further button, Cancel, then the default one at the right.
+  const std::vector<std::string> order{discard, cancel, save};
+  std::vector<std::string> walked;
+  for (std::size_t i = 0; i < order.size() + 1; ++i) {
+    b.g.tap_key("Tab");
+    b.g.settle();
+    walked.push_back(focused_name(b));
+  }
+  EXPECT_EQ(walked, (std::vector<std::string>{discard, cancel, save, discard}));
+  b.g.tap_key("Shift+Tab");
+  b.g.settle();
+  EXPECT_EQ(focused_name(b), save) << "Shift+Tab did not wrap back to the last button";
+  b.g.tap_key("Shift+Tab");
+  b.g.settle();
+  ASSERT_EQ(focused_name(b), cancel);
+  // Enter on the focused Cancel closes the question; the program stays, the edit kept.
+  b.g.tap_key("Return");
+  b.g.settle();
+  EXPECT_FALSE(b.g.painted(i18n::tr("files-quit-title")));
+  EXPECT_FALSE(b.g.closed());
+  EXPECT_FALSE(dialogs::quit::asking(b.app().view().states().dialogs.quit));
+  EXPECT_EQ(b.nodes(), 6U);
+}
+
+// Enter runs a dialog's default button when the focus was not moved to another: the quit
+// question's Save and Quit (here, with no file yet, asking for a name), New Game's Create.
+TEST(KeyboardPaths, EnterRunsTheDefaultButtonOfADialog) {
+  {
+    SCOPED_TRACE("New Game");
+    Bench b;
+    b.app().perform(keymap::Action::NewGame);
+    b.g.settle();
+    ASSERT_TRUE(b.app().view().window_open(app::WindowId::NewGame));
+    b.g.tap_key("Return");
+    b.g.settle();
+    EXPECT_FALSE(b.app().view().window_open(app::WindowId::NewGame));
+    EXPECT_EQ(b.nodes(), 1U) << "no new game was created";
+  }
+  {
+    SCOPED_TRACE("New Game, a field edited");
+    Bench b;
+    b.app().perform(keymap::Action::NewGame);
+    b.g.settle();
+    b.g.tap_key("Tab");  // the first field: Black's name
+    b.g.settle();
+    ASSERT_TRUE(b.g.ui().wants_text_input());
+    std::vector<gui::InputEvent> typed;
+    for (const char c : std::string("Ann")) typed.emplace_back(gui::TextEvent{std::string(1, c)});
+    b.g.batch(std::move(typed));
+    b.g.tap_key("Return");
+    b.g.settle();
+    EXPECT_FALSE(b.app().view().window_open(app::WindowId::NewGame));
+    EXPECT_EQ(b.app().view().game().info().black, std::optional<std::string>("Ann"));
+  }
+}
+
+// The key presses, text and releases of typing `text` (one letter a key), then Return.
+std::vector<gui::InputEvent> typing(std::string_view text, bool enter) {
+  std::vector<gui::InputEvent> out;
+  for (const char c : text) {
+    auto press = gui_testing::key_event(std::string(1, c));
+    if (!press) {
+      ADD_FAILURE() << "no key for " << c;
+      continue;
+    }
+    out.emplace_back(*press);
+    out.emplace_back(gui::TextEvent{std::string(1, c)});
+    auto release = *press;
+    release.pressed = false;
+    out.emplace_back(release);
+  }
+  if (enter) {
+    auto press = gui_testing::key_event("Return");
+    out.emplace_back(*press);
+    auto release = *press;
+    release.pressed = false;
+    out.emplace_back(release);
+  }
+  return out;
+}
+
+// A click on the move number box opens it for typing, and a number typed with the click in one
+// batch goes into it: Enter goes to that move, and no digit runs a command of its own.
+TEST(KeyboardPaths, AClickOnTheMoveBoxAndANumberTypedInOneBatchGoToThatMove) {
+  Bench b;
+  b.app().select_node(b.app().view().game().main_line().back());
+  b.g.settle();
+  const auto* box = b.g.find(gui::Role::TextField, "goto_move");
+  ASSERT_NE(box, nullptr) << "no move box drawn";
+  const auto p = box->bounds.center();
+  std::vector<gui::InputEvent> batch{gui::PointerMoved{p}, button(true, p), button(false, p)};
+  for (auto& e : typing("2", true)) batch.push_back(std::move(e));
+  const auto display_before = b.app().view().settings().display;
+  const auto tool_before = b.app().view().active_tool();
+  b.g.batch(std::move(batch));
+  b.g.settle();
+  const auto& game = b.app().view().game();
+  EXPECT_EQ(game.node(b.app().view().current_node()).move_number, 2U);
+  EXPECT_EQ(b.nodes(), 5U);
+  EXPECT_TRUE(b.app().view().settings().display == display_before);
+  EXPECT_EQ(b.app().view().active_tool(), tool_before);
+  EXPECT_FALSE(b.g.ui().wants_text_input()) << "Enter left the box open";
+}
+
+// Typing into a field goes on into it after the window lost the focus and got it back (the
+// field still edited): the letters after it run no command either.
+TEST(KeyboardPaths, KeysTypedIntoAFieldAfterALostFocusRunNoCommand) {
+  Bench b;
+  b.field_text.clear();
+  const auto p = b.field_at();
+  std::vector<gui::InputEvent> batch{gui::PointerMoved{p}, button(true, p), button(false, p)};
+  for (auto& e : typing("a", false)) batch.push_back(std::move(e));
+  batch.emplace_back(gui::FocusLost{});
+  for (auto& e : typing("pmc", false)) batch.push_back(std::move(e));
+  const auto display_before = b.app().view().settings().display;
+  const auto tool_before = b.app().view().active_tool();
+  b.g.batch(std::move(batch));
+  b.g.settle();
+  EXPECT_EQ(b.nodes(), 5U) << "a pass was played";
+  EXPECT_TRUE(b.app().view().settings().display == display_before);
+  EXPECT_EQ(b.app().view().active_tool(), tool_before);
+  EXPECT_EQ(b.field_text, "apmc");
 }
 
 }  // namespace
