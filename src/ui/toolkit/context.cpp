@@ -631,11 +631,13 @@ void Context::feed_input() {
   bool& enter_to_field = memory_.get_or_insert<bool>(id(ENTER_TO_FIELD_MARK), false);
   enter_to_field = false;
   // A widget of a window or dialog that Tab moved the focus to (the focus drawn round it), not
-  // a text field being edited, nor the main window's menu bar or panels.
+  // a text field being edited, nor the main window's menu bar or panels, nor in a dialog that
+  // reads every key itself.
   const bool focus_shown = [&] {
     const ImGuiContext& g = *imgui_;
-    return g.NavWindow != nullptr && g.NavId != 0 && !g.NavDisableHighlight &&
-           g.NavLayer == ImGuiNavLayer_Main && g.NavWindow->RootWindow != nullptr &&
+    return !modal_read_keys(*this) && g.NavWindow != nullptr && g.NavId != 0 &&
+           !g.NavDisableHighlight && g.NavLayer == ImGuiNavLayer_Main &&
+           g.NavWindow->RootWindow != nullptr &&
            g.NavWindow->RootWindow->ID != background_layer() && !wants_text_input();
   }();
   bool enter_to_focus = false;

@@ -28,6 +28,11 @@ bool modal_reads_keys_now(const Context& ui) {
   return frame != nullptr && *frame == ui.frame_number();
 }
 
+bool modal_read_keys(const Context& ui) {
+  const auto* frame = ui.memory().get<std::uint64_t>(id(READS_KEYS));
+  return frame != nullptr && *frame + 1 >= ui.frame_number();
+}
+
 bool enter_went_to_field(const Context& ui) {
   const auto* went = ui.memory().get<bool>(id(ENTER_TO_FIELD_MARK));
   return went != nullptr && *went;

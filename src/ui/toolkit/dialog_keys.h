@@ -19,9 +19,13 @@ namespace tavro::gui {
 std::optional<Id> front_modal_layer(const Context& ui);
 
 // Marks the modal dialog drawn this frame as one that reads every key itself (the recording of
-// a shortcut, where Tab is a key to record): Tab does not move its focus.
+// a shortcut, where Tab and Enter are keys to record): Tab does not move its focus, and Enter
+// goes to it rather than to a widget with the focus. `modal_reads_keys_now` reads the mark of
+// this frame, `modal_read_keys` that of this frame or the one before (as the next frame's input
+// is fed).
 void modal_reads_keys(Context& ui);
 [[nodiscard]] bool modal_reads_keys_now(const Context& ui);
+[[nodiscard]] bool modal_read_keys(const Context& ui);
 
 // Whether this frame's Enter went to a text field being edited as the frame began (the field
 // takes it: it runs no button of the window). Context::feed_input writes it under the mark.

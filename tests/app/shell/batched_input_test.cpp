@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 #include <imgui.h>
 
+#include <algorithm>
 #include <functional>
 #include <random>
 #include <string>
@@ -31,6 +32,7 @@
 #include "ui/shell/interface_states.h"
 #include "ui/toolkit/text_menu.h"
 #include "ui/toolkit/widgets.h"
+#include "ui/windows/settings/settings_pages.h"
 
 namespace tavro::shell {
 namespace {
@@ -619,6 +621,32 @@ TEST(KeyboardPaths, KeysTypedIntoAFieldAfterALostFocusRunNoCommand) {
   EXPECT_TRUE(b.app().view().settings().display == display_before);
   EXPECT_EQ(b.app().view().active_tool(), tool_before);
   EXPECT_EQ(b.field_text, "apmc");
+}
+
+// While a shortcut is recorded, Tab and Enter are keys of the recording: Tab is recorded (the
+// focus does not move to the dialog's buttons), and Enter then accepts it.
+TEST(KeyboardPaths, TabIsRecordedAsAShortcutNotAMoveOfTheFocus) {
+  Bench b;
+  b.app().states_mut().window_tabs.settings = 4;
+  b.app().perform(keymap::Action::ShowSettings);
+  b.g.settle();
+  settings_ui::begin_key_recording(b.g.ui(), b.app().view(), keymap::Action::Save);
+  b.g.settle();
+  // The line until its ellipsis, which the test bench's font lacks.
+  std::string waiting = i18n::tr("settings-keys-waiting");
+  if (waiting.ends_with("\u2026")) waiting.resize(waiting.size() - 3);
+  ASSERT_TRUE(b.g.painted(waiting)) << b.g.painter_text();
+  const gui::Id focus_before = b.g.ui().focused_widget();
+  b.g.tap_key("Tab");
+  b.g.settle();
+  EXPECT_FALSE(b.g.painted(waiting)) << "Tab was not recorded";
+  EXPECT_EQ(b.g.ui().focused_widget(), focus_before) << "Tab moved the focus";
+  b.g.tap_key("Return");
+  b.g.settle();
+  const auto& custom = b.app().view().settings().keys.custom;
+  const auto save = custom.find("save");
+  ASSERT_NE(save, custom.end()) << "Enter did not accept the recording";
+  EXPECT_NE(std::find(save->second.begin(), save->second.end(), "Tab"), save->second.end());
 }
 
 }  // namespace
