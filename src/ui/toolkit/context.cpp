@@ -572,8 +572,9 @@ void restore_modifiers(ImGuiIO& io, Memory& memory, Id modifiers_before_post) {
 // the shortcut's modifier (kept to be restored, they last one frame) and released next frame.
 void press_posted_keys(ImGuiIO& io, Memory& memory, Id modifiers_before_post,
                        std::vector<int>& release_next) {
-  auto posted = memory.take<std::vector<text_menu::Command>>(text_menu::posted_keys_id());
-  for (text_menu::Command key : posted ? *posted : std::vector<text_menu::Command>{}) {
+  const auto posted = memory.take<std::vector<text_menu::Command>>(text_menu::posted_keys_id());
+  if (!posted) return;
+  for (text_menu::Command key : *posted) {
     if (!memory.get<std::array<bool, 4>>(modifiers_before_post))
       memory.put(modifiers_before_post,
                  std::array<bool, 4>{io.KeyCtrl, io.KeyShift, io.KeyAlt, io.KeySuper});
@@ -630,15 +631,18 @@ void Context::feed_input() {
   };
   bool& enter_to_field = memory_.get_or_insert<bool>(id(ENTER_TO_FIELD_MARK), false);
   enter_to_field = false;
-  // A widget of a window or dialog that Tab moved the focus to (the focus drawn round it), not
-  // a text field being edited, nor the main window's menu bar or panels, nor in a dialog that
-  // reads every key itself.
+  // A button of a window or dialog that Tab moved the focus to (the focus drawn round it), not
+  // in the main window's menu bar or panels, nor in a dialog that reads every key itself. (On a
+  // check box or a list Enter stays the window's: its default button.)
   const bool focus_shown = [&] {
     const ImGuiContext& g = *imgui_;
-    return !modal_read_keys(*this) && g.NavWindow != nullptr && g.NavId != 0 &&
-           !g.NavDisableHighlight && g.NavLayer == ImGuiNavLayer_Main &&
-           g.NavWindow->RootWindow != nullptr &&
-           g.NavWindow->RootWindow->ID != background_layer() && !wants_text_input();
+    if (modal_read_keys(*this) || g.NavWindow == nullptr || g.NavId == 0 || g.NavDisableHighlight ||
+        g.NavLayer != ImGuiNavLayer_Main || wants_text_input())
+      return false;
+    if (g.NavWindow->RootWindow == nullptr || g.NavWindow->RootWindow->ID == background_layer())
+      return false;
+    const AccessNode* node = access_.find(g.NavId);
+    return node != nullptr && node->role == Role::Button;
   }();
   bool enter_to_focus = false;
   const bool menu_in_front = [&] {
@@ -662,9 +666,9 @@ void Context::feed_input() {
               }
               press(slot);
               // Enter runs the highlighted row of an open menu as Space does (the toolkit
-              // activates with Space only), and acts on the widget the focus is drawn round (a
-              // button Tab moved to runs, not the dialog's default one); a dialog keeps Enter
-              // for its default button otherwise.
+              // activates with Space only), and the button the focus is drawn round (the one
+              // Tab moved to, not the dialog's default one); a dialog keeps Enter for its
+              // default button otherwise.
               const bool enter =
                   (ev.key == keys::ENTER || ev.key == keys::KP_ENTER) && ev.modifiers.none();
               if (enter && wants_text_input()) enter_to_field = true;

@@ -2,7 +2,7 @@
 // ui/toolkit/dialog_keys.h: the keys of dialogs: which modal dialog Tab walks, the mark of one
 // that reads every key itself, and Enter for a window's default button.
 //
-// Enter acts on the widget the focus is drawn round when Tab put it there (Context::feed_input
+// Enter runs the button the focus is drawn round when Tab put it there (Context::feed_input
 // presses it as Space does); otherwise a dialog runs its default button with it, unless a text
 // field being edited took it.
 //
