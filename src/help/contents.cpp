@@ -143,7 +143,10 @@ std::string_view chapter_message(Chapter chapter) {
 }
 std::string chapter_title(Chapter chapter) { return i18n::tr(chapter_message(chapter)); }
 
-bool page_written(PageId page) { return page <= 3 || (page >= 61 && page <= 66) || page >= 71; }
+bool page_written(PageId page) {
+  // Every page but those of the panels and the Settings window.
+  return !(page >= 37 && page <= 50) && !(page >= 67 && page <= 70);
+}
 
 HelpPage page_content(PageId page, const PageContext& context) {
   switch (page_from_byte(page)) {
@@ -155,6 +158,92 @@ HelpPage page_content(PageId page, const PageContext& context) {
       return pages::engine_setup();
     case 3:
       return pages::using_help(context);
+    case 11:
+      return pages::board_reading(context);
+    case 12:
+      return pages::candidates();
+    case 13:
+      return pages::line_preview();
+    case 14:
+      return pages::ownership(context);
+    case 15:
+      return pages::policy(context);
+    case 16:
+      return pages::eval_dots(context);
+    case 17:
+      return pages::variation_letters(context);
+    case 18:
+      return pages::board_menu();
+    case 19:
+      return pages::board_themes();
+    case 25:
+      return pages::how_analysis_works(context);
+    case 26:
+      return pages::analysis_modes(context);
+    case 27:
+      return pages::analyze_game(context);
+    case 28:
+      return pages::verify_findings(context);
+    case 29:
+      return pages::reanalyze(context);
+    case 30:
+      return pages::regions(context);
+    case 31:
+      return pages::guess_mode(context);
+    case 32:
+      return pages::engine_status(context);
+    case 33:
+      return pages::numbers();
+    case 34:
+      return pages::mistake_classes();
+    case 35:
+      return pages::findings(context);
+    case 36:
+      return pages::accuracy(context);
+    case 4:
+      return pages::areas(context);
+    case 5:
+      return pages::split_move(context);
+    case 6:
+      return pages::resize();
+    case 7:
+      return pages::maximize_focus(context);
+    case 8:
+      return pages::popouts(context);
+    case 9:
+      return pages::saved_layouts();
+    case 10:
+      return pages::themes(context);
+    case 20:
+      return pages::stepping(context);
+    case 21:
+      return pages::variations(context);
+    case 22:
+      return pages::findings_walk(context);
+    case 23:
+      return pages::autoplay(context);
+    case 24:
+      return pages::find(context);
+    case 51:
+      return pages::playing(context);
+    case 52:
+      return pages::setup_stones(context);
+    case 53:
+      return pages::marks(context);
+    case 54:
+      return pages::drawings(context);
+    case 55:
+      return pages::move_tool(context);
+    case 56:
+      return pages::scoring(context);
+    case 57:
+      return pages::tree_edits(context);
+    case 58:
+      return pages::comments(context);
+    case 59:
+      return pages::game_info(context);
+    case 60:
+      return pages::undo_redo(context);
     case 61:
       return pages::opening();
     case 62:

@@ -9,11 +9,17 @@
 // searches one move of each set of mirror images and lists the others as copies marked
 // "isSymmetryOf" (overrideSettings "rootSymmetryPruning": false turns that off).
 //
+// Like the engine, it ends at start (terminate's "what():" line on standard error, then an abort)
+// on a -model file that is plainly no model: a gzip stream that holds no model header, or a file
+// whose first line is binary bytes. The engine's words for it follow the engine's form ("Error
+// parsing model file PATH: ..."); the detail after them is the stand-in's own.
+//
 // Where it differs from the engine, on purpose: the figures are a heuristic's, not a network's
 // (win rates, leads and policy are shaped like the engine's but mean nothing); it does not read
-// its -config, -model or -override-config files; it knows no superko and no rules beyond simple
-// ko; it leaves out the engine's less used fields (edgeWeight, playSelectionValue, the raw*
-// fields of rootInfo); and it searches at most 20 moves.
+// its -config or -override-config files, and takes any -model file of text (a test's placeholder)
+// as a model; it knows no superko and no rules beyond simple ko; it leaves out the engine's less
+// used fields (edgeWeight, playSelectionValue, the raw* fields of rootInfo); and it searches at
+// most 20 moves.
 //
 // Scripted behaviours come from a scenario file named by --scenario FILE or the environment
 // variable TAVRO_FAKE_KATAGO_SCENARIO, one directive a line ("#" starts a comment):
@@ -42,6 +48,8 @@
 //   stderr_on_exit TEXT       a standard-error line written just before a scripted exit
 //   ready_delay_ms N          pause after the start-up lines, before reading requests
 //   close_stdin               close standard input after start-up and hang
+//   pause_after_version_ms N  after the first version answer, read and write nothing for N ms (an
+//                             engine that stalls for a spell, then answers)
 #include <poll.h>
 #include <unistd.h>
 
@@ -65,6 +73,7 @@
 #include "base/overloaded.h"
 #include "engine/json_reader.h"
 #include "engine/json_value.h"
+#include "engine/model_info.h"
 
 using namespace tavro::engine;
 using Clock = std::chrono::steady_clock;
@@ -96,6 +105,7 @@ struct Scenario {
   std::vector<std::string> stderr_on_exit;
   int ready_delay_ms = 0;
   bool close_stdin = false;
+  int pause_after_version_ms = 0;
 };
 
 Scenario read_scenario(const std::string& path) {
@@ -156,6 +166,8 @@ Scenario read_scenario(const std::string& path) {
       s.ready_delay_ms = std::atoi(val.c_str());
     else if (key == "close_stdin")
       s.close_stdin = true;
+    else if (key == "pause_after_version_ms")
+      s.pause_after_version_ms = std::atoi(val.c_str());
   }
   return s;
 }
@@ -817,6 +829,10 @@ void handle_line(const std::string& line) {
         o["git_hash"] = "<omitted>";  // as a release build answers
       }
       emit(to_json_text(o), false);
+      if (g_sc.pause_after_version_ms > 0) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(g_sc.pause_after_version_ms));
+        g_sc.pause_after_version_ms = 0;
+      }
       return;
     }
     if (a && (*a == "terminate" || *a == "terminate_all")) {
@@ -896,6 +912,36 @@ Clock::time_point next_wake(Clock::time_point now) {
 
 }  // namespace
 
+std::string model_arg(const std::vector<std::string>& args) {
+  std::string path;
+  for (std::size_t i = 0; i + 1 < args.size(); ++i)
+    if (args[i] == "-model") path = args[i + 1];
+  return path;
+}
+
+// Why the engine would refuse the model file, or none: a file missing or of text is left alone.
+std::optional<std::string> model_fault(const std::string& path) {
+  if (path.empty()) return std::nullopt;
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  char head[256];
+  in.read(head, sizeof head);
+  const auto n = static_cast<std::size_t>(in.gcount());
+  const bool gzip = n >= 2 && static_cast<unsigned char>(head[0]) == 0x1f &&
+                    static_cast<unsigned char>(head[1]) == 0x8b;
+  bool bad = false;
+  if (gzip) {
+    bad = !tavro::engine::model_info::describe_model_file(path).has_value();
+  } else {
+    for (std::size_t i = 0; i < n && head[i] != '\n'; ++i) {
+      const auto c = static_cast<unsigned char>(head[i]);
+      if ((c < 0x20 && c != '\r' && c != '\t') || c > 0x7e) bad = true;
+    }
+  }
+  if (!bad) return std::nullopt;
+  return "Error parsing model file " + path + ": could not parse the model's header";
+}
+
 int contribute_main(const std::vector<std::string>& args);  // contribute.cpp
 
 int main(int argc, char** argv) {
@@ -931,6 +977,13 @@ int main(int argc, char** argv) {
   std::fprintf(stderr, "Analysis Engine starting...\n");
   for (const auto& l : g_sc.stderr_lines) std::fprintf(stderr, "%s\n", l.c_str());
   std::fflush(stderr);
+  if (auto fault = model_fault(model_arg(args))) {
+    std::fprintf(stderr, "After dedups: nnModelFile0 = %s useFP16 auto\n", model_arg(args).c_str());
+    std::fprintf(stderr, "terminate called after throwing an instance of 'StringError'\n");
+    std::fprintf(stderr, "  what():  %s\n", fault->c_str());
+    std::fflush(stderr);
+    std::abort();
+  }
   for (const auto& g : g_sc.garbage) write_raw(g + (g_sc.crlf ? "\r\n" : "\n"));
   if (g_sc.long_line > 0)
     write_raw(std::string(static_cast<std::size_t>(g_sc.long_line), 'x') + "\n");

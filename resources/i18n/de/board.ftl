@@ -1011,6 +1011,15 @@ board-menu-add-variation = Variante hinzufügen
 # @source 10569bdb555d
 # @by machine
 board-menu-go-to-move = Zu Zug { $move } ({ $vertex })
+# @source 9d8cc5e8a269
+# @by machine
+board-menu-preview-playout = Zugfolge beim Überfahren zeigen
+# @source 1a10b605c16e
+# @by machine
+board-menu-next-move = Nächsten Zug hervorheben
+# @source 08ca2abbf13d
+# @by machine
+board-menu-board-buttons = Brett-Knöpfe zeigen
 
 ## Sliders
 

@@ -54,15 +54,18 @@ wizard-path-not-katago = { $path } hat nicht so geantwortet, wie KataGo antworte
 # @source 67a1fd086365
 # @by machine
 wizard-path-no-model = Unter { $path } gibt es keine Modelldatei
+# @source 57f5acab49da
+# @by machine
+wizard-path-bad-model = { $path } konnte nicht als Modell gelesen werden ({ $reason })
 # @source cce80827d7a8
 # @by machine
 wizard-reason-no-program = kein KataGo gefunden
 # @source ebfdb63be94c
 # @by machine
 wizard-reason-no-model = keine Modelldatei gefunden
-# @source d85371b1cb8b
+# @source df27a6f684ba
 # @by machine
-wizard-banner-path = { $problem }. Wählen Sie unter „Engine und Modell“ ein anderes oder leeren Sie dort den Pfad, damit Tavro.AI selbst nach KataGo sucht.
+wizard-banner-path = { $problem }. Wählen Sie unter „Engine und Modell“ ein anderes oder leeren Sie dort den Pfad, damit Tavro.AI selbst eines sucht.
 
 ## The engine status popover and the metered check
 
@@ -102,6 +105,9 @@ wizard-indicator-restarting = Engine wird neu gestartet
 # @source 3ac2b021ad72
 # @by machine
 wizard-indicator-failed = Engine ausgefallen
+# @source b99b1ec58dbb
+# @by machine
+wizard-indicator-not-answering = Engine antwortet nicht
 # @source 6eb0c1ba8d56
 # @by machine
 wizard-indicator-absent = Keine Engine
@@ -138,6 +144,9 @@ wizard-banner-restarting = Die Engine wurde beendet und wird neu gestartet ({ $r
 # @source 7afff51e30c1
 # @by machine
 wizard-banner-failed = Die Engine wurde beendet: { $message }
+# @source 877c680bf6df
+# @by machine
+wizard-banner-not-answering = Die Engine läuft, hat aber länger nichts geantwortet, als ihre Suchen dauern. Bleibt sie still, wird sie von selbst neu gestartet; „Engine neu starten“ tut es sofort.
 # @source fe6e9c71b1c4
 # @by machine
 wizard-banner-other-chosen = Die laufende Engine ist nicht die unter „Engine und Modell“ gewählte.
@@ -207,6 +216,15 @@ wizard-clear = Leeren
 # @source 33b7c641070b
 # @by machine
 wizard-path-note = Ein hier eingegebener Pfad gilt, sobald Sie das Feld verlassen oder die Eingabetaste drücken; die Engine startet dann damit.
+# @source d43201ecaa05
+# @by machine
+wizard-model-path = Modelldatei
+# @source 3b871a5ef6d6
+# @by machine
+wizard-model-path-hint = Automatisch gewählt
+# @source c73fa6f6515c
+# @by machine
+wizard-model-path-note = Ein hier eingegebener Pfad gilt, sobald Sie das Feld verlassen oder die Eingabetaste drücken; die Engine startet dann damit.
 # @source 469811e5555d
 # @by machine
 wizard-restart-engine = Engine neu starten

@@ -1141,6 +1141,18 @@ board-menu-add-variation = Add Variation
 # Room: a menu row.
 board-menu-go-to-move = Go to Move { $move } ({ $vertex })
 
+# A checkbox of the board's right-click menu: play out a candidate's whole line while the pointer rests on it.
+# Room: a menu row.
+board-menu-preview-playout = Show Playout on Hover
+
+# A checkbox of the board's right-click menu: ring the move the game played next.
+# Room: a menu row.
+board-menu-next-move = Highlight Next Move
+
+# A checkbox of the board's right-click menu: the five layer buttons in the board's corner.
+# Room: a menu row.
+board-menu-board-buttons = Show Board Buttons
+
 ## Sliders
 
 # Slider label: how many candidate markers each board shows.

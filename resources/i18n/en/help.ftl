@@ -45,6 +45,14 @@ help-next = Next
 # Room: read out by a screen reader.
 help-example-step = Step { $number }
 
+# The tooltip and accessible name of the button under an animated example while it stands still: a click plays it on.
+# Room: a short tooltip.
+help-example-play = Play
+
+# The tooltip and accessible name of the button under an animated example while it plays: a click holds it still.
+# Room: a short tooltip.
+help-example-pause = Pause
+
 # The label of an example that is not drawn yet, in the frame where it will play. $chapter: the example's chapter, $number: its number in it.
 # Room: one line in the example's frame.
 help-figure-placeholder = Example { $chapter }.{ $number }
@@ -119,7 +127,7 @@ help-title-using-help = Using this help
 
 # The title of a page of the manual: its line in the contents and its heading.
 # Room: a heading.
-help-title-areas = Areas and Layouts
+help-title-areas = Areas and panels
 
 # The title of a page of the manual: its line in the contents and its heading.
 # Room: a heading.
@@ -131,11 +139,11 @@ help-title-resize = Resizing areas
 
 # The title of a page of the manual: its line in the contents and its heading.
 # Room: a heading.
-help-title-maximize-focus = Maximize and Focus Mode
+help-title-maximize-focus = Maximize and focus mode
 
 # The title of a page of the manual: its line in the contents and its heading.
 # Room: a heading.
-help-title-popouts = Areas in windows of their own
+help-title-popouts = Areas in their own windows
 
 # The title of a page of the manual: its line in the contents and its heading.
 # Room: a heading.
@@ -143,7 +151,7 @@ help-title-saved-layouts = Saved layouts
 
 # The title of a page of the manual: its line in the contents and its heading.
 # Room: a heading.
-help-title-themes = Interface themes
+help-title-themes = Themes and backgrounds
 
 # The title of a page of the manual: its line in the contents and its heading.
 # Room: a heading.
@@ -151,7 +159,7 @@ help-title-board-reading = Reading the board
 
 # The title of a page of the manual: its line in the contents and its heading.
 # Room: a heading.
-help-title-candidates = The engine's candidates
+help-title-candidates = Candidate moves
 
 # The title of a page of the manual: its line in the contents and its heading.
 # Room: a heading.
@@ -159,11 +167,11 @@ help-title-line-preview = Previewing a line
 
 # The title of a page of the manual: its line in the contents and its heading.
 # Room: a heading.
-help-title-ownership = Ownership
+help-title-ownership = Ownership and dead stones
 
 # The title of a page of the manual: its line in the contents and its heading.
 # Room: a heading.
-help-title-policy = The engine's first instinct
+help-title-policy = Policy
 
 # The title of a page of the manual: its line in the contents and its heading.
 # Room: a heading.
@@ -175,15 +183,15 @@ help-title-variation-letters = Variation letters
 
 # The title of a page of the manual: its line in the contents and its heading.
 # Room: a heading.
-help-title-board-menu = The board's menu
+help-title-board-menu = Board buttons and menu
 
 # The title of a page of the manual: its line in the contents and its heading.
 # Room: a heading.
-help-title-board-themes = Board and stone looks
+help-title-board-themes = Board and stone themes
 
 # The title of a page of the manual: its line in the contents and its heading.
 # Room: a heading.
-help-title-stepping = Stepping through a game
+help-title-stepping = Stepping through moves
 
 # The title of a page of the manual: its line in the contents and its heading.
 # Room: a heading.
@@ -191,7 +199,7 @@ help-title-variations = Variations
 
 # The title of a page of the manual: its line in the contents and its heading.
 # Room: a heading.
-help-title-findings-walk = Walking the findings
+help-title-findings-walk = Jumping to findings
 
 # The title of a page of the manual: its line in the contents and its heading.
 # Room: a heading.
@@ -199,7 +207,7 @@ help-title-autoplay = Autoplay
 
 # The title of a page of the manual: its line in the contents and its heading.
 # Room: a heading.
-help-title-find = Finding moves and comments
+help-title-find = Finding a move or comment
 
 # The title of a page of the manual: its line in the contents and its heading.
 # Room: a heading.
@@ -211,31 +219,31 @@ help-title-analysis-modes = Analysis modes
 
 # The title of a page of the manual: its line in the contents and its heading.
 # Room: a heading.
-help-title-analyze-game = Analyzing a whole game
+help-title-analyze-game = Analyzing the whole game
 
 # The title of a page of the manual: its line in the contents and its heading.
 # Room: a heading.
-help-title-verify-findings = Verifying the findings
+help-title-verify-findings = Verifying findings
 
 # The title of a page of the manual: its line in the contents and its heading.
 # Room: a heading.
-help-title-reanalyze = Analyzing again
+help-title-reanalyze = Re-analyzing and starting over
 
 # The title of a page of the manual: its line in the contents and its heading.
 # Room: a heading.
-help-title-regions = Regions
+help-title-regions = Analysis regions
 
 # The title of a page of the manual: its line in the contents and its heading.
 # Room: a heading.
-help-title-guess-mode = Guess the move
+help-title-guess-mode = Guess and play modes
 
 # The title of a page of the manual: its line in the contents and its heading.
 # Room: a heading.
-help-title-engine-status = The engine's status
+help-title-engine-status = The engine status icon
 
 # The title of a page of the manual: its line in the contents and its heading.
 # Room: a heading.
-help-title-numbers = The numbers
+help-title-numbers = Scores, win rates and visits
 
 # The title of a page of the manual: its line in the contents and its heading.
 # Room: a heading.
@@ -247,7 +255,7 @@ help-title-findings = Findings
 
 # The title of a page of the manual: its line in the contents and its heading.
 # Room: a heading.
-help-title-accuracy = Accuracy
+help-title-accuracy = Accuracy and the summary
 
 # The title of a page of the manual: its line in the contents and its heading.
 # Room: a heading.
@@ -311,7 +319,7 @@ help-title-playing = Playing moves
 
 # The title of a page of the manual: its line in the contents and its heading.
 # Room: a heading.
-help-title-setup-stones = Setting up stones
+help-title-setup-stones = Setting up a position
 
 # The title of a page of the manual: its line in the contents and its heading.
 # Room: a heading.
@@ -319,7 +327,7 @@ help-title-marks = Marks and labels
 
 # The title of a page of the manual: its line in the contents and its heading.
 # Room: a heading.
-help-title-drawings = Drawings
+help-title-drawings = Drawing on the board
 
 # The title of a page of the manual: its line in the contents and its heading.
 # Room: a heading.
@@ -327,7 +335,7 @@ help-title-move-tool = Moving stones
 
 # The title of a page of the manual: its line in the contents and its heading.
 # Room: a heading.
-help-title-scoring = Counting the score
+help-title-scoring = Counting a game
 
 # The title of a page of the manual: its line in the contents and its heading.
 # Room: a heading.
@@ -335,11 +343,11 @@ help-title-tree-edits = Editing the tree
 
 # The title of a page of the manual: its line in the contents and its heading.
 # Room: a heading.
-help-title-comments = Comments
+help-title-comments = Comments and titles
 
 # The title of a page of the manual: its line in the contents and its heading.
 # Room: a heading.
-help-title-game-info = Game information
+help-title-game-info = Game info
 
 # The title of a page of the manual: its line in the contents and its heading.
 # Room: a heading.
@@ -428,3 +436,25 @@ help-title-translate = Helping translate
 # The title of a page of the manual: its line in the contents and its heading.
 # Room: a heading.
 help-title-logs = The log
+
+## The sample game the examples are drawn over
+
+# The comment on White's tenth move of the sample game, shown in the examples' comment and tree figures.
+# Room: a short comment under the board.
+help-demo-comment-slow = White's hane here is slow; the corner was the bigger point.
+
+# The title of Black's fifteenth move of the sample game, shown in the examples' tree.
+# Room: a short node name.
+help-demo-title-turning-point = Turning point
+
+# The comment on Black's fifteenth move of the sample game.
+# Room: a short comment under the board.
+help-demo-comment-turning-point = Black pushed into White's wall and lost the lead.
+
+# The comment on White's twentieth move of the sample game.
+# Room: a short comment under the board.
+help-demo-comment-blunder = This lets Black kill the corner.
+
+# The title of the first move of the better line the sample game keeps as a variation.
+# Room: a short node name.
+help-demo-title-better = Better

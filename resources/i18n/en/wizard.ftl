@@ -87,6 +87,11 @@ wizard-path-not-katago = { $path } did not answer as KataGo does
 # Room: a few lines of a 320-point popover.
 wizard-path-no-model = There is no model file at { $path }
 
+# The model file could not be read: the engine ended while loading it (random bytes, a broken download).
+# $path: the model file's path. $reason: the engine's words for what is wrong (English).
+# Room: a few lines of a 320-point popover.
+wizard-path-bad-model = { $path } could not be read as a model ({ $reason })
+
 # Why no engine runs: no KataGo program was found (none installed, none named, none on the search path).
 # Shown inside the parentheses of wizard-banner-absent.
 # Room: a few words.
@@ -100,7 +105,7 @@ wizard-reason-no-model = no model file was found
 # The popover's message when a path the user gave names no usable program or model.
 # $problem: what is wrong, a sentence such as wizard-path-no-program.
 # Room: a few lines of a 320-point popover.
-wizard-banner-path = { $problem }. Choose another in Engine & Model, or clear the path there to let Tavro.AI look for KataGo.
+wizard-banner-path = { $problem }. Choose another in Engine & Model, or clear the path there to let Tavro.AI find one.
 
 ## The engine status popover and the metered check
 
@@ -156,6 +161,10 @@ wizard-indicator-restarting = Restarting engine
 # Room: a short caption under the menu bar.
 wizard-indicator-failed = Engine failed
 
+# The engine status caption while the engine runs but has answered nothing for longer than its searches take.
+# Room: a short caption under a 22-point icon.
+wizard-indicator-not-answering = Engine not answering
+
 # The caption when no engine is installed or none could be found.
 # Room: a short caption under the menu bar.
 wizard-indicator-absent = No engine
@@ -203,6 +212,10 @@ wizard-banner-restarting = The engine stopped and is being started again ({ $rea
 # The popover's message when the engine stopped. $message: what the engine or the system said.
 # Room: a few lines of a 320-point popover.
 wizard-banner-failed = The engine stopped: { $message }
+
+# The popover's message while the engine runs but has answered nothing for longer than its searches take; the Restart engine button follows.
+# Room: a few lines of a 320-point popover.
+wizard-banner-not-answering = The engine is running but has answered nothing for longer than its searches take. It is started again by itself if it stays silent; Restart engine does it now.
 
 # The popover's message while the engine in use is not the one chosen in Engine & Model (its program or model was changed since it started).
 # Room: two lines of a 320-point popover.
@@ -299,6 +312,18 @@ wizard-clear = Clear
 # The note under the own-KataGo path field.
 # Room: one line of weak text.
 wizard-path-note = A path typed here is used as soon as you leave the field or press Enter; the engine then starts with it.
+
+# The Model tab's field for the path of a model file of the user's own.
+# Room: a short label before a 260-point field.
+wizard-model-path = Model file
+
+# The placeholder of the model path field while it is empty: the program chooses the model.
+# Room: inside a 260-point field.
+wizard-model-path-hint = Chosen automatically
+
+# The tooltip of the model path field.
+# Room: one line of a tooltip.
+wizard-model-path-note = A path typed here is used as soon as you leave the field or press Enter; the engine then starts with it.
 
 # The button that starts the engine again with the settings chosen, offered while the engine in use is not the chosen one (a path typed, a build or model chosen).
 # Room: a short button.

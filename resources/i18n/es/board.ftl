@@ -1011,6 +1011,15 @@ board-menu-add-variation = Añadir variante
 # @source 10569bdb555d
 # @by machine
 board-menu-go-to-move = Ir a la jugada { $move } ({ $vertex })
+# @source 9d8cc5e8a269
+# @by machine
+board-menu-preview-playout = Mostrar la secuencia al pasar el puntero
+# @source 1a10b605c16e
+# @by machine
+board-menu-next-move = Resaltar la siguiente jugada
+# @source 08ca2abbf13d
+# @by machine
+board-menu-board-buttons = Mostrar los botones del tablero
 
 ## Sliders
 

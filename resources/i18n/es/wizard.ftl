@@ -54,15 +54,18 @@ wizard-path-not-katago = { $path } no respondió como lo hace KataGo
 # @source 67a1fd086365
 # @by machine
 wizard-path-no-model = No hay ningún archivo de modelo en { $path }
+# @source 57f5acab49da
+# @by machine
+wizard-path-bad-model = { $path } no se pudo leer como modelo ({ $reason })
 # @source cce80827d7a8
 # @by machine
 wizard-reason-no-program = no se encontró KataGo
 # @source ebfdb63be94c
 # @by machine
 wizard-reason-no-model = no se encontró ningún archivo de modelo
-# @source d85371b1cb8b
+# @source df27a6f684ba
 # @by machine
-wizard-banner-path = { $problem }. Elija otro en «Motor y modelo», o borre allí la ruta para que Tavro.AI busque KataGo.
+wizard-banner-path = { $problem }. Elija otro en «Motor y modelo», o borre allí la ruta para que Tavro.AI busque uno.
 
 ## The engine status popover and the metered check
 
@@ -102,6 +105,9 @@ wizard-indicator-restarting = Reiniciando el motor
 # @source 3ac2b021ad72
 # @by machine
 wizard-indicator-failed = El motor falló
+# @source b99b1ec58dbb
+# @by machine
+wizard-indicator-not-answering = El motor no responde
 # @source 6eb0c1ba8d56
 # @by machine
 wizard-indicator-absent = Sin motor
@@ -138,6 +144,9 @@ wizard-banner-restarting = El motor se detuvo y se está reiniciando ({ $reason 
 # @source 7afff51e30c1
 # @by machine
 wizard-banner-failed = El motor se detuvo: { $message }
+# @source 877c680bf6df
+# @by machine
+wizard-banner-not-answering = El motor está en marcha, pero no ha respondido nada durante más tiempo del que duran sus búsquedas. Si sigue en silencio se reinicia solo; «Reiniciar el motor» lo hace ahora.
 # @source fe6e9c71b1c4
 # @by machine
 wizard-banner-other-chosen = El motor en uso no es el elegido en «Motor y modelo».
@@ -207,6 +216,15 @@ wizard-clear = Borrar
 # @source 33b7c641070b
 # @by machine
 wizard-path-note = Una ruta escrita aquí se usa en cuanto sale del campo o pulsa Intro; el motor se inicia entonces con ella.
+# @source d43201ecaa05
+# @by machine
+wizard-model-path = Archivo de modelo
+# @source 3b871a5ef6d6
+# @by machine
+wizard-model-path-hint = Elegido automáticamente
+# @source c73fa6f6515c
+# @by machine
+wizard-model-path-note = Una ruta escrita aquí se usa en cuanto sale del campo o pulsa Intro; el motor se inicia entonces con ella.
 # @source 469811e5555d
 # @by machine
 wizard-restart-engine = Reiniciar el motor

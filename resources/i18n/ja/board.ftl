@@ -987,6 +987,15 @@ board-menu-add-variation = 変化図を追加
 # @source 10569bdb555d
 # @by machine
 board-menu-go-to-move = 第{ $move }手へ移動（{ $vertex }）
+# @source 9d8cc5e8a269
+# @by machine
+board-menu-preview-playout = ポインタを置くと読み筋を表示
+# @source 1a10b605c16e
+# @by machine
+board-menu-next-move = 次の一手を強調
+# @source 08ca2abbf13d
+# @by machine
+board-menu-board-buttons = 碁盤のボタンを表示
 
 ## Sliders
 

@@ -54,15 +54,18 @@ wizard-path-not-katago = { $path } は KataGo のように応答しませんで�
 # @source 67a1fd086365
 # @by machine
 wizard-path-no-model = { $path } にモデルファイルがありません
+# @source 57f5acab49da
+# @by machine
+wizard-path-bad-model = { $path } をモデルとして読み込めませんでした ({ $reason })
 # @source cce80827d7a8
 # @by machine
 wizard-reason-no-program = KataGo が見つかりません
 # @source ebfdb63be94c
 # @by machine
 wizard-reason-no-model = モデルファイルが見つかりません
-# @source d85371b1cb8b
+# @source df27a6f684ba
 # @by machine
-wizard-banner-path = { $problem }。エンジンとモデルで別のものを選ぶか、そこでパスを消して Tavro.AI に KataGo を探させてください。
+wizard-banner-path = { $problem }。エンジンとモデルで別のものを選ぶか、そこでパスを消して Tavro.AI に探させてください。
 
 ## The engine status popover and the metered check
 
@@ -102,6 +105,9 @@ wizard-indicator-restarting = エンジンを再起動中
 # @source 3ac2b021ad72
 # @by machine
 wizard-indicator-failed = エンジンが停止しました
+# @source b99b1ec58dbb
+# @by machine
+wizard-indicator-not-answering = エンジンが応答しません
 # @source 6eb0c1ba8d56
 # @by machine
 wizard-indicator-absent = エンジンなし
@@ -138,6 +144,9 @@ wizard-banner-restarting = エンジンが停止したため、再起動して�
 # @source 7afff51e30c1
 # @by machine
 wizard-banner-failed = エンジンが停止しました: { $message }
+# @source 877c680bf6df
+# @by machine
+wizard-banner-not-answering = エンジンは動いていますが、探索にかかる時間を過ぎても何も応答していません。このまま応答がなければ自動で起動し直します。「エンジンを再起動」ですぐに起動し直せます。
 # @source fe6e9c71b1c4
 # @by machine
 wizard-banner-other-chosen = 使用中のエンジンは「エンジンとモデル」で選んだものではありません。
@@ -207,6 +216,15 @@ wizard-clear = クリア
 # @source 33b7c641070b
 # @by machine
 wizard-path-note = ここに入力したパスは、欄を離れるか Enter を押すとすぐに使われ、エンジンがそれで起動します。
+# @source d43201ecaa05
+# @by machine
+wizard-model-path = モデルファイル
+# @source 3b871a5ef6d6
+# @by machine
+wizard-model-path-hint = 自動で選ぶ
+# @source c73fa6f6515c
+# @by machine
+wizard-model-path-note = ここに入力したパスは、欄を離れるか Enter を押すとすぐに使われ、エンジンがそれで起動します。
 # @source 469811e5555d
 # @by machine
 wizard-restart-engine = エンジンを再起動

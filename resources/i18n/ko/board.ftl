@@ -987,6 +987,15 @@ board-menu-add-variation = 변화도 추가
 # @source 10569bdb555d
 # @by machine
 board-menu-go-to-move = { $move }수로 이동 ({ $vertex })
+# @source 9d8cc5e8a269
+# @by machine
+board-menu-preview-playout = 포인터를 올리면 수순 보기
+# @source 1a10b605c16e
+# @by machine
+board-menu-next-move = 다음 수 강조
+# @source 08ca2abbf13d
+# @by machine
+board-menu-board-buttons = 바둑판 버튼 보기
 
 ## Sliders
 

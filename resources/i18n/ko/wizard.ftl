@@ -54,15 +54,18 @@ wizard-path-not-katago = { $path }은(는) KataGo처럼 응답하지 않았습�
 # @source 67a1fd086365
 # @by machine
 wizard-path-no-model = { $path }에 모델 파일이 없습니다
+# @source 57f5acab49da
+# @by machine
+wizard-path-bad-model = { $path }을(를) 모델로 읽을 수 없습니다 ({ $reason })
 # @source cce80827d7a8
 # @by machine
 wizard-reason-no-program = KataGo를 찾지 못했습니다
 # @source ebfdb63be94c
 # @by machine
 wizard-reason-no-model = 모델 파일을 찾지 못했습니다
-# @source d85371b1cb8b
+# @source df27a6f684ba
 # @by machine
-wizard-banner-path = { $problem }. 엔진 및 모델에서 다른 것을 고르거나, 그곳에서 경로를 지워 Tavro.AI가 KataGo를 찾게 하세요.
+wizard-banner-path = { $problem }. 엔진 및 모델에서 다른 것을 고르거나, 그곳에서 경로를 지워 Tavro.AI가 찾게 하세요.
 
 ## The engine status popover and the metered check
 
@@ -102,6 +105,9 @@ wizard-indicator-restarting = 엔진 다시 시작 중
 # @source 3ac2b021ad72
 # @by machine
 wizard-indicator-failed = 엔진 오류
+# @source b99b1ec58dbb
+# @by machine
+wizard-indicator-not-answering = 엔진 응답 없음
 # @source 6eb0c1ba8d56
 # @by machine
 wizard-indicator-absent = 엔진 없음
@@ -138,6 +144,9 @@ wizard-banner-restarting = 엔진이 멈추어 다시 시작하는 중입니다(
 # @source 7afff51e30c1
 # @by machine
 wizard-banner-failed = 엔진이 멈추었습니다: { $message }
+# @source 877c680bf6df
+# @by machine
+wizard-banner-not-answering = 엔진이 실행 중이지만 탐색에 걸리는 시간보다 오래 아무 응답이 없습니다. 계속 응답이 없으면 저절로 다시 시작되며, 「엔진 다시 시작」을 누르면 지금 다시 시작합니다.
 # @source fe6e9c71b1c4
 # @by machine
 wizard-banner-other-chosen = 사용 중인 엔진은 엔진 및 모델에서 고른 엔진이 아닙니다.
@@ -207,6 +216,15 @@ wizard-clear = 지우기
 # @source 33b7c641070b
 # @by machine
 wizard-path-note = 여기에 입력한 경로는 칸을 벗어나거나 Enter를 누르면 바로 쓰이며, 엔진이 그 경로로 시작합니다.
+# @source d43201ecaa05
+# @by machine
+wizard-model-path = 모델 파일
+# @source 3b871a5ef6d6
+# @by machine
+wizard-model-path-hint = 자동으로 선택
+# @source c73fa6f6515c
+# @by machine
+wizard-model-path-note = 여기에 입력한 경로는 칸을 벗어나거나 Enter를 누르면 바로 쓰이며, 엔진이 그 경로로 시작합니다.
 # @source 469811e5555d
 # @by machine
 wizard-restart-engine = 엔진 다시 시작

@@ -987,6 +987,15 @@ board-menu-add-variation = 添加变化
 # @source 10569bdb555d
 # @by machine
 board-menu-go-to-move = 转到第 { $move } 手（{ $vertex }）
+# @source 9d8cc5e8a269
+# @by machine
+board-menu-preview-playout = 悬停时显示变化
+# @source 1a10b605c16e
+# @by machine
+board-menu-next-move = 突出显示下一手
+# @source 08ca2abbf13d
+# @by machine
+board-menu-board-buttons = 显示棋盘按钮
 
 ## Sliders
 

@@ -54,15 +54,18 @@ wizard-path-not-katago = { $path } 没有像 KataGo 那样应答
 # @source 67a1fd086365
 # @by machine
 wizard-path-no-model = { $path } 处没有模型文件
+# @source 57f5acab49da
+# @by machine
+wizard-path-bad-model = 无法将 { $path } 作为模型读取（{ $reason }）
 # @source cce80827d7a8
 # @by machine
 wizard-reason-no-program = 未找到 KataGo
 # @source ebfdb63be94c
 # @by machine
 wizard-reason-no-model = 未找到模型文件
-# @source d85371b1cb8b
+# @source df27a6f684ba
 # @by machine
-wizard-banner-path = { $problem }。请在“引擎与模型”中选择其他项，或在那里清除路径，让 Tavro.AI 自行查找 KataGo。
+wizard-banner-path = { $problem }。请在“引擎与模型”中选择其他项，或在那里清除路径，让 Tavro.AI 自行查找。
 
 ## The engine status popover and the metered check
 
@@ -102,6 +105,9 @@ wizard-indicator-restarting = 正在重新启动引擎
 # @source 3ac2b021ad72
 # @by machine
 wizard-indicator-failed = 引擎出错
+# @source b99b1ec58dbb
+# @by machine
+wizard-indicator-not-answering = 引擎无应答
 # @source 6eb0c1ba8d56
 # @by machine
 wizard-indicator-absent = 没有引擎
@@ -138,6 +144,9 @@ wizard-banner-restarting = 引擎已停止，正在重新启动（{ $reason }）
 # @source 7afff51e30c1
 # @by machine
 wizard-banner-failed = 引擎已停止：{ $message }
+# @source 877c680bf6df
+# @by machine
+wizard-banner-not-answering = 引擎正在运行，但超过其搜索所需的时间仍没有任何应答。若一直无应答，它会自动重新启动；点“重启引擎”可立即重启。
 # @source fe6e9c71b1c4
 # @by machine
 wizard-banner-other-chosen = 正在使用的引擎不是在“引擎与模型”中选择的那个。
@@ -207,6 +216,15 @@ wizard-clear = 清除
 # @source 33b7c641070b
 # @by machine
 wizard-path-note = 离开此框或按回车后，此处输入的路径立即生效，引擎随即用它启动。
+# @source d43201ecaa05
+# @by machine
+wizard-model-path = 模型文件
+# @source 3b871a5ef6d6
+# @by machine
+wizard-model-path-hint = 自动选择
+# @source c73fa6f6515c
+# @by machine
+wizard-model-path-note = 离开此框或按回车后，此处输入的路径立即生效，引擎随即用它启动。
 # @source 469811e5555d
 # @by machine
 wizard-restart-engine = 重启引擎

@@ -987,6 +987,15 @@ board-menu-add-variation = 新增變化
 # @source 10569bdb555d
 # @by machine
 board-menu-go-to-move = 前往第 { $move } 手（{ $vertex }）
+# @source 9d8cc5e8a269
+# @by machine
+board-menu-preview-playout = 懸停時顯示變化
+# @source 1a10b605c16e
+# @by machine
+board-menu-next-move = 突出顯示下一手
+# @source 08ca2abbf13d
+# @by machine
+board-menu-board-buttons = 顯示棋盤按鈕
 
 ## Sliders
 

@@ -54,15 +54,18 @@ wizard-path-not-katago = { $path } 沒有像 KataGo 那樣回應
 # @source 67a1fd086365
 # @by machine
 wizard-path-no-model = { $path } 處沒有模型檔案
+# @source 57f5acab49da
+# @by machine
+wizard-path-bad-model = 無法將 { $path } 作為模型讀取（{ $reason }）
 # @source cce80827d7a8
 # @by machine
 wizard-reason-no-program = 找不到 KataGo
 # @source ebfdb63be94c
 # @by machine
 wizard-reason-no-model = 找不到模型檔案
-# @source d85371b1cb8b
+# @source df27a6f684ba
 # @by machine
-wizard-banner-path = { $problem }。請在「引擎與模型」中選擇其他項目，或在那裡清除路徑，讓 Tavro.AI 自行尋找 KataGo。
+wizard-banner-path = { $problem }。請在「引擎與模型」中選擇其他項目，或在那裡清除路徑，讓 Tavro.AI 自行尋找。
 
 ## The engine status popover and the metered check
 
@@ -102,6 +105,9 @@ wizard-indicator-restarting = 正在重新啟動引擎
 # @source 3ac2b021ad72
 # @by machine
 wizard-indicator-failed = 引擎出錯
+# @source b99b1ec58dbb
+# @by machine
+wizard-indicator-not-answering = 引擎無回應
 # @source 6eb0c1ba8d56
 # @by machine
 wizard-indicator-absent = 沒有引擎
@@ -138,6 +144,9 @@ wizard-banner-restarting = 引擎已停止，正在重新啟動（{ $reason }）
 # @source 7afff51e30c1
 # @by machine
 wizard-banner-failed = 引擎已停止：{ $message }
+# @source 877c680bf6df
+# @by machine
+wizard-banner-not-answering = 引擎正在執行，但超過其搜尋所需的時間仍沒有任何回應。若一直沒有回應，它會自動重新啟動；按「重新啟動引擎」可立即重啟。
 # @source fe6e9c71b1c4
 # @by machine
 wizard-banner-other-chosen = 正在使用的引擎不是在「引擎與模型」中選擇的那個。
@@ -207,6 +216,15 @@ wizard-clear = 清除
 # @source 33b7c641070b
 # @by machine
 wizard-path-note = 離開此欄或按 Enter 後，此處輸入的路徑立即生效，引擎隨即以它啟動。
+# @source d43201ecaa05
+# @by machine
+wizard-model-path = 模型檔案
+# @source 3b871a5ef6d6
+# @by machine
+wizard-model-path-hint = 自動選擇
+# @source c73fa6f6515c
+# @by machine
+wizard-model-path-note = 離開此欄或按 Enter 後，此處輸入的路徑立即生效，引擎隨即以它啟動。
 # @source 469811e5555d
 # @by machine
 wizard-restart-engine = 重新啟動引擎

@@ -391,7 +391,7 @@ analysis::engine_stats::StatsView Core::engine_stats_view() const {
           [](const engine_status::Ready&) { return i18n::tr("board-stats-state-ready"); },
           [](const engine_status::Starting& s) { return std::string(engine::to_string(s.phase)); },
           [](const engine_status::Restarting&) { return std::string("restarting"); },
-          [](const engine_status::Failed& f) { return f.text; },
+          [](const engine_status::Failed& f) { return f.text_id ? i18n::tr(*f.text_id) : f.text; },
       },
       engine_status_);
   if (engine_ && !null_engine_) {
@@ -413,6 +413,17 @@ bool Core::handle_engine_event(runtime::UiEvent& event) {
       overloaded{
           [&](ue::EngineDied& d) {
             log::warn(ENGINE_TARGET, "engine died", {{"reason", d.reason}});
+            // An engine that dies on its model before it ever answered is not started again with
+            // it: the model file is named, with the engine's words for what is wrong.
+            if (engine_ && !null_engine_ && model_file_ && !engine_->version()) {
+              if (auto why = analysis::model_failure_of(d.reason, model_file_->native())) {
+                const std::string shown = text::replace_invalid_utf8(model_file_->native());
+                reject_engine(
+                    i18n::tr("wizard-path-bad-model",
+                             {{"path", shown}, {"reason", text::replace_invalid_utf8(*why)}}));
+                return true;
+              }
+            }
             refresh_engine_status();
             return true;
           },
@@ -433,7 +444,10 @@ bool Core::handle_engine_event(runtime::UiEvent& event) {
                                         .generation = t.generation};
             analysis::CurrentState current;
             current.boot_generation = lifecycle_.boot_generation();
-            if (analysis::guard_result(stamp, current) != analysis::GuardVerdict::Current) {
+            // A report of an engine since put aside (its model or its answers named as wrong)
+            // says nothing new.
+            if (analysis::guard_result(stamp, current) != analysis::GuardVerdict::Current ||
+                null_engine_) {
               log::debug(ENGINE_TARGET,
                          fmt::format("boot report for a replaced engine ignored: {}", t.message));
               return true;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ui/toolkit/dialog_keys.h"
 #include "ui/toolkit/imm.h"
 #include "ui/toolkit/pointer.h"
 
@@ -397,11 +398,18 @@ void keyboard_window(gui::Context& ui) {
       }
     }
   }
-  if (ui.modal_open()) return;
   const auto direction = input::tab_direction(ui);
   if (direction == input::TabDirection::None) return;
-  auto window = aux_windows::keyboard_window_open(ui);
-  if (!window) window = aux_windows::window_under_pointer(ui);
+  std::optional<gui::Id> window;
+  if (ui.modal_open()) {
+    // A question holds the keyboard: Tab walks its buttons and fields, unless it reads every
+    // key itself.
+    if (gui::modal_reads_keys_now(ui)) return;
+    window = gui::front_modal_layer(ui);
+  } else {
+    window = aux_windows::keyboard_window_open(ui);
+    if (!window) window = aux_windows::window_under_pointer(ui);
+  }
   if (!window) return;
   std::vector<gui::Id> list;
   for (const auto& w : ui.widgets_now()) {

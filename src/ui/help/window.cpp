@@ -10,8 +10,9 @@
 #include "app/core/states.h"
 #include "i18n/generation.h"
 #include "i18n/localizer.h"
+#include "ui/board/style.h"
 #include "ui/frame/aux_window.h"
-#include "ui/help/figures.h"
+#include "ui/help/examples/figure.h"
 #include "ui/help/render.h"
 #include "ui/toolkit/imm.h"
 #include "ui/toolkit/painter.h"
@@ -32,8 +33,9 @@ constexpr bool APPLE = false;
 // The renderer's surface on the window's draw list, with the toolkit's own clicks.
 class WindowSurface final : public Surface {
  public:
-  explicit WindowSurface(gui::Context& ui)
-      : ui_(ui), painter_(gui::window_draw_list(), ui), colors_(colors_of(ui)) {}
+  WindowSurface(gui::Context& ui, const help::examples::FigureContext& figures,
+                help::examples::ExampleStates& states)
+      : ui_(ui), painter_(gui::window_draw_list(), ui), figures_(figures), states_(states) {}
   gui::Painter& painter() override { return painter_; }
   [[nodiscard]] float measure(gui::FontRole role, float size,
                               std::string_view text) const override {
@@ -56,10 +58,13 @@ class WindowSurface final : public Surface {
     return hit;
   }
   float figure(help::FigureId figure, gui::Vec2 at, float width) override {
-    const float h = help::examples::figure_height(figure, width, zoom());
-    help::examples::draw_figure(figure, painter_, {at, {at.x + width, at.y + h}}, colors_.weak,
-                                colors_.weak);
-    return h;
+    const gui::Vec2 window = gui::window_pos();
+    const gui::Vec2 size = gui::window_size();
+    const gui::Rect clip{window, {window.x + size.x, window.y + size.y}};
+    help::examples::Region region =
+        help::examples::make_region(ui_, painter_, help::examples::figure_region_id(figure), at,
+                                    width, clip, gui::elapsed_seconds(), zoom());
+    return help::examples::draw_figure(figure, region, figures_, states_);
   }
   [[nodiscard]] float zoom() const override { return ui_.zoom(); }
   [[nodiscard]] bool visible(float top, float bottom) const override {
@@ -74,7 +79,8 @@ class WindowSurface final : public Surface {
  private:
   gui::Context& ui_;
   gui::DrawListPainter painter_;
-  Colors colors_;
+  const help::examples::FigureContext& figures_;
+  help::examples::ExampleStates& states_;
 };
 
 help::IndexKey index_key(const Host& host) {
@@ -287,7 +293,13 @@ std::vector<keymap::Action> window_contents(gui::Context& ui, HelpWindowState& s
   const float column = std::min(available, PAGE_MAX * ui.zoom());
   const float indent = std::max(std::clamp((available - column) / 2, 0.0F, 40.0F), 12.0F);
   const gui::Vec2 origin = gui::cursor_screen_pos();
-  WindowSurface surface(ui);
+  static const settings::Settings DEFAULTS;
+  const settings::Settings& settings = host.settings != nullptr ? *host.settings : DEFAULTS;
+  const board::BoardStyle theme = board::theme_from_settings(settings.display, settings.analysis);
+  const review::MoveClasses classes =
+      review::MoveClasses::from_thresholds(settings.analysis.thresholds);
+  const help::examples::FigureContext figures{theme, classes, host.keymap, settings, host.mac};
+  WindowSurface surface(ui, figures, state.figures);
   const RenderContext rc{host.keymap.bindings, s.highlight_terms, host.mac, &state.layouts};
   const float height = page(surface, {origin.x + indent, origin.y}, std::max(1.0F, column - indent),
                             s.page, built, rc, colors_of(ui), outcome);
@@ -304,7 +316,7 @@ app::WindowResult draw(const windows::WindowCall& call, HelpWindowState& state) 
   take_requests(state, call.app.states().area_frame.help_page, call.ui.frame_number());
   app::WindowResult result;
   bool open = true;
-  const Host host{call.app.keymap(), APPLE};
+  const Host host{call.app.keymap(), APPLE, &call.app.settings()};
   std::vector<keymap::Action> pressed;
   shell::aux_window::show(
       call.ui, WINDOW_KEY, i18n::tr("help-window-title"), state.size, open,

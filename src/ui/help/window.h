@@ -19,6 +19,8 @@
 #include "app/core/windows_registry.h"
 #include "help/state.h"
 #include "keymap/keymap.h"
+#include "settings/settings.h"
+#include "ui/help/examples/states.h"
 #include "ui/help/render.h"
 #include "ui/toolkit/context.h"
 #include "ui/windows/kit/window_call.h"
@@ -38,12 +40,16 @@ struct HelpWindowState {
   // The size the window first appears at, in points.
   gui::Vec2 size{980, 680};
   LayoutCache layouts;
+  // What the page's figures keep between frames (dropped with a change of language).
+  help::examples::ExampleStates figures;
 };
 
 // What the window reads of the App this frame.
 struct Host {
   const keymap::Keymap& keymap;
   bool mac = false;
+  // The settings the figures read; none: the defaults.
+  const settings::Settings* settings = nullptr;
 };
 
 // The window's body for one frame; the commands whose buttons were pressed on the page.

@@ -17,9 +17,39 @@ std::optional<EngineState>& shown_state() {
   static std::optional<EngineState> state;
   return state;
 }
+
+struct Quiet {
+  SilenceWatch watch;
+  std::chrono::milliseconds spell = QUIET_SPELL;
+};
+Quiet& quiet() {
+  static Quiet q;
+  return q;
+}
+
+// Whether the ready engine in use is silent with queries waiting (the watch follows it).
+bool engine_silent(const app::View& app) {
+  const auto& engine = app.engine();
+  if (!app.has_engine() || !engine) return false;
+  const bool waiting = app.session().scheduler().in_flight_count() > 0;
+  auto& q = quiet();
+  return q.watch.silent(engine.get(), engine->stats().lines_read, waiting,
+                        SilenceWatch::Clock::now(), q.spell);
+}
 }  // namespace
 
 void show_engine_as(std::optional<EngineState> state) { shown_state() = std::move(state); }
+
+void set_quiet_spell(std::optional<std::chrono::milliseconds> spell) {
+  quiet().spell = spell.value_or(QUIET_SPELL);
+}
+
+std::optional<std::chrono::milliseconds> until_silent(const app::View& app) {
+  if (!app.has_engine() || !std::holds_alternative<app::engine_status::Ready>(app.engine_status()))
+    return std::nullopt;
+  if (app.session().scheduler().in_flight_count() == 0) return std::nullopt;
+  return quiet().watch.until_silent(SilenceWatch::Clock::now(), quiet().spell);
+}
 
 const std::optional<EngineState>& shown_engine() { return shown_state(); }
 
@@ -47,7 +77,10 @@ EngineState engine_state_of(const app::View& app) {
                                                                              : StartStage::Starting;
             return engine_state::Starting{stage};
           },
-          [](const es::Ready&) -> EngineState { return engine_state::Ready{}; },
+          [&](const es::Ready&) -> EngineState {
+            if (engine_silent(app)) return engine_state::NotAnswering{};
+            return engine_state::Ready{};
+          },
           [](const es::Restarting& r) -> EngineState {
             return engine_state::Restarting{r.earlier};
           },

@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "ui/toolkit/dialog_keys.h"
 #include "ui/toolkit/font_atlas.h"
 #include "ui/toolkit/key_codes.h"
 #include "ui/toolkit/painter.h"
@@ -61,6 +62,8 @@ Context::Context(ImFontAtlas* shared_atlas)
   io.IniFilename = nullptr;
   io.LogFilename = nullptr;
   io.ConfigFlags |= ImGuiConfigFlags_NavEnableKeyboard;
+  // A number box opens for typing on a click that does not drag.
+  io.ConfigDragClickToInputText = true;
   if (shared_atlas == nullptr) {
     // A headless context: the toolkit's built-in font at the body size, no texture.
     ImFontConfig cfg;
@@ -283,14 +286,36 @@ void Context::release_text_focus() {
   ImGui::SetCurrentContext(previous);
 }
 
+namespace {
+// Whether a window that fits its size to its items takes another size in the next frame: the
+// toolkit fits it to the items of the frame before, and those of the frame just drawn need other
+// room (a popover whose lines changed). A window asking every frame to fit one side (a size of 0
+// there) settles once its items stay the same.
+bool fit_changes(const ImGuiWindow& w) {
+  if (w.Collapsed || w.Hidden) return false;
+  const bool always = (w.Flags & ImGuiWindowFlags_AlwaysAutoResize) != 0;
+  const bool fits[2] = {always || w.AutoFitFramesX > 0, always || w.AutoFitFramesY > 0};
+  for (int axis = 0; axis < 2; ++axis) {
+    if (!fits[axis] || w.ContentSizeExplicit[axis] != 0.0F) continue;
+    const float ideal = std::floor(std::max(w.DC.CursorMaxPos[axis], w.DC.IdealMaxPos[axis]) -
+                                   w.DC.CursorStartPos[axis]);
+    if (std::fabs(ideal - w.ContentSizeIdeal[axis]) >= 1.0F) return true;
+  }
+  return false;
+}
+}  // namespace
+
+// A window that fits its size to its items counts as laying itself out while its items of the
+// frame just drawn need other room than the frame's size was fitted to.
 bool Context::layout_settling() const {
   ImGuiContext& g = *imgui_;
   for (const ImGuiWindow* w : g.Windows) {
     if (!w->Active) continue;
-    // Shown for the first time (or again), or measured while hidden. (A window that fits its
-    // size to its items every frame, asking for it each time, settles in the frame itself.)
+    // Shown for the first time (or again), measured while hidden, or fitting itself to items
+    // that changed.
     if (w->Appearing || w->HiddenFramesCannotSkipItems > 0 || w->HiddenFramesCanSkipItems > 0)
       return true;
+    if (fit_changes(*w)) return true;
   }
   for (int n = 0; n < g.Tables.GetMapSize(); ++n) {
     const ImGuiTable* t = g.Tables.TryGetMapData(n);
@@ -547,8 +572,9 @@ void restore_modifiers(ImGuiIO& io, Memory& memory, Id modifiers_before_post) {
 // the shortcut's modifier (kept to be restored, they last one frame) and released next frame.
 void press_posted_keys(ImGuiIO& io, Memory& memory, Id modifiers_before_post,
                        std::vector<int>& release_next) {
-  auto posted = memory.take<std::vector<text_menu::Command>>(text_menu::posted_keys_id());
-  for (text_menu::Command key : posted ? *posted : std::vector<text_menu::Command>{}) {
+  const auto posted = memory.take<std::vector<text_menu::Command>>(text_menu::posted_keys_id());
+  if (!posted) return;
+  for (text_menu::Command key : *posted) {
     if (!memory.get<std::array<bool, 4>>(modifiers_before_post))
       memory.put(modifiers_before_post,
                  std::array<bool, 4>{io.KeyCtrl, io.KeyShift, io.KeyAlt, io.KeySuper});
@@ -603,6 +629,22 @@ void Context::feed_input() {
     io.KeysDown[slot] = true;
     pressed_now.push_back(slot);
   };
+  bool& enter_to_field = memory_.get_or_insert<bool>(id(ENTER_TO_FIELD_MARK), false);
+  enter_to_field = false;
+  // A button of a window or dialog that Tab moved the focus to (the focus drawn round it), not
+  // in the main window's menu bar or panels, nor in a dialog that reads every key itself. (On a
+  // check box or a list Enter stays the window's: its default button.)
+  const bool focus_shown = [&] {
+    const ImGuiContext& g = *imgui_;
+    if (modal_read_keys(*this) || g.NavWindow == nullptr || g.NavId == 0 || g.NavDisableHighlight ||
+        g.NavLayer != ImGuiNavLayer_Main || wants_text_input())
+      return false;
+    if (g.NavWindow->RootWindow == nullptr || g.NavWindow->RootWindow->ID == background_layer())
+      return false;
+    const AccessNode* node = access_.find(g.NavId);
+    return node != nullptr && node->role == Role::Button;
+  }();
+  bool enter_to_focus = false;
   const bool menu_in_front = [&] {
     const ImGuiContext& g = *imgui_;
     if (g.OpenPopupStack.empty()) return false;
@@ -624,9 +666,14 @@ void Context::feed_input() {
               }
               press(slot);
               // Enter runs the highlighted row of an open menu as Space does (the toolkit
-              // activates with Space only); a modal dialog keeps Enter for its default button.
-              if ((ev.key == keys::ENTER || ev.key == keys::KP_ENTER) && ev.modifiers.none() &&
-                  menu_in_front && !wants_text_input()) {
+              // activates with Space only), and the button the focus is drawn round (the one
+              // Tab moved to, not the dialog's default one); a dialog keeps Enter for its
+              // default button otherwise.
+              const bool enter =
+                  (ev.key == keys::ENTER || ev.key == keys::KP_ENTER) && ev.modifiers.none();
+              if (enter && wants_text_input()) enter_to_field = true;
+              if (enter && (menu_in_front || focus_shown) && !wants_text_input()) {
+                if (!menu_in_front) enter_to_focus = true;
                 const int space = io.KeyMap[ImGuiKey_Space];
                 if (space >= 0 && space < IM_ARRAYSIZE(io.KeysDown)) {
                   io.KeysDown[space] = true;
@@ -674,6 +721,11 @@ void Context::feed_input() {
   // those still queued for later frames: they are as this frame's input leaves them.
   if (native_input_) {
     for (int b = 0; b < 5; ++b) io.MouseDown[b] = input_.button_held(static_cast<PointerButton>(b));
+  }
+  // The focused widget took Enter: no dialog or command reads it again.
+  if (enter_to_focus) {
+    input_.consume_key(keys::ENTER, {});
+    input_.consume_key(keys::KP_ENTER, {});
   }
   press_posted_keys(io, memory_, modifiers_before_post, release_next_);
   // Taken once the log is in: the buttons as this frame's NewFrame sees them.

@@ -53,9 +53,12 @@ struct Run {
             if (pointer) locked = pointer;
             return true;
           } else if constexpr (std::is_same_v<T, KeyEvent>) {
+            // Keys after a click wait for the frame that shows what the click focused.
+            if (button) return false;
             return take_key(e.key, e.pressed, e.modifiers);
           } else if constexpr (std::is_same_v<T, CopyEvent> || std::is_same_v<T, CutEvent> ||
                                std::is_same_v<T, PasteEvent>) {
+            if (button) return false;
             return take_key(e.key, true, e.modifiers);
           } else if constexpr (std::is_same_v<T, FocusLost>) {
             return !transition;

@@ -9,8 +9,8 @@
 // the toolkit can read as one state:
 //   - one transition of a pointer button per frame, and no pointer move or wheel after it;
 //   - no pointer move after a wheel step (the steps go to what lies under the pointer then);
-//   - one transition of a key per frame (a press and its release go to two frames), and key
-//     presses with one set of modifiers;
+//   - one transition of a key per frame (a press and its release go to two frames), key
+//     presses with one set of modifiers, none after a button's transition (typed after a click);
 //   - the window losing focus ends the run, and starts none after a transition.
 // Typed text, the input method's text and drops go with whatever run they fall in.
 //

@@ -10,6 +10,7 @@
 
 #include "app/engine_setup/window_rules.h"
 #include "app/harness/harness.h"
+#include "base/utf8.h"
 
 using namespace tavro;
 using app::testing::Harness;
@@ -81,6 +82,49 @@ TEST(EnginePaths, AMissingNamedModelIsNamedToo) {
   EXPECT_EQ(f->text, "There is no model file at " + named.string());
   EXPECT_TRUE(f->path_problem);
   EXPECT_EQ(h.launches, 0U);
+}
+
+// Paths no one would type but a settings file may hold: bytes that are not UTF-8 and a path of
+// 4,000 characters are named as they are (the odd bytes shown as replacement characters), for the
+// program and the model alike; a folder is no model file.
+TEST(EnginePaths, OddPathsAreNamedAsGiven) {
+  std::string deep;
+  while (deep.size() < 4000) deep += "/" + std::string(180, 'd');
+  const struct {
+    const char* what;
+    bool model;
+    std::string tail;  // below the data folder
+    bool folder;
+    const char* lead;
+  } cases[] = {
+      {"a program whose name is not UTF-8", false, "/mine/kata\xff\xfego", false,
+       "There is no program at "},
+      {"a program path of 4,000 characters", false, deep.substr(0, 4000), false,
+       "There is no program at "},
+      {"a model whose name is not UTF-8", true, "/mine/m\xc3(.bin.gz", false,
+       "There is no model file at "},
+      {"a model path of 4,000 characters", true, deep.substr(0, 4000), false,
+       "There is no model file at "},
+      {"a folder as the model", true, "/mine/model.bin.gz", true, "There is no model file at "},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Harness h;
+    h.install_engine();
+    const fs::path named = fs::path(h.data_dir.string() + c.tail);
+    if (c.folder) fs::create_directories(named);
+    if (c.model) {
+      h.startup.settings.engine.model = named;
+    } else {
+      h.startup.settings.engine.executable = named;
+    }
+    h.start();
+    const auto* f = failed(h);
+    ASSERT_TRUE(f);
+    EXPECT_EQ(f->text, c.lead + text::replace_invalid_utf8(named.native()));
+    EXPECT_TRUE(f->path_problem);
+    EXPECT_EQ(h.launches, 0U);
+  }
 }
 
 TEST(EnginePaths, APathHandedOverFromTheEngineTabStartsTheEngineAtOnce) {

@@ -1,8 +1,8 @@
 // The window's input queue: a batch that arrives together goes to the frames in runs the toolkit
 // reads as one state each (a click's press and release in two frames, a tap of a key likewise, a
-// drag's move seen with the button held), in order and whole; frames stay due until the frame
-// after the last event; and 10,000 random events go through in order. Wake-ups of background jobs
-// are drawn at most about twelve times a second.
+// drag's move seen with the button held, the keys typed after a click in the frames after it), in
+// order and whole; frames stay due until the frame after the last event; and 10,000 random events
+// go through in order. Wake-ups of background jobs are drawn at most about twelve times a second.
 #include "ui/toolkit/input_queue.h"
 
 #include <gtest/gtest.h>
@@ -65,6 +65,13 @@ TEST(InputQueue, BatchesGoToFramesOneStateEach) {
       {"typing",
        {key('a', true), TextEvent{"a"}, key('a', false), key('b', true), TextEvent{"b"}},
        {2, 3}},
+      {"keys typed after a click go to the frames after it",
+       {PointerMoved{p}, button(true, p), button(false, p), key('a', true), TextEvent{"a"},
+        key('a', false)},
+       {2, 1, 2, 1}},
+      {"a chord held into a click goes with it",
+       {key(CTRL, true, ctrl_only()), button(true, p)},
+       {2}},
       {"presses under other modifiers wait",
        {key('a', true), key('b', true, shift_only())},
        {1, 1}},

@@ -5,9 +5,11 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <mutex>
 #include <optional>
+#include <vector>
 
 #include "app/core/core.h"
 #include "app/core/states.h"
@@ -36,6 +38,64 @@ TEST(HelpLive, PicturesOfPagesAtTwoWidths) {
     for (const float width : {420.0F, 900.0F}) {
       for (const help::PageId page :
            {help::PageId{0}, help::PageId{63}, help::PageId{71}, help::PageId{77}}) {
+        SCOPED_TRACE(fmt::format("{} page {} at {}", language, page, width));
+        gui_testing::LiveWindow w;
+        const fs::path file = folder / fmt::format("{}-{}-{}.png", language, page, width);
+        auto done = std::make_shared<std::optional<std::string>>();
+        auto mutex = std::make_shared<std::mutex>();
+        bool asked = false;
+        auto status = w.run(
+            [&](gui::Context& ui, int frame) {
+              if (frame == 0) {
+                const std::string tag = language;
+                w.app()->change_settings([&](settings::Settings& s) { s.display.language = tag; });
+                w.ui_states()->windows.help.size = {width, 760};
+                open_on(*w.app(), page);
+              }
+              if (frame == 20 && !asked) {
+                asked = true;
+                ui.push_command(gui::command::Screenshot{[done, mutex, file](gui::Picture p) {
+                  std::lock_guard lock(*mutex);
+                  *done = shell::scenes::write_png(p, file).value_or("");
+                }});
+              }
+              {
+                std::lock_guard lock(*mutex);
+                if (done->has_value()) return false;
+              }
+              ui.request_repaint();
+              return frame < 200;
+            },
+            30s);
+        ASSERT_TRUE(status.has_value()) << status.error();
+        ASSERT_TRUE(done->has_value());
+        EXPECT_EQ(**done, "");
+        EXPECT_TRUE(fs::exists(file));
+      }
+    }
+  }
+}
+
+// Writes build/release/help-shots/<lang>-<page>-<width>.png of a few pages of each written
+// chapter; TAVRO_HELP_SHOT_PAGES ("11,13,25") names other pages.
+TEST(HelpLive, PicturesOfTheWrittenChapters) {
+  if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "no display";
+  const fs::path folder = fs::path(TAVRO_BINARY_DIR) / "help-shots";
+  fs::create_directories(folder);
+  std::vector<help::PageId> pages{4, 5, 10, 12, 18, 22, 30, 31, 34, 51, 56};
+  if (const char* list = std::getenv("TAVRO_HELP_SHOT_PAGES")) {
+    pages.clear();
+    for (const char* p = list; *p != '\0';) {
+      char* end = nullptr;
+      const long n = std::strtol(p, &end, 10);
+      if (end == p) break;
+      pages.push_back(help::page_from_byte(static_cast<unsigned>(n)));
+      p = *end == ',' ? end + 1 : end;
+    }
+  }
+  for (const char* language : {"en", "ja"}) {
+    for (const float width : {420.0F, 900.0F}) {
+      for (const help::PageId page : pages) {
         SCOPED_TRACE(fmt::format("{} page {} at {}", language, page, width));
         gui_testing::LiveWindow w;
         const fs::path file = folder / fmt::format("{}-{}-{}.png", language, page, width);

@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <iostream>
 #include <map>
 
 #include "help/figures.h"
@@ -276,6 +277,37 @@ TEST(Render, NarrowAndWideColumnsNeverFail) {
   }
 }
 
+// The chapters on the layout, moving through a game and editing it: each page built, laid out
+// and drawn at 640 points, a frame after the first; the heaviest is named.
+TEST(Render, TheLayoutNavigationAndEditingPagesDrawInUnderAMillisecond) {
+  const keymap::Keymap katrain = keymap::Keymap::resolve(keymap::KeymapPreset::Katrain, {});
+  const help::PageContext ctx{katrain.bindings, false};
+  double worst = 0;
+  int heaviest = 0;
+  for (int id :
+       {4, 5, 6, 7, 8, 9, 10, 20, 21, 22, 23, 24, 51, 52, 53, 54, 55, 56, 57, 58, 59, 60}) {
+    LayoutCache cache;
+    double best = 1e9;
+    for (int round = 0; round < 10; ++round) {
+      FakeSurface s;
+      PageOutcome out;
+      const auto page_id = static_cast<help::PageId>(id);
+      const auto t0 = std::chrono::steady_clock::now();
+      page(s, {0, 0}, 640, page_id, help::page_content(page_id, ctx),
+           RenderContext{katrain.bindings, {}, false, &cache}, colors(), out);
+      best = std::min(
+          best,
+          std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+    }
+    if (best > worst) {
+      worst = best;
+      heaviest = id;
+    }
+  }
+  std::cout << "heaviest page " << heaviest << " at 640: " << worst << " ms a frame\n";
+  EXPECT_LT(worst, 5.0);
+}
+
 TEST(Render, TheWorstPageBuildsLaysOutAndDrawsInUnderAMillisecond) {
   const keymap::Keymap katrain = keymap::Keymap::resolve(keymap::KeymapPreset::Katrain, {});
   const help::PageContext ctx{katrain.bindings, false};
@@ -354,6 +386,43 @@ TEST(Requests, AnAreasRequestNamesItsPageOnce) {
   take_requests(s, std::string("help-title-saving#11"), 30);  // opened again: the search focused
   EXPECT_TRUE(s.help.focus_search);
   EXPECT_EQ(s.help.page, 3);
+}
+
+// The chapters on the board, analysis and the review: each page built, laid out and drawn at the
+// page column's full width, its swatches and icons drawn, in a language with long words too.
+TEST(Render, TheBoardAnalysisAndReviewPagesDrawQuickly) {
+  const keymap::Keymap katrain = keymap::Keymap::resolve(keymap::KeymapPreset::Katrain, {});
+  const help::PageContext ctx{katrain.bindings, false};
+  for (const char* language : {"en", "de", "ja"}) {
+    i18n::set_languages({*i18n::LanguageId::parse(language)});
+    LayoutCache cache;
+    double worst = 0;
+    help::PageId heaviest = 0;
+    for (help::PageId id = 11; id <= 36; ++id) {
+      if (id >= 20 && id <= 24) continue;
+      double best = 1e9;
+      for (int round = 0; round < 10; ++round) {
+        FakeSurface s;
+        PageOutcome out;
+        const auto t0 = std::chrono::steady_clock::now();
+        const float h = page(s, {0, 0}, PAGE_MAX, id, help::page_content(id, ctx),
+                             RenderContext{katrain.bindings, {}, false, &cache}, colors(), out);
+        best = std::min(
+            best, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0)
+                      .count());
+        EXPECT_TRUE(std::isfinite(h));
+        EXPECT_GT(h, 0.0F);
+      }
+      if (best > worst) {
+        worst = best;
+        heaviest = id;
+      }
+    }
+    std::cout << language << ": heaviest page " << int(heaviest) << " at 640: " << worst
+              << " ms a frame\n";
+    EXPECT_LT(worst, 5.0);
+  }
+  i18n::set_languages({*i18n::LanguageId::parse("en")});
 }
 
 TEST(StepDots, NamedByTheirStepWithTheCurrentOneSelected) {

@@ -1,21 +1,26 @@
 // Input that arrives together through whole frames of the program (the GUI test bench, input in
 // one batch as a touchpad tap or a test tool gives it): each gesture acts, and what it changed is
 // drawn by the frames the window draws on its own, after which it asks for none. Windows and
-// tables just shown get the frames that lay them out. 10,000 random events in one batch leave no
-// crash, no stuck focus, and every one taken in order. The keyboard paths: Enter runs a menu's
-// highlighted row as Space does, Escape closes the popover before the window behind it and then
-// nothing more, printable keys typed into a field run no command; the welcome screen by keys; no
-// menu name of the old language after a language change, and a change of scale keeps a list's
-// scroll place.
+// tables just shown, and a window fitting itself to items that changed, get the frames that lay
+// them out. 10,000 random events in one batch leave no crash, no stuck focus, and every one taken
+// in order. The keyboard paths: Enter runs a menu's highlighted row as Space does, a dialog's
+// default button, or the button Tab moved to; Tab walks a question's buttons; Escape closes the
+// popover before the window behind it and then nothing more; printable keys typed into a field (a
+// click on the move box and a number with it) run no command; the welcome screen by keys; no menu
+// name of the old language after a language change, and a change of scale keeps a list's scroll
+// place.
 #include <gtest/gtest.h>
 #include <imgui.h>
 
+#include <algorithm>
 #include <functional>
 #include <random>
 #include <string>
 #include <utility>
 
+#include "app/core/dialogs_state.h"
 #include "app/core/states.h"
+#include "app/forms/quit_flow.h"
 #include "app/settings_form/pages.h"
 #include "i18n/localizer.h"
 #include "keymap/action.h"
@@ -27,6 +32,7 @@
 #include "ui/shell/interface_states.h"
 #include "ui/toolkit/text_menu.h"
 #include "ui/toolkit/widgets.h"
+#include "ui/windows/settings/settings_pages.h"
 
 namespace tavro::shell {
 namespace {
@@ -197,6 +203,38 @@ TEST(BatchedInput, SettingsTabsAreDrawnLaidOut) {
     b.g.frames(4);
     EXPECT_EQ(b.g.painter_text(), settled);
   }
+}
+
+// A window that fits its size to its items is drawn at its new size without further input when
+// its items change (the toolkit fits it to the items of the frame before), and then asks for no
+// more frames; the engine popover, which asks every frame to fit its height, settles too.
+TEST(BatchedInput, AWindowFittingItsItemsIsDrawnAtItsNewSize) {
+  Bench b;
+  int lines = 2;
+  float height = 0;
+  b.g.on_draw([&](gui::Context&) {
+    ImGui::SetNextWindowPos({300, 200});
+    ImGui::Begin("A fitting window of the test", nullptr, ImGuiWindowFlags_AlwaysAutoResize);
+    for (int i = 0; i < lines; ++i) ImGui::Text("line %d", i);
+    height = ImGui::GetWindowHeight();
+    ImGui::End();
+  });
+  b.g.settle();
+  EXPECT_FALSE(b.g.frame_due());
+  const float two = height;
+  lines = 8;
+  b.g.frame();
+  EXPECT_TRUE(b.g.frame_due()) << "the frame after new items is not due";
+  EXPECT_LT(b.g.settle(), 10);
+  EXPECT_FALSE(b.g.frame_due());
+  EXPECT_GT(height, two + 50) << "drawn at the old size";
+  b.g.on_draw({});
+  b.g.settle();
+
+  b.g.ui_states().status.open_popover = true;
+  EXPECT_LT(b.g.settle(), 30) << "the popover asks for frames on and on";
+  ASSERT_TRUE(b.g.ui_states().status.popover_open);
+  EXPECT_FALSE(b.g.frame_due());
 }
 
 TEST(BatchedInput, TenThousandRandomEventsInOneBatchAreTakenInOrder) {
@@ -434,6 +472,181 @@ TEST(KeyboardPaths, AChangeOfScaleKeepsTheScrollPlace) {
     EXPECT_NEAR(scroll / scroll_max, share, 0.03F) << scroll << " of " << scroll_max;
   }
   EXPECT_NEAR(scroll_max, max_before, 1.0F);
+}
+
+// The name of the widget the focus is on, as the last frame's access tree has it ("" for none).
+std::string focused_name(Bench& b) {
+  const gui::Id focused = b.g.ui().focused_widget();
+  if (focused == 0) return {};
+  const auto* node = b.g.access().find(focused);
+  return node != nullptr ? node->name : std::string("?");
+}
+
+// Asks the quit question over an edit (a stone played), as Ctrl+Q does.
+void ask_quit(Bench& b) {
+  b.g.tap_at(b.point(4, 4));
+  b.g.settle();
+  b.g.tap_key("Ctrl+Q");
+  b.g.settle();
+  ASSERT_TRUE(b.g.painted(i18n::tr("files-quit-title")));
+}
+
+// Tab and Shift+Tab walk the buttons of a question in the order they stand, wrapping at the ends,
+// the focus drawn on the one it is on; Enter then runs that button, not the default one.
+TEST(KeyboardPaths, TabWalksTheButtonsOfAQuestionAndEnterRunsTheFocusedOne) {
+  Bench b;
+  ask_quit(b);
+  const std::string discard = i18n::tr("files-quit-discard");
+  const std::string cancel = i18n::tr("files-quit-cancel");
+  const std::string save = i18n::tr("files-quit-save");
+  // On Linux: the further button, Cancel, then the default one at the right.
+  const std::vector<std::string> order{discard, cancel, save};
+  std::vector<std::string> walked;
+  for (std::size_t i = 0; i < order.size() + 1; ++i) {
+    b.g.tap_key("Tab");
+    b.g.settle();
+    walked.push_back(focused_name(b));
+  }
+  EXPECT_EQ(walked, (std::vector<std::string>{discard, cancel, save, discard}));
+  b.g.tap_key("Shift+Tab");
+  b.g.settle();
+  EXPECT_EQ(focused_name(b), save) << "Shift+Tab did not wrap back to the last button";
+  b.g.tap_key("Shift+Tab");
+  b.g.settle();
+  ASSERT_EQ(focused_name(b), cancel);
+  // Enter on the focused Cancel closes the question; the program stays, the edit kept.
+  b.g.tap_key("Return");
+  b.g.settle();
+  EXPECT_FALSE(b.g.painted(i18n::tr("files-quit-title")));
+  EXPECT_FALSE(b.g.closed());
+  EXPECT_FALSE(dialogs::quit::asking(b.app().view().states().dialogs.quit));
+  EXPECT_EQ(b.nodes(), 6U);
+}
+
+// Enter runs a dialog's default button when the focus was not moved to another: the quit
+// question's Save and Quit (here, with no file yet, asking for a name), New Game's Create.
+TEST(KeyboardPaths, EnterRunsTheDefaultButtonOfADialog) {
+  {
+    SCOPED_TRACE("New Game");
+    Bench b;
+    b.app().perform(keymap::Action::NewGame);
+    b.g.settle();
+    ASSERT_TRUE(b.app().view().window_open(app::WindowId::NewGame));
+    b.g.tap_key("Return");
+    b.g.settle();
+    EXPECT_FALSE(b.app().view().window_open(app::WindowId::NewGame));
+    EXPECT_EQ(b.nodes(), 1U) << "no new game was created";
+  }
+  {
+    SCOPED_TRACE("New Game, a field edited");
+    Bench b;
+    b.app().perform(keymap::Action::NewGame);
+    b.g.settle();
+    b.g.tap_key("Tab");  // the first field: Black's name
+    b.g.settle();
+    ASSERT_TRUE(b.g.ui().wants_text_input());
+    std::vector<gui::InputEvent> typed;
+    for (const char c : std::string("Ann")) typed.emplace_back(gui::TextEvent{std::string(1, c)});
+    b.g.batch(std::move(typed));
+    b.g.tap_key("Return");
+    b.g.settle();
+    EXPECT_FALSE(b.app().view().window_open(app::WindowId::NewGame));
+    EXPECT_EQ(b.app().view().game().info().black, std::optional<std::string>("Ann"));
+  }
+}
+
+// The key presses, text and releases of typing `text` (one letter a key), then Return.
+std::vector<gui::InputEvent> typing(std::string_view text, bool enter) {
+  std::vector<gui::InputEvent> out;
+  for (const char c : text) {
+    auto press = gui_testing::key_event(std::string(1, c));
+    if (!press) {
+      ADD_FAILURE() << "no key for " << c;
+      continue;
+    }
+    out.emplace_back(*press);
+    out.emplace_back(gui::TextEvent{std::string(1, c)});
+    auto release = *press;
+    release.pressed = false;
+    out.emplace_back(release);
+  }
+  if (enter) {
+    auto press = gui_testing::key_event("Return");
+    out.emplace_back(*press);
+    auto release = *press;
+    release.pressed = false;
+    out.emplace_back(release);
+  }
+  return out;
+}
+
+// A click on the move number box opens it for typing, and a number typed with the click in one
+// batch goes into it: Enter goes to that move, and no digit runs a command of its own.
+TEST(KeyboardPaths, AClickOnTheMoveBoxAndANumberTypedInOneBatchGoToThatMove) {
+  Bench b;
+  b.app().select_node(b.app().view().game().main_line().back());
+  b.g.settle();
+  const auto* box = b.g.find(gui::Role::TextField, "goto_move");
+  ASSERT_NE(box, nullptr) << "no move box drawn";
+  const auto p = box->bounds.center();
+  std::vector<gui::InputEvent> batch{gui::PointerMoved{p}, button(true, p), button(false, p)};
+  for (auto& e : typing("2", true)) batch.push_back(std::move(e));
+  const auto display_before = b.app().view().settings().display;
+  const auto tool_before = b.app().view().active_tool();
+  b.g.batch(std::move(batch));
+  b.g.settle();
+  const auto& game = b.app().view().game();
+  EXPECT_EQ(game.node(b.app().view().current_node()).move_number, 2U);
+  EXPECT_EQ(b.nodes(), 5U);
+  EXPECT_TRUE(b.app().view().settings().display == display_before);
+  EXPECT_EQ(b.app().view().active_tool(), tool_before);
+  EXPECT_FALSE(b.g.ui().wants_text_input()) << "Enter left the box open";
+}
+
+// Typing into a field goes on into it after the window lost the focus and got it back (the
+// field still edited): the letters after it run no command either.
+TEST(KeyboardPaths, KeysTypedIntoAFieldAfterALostFocusRunNoCommand) {
+  Bench b;
+  b.field_text.clear();
+  const auto p = b.field_at();
+  std::vector<gui::InputEvent> batch{gui::PointerMoved{p}, button(true, p), button(false, p)};
+  for (auto& e : typing("a", false)) batch.push_back(std::move(e));
+  batch.emplace_back(gui::FocusLost{});
+  for (auto& e : typing("pmc", false)) batch.push_back(std::move(e));
+  const auto display_before = b.app().view().settings().display;
+  const auto tool_before = b.app().view().active_tool();
+  b.g.batch(std::move(batch));
+  b.g.settle();
+  EXPECT_EQ(b.nodes(), 5U) << "a pass was played";
+  EXPECT_TRUE(b.app().view().settings().display == display_before);
+  EXPECT_EQ(b.app().view().active_tool(), tool_before);
+  EXPECT_EQ(b.field_text, "apmc");
+}
+
+// While a shortcut is recorded, Tab and Enter are keys of the recording: Tab is recorded (the
+// focus does not move to the dialog's buttons), and Enter then accepts it.
+TEST(KeyboardPaths, TabIsRecordedAsAShortcutNotAMoveOfTheFocus) {
+  Bench b;
+  b.app().states_mut().window_tabs.settings = 4;
+  b.app().perform(keymap::Action::ShowSettings);
+  b.g.settle();
+  settings_ui::begin_key_recording(b.g.ui(), b.app().view(), keymap::Action::Save);
+  b.g.settle();
+  // The line until its ellipsis, which the test bench's font lacks.
+  std::string waiting = i18n::tr("settings-keys-waiting");
+  if (waiting.ends_with("\u2026")) waiting.resize(waiting.size() - 3);
+  ASSERT_TRUE(b.g.painted(waiting)) << b.g.painter_text();
+  const gui::Id focus_before = b.g.ui().focused_widget();
+  b.g.tap_key("Tab");
+  b.g.settle();
+  EXPECT_FALSE(b.g.painted(waiting)) << "Tab was not recorded";
+  EXPECT_EQ(b.g.ui().focused_widget(), focus_before) << "Tab moved the focus";
+  b.g.tap_key("Return");
+  b.g.settle();
+  const auto& custom = b.app().view().settings().keys.custom;
+  const auto save = custom.find("save");
+  ASSERT_NE(save, custom.end()) << "Enter did not accept the recording";
+  EXPECT_NE(std::find(save->second.begin(), save->second.end(), "Tab"), save->second.end());
 }
 
 }  // namespace

@@ -6,11 +6,15 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <variant>
+#include <vector>
 
 #include "app/core/core.h"
 #include "app/core/states.h"
+#include "describe/describe_errors.h"
 #include "docking/experience.h"
+#include "i18n/localizer.h"
 #include "settings/settings_file.h"
 #include "support/gui_harness.h"
 #include "ui/shell/app_client.h"
@@ -78,6 +82,38 @@ TEST(WelcomeScreen, SettingsProblemsShowOverIt) {
   EXPECT_TRUE(g.painted("There is a problem with the settings")) << g.painter_text();
   EXPECT_TRUE(g.painted("not be parsed (line 1 column 2)")) << g.painter_text();
   EXPECT_FALSE(g.painted("The record was read with warnings"));
+}
+
+// The App words the settings' problems before the window applies the interface language: from the
+// first frame on the notice is in the language of the settings, and it follows a change of it.
+TEST(WelcomeScreen, SettingsProblemsAreWordedInTheLanguageInForce) {
+  GuiHarness g;
+  g.harness().startup.settings.ui.experience.reset();
+  g.harness().startup.settings.display.language = "ja";
+  const settings::SettingsWarning problem = settings::warning::NoDirectory{};
+  g.harness().startup.warnings = {problem};
+  g.start();
+  g.frames(2);
+  auto shown = [&] {
+    std::vector<std::string> out;
+    for (const auto& n : g.app().view().notices().items())
+      if (n.text.message == "files-settings-problems") out.push_back(n.text.render());
+    return out;
+  };
+  ASSERT_EQ(i18n::current_language().language, "ja");
+  const std::string japanese = i18n::describe::settings_warning(problem);
+  ASSERT_EQ(shown().size(), 1U);
+  EXPECT_EQ(shown()[0], i18n::tr("files-settings-problems", {{"warnings", japanese}}));
+  EXPECT_EQ(shown()[0].find("configuration"), std::string::npos) << shown()[0];
+  g.app().change_settings([](settings::Settings& s) { s.display.language = "de"; });
+  g.frames(3);
+  const std::string german = i18n::describe::settings_warning(problem);
+  ASSERT_NE(german, japanese);
+  ASSERT_EQ(shown().size(), 1U);
+  EXPECT_NE(shown()[0].find(german), std::string::npos) << shown()[0];
+  g.app().change_settings([](settings::Settings& s) { s.display.language = "en"; });
+  g.frames(2);
+  EXPECT_NE(shown().at(0).find(i18n::describe::settings_warning(problem)), std::string::npos);
 }
 
 TEST(WelcomeScreen, UntouchedGetStartedStoresAdvancedAndNoConsent) {

@@ -722,6 +722,72 @@ TEST_F(Whole, UndoPutsADeletedSavedLayoutBack) {
 }
 
 #ifdef FAKE_KATAGO_PATH
+// A ready engine that writes nothing while queries wait is shown as not answering once the quiet
+// spell has passed (shortened here), without other input: the popover opens by itself with its
+// message and Restart engine. An engine that stalls and then answers is plain again; one that
+// stays silent is started again by Restart engine, and the new one answers.
+TEST(EngineSilence, ASilentEngineIsShownNotAnsweringWithRestart) {
+  const struct {
+    const char* what;
+    const char* scenario;
+    bool press_restart;
+  } cases[] = {
+      {"a stall", "pause_after_version_ms 1500\n", false},
+      {"a silent engine", "ignore_queries\ndie_times 1\n", true},
+  };
+  i18n::set_languages({*i18n::LanguageId::parse("en")});
+  set_quiet_spell(std::chrono::milliseconds(300));
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const auto dir =
+        std::filesystem::temp_directory_path() / ("tavro-silence-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    const auto scenario = dir / "scenario.txt";
+    std::filesystem::remove(dir / "starts");
+    std::ofstream(scenario) << c.scenario << "death_counter " << (dir / "starts").string() << "\n";
+    ::setenv("TAVRO_FAKE_KATAGO_SCENARIO", scenario.c_str(), 1);
+    gui_testing::GuiOptions o;
+    o.harness = {.use_stand_in = true, .stand_in_program = FAKE_KATAGO_PATH};
+    GuiHarness g(o);
+    g.harness().install_engine();
+    g.start();
+    g.move({700, 500});
+    const auto until = [&](const std::function<bool()>& done) {
+      for (int i = 0; i < 2000; ++i) {
+        g.frame();
+        if (done()) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+      }
+      return false;
+    };
+    const auto indicator = [&] {
+      const auto* icon = g.find(gui::Role::Button, "Engine status");
+      return icon != nullptr ? icon->value : std::string("(no indicator)");
+    };
+    ASSERT_TRUE(until([&] {
+      return std::holds_alternative<engine_state::NotAnswering>(engine_state_of(g.app().view()));
+    }));
+    g.frames(2);
+    EXPECT_EQ(indicator(), "Engine not answering");
+    EXPECT_TRUE(g.painted("The engine is running but has answered")) << g.painter_text();
+    EXPECT_EQ(g.app().view().engine()->restarts(), 0U);
+    const auto launches = g.harness().launches;
+    if (c.press_restart) {
+      ASSERT_TRUE(g.click(gui::Role::Button, "Restart engine"));
+      g.frame();
+      EXPECT_EQ(g.harness().launches, launches + 1);
+    }
+    EXPECT_TRUE(until([&] {
+      auto& a = g.app();
+      return std::holds_alternative<engine_state::Ready>(engine_state_of(a.view())) &&
+             a.session().visits_of(a.view().current_node()) > 0;
+    })) << "the engine answers";
+    ::unsetenv("TAVRO_FAKE_KATAGO_SCENARIO");
+    std::filesystem::remove_all(dir);
+  }
+  set_quiet_spell(std::nullopt);
+}
+
 // The stand-in engine dies at every start until it is told otherwise: the popover offers Try
 // again, which brings the engine to Ready.
 TEST(EngineRetry, TryAgainBringsTheStandInToReady) {

@@ -8,6 +8,7 @@
 #include "ui/menus/menu_rows.h"
 #include "ui/panels/tools/rules.h"
 #include "ui/toolkit/color.h"
+#include "ui/toolkit/dialog_keys.h"
 #include "ui/toolkit/ids.h"
 #include "ui/toolkit/imm.h"
 #include "ui/toolkit/painter.h"
@@ -345,8 +346,10 @@ bool reset_colours_dialog(gui::Context& ui) {
         panels::dialog_buttons::show(ui, {i18n::tr("board-shelf-reset-colors"), true, true}, {},
                                      {i18n::tr("board-shelf-cancel"), true, false});
     const bool escape = gui::is_key_pressed(gui::key_index(gui::NamedKey::Escape));
+    // Enter runs the default button: Cancel, as the reset loses the colours.
+    const bool enter = !row.primary.clicked && gui::enter_for_window(ui);
     if (row.primary.clicked) reset = true;
-    if (row.primary.clicked || row.cancel.clicked || escape) {
+    if (row.primary.clicked || row.cancel.clicked || escape || enter) {
       asked = false;
       gui::close_current_popup();
     }

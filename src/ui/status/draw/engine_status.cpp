@@ -67,6 +67,12 @@ void engine_status_overlay(gui::Context& ui, const app::View& app, app::CommandS
   const auto install = install_step_of(app, status_state);
   if (status_state.tracker.changed(state) && opens_popover(state, install.has_value()))
     status_state.open_popover = true;
+  // A ready engine with queries waiting is looked at again when its quiet spell would run out,
+  // so that a silence shows without other input.
+  if (std::holds_alternative<engine_state::Ready>(state)) {
+    if (auto wait = until_silent(app))
+      ui.request_repaint_after(*wait + std::chrono::milliseconds(1));
+  }
   if (app.windows().main_tree().focus()) return;
   const auto bar = shell::menu_bar::stored_rect(ui);
   if (!bar) return;

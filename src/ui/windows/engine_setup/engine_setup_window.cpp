@@ -318,11 +318,80 @@ void model_row(gui::Context& ui, SetupContext& cx, const es::ModelRow& r, int i,
   gui::pop_id();
 }
 
-// The table of the models shown (a note when there is none), filling the tab above its footer.
+// What the model path field keeps between frames: its text, and the model it last showed.
+struct ModelPathField {
+  std::string text;
+  std::optional<std::optional<fs::path>> synced;
+};
+
+// The model file by its path: a field whose path is handed over, as the own-KataGo field's is,
+// when it is left, Enter is pressed or Clear is pressed; it then becomes the model in use (a file
+// outside the models folder listed with the added ones, as Add… lists it) and the engine starts
+// with it. Empty: the model is chosen automatically.
+void model_path_field(gui::Context& ui, SetupContext& cx, es::ActionSlot& slot) {
+  const auto& engine = cx.app.settings().engine;
+  const auto& model = engine.model;
+  const gui::Id key = gui::id("model_tab_model_path_field");
+  auto* kept = ui.memory().get<ModelPathField>(key);
+  ModelPathField st = kept != nullptr ? *kept : ModelPathField{};
+  if (st.synced != model) {
+    st.text = model ? model->string() : std::string();
+    st.synced = model;
+  }
+  gui::push_id("model_path");
+  const std::string label = i18n::tr("wizard-model-path");
+  gui::align_text_to_frame_padding();
+  gui::label(ui, label);
+  gui::same_line();
+  std::string text = st.text;
+  gui::set_next_item_width(PATH_FIELD_WIDTH);
+  const std::string hint = i18n::tr("wizard-model-path-hint");
+  (void)gui::input_text_with_hint("##model_tab_model_path", hint.c_str(), &text);
+  const bool handed_over = gui::is_item_deactivated_after_edit();
+  gui::record_last_item(ui, gui::Role::TextField, label, true, true, text);
+  if (gui::is_item_hovered()) gui::set_tooltip("%s", i18n::tr("wizard-model-path-note").c_str());
+  gui::same_line();
+  bool cleared = false;
+  if (gui::button(ui, i18n::tr("wizard-clear"))) {
+    text.clear();
+    cleared = true;
+  }
+  gui::pop_id();
+  st.text = text;
+  if (handed_over || cleared) {
+    const auto after = es::path_from_field(text);
+    st.synced = after;
+    const bool same =
+        after.has_value() == model.has_value() && (!after || same_path(*after, *model));
+    if (!same && after) {
+      // Listed with the added models when it is a file of its own, then run.
+      std::error_code ec;
+      const auto models_dir = provision::DataDirs{cx.app.data_root()}.models();
+      const auto& added = engine.added_models;
+      if (fs::is_regular_file(*after, ec) && !same_path(after->parent_path(), models_dir) &&
+          std::none_of(added.begin(), added.end(),
+                       [&](const fs::path& p) { return same_path(p, *after); })) {
+        settings::Settings s = cx.app.settings();
+        s.engine.added_models.push_back(*after);
+        cx.commands.push(app::command::ReplaceSettings{std::move(s)});
+      }
+      slot.offer(es::action::UseModel{*after});
+    } else if (!same) {
+      settings::Settings s = cx.app.settings();
+      s.engine.model.reset();
+      cx.commands.push(app::command::ReplaceSettings{std::move(s)});
+      slot.offer(es::action::Restart{});
+    }
+  }
+  ui.memory().put(key, std::move(st));
+}
+
+// The table of the models shown (a note when there is none), filling the tab above its footer
+// (the buttons' row and the model path's).
 void model_table(gui::Context& ui, SetupContext& cx, const std::vector<const es::ModelRow*>& shown,
                  const std::optional<fs::path>& selected, std::optional<fs::path>& pick,
                  es::ActionSlot& slot) {
-  const float footer = gui::frame_height_with_spacing() + gui::style().item_spacing().y;
+  const float footer = 2 * gui::frame_height_with_spacing() + gui::style().item_spacing().y;
   if (shown.empty()) {
     gui::label(ui, i18n::tr("wizard-no-models"));
   } else if (gui::begin_table("model_table", 9,
@@ -398,6 +467,7 @@ void model_tab(gui::Context& ui, SetupContext& cx, es::ActionSlot& slot) {
     slot.offer(es::action::UseModel{*pick});
     pick.reset();
   }
+  model_path_field(ui, cx, slot);
   st.model_pick = pick;
   st.added_seen = engine.added_models;
   st.show_all = show_all;

@@ -12,6 +12,7 @@
 #include "keymap/editing.h"
 #include "ui/frame/key_chord.h"
 #include "ui/toolkit/color.h"
+#include "ui/toolkit/dialog_keys.h"
 #include "ui/toolkit/ids.h"
 #include "ui/toolkit/imm.h"
 #include "ui/toolkit/theme.h"
@@ -71,6 +72,8 @@ void record_dialog(gui::Context& ui, sw::Recording& r, const keymap::Keymap& key
   gui::push_style_color(gui::StyleColor::ModalWindowDimBg, gui::Vec4{0, 0, 0, 100 / 255.0F});
   if (gui::begin_popup_modal("keys_record", nullptr,
                              gui::WindowFlags::NoTitleBar | gui::WindowFlags::AlwaysAutoResize)) {
+    // Tab is a key to record here, not a move of the focus.
+    gui::modal_reads_keys(ui);
     gui::label(ui, command_name(r.action));
     gui::label(ui, i18n::tr("settings-keys-record-instructions"));
     gui::dummy({0, 8});
