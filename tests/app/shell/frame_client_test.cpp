@@ -71,7 +71,7 @@ TEST(FramePasses, RegisteredEntriesRunByPassInTheirOrder) {
       {passes::Pass::Overlays, "find_bar"},       {passes::Pass::Overlays, "install_overlay"},
       {passes::Pass::Overlays, "notices"},        {passes::Pass::Overlays, "focus_hint"},
       {passes::Pass::Overlays, "pointer"},        {passes::Pass::FirstRun, "quit"},
-      {passes::Pass::FirstRun, "welcome"},       {passes::Pass::FirstRun, "notices"},
+      {passes::Pass::FirstRun, "welcome"},        {passes::Pass::FirstRun, "notices"},
   };
   const auto entries = passes::entries();
   ASSERT_EQ(entries.size(), std::size(expected));
