@@ -93,7 +93,7 @@ TEST(HelpLive, PicturesOfTheWrittenChapters) {
       p = *end == ',' ? end + 1 : end;
     }
   }
-  for (const char* language : {"en", "ja"}) {
+  for (const char* language : {"en", "de", "ja"}) {
     for (const float width : {420.0F, 900.0F}) {
       for (const help::PageId page : pages) {
         SCOPED_TRACE(fmt::format("{} page {} at {}", language, page, width));
