@@ -27,8 +27,9 @@ fuzz: deps
 	@cmake --build --preset fuzz -j $(JOBS)
 	@ctest --preset fuzz -j $(JOBS) --timeout 600
 
+# A test that fails is run once more; those that pass then are named as flaky (scripts/ctest-twice).
 test: format-check build fuzz
-	cd $(BUILD_DIR) && xvfb-run -a -s "-screen 0 1920x1200x24" ctest --output-on-failure -j $(JOBS) --timeout 600 --repeat until-pass:2
+	cd $(BUILD_DIR) && xvfb-run -a -s "-screen 0 1920x1200x24" ../../scripts/ctest-twice --output-on-failure -j $(JOBS) --timeout 600
 
 clean:
 	rm -rf build

@@ -14,7 +14,7 @@ set(TAVRO_FLOORS
   # error wording
   "describe"
   # the application without a screen
-  "app/engine_setup app/files app/screensaver app/settings_form app/tree_layout"
+  "app/engine_setup app/files app/screensaver app/settings_form app/tree_layout help"
   "app/analysis app/forms app/startup"
   "app/install_flow"
   "app/core"
@@ -31,9 +31,11 @@ set(TAVRO_FLOORS
   "ui/panels/blank ui/panels/board ui/panels/candidates ui/panels/chart ui/panels/coach ui/panels/comment ui/panels/engine_stats ui/panels/game_info ui/panels/graph ui/panels/move_controls ui/panels/moves ui/panels/players ui/panels/properties ui/panels/summary ui/panels/tools ui/panels/tree"
   "ui/panels/registry"
   "ui/dock/draw"
-  # the auxiliary windows and questions, the welcome screen, the find bar, the Count window and the
-  # shape help popup: a folder each
-  "ui/windows/count ui/windows/credits ui/windows/feedback ui/windows/find_bar ui/windows/game_info \
+  # the manual's figures: their runtime, kit and chapters, drawing real panels on data of their own
+  "ui/help/examples"
+  # the help window, the auxiliary windows and questions, the welcome screen, the find bar, the
+  # Count window and the shape help popup: a folder each
+  "ui/help ui/windows/count ui/windows/credits ui/windows/feedback ui/windows/find_bar ui/windows/game_info \
    ui/windows/layouts ui/windows/new_game ui/windows/open_from_server ui/windows/open_from_url \
    ui/windows/questions ui/windows/reanalyze ui/windows/recovery ui/windows/shape_help \
    ui/windows/translate ui/windows/welcome"

@@ -95,6 +95,76 @@ void analysed_board() {
               quantile(cpu, 0.5), quantile(cpu, 0.99), cpu.size());
 }
 
+// The Count tool's layers on a 19×19 game at its end (the 300-move record's last move): one board
+// area drawn with the Count tool in hand against the same with Play (budget: 0.2 ms more), and
+// the count itself worked out afresh each frame (what a click costs once).
+void counted_board() {
+  gui_testing::GuiOptions o;
+  o.window = {1500, 950};
+  o.real_fonts = true;
+  o.read_text = false;
+  gui_testing::GuiHarness g(o);
+  g.harness().startup.sgf = g.harness().write_file("count.sgf", app::testing::record_of_moves(300));
+  g.harness().startup.move = 300;
+  g.start();
+  if (!g.frames_until([&] { return g.app().view().game().main_line().size() > 300; }, 5000)) {
+    std::fprintf(stderr, "the record did not open\n");
+    return;
+  }
+  docking::BoardView view;
+  std::vector<double> cpu;
+  bool timing = false;
+  bool fresh = false;
+  g.on_draw([&](gui::Context& ui) {
+    ImGui::SetNextWindowPos({0, 0});
+    ImGui::SetNextWindowSize({1250, 650});
+    ImGui::Begin("##bench_count", nullptr, ImGuiWindowFlags_NoDecoration);
+    if (fresh) g.ui_states().dock.board.areas[995].count = {};
+    const double c0 = thread_cpu_ms();
+    app::AreaOutcome outcome;
+    app::testing::CoreSink commands(g.app());
+    board_frame::BoardAreaCall call{ui,
+                                    g.app().view(),
+                                    commands,
+                                    g.ui_states().dock.board,
+                                    g.ui_states().dock.board_pointer,
+                                    g.ui_states().dock.hints,
+                                    g.ui_states().dock.chart,
+                                    docking::AreaRef{docking::WindowRef::main(), {}},
+                                    static_cast<gui::Id>(995),
+                                    {{10, 10}, {610, 610}},
+                                    view,
+                                    outcome};
+    board_frame::board_area_ui(call);
+    if (timing) cpu.push_back(thread_cpu_ms() - c0);
+    ImGui::End();
+  });
+  const auto measure = [&](app::Tool tool, bool afresh) {
+    // Taking up the tool in hand again would put it down.
+    if (g.app().view().active_tool().value_or(app::Tool::Play) != tool)
+      g.app().run_command(app::command::SelectTool{tool});
+    fresh = afresh;
+    timing = false;
+    g.frames(20);
+    cpu.clear();
+    timing = true;
+    g.frames(300);
+    timing = false;
+    return std::pair{quantile(cpu, 0.5), quantile(cpu, 0.99)};
+  };
+  const auto plain = measure(app::Tool::Play, false);
+  const auto counted = measure(app::Tool::Score, false);
+  const auto recounted = measure(app::Tool::Score, true);
+  std::printf("counted board, Play in hand: median %.3f ms, p99 %.3f ms\n", plain.first,
+              plain.second);
+  std::printf(
+      "counted board, Count in hand: median %.3f ms, p99 %.3f ms (%.3f ms more, budget "
+      "0.2 ms)\n",
+      counted.first, counted.second, counted.first - plain.first);
+  std::printf("counted board, counted afresh every frame: median %.3f ms, p99 %.3f ms\n",
+              recounted.first, recounted.second);
+}
+
 int main() {
   gui_testing::GuiOptions o;
   o.window = {1500, 950};
@@ -144,6 +214,7 @@ int main() {
   std::printf("two boards: median %.3f ms, p99 %.3f ms over %zu frames (budget 1 ms)\n",
               quantile(cpu, 0.5), quantile(cpu, 0.99), cpu.size());
   analysed_board();
+  counted_board();
   // An unchanged preview asked for again: only the equality test runs.
   {
     const auto& game = g.app().view().game();

@@ -1,7 +1,10 @@
 // Figures of the dock drawing, headless, in CPU time of the interface thread:
 //   AREAS  the areas pass alone (the advanced layout, stub bodies) in a 1500x950 window;
 //   FRAME  the whole frame around it (logic, every pass, the end of the pass);
-//   DRAG   the frames of a gap drag (the pointer held on the gap between the chart and the tree).
+//   DRAG   the frames of a gap drag (the pointer held on the gap between the chart and the tree);
+//   SPLIT  the frames of a Shift corner drag over its own area, the split's preview following it;
+//   JOIN   the same drag in the neighbour's strip by the shared edge, the join's band shown
+//          (budget for both: 1 ms a frame).
 // Each: median and p99 of 500 frames, in milliseconds.
 #include <imgui.h>
 #include <time.h>
@@ -95,6 +98,44 @@ int main() {
            g.frame();
          }));
   g.push(gui::PointerButtonEvent{gui::PointerButton::Primary, false, gap, {}});
+  g.frames(3);
+
+  // SPLIT and JOIN: the frames of a Shift corner drag from the Summary area's corner, over the
+  // area itself (a split, its preview following the pointer) and then in the strip of its
+  // neighbour by their shared edge (a join, the band and its arrow); Escape ends it unapplied.
+  const auto* summary = g.find(gui::Role::Group, "Summary area");
+  const auto* candidates = g.find(gui::Role::Group, "Candidates area");
+  if (summary == nullptr || candidates == nullptr) {
+    std::printf("SPLIT  no Summary and Candidates areas found\n");
+    return 1;
+  }
+  const gui::Rect s = summary->bounds;
+  const gui::Rect n = candidates->bounds;
+  constexpr gui::KeyCode LEFT_SHIFT = 0x400000E1;
+  gui::Modifiers shift;
+  shift.shift = true;
+  const gui::Vec2 corner{s.min.x + 2, s.min.y + 2};
+  g.move(corner);
+  g.frames(2);
+  g.push(gui::KeyEvent{LEFT_SHIFT, true, false, shift});
+  g.push(gui::PointerButtonEvent{gui::PointerButton::Primary, true, corner, shift});
   g.frame();
+  g.move({s.center().x, s.center().y});
+  g.frames(3);
+  report("SPLIT", timed(500, [&](int i) {
+           const float t = static_cast<float>(i % 50) / 50.0F;
+           g.move({s.min.x + s.width() * (0.1F + 0.8F * t), s.min.y + s.height() * 0.3F});
+           g.frame();
+         }));
+  report("JOIN", timed(500, [&](int i) {
+           const float t = static_cast<float>(i % 50) / 50.0F;
+           g.move({n.min.x + 6.0F, n.min.y + n.height() * (0.1F + 0.8F * t)});
+           g.frame();
+         }));
+  g.press("Escape");
+  g.frame();
+  g.push(gui::PointerButtonEvent{gui::PointerButton::Primary, false, corner, {}});
+  g.push(gui::KeyEvent{LEFT_SHIFT, false, false, {}});
+  g.frames(2);
   return 0;
 }

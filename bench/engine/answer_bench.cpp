@@ -1,5 +1,5 @@
-// Engine benchmarks: the answer reader, the Scheduler's cost per query and, with the stand-in
-// engine, the round trip of a query through the pipes.
+// Engine benchmarks: the answer reader (alone, and into a position's candidates), the Scheduler's
+// cost per query and, with the stand-in engine, the round trip of a query through the pipes.
 //   tavro_engine_bench [--lines FILE] [--parse-only N] [benchmark flags]
 // FILE holds answer lines, one a line; without it, lines of a real 19x19 size are generated
 // (ownership and policy, 20 candidates with 20-move variations). --parse-only N reads N lines
@@ -20,6 +20,7 @@
 #include "engine/process.h"
 #include "engine/protocol.h"
 #include "engine/scheduler.h"
+#include "review/merge.h"
 
 using namespace tavro::engine;
 
@@ -132,6 +133,31 @@ void BM_ParseAnswers(benchmark::State& state) {
   state.counters["unreadable"] = static_cast<double>(failed);
 }
 BENCHMARK(BM_ParseAnswers);
+
+// The answer read and turned into a position's candidates, as the store keeps them: with the
+// mirrored copies of a symmetric position counted once (argument 1, what the program does) or
+// kept as candidates of their own (argument 0, the earlier way), to show what leaving them out
+// costs.
+void BM_AnswerIntoCandidates(benchmark::State& state) {
+  const bool once = state.range(0) == 1;
+  std::size_t i = 0, candidates = 0;
+  for (auto _ : state) {
+    const auto& line = g_lines[i++ % g_lines.size()];
+    auto r = parse_response_line(line);
+    if (!r) continue;
+    if (!once)
+      for (auto& m : r->move_infos) m.is_symmetry_of.reset();
+    const auto answer = tavro::review::answer_from_engine(*r);
+    tavro::review::NodeAnalysis analysis;
+    tavro::review::merge_move_infos(analysis, answer, 19, 19, true);
+    candidates += analysis.candidates.size();
+    benchmark::DoNotOptimize(analysis);
+  }
+  state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()));
+  state.counters["candidates"] =
+      benchmark::Counter(static_cast<double>(candidates), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_AnswerIntoCandidates)->Arg(0)->Arg(1);
 
 class NoEngine final : public EngineHandle {
  public:

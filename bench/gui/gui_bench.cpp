@@ -7,15 +7,23 @@
 //           area blank, FB300/2 the chart's area blank, FB300/3 the board without its
 //           candidates, FB300/4 the board with its hover previews on while the pointer sweeps
 //           from candidate to candidate, 2 points a frame on a clock of 16 ms a frame (long
-//           enough over each marker for its line to show). The board's share: FB300/1 (or 3, 4)
-//           less FB300/0.
+//           enough over each marker for its line to show), FB300/5 the board with the help
+//           window open over it on its longest page (the keyboard shortcuts). The board's share:
+//           FB300/1 (or 3, 4) less FB300/0; the help window's: FB300/5 less FB300/1.
 //   SU      the real program's `since_start_ms` of its "event loop started" line: median of 10
 //           starts under the display, each after a start of the floor (a bare toolkit program,
 //           floor_main.cpp) whose own figures come beside it.
 //   RSS     that line's `rss_kb`, and the peak resident size (VmHWM) after 60 s of analysing the
 //           game with the stand-in engine.
-//   IDLE    frames an idle window (the App in a real window, the game open) draws in 5 s: 0;
-//           counted from two seconds after the first frame once no notice is listed.
+//   IDLE    frames an idle window (the App in a real window, the game open, no engine) draws in
+//           10 s: 0; and the share of one core the process uses over the nine seconds inside
+//           them (its own processor clock): under 1 %. Counted from two seconds after the first
+//           frame once no notice is listed.
+//   PASS    a whole-game pass of the 300-move game in a real window with the stand-in engine at a
+//           real engine's pace: the processor time of the interface (this process) and of the
+//           engine, and the first as a share of the second (at most 15 %).
+//   QUEUE   the window's input queue: a click's events in and the frames that take them out, per
+//           frame (at most 10 µs).
 //   KEYS    the settings compare every frame ends with, over a record with 1,000 custom keys:
 //           the record against its applied copy, and the App's whole end-of-frame settings step
 //           when nothing changed (both at most 20 µs).
@@ -39,6 +47,7 @@
 #include <fstream>
 #include <iterator>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -57,6 +66,7 @@
 #include "ui/panels/board/analysis_state.h"
 #include "ui/shell/app_client.h"
 #include "ui/shell/interface_states.h"
+#include "ui/toolkit/input_queue.h"
 
 using namespace tavro;
 using namespace std::chrono_literals;
@@ -125,6 +135,10 @@ void BM_FB300(benchmark::State& state) {
     auto& view = tree.leaf(*key)->view;
     if (state.range(0) == 3) view.candidates = false;
     if (sweep) view.hover_pv = true;
+  }
+  if (state.range(0) == 5) {
+    g.app().perform(keymap::Action::ShowHelp);
+    g.app().states_mut().area_frame.help_page = "help-title-shortcuts#0";
   }
   g.frames(20);  // the atlas and the first layouts settle
   const auto& analysis = g.ui_states().dock.board;
@@ -201,6 +215,7 @@ BENCHMARK(BM_FB300)
     ->Arg(2)
     ->Arg(3)
     ->Arg(4)
+    ->Arg(5)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
@@ -496,7 +511,36 @@ void BM_RSS(benchmark::State& state) {
 BENCHMARK(BM_RSS)->Unit(benchmark::kSecond)->Iterations(1);
 #endif
 
+// QUEUE: what the window's input queue costs a frame: a click's three events in, the frames that
+// take them out, and the idle frames' look at an empty queue (at most 10 µs a frame).
+void BM_QUEUE(benchmark::State& state) {
+  gui::InputQueue queue;
+  const gui::Vec2 at{400, 300};
+  std::int64_t frames = 0;
+  for (auto _ : state) {
+    queue.push(gui::PointerMoved{at});
+    queue.push(gui::PointerButtonEvent{gui::PointerButton::Primary, true, at, {}});
+    queue.push(gui::PointerButtonEvent{gui::PointerButton::Primary, false, at, {}});
+    while (queue.frame_due()) {
+      auto run = queue.take_frame();
+      benchmark::DoNotOptimize(run);
+      ++frames;
+    }
+  }
+  state.counters["seconds_per_frame"] = benchmark::Counter(
+      static_cast<double>(frames), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_QUEUE)->Unit(benchmark::kMicrosecond);
+
+// The processor time of the whole process so far.
+std::chrono::nanoseconds process_cpu() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return std::chrono::seconds(t.tv_sec) + std::chrono::nanoseconds(t.tv_nsec);
+}
+
 void BM_IDLE(benchmark::State& state) {
+  constexpr auto IDLE = 10s;
   if (!has_display()) {
     state.SkipWithError("needs a display (xvfb-run)");
     return;
@@ -506,12 +550,18 @@ void BM_IDLE(benchmark::State& state) {
     w.harness().startup.sgf = g_record;
     // Two seconds from the first frame to settle (the record loads, the first frames) and until no
     // notice is listed (a listed notice is redrawn four times a second until it expires), then
-    // five of idling; the window may take a while to open on a busy machine.
+    // ten of idling, with the processor time the whole process spent in them (its own clock);
+    // the window may take a while to open on a busy machine.
     std::optional<std::chrono::steady_clock::time_point> first;
     std::optional<std::chrono::steady_clock::time_point> idle_from;
     int idle_frames = 0;
     std::uint64_t wakeups_at_start = 0;
     std::uint64_t wakeups_at_end = 0;
+    // Read 0.5 s into the idle seconds and 0.5 s before their end by a thread of the bench's own,
+    // away from the frames at their ends (the software renderer finishes the last one after it).
+    std::chrono::nanoseconds cpu_at_start{};
+    std::chrono::nanoseconds cpu_at_end{};
+    std::thread sampler;
     auto status = w.run(
         [&](gui::Context& ui, int) {
           const auto now = std::chrono::steady_clock::now();
@@ -522,11 +572,17 @@ void BM_IDLE(benchmark::State& state) {
               return true;
             }
             idle_from = now;
+            sampler = std::thread([&] {
+              std::this_thread::sleep_for(500ms);
+              cpu_at_start = process_cpu();
+              std::this_thread::sleep_for(IDLE - 1s);
+              cpu_at_end = process_cpu();
+            });
             wakeups_at_start = *w.harness().repaints;
             wakeups_at_end = wakeups_at_start;
           }
           const auto t = now - *idle_from;
-          if (t > 0s && t < 5s) {
+          if (t > 0s && t < IDLE) {
             ++idle_frames;
             wakeups_at_end = *w.harness().repaints;
             if (std::getenv("TAVRO_BENCH_VERBOSE") != nullptr) {
@@ -536,11 +592,12 @@ void BM_IDLE(benchmark::State& state) {
             }
           }
           // A frame at the end of the idle seconds, which the script asks for itself, ends it.
-          if (t >= 5s) return false;
-          ui.request_repaint_after(std::chrono::ceil<std::chrono::milliseconds>(5s - t));
+          if (t >= IDLE) return false;
+          ui.request_repaint_after(std::chrono::ceil<std::chrono::milliseconds>(IDLE - t));
           return true;
         },
         60s);
+    if (sampler.joinable()) sampler.join();
     if (!status) {
       state.SkipWithError(status.error().c_str());
       return;
@@ -549,15 +606,126 @@ void BM_IDLE(benchmark::State& state) {
       state.SkipWithError("a notice stayed listed: the window never idled");
       return;
     }
-    state.counters["idle_frames_5s"] = idle_frames;
+    state.counters["idle_frames_10s"] = idle_frames;
     // Frames the App's background wake-ups (services.repaint) asked for in the idle seconds.
-    state.counters["app_wakeups_5s"] = static_cast<double>(wakeups_at_end - wakeups_at_start);
+    state.counters["app_wakeups_10s"] = static_cast<double>(wakeups_at_end - wakeups_at_start);
+    // The share of one core the process used meanwhile, in percent.
+    state.counters["idle_cpu_pct_of_core"] =
+        100.0 * std::chrono::duration<double>(cpu_at_end - cpu_at_start).count() /
+        std::chrono::duration<double>(IDLE - 1s).count();
     // From the first frame to the start of the idle seconds.
     state.counters["settle_s"] = std::chrono::duration<double>(*idle_from - *first).count();
     state.counters["frames_total"] = w.frames();
   }
 }
 BENCHMARK(BM_IDLE)->Unit(benchmark::kSecond)->Iterations(1);
+
+#ifdef FAKE_KATAGO_PATH
+// The processor time (user and system) of a process of this one's children by its name, from
+// /proc; none when no such child runs.
+std::optional<double> child_cpu_seconds(std::string_view name) {
+  const long ticks = ::sysconf(_SC_CLK_TCK);
+  for (const auto& entry : fs::directory_iterator("/proc")) {
+    std::ifstream in(entry.path() / "stat");
+    std::string line;
+    if (!std::getline(in, line)) continue;
+    const auto open = line.find('(');
+    const auto close = line.rfind(')');
+    if (open == std::string::npos || close == std::string::npos) continue;
+    if (line.substr(open + 1, close - open - 1).find(name) == std::string::npos) continue;
+    std::istringstream rest(line.substr(close + 2));
+    std::string state;
+    long ppid = 0;
+    rest >> state >> ppid;
+    if (ppid != ::getpid()) continue;
+    std::string skip;
+    for (int i = 0; i < 9; ++i) rest >> skip;  // pgrp .. cmajflt
+    double utime = 0;
+    double stime = 0;
+    rest >> utime >> stime;
+    return (utime + stime) / static_cast<double>(ticks);
+  }
+  return std::nullopt;
+}
+
+// PASS: a whole-game pass (the sweep) of the 300-move game in a real window, the stand-in engine
+// answering at a real engine's pace (1,000 visits a second, 100 visits a node): the processor time
+// of this process (the interface and the App) and of the engine over the pass, and the first as a
+// share of the second.
+void BM_PASS(benchmark::State& state) {
+  if (!has_display()) {
+    state.SkipWithError("needs a display (xvfb-run)");
+    return;
+  }
+  const fs::path scenario =
+      fs::temp_directory_path() / ("tavro-pass-" + std::to_string(::getpid()) + ".scenario");
+  { std::ofstream(scenario) << "visits_per_second 1000\n"; }
+  ::setenv("TAVRO_FAKE_KATAGO_SCENARIO", scenario.c_str(), 1);
+  for (auto _ : state) {
+    gui_testing::LiveWindow w({.use_stand_in = true, .stand_in_program = FAKE_KATAGO_PATH});
+    w.harness().install_engine();
+    w.harness().startup.settings.engine.fast_visits = 25;
+    w.harness().startup.settings.engine.max_visits = 100;
+    w.harness().startup.sgf = g_record;
+    std::optional<std::chrono::nanoseconds> cpu_at_start;
+    std::chrono::nanoseconds cpu_at_end{};
+    std::optional<double> engine_at_start;
+    double engine_at_end = 0;
+    std::optional<std::chrono::steady_clock::time_point> started;
+    double wall = 0;
+    int frames_at_start = 0;
+    int frame_count = 0;
+    bool sweeping = false;
+    auto status = w.run(
+        [&](gui::Context& ui, int frame) {
+          app::Core& a = *w.app();
+          frame_count = frame;
+          if (!cpu_at_start) {
+            // The engine ready and the first answer in: the pass starts.
+            ui.request_repaint_after(50ms);
+            if (!a.view().has_engine() || a.session().visits_of(a.view().current_node()) == 0)
+              return true;
+            a.perform(keymap::Action::Sweep);
+            cpu_at_start = process_cpu();
+            engine_at_start = child_cpu_seconds("fake-katago");
+            started = std::chrono::steady_clock::now();
+            frames_at_start = frame;
+            return true;
+          }
+          if (auto e = child_cpu_seconds("fake-katago")) engine_at_end = *e;
+          if (a.view().mode() == app::AnalysisMode::Sweep) sweeping = true;
+          if (sweeping && a.view().mode() == app::AnalysisMode::None) {
+            cpu_at_end = process_cpu();
+            wall =
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - *started).count();
+            return false;
+          }
+          // A look now and then at whether the pass is over, as the window's own frames come.
+          ui.request_repaint_after(sweeping ? 500ms : 20ms);
+          return true;
+        },
+        600s);
+    if (!status) {
+      state.SkipWithError(status.error().c_str());
+      break;
+    }
+    if (!cpu_at_start || wall == 0) {
+      state.SkipWithError("the pass did not start or end");
+      break;
+    }
+    const double ui = std::chrono::duration<double>(cpu_at_end - *cpu_at_start).count();
+    const double engine = engine_at_end - engine_at_start.value_or(0);
+    state.counters["pass_s"] = wall;
+    state.counters["ui_cpu_s"] = ui;
+    state.counters["engine_cpu_s"] = engine;
+    state.counters["ui_share_of_engine_pct"] = engine > 0 ? 100.0 * ui / engine : 0;
+    state.counters["frames"] = frame_count - frames_at_start;
+  }
+  ::unsetenv("TAVRO_FAKE_KATAGO_SCENARIO");
+  fs::remove(scenario);
+}
+BENCHMARK(BM_PASS)->Unit(benchmark::kSecond)->Iterations(1);
+#endif
 
 }  // namespace
 

@@ -19,6 +19,7 @@
 #include "support/thread_clock.h"
 #include "ui/panels/candidates/candidates.h"
 #include "ui/panels/moves/moves.h"
+#include "ui/panels/moves/rules.h"
 #include "ui/panels/moves/state.h"
 #include "ui/panels/registry/registry.h"
 #include "ui/shell/interface_states.h"
@@ -172,6 +173,7 @@ void BM_Moves1000(benchmark::State& state) {
     }
   }
   std::optional<moves_panel::MovesWidths> widths;
+  std::vector<moves_panel::PairCells> pairs;
   std::vector<double> cpu;
   std::vector<double> measured;
   g.on_draw([&](gui::Context& ui) {
@@ -180,7 +182,23 @@ void BM_Moves1000(benchmark::State& state) {
     ImGui::Begin("moves_bench", nullptr, ImGuiWindowFlags_NoDecoration);
     const double m0 = thread_cpu_ms();
     if (!widths) {
-      widths = moves_panel::measure_rows(ui, rows, 30);
+      moves_panel::Measures m;
+      m.self = &ui;
+      m.body = [](const std::string& t, const void* self) {
+        const auto* c = static_cast<const gui::Context*>(self);
+        return c->measure_text(gui::FontRole::Body, t).x / c->zoom();
+      };
+      m.heading = [](const std::string& t, const void* self) {
+        const auto* c = static_cast<const gui::Context*>(self);
+        return c->measure_text(gui::FontRole::Small, t).x / c->zoom();
+      };
+      m.widest_coordinate = 30;
+      m.change_heading = "Loss";
+      m.visits_heading = "Visits";
+      m.move_heading = "Move";
+      m.best_heading = "Best";
+      widths = moves_panel::measure(rows, m);
+      for (std::size_t i = 0; i < rows.size(); ++i) moves_panel::pair_next(pairs, i, rows[i].color);
       for (auto& r : rows) {
         if (r.shape_name)
           r.shape_name_width = ui.measure_text(gui::FontRole::Body, *r.shape_name).x / ui.zoom();
@@ -189,7 +207,9 @@ void BM_Moves1000(benchmark::State& state) {
     measured.push_back(thread_cpu_ms() - m0);
     moves_panel::MovesInput in;
     in.area_id = gui::id("moves_bench_area");
-    in.rows = rows;
+    in.row_count = rows.size();
+    in.pairs = pairs;
+    in.row = [&rows](std::size_t i) -> const moves_panel::MoveRow& { return rows[i]; };
     in.widths = &*widths;
     in.current_row = 500;
     in.board_node = rows[500].node;

@@ -206,6 +206,7 @@ struct Game::Edit {
       if (pos != 0 && pos < children.size()) {
         children.erase(children.begin() + static_cast<std::ptrdiff_t>(pos));
         children.insert(children.begin(), cur);
+        ++g.shapes_;
         shifts.push_back(ShiftVariation{cur, static_cast<std::int32_t>(pos)});
       }
       cur = *parent;
@@ -227,6 +228,7 @@ struct Game::Edit {
       return refuse(command_error::InvalidShift{});
     children.erase(children.begin() + pos);
     children.insert(children.begin() + target, c.node);
+    ++g.shapes_;
     return Applied{ShiftVariation{c.node, -c.offset}, c.node};
   }
 

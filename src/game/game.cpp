@@ -83,6 +83,7 @@ Game::Game(Game&& other) noexcept
       node_count_cache_(other.node_count_cache_.load()),
       rollback_failures_(other.rollback_failures_),
       changes_(other.changes_),
+      shapes_(other.shapes_),
       caches_(std::move(other.caches_)) {}
 
 Game& Game::operator=(Game&& other) noexcept {
@@ -101,6 +102,7 @@ Game& Game::operator=(Game&& other) noexcept {
   node_count_cache_.store(other.node_count_cache_.load());
   rollback_failures_ = other.rollback_failures_;
   changes_ = other.changes_;
+  shapes_ = other.shapes_;
   caches_ = std::move(other.caches_);
   return *this;
 }
@@ -623,6 +625,11 @@ std::shared_ptr<const Board> Game::board_at(NodeKey key) const {
   std::shared_ptr<const Board> previous =
       start ? start : std::make_shared<const Board>(width_, height_);
   std::shared_ptr<const Board> result;
+  // Under rules without superko a replay keeps the asked node's position and every 32nd on the
+  // way (a later question climbs at most that far); with superko every position is kept, since
+  // the line's hashes are read from them.
+  constexpr std::size_t KEPT_EVERY = 32;
+  std::size_t replayed = 0;
   for (auto it = collected.rbegin(); it != collected.rend(); ++it) {
     const Node& n = node(*it);
     Board b = (n.setup_empty.empty() && n.setup_black.empty() && n.setup_white.empty())
@@ -644,7 +651,8 @@ std::shared_ptr<const Board> Game::board_at(NodeKey key) const {
       }
     }
     auto shared = std::make_shared<const Board>(std::move(b));
-    {
+    ++replayed;
+    if (tracking || *it == key || replayed % KEPT_EVERY == 0) {
       std::lock_guard lock(c.positions_mutex);
       if (c.positions.size() < slots_.size()) c.positions.resize(slots_.size());
       c.positions[it->index] = shared;
@@ -680,6 +688,13 @@ template <class F>
 auto Game::with_line_hashes(NodeKey key, F&& f) const {
   Caches& c = *caches_;
   const bool tracking = tracks_repetition(rules_);
+  if (!tracking) {
+    // Without superko a replay keeps only some positions of the line: each is asked for in turn
+    // (one step from the one before).
+    PositionHashes hashes;
+    for (NodeKey k : path_from_root(key)) hashes.insert(board_at(k)->hash());
+    return f(static_cast<const PositionHashes&>(hashes));
+  }
   for (;;) {
     (void)board_at(key);  // stores the whole line
     std::lock_guard line_lock(c.line_mutex);

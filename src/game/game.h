@@ -222,6 +222,11 @@ class Game {
   // Advances with every change to the tree, a node or the root settings: an equal count means the
   // game has not changed in between, so what was derived from it still holds.
   std::uint64_t change_count() const { return changes_; }
+  // Advances with every change of the tree's shape (a node added, attached or detached, the root
+  // swapped, children reordered), not with edits of a node's properties: what depends only on
+  // the shape (the tree's layout) holds while it is equal, and a count one higher than before
+  // was one such change.
+  std::uint64_t shape_count() const { return shapes_; }
   // How many inverses were refused during roll-backs over the game's life. Callers that keep
   // undo steps drop them when this grows: the game may no longer match them.
   std::uint64_t rollback_failures() const { return rollback_failures_; }
@@ -238,7 +243,11 @@ class Game {
   Node& node_mut(NodeKey key);
   NodeKey insert_node(Node node);
   NodeKey add_child_node(NodeKey parent, std::size_t position, Node node);
-  void drop_node_count() { node_count_cache_.store(-1, std::memory_order_relaxed); }
+  // Every change of the shape goes through here (the reorderings of children count too).
+  void drop_node_count() {
+    node_count_cache_.store(-1, std::memory_order_relaxed);
+    ++shapes_;
+  }
   void replace_root_settings(const RootSettings& s);
   std::expected<Applied, CommandError> apply_one(Command command);
   std::expected<Applied, CommandError> apply_batch(Batch batch);
@@ -267,6 +276,7 @@ class Game {
   mutable std::atomic<std::int64_t> node_count_cache_{-1};
   std::uint64_t rollback_failures_ = 0;
   std::uint64_t changes_ = 0;
+  std::uint64_t shapes_ = 0;
   std::unique_ptr<Caches> caches_;
 
   friend struct GameTestAccess;

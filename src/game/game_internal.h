@@ -18,8 +18,10 @@ struct Game::Caches {
   PositionHashes line_set;
   std::optional<NodeKey> last;
 
-  // positions: the shared board after each node, indexed by slot. The position of a node is
-  // only stored while those of all its parents are.
+  // positions: the shared board after each node, indexed by slot. Under rules with superko the
+  // position of a node is only stored while those of all its parents are (the line's hashes are
+  // read from them); otherwise a replay keeps the node asked for and every 32nd position on the
+  // way, so a deep line costs a board per 32 moves, not per move.
   std::mutex positions_mutex;
   std::vector<std::shared_ptr<const Board>> positions;
 

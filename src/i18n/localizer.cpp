@@ -1,6 +1,7 @@
 #include "i18n/localizer.h"
 
 #include <algorithm>
+#include <atomic>
 #include <map>
 #include <mutex>
 #include <shared_mutex>
@@ -8,6 +9,7 @@
 #include "base/log.h"
 #include "i18n/assets.h"
 #include "i18n/bundle.h"
+#include "i18n/generation.h"
 #include "i18n/numbers.h"
 #include "i18n/pseudo.h"
 
@@ -171,8 +173,13 @@ class Localizer {
       chain.push_back(carried_bundle(english(), pseudo, english_texts, warnings));
     }
     chain_ = std::move(chain);
+    generation_.fetch_add(1, std::memory_order_relaxed);
   }
 
+ public:
+  std::uint64_t generation() const { return generation_.load(std::memory_order_relaxed); }
+
+ private:
   // The bundle of the files carried inside the program for a language (the pseudo-locale's made
   // from the English ones), or none when it carries none. They never change while the program
   // runs, so each is parsed once and shared by every chain built afterwards; only the overlays,
@@ -206,6 +213,7 @@ class Localizer {
   std::vector<LanguageId> requested_;
   std::map<std::string, std::string> overlay_;
   std::vector<std::shared_ptr<const fluent::Bundle>> chain_;
+  std::atomic<std::uint64_t> generation_{0};
 };
 
 Localizer& instance() {
@@ -250,5 +258,6 @@ void set_overlay(std::vector<std::pair<LanguageId, std::string>> entries) {
 }
 std::vector<std::string> available_languages() { return instance().overlay_tags(); }
 std::vector<LanguageId> chain_locales() { return instance().locales(); }
+std::uint64_t chain_generation() { return instance().generation(); }
 
 }  // namespace tavro::i18n

@@ -5,6 +5,7 @@
 
 #include "base/text.h"
 #include "i18n/localizer.h"
+#include "keymap/command_groups.h"
 
 namespace tavro::keymap {
 namespace {
@@ -270,11 +271,6 @@ std::vector<ShortcutListRow> shortcut_rows(std::span<const Action> actions,
 
 namespace {
 
-struct ExtraGroup {
-  std::string_view title_message;
-  std::span<const Action> actions;
-};
-
 constexpr Action BOARD_GROUP[] = {
     A::ToggleCandidates, A::ToggleOwnership,   A::TogglePolicy,      A::ToggleEvalDots,
     A::ToggleDeathMarks, A::ToggleCoordinates, A::ToggleMoveNumbers, A::ToggleVariationLetters,
@@ -290,7 +286,7 @@ constexpr Action TOOLS_GROUP[] = {
     A::ToolPen,      A::ToolLine,   A::ToolArrow,      A::ToolRect,       A::ToolShade,
     A::ToolText,     A::ToolScore,
 };
-constexpr ExtraGroup EXTRA_GROUPS[] = {
+constexpr CommandList EXTRA_GROUPS[] = {
     {"areas-board", BOARD_GROUP},
     {"board-menu-orientation", ORIENTATION_GROUP},
     {"menu-group-area", AREA_GROUP},
@@ -299,6 +295,8 @@ constexpr ExtraGroup EXTRA_GROUPS[] = {
 
 }  // namespace
 
+std::span<const CommandList> extra_command_groups() { return EXTRA_GROUPS; }
+
 std::vector<ShortcutGroup> shortcut_groups(std::span<const KeyBinding> bindings, bool apple) {
   std::vector<ShortcutGroup> groups;
   const auto add = [&](std::string title, std::span<const Action> actions) {
@@ -306,7 +304,7 @@ std::vector<ShortcutGroup> shortcut_groups(std::span<const KeyBinding> bindings,
     if (!rows.empty()) groups.push_back(ShortcutGroup{std::move(title), std::move(rows)});
   };
   for (const Menu& m : MENUS) add(menu_title(m.id), menu_actions(m.rows));
-  for (const ExtraGroup& g : EXTRA_GROUPS) add(i18n::tr(g.title_message), g.actions);
+  for (const CommandList& g : EXTRA_GROUPS) add(i18n::tr(g.title_message), g.actions);
   return groups;
 }
 

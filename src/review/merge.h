@@ -33,7 +33,9 @@ struct Answer {
   std::optional<std::vector<float>> policy;
 };
 
-// Converts the engine's answer record (engine::Response) member by member.
+// Converts the engine's answer record (engine::Response) member by member. On a position with a
+// symmetry the engine lists each mirrored move as a copy of the move it searched ("isSymmetryOf",
+// the same visits again): the copies are left out, so that every searched visit counts once.
 template <class Response>
 Answer answer_from_engine(const Response& r) {
   Answer a;
@@ -54,7 +56,9 @@ Answer answer_from_engine(const Response& r) {
     root.sym_hash = s.sym_hash;
     a.root_info = root;
   }
+  a.move_infos.reserve(r.move_infos.size());
   for (const auto& m : r.move_infos) {
+    if (m.is_symmetry_of) continue;
     a.move_infos.push_back(
         AnswerMove{m.move, m.visits, m.winrate, m.score_lead, m.prior, m.order, m.pv});
   }

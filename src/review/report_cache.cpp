@@ -72,7 +72,6 @@ bool refresh_cache(ReportCache& cache, const GameLine& line, const Analyses& ana
                    const MoveClasses& classes, ReportRevision revision) {
   if (same_key(cache, line, classes, revision)) return false;
   cache.report = build_report(line, analyses, classes, 0.0, 1e9);
-  cache.rows = move_rows(line, analyses, classes);
   cache.revision = revision;
   cache.thresholds = classes.thresholds;
   cache.names = classes.names;

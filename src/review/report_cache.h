@@ -1,7 +1,8 @@
 #pragma once
-// review/report_cache.h: the last review report of the main line and one row of figures per move,
-// rebuilt only when what they were built from changed (the document's revisions, the classes'
-// thresholds and names, the line's nodes). The Summary redraws from it every frame.
+// review/report_cache.h: the last review report of the main line, rebuilt only when what it was
+// built from changed (the document's revisions, the classes' thresholds and names, the line's
+// nodes), and the rows of figures per move made on demand (a cache keeps no row per move of a long
+// line). The Summary redraws from it every frame.
 //   ReportCache cache;
 //   refresh_cache(cache, main_line_of(game), store.analyses, classes, {edits, analysis});
 #include <cstdint>
@@ -40,7 +41,6 @@ struct ReportRevision {
 struct ReportCache {
   bool built = false;
   ReviewReport report;
-  std::vector<MoveRow> rows;
   ReportRevision revision;
   std::vector<double> thresholds;
   std::vector<std::string> names;

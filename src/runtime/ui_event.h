@@ -76,6 +76,7 @@ struct EnginePhase {
 struct EngineBootTimeout {
   std::string message;
   std::uint64_t generation = 0;
+  bool silent = false;  // the program wrote nothing at all
 };
 // A step of the engine-setup job's lanes (the fetched catalogue text, say), with the lane's id.
 struct SetupLaneOne {

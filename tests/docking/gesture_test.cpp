@@ -565,6 +565,73 @@ TEST(AreaGesture, RandomFramesOverRandomTreesKeepTreesAndHistoryWellFormed) {
   EXPECT_GT(closed_under_way, 100);
 }
 
+// A tree of exactly twelve areas, split at random places in random directions.
+DockTree twelve_areas(std::mt19937& rng) {
+  const auto& editors = all_editors();
+  DockTree t = DockTree::make(AreaView::of(editors[rng() % editors.size()]));
+  std::uniform_real_distribution<float> fraction(0.1F, 0.9F);
+  while (t.leaf_count() < 12) {
+    const auto leaves = t.leaves();
+    const auto dir = rng() % 2 == 0 ? SplitDirection::vertical : SplitDirection::horizontal;
+    if (auto k = t.split_leaf(leaves[rng() % leaves.size()], dir, rng() % 2 == 0, fraction(rng)))
+      t.leaf(*k)->editor = editors[rng() % editors.size()];
+  }
+  return t;
+}
+
+// A thousand gestures of every kind, corner drags and the three commands with random modifiers,
+// over a random tree of twelve areas in a window of 1600 by 1000: after every frame each area
+// still shows a panel and lays out at a positive size, and the tree stays well formed.
+TEST(AreaGesture, AThousandGesturesOverTwelveAreasKeepEveryAreaShownAtAPositiveSize) {
+  std::mt19937 rng(5812);
+  const Rect window{{0, 0}, {1600, 1000}};
+  std::uniform_real_distribution<float> x(-40, 1640), y(-40, 1040);
+  std::uniform_int_distribution<int> percent(0, 99);
+  Windows windows(twelve_areas(rng));
+  LayoutHistory history;
+  int drops = 0;
+  for (int gesture = 0; gesture < 1000; ++gesture) {
+    if (windows.main_tree().leaf_count() < 3) windows.main_tree() = twelve_areas(rng);
+    const auto leaves = windows.main_tree().leaves();
+    const AreaGesture g{WindowRef::main(), leaves[rng() % leaves.size()],
+                        static_cast<GestureMode>(rng() % 3), percent(rng) < 60};
+    GestureState state;
+    state.arm_drag(g, {x(rng), y(rng)});
+    for (int step = 0; state.armed && step < 40; ++step) {
+      const std::vector<WindowAreas> areas{
+          {WindowRef::main(), window, windows.main_tree().leaf_rects(window).leaves}};
+      const std::vector<WindowGeometry> geometry{
+          {WindowRef::main(), WindowRef::main(), Vec2{0, 0}, 1.0F, window}};
+      const Vec2 p{x(rng), y(rng)};
+      const GestureModifiers m{percent(rng) < 35, percent(rng) < 25};
+      const auto under = window_under_pointer(geometry, {}, g.window, p);
+      const auto target = resolve_target(windows, areas, g, under, m, p);
+      GestureEvents e;
+      e.pointer = p;
+      e.released = step >= 30 || percent(rng) < 8;
+      e.button_down = !e.released;
+      e.clicked = step >= 30 || percent(rng) < 8;
+      e.escape = percent(rng) == 0;
+      const auto before = history.undo_size();
+      if (gesture_frame(state, e, target.has_value(), windows.main_tree().zoomed().has_value()) ==
+          GestureEnd::Dropped) {
+        ++drops;
+        apply_drop(windows, history, g, *target);
+      }
+      ASSERT_LE(history.undo_size(), before + 1);
+      const DockTree& t = windows.main_tree();
+      ASSERT_TRUE(well_formed(t)) << "gesture " << gesture;
+      for (const auto& l : t.leaf_rects(window).leaves) {
+        ASSERT_NE(t.leaf(l.key), nullptr);
+        ASSERT_FALSE(std::string_view(t.leaf(l.key)->editor.id()).empty()) << "gesture " << gesture;
+        ASSERT_GT(l.rect.width(), 0.0F) << tree_to_text(t);
+        ASSERT_GT(l.rect.height(), 0.0F) << tree_to_text(t);
+      }
+    }
+  }
+  EXPECT_GT(drops, 100);
+}
+
 // A source window closing while its gesture is under way: no other window's pass would end the
 // gesture, so it is forgotten as soon as the source is found gone; an area removed meanwhile
 // does the same, and a gesture whose area still stands is kept.

@@ -1,6 +1,7 @@
 // The engine process against the stand-in engine.
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <zlib.h>
 
 #include <atomic>
 #include <filesystem>
@@ -314,6 +315,62 @@ TEST(EngineProcess, AnsweringEngineIsNeverTakenForSilent) {
   EXPECT_EQ(e.restarts(), 0U);
   EXPECT_TRUE(is_ready(e.state()));
   e.shutdown();
+}
+
+// The stand-in reads its model file as the engine does, as far as the tests need: a file of random
+// bytes or a gzip of random bytes ends it at start with the engine's fatal words naming the file
+// (so the death message carries them); a model header in a gzip, or a test's text placeholder,
+// starts it.
+TEST(EngineProcess, TheStandInEndsOnAModelItCannotRead) {
+  TempDir dir;
+  std::string noise(2048, '\0');
+  std::uint32_t x = 57;
+  for (auto& b : noise) {
+    x = x * 1664525U + 1013904223U;
+    b = static_cast<char>(x >> 24);
+  }
+  noise[0] = '\x05';
+  const auto gzip = [&](const std::string& name, const std::string& body) {
+    const auto p = dir / name;
+    gzFile f = gzopen(p.c_str(), "wb");
+    gzwrite(f, body.data(), static_cast<unsigned>(body.size()));
+    gzclose(f);
+    return p;
+  };
+  const auto plain = [&](const std::string& name, const std::string& body) {
+    const auto p = dir / name;
+    std::ofstream(p, std::ios::binary) << body;
+    return p;
+  };
+  const struct {
+    const char* what;
+    std::filesystem::path model;
+    bool starts;
+  } cases[] = {
+      {"random bytes", plain("noise.bin.gz", noise), false},
+      {"a gzip of random bytes", gzip("noise2.bin.gz", noise), false},
+      {"a model header", gzip("real.bin.gz", "g170-b6c96-s1-d1\n8\nconv\ntrunk\n6\n96\n"), true},
+      {"a placeholder", plain("model.bin.gz", "model"), true},
+  };
+  IoRunner io;
+  for (const auto& c : cases) {
+    auto spec = fake_spec(dir, "");
+    spec.args[4] = c.model.string();
+    auto engine = Engine::launch(io.io(), spec, quick());
+    ASSERT_TRUE(engine) << c.what;
+    const auto found = wait_ready(**engine, 10s);
+    EXPECT_EQ(!found, c.starts) << c.what;
+    if (!c.starts) {
+      // Restarted after each death until the budget is spent, then dead with the words.
+      ASSERT_TRUE(found && is_dead(*found)) << c.what;
+      const auto& dead = std::get<state::Dead>(*found);
+      EXPECT_NE(dead.message.find("what():  Error parsing model file " + c.model.string() + ": "),
+                std::string::npos)
+          << c.what << ": " << dead.message;
+      EXPECT_FALSE((*engine)->version()) << c.what;
+    }
+    (*engine)->shutdown();
+  }
 }
 
 // A query with neither a time limit nor reports during the search may search for as long as its

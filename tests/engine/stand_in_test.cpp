@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "engine/protocol.h"
+#include "review/merge.h"
 #include "support/shared_data.h"
 
 namespace tavro::engine {
@@ -134,8 +135,9 @@ TEST(StandIn, KoRetakeIsNeitherACandidateNorInThePolicy) {
   EXPECT_GT(finals[0]["policy"][index_of("F3")], 0.0);  // an ordinary empty point
   EXPECT_EQ(finals[0]["rootInfo"]["currentPlayer"], "W");
 
-  // After a move elsewhere by each side the retake is legal again; as a move of the list the
-  // immediate retake is refused with the engine's message.
+  // After a move elsewhere by each side the retake is legal again. As a move of the list the
+  // immediate retake is taken as played, as the engine takes it: White's stone takes E4 back, and
+  // now Black may not retake at E4.
   json later = KO_MOVES;
   later.push_back({"W", "Q4"});
   later.push_back({"B", "D16"});
@@ -145,15 +147,12 @@ TEST(StandIn, KoRetakeIsNeitherACandidateNorInThePolicy) {
   auto later_final = finals_of(again, "later");
   ASSERT_EQ(later_final.size(), 1U);
   EXPECT_GT(later_final[0]["policy"][index_of("D4")], 0.0);
-  bool refused = false;
-  for (const auto& l : again.lines) {
-    if (l.value("id", "") == "retake") {
-      EXPECT_EQ(l.value("error", ""), "Illegal move 9: D4");
-      EXPECT_EQ(l.value("field", ""), "moves");
-      refused = true;
-    }
-  }
-  EXPECT_TRUE(refused);
+  auto retaken = finals_of(again, "retake");
+  ASSERT_EQ(retaken.size(), 1U);
+  EXPECT_EQ(retaken[0]["rootInfo"]["currentPlayer"], "B");
+  EXPECT_EQ(retaken[0]["policy"][index_of("D4")], -1.0);  // White's stone stands there
+  EXPECT_EQ(retaken[0]["policy"][index_of("E4")], -1.0);  // the ko, now Black's to wait for
+  for (const auto& m : retaken[0]["moveInfos"]) EXPECT_NE(m["move"], "E4");
 }
 
 TEST(StandIn, IllegalMovesAreNumberedFromZero) {
@@ -163,12 +162,30 @@ TEST(StandIn, IllegalMovesAreNumberedFromZero) {
   } cases[] = {
       {R"([["B","D4"],["W","D4"]])", "Illegal move 1: D4"},
       {R"([["B","D4"],["W","Q16"],["B","Q16"]])", "Illegal move 2: Q16"},
-      {R"([["W","A2"],["W","B1"],["B","A1"]])", "Illegal move 2: A1"},  // suicide
   };
   for (const auto& c : cases) {
     auto run = run_stand_in({query("q", json::parse(c.moves)).dump()});
     ASSERT_EQ(run.lines.size(), 1U) << c.moves;
     EXPECT_EQ(run.lines[0].value("error", ""), c.error) << c.moves;
+  }
+}
+
+// A suicide among the moves is played as the engine plays it: the stones leave the board.
+TEST(StandIn, SuicideInTheMovesIsPlayedAndItsStonesRemoved) {
+  const struct {
+    const char* moves;
+    const char* gone;    // a point the suicide emptied
+    const char* player;  // to play afterwards
+  } cases[] = {
+      {R"([["W","A2"],["W","B1"],["B","A1"]])", "A1", "W"},  // one stone
+      {R"([["W","A3"],["W","B2"],["W","C1"],["B","A1"],["B","B1"],["B","A2"]])", "B1", "W"},
+  };
+  for (const auto& c : cases) {
+    auto run = run_stand_in({query("q", json::parse(c.moves)).dump()});
+    auto finals = finals_of(run, "q");
+    ASSERT_EQ(finals.size(), 1U) << c.moves;
+    EXPECT_EQ(finals[0]["rootInfo"]["currentPlayer"], c.player) << c.moves;
+    EXPECT_GT(finals[0]["policy"][index_of(c.gone)], 0.0) << c.moves;
   }
 }
 
@@ -180,7 +197,7 @@ TEST(StandIn, CandidateVisitsNeverAddUpToMoreThanTheRoot) {
     long sum = 0;
     for (const auto& m : finals[0]["moveInfos"]) {
       EXPECT_GE(m["visits"].get<long>(), 1) << visits;
-      sum += m["visits"].get<long>();
+      if (!m.contains("isSymmetryOf")) sum += m["visits"].get<long>();  // copies search nothing
     }
     const long root = finals[0]["rootInfo"]["visits"].get<long>();
     EXPECT_LE(sum, root - 1) << visits;
@@ -235,6 +252,150 @@ TEST(StandIn, QueuedQueriesAreFinishedWhenTheInputCloses) {
     ASSERT_EQ(finals.size(), 1U) << i;
     EXPECT_FALSE(finals[0].contains("noResults")) << i;
   }
+}
+
+// The mirror image of a vertex under one of the eight symmetries of a square board.
+std::string mirror_of(const std::string& vertex, int t, int size = 19) {
+  static const std::string cols = "ABCDEFGHJKLMNOPQRSTUVWXYZ";
+  const int i = index_of(vertex, size);
+  int x = i % size, y = i / size;
+  if (t & 4) std::swap(x, y);
+  if (t & 1) x = size - 1 - x;
+  if (t & 2) y = size - 1 - y;
+  return std::string(1, cols[static_cast<std::size_t>(x)]) + std::to_string(size - y);
+}
+
+bool mirrors(const std::string& a, const std::string& b) {
+  for (int t = 0; t < 8; ++t)
+    if (mirror_of(a, t) == b) return true;
+  return false;
+}
+
+std::size_t copies_in(const json& final) {
+  std::size_t n = 0;
+  for (const auto& m : final["moveInfos"]) n += m.contains("isSymmetryOf") ? 1 : 0;
+  return n;
+}
+
+// On a position with a mirror symmetry the engine searches one move of each set of mirror images
+// and lists the others as copies of it; the stand-in does the same.
+TEST(StandIn, MirroredMovesAreListedAsCopiesOfTheSearchedOne) {
+  const struct {
+    const char* moves;
+    bool symmetric;
+  } cases[] = {
+      {"[]", true},                           // all eight
+      {R"([["B","K10"]])", true},             // the centre keeps them all
+      {R"([["B","D4"]])", true},              // one diagonal
+      {R"([["B","D4"],["W","Q4"]])", false},  // none left
+  };
+  for (const auto& c : cases) {
+    auto run = run_stand_in({query("q", json::parse(c.moves), 300).dump()});
+    auto finals = finals_of(run, "q");
+    ASSERT_EQ(finals.size(), 1U) << c.moves;
+    const json& f = finals[0];
+    EXPECT_EQ(copies_in(f) > 0, c.symmetric) << c.moves;
+    std::map<std::string, json> searched;
+    long searched_visits = 0;
+    std::set<std::string> listed;
+    for (const auto& m : f["moveInfos"]) {
+      EXPECT_TRUE(listed.insert(m["move"].get<std::string>()).second) << "listed twice";
+      if (!m.contains("isSymmetryOf")) {
+        searched[m["move"]] = m;
+        searched_visits += m["visits"].get<long>();
+        continue;
+      }
+      // A copy follows the move it mirrors, with its figures.
+      const std::string of = m["isSymmetryOf"];
+      ASSERT_TRUE(searched.count(of)) << m["move"] << " copies " << of;
+      const json& original = searched[of];
+      EXPECT_TRUE(mirrors(of, m["move"])) << m["move"] << " is no mirror image of " << of;
+      for (const char* key : {"visits", "winrate", "scoreLead", "prior"})
+        EXPECT_EQ(m[key], original[key]) << m["move"] << " " << key;
+      EXPECT_EQ(m["pv"].size(), original["pv"].size());
+      EXPECT_EQ(m["pv"][0], m["move"]);
+    }
+    EXPECT_EQ(searched_visits, f["rootInfo"]["visits"].get<long>() - 1) << c.moves;
+  }
+
+  // Without symmetry pruning every move is searched on its own.
+  json q = query("off", json::array(), 300);
+  q["overrideSettings"] = {{"rootSymmetryPruning", false}};
+  auto run = run_stand_in({q.dump()});
+  auto finals = finals_of(run, "off");
+  ASSERT_EQ(finals.size(), 1U);
+  EXPECT_EQ(copies_in(finals[0]), 0U);
+}
+
+// The shares of the visits, as the program computes them from an answer: each candidate's visits
+// over the visits of the candidates kept from the answer.
+struct Shares {
+  std::map<std::string, double> of;  // by vertex text
+  long counted = 0;                  // the visits the shares divide
+  long root = 0;
+};
+
+Shares shares_of(const json& final, int size) {
+  auto r = parse_response_line(final.dump());
+  EXPECT_TRUE(r);
+  Shares out;
+  if (!r) return out;
+  const review::Answer a = review::answer_from_engine(*r);
+  review::NodeAnalysis analysis;
+  review::merge_move_infos(analysis, a, static_cast<std::uint8_t>(size),
+                           static_cast<std::uint8_t>(size), true);
+  for (const auto& [v, c] : analysis.candidates) out.counted += c.visits;
+  for (const auto& m : a.move_infos)
+    out.of[m.move] = 100.0 * m.visits / static_cast<double>(std::max(out.counted, 1L));
+  out.root = r->root_info ? r->root_info->visits : 0;
+  return out;
+}
+
+// The real engine's answers and the stand-in's to the same recorded queries read the same way:
+// the searched moves share the root's visits (less its own), each counted once, so that on the
+// empty board the first move has the share of its own visits and its mirror images none extra.
+TEST(StandIn, VisitSharesOfTheRecordedAnswersAndOfTheStandInAgree) {
+  const auto dir = tavro::testing::shared_dir("engine");
+  if (!std::filesystem::is_directory(dir)) GTEST_SKIP() << "no recorded engine lines at " << dir;
+  int compared = 0;
+  for (const char* stem : {"empty19", "opening40", "endgame9", "handicap13", "ko19", "avoid19"}) {
+    std::ifstream qf(dir / (std::string(stem) + ".query.json"));
+    if (!qf) continue;
+    json q = json::parse(qf);
+    json real_final;
+    std::ifstream rf(dir / ("real-" + std::string(stem) + ".jsonl"));
+    for (std::string line; std::getline(rf, line);) {
+      json l = json::parse(line);
+      if (l.contains("rootInfo") && !l.value("isDuringSearch", true)) real_final = l;
+    }
+    ASSERT_FALSE(real_final.is_null()) << stem;
+    q.erase("reportDuringSearchEvery");
+    auto finals = finals_of(run_stand_in({q.dump()}), q["id"]);
+    ASSERT_EQ(finals.size(), 1U) << stem;
+    const int size = q["boardXSize"].get<int>();
+    const Shares real = shares_of(real_final, size), ours = shares_of(finals[0], size);
+    EXPECT_EQ(copies_in(real_final) > 0, copies_in(finals[0]) > 0) << stem;
+    for (const Shares* s : {&real, &ours}) {
+      const char* who = s == &real ? "engine" : "stand-in";
+      // The final count may pass maxVisits by a thread or two; the candidates never hold more
+      // than the root's visits.
+      EXPECT_LE(s->counted, s->root) << stem << " " << who;
+      EXPECT_GE(s->counted, s->root - 8) << stem << " " << who;
+      double sum = 0;
+      for (const auto& [_, share] : s->of) sum += share;
+      EXPECT_NEAR(sum, 100.0, 0.01) << stem << " " << who;
+    }
+    ++compared;
+  }
+  if (compared == 0) GTEST_SKIP() << "no recorded queries in " << dir;
+  // The empty board: R16 keeps its 98 of the 200 searched visits, not 98 of 1264.
+  std::ifstream rf(dir / "real-empty19.jsonl");
+  json last;
+  for (std::string line; std::getline(rf, line);) last = json::parse(line);
+  const Shares real = shares_of(last, 19);
+  ASSERT_TRUE(real.of.count("R16"));
+  EXPECT_NEAR(real.of.at("R16"), 49.0, 0.05);
+  EXPECT_FALSE(real.of.count("R4"));
 }
 
 // The recorded queries of a real engine, answered by the stand-in: the same lines are readable,

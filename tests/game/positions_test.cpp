@@ -135,6 +135,47 @@ TEST(Positions, TerritoryAndTime) {
   EXPECT_EQ(t.time_left(t.root(), Color::Black), std::nullopt);
 }
 
+// A long line asked at its end first keeps only some positions on the way: every position asked
+// for later is right, stays the same shared board once asked, and an illegal move between the
+// kept ones is still noted.
+TEST(Positions, ADeepLineAskedAtItsEndGivesEveryPositionRight) {
+  Game g = ko_game(RuleSet{RuleSetKind::Japanese});
+  std::vector<NodeKey> nodes{g.root()};
+  nodes.push_back(line(g, nodes.back(), {"B cb"}));
+  nodes.push_back(line(g, nodes.back(), {"W bb"}));  // the retake: forced
+  const std::size_t retake = nodes.size() - 1;
+  for (int i = 0; i < 400; ++i) nodes.push_back(line(g, nodes.back(), {i % 2 ? "B" : "W"}));
+  nodes.push_back(line(g, nodes.back(), {"B ii"}));
+  // The reference: each position from its parent's, one move at a time.
+  std::vector<Board> expected;
+  {
+    Game ref = ko_game(RuleSet{RuleSetKind::Japanese});
+    PasteTree paste{ref.root(), g.extract_subtree(g.root())};
+    ASSERT_TRUE(ref.apply(std::move(paste)));
+    const auto all = ref.all_nodes();
+    ASSERT_EQ(all.size(), nodes.size() + 1);
+    for (std::size_t i = 1; i < all.size(); ++i) expected.push_back(*ref.board_at(all[i]));
+  }
+  auto end = g.board_at(nodes.back());
+  EXPECT_EQ(*end, expected.back());
+  std::mt19937 rng(3);
+  for (int i = 0; i < 300; ++i) {
+    const std::size_t j = rng() % nodes.size();
+    const auto first = g.board_at(nodes[j]);
+    EXPECT_EQ(*first, expected[j]) << j;
+    EXPECT_EQ(g.board_at(nodes[j]).get(), first.get()) << j;
+  }
+  g.invalidate_from(nodes[1]);
+  (void)g.board_at(nodes.back());
+  EXPECT_TRUE(g.is_illegal(nodes[retake]));
+  EXPECT_FALSE(g.is_illegal(nodes[retake + 1]));
+  // A move played at the end after all that.
+  const auto played = g.apply(PlayMove{nodes.back(), Color::White, Point{7, 7}});
+  ASSERT_TRUE(played);
+  EXPECT_EQ(g.board_at(played->show)->at({7, 7}), 2);
+  EXPECT_EQ(g.board_at(played->show)->at({8, 8}), 1);
+}
+
 // Builds a random tree of real moves and compares positions computed by several threads at once
 // with a single-threaded replay of a copy.
 TEST(Positions, ConcurrentReadersAgreeWithOneThread) {

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "engine/protocol.h"
 #include "review/merge.h"
+#include "support/shared_data.h"
 
 namespace tavro::review {
 namespace {
@@ -51,6 +54,60 @@ TEST(EngineAnswer, RealAnswerRecordMergesIntoTheStore) {
   EXPECT_EQ(a.candidates.at(Vertex::pass()).order, 1u);
   ASSERT_TRUE(update);
   EXPECT_EQ(update->candidate.pv.size(), 3u);  // the move, then the best line from the answer
+}
+
+// On a position with a mirror symmetry the engine lists each mirrored move as a copy of the move
+// it searched, with that move's visits again: the copies are left out of the store, so that the
+// visits of the candidates are the searched visits and a share is a share of those.
+TEST(EngineAnswer, MirroredCopiesAreLeftOut) {
+  const std::string line =
+      R"({"id":"e","isDuringSearch":false,"turnNumber":0,)"
+      R"("rootInfo":{"visits":201,"winrate":0.5,"scoreLead":0.1},"moveInfos":[)"
+      R"({"move":"R16","visits":98,"winrate":0.5,"scoreLead":0.1,"prior":0.09,"order":0,"pv":["R16"]},)"
+      R"({"move":"R4","visits":98,"winrate":0.5,"scoreLead":0.1,"prior":0.09,"order":1,"pv":["R4"],"isSymmetryOf":"R16"},)"
+      R"({"move":"C16","visits":98,"winrate":0.5,"scoreLead":0.1,"prior":0.09,"order":2,"pv":["C16"],"isSymmetryOf":"R16"},)"
+      R"({"move":"Q16","visits":102,"winrate":0.49,"scoreLead":0.0,"prior":0.05,"order":3,"pv":["Q16"]}]})";
+  auto response = engine::parse_response_line(line);
+  ASSERT_TRUE(response);
+  const Answer a = answer_from_engine(*response);
+  ASSERT_EQ(a.move_infos.size(), 2U);
+  EXPECT_EQ(a.move_infos[0].move, "R16");
+  EXPECT_EQ(a.move_infos[1].move, "Q16");
+  NodeAnalysis analysis;
+  merge_move_infos(analysis, a, 19, 19, true);
+  std::uint64_t visits = 0;
+  for (const auto& [v, c] : analysis.candidates) visits += c.visits;
+  EXPECT_EQ(analysis.candidates.size(), 2U);
+  EXPECT_EQ(visits, 200U);
+}
+
+// Every final answer of a real analysed game: the candidates the store keeps never hold more
+// visits than the engine searched.
+TEST(EngineAnswer, RealGameAnswersCountEachSearchedVisitOnce) {
+  const auto file = tavro::testing::shared_dir("engine") / "sample-game" / "analysis.answers.jsonl";
+  if (!std::filesystem::is_regular_file(file)) GTEST_SKIP() << "no real game answers at " << file;
+  std::ifstream in(file);
+  int read = 0, mirrored = 0;
+  for (std::string line; std::getline(in, line);) {
+    auto response = engine::parse_response_line(line);
+    ASSERT_TRUE(response) << "answer " << read;
+    ++read;
+    for (const auto& m : response->move_infos) {
+      if (m.is_symmetry_of) {
+        ++mirrored;
+        break;
+      }
+    }
+    NodeAnalysis analysis;
+    merge_move_infos(analysis, answer_from_engine(*response), 19, 19, true);
+    std::uint64_t visits = 0;
+    for (const auto& [v, c] : analysis.candidates) visits += c.visits;
+    ASSERT_TRUE(response->root_info);
+    EXPECT_LE(visits, response->root_info->visits) << response->id;
+    EXPECT_GE(visits + 8, response->root_info->visits) << response->id;
+  }
+  EXPECT_EQ(read, 84);
+  EXPECT_GE(mirrored, 1);  // the empty board at least
 }
 
 }  // namespace

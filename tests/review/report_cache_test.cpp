@@ -19,7 +19,7 @@ TEST(ReportCache, RebuildsOnlyWhenItsKeyChanges) {
   EXPECT_TRUE(refresh_cache(cache, line, analyses, classes, {1, 1}));
   EXPECT_FALSE(refresh_cache(cache, line, analyses, classes, {1, 1}));
   EXPECT_EQ(cache.builds, 1U);
-  EXPECT_EQ(cache.rows.size(), 6U);
+  EXPECT_EQ(cache.line.size(), line.nodes.size());
 
   struct Case {
     const char* what;

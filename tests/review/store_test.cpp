@@ -245,6 +245,7 @@ struct FakeMove {
   double winrate = 0.2, score_lead = 1, prior = 0.5;
   std::uint32_t order = 0;
   std::vector<std::string> pv{"D4"};
+  std::optional<std::string> is_symmetry_of;
 };
 struct FakeResponse {
   std::optional<FakeRoot> root_info = FakeRoot{};

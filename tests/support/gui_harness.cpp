@@ -260,6 +260,7 @@ GuiHarness& GuiHarness::start() {
   drawing_ = std::make_unique<Drawing>(*client_, on_draw_);
   frame_ = std::make_unique<shell::Frame>(*drawing_, options_.screenshots);
   queued_.clear();
+  input_queue_.clear();
   commands_.clear();
   runs_.clear();
   titles_.clear();
@@ -306,6 +307,7 @@ void GuiHarness::frame() {
     for (auto& e : queued_.front()) ui_->input().push(std::move(e));
     queued_.pop_front();
   }
+  for (auto& e : input_queue_.take_frame()) ui_->input().push(std::move(e));
   // A frame the program throws away is drawn again with the same input, as the window does.
   for (int attempt = 0;; ++attempt) {
     const gui::InputLog before = ui_->input();
@@ -424,6 +426,43 @@ void GuiHarness::focus_lost() { push(gui::FocusLost{}); }
 
 int GuiHarness::paste_text(const std::string& text) {
   return harness_.clipboard->answer_paste(text);
+}
+
+// ---- input that arrives together ----
+
+void GuiHarness::batch(std::vector<gui::InputEvent> events) {
+  for (auto& e : events) {
+    if (const auto* m = std::get_if<gui::PointerMoved>(&e)) pointer_ = m->position;
+    input_queue_.push(std::move(e));
+  }
+}
+
+void GuiHarness::tap_at(gui::Vec2 at, gui::PointerButton button) {
+  batch({gui::PointerMoved{at}, gui::PointerButtonEvent{button, true, at, {}},
+         gui::PointerButtonEvent{button, false, at, {}}});
+}
+
+void GuiHarness::tap_key(std::string_view chord) {
+  auto event = key_event(chord);
+  if (!event) throw std::invalid_argument("no key chord: " + std::string(chord));
+  gui::KeyEvent release = *event;
+  release.pressed = false;
+  batch({*event, release});
+}
+
+bool GuiHarness::frame_due() const {
+  if (input_queue_.frame_due() || !queued_.empty()) return true;
+  if (ui_ && ui_->layout_settling()) return true;
+  return repaint_delay_ && repaint_delay_->count() == 0;
+}
+
+int GuiHarness::settle(int limit) {
+  int n = 0;
+  while (n < limit && (n == 0 || frame_due())) {
+    frame();
+    ++n;
+  }
+  return n;
 }
 
 // ---- pointer gestures ----

@@ -39,6 +39,7 @@
 #include "ui/toolkit/access.h"
 #include "ui/toolkit/context.h"
 #include "ui/toolkit/input.h"
+#include "ui/toolkit/input_queue.h"
 
 namespace tavro::shell {
 class AppFrameClient;
@@ -129,6 +130,23 @@ class GuiHarness {
   // frame; how many were waiting.
   int paste_text(const std::string& text);
 
+  // ---- input that arrives together ----
+  // Events delivered in one batch, as a touchpad tap or a test tool gives them: they wait in the
+  // window's input queue (input_queue.h), which hands each frame the run the toolkit reads as one
+  // state, as the window does. `settle` then draws the frames the window would.
+  void batch(std::vector<gui::InputEvent> events);
+  // A click whose move, press and release arrive together.
+  void tap_at(gui::Vec2 at, gui::PointerButton button = gui::PointerButton::Primary);
+  // A key chord ("Ctrl+A", "End") pressed and released in one batch.
+  void tap_key(std::string_view chord);
+  // Whether the window would draw another frame now without further input: queued input waits or
+  // was just taken, a window or table is still laying itself out, or the last frame asked for
+  // one at once.
+  [[nodiscard]] bool frame_due() const;
+  // Frames while one is due, at most `limit`; how many ran.
+  int settle(int limit = 60);
+  [[nodiscard]] const gui::InputQueue& input_queue() const { return input_queue_; }
+
   // ---- pointer gestures (they run frames) ----
   // Clicks the centre of the first node of the last frame's access tree with the role and name;
   // false (and no frame) when there is none.
@@ -182,6 +200,7 @@ class GuiHarness {
   std::optional<gui::FontDefinitions> fonts_;  // the faces the atlas was built from (kept alive)
   std::shared_ptr<Glyphs> glyphs_;             // the atlas's glyphs by texture corner
   std::deque<std::vector<gui::InputEvent>> queued_;
+  gui::InputQueue input_queue_;
   std::vector<gui::WindowCommand> commands_;
   std::vector<PaintedRun> runs_;
   std::vector<std::string> titles_;

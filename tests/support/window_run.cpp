@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -339,18 +340,25 @@ std::expected<int, std::string> LiveWindow::run(
   shell::Frame frame(**client, screenshots);
   command_log_.clear();
   std::atomic<bool> late{false};
-  std::atomic<bool> over{false};
+  // The watchdog sleeps until the run ends or its time is up: it wakes for nothing else, so the
+  // process's own processor time while the window idles is the program's.
+  std::mutex over_mutex;
+  std::condition_variable over_changed;
+  bool over = false;
   std::thread watchdog([&, waker] {
-    const auto until = std::chrono::steady_clock::now() + limit;
-    while (!over && std::chrono::steady_clock::now() < until) std::this_thread::sleep_for(5ms);
-    if (!over) {
+    std::unique_lock lock(over_mutex);
+    if (!over_changed.wait_for(lock, limit, [&] { return over; })) {
       late = true;
       waker();
     }
   });
   Scripted app(frame, script, command_log_, late);
   const int status = (*host)->run(app);
-  over = true;
+  {
+    std::lock_guard lock(over_mutex);
+    over = true;
+  }
+  over_changed.notify_all();
   watchdog.join();
   frames_ = app.frames;
   last_frame_ms_ = (*host)->last_frame_ms();

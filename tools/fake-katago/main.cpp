@@ -3,7 +3,23 @@
 // input and answers on standard output the way the engine's analysis mode does: version probes,
 // queries with partial answers every reportDuringSearchEvery seconds and a final answer, terminate
 // and terminate_all, errors with "field" and warnings. Its numbers come from a cheap evaluation of
-// the position (legal moves only, a shape heuristic), deterministic for a given seed.
+// the position (legal moves only, a shape heuristic), deterministic for a given seed. As the
+// engine does, it takes the query's moves as played (a ko retaken at once, a suicide whose stones
+// leave the board; only a taken point is refused), and on a position with a mirror symmetry it
+// searches one move of each set of mirror images and lists the others as copies marked
+// "isSymmetryOf" (overrideSettings "rootSymmetryPruning": false turns that off).
+//
+// Like the engine, it ends at start (terminate's "what():" line on standard error, then an abort)
+// on a -model file that is plainly no model: a gzip stream that holds no model header, or a file
+// whose first line is binary bytes. The engine's words for it follow the engine's form ("Error
+// parsing model file PATH: ..."); the detail after them is the stand-in's own.
+//
+// Where it differs from the engine, on purpose: the figures are a heuristic's, not a network's
+// (win rates, leads and policy are shaped like the engine's but mean nothing); it does not read
+// its -config or -override-config files, and takes any -model file of text (a test's placeholder)
+// as a model; it knows no superko and no rules beyond simple ko; it leaves out the engine's less
+// used fields (edgeWeight, playSelectionValue, the raw* fields of rootInfo); and it searches at
+// most 20 moves.
 //
 // Scripted behaviours come from a scenario file named by --scenario FILE or the environment
 // variable TAVRO_FAKE_KATAGO_SCENARIO, one directive a line ("#" starts a comment):
@@ -32,6 +48,8 @@
 //   stderr_on_exit TEXT       a standard-error line written just before a scripted exit
 //   ready_delay_ms N          pause after the start-up lines, before reading requests
 //   close_stdin               close standard input after start-up and hang
+//   pause_after_version_ms N  after the first version answer, read and write nothing for N ms (an
+//                             engine that stalls for a spell, then answers)
 #include <poll.h>
 #include <unistd.h>
 
@@ -55,6 +73,7 @@
 #include "base/overloaded.h"
 #include "engine/json_reader.h"
 #include "engine/json_value.h"
+#include "engine/model_info.h"
 
 using namespace tavro::engine;
 using Clock = std::chrono::steady_clock;
@@ -86,6 +105,7 @@ struct Scenario {
   std::vector<std::string> stderr_on_exit;
   int ready_delay_ms = 0;
   bool close_stdin = false;
+  int pause_after_version_ms = 0;
 };
 
 Scenario read_scenario(const std::string& path) {
@@ -146,6 +166,8 @@ Scenario read_scenario(const std::string& path) {
       s.ready_delay_ms = std::atoi(val.c_str());
     else if (key == "close_stdin")
       s.close_stdin = true;
+    else if (key == "pause_after_version_ms")
+      s.pause_after_version_ms = std::atoi(val.c_str());
   }
   return s;
 }
@@ -215,9 +237,12 @@ struct Board {
     libs = static_cast<int>(lib.size());
     return out;
   }
-  // False when the point is taken, is the ko point or the move would be suicide.
-  bool play(int colour, int i) {
-    if (cells[static_cast<std::size_t>(i)] != 0 || (i == ko && colour == ko_colour)) return false;
+  // False when the point is taken, is the ko point or the move would be suicide. A `tolerant`
+  // move (one of a query's moves, which the engine takes as played) may retake a ko at once and
+  // may be a suicide, whose stones leave the board; only a taken point refuses it.
+  bool play(int colour, int i, bool tolerant = false) {
+    if (cells[static_cast<std::size_t>(i)] != 0) return false;
+    if (i == ko && colour == ko_colour && !tolerant) return false;
     cells[static_cast<std::size_t>(i)] = colour;
     std::vector<int> taken;
     neighbours(i, [&](int n) {
@@ -233,8 +258,13 @@ struct Board {
     int libs = 0;
     auto own = chain(i, libs);
     if (libs == 0 && taken.empty()) {
-      cells[static_cast<std::size_t>(i)] = 0;
-      return false;
+      if (!tolerant) {
+        cells[static_cast<std::size_t>(i)] = 0;
+        return false;
+      }
+      for (int s : own) cells[static_cast<std::size_t>(s)] = 0;
+      ko = -1;
+      return true;
     }
     // A lone stone that took one stone and has that point as its only liberty makes a ko.
     ko = taken.size() == 1 && own.size() == 1 && libs == 1 ? taken.front() : -1;
@@ -271,6 +301,43 @@ int parse_vertex(const Board& b, std::string v) {
   return (b.h - row) * b.w + x;
 }
 
+// The mirror images of a point: 0 is the point itself, 1 to 3 the flips and the half turn, 4 to 7
+// (square boards only) the same after swapping columns and rows.
+int mirrored(const Board& b, int t, int i) {
+  const int x = i % b.w, y = i / b.w, fx = b.w - 1 - x, fy = b.h - 1 - y;
+  switch (t) {
+    case 1:
+      return y * b.w + fx;
+    case 2:
+      return fy * b.w + x;
+    case 3:
+      return fy * b.w + fx;
+    case 4:
+      return x * b.w + y;
+    case 5:
+      return fx * b.w + y;
+    case 6:
+      return x * b.w + fy;
+    case 7:
+      return fx * b.w + fy;
+    default:
+      return i;
+  }
+}
+
+// The mirrorings that leave the position as it is (its ko point too), the identity first.
+std::vector<int> symmetries(const Board& b) {
+  std::vector<int> out{0};
+  for (int t = 1; t < (b.w == b.h ? 8 : 4); ++t) {
+    bool same = b.ko < 0 || mirrored(b, t, b.ko) == b.ko;
+    for (int i = 0; same && i < b.w * b.h; ++i)
+      same = b.cells[static_cast<std::size_t>(i)] ==
+             b.cells[static_cast<std::size_t>(mirrored(b, t, i))];
+    if (same) out.push_back(t);
+  }
+  return out;
+}
+
 std::uint64_t mix(std::uint64_t x) {
   x ^= x >> 33;
   x *= 0xff51afd7ed558ccdULL;
@@ -300,6 +367,7 @@ struct Search {
   bool running = false;
   bool terminated = false;
   std::uint64_t hash = 0;
+  bool symmetry_pruning = true;  // rootSymmetryPruning, on by default as in the engine
 };
 
 struct Candidate {
@@ -383,20 +451,34 @@ JsonValue answer(const Search& s, long visits, bool during) {
   for (const auto& c : legal)
     pol[static_cast<std::size_t>(c.point)] = std::exp(c.score * 3) / total;
   pol.back() = 0.01 / total;
+  // On a position with a symmetry the engine searches one move of each set of mirror images and
+  // lists the others after it as copies ("isSymmetryOf", the same figures and visits).
+  const std::vector<int> syms = s.symmetry_pruning ? symmetries(s.board) : std::vector<int>{0};
+  std::vector<Candidate> searched;
+  {
+    std::set<int> covered;
+    for (const auto& c : ranked) {
+      if (covered.count(c.point)) continue;
+      searched.push_back(c);
+      for (int t : syms) covered.insert(mirrored(s.board, t, c.point));
+    }
+  }
+  auto allowed = [&](int p) { return !s.avoid.count(p) && (s.allow.empty() || s.allow.count(p)); };
   JsonArray infos;
+  std::uint64_t order = 0;
   if (visits >= 2) {
     // The root's own visit is not a child's: the candidates share the other visits - 1.
-    std::size_t n = std::min<std::size_t>(ranked.size(), std::min<long>(20, visits - 1));
+    std::size_t n = std::min<std::size_t>(searched.size(), std::min<long>(20, visits - 1));
     long left = visits - 1;
     for (std::size_t k = 0; k < n && left > 0; ++k) {
-      const auto& c = ranked[k];
+      const auto& c = searched[k];
       long v = k + 1 == n ? left : std::max<long>(1, static_cast<long>(left * 0.45));
       left -= v;
       JsonObject m;
       m["move"] = vertex(s.board, c.point);
       m["visits"] = static_cast<std::uint64_t>(v);
       m["edgeVisits"] = static_cast<std::uint64_t>(v);
-      m["order"] = static_cast<std::uint64_t>(k);
+      m["order"] = order++;
       m["prior"] = round6(pol[static_cast<std::size_t>(c.point)]);
       double mwr = std::clamp(
           wr + (s.to_move == 1 ? 1 : -1) * (0.02 - 0.01 * static_cast<double>(k)), 0.0, 1.0);
@@ -410,25 +492,38 @@ JsonValue answer(const Search& s, long visits, bool during) {
       m["utilityLcb"] = round6(mwr * 2 - 1.1);
       m["lcb"] = round6(mwr - 0.05);
       m["weight"] = static_cast<double>(v);
-      JsonArray pv, pvv;
-      pv.emplace_back(vertex(s.board, c.point));
+      std::vector<int> line{c.point};
+      JsonArray pvv;
       pvv.emplace_back(static_cast<std::uint64_t>(v));
       long pvlen = std::min<long>(v, 6);
       for (long d = 1; d < pvlen && static_cast<std::size_t>(d) < ranked.size(); ++d) {
-        pv.emplace_back(
-            vertex(s.board, ranked[(k + static_cast<std::size_t>(d)) % ranked.size()].point));
+        line.push_back(ranked[(k + static_cast<std::size_t>(d)) % ranked.size()].point);
         pvv.emplace_back(static_cast<std::uint64_t>(std::max<long>(v - d, 1)));
       }
-      m["pv"] = std::move(pv);
       if (s.pv_visits) m["pvVisits"] = std::move(pvv);
-      if (s.moves_own) {
-        Board after = s.board;
-        (void)after.play(s.to_move, c.point);
-        JsonArray ow;
-        for (double d : ownership_of(after)) ow.emplace_back(round6(d));
-        m["ownership"] = std::move(ow);
+      // The move itself, then its mirror images that are neither it nor listed already.
+      std::set<int> listed;
+      for (int t : syms) {
+        const int p = mirrored(s.board, t, c.point);
+        if (!listed.insert(p).second || (t != 0 && !allowed(p))) continue;
+        JsonObject one = m;
+        JsonArray pv;
+        for (int q : line) pv.emplace_back(vertex(s.board, mirrored(s.board, t, q)));
+        one["pv"] = std::move(pv);
+        if (t != 0) {
+          one["move"] = vertex(s.board, p);
+          one["isSymmetryOf"] = vertex(s.board, c.point);
+          one["order"] = order++;
+        }
+        if (s.moves_own) {
+          Board after = s.board;
+          (void)after.play(s.to_move, p);
+          JsonArray ow;
+          for (double d : ownership_of(after)) ow.emplace_back(round6(d));
+          one["ownership"] = std::move(ow);
+        }
+        infos.emplace_back(std::move(one));
       }
-      infos.emplace_back(std::move(m));
     }
   }
   o["moveInfos"] = std::move(infos);
@@ -592,7 +687,7 @@ void handle_query(const JsonObject& req, const std::string& id) {
       }
       if (play) {
         // The engine numbers moves from 0 in this message.
-        if (p >= 0 && !s->board.play(colour, p)) {
+        if (p >= 0 && !s->board.play(colour, p, true)) {
           fail("Illegal move " + std::to_string(n) + ": " + *vx, key);
           return false;
         }
@@ -624,6 +719,7 @@ void handle_query(const JsonObject& req, const std::string& id) {
   s->pv_visits = boolean(get(req, "includePVVisits")).value_or(false);
   if (const JsonObject* ov = object(get(req, "overrideSettings"))) {
     if (auto mt = number(get(*ov, "maxTime"))) s->max_time = *mt;
+    if (auto sp = boolean(get(*ov, "rootSymmetryPruning"))) s->symmetry_pruning = *sp;
   }
   const JsonArray* moves = array(get(req, "moves"));
   if (!moves) return fail("Must specify an array of [player,location] pairs", "moves");
@@ -730,9 +826,13 @@ void handle_line(const std::string& line) {
       o["id"] = *id;
       if (!g_sc.no_version) {
         o["version"] = g_sc.version;
-        o["git_hash"] = "0000000000000000000000000000000000000000";
+        o["git_hash"] = "<omitted>";  // as a release build answers
       }
       emit(to_json_text(o), false);
+      if (g_sc.pause_after_version_ms > 0) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(g_sc.pause_after_version_ms));
+        g_sc.pause_after_version_ms = 0;
+      }
       return;
     }
     if (a && (*a == "terminate" || *a == "terminate_all")) {
@@ -812,6 +912,36 @@ Clock::time_point next_wake(Clock::time_point now) {
 
 }  // namespace
 
+std::string model_arg(const std::vector<std::string>& args) {
+  std::string path;
+  for (std::size_t i = 0; i + 1 < args.size(); ++i)
+    if (args[i] == "-model") path = args[i + 1];
+  return path;
+}
+
+// Why the engine would refuse the model file, or none: a file missing or of text is left alone.
+std::optional<std::string> model_fault(const std::string& path) {
+  if (path.empty()) return std::nullopt;
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  char head[256];
+  in.read(head, sizeof head);
+  const auto n = static_cast<std::size_t>(in.gcount());
+  const bool gzip = n >= 2 && static_cast<unsigned char>(head[0]) == 0x1f &&
+                    static_cast<unsigned char>(head[1]) == 0x8b;
+  bool bad = false;
+  if (gzip) {
+    bad = !tavro::engine::model_info::describe_model_file(path).has_value();
+  } else {
+    for (std::size_t i = 0; i < n && head[i] != '\n'; ++i) {
+      const auto c = static_cast<unsigned char>(head[i]);
+      if ((c < 0x20 && c != '\r' && c != '\t') || c > 0x7e) bad = true;
+    }
+  }
+  if (!bad) return std::nullopt;
+  return "Error parsing model file " + path + ": could not parse the model's header";
+}
+
 int contribute_main(const std::vector<std::string>& args);  // contribute.cpp
 
 int main(int argc, char** argv) {
@@ -847,6 +977,13 @@ int main(int argc, char** argv) {
   std::fprintf(stderr, "Analysis Engine starting...\n");
   for (const auto& l : g_sc.stderr_lines) std::fprintf(stderr, "%s\n", l.c_str());
   std::fflush(stderr);
+  if (auto fault = model_fault(model_arg(args))) {
+    std::fprintf(stderr, "After dedups: nnModelFile0 = %s useFP16 auto\n", model_arg(args).c_str());
+    std::fprintf(stderr, "terminate called after throwing an instance of 'StringError'\n");
+    std::fprintf(stderr, "  what():  %s\n", fault->c_str());
+    std::fflush(stderr);
+    std::abort();
+  }
   for (const auto& g : g_sc.garbage) write_raw(g + (g_sc.crlf ? "\r\n" : "\n"));
   if (g_sc.long_line > 0)
     write_raw(std::string(static_cast<std::size_t>(g_sc.long_line), 'x') + "\n");

@@ -1011,6 +1011,15 @@ board-menu-add-variation = Variante hinzufügen
 # @source 10569bdb555d
 # @by machine
 board-menu-go-to-move = Zu Zug { $move } ({ $vertex })
+# @source 9d8cc5e8a269
+# @by machine
+board-menu-preview-playout = Zugfolge beim Überfahren zeigen
+# @source 1a10b605c16e
+# @by machine
+board-menu-next-move = Nächsten Zug hervorheben
+# @source 08ca2abbf13d
+# @by machine
+board-menu-board-buttons = Brett-Knöpfe zeigen
 
 ## Sliders
 
@@ -1042,6 +1051,9 @@ board-menu-background = Hintergrund
 # @source 8f68d6048eba
 # @by machine
 board-menu-panel-default = Panel-Standard
+# @source c89fb908f136
+# @by machine
+board-menu-custom-color = Eigene…
 # @source 267ca1635dab
 # @by machine
 board-menu-background-opacity = Deckkraft
@@ -1051,11 +1063,45 @@ board-menu-background-opacity = Deckkraft
 board-menu-margin = Rand
     .tooltip = Wie viel des Panels um das Brett frei bleibt
 
-## Swatches
+## Drawing colors
 
-# @source f5040c5ee5ba
+# @source 7c752e67da71
 # @by machine
-board-pick-swatch = Zeichenfarbe { $color }
+board-shelf-swatch = Farbe { $hex }
+# @source d2da4f68e522
+# @by machine
+board-shelf-swatch-tooltip = In dieser Farbe zeichnen; Doppelklick zum Ändern, Rechtsklick zum Bearbeiten, Kopieren oder Löschen
+# @source c49ea5ba09e2
+# @by machine
+board-shelf-pick-color = Farbe wählen
+    .tooltip = Eine beliebige Farbe wählen; die zuletzt verwendeten bleiben oben
+# @source 6eb56ffa8a4e
+# @by machine
+board-shelf-reset-colors-menu = Farben zurücksetzen…
+# @source fa65f976e2e8
+# @by machine
+board-shelf-edit-color = Farbe bearbeiten
+# @source cf0f686594e9
+# @by machine
+board-shelf-copy-color = Farbe kopieren
+# @source 682f5d4a3024
+# @by machine
+board-shelf-copy-hex = { $hex } kopieren
+# @source 9831ce7652c4
+# @by machine
+board-shelf-delete-color = Farbe löschen
+# @source 76cd35c94fd4
+# @by machine
+board-shelf-reset-colors-heading = Zeichenfarben zurücksetzen?
+# @source d4926ffb2550
+# @by machine
+board-shelf-reset-colors-body = Stellt die Standardpalette wieder her und entfernt alle eigenen und zuletzt verwendeten Farben.
+# @source fb388b16da68
+# @by machine
+board-shelf-reset-colors = Farben zurücksetzen
+# @source 62b8ac80273a
+# @by machine
+board-shelf-cancel = Abbrechen
 
 ## Text box
 

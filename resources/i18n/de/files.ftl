@@ -240,6 +240,9 @@ files-warnings-more =
 # @source 275a83df9fdc
 # @by machine
 files-read-with-warnings = Die Partie wurde mit Warnungen gelesen: { $warnings }
+# @source e2a8fea5b1ec
+# @by machine
+files-settings-problems = Es gibt ein Problem mit den Einstellungen: { $warnings }
 # @source d80dce27e4a1
 # @by machine
 files-browser-title-executable = KataGo-Programm wählen
@@ -588,6 +591,9 @@ files-mode-stopped =
         [done] Es gab nichts mehr zu untersuchen
        *[unanswered] Die Engine konnte nicht antworten
     }.
+# @source 9a4efaedc3bc
+# @by machine
+files-board-too-large = Diese Engine liest Bretter bis { $limit }×{ $limit }; das { $width }×{ $height }-Brett dieser Partie wird nicht analysiert.
 # @source 63e7a83a4d60
 # @by machine
 files-mode-settled =
@@ -922,6 +928,9 @@ files-reanalyze-range-to = bis
 # @source e544159bc9ad
 # @by machine
 files-reanalyze-note = Die Stellungen werden nach denen analysiert, die Sie betrachten, damit die Auswertung benutzbar bleibt. Esc hält alles an.
+# @source 496443feb43a
+# @by machine
+files-reanalyze-needs-engine = Start wartet auf eine laufende Engine.
 # @source ee3ff65d8939
 # @by machine
 files-reanalyze-start = Starten

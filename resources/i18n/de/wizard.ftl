@@ -39,6 +39,33 @@ wizard-app-update-failed = Das Update auf Tavro.AI { $version } ist fehlgeschlag
 # @source a7deba8428ff
 # @by machine
 wizard-no-engine-available = Keine Engine verfügbar ({ $reason }); Partien können ohne Analyse angesehen werden
+# @source d8965389d787
+# @by machine
+wizard-command-needs-engine = { $command } braucht eine Engine, und es ist keine eingerichtet.
+# @source f0daa860d978
+# @by machine
+wizard-path-no-program = Unter { $path } gibt es kein Programm
+# @source 04303402f85a
+# @by machine
+wizard-path-not-runnable = { $path } ist kein ausführbares Programm
+# @source 27468519745c
+# @by machine
+wizard-path-not-katago = { $path } hat nicht so geantwortet, wie KataGo antwortet
+# @source 67a1fd086365
+# @by machine
+wizard-path-no-model = Unter { $path } gibt es keine Modelldatei
+# @source 57f5acab49da
+# @by machine
+wizard-path-bad-model = { $path } konnte nicht als Modell gelesen werden ({ $reason })
+# @source cce80827d7a8
+# @by machine
+wizard-reason-no-program = kein KataGo gefunden
+# @source ebfdb63be94c
+# @by machine
+wizard-reason-no-model = keine Modelldatei gefunden
+# @source df27a6f684ba
+# @by machine
+wizard-banner-path = { $problem }. Wählen Sie unter „Engine und Modell“ ein anderes oder leeren Sie dort den Pfad, damit Tavro.AI selbst eines sucht.
 
 ## The engine status popover and the metered check
 
@@ -78,6 +105,9 @@ wizard-indicator-restarting = Engine wird neu gestartet
 # @source 3ac2b021ad72
 # @by machine
 wizard-indicator-failed = Engine ausgefallen
+# @source b99b1ec58dbb
+# @by machine
+wizard-indicator-not-answering = Engine antwortet nicht
 # @source 6eb0c1ba8d56
 # @by machine
 wizard-indicator-absent = Keine Engine
@@ -114,6 +144,12 @@ wizard-banner-restarting = Die Engine wurde beendet und wird neu gestartet ({ $r
 # @source 7afff51e30c1
 # @by machine
 wizard-banner-failed = Die Engine wurde beendet: { $message }
+# @source 877c680bf6df
+# @by machine
+wizard-banner-not-answering = Die Engine läuft, hat aber länger nichts geantwortet, als ihre Suchen dauern. Bleibt sie still, wird sie von selbst neu gestartet; „Engine neu starten“ tut es sofort.
+# @source fe6e9c71b1c4
+# @by machine
+wizard-banner-other-chosen = Die laufende Engine ist nicht die unter „Engine und Modell“ gewählte.
 # @source b09dac49206b
 # @by machine
 wizard-banner-detail = Ausgabe der Engine
@@ -129,6 +165,9 @@ wizard-banner-open-setup = Engine einrichten…
 # @source 9161710b147d
 # @by machine
 wizard-engine-not-answering = sie hat lange nichts geantwortet und wurde beendet
+# @source d551a8efe38a
+# @by machine
+wizard-engine-silent-restart = Die Engine hat lange nichts geantwortet und wurde deshalb beendet und neu gestartet. Passiert das wieder, sehen Sie im Tab „Protokolle“ von „Engine und Modell“ nach.
 # @source 6bd5d6c97d03
 # @by machine
 wizard-tab-engine = Engine
@@ -174,9 +213,21 @@ wizard-browse = Durchsuchen…
 # @source 1148c4ac2677
 # @by machine
 wizard-clear = Leeren
-# @source 141f36b23029
+# @source 33b7c641070b
 # @by machine
-wizard-path-note = Ein hier eingegebener Pfad gilt ab dem nächsten Start der Engine.
+wizard-path-note = Ein hier eingegebener Pfad gilt, sobald Sie das Feld verlassen oder die Eingabetaste drücken; die Engine startet dann damit.
+# @source d43201ecaa05
+# @by machine
+wizard-model-path = Modelldatei
+# @source 3b871a5ef6d6
+# @by machine
+wizard-model-path-hint = Automatisch gewählt
+# @source c73fa6f6515c
+# @by machine
+wizard-model-path-note = Ein hier eingegebener Pfad gilt, sobald Sie das Feld verlassen oder die Eingabetaste drücken; die Engine startet dann damit.
+# @source 469811e5555d
+# @by machine
+wizard-restart-engine = Engine neu starten
 # @source 290614fca346
 # @by machine
 wizard-use-now = Jetzt verwenden
@@ -311,6 +362,9 @@ wizard-column-size = Größe
 # @source 34385024da97
 # @by machine
 wizard-column-date = Datum
+# @source dda67ce3abaa
+# @by machine
+wizard-column-min-katago = Min. KataGo
 # @source 4c1799f133d6
 # @by machine
 wizard-recommended = Empfohlen

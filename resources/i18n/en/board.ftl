@@ -1141,6 +1141,18 @@ board-menu-add-variation = Add Variation
 # Room: a menu row.
 board-menu-go-to-move = Go to Move { $move } ({ $vertex })
 
+# A checkbox of the board's right-click menu: play out a candidate's whole line while the pointer rests on it.
+# Room: a menu row.
+board-menu-preview-playout = Show Playout on Hover
+
+# A checkbox of the board's right-click menu: ring the move the game played next.
+# Room: a menu row.
+board-menu-next-move = Highlight Next Move
+
+# A checkbox of the board's right-click menu: the five layer buttons in the board's corner.
+# Room: a menu row.
+board-menu-board-buttons = Show Board Buttons
+
 ## Sliders
 
 # Slider label: how many candidate markers each board shows.
@@ -1177,6 +1189,10 @@ board-menu-background = Background
 # Room: a menu row.
 board-menu-panel-default = Panel Default
 
+# The submenu of the Background list that picks any colour for the area.
+# Room: a menu row.
+board-menu-custom-color = Custom…
+
 # Slider label: how much an area's own background covers the window under it.
 # Room: a short label beside a slider; the tooltip two lines.
 board-menu-background-opacity = Opacity
@@ -1187,12 +1203,57 @@ board-menu-background-opacity = Opacity
 board-menu-margin = Margin
     .tooltip = How much of the panel is left empty around the board
 
-## Swatches
+## Drawing colors
 
-# A colour swatch under the drawing tools, for tooltips and screen readers; a click draws with it.
-# $color: the colour as "#rrggbb".
+# The accessible name of a colour swatch on the tool shelf. $hex: the colour as "#rrggbb".
+# Room: a short name.
+board-shelf-swatch = Color { $hex }
+
+# The tooltip of a colour swatch on the tool shelf.
+# Room: one or two lines of a tooltip.
+board-shelf-swatch-tooltip = Draw in this color; double-click to change it, or right-click to edit, copy or delete it
+
+# The button under the swatches that opens a colour picker for any colour, and its tooltip.
+# Room: a short name; the tooltip one line.
+board-shelf-pick-color = Pick a color
+    .tooltip = Pick any color; the last ones drawn with are kept above
+
+# A row of a swatch's right-click menu: asks whether to reset every drawing colour.
+# Room: a menu row.
+board-shelf-reset-colors-menu = Reset Colors…
+
+# A row of a swatch's right-click menu: opens its colour picker.
+# Room: a menu row.
+board-shelf-edit-color = Edit Color
+
+# A row of a swatch's right-click menu: puts the colour's code on the clipboard.
+# Room: a menu row.
+board-shelf-copy-color = Copy Color
+
+# The tooltip of Copy Color. $hex: the colour as "#rrggbb".
 # Room: a short tooltip.
-board-pick-swatch = Drawing color { $color }
+board-shelf-copy-hex = Copy { $hex }
+
+# A row of a swatch's right-click menu: removes the colour from its list.
+# Room: a menu row.
+board-shelf-delete-color = Delete Color
+
+# The heading of the question Reset Colors… asks.
+# Room: one line of a heading.
+board-shelf-reset-colors-heading = Reset drawing colors?
+
+# The text of the question Reset Colors… asks.
+# Room: two lines.
+board-shelf-reset-colors-body = Restore the default palette and remove all custom and recent colors.
+
+# The button of the question that resets the colours.
+# Room: a short button.
+board-shelf-reset-colors = Reset colors
+
+# The button of the question that leaves the colours as they are.
+# Room: a short button.
+board-shelf-cancel = Cancel
+
 
 ## Text box
 

@@ -208,6 +208,12 @@ files-warnings-more = { $count ->
 # Room: two lines of a notice.
 files-read-with-warnings = The record was read with warnings: { $warnings }
 
+# Notice at start when the settings file could not be used as it is (or no settings folder
+# exists, or clearing it failed).
+# $warnings: the problems as clauses.
+# Room: two lines of a notice.
+files-settings-problems = There is a problem with the settings: { $warnings }
+
 ## Saving
 
 # Notice after a save.
@@ -822,6 +828,11 @@ files-mode-stopped = { $mode ->
    *[unanswered] the engine could not answer
 }
 
+# A warning notice: the engine refused the game's board because it is larger than the engine reads (a stock KataGo reads boards up to 19×19).
+# $limit: the largest side the engine reads, from its answer. $width, $height: the game's board.
+# Room: two lines of a notice.
+files-board-too-large = This engine reads boards up to { $limit }×{ $limit }; this game's { $width }×{ $height } board is not analysed.
+
 # A warning notice: Analyze Deeper or Equalize Visits ended because the analysis settled or the visit limit was reached.
 # $mode: deeper or equalize. $why: settled or limit.
 # Room: one line of a notice.
@@ -1328,6 +1339,10 @@ files-reanalyze-range-to = to
 # The note under the fields.
 # Room: two lines.
 files-reanalyze-note = The positions are analysed after the ones you look at, so the review stays usable. Esc stops everything.
+
+# Beside the dimmed Start button while no engine takes work.
+# Room: one short line.
+files-reanalyze-needs-engine = Start waits for a running engine.
 
 # The button that queues the analysis and closes the window.
 # Room: a button.

@@ -62,6 +62,51 @@ wizard-app-update-failed = The update to Tavro.AI { $version } failed: { $messag
 # Room: one line of a notice.
 wizard-no-engine-available = No engine is available ({ $reason }); games can be reviewed without analysis
 
+# A command that needs an engine was asked for while none is set up.
+# $command: the command's menu name, as the menus show it.
+# Room: one line of a notice.
+wizard-command-needs-engine = { $command } needs an engine, and none is set up.
+
+# The KataGo program the user named is not there (no such file, or a folder on the way is missing).
+# $path: the path as the user gave it.
+# Room: a few lines of a 320-point popover.
+wizard-path-no-program = There is no program at { $path }
+
+# The KataGo program the user named is there but cannot be run (a folder, a file without execute permission, a loop of links).
+# $path: the path as the user gave it.
+# Room: a few lines of a 320-point popover.
+wizard-path-not-runnable = { $path } is not a program that can be run
+
+# The program the user named started but did not answer the version question as KataGo does (it wrote nothing, or no version).
+# $path: the program's path.
+# Room: a few lines of a 320-point popover.
+wizard-path-not-katago = { $path } did not answer as KataGo does
+
+# The model file the user named is not there, or is not a file.
+# $path: the path as the user gave it.
+# Room: a few lines of a 320-point popover.
+wizard-path-no-model = There is no model file at { $path }
+
+# The model file could not be read: the engine ended while loading it (random bytes, a broken download).
+# $path: the model file's path. $reason: the engine's words for what is wrong (English).
+# Room: a few lines of a 320-point popover.
+wizard-path-bad-model = { $path } could not be read as a model ({ $reason })
+
+# Why no engine runs: no KataGo program was found (none installed, none named, none on the search path).
+# Shown inside the parentheses of wizard-banner-absent.
+# Room: a few words.
+wizard-reason-no-program = no KataGo was found
+
+# Why no engine runs: a KataGo was found but no model file (none installed, none named).
+# Shown inside the parentheses of wizard-banner-absent.
+# Room: a few words.
+wizard-reason-no-model = no model file was found
+
+# The popover's message when a path the user gave names no usable program or model.
+# $problem: what is wrong, a sentence such as wizard-path-no-program.
+# Room: a few lines of a 320-point popover.
+wizard-banner-path = { $problem }. Choose another in Engine & Model, or clear the path there to let Tavro.AI find one.
+
 ## The engine status popover and the metered check
 
 # An information notice after Help › Check for Updates… found nothing newer.
@@ -116,6 +161,10 @@ wizard-indicator-restarting = Restarting engine
 # Room: a short caption under the menu bar.
 wizard-indicator-failed = Engine failed
 
+# The engine status caption while the engine runs but has answered nothing for longer than its searches take.
+# Room: a short caption under a 22-point icon.
+wizard-indicator-not-answering = Engine not answering
+
 # The caption when no engine is installed or none could be found.
 # Room: a short caption under the menu bar.
 wizard-indicator-absent = No engine
@@ -164,10 +213,22 @@ wizard-banner-restarting = The engine stopped and is being started again ({ $rea
 # Room: a few lines of a 320-point popover.
 wizard-banner-failed = The engine stopped: { $message }
 
+# The popover's message while the engine runs but has answered nothing for longer than its searches take; the Restart engine button follows.
+# Room: a few lines of a 320-point popover.
+wizard-banner-not-answering = The engine is running but has answered nothing for longer than its searches take. It is started again by itself if it stays silent; Restart engine does it now.
+
+# The popover's message while the engine in use is not the one chosen in Engine & Model (its program or model was changed since it started).
+# Room: two lines of a 320-point popover.
+wizard-banner-other-chosen = The engine in use is not the one chosen in Engine & Model.
+
 # Why the engine stopped, when it stayed alive but answered no query for far longer than the
 # query asked for; it fills $message of wizard-banner-failed and $reason of wizard-banner-restarting.
 # Room: part of a sentence in a 320-point popover.
 wizard-engine-not-answering = it answered nothing for a long time and was ended
+
+# A warning notice: the engine stayed alive but answered no query for far longer than the queries asked for, so it was ended (and is started again while its restarts last).
+# Room: two lines of a notice.
+wizard-engine-silent-restart = The engine answered nothing for a long time, so it was ended and started again. If this happens again, see the Logs tab of Engine & Model.
 
 # The title of the folding section that shows the engine's last lines of error output.
 # Room: a short section title.
@@ -250,7 +311,23 @@ wizard-clear = Clear
 
 # The note under the own-KataGo path field.
 # Room: one line of weak text.
-wizard-path-note = A path typed here takes effect the next time the engine starts.
+wizard-path-note = A path typed here is used as soon as you leave the field or press Enter; the engine then starts with it.
+
+# The Model tab's field for the path of a model file of the user's own.
+# Room: a short label before a 260-point field.
+wizard-model-path = Model file
+
+# The placeholder of the model path field while it is empty: the program chooses the model.
+# Room: inside a 260-point field.
+wizard-model-path-hint = Chosen automatically
+
+# The tooltip of the model path field.
+# Room: one line of a tooltip.
+wizard-model-path-note = A path typed here is used as soon as you leave the field or press Enter; the engine then starts with it.
+
+# The button that starts the engine again with the settings chosen, offered while the engine in use is not the chosen one (a path typed, a build or model chosen).
+# Room: a short button.
+wizard-restart-engine = Restart engine
 
 # The button beside the own-KataGo path field; it starts the engine with that program now.
 # Room: a button.
@@ -426,6 +503,10 @@ wizard-column-size = Size
 # The model table's column of upload dates.
 # Room: a column heading.
 wizard-column-date = Date
+
+# The model table's column of the oldest KataGo version that can run the model.
+# Room: a column heading.
+wizard-column-min-katago = Min KataGo
 
 # The mark beside the recommended model's name.
 # Room: a short mark.

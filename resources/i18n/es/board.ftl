@@ -1011,6 +1011,15 @@ board-menu-add-variation = Añadir variante
 # @source 10569bdb555d
 # @by machine
 board-menu-go-to-move = Ir a la jugada { $move } ({ $vertex })
+# @source 9d8cc5e8a269
+# @by machine
+board-menu-preview-playout = Mostrar la secuencia al pasar el puntero
+# @source 1a10b605c16e
+# @by machine
+board-menu-next-move = Resaltar la siguiente jugada
+# @source 08ca2abbf13d
+# @by machine
+board-menu-board-buttons = Mostrar los botones del tablero
 
 ## Sliders
 
@@ -1042,6 +1051,9 @@ board-menu-background = Fondo
 # @source 8f68d6048eba
 # @by machine
 board-menu-panel-default = Predeterminado del panel
+# @source c89fb908f136
+# @by machine
+board-menu-custom-color = Personalizado…
 # @source 267ca1635dab
 # @by machine
 board-menu-background-opacity = Opacidad
@@ -1051,11 +1063,45 @@ board-menu-background-opacity = Opacidad
 board-menu-margin = Margen
     .tooltip = Cuánto del panel queda vacío alrededor del tablero
 
-## Swatches
+## Drawing colors
 
-# @source f5040c5ee5ba
+# @source 7c752e67da71
 # @by machine
-board-pick-swatch = Color de dibujo { $color }
+board-shelf-swatch = Color { $hex }
+# @source d2da4f68e522
+# @by machine
+board-shelf-swatch-tooltip = Dibujar en este color; doble clic para cambiarlo, clic derecho para editarlo, copiarlo o borrarlo
+# @source c49ea5ba09e2
+# @by machine
+board-shelf-pick-color = Elegir un color
+    .tooltip = Elige cualquier color; los últimos usados se guardan arriba
+# @source 6eb56ffa8a4e
+# @by machine
+board-shelf-reset-colors-menu = Restablecer colores…
+# @source fa65f976e2e8
+# @by machine
+board-shelf-edit-color = Editar color
+# @source cf0f686594e9
+# @by machine
+board-shelf-copy-color = Copiar color
+# @source 682f5d4a3024
+# @by machine
+board-shelf-copy-hex = Copiar { $hex }
+# @source 9831ce7652c4
+# @by machine
+board-shelf-delete-color = Borrar color
+# @source 76cd35c94fd4
+# @by machine
+board-shelf-reset-colors-heading = ¿Restablecer los colores de dibujo?
+# @source d4926ffb2550
+# @by machine
+board-shelf-reset-colors-body = Restaura la paleta predeterminada y quita todos los colores propios y recientes.
+# @source fb388b16da68
+# @by machine
+board-shelf-reset-colors = Restablecer colores
+# @source 62b8ac80273a
+# @by machine
+board-shelf-cancel = Cancelar
 
 ## Text box
 

@@ -240,6 +240,9 @@ files-warnings-more =
 # @source 275a83df9fdc
 # @by machine
 files-read-with-warnings = La partida se leyó con avisos: { $warnings }
+# @source e2a8fea5b1ec
+# @by machine
+files-settings-problems = Hay un problema con la configuración: { $warnings }
 # @source d80dce27e4a1
 # @by machine
 files-browser-title-executable = Elegir el programa KataGo
@@ -588,6 +591,9 @@ files-mode-stopped =
         [done] no quedaba nada por buscar
        *[unanswered] el motor no pudo responder
     }.
+# @source 9a4efaedc3bc
+# @by machine
+files-board-too-large = Este motor lee tableros de hasta { $limit }×{ $limit }; el tablero de { $width }×{ $height } de esta partida no se analiza.
 # @source 63e7a83a4d60
 # @by machine
 files-mode-settled =
@@ -922,6 +928,9 @@ files-reanalyze-range-to = a
 # @source e544159bc9ad
 # @by machine
 files-reanalyze-note = Las posiciones se analizan después de las que está mirando, así la revisión sigue siendo usable. Esc lo detiene todo.
+# @source 496443feb43a
+# @by machine
+files-reanalyze-needs-engine = Iniciar espera a que haya un motor en marcha.
 # @source ee3ff65d8939
 # @by machine
 files-reanalyze-start = Iniciar

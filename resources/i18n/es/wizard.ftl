@@ -39,6 +39,33 @@ wizard-app-update-failed = La actualización a Tavro.AI { $version } falló: { $
 # @source a7deba8428ff
 # @by machine
 wizard-no-engine-available = No hay ningún motor disponible ({ $reason }); se pueden revisar partidas sin análisis
+# @source d8965389d787
+# @by machine
+wizard-command-needs-engine = { $command } necesita un motor y no hay ninguno configurado.
+# @source f0daa860d978
+# @by machine
+wizard-path-no-program = No hay ningún programa en { $path }
+# @source 04303402f85a
+# @by machine
+wizard-path-not-runnable = { $path } no es un programa que se pueda ejecutar
+# @source 27468519745c
+# @by machine
+wizard-path-not-katago = { $path } no respondió como lo hace KataGo
+# @source 67a1fd086365
+# @by machine
+wizard-path-no-model = No hay ningún archivo de modelo en { $path }
+# @source 57f5acab49da
+# @by machine
+wizard-path-bad-model = { $path } no se pudo leer como modelo ({ $reason })
+# @source cce80827d7a8
+# @by machine
+wizard-reason-no-program = no se encontró KataGo
+# @source ebfdb63be94c
+# @by machine
+wizard-reason-no-model = no se encontró ningún archivo de modelo
+# @source df27a6f684ba
+# @by machine
+wizard-banner-path = { $problem }. Elija otro en «Motor y modelo», o borre allí la ruta para que Tavro.AI busque uno.
 
 ## The engine status popover and the metered check
 
@@ -78,6 +105,9 @@ wizard-indicator-restarting = Reiniciando el motor
 # @source 3ac2b021ad72
 # @by machine
 wizard-indicator-failed = El motor falló
+# @source b99b1ec58dbb
+# @by machine
+wizard-indicator-not-answering = El motor no responde
 # @source 6eb0c1ba8d56
 # @by machine
 wizard-indicator-absent = Sin motor
@@ -114,6 +144,12 @@ wizard-banner-restarting = El motor se detuvo y se está reiniciando ({ $reason 
 # @source 7afff51e30c1
 # @by machine
 wizard-banner-failed = El motor se detuvo: { $message }
+# @source 877c680bf6df
+# @by machine
+wizard-banner-not-answering = El motor está en marcha, pero no ha respondido nada durante más tiempo del que duran sus búsquedas. Si sigue en silencio se reinicia solo; «Reiniciar el motor» lo hace ahora.
+# @source fe6e9c71b1c4
+# @by machine
+wizard-banner-other-chosen = El motor en uso no es el elegido en «Motor y modelo».
 # @source b09dac49206b
 # @by machine
 wizard-banner-detail = Salida del motor
@@ -129,6 +165,9 @@ wizard-banner-open-setup = Configurar un motor…
 # @source 9161710b147d
 # @by machine
 wizard-engine-not-answering = no respondió nada durante mucho tiempo y se cerró
+# @source d551a8efe38a
+# @by machine
+wizard-engine-silent-restart = El motor no respondió durante mucho tiempo, así que se detuvo y se volvió a iniciar. Si vuelve a ocurrir, consulte la pestaña Registros de «Motor y modelo».
 # @source 6bd5d6c97d03
 # @by machine
 wizard-tab-engine = Motor
@@ -174,9 +213,21 @@ wizard-browse = Examinar…
 # @source 1148c4ac2677
 # @by machine
 wizard-clear = Borrar
-# @source 141f36b23029
+# @source 33b7c641070b
 # @by machine
-wizard-path-note = Una ruta escrita aquí se aplica la próxima vez que se inicie el motor.
+wizard-path-note = Una ruta escrita aquí se usa en cuanto sale del campo o pulsa Intro; el motor se inicia entonces con ella.
+# @source d43201ecaa05
+# @by machine
+wizard-model-path = Archivo de modelo
+# @source 3b871a5ef6d6
+# @by machine
+wizard-model-path-hint = Elegido automáticamente
+# @source c73fa6f6515c
+# @by machine
+wizard-model-path-note = Una ruta escrita aquí se usa en cuanto sale del campo o pulsa Intro; el motor se inicia entonces con ella.
+# @source 469811e5555d
+# @by machine
+wizard-restart-engine = Reiniciar el motor
 # @source 290614fca346
 # @by machine
 wizard-use-now = Usar ahora
@@ -311,6 +362,9 @@ wizard-column-size = Tamaño
 # @source 34385024da97
 # @by machine
 wizard-column-date = Fecha
+# @source dda67ce3abaa
+# @by machine
+wizard-column-min-katago = KataGo mín.
 # @source 4c1799f133d6
 # @by machine
 wizard-recommended = Recomendado

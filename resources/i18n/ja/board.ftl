@@ -987,6 +987,15 @@ board-menu-add-variation = 変化図を追加
 # @source 10569bdb555d
 # @by machine
 board-menu-go-to-move = 第{ $move }手へ移動（{ $vertex }）
+# @source 9d8cc5e8a269
+# @by machine
+board-menu-preview-playout = ポインタを置くと読み筋を表示
+# @source 1a10b605c16e
+# @by machine
+board-menu-next-move = 次の一手を強調
+# @source 08ca2abbf13d
+# @by machine
+board-menu-board-buttons = 碁盤のボタンを表示
 
 ## Sliders
 
@@ -1018,6 +1027,9 @@ board-menu-background = 背景
 # @source 8f68d6048eba
 # @by machine
 board-menu-panel-default = パネルの既定
+# @source c89fb908f136
+# @by machine
+board-menu-custom-color = カスタム…
 # @source 267ca1635dab
 # @by machine
 board-menu-background-opacity = 不透明度
@@ -1027,11 +1039,45 @@ board-menu-background-opacity = 不透明度
 board-menu-margin = 余白
     .tooltip = 碁盤の周りに空けるパネルの割合
 
-## Swatches
+## Drawing colors
 
-# @source f5040c5ee5ba
+# @source 7c752e67da71
 # @by machine
-board-pick-swatch = 描画色 { $color }
+board-shelf-swatch = 色 { $hex }
+# @source d2da4f68e522
+# @by machine
+board-shelf-swatch-tooltip = この色で描きます。ダブルクリックで変更、右クリックで編集・コピー・削除
+# @source c49ea5ba09e2
+# @by machine
+board-shelf-pick-color = 色を選ぶ
+    .tooltip = 好きな色を選びます。最近描いた色は上に残ります
+# @source 6eb56ffa8a4e
+# @by machine
+board-shelf-reset-colors-menu = 色をリセット…
+# @source fa65f976e2e8
+# @by machine
+board-shelf-edit-color = 色を編集
+# @source cf0f686594e9
+# @by machine
+board-shelf-copy-color = 色をコピー
+# @source 682f5d4a3024
+# @by machine
+board-shelf-copy-hex = { $hex } をコピー
+# @source 9831ce7652c4
+# @by machine
+board-shelf-delete-color = 色を削除
+# @source 76cd35c94fd4
+# @by machine
+board-shelf-reset-colors-heading = 描画色をリセットしますか？
+# @source d4926ffb2550
+# @by machine
+board-shelf-reset-colors-body = 既定のパレットに戻し、追加した色と最近の色をすべて消します。
+# @source fb388b16da68
+# @by machine
+board-shelf-reset-colors = 色をリセット
+# @source 62b8ac80273a
+# @by machine
+board-shelf-cancel = キャンセル
 
 ## Text box
 

@@ -228,6 +228,9 @@ files-warnings-more = ほか { $count } 件
 # @source 275a83df9fdc
 # @by machine
 files-read-with-warnings = 棋譜は警告付きで読み込まれました: { $warnings }
+# @source e2a8fea5b1ec
+# @by machine
+files-settings-problems = 設定に問題があります: { $warnings }
 # @source d80dce27e4a1
 # @by machine
 files-browser-title-executable = KataGo プログラムを選択
@@ -576,6 +579,9 @@ files-mode-stopped =
         [done] 調べるものが残っていません
        *[unanswered] エンジンが応答できませんでした
     }。
+# @source 9a4efaedc3bc
+# @by machine
+files-board-too-large = このエンジンが読めるのは { $limit }×{ $limit } までの碁盤です。この対局の { $width }×{ $height } の碁盤は解析されません。
 # @source 63e7a83a4d60
 # @by machine
 files-mode-settled =
@@ -906,6 +912,9 @@ files-reanalyze-range-to = 〜
 # @source e544159bc9ad
 # @by machine
 files-reanalyze-note = 局面は表示中の局面の後に解析されるので、検討はそのまま使えます。Esc ですべて停止します。
+# @source 496443feb43a
+# @by machine
+files-reanalyze-needs-engine = 開始はエンジンが動くまで待ちます。
 # @source ee3ff65d8939
 # @by machine
 files-reanalyze-start = 開始

@@ -39,6 +39,33 @@ wizard-app-update-failed = Tavro.AI { $version } への更新に失敗しまし�
 # @source a7deba8428ff
 # @by machine
 wizard-no-engine-available = 利用できるエンジンがありません（{ $reason }）。解析なしで棋譜を検討できます
+# @source d8965389d787
+# @by machine
+wizard-command-needs-engine = { $command } にはエンジンが必要ですが、設定されていません。
+# @source f0daa860d978
+# @by machine
+wizard-path-no-program = { $path } にプログラムがありません
+# @source 04303402f85a
+# @by machine
+wizard-path-not-runnable = { $path } は実行できるプログラムではありません
+# @source 27468519745c
+# @by machine
+wizard-path-not-katago = { $path } は KataGo のように応答しませんでした
+# @source 67a1fd086365
+# @by machine
+wizard-path-no-model = { $path } にモデルファイルがありません
+# @source 57f5acab49da
+# @by machine
+wizard-path-bad-model = { $path } をモデルとして読み込めませんでした ({ $reason })
+# @source cce80827d7a8
+# @by machine
+wizard-reason-no-program = KataGo が見つかりません
+# @source ebfdb63be94c
+# @by machine
+wizard-reason-no-model = モデルファイルが見つかりません
+# @source df27a6f684ba
+# @by machine
+wizard-banner-path = { $problem }。エンジンとモデルで別のものを選ぶか、そこでパスを消して Tavro.AI に探させてください。
 
 ## The engine status popover and the metered check
 
@@ -78,6 +105,9 @@ wizard-indicator-restarting = エンジンを再起動中
 # @source 3ac2b021ad72
 # @by machine
 wizard-indicator-failed = エンジンが停止しました
+# @source b99b1ec58dbb
+# @by machine
+wizard-indicator-not-answering = エンジンが応答しません
 # @source 6eb0c1ba8d56
 # @by machine
 wizard-indicator-absent = エンジンなし
@@ -114,6 +144,12 @@ wizard-banner-restarting = エンジンが停止したため、再起動して�
 # @source 7afff51e30c1
 # @by machine
 wizard-banner-failed = エンジンが停止しました: { $message }
+# @source 877c680bf6df
+# @by machine
+wizard-banner-not-answering = エンジンは動いていますが、探索にかかる時間を過ぎても何も応答していません。このまま応答がなければ自動で起動し直します。「エンジンを再起動」ですぐに起動し直せます。
+# @source fe6e9c71b1c4
+# @by machine
+wizard-banner-other-chosen = 使用中のエンジンは「エンジンとモデル」で選んだものではありません。
 # @source b09dac49206b
 # @by machine
 wizard-banner-detail = エンジンの出力
@@ -129,6 +165,9 @@ wizard-banner-open-setup = エンジンを設定…
 # @source 9161710b147d
 # @by machine
 wizard-engine-not-answering = 長い間応答がなかったため終了しました
+# @source d551a8efe38a
+# @by machine
+wizard-engine-silent-restart = エンジンが長い間何も応答しなかったため、終了して起動し直しました。再び起きる場合は「エンジンとモデル」のログタブを確認してください。
 # @source 6bd5d6c97d03
 # @by machine
 wizard-tab-engine = エンジン
@@ -174,9 +213,21 @@ wizard-browse = 参照…
 # @source 1148c4ac2677
 # @by machine
 wizard-clear = クリア
-# @source 141f36b23029
+# @source 33b7c641070b
 # @by machine
-wizard-path-note = ここに入力したパスは、次にエンジンを起動したときに有効になります。
+wizard-path-note = ここに入力したパスは、欄を離れるか Enter を押すとすぐに使われ、エンジンがそれで起動します。
+# @source d43201ecaa05
+# @by machine
+wizard-model-path = モデルファイル
+# @source 3b871a5ef6d6
+# @by machine
+wizard-model-path-hint = 自動で選ぶ
+# @source c73fa6f6515c
+# @by machine
+wizard-model-path-note = ここに入力したパスは、欄を離れるか Enter を押すとすぐに使われ、エンジンがそれで起動します。
+# @source 469811e5555d
+# @by machine
+wizard-restart-engine = エンジンを再起動
 # @source 290614fca346
 # @by machine
 wizard-use-now = 今すぐ使う
@@ -311,6 +362,9 @@ wizard-column-size = サイズ
 # @source 34385024da97
 # @by machine
 wizard-column-date = 日付
+# @source dda67ce3abaa
+# @by machine
+wizard-column-min-katago = 最低 KataGo
 # @source 4c1799f133d6
 # @by machine
 wizard-recommended = おすすめ

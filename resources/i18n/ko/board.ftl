@@ -987,6 +987,15 @@ board-menu-add-variation = 변화도 추가
 # @source 10569bdb555d
 # @by machine
 board-menu-go-to-move = { $move }수로 이동 ({ $vertex })
+# @source 9d8cc5e8a269
+# @by machine
+board-menu-preview-playout = 포인터를 올리면 수순 보기
+# @source 1a10b605c16e
+# @by machine
+board-menu-next-move = 다음 수 강조
+# @source 08ca2abbf13d
+# @by machine
+board-menu-board-buttons = 바둑판 버튼 보기
 
 ## Sliders
 
@@ -1018,6 +1027,9 @@ board-menu-background = 배경
 # @source 8f68d6048eba
 # @by machine
 board-menu-panel-default = 패널 기본값
+# @source c89fb908f136
+# @by machine
+board-menu-custom-color = 사용자 지정…
 # @source 267ca1635dab
 # @by machine
 board-menu-background-opacity = 불투명도
@@ -1027,11 +1039,45 @@ board-menu-background-opacity = 불투명도
 board-menu-margin = 여백
     .tooltip = 바둑판 주위에 비워 둘 패널의 비율
 
-## Swatches
+## Drawing colors
 
-# @source f5040c5ee5ba
+# @source 7c752e67da71
 # @by machine
-board-pick-swatch = 그리기 색 { $color }
+board-shelf-swatch = 색 { $hex }
+# @source d2da4f68e522
+# @by machine
+board-shelf-swatch-tooltip = 이 색으로 그립니다. 두 번 클릭하면 바꾸고, 오른쪽 클릭하면 편집·복사·삭제합니다
+# @source c49ea5ba09e2
+# @by machine
+board-shelf-pick-color = 색 고르기
+    .tooltip = 원하는 색을 고릅니다. 최근에 쓴 색은 위에 남습니다
+# @source 6eb56ffa8a4e
+# @by machine
+board-shelf-reset-colors-menu = 색 초기화…
+# @source fa65f976e2e8
+# @by machine
+board-shelf-edit-color = 색 편집
+# @source cf0f686594e9
+# @by machine
+board-shelf-copy-color = 색 복사
+# @source 682f5d4a3024
+# @by machine
+board-shelf-copy-hex = { $hex } 복사
+# @source 9831ce7652c4
+# @by machine
+board-shelf-delete-color = 색 삭제
+# @source 76cd35c94fd4
+# @by machine
+board-shelf-reset-colors-heading = 그리기 색을 초기화할까요?
+# @source d4926ffb2550
+# @by machine
+board-shelf-reset-colors-body = 기본 팔레트로 되돌리고 추가한 색과 최근 색을 모두 지웁니다.
+# @source fb388b16da68
+# @by machine
+board-shelf-reset-colors = 색 초기화
+# @source 62b8ac80273a
+# @by machine
+board-shelf-cancel = 취소
 
 ## Text box
 

@@ -228,6 +228,9 @@ files-warnings-more = 외 { $count }건
 # @source 275a83df9fdc
 # @by machine
 files-read-with-warnings = 기보를 경고와 함께 읽었습니다: { $warnings }
+# @source e2a8fea5b1ec
+# @by machine
+files-settings-problems = 설정에 문제가 있습니다: { $warnings }
 # @source d80dce27e4a1
 # @by machine
 files-browser-title-executable = KataGo 프로그램 선택
@@ -576,6 +579,9 @@ files-mode-stopped =
         [done] 더 살펴볼 것이 없습니다
        *[unanswered] 엔진이 응답하지 못했습니다
     }.
+# @source 9a4efaedc3bc
+# @by machine
+files-board-too-large = 이 엔진은 { $limit }×{ $limit }까지의 바둑판만 읽습니다. 이 대국의 { $width }×{ $height } 바둑판은 분석하지 않습니다.
 # @source 63e7a83a4d60
 # @by machine
 files-mode-settled =
@@ -906,6 +912,9 @@ files-reanalyze-range-to = ~
 # @source e544159bc9ad
 # @by machine
 files-reanalyze-note = 국면은 보고 있는 국면 다음에 분석되므로 검토를 계속 쓸 수 있습니다. Esc를 누르면 모두 멈춥니다.
+# @source 496443feb43a
+# @by machine
+files-reanalyze-needs-engine = 시작은 엔진이 실행될 때까지 기다립니다.
 # @source ee3ff65d8939
 # @by machine
 files-reanalyze-start = 시작

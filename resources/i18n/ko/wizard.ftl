@@ -39,6 +39,33 @@ wizard-app-update-failed = Tavro.AI { $version } 업데이트에 실패했습니
 # @source a7deba8428ff
 # @by machine
 wizard-no-engine-available = 사용할 수 있는 엔진이 없습니다({ $reason }). 분석 없이 기보를 검토할 수 있습니다
+# @source d8965389d787
+# @by machine
+wizard-command-needs-engine = { $command }에는 엔진이 필요하지만 설정된 엔진이 없습니다.
+# @source f0daa860d978
+# @by machine
+wizard-path-no-program = { $path }에 프로그램이 없습니다
+# @source 04303402f85a
+# @by machine
+wizard-path-not-runnable = { $path }은(는) 실행할 수 있는 프로그램이 아닙니다
+# @source 27468519745c
+# @by machine
+wizard-path-not-katago = { $path }은(는) KataGo처럼 응답하지 않았습니다
+# @source 67a1fd086365
+# @by machine
+wizard-path-no-model = { $path }에 모델 파일이 없습니다
+# @source 57f5acab49da
+# @by machine
+wizard-path-bad-model = { $path }을(를) 모델로 읽을 수 없습니다 ({ $reason })
+# @source cce80827d7a8
+# @by machine
+wizard-reason-no-program = KataGo를 찾지 못했습니다
+# @source ebfdb63be94c
+# @by machine
+wizard-reason-no-model = 모델 파일을 찾지 못했습니다
+# @source df27a6f684ba
+# @by machine
+wizard-banner-path = { $problem }. 엔진 및 모델에서 다른 것을 고르거나, 그곳에서 경로를 지워 Tavro.AI가 찾게 하세요.
 
 ## The engine status popover and the metered check
 
@@ -78,6 +105,9 @@ wizard-indicator-restarting = 엔진 다시 시작 중
 # @source 3ac2b021ad72
 # @by machine
 wizard-indicator-failed = 엔진 오류
+# @source b99b1ec58dbb
+# @by machine
+wizard-indicator-not-answering = 엔진 응답 없음
 # @source 6eb0c1ba8d56
 # @by machine
 wizard-indicator-absent = 엔진 없음
@@ -114,6 +144,12 @@ wizard-banner-restarting = 엔진이 멈추어 다시 시작하는 중입니다(
 # @source 7afff51e30c1
 # @by machine
 wizard-banner-failed = 엔진이 멈추었습니다: { $message }
+# @source 877c680bf6df
+# @by machine
+wizard-banner-not-answering = 엔진이 실행 중이지만 탐색에 걸리는 시간보다 오래 아무 응답이 없습니다. 계속 응답이 없으면 저절로 다시 시작되며, 「엔진 다시 시작」을 누르면 지금 다시 시작합니다.
+# @source fe6e9c71b1c4
+# @by machine
+wizard-banner-other-chosen = 사용 중인 엔진은 엔진 및 모델에서 고른 엔진이 아닙니다.
 # @source b09dac49206b
 # @by machine
 wizard-banner-detail = 엔진 출력
@@ -129,6 +165,9 @@ wizard-banner-open-setup = 엔진 설정…
 # @source 9161710b147d
 # @by machine
 wizard-engine-not-answering = 오랫동안 응답이 없어 종료되었습니다
+# @source d551a8efe38a
+# @by machine
+wizard-engine-silent-restart = 엔진이 오랫동안 아무 응답도 하지 않아 종료하고 다시 시작했습니다. 다시 일어나면 엔진 및 모델의 로그 탭을 확인하세요.
 # @source 6bd5d6c97d03
 # @by machine
 wizard-tab-engine = 엔진
@@ -174,9 +213,21 @@ wizard-browse = 찾아보기…
 # @source 1148c4ac2677
 # @by machine
 wizard-clear = 지우기
-# @source 141f36b23029
+# @source 33b7c641070b
 # @by machine
-wizard-path-note = 여기에 입력한 경로는 다음에 엔진을 시작할 때 적용됩니다.
+wizard-path-note = 여기에 입력한 경로는 칸을 벗어나거나 Enter를 누르면 바로 쓰이며, 엔진이 그 경로로 시작합니다.
+# @source d43201ecaa05
+# @by machine
+wizard-model-path = 모델 파일
+# @source 3b871a5ef6d6
+# @by machine
+wizard-model-path-hint = 자동으로 선택
+# @source c73fa6f6515c
+# @by machine
+wizard-model-path-note = 여기에 입력한 경로는 칸을 벗어나거나 Enter를 누르면 바로 쓰이며, 엔진이 그 경로로 시작합니다.
+# @source 469811e5555d
+# @by machine
+wizard-restart-engine = 엔진 다시 시작
 # @source 290614fca346
 # @by machine
 wizard-use-now = 지금 사용
@@ -311,6 +362,9 @@ wizard-column-size = 크기
 # @source 34385024da97
 # @by machine
 wizard-column-date = 날짜
+# @source dda67ce3abaa
+# @by machine
+wizard-column-min-katago = 최소 KataGo
 # @source 4c1799f133d6
 # @by machine
 wizard-recommended = 추천

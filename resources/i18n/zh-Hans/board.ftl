@@ -987,6 +987,15 @@ board-menu-add-variation = 添加变化
 # @source 10569bdb555d
 # @by machine
 board-menu-go-to-move = 转到第 { $move } 手（{ $vertex }）
+# @source 9d8cc5e8a269
+# @by machine
+board-menu-preview-playout = 悬停时显示变化
+# @source 1a10b605c16e
+# @by machine
+board-menu-next-move = 突出显示下一手
+# @source 08ca2abbf13d
+# @by machine
+board-menu-board-buttons = 显示棋盘按钮
 
 ## Sliders
 
@@ -1018,6 +1027,9 @@ board-menu-background = 背景
 # @source 8f68d6048eba
 # @by machine
 board-menu-panel-default = 面板默认
+# @source c89fb908f136
+# @by machine
+board-menu-custom-color = 自定义…
 # @source 267ca1635dab
 # @by machine
 board-menu-background-opacity = 不透明度
@@ -1027,11 +1039,45 @@ board-menu-background-opacity = 不透明度
 board-menu-margin = 边距
     .tooltip = 棋盘周围留空的面板比例
 
-## Swatches
+## Drawing colors
 
-# @source f5040c5ee5ba
+# @source 7c752e67da71
 # @by machine
-board-pick-swatch = 绘图颜色 { $color }
+board-shelf-swatch = 颜色 { $hex }
+# @source d2da4f68e522
+# @by machine
+board-shelf-swatch-tooltip = 用此颜色绘图；双击修改，右键编辑、复制或删除
+# @source c49ea5ba09e2
+# @by machine
+board-shelf-pick-color = 选择颜色
+    .tooltip = 选择任意颜色；最近用过的颜色保留在上方
+# @source 6eb56ffa8a4e
+# @by machine
+board-shelf-reset-colors-menu = 重置颜色…
+# @source fa65f976e2e8
+# @by machine
+board-shelf-edit-color = 编辑颜色
+# @source cf0f686594e9
+# @by machine
+board-shelf-copy-color = 复制颜色
+# @source 682f5d4a3024
+# @by machine
+board-shelf-copy-hex = 复制 { $hex }
+# @source 9831ce7652c4
+# @by machine
+board-shelf-delete-color = 删除颜色
+# @source 76cd35c94fd4
+# @by machine
+board-shelf-reset-colors-heading = 重置绘图颜色？
+# @source d4926ffb2550
+# @by machine
+board-shelf-reset-colors-body = 恢复默认调色板，并删除所有自定义颜色和最近颜色。
+# @source fb388b16da68
+# @by machine
+board-shelf-reset-colors = 重置颜色
+# @source 62b8ac80273a
+# @by machine
+board-shelf-cancel = 取消
 
 ## Text box
 

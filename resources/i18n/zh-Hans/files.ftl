@@ -228,6 +228,9 @@ files-warnings-more = 另有 { $count } 条
 # @source 275a83df9fdc
 # @by machine
 files-read-with-warnings = 读取棋谱时有警告：{ $warnings }
+# @source e2a8fea5b1ec
+# @by machine
+files-settings-problems = 设置有问题：{ $warnings }
 # @source d80dce27e4a1
 # @by machine
 files-browser-title-executable = 选择 KataGo 程序
@@ -576,6 +579,9 @@ files-mode-stopped =
         [done] 已没有可查找的内容
        *[unanswered] 引擎无法应答
     }。
+# @source 9a4efaedc3bc
+# @by machine
+files-board-too-large = 此引擎只能读取不超过 { $limit }×{ $limit } 的棋盘；本局的 { $width }×{ $height } 棋盘不会被分析。
 # @source 63e7a83a4d60
 # @by machine
 files-mode-settled =
@@ -906,6 +912,9 @@ files-reanalyze-range-to = 至
 # @source e544159bc9ad
 # @by machine
 files-reanalyze-note = 这些局面在你查看的局面之后分析，复盘仍可正常使用。按 Esc 停止全部。
+# @source 496443feb43a
+# @by machine
+files-reanalyze-needs-engine = 开始需要等待引擎运行。
 # @source ee3ff65d8939
 # @by machine
 files-reanalyze-start = 开始

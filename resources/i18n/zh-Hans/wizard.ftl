@@ -39,6 +39,33 @@ wizard-app-update-failed = 更新到 Tavro.AI { $version } 失败：{ $message }
 # @source a7deba8428ff
 # @by machine
 wizard-no-engine-available = 没有可用的引擎（{ $reason }）；仍可在不分析的情况下复盘
+# @source d8965389d787
+# @by machine
+wizard-command-needs-engine = { $command } 需要引擎，但尚未设置引擎。
+# @source f0daa860d978
+# @by machine
+wizard-path-no-program = { $path } 处没有程序
+# @source 04303402f85a
+# @by machine
+wizard-path-not-runnable = { $path } 不是可以运行的程序
+# @source 27468519745c
+# @by machine
+wizard-path-not-katago = { $path } 没有像 KataGo 那样应答
+# @source 67a1fd086365
+# @by machine
+wizard-path-no-model = { $path } 处没有模型文件
+# @source 57f5acab49da
+# @by machine
+wizard-path-bad-model = 无法将 { $path } 作为模型读取（{ $reason }）
+# @source cce80827d7a8
+# @by machine
+wizard-reason-no-program = 未找到 KataGo
+# @source ebfdb63be94c
+# @by machine
+wizard-reason-no-model = 未找到模型文件
+# @source df27a6f684ba
+# @by machine
+wizard-banner-path = { $problem }。请在“引擎与模型”中选择其他项，或在那里清除路径，让 Tavro.AI 自行查找。
 
 ## The engine status popover and the metered check
 
@@ -78,6 +105,9 @@ wizard-indicator-restarting = 正在重新启动引擎
 # @source 3ac2b021ad72
 # @by machine
 wizard-indicator-failed = 引擎出错
+# @source b99b1ec58dbb
+# @by machine
+wizard-indicator-not-answering = 引擎无应答
 # @source 6eb0c1ba8d56
 # @by machine
 wizard-indicator-absent = 没有引擎
@@ -114,6 +144,12 @@ wizard-banner-restarting = 引擎已停止，正在重新启动（{ $reason }）
 # @source 7afff51e30c1
 # @by machine
 wizard-banner-failed = 引擎已停止：{ $message }
+# @source 877c680bf6df
+# @by machine
+wizard-banner-not-answering = 引擎正在运行，但超过其搜索所需的时间仍没有任何应答。若一直无应答，它会自动重新启动；点“重启引擎”可立即重启。
+# @source fe6e9c71b1c4
+# @by machine
+wizard-banner-other-chosen = 正在使用的引擎不是在“引擎与模型”中选择的那个。
 # @source b09dac49206b
 # @by machine
 wizard-banner-detail = 引擎输出
@@ -129,6 +165,9 @@ wizard-banner-open-setup = 设置引擎…
 # @source 9161710b147d
 # @by machine
 wizard-engine-not-answering = 长时间没有任何应答，已被结束
+# @source d551a8efe38a
+# @by machine
+wizard-engine-silent-restart = 引擎长时间没有任何应答，因此已结束并重新启动。如果再次发生，请查看“引擎与模型”的日志标签页。
 # @source 6bd5d6c97d03
 # @by machine
 wizard-tab-engine = 引擎
@@ -174,9 +213,21 @@ wizard-browse = 浏览…
 # @source 1148c4ac2677
 # @by machine
 wizard-clear = 清除
-# @source 141f36b23029
+# @source 33b7c641070b
 # @by machine
-wizard-path-note = 此处输入的路径将在下次启动引擎时生效。
+wizard-path-note = 离开此框或按回车后，此处输入的路径立即生效，引擎随即用它启动。
+# @source d43201ecaa05
+# @by machine
+wizard-model-path = 模型文件
+# @source 3b871a5ef6d6
+# @by machine
+wizard-model-path-hint = 自动选择
+# @source c73fa6f6515c
+# @by machine
+wizard-model-path-note = 离开此框或按回车后，此处输入的路径立即生效，引擎随即用它启动。
+# @source 469811e5555d
+# @by machine
+wizard-restart-engine = 重启引擎
 # @source 290614fca346
 # @by machine
 wizard-use-now = 立即使用
@@ -311,6 +362,9 @@ wizard-column-size = 大小
 # @source 34385024da97
 # @by machine
 wizard-column-date = 日期
+# @source dda67ce3abaa
+# @by machine
+wizard-column-min-katago = 最低 KataGo
 # @source 4c1799f133d6
 # @by machine
 wizard-recommended = 推荐

@@ -987,6 +987,15 @@ board-menu-add-variation = 新增變化
 # @source 10569bdb555d
 # @by machine
 board-menu-go-to-move = 前往第 { $move } 手（{ $vertex }）
+# @source 9d8cc5e8a269
+# @by machine
+board-menu-preview-playout = 懸停時顯示變化
+# @source 1a10b605c16e
+# @by machine
+board-menu-next-move = 突出顯示下一手
+# @source 08ca2abbf13d
+# @by machine
+board-menu-board-buttons = 顯示棋盤按鈕
 
 ## Sliders
 
@@ -1018,6 +1027,9 @@ board-menu-background = 背景
 # @source 8f68d6048eba
 # @by machine
 board-menu-panel-default = 面板預設
+# @source c89fb908f136
+# @by machine
+board-menu-custom-color = 自訂…
 # @source 267ca1635dab
 # @by machine
 board-menu-background-opacity = 不透明度
@@ -1027,11 +1039,45 @@ board-menu-background-opacity = 不透明度
 board-menu-margin = 邊距
     .tooltip = 棋盤周圍留空的面板比例
 
-## Swatches
+## Drawing colors
 
-# @source f5040c5ee5ba
+# @source 7c752e67da71
 # @by machine
-board-pick-swatch = 繪圖顏色 { $color }
+board-shelf-swatch = 顏色 { $hex }
+# @source d2da4f68e522
+# @by machine
+board-shelf-swatch-tooltip = 用此顏色繪圖；按兩下修改，按右鍵編輯、複製或刪除
+# @source c49ea5ba09e2
+# @by machine
+board-shelf-pick-color = 選擇顏色
+    .tooltip = 選擇任意顏色；最近用過的顏色保留在上方
+# @source 6eb56ffa8a4e
+# @by machine
+board-shelf-reset-colors-menu = 重設顏色…
+# @source fa65f976e2e8
+# @by machine
+board-shelf-edit-color = 編輯顏色
+# @source cf0f686594e9
+# @by machine
+board-shelf-copy-color = 複製顏色
+# @source 682f5d4a3024
+# @by machine
+board-shelf-copy-hex = 複製 { $hex }
+# @source 9831ce7652c4
+# @by machine
+board-shelf-delete-color = 刪除顏色
+# @source 76cd35c94fd4
+# @by machine
+board-shelf-reset-colors-heading = 重設繪圖顏色？
+# @source d4926ffb2550
+# @by machine
+board-shelf-reset-colors-body = 恢復預設調色盤，並刪除所有自訂顏色和最近顏色。
+# @source fb388b16da68
+# @by machine
+board-shelf-reset-colors = 重設顏色
+# @source 62b8ac80273a
+# @by machine
+board-shelf-cancel = 取消
 
 ## Text box
 

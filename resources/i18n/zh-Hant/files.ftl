@@ -228,6 +228,9 @@ files-warnings-more = 另有 { $count } 條
 # @source 275a83df9fdc
 # @by machine
 files-read-with-warnings = 讀取棋譜時有警告：{ $warnings }
+# @source e2a8fea5b1ec
+# @by machine
+files-settings-problems = 設定有問題：{ $warnings }
 # @source d80dce27e4a1
 # @by machine
 files-browser-title-executable = 選擇 KataGo 程式
@@ -576,6 +579,9 @@ files-mode-stopped =
         [done] 已沒有可查找的內容
        *[unanswered] 引擎無法回應
     }。
+# @source 9a4efaedc3bc
+# @by machine
+files-board-too-large = 此引擎只能讀取不超過 { $limit }×{ $limit } 的棋盤；本局的 { $width }×{ $height } 棋盤不會被分析。
 # @source 63e7a83a4d60
 # @by machine
 files-mode-settled =
@@ -906,6 +912,9 @@ files-reanalyze-range-to = 至
 # @source e544159bc9ad
 # @by machine
 files-reanalyze-note = 這些局面會在你檢視的局面之後分析，覆盤仍可正常使用。按 Esc 停止全部。
+# @source 496443feb43a
+# @by machine
+files-reanalyze-needs-engine = 開始需要等待引擎執行。
 # @source ee3ff65d8939
 # @by machine
 files-reanalyze-start = 開始

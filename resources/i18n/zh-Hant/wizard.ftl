@@ -39,6 +39,33 @@ wizard-app-update-failed = 更新到 Tavro.AI { $version } 失敗：{ $message }
 # @source a7deba8428ff
 # @by machine
 wizard-no-engine-available = 沒有可用的引擎（{ $reason }）；仍可在不分析的情況下覆盤
+# @source d8965389d787
+# @by machine
+wizard-command-needs-engine = { $command } 需要引擎，但尚未設定引擎。
+# @source f0daa860d978
+# @by machine
+wizard-path-no-program = { $path } 處沒有程式
+# @source 04303402f85a
+# @by machine
+wizard-path-not-runnable = { $path } 不是可以執行的程式
+# @source 27468519745c
+# @by machine
+wizard-path-not-katago = { $path } 沒有像 KataGo 那樣回應
+# @source 67a1fd086365
+# @by machine
+wizard-path-no-model = { $path } 處沒有模型檔案
+# @source 57f5acab49da
+# @by machine
+wizard-path-bad-model = 無法將 { $path } 作為模型讀取（{ $reason }）
+# @source cce80827d7a8
+# @by machine
+wizard-reason-no-program = 找不到 KataGo
+# @source ebfdb63be94c
+# @by machine
+wizard-reason-no-model = 找不到模型檔案
+# @source df27a6f684ba
+# @by machine
+wizard-banner-path = { $problem }。請在「引擎與模型」中選擇其他項目，或在那裡清除路徑，讓 Tavro.AI 自行尋找。
 
 ## The engine status popover and the metered check
 
@@ -78,6 +105,9 @@ wizard-indicator-restarting = 正在重新啟動引擎
 # @source 3ac2b021ad72
 # @by machine
 wizard-indicator-failed = 引擎出錯
+# @source b99b1ec58dbb
+# @by machine
+wizard-indicator-not-answering = 引擎無回應
 # @source 6eb0c1ba8d56
 # @by machine
 wizard-indicator-absent = 沒有引擎
@@ -114,6 +144,12 @@ wizard-banner-restarting = 引擎已停止，正在重新啟動（{ $reason }）
 # @source 7afff51e30c1
 # @by machine
 wizard-banner-failed = 引擎已停止：{ $message }
+# @source 877c680bf6df
+# @by machine
+wizard-banner-not-answering = 引擎正在執行，但超過其搜尋所需的時間仍沒有任何回應。若一直沒有回應，它會自動重新啟動；按「重新啟動引擎」可立即重啟。
+# @source fe6e9c71b1c4
+# @by machine
+wizard-banner-other-chosen = 正在使用的引擎不是在「引擎與模型」中選擇的那個。
 # @source b09dac49206b
 # @by machine
 wizard-banner-detail = 引擎輸出
@@ -129,6 +165,9 @@ wizard-banner-open-setup = 設定引擎…
 # @source 9161710b147d
 # @by machine
 wizard-engine-not-answering = 長時間沒有任何回應，已被結束
+# @source d551a8efe38a
+# @by machine
+wizard-engine-silent-restart = 引擎長時間沒有任何回應，因此已結束並重新啟動。如果再次發生，請查看「引擎與模型」的日誌分頁。
 # @source 6bd5d6c97d03
 # @by machine
 wizard-tab-engine = 引擎
@@ -174,9 +213,21 @@ wizard-browse = 瀏覽…
 # @source 1148c4ac2677
 # @by machine
 wizard-clear = 清除
-# @source 141f36b23029
+# @source 33b7c641070b
 # @by machine
-wizard-path-note = 此處輸入的路徑將在下次啟動引擎時生效。
+wizard-path-note = 離開此欄或按 Enter 後，此處輸入的路徑立即生效，引擎隨即以它啟動。
+# @source d43201ecaa05
+# @by machine
+wizard-model-path = 模型檔案
+# @source 3b871a5ef6d6
+# @by machine
+wizard-model-path-hint = 自動選擇
+# @source c73fa6f6515c
+# @by machine
+wizard-model-path-note = 離開此欄或按 Enter 後，此處輸入的路徑立即生效，引擎隨即以它啟動。
+# @source 469811e5555d
+# @by machine
+wizard-restart-engine = 重新啟動引擎
 # @source 290614fca346
 # @by machine
 wizard-use-now = 立即使用
@@ -311,6 +362,9 @@ wizard-column-size = 大小
 # @source 34385024da97
 # @by machine
 wizard-column-date = 日期
+# @source dda67ce3abaa
+# @by machine
+wizard-column-min-katago = 最低 KataGo
 # @source 4c1799f133d6
 # @by machine
 wizard-recommended = 推薦

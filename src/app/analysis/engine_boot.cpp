@@ -14,9 +14,21 @@ std::optional<std::string> model_path_of(std::span<const std::string> args) {
 }
 
 void await_ready(engine::EngineHandle& engine, const BootPost& post, std::uint64_t generation,
-                 std::chrono::milliseconds limit) {
-  std::optional<engine::EngineState> found = engine::wait_ready(engine, limit);
+                 std::chrono::milliseconds limit, std::chrono::milliseconds silent_limit) {
+  const bool looks_early = limit > silent_limit;
+  std::optional<engine::EngineState> found =
+      engine::wait_ready(engine, looks_early ? silent_limit : limit);
   if (!found) return;
+  if (looks_early && !engine::is_dead(*found)) {
+    const auto stats = engine.stats();
+    if (stats.lines_read == 0 && stats.stderr_lines == 0) {
+      post(boot_event::BootFailed{
+          .message = "the program wrote nothing", .generation = generation, .silent = true});
+      return;
+    }
+    found = engine::wait_ready(engine, limit - silent_limit);
+    if (!found) return;
+  }
   if (auto* dead = std::get_if<engine::state::Dead>(&*found)) {
     post(boot_event::BootFailed{.message = dead->message, .generation = generation});
     return;
@@ -61,7 +73,8 @@ std::optional<runtime::UiEvent> to_ui_event(BootEvent event) {
             return runtime::UiEvent(ue::EnginePhase{std::move(l.line)});
           },
           [](boot_event::BootFailed& f) -> Out {
-            return runtime::UiEvent(ue::EngineBootTimeout{std::move(f.message), f.generation});
+            return runtime::UiEvent(
+                ue::EngineBootTimeout{std::move(f.message), f.generation, f.silent});
           },
       },
       event);

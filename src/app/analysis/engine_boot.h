@@ -15,6 +15,9 @@
 namespace tavro::analysis {
 
 inline constexpr std::chrono::milliseconds READY_DEADLINE{std::chrono::seconds(120)};
+// A KataGo writes its first start-up lines at once; a program that has written nothing at all by
+// then is not one.
+inline constexpr std::chrono::milliseconds SILENT_START{std::chrono::seconds(15)};
 
 // The argument after "-model" (exact spelling); absent when there is none or it is last.
 std::optional<std::string> model_path_of(std::span<const std::string> args);
@@ -32,6 +35,7 @@ struct Line {
 struct BootFailed {
   std::string message;
   std::uint64_t generation = 0;
+  bool silent = false;  // the program wrote nothing at all: it does not answer as KataGo does
 };
 }  // namespace boot_event
 using BootEvent = std::variant<boot_event::StateChanged, boot_event::Restarting, boot_event::Line,
@@ -41,8 +45,10 @@ using BootPost = std::function<void(BootEvent)>;
 // Blocks a background thread until the engine is ready, dead or `limit` has passed. Posts
 // nothing when it became ready; otherwise one BootFailed: the death text, or "engine did not
 // become ready in time (Starting { phase: Tuning })" naming the phase it was stuck in.
+// A program that has written no line at all after `silent_limit` is reported at once, silent.
 void await_ready(engine::EngineHandle& engine, const BootPost& post, std::uint64_t generation,
-                 std::chrono::milliseconds limit = READY_DEADLINE);
+                 std::chrono::milliseconds limit = READY_DEADLINE,
+                 std::chrono::milliseconds silent_limit = SILENT_START);
 
 // Forwards states, restarts and output lines until the channel closes; parsed answers are left
 // to the scheduler and an overrun is skipped.

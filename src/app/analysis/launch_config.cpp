@@ -10,6 +10,10 @@
 
 namespace tavro::analysis {
 
+bool other_engine_chosen(const EngineLaunchConfig& chosen, const EngineLaunchConfig& in_use) {
+  return chosen.executable != in_use.executable || chosen.model != in_use.model;
+}
+
 std::uint64_t cache_floor(std::optional<std::uint64_t> total_memory) {
   if (!total_memory) return CACHE_FLOOR_BYTES;
   return std::min(CACHE_FLOOR_BYTES, *total_memory / 2);

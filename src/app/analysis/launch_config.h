@@ -35,6 +35,10 @@ struct EngineLaunchConfig {
   bool operator==(const EngineLaunchConfig&) const = default;
 };
 
+// The engine started with `in_use` is not the one `chosen` names: another program or model (a
+// restart would bring the chosen one).
+bool other_engine_chosen(const EngineLaunchConfig& chosen, const EngineLaunchConfig& in_use);
+
 // The smallest budget the cache is given: 1 GiB, or half the memory on a smaller computer, so
 // the cache never takes nearly all of a small machine's memory.
 std::uint64_t cache_floor(std::optional<std::uint64_t> total_memory);

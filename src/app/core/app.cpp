@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "app/analysis/engine_death.h"
 #include "app/core/area_layouts.h"
 #include "app/core/board_state.h"
 #include "app/core/catalogue_refresh.h"
@@ -271,13 +272,14 @@ void Core::build_app_state(main::Startup& startup, StartupDocument& opened) {
   }
   // 5. Keymap (an unknown preset counts as katrain).
   keymap_ = keymap::Keymap::from_settings(settings_.keys);
-  // 6. Settings warnings: one notice.
-  // The command-line record's warnings follow the settings' own.
+  // 6. Settings warnings: one notice that names them as the settings' problems; the command-line
+  // record's warnings follow in a notice of their own.
   {
     std::vector<std::string> clauses;
     for (const auto& w : startup.warnings) clauses.push_back(i18n::describe::settings_warning(w));
-    clauses.insert(clauses.end(), opened.warnings.begin(), opened.warnings.end());
     if (auto joined = files::warnings_more(clauses))
+      notices_.warn(notices::message("files-settings-problems", {{"warnings", *joined}}));
+    if (auto joined = files::warnings_more(opened.warnings))
       notices_.warn(notices::message("files-read-with-warnings", {{"warnings", *joined}}));
   }
   // 7. What was opened, when the start-up document tells it.
@@ -340,8 +342,7 @@ void Core::start_session(const main::Startup& startup, StartupDocument& opened) 
                                                config_from(settings_, engine::RunningMode::None));
   apply_budgets();
   applied_analysis_ = AppliedAnalysisSettings::of(settings_);
-  if (model_file_)
-    session_->set_model_name(engine::model_info::file_stem(model_file_->filename().string()));
+  if (model_file_) session_->set_model_name(model_name_of(*model_file_));
   static_cast<files::Document&>(document_) = std::move(opened.document);
   if (opened.record) {
     session_->store() = std::move(opened.record->analysis);
@@ -580,6 +581,21 @@ void Core::handle_launch(const runtime::Launch& launch) {
              launch.request);
 }
 
+bool Core::note_board_limit(std::string_view engine_error) {
+  const auto limit = analysis::board_limit_of(engine_error);
+  if (!limit) return false;
+  const auto& g = session_->game();
+  if (g.width() <= *limit && g.height() <= *limit) return false;
+  if (board_limit_noticed_ != document_.id) {
+    board_limit_noticed_ = document_.id;
+    notices_.warn(
+        notices::message("files-board-too-large", {{"limit", std::to_string(*limit)},
+                                                   {"width", std::to_string(g.width())},
+                                                   {"height", std::to_string(g.height())}}));
+  }
+  return true;
+}
+
 void Core::poll_analysis(const PolledAnalysis& update) {
   if (update.engine_died) {
     // A death followed at once by a restart is seen here only through this report: it becomes the
@@ -589,6 +605,8 @@ void Core::poll_analysis(const PolledAnalysis& update) {
       engine_status_ = engine_status::Failed{*update.engine_died};
     refresh_engine_status();
   }
+  // Ended for answering nothing: said in a notice that outlasts the restart that follows.
+  if (update.engine_silenced) notices_.warn(notices::message("wizard-engine-silent-restart"));
   if (update.engine_restarted) on_engine_restarting();
   if (update.engine_ready) on_engine_ready();
   bool line_failed = false;
@@ -596,6 +614,8 @@ void Core::poll_analysis(const PolledAnalysis& update) {
     const auto line = session_->line();
     for (const auto& [node, text] : update.query_errors) {
       log::warn(TARGET, fmt::format("analysis query failed: {}", text));
+      // A board larger than the engine reads: said once for the game, and not asked again.
+      if (note_board_limit(text)) continue;
       line_failed = line_failed || std::find(line.begin(), line.end(), node) != line.end();
     }
   }

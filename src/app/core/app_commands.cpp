@@ -5,10 +5,12 @@
 #include <algorithm>
 #include <memory>
 
+#include "app/core/area_state.h"
 #include "app/core/core.h"
 #include "app/core/count_score.h"
 #include "app/core/edit_join.h"
 #include "app/core/find_bar.h"
+#include "app/core/gesture_state.h"
 #include "app/core/input_handler.h"
 #include "app/core/node_props.h"
 #include "app/core/quiz_state.h"
@@ -438,6 +440,12 @@ void Core::run_command(const AppCommand& c) {
                      vs_engine_ = VsEngine{};
                      return;
                    }
+                   // Without an engine no game against it starts: said at once, not waited on.
+                   if (!has_engine()) {
+                     say_no_engine(p.color == game::Color::White ? keymap::Action::PlayAsWhite
+                                                                 : keymap::Action::PlayAsBlack);
+                     return;
+                   }
                    vs_engine_ = VsEngine{p.color, current_node()};
                    interaction_ = BoardInteraction::Plain;
                    autoplay_due_.reset();
@@ -450,10 +458,35 @@ void Core::run_command(const AppCommand& c) {
                    drag_counter_ = 0;
                  },
                  [&](const command::Area& a) {
+                   // The gesture a command arms (or a Close or Reset disarms) is the dock's: it
+                   // follows the pointer from the next frame on.
+                   AreaGestureState& gesture = states_->area_gesture;
                    docking::LayoutCommandContext ctx;
                    ctx.experience = experience_;
+                   ctx.armed = gesture.gesture.armed;
+                   ctx.last_window_rects =
+                       [this](const docking::WindowRef& w) -> std::optional<docking::TreeRects> {
+                     const docking::DockTree* tree = windows_->tree_of(w);
+                     if (tree == nullptr) return std::nullopt;
+                     for (const auto& [window, rect] : states_->area_frame.laid_out)
+                       if (window == w) return tree->leaf_rects(rect);
+                     return std::nullopt;
+                   };
+                   const auto before = ctx.armed;
                    docking::run_layout_command(*windows_, layout_history_,
                                                to_layout_command(a.command), ctx);
+                   const auto same = [](const std::optional<docking::AreaGesture>& x,
+                                        const std::optional<docking::AreaGesture>& y) {
+                     if (!x || !y) return x.has_value() == y.has_value();
+                     return x->window == y->window && x->key == y->key && x->mode == y->mode &&
+                            x->pointer_drag == y->pointer_drag;
+                   };
+                   if (!same(before, ctx.armed)) {
+                     gesture.gesture.armed = ctx.armed;
+                     gesture.gesture.press_origin.reset();
+                     gesture.preview.reset();
+                     repaint();
+                   }
                  },
                  [&](const command::EngineSetup& e) {
                    flags_.engine_setup_tab = e.tab;

@@ -5,15 +5,18 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <fstream>
 
 #include "app/analysis/engine_boot.h"
 #include "app/analysis/engine_death.h"
 #include "app/analysis/engine_startup.h"
+#include "app/analysis/failure_report.h"
 #include "app/analysis/result_guard.h"
 #include "app/core/core.h"
 #include "base/log.h"
 #include "base/overloaded.h"
+#include "base/utf8.h"
 #include "engine/model_info.h"
 #include "i18n/localizer.h"
 #include "provision/launch.h"
@@ -42,11 +45,19 @@ bool is_phase_name(std::string_view text) {
   return text == "Launching" || text == "LoadingModel" || text == "Tuning";
 }
 
-// The start-up decision's requests of the App while the engine setup is not wired to a job yet:
-// an install is started through the services hook, and refused as busy without one.
+// The start-up decision's requests of the App: an install is started through the services hook,
+// and refused as busy without one; a failed build is reported to the crash-report service only
+// when the user allowed crash reports (a test's hook takes every report instead).
+struct FailureReporting {
+  bool allowed = false;
+  std::string home;
+  std::string app_channel;  // "stable" or "beta"
+};
+
 class AppStartupServices final : public analysis::StartupServices {
  public:
-  explicit AppStartupServices(const AppServices& services) : services_(services) {}
+  AppStartupServices(const AppServices& services, FailureReporting reporting)
+      : services_(services), reporting_(std::move(reporting)) {}
   std::expected<void, analysis::InstallRefusal> start_install(const analysis::InstallPlan& plan,
                                                               bool licences_accepted,
                                                               bool metered_confirmed) override {
@@ -60,11 +71,16 @@ class AppStartupServices final : public analysis::StartupServices {
   void send_engine_failure(analysis::EngineFailure failure) override {
     log::warn(ENGINE_TARGET,
               fmt::format("engine failure report: {} ({})", failure.error, failure.stage));
-    if (services_.engine_failure) services_.engine_failure(std::move(failure));
+    if (services_.engine_failure) {
+      services_.engine_failure(std::move(failure));
+    } else if (reporting_.allowed) {
+      analysis::send_engine_failure(std::move(failure), reporting_.home, reporting_.app_channel);
+    }
   }
 
  private:
   const AppServices& services_;
+  FailureReporting reporting_;
   std::uint64_t job_ = 0;
 };
 }  // namespace
@@ -92,29 +108,56 @@ std::expected<std::shared_ptr<engine::EngineHandle>, std::string> launch_engine_
 void Core::boot_engine() {
   launch_config_ = analysis::launch_config(settings_.engine);
   const std::uint64_t generation = lifecycle_.begin_boot();
-  auto fail = [&](std::string reason) {
+  auto fail = [&](std::string reason, bool path_problem) {
     no_engine_reason_ = reason;
     engine_ = engine::NullEngine::create(reason);
     null_engine_ = true;
-    engine_status_ = engine_status::Failed{reason};
-    if (normal_mode_)
-      notices_.warn(notices::message("wizard-no-engine-available", {{"reason", reason}}));
+    engine_status_ = engine_status::Failed{reason, path_problem};
   };
+  no_engine_program_ = false;
+  // A program or model the user named is used or named as wrong, never swapped for another found
+  // elsewhere.
+  if (const auto& own = launch_config_.executable; own && normal_mode_) {
+    if (auto problem = program_problem(*own)) {
+      engine_program_.reset();
+      model_file_ = find_model_file(launch_config_.model, data_root_);
+      note_engine_paths(engine_program_, model_file_);
+      const std::string shown = text::replace_invalid_utf8(own->native());
+      fail(i18n::tr(*problem == ProgramProblem::Missing ? "wizard-path-no-program"
+                                                        : "wizard-path-not-runnable",
+                    {{"path", shown}}),
+           true);
+      log::warn(TARGET, "the engine program named in the settings cannot run", {{"path", shown}});
+      return;
+    }
+  }
+  if (const auto& own = launch_config_.model; own && normal_mode_ && model_missing(*own)) {
+    engine_program_ = find_engine_program(launch_config_.executable, data_root_, search_path_);
+    model_file_.reset();
+    note_engine_paths(engine_program_, model_file_);
+    const std::string shown = text::replace_invalid_utf8(own->native());
+    fail(i18n::tr("wizard-path-no-model", {{"path", shown}}), true);
+    log::warn(TARGET, "the model file named in the settings is not there", {{"path", shown}});
+    return;
+  }
   engine_program_ = find_engine_program(launch_config_.executable, data_root_, search_path_);
   model_file_ = find_model_file(launch_config_.model, data_root_);
   note_engine_paths(engine_program_, model_file_);
-  no_engine_program_ = false;
+  auto fail_with = [&](const char* id) {
+    fail(i18n::tr(id), false);
+    std::get<engine_status::Failed>(engine_status_).text_id = id;
+  };
   if (!normal_mode_) {
-    fail("screenshots");
+    fail_with("wizard-reason-no-program");
     return;
   }
   if (!engine_program_) {
-    fail("no engine program found");
+    fail_with("wizard-reason-no-program");
     no_engine_program_ = true;
     return;
   }
   if (!model_file_) {
-    fail("no model file found");
+    fail_with("wizard-reason-no-model");
     return;
   }
   EngineBoot boot{runtime_.get(),
@@ -129,7 +172,9 @@ void Core::boot_engine() {
   auto launched =
       services_.launch_engine ? services_.launch_engine(boot) : launch_engine_process(boot);
   if (!launched || !*launched) {
-    fail(launched ? std::string("engine did not start") : launched.error());
+    const std::string why = launched ? std::string("engine did not start") : launched.error();
+    fail(why, false);
+    notices_.warn(notices::message("wizard-no-engine-available", {{"reason", why}}));
     return;
   }
   engine_ = *launched;
@@ -178,8 +223,7 @@ void Core::restart_engine() {
   session_->planner().replace_scheduler(std::move(sched.first));
   engine_updates_ = std::move(sched.second);
   apply_budgets();
-  if (model_file_)
-    session_->set_model_name(engine::model_info::file_stem(model_file_->filename().string()));
+  if (model_file_) session_->set_model_name(model_name_of(*model_file_));
   if (!session_->game().is_attached(keep)) return;
   // A detached scheduler sees no Ready of its own: plan at once (tests answer by hand).
   if (services_.detached_scheduler && !null_engine_) {
@@ -193,7 +237,15 @@ bool Core::resolve_bundle_at_start(const fs::path& bundle, bool engine_needed, b
   analysis::StartupState state;
   state.bundle_tried = settings_.update.bundle_tried;
   state.channel_beta = settings_.engine.channel == settings::Channel::Beta;
-  AppStartupServices services(services_);
+  FailureReporting reporting;
+  reporting.allowed = settings_.privacy.crash_reports.value_or(false);
+  if (services_.getenv) {
+    reporting.home = services_.getenv("HOME").value_or("");
+  } else if (const char* h = std::getenv("HOME")) {
+    reporting.home = h;
+  }
+  reporting.app_channel = state.channel_beta ? "beta" : "stable";
+  AppStartupServices services(services_, std::move(reporting));
   const auto& keys = services_.release_keys;
   bool started =
       analysis::resolve_engine_at_start(state, services, bundle, engine_needed, model_needed, keys);
@@ -205,7 +257,35 @@ bool Core::resolve_bundle_at_start(const fs::path& bundle, bool engine_needed, b
 
 // ---- Engine status ----------------------------------------------------------------------------
 
+void Core::reject_engine(std::string reason) {
+  log::warn(ENGINE_TARGET, "the engine program is not used", {{"reason", reason}});
+  if (engine_) engine_->shutdown();
+  engine_stats_.reset();
+  engine_ = engine::NullEngine::create(reason);
+  null_engine_ = true;
+  no_engine_reason_ = reason;
+  engine_status_ = engine_status::Failed{std::move(reason), true};
+  std::pair<engine::Scheduler, engine::UpdateReceiver> sched =
+      engine::Scheduler::create_detached(engine_);
+  session_->planner().replace_scheduler(std::move(sched.first));
+  engine_updates_ = std::move(sched.second);
+  apply_budgets();
+}
+
+std::string Core::not_katago_text() const {
+  const std::string shown =
+      engine_program_ ? text::replace_invalid_utf8(engine_program_->native()) : std::string();
+  return i18n::tr("wizard-path-not-katago", {{"path", shown}});
+}
+
 void Core::on_engine_ready() {
+  // A program that answers the version question with no version number is not a KataGo.
+  if (engine_ && !null_engine_) {
+    if (auto v = engine_->version(); v && !analysis::reads_as_version(v->version)) {
+      reject_engine(not_katago_text());
+      return;
+    }
+  }
   lifecycle_.on_state_changed(true);
   const bool was_ready = std::holds_alternative<engine_status::Ready>(engine_status_);
   engine_status_ = engine_status::Ready{};
@@ -229,6 +309,7 @@ void Core::refresh_engine_status() {
   if (!engine_ || null_engine_) return;
   const bool was_ready = std::holds_alternative<engine_status::Ready>(engine_status_);
   auto state = engine_->state();
+  bool not_katago = false;
   std::visit(overloaded{
                  [&](const engine::state::Starting& s) {
                    if (std::holds_alternative<engine_status::Restarting>(engine_status_)) return;
@@ -238,12 +319,23 @@ void Core::refresh_engine_status() {
                      engine_status_ = engine_status::Starting{s.phase};
                    }
                  },
-                 [&](const engine::state::Ready&) { engine_status_ = engine_status::Ready{}; },
+                 [&](const engine::state::Ready&) {
+                   // A program whose version answer is no KataGo's is never shown as ready.
+                   if (auto v = engine_->version(); v && !analysis::reads_as_version(v->version)) {
+                     not_katago = true;
+                     return;
+                   }
+                   engine_status_ = engine_status::Ready{};
+                 },
                  [&](const engine::state::Dead& d) {
                    engine_status_ = engine_status::Failed{analysis::death_text(d)};
                  },
              },
              state);
+  if (not_katago) {
+    reject_engine(not_katago_text());
+    return;
+  }
   if (!was_ready && std::holds_alternative<engine_status::Ready>(engine_status_)) describe_engine();
 }
 
@@ -260,7 +352,7 @@ void Core::describe_engine() {
 }
 
 bool Core::engine_takes_work() const {
-  if (!engine_ || null_engine_) return true;  // sends fail at once and say why
+  if (!engine_ || null_engine_) return false;
   return engine::is_ready(engine_->state());
 }
 
@@ -299,7 +391,7 @@ analysis::engine_stats::StatsView Core::engine_stats_view() const {
           [](const engine_status::Ready&) { return i18n::tr("board-stats-state-ready"); },
           [](const engine_status::Starting& s) { return std::string(engine::to_string(s.phase)); },
           [](const engine_status::Restarting&) { return std::string("restarting"); },
-          [](const engine_status::Failed& f) { return f.text; },
+          [](const engine_status::Failed& f) { return f.text_id ? i18n::tr(*f.text_id) : f.text; },
       },
       engine_status_);
   if (engine_ && !null_engine_) {
@@ -308,7 +400,7 @@ analysis::engine_stats::StatsView Core::engine_stats_view() const {
       view.build_hash = v->git_hash;
     }
     view.restarts = engine_->restarts();
-    if (model_file_) view.model = analysis::engine_stats::model_label(*model_file_);
+    if (model_file_) view.model = session_->model_name();
   }
   view.report_interval = session_->scheduler().budgets().report_every;
   return view;
@@ -321,6 +413,17 @@ bool Core::handle_engine_event(runtime::UiEvent& event) {
       overloaded{
           [&](ue::EngineDied& d) {
             log::warn(ENGINE_TARGET, "engine died", {{"reason", d.reason}});
+            // An engine that dies on its model before it ever answered is not started again with
+            // it: the model file is named, with the engine's words for what is wrong.
+            if (engine_ && !null_engine_ && model_file_ && !engine_->version()) {
+              if (auto why = analysis::model_failure_of(d.reason, model_file_->native())) {
+                const std::string shown = text::replace_invalid_utf8(model_file_->native());
+                reject_engine(
+                    i18n::tr("wizard-path-bad-model",
+                             {{"path", shown}, {"reason", text::replace_invalid_utf8(*why)}}));
+                return true;
+              }
+            }
             refresh_engine_status();
             return true;
           },
@@ -341,9 +444,17 @@ bool Core::handle_engine_event(runtime::UiEvent& event) {
                                         .generation = t.generation};
             analysis::CurrentState current;
             current.boot_generation = lifecycle_.boot_generation();
-            if (analysis::guard_result(stamp, current) != analysis::GuardVerdict::Current) {
+            // A report of an engine since put aside (its model or its answers named as wrong)
+            // says nothing new.
+            if (analysis::guard_result(stamp, current) != analysis::GuardVerdict::Current ||
+                null_engine_) {
               log::debug(ENGINE_TARGET,
                          fmt::format("boot report for a replaced engine ignored: {}", t.message));
+              return true;
+            }
+            if (t.silent) {
+              // Nothing at all on either stream: not a KataGo; it is ended and named.
+              reject_engine(not_katago_text());
               return true;
             }
             if (lifecycle_.on_boot_failed(t.message, t.generation).boot_failed_notice) {

@@ -343,6 +343,11 @@ void Core::apply_browser_outcome(std::optional<files::BrowserOutcome> outcome) {
                   return std::equal(p.begin(), p.end(), pick.file.begin(), pick.file.end());
                 });
                 if (!known) added.push_back(pick.file);
+                // With no model to run, the one added is the one used, at once.
+                if (!model_file_) {
+                  settings_.engine.model = pick.file;
+                  restart_engine();
+                }
                 break;
               }
             }

@@ -11,6 +11,7 @@
 #include "app/core/servers_app.h"
 #include "app/core/states.h"
 #include "app/files/source_record.h"
+#include "base/atomic_write.h"
 #include "base/log.h"
 #include "base/overloaded.h"
 #include "i18n/localizer.h"
@@ -71,6 +72,10 @@ bool PendingOpen::pasted_with_warnings() const {
 std::expected<files::OpenedRecord, files::LoadError> load_record_file(const fs::path& path) {
   auto bytes = files::read_record_file(path);
   if (!bytes) return std::unexpected(bytes.error());
+  // The temporaries a save of this record left when it was killed go now, not only at its next
+  // save (a record never saved again would keep them).
+  if (const auto removed = remove_stale_temporaries_of(path); removed > 0)
+    log::info(TARGET, fmt::format("removed {} leftover temporaries of {}", removed, path.string()));
   auto name = utf8_file_name(path);
   return files::read_record(*bytes, name ? std::optional<std::string_view>(*name) : std::nullopt);
 }

@@ -26,13 +26,28 @@ const LineFindings& current_findings(const View& app, States& states) {
                              kept.config == s.config() && kept.filter == filter;
   if (same_findings && kept.at == s.current()) return kept;
   const auto refresh = [&](LineFindings& f) {
-    auto line = s.line();
-    // Moving along the same line keeps the findings: only the index changes.
-    const bool rebuild = !same_findings || line != f.line;
-    f.line = std::move(line);
+    const auto& line = s.line();
+    // Moving along the same line keeps the findings: only the index changes. While the game is
+    // unchanged a line is known by its end (it is the path from the root to it).
+    const bool same_line = same_findings && f.line.size() == line.size() &&
+                           (line.empty() || f.line.back() == line.back());
+    const bool rebuild = !same_line;
+    if (!same_line) f.line = line;
     f.at = s.current();
-    const auto it = std::find(f.line.begin(), f.line.end(), s.current());
-    f.current = it == f.line.end() ? std::nullopt : std::optional<std::size_t>(it - f.line.begin());
+    // A step along the line lands beside the last place.
+    std::optional<std::size_t> near;
+    if (same_line && f.current) {
+      for (std::size_t i : {*f.current + 1, *f.current - 1, *f.current}) {
+        if (i < f.line.size() && f.line[i] == f.at) near = i;
+      }
+    }
+    if (near) {
+      f.current = near;
+    } else {
+      const auto it = std::find(f.line.begin(), f.line.end(), s.current());
+      f.current =
+          it == f.line.end() ? std::nullopt : std::optional<std::size_t>(it - f.line.begin());
+    }
     if (!rebuild) return;
     f.document = app.view().document().id;
     f.changes = s.game().change_count();

@@ -16,6 +16,7 @@
 #include "base/log.h"
 #include "base/overloaded.h"
 #include "base/utf8.h"
+#include "i18n/localizer.h"
 #include "keymap/command_state.h"
 
 namespace tavro::app {
@@ -143,6 +144,13 @@ bool FrameInputHandler::leave_tool(Core& app) {
 
 bool FrameInputHandler::engine_allows(Core& app, Action action) {
   if (!keymap::engine_gated(action) || app.engine_takes_work()) return true;
+  const bool allowed = engine_allows_off(app, action);
+  // Without any engine a command that needs one says so, rather than doing nothing.
+  if (!allowed && !app.has_engine()) app.say_no_engine(action);
+  return allowed;
+}
+
+bool FrameInputHandler::engine_allows_off(Core& app, Action action) {
   keymap::CommandState state;
   state.mode.engine_ready = false;
   state.mode.running = static_cast<keymap::AnalysisMode>(static_cast<std::uint8_t>(app.mode_));

@@ -12,6 +12,7 @@
 #include "app/core/quiz_state.h"
 #include "app/core/states.h"
 #include "base/log.h"
+#include "i18n/localizer.h"
 
 namespace tavro::app {
 
@@ -39,6 +40,13 @@ void Core::toggle_mode(AnalysisMode mode) {
   const auto running = mode_;
   stop_all();
   if (running == mode) return;
+  if (!has_engine()) {
+    say_no_engine(mode == AnalysisMode::Deeper     ? keymap::Action::Deeper
+                  : mode == AnalysisMode::Equalize ? keymap::Action::Equalize
+                  : mode == AnalysisMode::Sweep    ? keymap::Action::Sweep
+                                                   : keymap::Action::Alternatives);
+    return;
+  }
   if (mode == AnalysisMode::Sweep) {
     if (session_->line_fully_searched()) raise_visit_limit();
     mode_ = AnalysisMode::Sweep;
@@ -58,6 +66,13 @@ void Core::toggle_mode(AnalysisMode mode) {
     }
   }
   advance_mode();
+}
+
+void Core::say_no_engine(keymap::Action command) {
+  notices_.warn_with(
+      notices::message("wizard-command-needs-engine", {{"command", keymap::label(command).name}}),
+      i18n::tr("wizard-banner-open-setup"),
+      notices::notice_target::Command{keymap::Action::ShowEngineSetup});
 }
 
 void Core::advance_mode() {

@@ -47,6 +47,12 @@ struct Restarting {
 };
 struct Failed {
   std::string text;
+  // No engine runs because a path the user gave names no program or model that can be used; the
+  // text says which and why.
+  bool path_problem = false;
+  // The message of `text` when it is one without arguments, so that it is shown in the language of
+  // the moment (the language may change after the engine was looked for).
+  std::optional<std::string> text_id = std::nullopt;
 };
 }  // namespace engine_status
 using EngineStatus = std::variant<engine_status::Starting, engine_status::Ready,

@@ -1,7 +1,8 @@
 #pragma once
 // app/core/area_state.h: what the App keeps of the areas between frames (App state,
 // app.states().area_frame): the panel flash (an area outlined for 0.8 s after a menu brought it
-// into view), the help page an area asked for, and the stored layouts as read at start.
+// into view), the help page an area asked for, where each window's areas were last laid out, and
+// the stored layouts as read at start.
 //
 // Not for the dock drawing's own memories (the previews a menu row asks for, the windows'
 // rectangles, the kinds drawn this frame, a gap drag's starting layout): the dock keeps those
@@ -29,6 +30,8 @@ struct AreaFrameState {
   std::optional<PanelFlash> flash;
   // The help page an area asked for (the help window opens on it), taken by the help window.
   std::optional<std::string> help_page;
+  // The rectangle each window's areas were last laid out in (Fixed Size measures the areas in it).
+  std::vector<std::pair<docking::WindowRef, docking::Rect>> laid_out;
 };
 
 // The stored layouts as read at start, so that the ones that could not be read are written back

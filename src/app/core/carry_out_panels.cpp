@@ -44,6 +44,9 @@ void carry_out(Core& app, const command::SetLabelText& c) {
 void carry_out(Core& app, const command::SetCountButton& c) {
   app.states_mut().count_tool.button = c.box;
 }
+void carry_out(Core& app, const command::SetCountHover& c) {
+  app.states_mut().count_tool.hover = c.text;
+}
 void carry_out(Core& app, const command::QueueRegionTransform& c) {
   app.states_mut().board_input.region_ops.push_back({c.transform, std::nullopt});
 }
@@ -81,6 +84,17 @@ void carry_out(Core& app, const command::ApplyAreaOutcome& c) {
 }
 void carry_out(Core& app, const command::TargetArea& c) { app.windows().targeted = c.area; }
 void carry_out(Core& app, const command::SetDragSource& c) { app.windows().drag_source = c.area; }
+void carry_out(Core& app, const command::SetLaidOut& c) {
+  auto& laid = app.states_mut().area_frame.laid_out;
+  std::erase_if(laid, [&](const auto& e) { return app.windows().tree_of(e.first) == nullptr; });
+  for (auto& e : laid) {
+    if (e.first == c.window) {
+      e.second = c.rect;
+      return;
+    }
+  }
+  laid.emplace_back(c.window, c.rect);
+}
 void carry_out(Core& app, const command::DragSplit& c) {
   docking::DockTree* tree = app.windows().tree_of(c.window);
   if (tree == nullptr) return;

@@ -79,6 +79,14 @@ void carry_out(Core& app, const command::RunSetupAction& c) {
                    app.fetch_engine_catalog();
                    app.fetch_model_catalog();
                  },
+                 [&](const es::action::UseOwnPath& own) {
+                   bool changed = false;
+                   app.change_settings([&](settings::Settings& s) {
+                     changed = es::apply_own_path(s.engine, s.engine.own_executable, own.path);
+                   });
+                   if (changed) app.restart_engine();
+                 },
+                 [&](const es::action::Restart&) { app.restart_engine(); },
              },
              c.action);
 }

@@ -340,6 +340,10 @@ struct SetLabelText {
 struct SetCountButton {
   CountToolState::Box box;
 };
+// What the count says of the point under the key board's pointer; none off the board.
+struct SetCountHover {
+  std::optional<std::string> text;
+};
 // A transform of the drawn region, for the board to apply.
 struct QueueRegionTransform {
   RegionOp transform = RegionOp::QuarterTurn;
@@ -387,6 +391,11 @@ struct TargetArea {
 // The area a corner drag carries (none: the drag ended).
 struct SetDragSource {
   std::optional<docking::AreaRef> area;
+};
+// The rectangle a window's areas were laid out in this frame.
+struct SetLaidOut {
+  docking::WindowRef window;
+  docking::Rect rect;
 };
 // A gap drag's step: the split's new fraction or fixed size (the split looked up again by key).
 struct DragSplit {
@@ -584,15 +593,15 @@ using Command = std::variant<
     // the board areas
     command::SetKeyBoard, command::UpdateTextBox,
     // the tool shelf
-    command::SetLabelText, command::SetCountButton, command::QueueRegionTransform,
-    command::SetDrawColor,
+    command::SetLabelText, command::SetCountButton, command::SetCountHover,
+    command::QueueRegionTransform, command::SetDrawColor,
     // the panels' forms and the caches they read
     command::SetGameInfoForm, command::SetCommentBoxes, command::FollowPropsNode,
     command::SetPropsPanel, command::RefreshTreeLayout, command::RefreshLineFindings,
     // the dock
-    command::ApplyAreaOutcome, command::TargetArea, command::SetDragSource, command::DragSplit,
-    command::RecordLayoutChange, command::RestoreMaximizedArea, command::SetAreaGesture,
-    command::DropArea, command::EndPanelFlash, command::StoreImage,
+    command::ApplyAreaOutcome, command::TargetArea, command::SetDragSource, command::SetLaidOut,
+    command::DragSplit, command::RecordLayoutChange, command::RestoreMaximizedArea,
+    command::SetAreaGesture, command::DropArea, command::EndPanelFlash, command::StoreImage,
     // the auxiliary windows and questions
     command::AnswerReplace, command::AnswerDiscard, command::SetLayoutSwitchName,
     command::AnswerLayoutSwitch, command::SetUrlText, command::TakeUrlFocus,

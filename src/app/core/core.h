@@ -117,7 +117,16 @@ class Core {
   void handle_launch(const runtime::Launch& launch);
   // Applies what the engine reported (settle rule, stop rules, refresh flags).
   void poll_analysis(const PolledAnalysis& update);
+  // An engine error that refuses the board's size: noted (a warning once per game); false for
+  // any other error.
+  bool note_board_limit(std::string_view engine_error);
   void on_engine_ready();
+  // A warning that the command needs an engine and none is set up, with the way to set one up.
+  void say_no_engine(keymap::Action command);
+  // The running program is ended and not used (it does not answer as KataGo does): the null
+  // engine takes its place and the status names the program with `reason`.
+  void reject_engine(std::string reason);
+  [[nodiscard]] std::string not_katago_text() const;
   void refresh_engine_status();
   // The frame's check of the settings the analysis reads (the settings window edits them in
   // place): a change reaches the scheduler's budgets and query options and the session's
@@ -655,6 +664,8 @@ class Core {
   std::shared_ptr<engine::EngineLog> engine_log_;
   std::shared_ptr<engine::EngineHandle> engine_;
   bool null_engine_ = true;
+  // The game for which the engine's refusal of a board larger than it reads was said.
+  std::optional<std::uint64_t> board_limit_noticed_;
   std::string no_engine_reason_;
   engine::UpdateReceiver engine_updates_;
   bool no_engine_program_ = false;

@@ -2,11 +2,13 @@
 // app/core/count_state.h: the Count tool's memory in the App's states: the positions counted
 // (a Count click was made on them), in the order they were first counted, where the tool shelf
 // drew its Count button in the main window this frame (the Count window opens beside it), the
-// counting the window chose over the rules' own, the position the tool was taken up on and the
-// engine's last dead-stone guess.
+// counting the window chose over the rules' own, the position the tool was taken up on, the
+// engine's last dead-stone guess and what the count says of the point under the pointer (the key
+// board writes it, the Count window shows it).
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "game/node.h"
@@ -33,6 +35,7 @@ struct CountToolState {
   CountChoice choice = CountChoice::ByRules;
   std::optional<game::NodeKey> anchor;
   std::optional<Guess> last_guess;
+  std::optional<std::string> hover;
 };
 
 }  // namespace tavro::app

@@ -33,6 +33,8 @@ struct FrameInputHandler {
   static FrameInputResult handle(Core& app, const FrameInput& in);
   static bool leave_tool(Core& app);
   static bool engine_allows(Core& app, keymap::Action action);
+  // Whether a gated command may run while the engine takes no work: only to switch a mode off.
+  static bool engine_allows_off(Core& app, keymap::Action action);
   // Paste Branch asked for the clipboard's text (by a menu until a key runs it).
   static void request_branch_paste(Core& app);
   // A paste request older than 10 frames becomes idle.

@@ -107,9 +107,14 @@ std::expected<std::size_t, RequestError> AnalysisSession::submit_current_line() 
   return planner_.submit_current_line(game_, kept_lookup());
 }
 
-std::vector<game::NodeKey> AnalysisSession::line() const {
-  if (!game_.is_attached(current_)) return game_.path_from_root(game_.line_end(game_.root()));
-  return game_.path_from_root(game_.line_end(current_));
+const std::vector<game::NodeKey>& AnalysisSession::line() const {
+  if (line_changes_ == game_.change_count() && game_.is_attached(current_)) {
+    auto it = line_index_.find(current_);
+    if (it != line_index_.end() && it->second >= line_branch_) return line_;
+  }
+  walked_line_ = game_.is_attached(current_) ? game_.path_from_root(game_.line_end(current_))
+                                             : game_.path_from_root(game_.line_end(game_.root()));
+  return walked_line_;
 }
 
 std::uint32_t AnalysisSession::visits_of(game::NodeKey node) const {
@@ -398,6 +403,8 @@ void AnalysisSession::apply_update(const engine::AnalysisUpdate& update, PolledA
                      out.engine_ready = true;
                    } else if (const auto* dead = std::get_if<engine::state::Dead>(&s.state)) {
                      out.engine_died = analysis::death_text(*dead);
+                     if (dead->cause == engine::DeathCause::NotAnswering)
+                       out.engine_silenced = true;
                    }
                  },
                  [&](const engine::update::Restarted&) { out.engine_restarted = true; },

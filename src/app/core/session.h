@@ -59,6 +59,7 @@ struct PolledAnalysis {
   std::vector<std::string> variation_errors;
   std::vector<review::SettleSample> samples;  // root reports of the running deep mode's search
   std::optional<std::string> engine_died;     // the last one wins
+  bool engine_silenced = false;               // a death was the watchdog's: it answered nothing
   bool engine_ready = false;
   bool engine_restarted = false;
 };
@@ -99,7 +100,9 @@ class AnalysisSession {
 
   // The root and the nodes down to the end of the current line (first children from the current
   // node).
-  [[nodiscard]] std::vector<game::NodeKey> line() const;
+  // The kept line of the last focused node when the current node lies on it where it follows
+  // first children (no walk of a long game each frame), else the line walked afresh.
+  [[nodiscard]] const std::vector<game::NodeKey>& line() const;
   // The visits of the node's kept answer; 0 without one.
   [[nodiscard]] std::uint32_t visits_of(game::NodeKey node) const;
   [[nodiscard]] engine::KeptLookup kept_lookup() const;
@@ -158,6 +161,7 @@ class AnalysisSession {
   std::unordered_set<game::NodeKey> line_set_;
   std::size_t line_branch_ = 0;         // below this index every node of the line is a first child
   std::uint64_t line_changes_ = ~0ULL;  // the game's change count when the line was made
+  mutable std::vector<game::NodeKey> walked_line_;  // line() when the kept line is not it
   struct Explored {
     std::set<review::Vertex> moves;
     std::uint32_t passes = 0;

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -15,6 +16,7 @@
 #include "base/atomic_write.h"
 #include "base/log.h"
 #include "base/utf8.h"
+#include "engine/model_info.h"
 #include "provision/choose.h"
 #include "provision/katago_keys.h"
 #include "provision/records.h"
@@ -45,6 +47,31 @@ bool is_regular_executable(const fs::path& path) {
   struct stat st {};
   if (::stat(path.c_str(), &st) != 0) return false;
   return S_ISREG(st.st_mode) && (st.st_mode & (S_IXUSR | S_IXGRP | S_IXOTH)) != 0;
+}
+
+std::optional<ProgramProblem> program_problem(const fs::path& path) {
+  if (path.empty()) return ProgramProblem::Missing;
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0)
+    return errno == ELOOP || errno == EACCES ? ProgramProblem::NotRunnable
+                                             : ProgramProblem::Missing;
+  if (!S_ISREG(st.st_mode) || ::access(path.c_str(), X_OK) != 0) return ProgramProblem::NotRunnable;
+  return std::nullopt;
+}
+
+bool model_missing(const fs::path& path) {
+  std::error_code ec;
+  return path.empty() || !fs::is_regular_file(path, ec);
+}
+
+std::string model_name_of(const fs::path& model) {
+  std::error_code ec;
+  if (!fs::is_regular_file(model, ec))
+    return engine::model_info::file_stem(model.filename().string());
+  if (auto info = engine::model_info::describe_model_file(model);
+      info && !info->name.empty() && text::is_valid_utf8(info->name))
+    return info->name;
+  return engine::model_info::file_stem(model.filename().string());
 }
 
 std::optional<fs::path> find_engine_program(const std::optional<fs::path>& configured,

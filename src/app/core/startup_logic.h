@@ -27,6 +27,18 @@ std::filesystem::path resolve_data_root(const std::optional<std::filesystem::pat
 // A regular file (links followed) that its owner, group or others may execute.
 bool is_regular_executable(const std::filesystem::path& path);
 
+// What keeps a program the user named from running: nothing there (no such file, a folder on the
+// way missing, a name too long), or something that is not a program that can be run (a folder, a
+// file without execute permission, a loop of links).
+enum class ProgramProblem : std::uint8_t { Missing, NotRunnable };
+std::optional<ProgramProblem> program_problem(const std::filesystem::path& path);
+// The same for a model file the user named: none when it is a regular file (links followed).
+bool model_missing(const std::filesystem::path& path);
+
+// The model's name as its file's header gives it (a file is often named just "model.bin.gz"), else
+// the file name before its first ".".
+std::string model_name_of(const std::filesystem::path& model);
+
 // The engine program to run: the configured one when it is a regular executable; else the best
 // installed build under the data folder; else "katago" in the absolute folders of `path_env`
 // (relative and empty entries are skipped, so nothing runs from the current folder), then in

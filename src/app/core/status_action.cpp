@@ -1,5 +1,5 @@
 // What a button of the engine's status does:
-//   Retry       the engine is started again;
+//   Retry, Restart   the engine is started again (with the settings chosen);
 //   UseCpu      the engine's back end becomes the processor's (eigenavx2 when the processor has
 //               AVX2, else eigen) and the engine is started again with it;
 //   Configure, OpenSetup   the Engine & Model window opens on its first tab (one open stays);
@@ -24,6 +24,7 @@ void open_engine_setup(Core& app, std::uint8_t tab) { app.run_command(command::E
 void run_status_action(Core& app, status::StatusAction action, bool cpu_has_avx2) {
   switch (action) {
     case status::StatusAction::Retry:
+    case status::StatusAction::Restart:
       app.restart_engine();
       break;
     case status::StatusAction::UseCpu:

@@ -19,6 +19,7 @@ enum class StatusAction : std::uint8_t {
   Configure = 4,
   OpenSetup = 5,
   SetUpTraining = 7,
+  Restart = 8,  // the engine in use is not the one chosen: start the chosen one
 };
 
 }  // namespace tavro::status

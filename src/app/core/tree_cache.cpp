@@ -10,39 +10,59 @@ const TreeState& tree_layout(const View& app, States& states) {
   const auto& g = app.view().game();
   const auto& kept = app.view().states().tree;
   const bool another_game = kept.document != app.view().document().id;
-  const bool dirty = !kept.layout || another_game || kept.changes != g.change_count() ||
+  // An edit of a node's properties leaves the layout as it is (it follows the tree's shape); an
+  // edit of the shape that only added a move at the end of a line where the grid has room puts
+  // the move in place (extend_layout).
+  const bool dirty = !kept.layout || another_game || kept.shapes != g.shape_count() ||
                      kept.collapsed_seen != kept.collapsed_changes;
   const auto current = app.view().current_node();
   const auto line_end = app.view().viewed_line_end();
-  if (!dirty && kept.lit_current == current && kept.lit_line_end == line_end) return kept;
+  if (!dirty && kept.changes == g.change_count() && kept.lit_current == current &&
+      kept.lit_line_end == line_end)
+    return kept;
   {
     TreeState& s = states.tree;
-    if (dirty) {
+    s.changes = g.change_count();
+    bool rebuild = dirty;
+    bool relight = false;
+    if (dirty && s.layout && !another_game && s.collapsed_seen == s.collapsed_changes &&
+        s.shapes + 1 == g.shape_count() &&
+        tree_panel::extend_layout(*s.layout, g, s.collapsed, current)) {
+      rebuild = false;
+      s.shapes = g.shape_count();
+      ++s.extensions;
+      // The lit line ran to the new node's parent: it runs on to the node now.
+      const auto parent = g.parent(current);
+      const auto at = parent ? s.highlight.nodes.position(*parent) : std::nullopt;
+      if (at && *at + 1 == s.highlight.size()) {
+        s.highlight.nodes.insert(current, *at + 1);
+      } else {
+        relight = true;
+      }
+    }
+    if (rebuild) {
       if (another_game && s.layout) {
         // The folds were of the other game.
         s.collapsed.clear();
         ++s.collapsed_changes;
       }
+      s.layout.reset();  // not two of a huge tree at once
       s.layout = tree_panel::tree_view(g, s.collapsed);
-      s.edge_cells.clear();
-      s.edge_cells.reserve(s.layout->edges.size());
-      for (const auto& e : s.layout->edges) {
-        const auto* p = s.layout->find(e.parent);
-        const auto* c = s.layout->find(e.child);
-        if (!p || !c) continue;
-        s.edge_cells.push_back({{p->column, p->row}, {c->column, c->row}, e.child});
-      }
       s.document = app.view().document().id;
-      s.changes = g.change_count();
+      s.shapes = g.shape_count();
       s.collapsed_seen = s.collapsed_changes;
       ++s.builds;
     }
-    if (dirty || s.lit_current != current || s.lit_line_end != line_end) {
-      s.highlight = g.is_attached(current) ? tree_panel::highlight_path(g, current, line_end)
-                                           : std::unordered_set<game::NodeKey>{};
+    if (rebuild || relight || s.lit_current != current || s.lit_line_end != line_end) {
+      // A step along the lit line leaves it as it is: only a move onto another line walks the
+      // tree.
+      if (rebuild || relight || !tree_panel::same_lit_line(s.highlight, g, current, line_end)) {
+        s.highlight = g.is_attached(current) ? tree_panel::highlight_path(g, current, line_end)
+                                             : tree_panel::LitLine{};
+        ++s.lit_builds;
+      }
       s.lit_current = current;
       s.lit_line_end = line_end;
-      ++s.lit_builds;
     }
   }
   const auto& s = app.view().states().tree;

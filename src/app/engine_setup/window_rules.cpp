@@ -1,6 +1,7 @@
 #include "app/engine_setup/window_rules.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <limits>
 
@@ -25,10 +26,18 @@ std::optional<fs::path> path_from_field(std::string_view text) {
   return fs::path(std::string(text));
 }
 
-bool apply_own_path(settings::EngineSection& engine, const std::optional<fs::path>& before,
-                    const std::optional<fs::path>& after) {
+bool apply_own_path(settings::EngineSection& engine, std::optional<fs::path> before,
+                    std::optional<fs::path> after) {
   engine.own_executable = after;
-  if (!after || after == before) return false;
+  if (!after) {
+    // An empty field reads "Discover automatically": the own program it held is dropped, and a
+    // build chosen from the list stays.
+    if (!before || !engine.executable || *engine.executable != *before) return false;
+    engine.executable.reset();
+    engine.backend = settings::BackendChoice::Auto;
+    return true;
+  }
+  if (after == before && engine.executable == after) return false;
   engine.executable = after;
   engine.backend = settings::BackendChoice::Auto;
   return true;
@@ -111,7 +120,56 @@ struct Built {
   std::string architecture;
 };
 
+// What a model file on this computer tells of itself: its network from its header when the name
+// has none, and its size.
+void read_file_facts(ModelRow& r) {
+  if (!r.file) return;
+  std::error_code ec;
+  // Only a regular file is read: a pipe or a device would hold the frame up.
+  if (!fs::is_regular_file(*r.file, ec)) return;
+  if (r.size == 0) {
+    const auto bytes = fs::file_size(*r.file, ec);
+    if (!ec) r.size = bytes;
+  }
+  if (!r.architecture.empty()) return;
+  auto described = engine::model_info::describe_model_file(*r.file);
+  if (!described) return;
+  if (described->info.network) {
+    r.architecture = *described->info.network;
+  } else if (described->blocks > 0 && described->channels > 0) {
+    r.architecture =
+        "b" + std::to_string(described->blocks) + "c" + std::to_string(described->channels);
+  }
+}
+
+// blocks × channels², the search cost of a network; none when the architecture has no numbers.
+std::optional<double> cost_of(const std::string& architecture) {
+  engine::model_info::ModelInfo info;
+  info.network = architecture;
+  const auto bc = engine::model_info::blocks_and_channels(info);
+  if (!bc || bc->first == 0 || bc->second == 0) return std::nullopt;
+  return static_cast<double>(bc->first) * bc->second * bc->second;
+}
+
+std::string lower_ascii(std::string_view s) {
+  std::string out(s);
+  for (auto& c : out)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return out;
+}
+
 }  // namespace
+
+bool matches_search(const ModelRow& row, std::string_view search) {
+  while (!search.empty() && std::isspace(static_cast<unsigned char>(search.front())))
+    search.remove_prefix(1);
+  while (!search.empty() && std::isspace(static_cast<unsigned char>(search.back())))
+    search.remove_suffix(1);
+  if (search.empty()) return true;
+  const std::string wanted = lower_ascii(search);
+  return lower_ascii(row.name).find(wanted) != std::string::npos ||
+         lower_ascii(row.notes).find(wanted) != std::string::npos;
+}
 
 std::vector<ModelRow> model_rows(const ModelSources& s) {
   std::vector<Built> built;
@@ -130,6 +188,8 @@ std::vector<ModelRow> model_rows(const ModelSources& s) {
     r.size = m.size;
     r.upload_time = m.upload_time;
     r.recommended = m.recommended;
+    r.min_katago = m.min_engine_version;
+    r.notes = m.notes;
     built.push_back({std::move(r), architecture_of(m.id)});
   }
   for (const auto& i : s.installed) {
@@ -152,7 +212,20 @@ std::vector<ModelRow> model_rows(const ModelSources& s) {
     std::string architecture = architecture_of(r.name);
     built.push_back({std::move(r), std::move(architecture)});
   }
-  for (auto& b : built) b.row.in_use = in_use(b.row.file);
+  std::optional<double> recommended_cost;
+  for (const auto& m : s.catalogue) {
+    if (!m.recommended) continue;
+    recommended_cost = cost_of(architecture_of(m.id));
+    break;
+  }
+  for (auto& b : built) {
+    b.row.in_use = in_use(b.row.file);
+    b.row.architecture = b.architecture;
+    read_file_facts(b.row);
+    b.architecture = b.row.architecture;
+    const auto cost = cost_of(b.row.architecture);
+    if (recommended_cost && cost) b.row.speed = *recommended_cost / *cost;
+  }
   std::stable_sort(built.begin(), built.end(), [](const Built& a, const Built& b) {
     if (a.row.in_use != b.row.in_use) return a.row.in_use;
     if (a.row.recommended != b.row.recommended) return a.row.recommended;

@@ -83,10 +83,21 @@ struct SetChannel {
 struct RetryCatalog {
   bool operator==(const RetryCatalog&) const = default;
 };
+// The own-KataGo field's path, handed over when the field is left, Enter is pressed or Clear is
+// pressed (none: discover automatically).
+struct UseOwnPath {
+  std::optional<std::filesystem::path> path;
+  bool operator==(const UseOwnPath&) const = default;
+};
+// Start the engine again with the settings chosen (the engine in use is not the one chosen).
+struct Restart {
+  bool operator==(const Restart&) const = default;
+};
 }  // namespace action
-using SetupAction = std::variant<action::PickExecutable, action::PickModel, action::UseModel,
-                                 action::Apply, action::ShowLogs, action::Install, action::Remove,
-                                 action::UseBuild, action::SetChannel, action::RetryCatalog>;
+using SetupAction =
+    std::variant<action::PickExecutable, action::PickModel, action::UseModel, action::Apply,
+                 action::ShowLogs, action::Install, action::Remove, action::UseBuild,
+                 action::SetChannel, action::RetryCatalog, action::UseOwnPath, action::Restart>;
 
 // The frame's one action: the first one offered wins, later ones are dropped.
 class ActionSlot {
@@ -105,12 +116,12 @@ class ActionSlot {
 // The field's text as a path: empty or only white space is no path; any other text exactly as
 // typed.
 std::optional<std::filesystem::path> path_from_field(std::string_view text);
-// After the field was drawn: a path that differs from the one before becomes the executable with
-// the back end automatic (the running engine is not restarted); clearing changes only the field.
-// True when the executable changed.
-bool apply_own_path(settings::EngineSection& engine,
-                    const std::optional<std::filesystem::path>& before,
-                    const std::optional<std::filesystem::path>& after);
+// A path the field hands over (on leaving it, Enter or Clear): a path other than the one in use
+// becomes the executable with the back end automatic; an empty field drops the own program when
+// it was the one in use, so that one is discovered. True when the executable changed (the engine
+// is then started again with it).
+bool apply_own_path(settings::EngineSection& engine, std::optional<std::filesystem::path> before,
+                    std::optional<std::filesystem::path> after);
 
 // ---- Memory -------------------------------------------------------------------------------------
 // The setting a slider value in gigabytes stores: whole quarter gigabytes, in MiB (3.1 → 3072);
@@ -129,14 +140,25 @@ struct ModelRow {
   std::string name;  // the catalogue id, the installed id or the file's name
   std::optional<std::filesystem::path> file;  // none: not on this computer yet
   std::optional<double> elo;
-  std::uint64_t size = 0;  // bytes, catalogue models only
+  // Bytes: the catalogue's, else the file's on this computer; 0 when unknown.
+  std::uint64_t size = 0;
   std::string upload_time;
+  // The network, from the name, else from the model file's header ("b6c96"); empty when unknown.
+  std::string architecture;
+  // Searches this many times as fast as the recommended model (from blocks × channels²).
+  std::optional<double> speed;
+  std::optional<std::string> min_katago;  // the catalogue's minimum KataGo version
+  std::string notes;                      // the catalogue's notes, for the search
   bool recommended = false;
   bool in_use = false;
   bool added = false;  // a file of the user's own
   bool best_of_architecture = false;
   bool operator==(const ModelRow&) const = default;
 };
+
+// Whether a row is kept by the search: an empty (or all-space) search keeps every row; otherwise
+// the name or the catalogue's notes contain it, case ignored.
+bool matches_search(const ModelRow& row, std::string_view search);
 
 struct ModelSources {
   std::span<const provision::ModelAsset> catalogue;

@@ -51,6 +51,26 @@ class FilterLayer : public log::Layer {
   std::vector<std::shared_ptr<log::Layer>> inner_;
 };
 
+// The lowest level the in-memory ring (the Logs window) keeps whatever TAVRO_LOG says.
+constexpr log::Level RING_LEVEL = log::Level::Info;
+
+// The ring's layer: what the filter lets through and every record from RING_LEVEL up.
+class RingLayer : public log::Layer {
+ public:
+  RingLayer(LogFilter filter, app::LogRingHandle ring)
+      : filter_(std::move(filter)), inner_(std::move(ring)) {}
+  void on_event(const log::Event& event) override {
+    if (static_cast<int>(event.level) < static_cast<int>(RING_LEVEL) &&
+        !filter_.allows(event.level, event.target))
+      return;
+    inner_.on_event(event);
+  }
+
+ private:
+  LogFilter filter_;
+  app::LogRingLayer inner_;
+};
+
 std::optional<std::filesystem::path> env_path(const char* name) {
   const char* v = std::getenv(name);
   if (v == nullptr || *v == '\0') return std::nullopt;
@@ -117,10 +137,13 @@ log::Level LogFilter::lowest() const {
 
 void install_logging(const LogFilter& filter, app::LogRingHandle ring) {
   log::remove_all_layers();
-  log::set_min_level(filter.lowest());
-  std::vector<std::shared_ptr<log::Layer>> inner{
-      std::make_shared<log::TerminalLayer>(), std::make_shared<app::LogRingLayer>(std::move(ring))};
-  log::add_layer(std::make_shared<FilterLayer>(filter, std::move(inner)));
+  const bool lower = static_cast<int>(filter.lowest()) < static_cast<int>(RING_LEVEL);
+  log::set_min_level(lower ? filter.lowest() : RING_LEVEL);
+  log::add_layer(std::make_shared<FilterLayer>(
+      filter, std::vector<std::shared_ptr<log::Layer>>{std::make_shared<log::TerminalLayer>()}));
+  // The Logs window shows every level it offers whatever the terminal prints, and more when the
+  // filter lets more through.
+  if (ring) log::add_layer(std::make_shared<RingLayer>(filter, std::move(ring)));
 }
 
 bool same_components(const std::filesystem::path& a, const std::filesystem::path& b) {

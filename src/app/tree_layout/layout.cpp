@@ -121,18 +121,74 @@ std::size_t hidden_when_collapsed(const game::Game& game, game::NodeKey node, bo
   return on_main_line ? (n == 0 ? 0 : n - 1) : n;
 }
 
+void NodeSet::insert(game::NodeKey key, std::uint32_t position) {
+  if (key.index >= slots_.size()) slots_.resize(std::size_t{key.index} + 1);
+  auto& slot = slots_[key.index];
+  if (slot.version != key.version) ++count_;
+  slot = Slot{key.version, position};
+}
+
 const TreeLayoutNode* TreeLayout::find(game::NodeKey key) const {
   if (key.index >= by_index.size() || by_index[key.index] == 0) return nullptr;
   const auto& n = nodes[by_index[key.index] - 1];
   return n.key == key ? &n : nullptr;
 }
 
+namespace {
+using CellIt = std::vector<std::pair<std::uint32_t, std::uint32_t>>::const_iterator;
+// The cells of the column from the first at or below the row.
+std::pair<CellIt, CellIt> column_from(const TreeLayout& l, std::uint32_t column,
+                                      std::uint32_t row) {
+  const auto begin = l.cells.begin() + l.column_start[column];
+  const auto end = l.cells.begin() + l.column_start[std::size_t{column} + 1];
+  return {std::lower_bound(begin, end, row,
+                           [](const auto& cell, std::uint32_t r) { return cell.first < r; }),
+          end};
+}
+}  // namespace
+
 const TreeLayoutNode* TreeLayout::at(std::uint32_t column, std::uint32_t row) const {
-  if (column >= by_cell.size()) return nullptr;
-  const auto& rows = by_cell[column];
-  auto it = std::lower_bound(rows.begin(), rows.end(), row,
-                             [](const auto& cell, std::uint32_t r) { return cell.first < r; });
-  return it != rows.end() && it->first == row ? &nodes[it->second] : nullptr;
+  if (column >= columns || column_start.size() != std::size_t{columns} + 1) return nullptr;
+  const auto [it, end] = column_from(*this, column, row);
+  return it != end && it->first == row ? &nodes[it->second] : nullptr;
+}
+
+void TreeLayout::nodes_in(std::uint32_t first_column, std::uint32_t last_column,
+                          std::uint32_t first_row, std::uint32_t last_row,
+                          std::vector<std::uint32_t>& out) const {
+  out.clear();
+  if (columns == 0 || column_start.size() != std::size_t{columns} + 1) return;
+  last_column = std::min(last_column, columns - 1);
+  for (std::uint32_t c = first_column; c <= last_column; ++c) {
+    for (auto [it, end] = column_from(*this, c, first_row); it != end && it->first <= last_row;
+         ++it)
+      out.push_back(it->second);
+    if (c == std::numeric_limits<std::uint32_t>::max()) break;
+  }
+  std::sort(out.begin(), out.end());
+}
+
+void TreeLayout::runs_in(std::uint32_t first_column, std::uint32_t last_column,
+                         std::uint32_t first_row, std::uint32_t last_row,
+                         std::vector<const TreeRun*>& out) const {
+  out.clear();
+  if (columns == 0 || run_start.size() != std::size_t{columns} + 1) return;
+  last_column = std::min(last_column, columns - 1);
+  for (std::uint32_t c = first_column; c <= last_column; ++c) {
+    const std::size_t begin = run_start[c], end = run_start[std::size_t{c} + 1];
+    // The runs that start at or above the last row, walked up while one further up still
+    // reaches the first row.
+    std::size_t i = static_cast<std::size_t>(
+        std::upper_bound(runs.begin() + static_cast<std::ptrdiff_t>(begin),
+                         runs.begin() + static_cast<std::ptrdiff_t>(end), last_row,
+                         [](std::uint32_t r, const TreeRun& run) { return r < run.first; }) -
+        runs.begin());
+    while (i > begin && run_reach[i - 1] >= first_row) {
+      --i;
+      if (runs[i].last >= first_row) out.push_back(&runs[i]);
+    }
+    if (c == std::numeric_limits<std::uint32_t>::max()) break;
+  }
 }
 
 TreeLayout tree_view(const game::Game& game, const Collapsed& collapsed) {
@@ -208,23 +264,143 @@ TreeLayout tree_view(const game::Game& game, const Collapsed& collapsed) {
   out.columns = out.nodes.empty() ? 0 : largest_column + 1;
   out.rows = out.nodes.empty() ? 0 : largest_row + 1;
 
-  out.by_cell.resize(out.columns);
-  for (std::size_t i = 0; i < out.nodes.size(); ++i) {
-    const auto& n = out.nodes[i];
-    if (n.key.index >= out.by_index.size()) out.by_index.resize(std::size_t{n.key.index} + 1, 0);
-    out.by_index[n.key.index] = static_cast<std::uint32_t>(i + 1);
-    out.by_cell[n.column].emplace_back(n.row, static_cast<std::uint32_t>(i));
+  // The lookups: by slot, by cell (counted per column, then filled), and the runs.
+  const std::size_t n = out.nodes.size();
+  out.column_start.assign(std::size_t{out.columns} + 1, 0);
+  std::size_t slots = 0;
+  for (const auto& node : out.nodes) {
+    ++out.column_start[std::size_t{node.column} + 1];
+    slots = std::max(slots, std::size_t{node.key.index} + 1);
   }
-  for (auto& col : out.by_cell) {
-    if (!std::is_sorted(col.begin(), col.end())) std::sort(col.begin(), col.end());
+  for (std::size_t c = 1; c < out.column_start.size(); ++c)
+    out.column_start[c] += out.column_start[c - 1];
+  out.by_index.assign(slots, 0);
+  out.cells.resize(n);
+  {
+    std::vector<std::uint32_t> fill(out.column_start.begin(), out.column_start.end() - 1);
+    for (std::size_t i = 0; i < n; ++i) {
+      const auto& node = out.nodes[i];
+      out.by_index[node.key.index] = static_cast<std::uint32_t>(i + 1);
+      out.cells[fill[node.column]++] = {node.row, static_cast<std::uint32_t>(i)};
+    }
+  }
+  for (std::uint32_t c = 0; c < out.columns; ++c) {
+    const auto begin = out.cells.begin() + out.column_start[c];
+    const auto end = out.cells.begin() + out.column_start[std::size_t{c} + 1];
+    if (!std::is_sorted(begin, end)) std::sort(begin, end);
+  }
+  // A node's run goes down to its last laid-out child (children lie ever lower by their order).
+  std::vector<TreeRun> runs;
+  for (std::size_t i = 0; i < n; ++i) {
+    const auto& node = out.nodes[i];
+    const auto& children = game.node(node.key).children;
+    for (std::size_t c = children.size(); c-- > 1;) {
+      if (const auto* child = out.find(children[c])) {
+        if (child->row > node.row)
+          runs.push_back(TreeRun{node.row, child->row, static_cast<std::uint32_t>(i)});
+        break;
+      }
+    }
+  }
+  out.run_start.assign(std::size_t{out.columns} + 1, 0);
+  for (const auto& run : runs) ++out.run_start[std::size_t{out.nodes[run.node].column} + 1];
+  for (std::size_t c = 1; c < out.run_start.size(); ++c) out.run_start[c] += out.run_start[c - 1];
+  out.runs.resize(runs.size());
+  {
+    std::vector<std::uint32_t> fill(out.run_start.begin(), out.run_start.end() - 1);
+    for (const auto& run : runs) out.runs[fill[out.nodes[run.node].column]++] = run;
+  }
+  out.run_reach.resize(out.runs.size());
+  for (std::uint32_t c = 0; c < out.columns; ++c) {
+    const auto begin = out.runs.begin() + out.run_start[c];
+    const auto end = out.runs.begin() + out.run_start[std::size_t{c} + 1];
+    std::sort(begin, end, [](const TreeRun& a, const TreeRun& b) { return a.first < b.first; });
+    std::uint32_t reach = 0;
+    for (auto i = static_cast<std::size_t>(begin - out.runs.begin());
+         i < static_cast<std::size_t>(end - out.runs.begin()); ++i) {
+      reach = std::max(reach, out.runs[i].last);
+      out.run_reach[i] = reach;
+    }
   }
   return out;
 }
 
-std::unordered_set<game::NodeKey> highlight_path(const game::Game& game, game::NodeKey current,
-                                                 std::optional<game::NodeKey> line_end) {
+bool extend_layout(TreeLayout& l, const game::Game& game, const Collapsed& collapsed,
+                   game::NodeKey added) {
+  if (!game.is_attached(added) || l.find(added) || !game.node(added).children.empty()) return false;
+  const auto parent = game.parent(added);
+  if (!parent || collapsed.contains(*parent) || game.node(*parent).children.size() != 1)
+    return false;
+  const auto* p = l.find(*parent);
+  if (!p || p->column == std::numeric_limits<std::uint32_t>::max() - 1) return false;
+  const std::uint32_t column = p->column + 1, row = p->row;
+  // The cell must be free in the finished grid: no node, and no variation's run through it. No
+  // line placed later used it then, so taking it changes no other placement.
+  if (l.at(column, row)) return false;
+  std::vector<const TreeRun*> runs;
+  l.runs_in(column, column, row, row, runs);
+  for (const auto* r : runs)
+    if (r->first < row) return false;
+  // In placement order the node follows its parent, the last of its line.
+  const auto at = static_cast<std::uint32_t>(p - l.nodes.data()) + 1;
+  l.nodes.insert(l.nodes.begin() + at, TreeLayoutNode{added, column, row, false});
+  l.edges.insert(l.edges.begin() + (at - 1), TreeEdge{*parent, added});  // the root has none
+  for (auto& b : l.by_index)
+    if (b > at) ++b;
+  if (added.index >= l.by_index.size()) l.by_index.resize(std::size_t{added.index} + 1, 0);
+  l.by_index[added.index] = at + 1;
+  for (auto& cell : l.cells)
+    if (cell.second >= at) ++cell.second;
+  for (auto& r : l.runs)
+    if (r.node >= at) ++r.node;
+  if (column == l.columns) {
+    ++l.columns;
+    l.column_start.push_back(l.column_start.back());
+    l.run_start.push_back(l.run_start.back());
+  }
+  const auto begin = l.cells.begin() + l.column_start[column];
+  const auto end = l.cells.begin() + l.column_start[std::size_t{column} + 1];
+  const auto place = std::lower_bound(
+      begin, end, row, [](const auto& cell, std::uint32_t r) { return cell.first < r; });
+  l.cells.insert(place, {row, at});
+  for (std::size_t c = std::size_t{column} + 1; c < l.column_start.size(); ++c) ++l.column_start[c];
+  return true;
+}
+
+LitLine highlight_path(const game::Game& game, game::NodeKey current,
+                       std::optional<game::NodeKey> line_end) {
+  LitLine lit;
   const auto path = game.path_from_root(game.line_end_via(current, line_end));
-  return {path.begin(), path.end()};
+  for (std::size_t i = 0; i < path.size(); ++i)
+    lit.nodes.insert(path[i], static_cast<std::uint32_t>(i));
+  std::size_t from = path.size() - 1;
+  while (from > 0 && game.first_child(path[from - 1]) == std::optional<game::NodeKey>(path[from]))
+    --from;
+  lit.chain_from = static_cast<std::uint32_t>(from);
+  return lit;
+}
+
+bool same_lit_line(const LitLine& lit, const game::Game& game, game::NodeKey current,
+                   std::optional<game::NodeKey> line_end) {
+  const auto at = lit.nodes.position(current);
+  if (!at || !game.is_attached(current)) return false;
+  // The end is that of the remembered end when the current node lies above it (or is it), else
+  // that of the current node; on the lit line either ends where the line does when it lies where
+  // the line follows first children.
+  std::optional<std::uint32_t> followed;
+  if (line_end && game.is_attached(*line_end)) {
+    followed = lit.nodes.position(*line_end);
+    if (!followed) {
+      // Off the line: it is below the current node only when its branch leaves the line there or
+      // further down, and then the end is another.
+      std::optional<game::NodeKey> up = *line_end;
+      while (up && !lit.nodes.contains(*up)) up = game.parent(*up);
+      if (!up) return false;
+      if (*lit.nodes.position(*up) >= *at) return false;
+    }
+  }
+  const std::uint32_t from = followed && *followed >= *at ? *followed : *at;
+  return from >= lit.chain_from;
 }
 
 std::optional<game::NodeKey> branch_target(const game::Game& game, const TreeLayout& layout,

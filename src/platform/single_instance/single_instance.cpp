@@ -2,12 +2,14 @@
 
 #include <fcntl.h>
 #include <fmt/format.h>
+#include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/time.h>
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstdlib>
@@ -17,6 +19,7 @@
 #include <mutex>
 #include <nlohmann/json.hpp>
 #include <thread>
+#include <vector>
 
 #include "base/log.h"
 #include "base/overloaded.h"
@@ -146,8 +149,67 @@ std::uint64_t fnv1a(std::string_view s) {
   return h;
 }
 
-// Binds a listening socket at `path`. A socket file of ours left at the path (a copy that ended, or
-// the copy running beside an explicit new instance) is replaced; any other file is left alone.
+// A lock file beside the socket, held through an open file of its own (flock): `decision` is held
+// by a starting process while it finds out whether a copy listens and, when none does, binds the
+// socket; `starting` is held by the copy that bound it until its accept thread runs.
+class FileLock {
+ public:
+  explicit FileLock(const std::filesystem::path& path)
+      : fd_(::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600)) {}
+  // Waits at most `wait` for the lock; false when it could not be had (or there is no file).
+  bool lock(int operation, std::chrono::milliseconds wait) {
+    if (!fd_.valid()) return false;
+    const auto deadline = std::chrono::steady_clock::now() + wait;
+    while (::flock(fd_.get(), operation | LOCK_NB) != 0) {
+      if ((errno != EWOULDBLOCK && errno != EINTR) || std::chrono::steady_clock::now() >= deadline)
+        return false;
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return true;
+  }
+  void unlock() { fd_.reset(); }
+
+ private:
+  Fd fd_;
+};
+
+std::unique_ptr<FileLock> g_starting;  // beside g_listener, under g_slot_mutex
+
+// True while the copy that bound the socket has not yet started answering (it holds the starting
+// lock from binding until its accept thread runs).
+bool winner_starting(const std::filesystem::path& starting) {
+  Fd fd(::open(starting.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW));
+  if (!fd.valid()) return false;
+  if (::flock(fd.get(), LOCK_SH | LOCK_NB) == 0) return false;
+  return errno == EWOULDBLOCK;
+}
+
+std::filesystem::path beside(const std::filesystem::path& sock, std::string_view suffix) {
+  return std::filesystem::path(sock.native() + std::string(suffix));
+}
+
+// What lies at a socket name.
+enum class Slot : std::uint8_t { Free, Ours, Taken };
+struct SlotState {
+  Slot slot = Slot::Free;
+  std::string what;  // for a taken name: what takes it
+};
+SlotState look_at(const std::filesystem::path& path) {
+  struct stat st {};
+  if (::lstat(path.c_str(), &st) != 0) {
+    if (errno == ENOENT) return {};
+    return {Slot::Taken, errno_text(errno)};
+  }
+  if (S_ISSOCK(st.st_mode) && st.st_uid == ::getuid()) return {Slot::Ours, {}};
+  if (S_ISSOCK(st.st_mode)) return {Slot::Taken, "a socket of another user"};
+  if (S_ISLNK(st.st_mode)) return {Slot::Taken, "a symbolic link"};
+  if (S_ISREG(st.st_mode)) return {Slot::Taken, "a regular file"};
+  if (S_ISDIR(st.st_mode)) return {Slot::Taken, "a folder"};
+  return {Slot::Taken, "a special file"};
+}
+
+// Binds a listening socket at `path`, replacing a socket of ours left there (a copy that ended, or
+// the copy a new instance takes over from).
 std::expected<Fd, std::string> bind_listener(const std::filesystem::path& path) {
   auto addr = make_address(path);
   if (!addr) return std::unexpected(addr.error());
@@ -155,61 +217,90 @@ std::expected<Fd, std::string> bind_listener(const std::filesystem::path& path) 
     Fd fd(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0));
     if (!fd.valid()) return std::unexpected(errno_text(errno));
     if (::bind(fd.get(), reinterpret_cast<const sockaddr*>(&*addr), sizeof *addr) == 0) {
-      if (::chmod(path.c_str(), 0600) != 0 || ::listen(fd.get(), 16) != 0) {
+      if (::chmod(path.c_str(), 0600) != 0 || ::listen(fd.get(), 64) != 0) {
         return std::unexpected(errno_text(errno));
       }
       return fd;
     }
     int err = errno;
     if (err != EADDRINUSE || attempt == 1) return std::unexpected(errno_text(err));
-    struct stat st {};
-    if (::lstat(path.c_str(), &st) != 0) {
-      if (errno == ENOENT) continue;  // vanished meanwhile
-      return std::unexpected(errno_text(errno));
-    }
-    if (!S_ISSOCK(st.st_mode) || st.st_uid != ::getuid()) {
-      return std::unexpected("another file occupies the socket path");
-    }
+    if (look_at(path).slot != Slot::Ours) return std::unexpected("another file occupies the path");
     if (::unlink(path.c_str()) != 0 && errno != ENOENT) return std::unexpected(errno_text(errno));
   }
   return std::unexpected("the socket path stays occupied");
 }
 
-// Body of the hand-off thread: the line out, one answer line in.
-std::expected<void, std::string> hand_over(Fd stream, const std::string& line) {
-  if (auto t = set_timeouts(stream.get()); !t) return std::unexpected(t.error().message());
-  if (!write_all(stream.get(), line)) return std::unexpected(errno_text(errno));
+// How a hand-over failed: the copy is gone (the connection ended without an answer, so another
+// round may find the socket stale or a new copy there), or it is there but would not take it.
+struct HandOverFailure {
+  std::string text;
+  bool gone = false;
+};
+
+// Body of the hand-off thread: the line out, one answer line in. A read that times out while the
+// copy is still starting (see winner_starting) is tried again, up to STARTING_WAIT in all.
+std::expected<void, HandOverFailure> hand_over(Fd stream, const std::string& line,
+                                               const std::filesystem::path& starting) {
+  if (auto t = set_timeouts(stream.get()); !t)
+    return std::unexpected(HandOverFailure{t.error().message()});
+  if (!write_all(stream.get(), line))
+    return std::unexpected(HandOverFailure{errno_text(errno), true});
+  const auto give_up = std::chrono::steady_clock::now() + STARTING_WAIT;
   auto answer = read_line(stream.get(), MAX_ANSWER);
-  if (!answer) return std::unexpected(answer.error());
-  if (!is_utf8(*answer)) return std::unexpected("stream did not contain valid UTF-8");
-  if (text::trim_end(*answer) != "ok") return std::unexpected("the running copy refused");
+  // A copy seen starting gets one more time-out once it has started: it answers the launches
+  // queued meanwhile one after the other.
+  bool seen_starting = false, grace = false;
+  while (!answer && answer.error() == "timed out" && std::chrono::steady_clock::now() < give_up) {
+    if (winner_starting(starting)) {
+      seen_starting = true;
+    } else if (seen_starting && !grace) {
+      grace = true;
+    } else {
+      break;
+    }
+    answer = read_line(stream.get(), MAX_ANSWER);
+  }
+  if (!answer) return std::unexpected(HandOverFailure{answer.error()});
+  if (answer->empty()) return std::unexpected(HandOverFailure{"the running copy refused", true});
+  if (!is_utf8(*answer))
+    return std::unexpected(HandOverFailure{"stream did not contain valid UTF-8"});
+  if (text::trim_end(*answer) != "ok")
+    return std::unexpected(HandOverFailure{"the running copy refused"});
   return {};
 }
 
-// Connects and hands the line over, waiting at most TIMEOUT for the answer.
-std::expected<void, std::string> offer(const std::filesystem::path& sock, const std::string& line) {
+// Connects to a socket of ours; none when nobody listens there.
+std::optional<Fd> connect_to(const std::filesystem::path& sock) {
   auto addr = make_address(sock);
-  if (!addr) return std::unexpected(addr.error());
+  if (!addr) return std::nullopt;
   Fd fd(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0));
-  if (!fd.valid()) return std::unexpected(errno_text(errno));
-  if (::connect(fd.get(), reinterpret_cast<const sockaddr*>(&*addr), sizeof *addr) != 0) {
-    return std::unexpected(errno_text(errno));
-  }
+  if (!fd.valid()) return std::nullopt;
+  if (::connect(fd.get(), reinterpret_cast<const sockaddr*>(&*addr), sizeof *addr) != 0)
+    return std::nullopt;
+  return fd;
+}
+
+// Hands the line over on a connected stream in the thread "tavro-hand-over", waiting for the
+// answer as long as the thread may take.
+std::expected<void, HandOverFailure> offer(Fd fd, const std::string& line,
+                                           const std::filesystem::path& starting) {
   // What we open is only handed to a copy run by this same user.
   auto uid = peer_uid(fd.get());
-  if (!uid || *uid != ::getuid()) return std::unexpected("the socket belongs to another user");
-  auto result = std::make_shared<std::promise<std::expected<void, std::string>>>();
+  if (!uid || *uid != ::getuid())
+    return std::unexpected(HandOverFailure{"the socket belongs to another user"});
+  using Result = std::expected<void, HandOverFailure>;
+  auto result = std::make_shared<std::promise<Result>>();
   auto future = result->get_future();
   try {
-    std::thread([result, stream = std::move(fd), line]() mutable {
+    std::thread([result, stream = std::move(fd), line, starting]() mutable {
       runtime::name_this_thread("tavro-hand-over");
-      result->set_value(hand_over(std::move(stream), line));
+      result->set_value(hand_over(std::move(stream), line, starting));
     }).detach();
   } catch (const std::system_error& e) {
-    return std::unexpected(e.what());
+    return std::unexpected(HandOverFailure{e.what()});
   }
-  if (future.wait_for(TIMEOUT) != std::future_status::ready) {
-    return std::unexpected("the running copy did not answer");
+  if (future.wait_for(STARTING_WAIT + 2 * TIMEOUT) != std::future_status::ready) {
+    return std::unexpected(HandOverFailure{"the running copy did not answer"});
   }
   return future.get();
 }
@@ -372,6 +463,17 @@ std::optional<std::filesystem::path> socket_path(const std::filesystem::path& se
   return socket_path(settings_dir, std::getenv("XDG_RUNTIME_DIR"));
 }
 
+std::vector<std::filesystem::path> socket_names(const std::filesystem::path& sock) {
+  std::vector<std::filesystem::path> names{sock};
+  const std::string stem = sock.stem().native(), ext = sock.extension().native();
+  for (int i = 1; i < SOCKET_NAMES; ++i) {
+    auto name = sock.parent_path() / fmt::format("{}-{}{}", stem, i, ext);
+    if (!make_address(name)) break;
+    names.push_back(std::move(name));
+  }
+  return names;
+}
+
 bool offer_launch(const std::filesystem::path& settings_path, const Launch& launch,
                   bool new_instance) {
   auto dir = settings_path.parent_path();
@@ -382,31 +484,80 @@ bool offer_launch(const std::filesystem::path& settings_path, const Launch& laun
   std::filesystem::create_directories(dir, ec);
   auto sock = socket_path(dir);
   if (!sock) return true;
-  if (!new_instance) {
-    std::expected<void, std::string> outcome;
-    if (auto line = command_line(launch)) {
-      outcome = offer(*sock, *line);
-    } else {
-      outcome = std::unexpected("not a Unicode link");
+  const auto names = socket_names(*sock);
+  const auto starting = beside(*sock, ".starting");
+  const auto line = command_line(launch);
+  // Without a line nothing can be handed over: the process starts and listens.
+  bool take_over = new_instance || !line;
+  if (!line && !new_instance)
+    log::debug(TARGET, "no running copy took the launch: not a Unicode link");
+  std::vector<std::filesystem::path> told;  // taken names already reported
+  for (int round = 0; round < HAND_OVER_ROUNDS; ++round) {
+    // Deciding who listens is done under the folder's lock, so that of launches started at one
+    // moment exactly one binds and the others find it listening (its queue holds them until it
+    // answers).
+    FileLock decision(beside(*sock, ".lock"));
+    if (!decision.lock(LOCK_EX, DECISION_WAIT))
+      log::debug(TARGET, "deciding without the instance lock");
+    std::optional<std::filesystem::path> bind_at;
+    std::optional<Fd> connected;
+    for (const auto& name : names) {
+      const auto state = look_at(name);
+      if (state.slot == Slot::Taken) {
+        if (std::find(told.begin(), told.end(), name) == told.end()) {
+          told.push_back(name);
+          log::warn(TARGET, fmt::format("{} is {}, not a socket of this program; later launches "
+                                        "are handed over under another name",
+                                        name.string(), state.what));
+        }
+        continue;
+      }
+      if (state.slot == Slot::Ours && !take_over) {
+        if (auto fd = connect_to(name)) {
+          connected = std::move(fd);
+          break;
+        }
+      }
+      bind_at = name;  // free, stale, or taken over
+      break;
     }
-    if (outcome) return false;
-    log::debug(TARGET, fmt::format("no running copy took the launch: {}", outcome.error()));
-  }
-  auto listener = bind_listener(*sock);
-  if (!listener) {
-    log::debug(TARGET, fmt::format("not listening for later launches: {}", listener.error()));
+    if (connected) {
+      decision.unlock();
+      auto outcome = offer(std::move(*connected), *line, starting);
+      if (outcome) return false;
+      log::debug(TARGET, fmt::format("no running copy took the launch: {}", outcome.error().text));
+      // A copy that went away may leave the socket to another: look again. One that is there but
+      // silent or refusing is taken over.
+      if (!outcome.error().gone) take_over = true;
+      continue;
+    }
+    if (!bind_at) {
+      log::warn(TARGET, "not listening for later launches: every socket name is taken");
+      return true;
+    }
+    auto listener = bind_listener(*bind_at);
+    if (!listener) {
+      log::debug(TARGET, fmt::format("not listening for later launches: {}", listener.error()));
+      return true;
+    }
+    // Held until the accept thread runs, so that launches that connect meanwhile wait for it.
+    auto starting_lock = std::make_unique<FileLock>(starting);
+    (void)starting_lock->lock(LOCK_EX, std::chrono::milliseconds(0));
+    std::lock_guard lock(g_slot_mutex);
+    g_listener = std::make_unique<Fd>(std::move(*listener));
+    g_starting = std::move(starting_lock);
     return true;
   }
-  std::lock_guard lock(g_slot_mutex);
-  g_listener = std::make_unique<Fd>(std::move(*listener));
   return true;
 }
 
 void listen(const runtime::UiEventSender& sender) {
   std::unique_ptr<Fd> listener;
+  std::unique_ptr<FileLock> starting;
   {
     std::lock_guard lock(g_slot_mutex);
     listener = std::move(g_listener);
+    starting = std::move(g_starting);
   }
   if (!listener) return;
   try {
@@ -416,6 +567,7 @@ void listen(const runtime::UiEventSender& sender) {
   } catch (const std::system_error& e) {
     log::warn(TARGET, fmt::format("could not listen for later launches: {}", e.what()));
   }
+  // `starting` goes here: the launches waiting in the queue are answered from now on.
 }
 
 std::expected<void, std::error_code> set_timeouts(int fd) {

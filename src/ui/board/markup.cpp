@@ -234,8 +234,28 @@ void paint_drawings(gui::Painter& painter, const game::BoardGeometry& g,
   }
 }
 
+namespace {
+
+// Whether a box covers any stone's disc.
+bool covers_stones(const game::BoardGeometry& g, const game::Board& position,
+                   const gui::Rect& box) {
+  const float r = 0.5F * g.cell;
+  for (std::uint8_t y = 0; y < position.height(); ++y) {
+    for (std::uint8_t x = 0; x < position.width(); ++x) {
+      if (position.at({x, y}) == 0) continue;
+      const auto c = g.to_screen(x, y);
+      const float nx = std::clamp(c.x, box.min.x, box.max.x);
+      const float ny = std::clamp(c.y, box.min.y, box.max.y);
+      if ((nx - c.x) * (nx - c.x) + (ny - c.y) * (ny - c.y) < r * r) return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
 NoticeLayout layout_notice(const game::BoardGeometry& g, std::string_view text, Color colour,
-                           const board::paint::TextMeasure& measure) {
+                           const board::paint::TextMeasure& measure, const game::Board* position) {
   NoticeLayout out;
   out.text = board::paint::one_line(text);
   out.font = {std::clamp(0.5F * g.cell, 11.0F, 20.0F), 400};
@@ -247,14 +267,32 @@ NoticeLayout layout_notice(const game::BoardGeometry& g, std::string_view text, 
   const Vec2 c{(g.min_x + g.max_x) / 2, (g.min_y + g.max_y) / 2};
   const float hw = size.x / 2 + out.padding.x, hh = size.y / 2 + out.padding.y;
   out.box = {{c.x - hw, c.y - hh}, {c.x + hw, c.y + hh}};
+  if (position == nullptr || !(g.cell > 0) || !std::isfinite(hh) ||
+      !covers_stones(g, *position, out.box))
+    return out;
+  // Half a cell at a time below and above the middle, nearest first, the box kept on the board.
+  const float low = g.min_y + hh, high = g.max_y - hh;
+  const auto at = [&](float y) { return gui::Rect{{c.x - hw, y - hh}, {c.x + hw, y + hh}}; };
+  const int steps = static_cast<int>(std::ceil((g.max_y - g.min_y) / g.cell)) + 1;
+  for (int k = 1; k <= steps && low <= high; ++k) {
+    for (const float sign : {1.0F, -1.0F}) {
+      const float y = c.y + sign * static_cast<float>(k) * 0.5F * g.cell;
+      if (y < low || y > high) continue;
+      if (!covers_stones(g, *position, at(y))) {
+        out.box = at(y);
+        return out;
+      }
+    }
+  }
+  out.box = at(std::max(low, high));
   return out;
 }
 
 void paint_notice(gui::Painter& painter, const game::BoardGeometry& g, const BoardStyle& style,
                   bool white_passed, std::string_view text,
-                  const board::paint::TextMeasure& measure) {
+                  const board::paint::TextMeasure& measure, const game::Board* position) {
   const Color text_colour = white_passed ? style.black_stone : style.white_stone;
-  const NoticeLayout l = layout_notice(g, text, text_colour, measure);
+  const NoticeLayout l = layout_notice(g, text, text_colour, measure, position);
   if (l.text.empty() || !finite(l.box.min) || !finite(l.box.max)) return;
   const Color fill = board::times(white_passed ? style.white_stone : style.black_stone, 0.75);
   painter.rect_filled(l.box, std::round(l.box.height() / 2), fill);

@@ -49,7 +49,9 @@ void paint_drawings(gui::Painter& painter, const game::BoardGeometry& g,
                     std::span<const game::Drawing> drawings, float opacity,
                     const board::paint::TextMeasure& measure = {});
 
-// The pass notice in the middle of the board.
+// The pass notice, centred across the board: in its middle, or, when stones stand there, at the
+// height nearest the middle where it covers none (with `position` given); a board with no such
+// room has it over its bottom edge.
 struct NoticeLayout {
   std::string text;
   board::paint::Font font;
@@ -58,10 +60,12 @@ struct NoticeLayout {
   gui::Vec2 padding;
 };
 NoticeLayout layout_notice(const game::BoardGeometry& g, std::string_view text, gui::Color colour,
-                           const board::paint::TextMeasure& measure = {});
+                           const board::paint::TextMeasure& measure = {},
+                           const game::Board* position = nullptr);
 // A pill in the passer's stone colour × 0.75 with the text in the other stone's colour.
 void paint_notice(gui::Painter& painter, const game::BoardGeometry& g,
                   const board::BoardStyle& style, bool white_passed, std::string_view text,
-                  const board::paint::TextMeasure& measure = {});
+                  const board::paint::TextMeasure& measure = {},
+                  const game::Board* position = nullptr);
 
 }  // namespace tavro::board_paint

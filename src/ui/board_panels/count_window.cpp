@@ -160,13 +160,21 @@ void dead_stone_buttons(gui::Context& ui, const CountView& view,
   set_result_button(ui, set, bindings, out);
 }
 
+constexpr float SMALL_PRINT_LINES = 6;
+
 void small_print(gui::Context& ui, const CountView& view, const Fonts& fonts) {
   if (fonts.small) gui::push_font(fonts.small);
   gui::push_style_var(gui::StyleVar::ItemSpacing, {gui::style().item_spacing().x, 0.0F});
   const float wrap = gui::cursor_pos_x() + gui::content_region_avail().x;
   gui::push_text_wrap_pos(wrap);
+  const float top = gui::cursor_pos_y();
   if (view.status) gui::weak_label(ui, *view.status);
   gui::weak_label(ui, view.hover ? *view.hover : i18n::tr("board-count-hint"));
+  // The window fits its height to its first frame: room is kept for the longest words the
+  // pointer brings (a dead stone's three lines, wrapped), so that they are never cut off.
+  const float kept = SMALL_PRINT_LINES * gui::text_line_height();
+  const float used = gui::cursor_pos_y() - top;
+  if (used < kept) gui::dummy({1.0F, kept - used});
   gui::pop_text_wrap_pos();
   gui::pop_style_var();
   if (fonts.small) gui::pop_font();

@@ -49,7 +49,8 @@ chart::HoverCard hover_card(const chart::ChartSeries& s, std::size_t p) {
     return card;
   }
   const auto move = static_cast<std::int64_t>(p);
-  if (s.mover[p] == 2 || !s.vertex[p]) {
+  const auto vertex = s.vertex(p);
+  if (s.mover[p] == 2 || !vertex) {
     card.title =
         p == 0 ? i18n::tr("board-chart-start") : i18n::tr("board-chart-move", {{"move", move}});
   } else if (s.hidden[p]) {
@@ -58,8 +59,8 @@ chart::HoverCard hover_card(const chart::ChartSeries& s, std::size_t p) {
     card.title =
         i18n::tr("board-chart-move-played", {{"move", move},
                                              {"player", s.mover[p] == 0 ? "black" : "white"},
-                                             {"is_pass", s.vertex[p]->empty() ? "yes" : "no"},
-                                             {"vertex", *s.vertex[p]}});
+                                             {"is_pass", vertex->empty() ? "yes" : "no"},
+                                             {"vertex", *vertex}});
   }
   card.score = s.score[p]
                    ? chart::lead_with_stdev(

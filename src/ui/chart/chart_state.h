@@ -15,7 +15,10 @@ namespace tavro::chart {
 
 // What the series depends on; a change of any member rebuilds it.
 struct SeriesKey {
-  std::vector<game::NodeKey> keys;
+  // The line, known by its length and its end while the game is unchanged (it is the path from
+  // the root to its end): a long line is not copied and compared each frame.
+  std::size_t line_length = 0;
+  game::NodeKey line_end;
   review::FindingsFilter filter;
   std::optional<game::NodeKey> question;
   std::uint64_t document = 0;

@@ -334,7 +334,7 @@ void plot_layers(gui::Painter& p, const chart::ChartInput& in, const ChartGeomet
 
   // 3: the smoothed line.
   std::vector<chart::Run> runs;
-  if (m == Measure::Points || m == Measure::Winrate) {
+  if ((m == Measure::Points || m == Measure::Winrate) && s.has_any(m)) {
     runs = chart::smooth_runs(m == Measure::Points ? std::span(s.score) : std::span(s.winrate),
                               subdivisions(g.right - g.left, g.lo, g.hi));
   }
@@ -367,7 +367,7 @@ void plot_layers(gui::Painter& p, const chart::ChartInput& in, const ChartGeomet
       if (std::isfinite(v)) pts.push_back({X(x), Y(v)});
     if (pts.size() >= 2) p.polyline(pts, false, 2, LINE);
   }
-  if (m == Measure::Points) paint_off_scale(p, s, g);
+  if (m == Measure::Points && s.has_any(Measure::Points)) paint_off_scale(p, s, g);
   if (o.phase_lines) paint_phase_lines(p, in, g, base);
 }
 
@@ -590,7 +590,8 @@ chart::ChartOutput paint_chart(gui::Painter& p, const chart::ChartInput& in) {
   g.lo = lo;
   g.hi = hi;
   g.points = s.board_points;
-  g.scale = score_scale(s.score, lo, hi);
+  // A line without a single lead (none analysed yet) has the least scale, as score_scale gives it.
+  g.scale = s.has_any(Measure::Points) ? score_scale(s.score, lo, hi) : score_scale({}, lo, hi);
   laid.sg = g;
   laid.sg.top = g.bottom;
   laid.sg.bottom = base;

@@ -8,9 +8,20 @@
 namespace tavro::chart {
 
 std::optional<std::size_t> ChartSeries::index_of(game::NodeKey key) const {
+  // The board mostly stays where it was or steps to a neighbour.
+  for (std::size_t i : {summary_.last_found, summary_.last_found + 1, summary_.last_found - 1}) {
+    if (i < keys.size() && keys[i] == key) return summary_.last_found = i;
+  }
   auto it = std::find(keys.begin(), keys.end(), key);
   if (it == keys.end()) return std::nullopt;
-  return static_cast<std::size_t>(it - keys.begin());
+  return summary_.last_found = static_cast<std::size_t>(it - keys.begin());
+}
+
+std::optional<std::string> ChartSeries::vertex(std::size_t i) const {
+  if (i >= mover.size() || mover[i] == 2 || i >= played.size()) return std::nullopt;
+  if (played[i].is_pass()) return std::string();
+  return i18n::coordinates::vertex_name(i18n::coordinates::label_script(), played[i].x, played[i].y,
+                                        board_height);
 }
 
 std::optional<float> ChartSeries::value(Measure m, std::size_t i) const {
@@ -28,13 +39,26 @@ std::optional<float> ChartSeries::value(Measure m, std::size_t i) const {
 }
 
 bool ChartSeries::has_any(Measure m) const {
-  for (std::size_t i = 0; i < keys.size(); ++i)
-    if (value(m, i)) return true;
-  return false;
+  const auto at = static_cast<std::size_t>(m);
+  if (at >= summary_.any.size()) return false;
+  if (summary_.any[at] < 0) {
+    summary_.any[at] = 0;
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+      if (value(m, i)) {
+        summary_.any[at] = 1;
+        break;
+      }
+    }
+  }
+  return summary_.any[at] == 1;
 }
 
 bool ChartSeries::has_marks() const {
-  return std::any_of(marks.begin(), marks.end(), [](const StripMark& m) { return m.side < 2; });
+  if (summary_.marks < 0)
+    summary_.marks =
+        std::any_of(marks.begin(), marks.end(), [](const StripMark& m) { return m.side < 2; }) ? 1
+                                                                                               : 0;
+  return summary_.marks == 1;
 }
 
 }  // namespace tavro::chart
@@ -118,7 +142,7 @@ ChartSeries build(const review::GameLine& line, double komi, const review::Analy
   s.score.assign(n, std::nullopt);
   s.winrate.assign(n, std::nullopt);
   s.loss_class.assign(n, {false, 0});
-  s.vertex.assign(n, std::nullopt);
+  s.played.assign(n, review::Vertex::pass());
   s.mover.assign(n, 2);
   s.change.assign(n, std::nullopt);
   s.score_stdev.assign(n, std::nullopt);
@@ -131,7 +155,7 @@ ChartSeries build(const review::GameLine& line, double komi, const review::Analy
 
   std::unordered_map<game::NodeKey, std::size_t> position;
   position.reserve(n);
-  const auto style = i18n::coordinates::label_script();
+  s.board_height = line.height;
   float threshold = context.ownership_threshold;
   if (!std::isfinite(threshold)) threshold = 0.12F;
 
@@ -155,11 +179,7 @@ ChartSeries build(const review::GameLine& line, double komi, const review::Analy
     }
     if (node.move) {
       s.mover[i] = node.move->colour == 0 ? 0 : 1;
-      if (node.move->vertex.is_pass())
-        s.vertex[i] = std::string();
-      else
-        s.vertex[i] = i18n::coordinates::vertex_name(style, node.move->vertex.x,
-                                                     node.move->vertex.y, line.height);
+      s.played[i] = node.move->vertex;
     }
     s.hidden[i] = context.question && node.parent && *node.parent == *context.question;
   }

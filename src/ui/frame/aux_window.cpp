@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ui/toolkit/dialog_keys.h"
 #include "ui/toolkit/imm.h"
 #include "ui/toolkit/pointer.h"
 
@@ -397,19 +398,36 @@ void keyboard_window(gui::Context& ui) {
       }
     }
   }
-  if (ui.modal_open()) return;
   const auto direction = input::tab_direction(ui);
   if (direction == input::TabDirection::None) return;
-  auto window = aux_windows::keyboard_window_open(ui);
-  if (!window) window = aux_windows::window_under_pointer(ui);
+  std::optional<gui::Id> window;
+  if (ui.modal_open()) {
+    // A question holds the keyboard: Tab walks its buttons and fields, unless it reads every
+    // key itself.
+    if (gui::modal_reads_keys_now(ui)) return;
+    window = gui::front_modal_layer(ui);
+  } else {
+    window = aux_windows::keyboard_window_open(ui);
+    if (!window) window = aux_windows::window_under_pointer(ui);
+  }
   if (!window) return;
   std::vector<gui::Id> list;
   for (const auto& w : ui.widgets_now()) {
     if (w.layer == *window && w.focusable && w.enabled) list.push_back(w.id);
   }
   if (list.empty()) return;
+  // The widget Tab moved to last, for a widget whose focus the toolkit keeps under an id of its
+  // own (a number field's text, say).
+  const gui::Id last_id = gui::id(*window, "tab target");
   const gui::Id focused = ui.focused_widget();
-  const auto it = std::find(list.begin(), list.end(), focused);
+  const auto* last = ui.memory().get<gui::Id>(last_id);
+  auto it = std::find(list.begin(), list.end(), focused);
+  if (last == nullptr && !ui.wants_text_input()) {
+    // The first Tab in a window starts at its first widget, unless a field is being edited.
+    it = list.end();
+  } else if (it == list.end() && focused != 0 && last != nullptr) {
+    it = std::find(list.begin(), list.end(), *last);
+  }
   const auto n = static_cast<std::ptrdiff_t>(list.size());
   std::ptrdiff_t next = 0;
   if (it == list.end()) {
@@ -422,6 +440,7 @@ void keyboard_window(gui::Context& ui) {
   ui.input().consume_key(gui::keys::TAB, gui::shift_only());
   ui.release_text_focus();
   ui.request_focus(list[static_cast<std::size_t>(next)]);
+  ui.memory().put(last_id, list[static_cast<std::size_t>(next)]);
   ui.request_repaint();
 }
 

@@ -22,8 +22,8 @@
 //
 // Escape (Alt and Shift held or not, never with Ctrl or Command) closes only the front auxiliary
 // window, one per press, and never while a text field has the keyboard or a popup or menu is
-// open. Tab and Shift+Tab cycle the keyboard focus inside
-// the window that owns the keyboard, wrapping at its ends (keyboard_window, once per frame).
+// open. Tab and Shift+Tab cycle the keyboard focus inside the window that owns the keyboard, or
+// the modal question in front, wrapping at its ends (keyboard_window, once per frame).
 //
 // All bookkeeping lives in the GUI context's memory under the fixed ids below; frame numbers are
 // the main window's frame counter.
@@ -179,7 +179,7 @@ std::optional<gui::Id> front(const gui::Context& ui);
 
 // Once per frame of the main window, after everything is drawn: a pointer press hands the
 // keyboard to the window under it; Tab and Shift+Tab move the focus inside the window that owns
-// the keyboard, wrapping at its first and last focusable widgets.
+// the keyboard (or the modal dialog in front), wrapping at its first and last focusable widgets.
 void keyboard_window(gui::Context& ui);
 
 }  // namespace tavro::shell

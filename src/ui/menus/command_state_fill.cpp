@@ -37,6 +37,13 @@ bool folds_of_another_game(const app::View& app) {
 const tree_panel::TreeLayout& branch_layout(const app::View& app, BranchLayout& kept) {
   const auto& g = app.game();
   const auto& tree = app.states().tree;
+  // The App's own when it is that of this tree and these folds (a Tree area is shown): one layout
+  // of a huge tree is enough.
+  if (tree.layout && tree.document == app.document().id && tree.changes == g.change_count() &&
+      tree.collapsed_seen == tree.collapsed_changes) {
+    kept.layout.reset();
+    return *tree.layout;
+  }
   const bool no_folds = folds_of_another_game(app);
   if (!kept.layout || kept.document != app.document().id || kept.changes != g.change_count() ||
       kept.folds != tree.collapsed_changes || kept.no_folds != no_folds) {

@@ -91,6 +91,10 @@ void command_card(const RowContext& row, Action action, bool shortcut_line) {
   if (!gui::is_item_hovered(gui::HoveredFlags::AllowWhenDisabled) ||
       !gui::is_mouse_hovering_rect(gui::item_rect_min(), gui::item_rect_max()))
     return;
+  command_card_now(row, action, shortcut_line);
+}
+
+void command_card_now(const RowContext& row, Action action, bool shortcut_line) {
   const auto lbl = keymap::label(action);
   gui::begin_tooltip();
   gui::push_text_wrap_pos(gui::cursor_pos_x() + CARD_WIDTH);

@@ -81,6 +81,8 @@ void pop_body();
 // The command card on hover of the last item (also while it is disabled): the name in strong
 // text, the description, and, with `shortcut_line`, the first binding's keys.
 void command_card(const RowContext& row, keymap::Action action, bool shortcut_line);
+// The same card now, for a control the painter drew without an item of its own.
+void command_card_now(const RowContext& row, keymap::Action action, bool shortcut_line);
 
 // The Area submenu of an area's menu (Focus Mode only for a board) and the board's Orientation
 // submenu (Reset View greyed until the board is turned or mirrored).

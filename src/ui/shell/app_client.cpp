@@ -12,7 +12,9 @@
 #include "app/core/staged_offer.h"
 #include "app/core/states.h"
 #include "app/files/document.h"
+#include "app/files/record.h"
 #include "base/log.h"
+#include "describe/describe_errors.h"
 #include "i18n/localizer.h"
 #include "settings/settings_file.h"
 #include "ui/frame/aux_window.h"
@@ -74,7 +76,8 @@ AppFrameClient::AppFrameClient(main::Startup startup, gui::Host* host)
       settings_path_(startup.settings_path),
       locale_(startup.locale),
       screenshots_(startup.screenshots.has_value()),
-      process_start_(startup.process_start) {}
+      process_start_(startup.process_start),
+      settings_warnings_(startup.warnings) {}
 
 std::expected<std::unique_ptr<AppFrameClient>, std::string> AppFrameClient::create(
     main::Startup startup, app::AppServices services, gui::Host* host) {
@@ -148,8 +151,36 @@ void AppFrameClient::ask_repaint(gui::Context& ui) {
   }
 }
 
+void AppFrameClient::word_settings_problems() {
+  if (settings_warnings_.empty()) return;
+  const std::string language = i18n::current_language().to_string();
+  if (language == settings_worded_in_) return;
+  settings_worded_in_ = language;
+  std::optional<std::uint64_t> shown;
+  std::string worded;
+  for (const auto& n : app_->view().notices().items()) {
+    if (n.text.message == "files-settings-problems") {
+      shown = n.id;
+      worded = n.arg("warnings");
+    }
+  }
+  if (!shown) {  // dismissed or expired: nothing more to word
+    settings_warnings_.clear();
+    return;
+  }
+  std::vector<std::string> clauses;
+  for (const auto& w : settings_warnings_) clauses.push_back(i18n::describe::settings_warning(w));
+  const auto joined = files::warnings_more(clauses);
+  if (!joined || *joined == worded) return;
+  app_->apply(app::command::NoticeCardsSeen{0, std::nullopt, shown});
+  app_->apply(app::command::PostNotice{
+      notices::NoticeKind::Warning,
+      notices::message("files-settings-problems", {{"warnings", *joined}})});
+}
+
 void AppFrameClient::logic_step(gui::Context& ui, std::chrono::steady_clock::time_point /*now*/) {
   app_->logic();
+  word_settings_problems();
   if (app_->take_request(app::FrameRequest::RaiseWindow)) ui.push_command(gui::command::Focus{});
   show_document(ui);
   ask_repaint(ui);
@@ -228,6 +259,9 @@ void AppFrameClient::frame_input(gui::Context& ui) {
   auto built = build_frame_input(ui);
   built.input.guards.area_gesture =
       app_->view().states().area_gesture.holds_escape(ui.frame_number());
+  // The engine status popover is no toolkit popup: its state says it is open.
+  built.input.guards.engine_popover_open =
+      built.input.guards.engine_popover_open || ui_states_.status.popover_open;
   // The browser's list keeps its keys from the keymap while it has the keyboard.
   if (const auto* browser = app_->view().file_browser()) {
     built.input.guards.browser_has_keyboard = browser->model.keyboard_owner;

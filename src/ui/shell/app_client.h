@@ -22,6 +22,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "app/core/app.h"
@@ -88,6 +89,9 @@ class AppFrameClient final : public FrameClient {
   void send_title(gui::Context& ui);
   void close_window_and_fullscreen(gui::Context& ui);
   void ask_repaint(gui::Context& ui);
+  // The settings' problems in the interface language in force: the App words its notice before
+  // the window applies the language, so it is worded again then and on every change of it.
+  void word_settings_problems();
 
   std::unique_ptr<app::App> app_;
   InterfaceStates ui_states_;
@@ -103,6 +107,8 @@ class AppFrameClient final : public FrameClient {
   std::optional<WindowPlacement> placement_;
   bool first_frame_logged_ = false;
   bool exited_ = false;
+  std::vector<settings::SettingsWarning> settings_warnings_;  // of the start
+  std::string settings_worded_in_;                            // the language of their notice
 };
 
 }  // namespace tavro::shell

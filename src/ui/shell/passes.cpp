@@ -31,6 +31,8 @@ void with(FrameScope& scope) {
 
 // One line per entry, in drawing order within its pass.
 constexpr std::array REGISTERED{
+    PassEntry{Pass::Windows, "popover_escape",
+              [](S& s) { status::draw::take_popover_escape(s.ui, s.ui_states.status); }},
     PassEntry{Pass::Windows, "quit", &quit},
     PassEntry{Pass::Windows, "windows", &windows},
     PassEntry{Pass::Windows, "theme_preview", &theme_preview_step},
@@ -66,7 +68,14 @@ constexpr std::array REGISTERED{
         Pass::Overlays, "focus_hint",
         [](S& s) { status::draw::focus_hint_overlay(s.ui, s.app.view(), s.ui_states.status); }},
     PassEntry{Pass::Overlays, "pointer", &pointer},
+    // The Quit command (Ctrl+Q) is carried out on the welcome screen too.
+    PassEntry{Pass::FirstRun, "quit", &quit},
     PassEntry{Pass::FirstRun, "welcome", &drawn<&welcome::draw>},
+    // What start-up had to tell (a settings file that could not be used) shows over it too.
+    PassEntry{Pass::FirstRun, "notices",
+              [](S& s) {
+                status::draw::notices_overlay(s.ui, s.app.view(), s.commands, s.ui_states.status);
+              }},
 };
 }  // namespace
 

@@ -223,6 +223,17 @@ constexpr std::uint8_t SCENE_WELCOME = 19;
 void open_welcome(app::Core& app) { app.show_welcome(true); }
 void close_welcome(app::Core& app) { app.show_welcome(false); }
 
+// The help window on its first page.
+constexpr std::uint8_t SCENE_HELP = 34;
+void open_help(app::Core& app) {
+  if (!app.view().window_open(app::WindowId::Help)) app.perform(keymap::Action::ShowHelp);
+  app.states_mut().area_frame.help_page =
+      "help-title-welcome#" + std::to_string(app.view().frame());
+}
+void close_help(app::Core& app) {
+  if (app.view().window_open(app::WindowId::Help)) app.perform(keymap::Action::ShowHelp);
+}
+
 // One line per scene, in scene order.
 constexpr std::array REGISTERED{
     SceneOverride{SCENE_MAIN, &nothing, &nothing},
@@ -276,6 +287,7 @@ constexpr std::array REGISTERED{
     SceneOverride{SCENE_FEEDBACK, &open_window<keymap::Action::ReportBug, app::WindowId::ReportBug>,
                   &close_window<keymap::Action::ReportBug, app::WindowId::ReportBug>},
     SceneOverride{SCENE_TRANSLATE, &open_translate, &close_translate},
+    SceneOverride{SCENE_HELP, &open_help, &close_help},
 };
 
 }  // namespace

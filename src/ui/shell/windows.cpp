@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "ui/frame/aux_window.h"
+#include "ui/help/window.h"
 #include "ui/shell/passes.h"
 #include "ui/windows/browser/file_browser_window.h"
 #include "ui/windows/credits/credits_window.h"
@@ -93,6 +94,7 @@ constexpr RowEntry ROWS[] = {
     {app::WindowId::Translate, &with<&translate::draw, &W::translate>},
     {app::WindowId::Logs, [](Call& c, FrameScope& s) { return logs::draw(c, s.log_ring); }},
     {app::WindowId::Shortcuts, &drawn<&shortcuts_window::draw>},
+    {app::WindowId::Help, &with<&help_ui::draw, &W::help>},
     {app::WindowId::FileBrowser, &drawn<&browser::draw>},
 };
 

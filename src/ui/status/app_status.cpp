@@ -1,5 +1,6 @@
 #include "ui/status/app_status.h"
 
+#include "app/analysis/launch_config.h"
 #include "app/core/states.h"
 #include "base/overloaded.h"
 #include "contribute/training.h"
@@ -16,11 +17,46 @@ std::optional<EngineState>& shown_state() {
   static std::optional<EngineState> state;
   return state;
 }
+
+struct Quiet {
+  SilenceWatch watch;
+  std::chrono::milliseconds spell = QUIET_SPELL;
+};
+Quiet& quiet() {
+  static Quiet q;
+  return q;
+}
+
+// Whether the ready engine in use is silent with queries waiting (the watch follows it).
+bool engine_silent(const app::View& app) {
+  const auto& engine = app.engine();
+  if (!app.has_engine() || !engine) return false;
+  const bool waiting = app.session().scheduler().in_flight_count() > 0;
+  auto& q = quiet();
+  return q.watch.silent(engine.get(), engine->stats().lines_read, waiting,
+                        SilenceWatch::Clock::now(), q.spell);
+}
 }  // namespace
 
 void show_engine_as(std::optional<EngineState> state) { shown_state() = std::move(state); }
 
+void set_quiet_spell(std::optional<std::chrono::milliseconds> spell) {
+  quiet().spell = spell.value_or(QUIET_SPELL);
+}
+
+std::optional<std::chrono::milliseconds> until_silent(const app::View& app) {
+  if (!app.has_engine() || !std::holds_alternative<app::engine_status::Ready>(app.engine_status()))
+    return std::nullopt;
+  if (app.session().scheduler().in_flight_count() == 0) return std::nullopt;
+  return quiet().watch.until_silent(SilenceWatch::Clock::now(), quiet().spell);
+}
+
 const std::optional<EngineState>& shown_engine() { return shown_state(); }
+
+bool other_engine_chosen(const app::View& app) {
+  return analysis::other_engine_chosen(analysis::launch_config(app.settings().engine),
+                                       app.launch_config());
+}
 
 EngineState engine_state_of(const app::View& app) {
   namespace es = app::engine_status;
@@ -28,7 +64,9 @@ EngineState engine_state_of(const app::View& app) {
   const auto& now = app.engine_status();
   if (!app.has_engine()) {
     const auto* failed = std::get_if<es::Failed>(&now);
-    return engine_state::Absent{failed ? failed->text : std::string()};
+    if (failed == nullptr) return engine_state::Absent{};
+    return engine_state::Absent{failed->text_id ? i18n::tr(*failed->text_id) : failed->text,
+                                failed->path_problem};
   }
   return std::visit(
       overloaded{
@@ -39,7 +77,10 @@ EngineState engine_state_of(const app::View& app) {
                                                                              : StartStage::Starting;
             return engine_state::Starting{stage};
           },
-          [](const es::Ready&) -> EngineState { return engine_state::Ready{}; },
+          [&](const es::Ready&) -> EngineState {
+            if (engine_silent(app)) return engine_state::NotAnswering{};
+            return engine_state::Ready{};
+          },
           [](const es::Restarting& r) -> EngineState {
             return engine_state::Restarting{r.earlier};
           },

@@ -7,6 +7,7 @@
 // activity.h, empty_note.h).
 //
 //   const EngineState state = status::engine_state_of(app);
+#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <set>
@@ -23,7 +24,16 @@
 
 namespace tavro::status {
 
+// The engine's state as the indicator shows it; a ready engine that has answered nothing for the
+// quiet spell while queries wait is not answering.
 EngineState engine_state_of(const app::View& app);
+// How long until a ready engine with queries waiting would be shown as not answering (the frame
+// to ask for); none while none wait.
+std::optional<std::chrono::milliseconds> until_silent(const app::View& app);
+// The quiet spell (tests shorten it); none puts back QUIET_SPELL.
+void set_quiet_spell(std::optional<std::chrono::milliseconds> spell);
+// The engine in use is not the one the settings choose (Restart engine brings it).
+bool other_engine_chosen(const app::View& app);
 // The install job's running step: the one a caller set in the status state (the documented
 // scenes), else what the set-up job last reported.
 std::optional<InstallStep> install_step_of(const app::View& app, const StatusState& status);

@@ -25,12 +25,14 @@ std::string action_label(StatusAction action) {
       return i18n::tr("wizard-banner-open-setup");
     case StatusAction::SetUpTraining:
       return i18n::tr("training-set-up");
+    case StatusAction::Restart:
+      return i18n::tr("wizard-restart-engine");
   }
   return {};
 }
 
 std::optional<StatusAction> action_from_byte(std::uint8_t value) {
-  if (value == 6 || value > 7) return std::nullopt;
+  if (value == 6 || value > 8) return std::nullopt;
   return static_cast<StatusAction>(value);
 }
 
@@ -92,6 +94,10 @@ EngineIndicator indicator_label(const EngineState& state,
           [](const engine_state::Failed&) {
             return EngineIndicator{i18n::tr("wizard-indicator-failed"), {}, IndicatorTone::Trouble};
           },
+          [](const engine_state::NotAnswering&) {
+            return EngineIndicator{
+                i18n::tr("wizard-indicator-not-answering"), {}, IndicatorTone::Trouble};
+          },
       },
       state);
 }
@@ -103,6 +109,10 @@ std::optional<EngineBanner> banner_text(const EngineState& state,
       overloaded{
           [&](const engine_state::Absent& a) -> std::optional<EngineBanner> {
             if (installing) return std::nullopt;
+            if (a.path_problem)
+              return EngineBanner{i18n::tr("wizard-banner-path", {{"problem", a.reason}}),
+                                  {},
+                                  {StatusAction::OpenSetup}};
             return EngineBanner{i18n::tr("wizard-banner-absent", {{"reason", a.reason}}),
                                 {},
                                 {StatusAction::OpenSetup}};
@@ -116,9 +126,23 @@ std::optional<EngineBanner> banner_text(const EngineState& state,
                                 engine_lines,
                                 {StatusAction::Retry, StatusAction::UseCpu}};
           },
+          [&](const engine_state::NotAnswering&) -> std::optional<EngineBanner> {
+            return EngineBanner{
+                i18n::tr("wizard-banner-not-answering"), engine_lines, {StatusAction::Restart}};
+          },
           [](const auto&) -> std::optional<EngineBanner> { return std::nullopt; },
       },
       state);
+}
+
+std::optional<EngineBanner> with_restart(std::optional<EngineBanner> banner, bool other_chosen) {
+  if (!other_chosen) return banner;
+  if (!banner) banner = EngineBanner{i18n::tr("wizard-banner-other-chosen"), {}, {}};
+  auto& actions = banner->actions;
+  if (std::find(actions.begin(), actions.end(), StatusAction::Restart) != actions.end())
+    return banner;  // one Restart engine is enough
+  actions.insert(actions.begin(), StatusAction::Restart);
+  return banner;
 }
 
 std::string line_of(const EngineIndicator& indicator) {
@@ -208,12 +232,14 @@ bool same_state(const EngineState& a, const EngineState& b) {
   if (a.index() != b.index()) return false;
   return std::visit(overloaded{
                         [&](const engine_state::Absent& x) {
-                          return x.reason == std::get<engine_state::Absent>(b).reason;
+                          const auto& y = std::get<engine_state::Absent>(b);
+                          return x.reason == y.reason && x.path_problem == y.path_problem;
                         },
                         [&](const engine_state::Starting& x) {
                           return x.stage == std::get<engine_state::Starting>(b).stage;
                         },
                         [](const engine_state::Ready&) { return true; },
+                        [](const engine_state::NotAnswering&) { return true; },
                         [&](const engine_state::Restarting& x) {
                           return x.reason == std::get<engine_state::Restarting>(b).reason;
                         },
@@ -231,10 +257,36 @@ bool PopoverTracker::changed(const EngineState& state) {
   return differs;
 }
 
+bool SilenceWatch::silent(const void* identity, std::uint64_t lines, bool waiting,
+                          Clock::time_point now, std::chrono::milliseconds spell) {
+  if (!waiting || identity != identity_ || !since_ || lines != lines_) {
+    identity_ = identity;
+    lines_ = lines;
+    if (waiting) {
+      since_ = now;
+    } else {
+      since_.reset();
+    }
+    return false;
+  }
+  return now - *since_ >= spell;
+}
+
+std::optional<std::chrono::milliseconds> SilenceWatch::until_silent(
+    Clock::time_point now, std::chrono::milliseconds spell) const {
+  if (!since_) return std::nullopt;
+  const auto left = std::chrono::ceil<std::chrono::milliseconds>(*since_ + spell - now);
+  return std::max(left, std::chrono::milliseconds(0));
+}
+
 bool opens_popover(const EngineState& state, bool installing) {
-  if (std::holds_alternative<engine_state::Absent>(state)) return !installing;
+  // With no engine at all the First Run prompt, or after it the indicator, says so; the popover
+  // opens by itself only for a path the user gave that is wrong.
+  if (const auto* absent = std::get_if<engine_state::Absent>(&state))
+    return absent->path_problem && !installing;
   return std::holds_alternative<engine_state::Restarting>(state) ||
-         std::holds_alternative<engine_state::Failed>(state);
+         std::holds_alternative<engine_state::Failed>(state) ||
+         std::holds_alternative<engine_state::NotAnswering>(state);
 }
 
 }  // namespace tavro::status

@@ -10,6 +10,7 @@
 //   const EngineIndicator shown = indicator_label(state, install);
 //   const auto banner = banner_text(state, engine_lines, install.has_value());
 //   if (tracker.changed(state) && opens_popover(state, installing)) open_the_popover();
+#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -28,7 +29,8 @@ inline constexpr float BAR_END_WIDTH = 34.0F;
 enum class StartStage : std::uint8_t { Starting, LoadingModel, Tuning };
 namespace engine_state {
 struct Absent {
-  std::string reason;  // the engine layer's own words, not translated
+  std::string reason;         // why none runs, in the interface language
+  bool path_problem = false;  // a path the user gave is wrong; `reason` says which and why
 };
 struct Starting {
   StartStage stage = StartStage::Starting;
@@ -40,9 +42,13 @@ struct Restarting {
 struct Failed {
   std::string message;
 };
+// Ready, but silent for longer than the queries waiting on it ask: it is started again by itself
+// if it stays so, or at once by Restart engine.
+struct NotAnswering {};
 }  // namespace engine_state
-using EngineState = std::variant<engine_state::Absent, engine_state::Starting, engine_state::Ready,
-                                 engine_state::Restarting, engine_state::Failed>;
+using EngineState =
+    std::variant<engine_state::Absent, engine_state::Starting, engine_state::Ready,
+                 engine_state::Restarting, engine_state::Failed, engine_state::NotAnswering>;
 
 // What the install job is doing, when it runs a step.
 enum class InstallPhase : std::uint8_t { Downloading, Installing, Testing };
@@ -85,7 +91,8 @@ std::optional<EngineIndicator> progress_label(const std::optional<InstallStep>& 
 // The install job first, then the engine's state.
 EngineIndicator indicator_label(const EngineState& state,
                                 const std::optional<InstallStep>& install = std::nullopt);
-// The popover's message: absent (no install under way), restarting and failed have one.
+// The popover's message: absent (no install under way), restarting, failed and not answering
+// have one.
 std::optional<EngineBanner> banner_text(const EngineState& state,
                                         const std::vector<std::string>& engine_lines,
                                         bool installing);
@@ -113,7 +120,37 @@ class PopoverTracker {
  private:
   std::optional<EngineState> last_;
 };
+// The popover's message when the engine in use is not the one the settings choose: Restart engine
+// added to the banner's buttons, or a banner of its own saying so.
+std::optional<EngineBanner> with_restart(std::optional<EngineBanner> banner, bool other_chosen);
+
+// Whether a change to `state` opens the popover by itself: a failure, a restart, an engine that
+// stopped answering, and a wrong path the user gave; plain absence is left to the First Run prompt
+// and the indicator.
 bool opens_popover(const EngineState& state, bool installing);
+
+// How long a ready engine with queries waiting may write nothing before it is shown as not
+// answering. Its searches report every second or so; the engine layer ends a silent engine after
+// 30 s of silence past its queries' time limits, so the state shows well before that.
+inline constexpr std::chrono::milliseconds QUIET_SPELL{10000};
+
+// Whether a ready engine has gone silent: queries wait and no line came from it for the spell.
+// The silence counts from the later of the first frame the queries were seen waiting and the last
+// change of the engine's count of lines read; another engine (`identity`) starts afresh.
+class SilenceWatch {
+ public:
+  using Clock = std::chrono::steady_clock;
+  bool silent(const void* identity, std::uint64_t lines, bool waiting, Clock::time_point now,
+              std::chrono::milliseconds spell);
+  // How long until the spell runs out, while queries wait; none otherwise.
+  [[nodiscard]] std::optional<std::chrono::milliseconds> until_silent(
+      Clock::time_point now, std::chrono::milliseconds spell) const;
+
+ private:
+  const void* identity_ = nullptr;
+  std::uint64_t lines_ = 0;
+  std::optional<Clock::time_point> since_;
+};
 
 // The caption's tone as a byte (0 busy, 1 ready, 2 trouble).
 inline std::uint8_t tone_byte(IndicatorTone tone) { return static_cast<std::uint8_t>(tone); }

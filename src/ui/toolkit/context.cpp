@@ -11,7 +11,9 @@
 #include <utility>
 #include <vector>
 
+#include "ui/toolkit/dialog_keys.h"
 #include "ui/toolkit/font_atlas.h"
+#include "ui/toolkit/key_codes.h"
 #include "ui/toolkit/painter.h"
 #include "ui/toolkit/text_layout.h"
 #include "ui/toolkit/text_menu.h"
@@ -60,6 +62,8 @@ Context::Context(ImFontAtlas* shared_atlas)
   io.IniFilename = nullptr;
   io.LogFilename = nullptr;
   io.ConfigFlags |= ImGuiConfigFlags_NavEnableKeyboard;
+  // A number box opens for typing on a click that does not drag.
+  io.ConfigDragClickToInputText = true;
   if (shared_atlas == nullptr) {
     // A headless context: the toolkit's built-in font at the body size, no texture.
     ImFontConfig cfg;
@@ -282,6 +286,51 @@ void Context::release_text_focus() {
   ImGui::SetCurrentContext(previous);
 }
 
+namespace {
+// Whether a window that fits its size to its items takes another size in the next frame: the
+// toolkit fits it to the items of the frame before, and those of the frame just drawn need other
+// room (a popover whose lines changed). A window asking every frame to fit one side (a size of 0
+// there) settles once its items stay the same.
+bool fit_changes(const ImGuiWindow& w) {
+  if (w.Collapsed || w.Hidden) return false;
+  const bool always = (w.Flags & ImGuiWindowFlags_AlwaysAutoResize) != 0;
+  const bool fits[2] = {always || w.AutoFitFramesX > 0, always || w.AutoFitFramesY > 0};
+  for (int axis = 0; axis < 2; ++axis) {
+    if (!fits[axis] || w.ContentSizeExplicit[axis] != 0.0F) continue;
+    const float ideal = std::floor(std::max(w.DC.CursorMaxPos[axis], w.DC.IdealMaxPos[axis]) -
+                                   w.DC.CursorStartPos[axis]);
+    if (std::fabs(ideal - w.ContentSizeIdeal[axis]) >= 1.0F) return true;
+  }
+  return false;
+}
+}  // namespace
+
+// A window that fits its size to its items counts as laying itself out while its items of the
+// frame just drawn need other room than the frame's size was fitted to.
+bool Context::layout_settling() const {
+  ImGuiContext& g = *imgui_;
+  for (const ImGuiWindow* w : g.Windows) {
+    if (!w->Active) continue;
+    // Shown for the first time (or again), measured while hidden, or fitting itself to items
+    // that changed.
+    if (w->Appearing || w->HiddenFramesCannotSkipItems > 0 || w->HiddenFramesCanSkipItems > 0)
+      return true;
+    if (fit_changes(*w)) return true;
+  }
+  for (int n = 0; n < g.Tables.GetMapSize(); ++n) {
+    const ImGuiTable* t = g.Tables.TryGetMapData(n);
+    if (t == nullptr || t->LastFrameActive != g.FrameCount) continue;
+    if (t->IsInitializing) return true;
+    for (int c = 0; c < t->ColumnsCount; ++c) {
+      // A column fitting its width to its cells takes the frames it has queued.
+      const ImGuiTableColumn& column = t->Columns[c];
+      if (column.IsEnabled && (column.AutoFitQueue != 0 || column.CannotSkipItemsQueue != 0))
+        return true;
+    }
+  }
+  return false;
+}
+
 bool Context::modal_open() const {
   const ImGuiContext& g = *imgui_;
   for (const auto& p : g.OpenPopupStack) {
@@ -352,7 +401,43 @@ Cursor Context::cursor() const {
   }
 }
 
+namespace {
+// Where each window's and list's scroll goes after a change of zoom: the same place in its
+// content, scaled. Asked for over a few frames, as the content takes its new size in the first.
+struct ScrollAfterZoom {
+  float zoom = 0.0F;
+  int frames = 0;
+  std::vector<std::pair<ImGuiID, ImVec2>> targets;
+};
+constexpr int SCROLL_AFTER_ZOOM_FRAMES = 3;
+
+void keep_scroll_over_zoom(ImGuiContext& g, Memory& memory, float zoom, Context& ui) {
+  auto& kept = memory.get_or_insert<ScrollAfterZoom>(id("scroll after zoom"));
+  if (kept.zoom > 0.0F && zoom > 0.0F && kept.zoom != zoom) {
+    const float ratio = zoom / kept.zoom;
+    kept.targets.clear();
+    for (const ImGuiWindow* w : g.Windows) {
+      if (w->Scroll.x > 0.0F || w->Scroll.y > 0.0F)
+        kept.targets.emplace_back(w->ID, ImVec2{w->Scroll.x * ratio, w->Scroll.y * ratio});
+    }
+    kept.frames = kept.targets.empty() ? 0 : SCROLL_AFTER_ZOOM_FRAMES;
+  }
+  kept.zoom = zoom;
+  if (kept.frames <= 0) return;
+  --kept.frames;
+  for (const auto& [window_id, at] : kept.targets) {
+    ImGuiWindow* w = ImGui::FindWindowByID(window_id);
+    if (w == nullptr) continue;
+    w->ScrollTarget = at;
+    w->ScrollTargetCenterRatio = ImVec2{0.0F, 0.0F};
+    w->ScrollTargetEdgeSnapDist = ImVec2{0.0F, 0.0F};
+  }
+  ui.request_repaint();
+}
+}  // namespace
+
 void Context::begin_frame() {
+  keep_scroll_over_zoom(*imgui_, memory_, zoom_, *this);
   ++pass_number_;
   cursor_request_.reset();
   widgets_prev_ = std::move(widgets_now_);
@@ -487,8 +572,9 @@ void restore_modifiers(ImGuiIO& io, Memory& memory, Id modifiers_before_post) {
 // the shortcut's modifier (kept to be restored, they last one frame) and released next frame.
 void press_posted_keys(ImGuiIO& io, Memory& memory, Id modifiers_before_post,
                        std::vector<int>& release_next) {
-  auto posted = memory.take<std::vector<text_menu::Command>>(text_menu::posted_keys_id());
-  for (text_menu::Command key : posted ? *posted : std::vector<text_menu::Command>{}) {
+  const auto posted = memory.take<std::vector<text_menu::Command>>(text_menu::posted_keys_id());
+  if (!posted) return;
+  for (text_menu::Command key : *posted) {
     if (!memory.get<std::array<bool, 4>>(modifiers_before_post))
       memory.put(modifiers_before_post,
                  std::array<bool, 4>{io.KeyCtrl, io.KeyShift, io.KeyAlt, io.KeySuper});
@@ -527,7 +613,7 @@ void Context::feed_input() {
   const Id modifiers_before_post = id("text_menu modifiers before");
   restore_modifiers(io, memory_, modifiers_before_post);
   std::vector<int> pressed_now;
-  bool skip_text = false;
+  bool& skip_text = skip_text_;
   auto slot_of = [&](KeyCode key, std::int32_t scancode) {
     if (!native_input_) return headless_slot(key);
     return scancode > 0 && scancode < IM_ARRAYSIZE(io.KeysDown) ? static_cast<int>(scancode) : -1;
@@ -543,6 +629,28 @@ void Context::feed_input() {
     io.KeysDown[slot] = true;
     pressed_now.push_back(slot);
   };
+  bool& enter_to_field = memory_.get_or_insert<bool>(id(ENTER_TO_FIELD_MARK), false);
+  enter_to_field = false;
+  // A button of a window or dialog that Tab moved the focus to (the focus drawn round it), not
+  // in the main window's menu bar or panels, nor in a dialog that reads every key itself. (On a
+  // check box or a list Enter stays the window's: its default button.)
+  const bool focus_shown = [&] {
+    const ImGuiContext& g = *imgui_;
+    if (modal_read_keys(*this) || g.NavWindow == nullptr || g.NavId == 0 || g.NavDisableHighlight ||
+        g.NavLayer != ImGuiNavLayer_Main || wants_text_input())
+      return false;
+    if (g.NavWindow->RootWindow == nullptr || g.NavWindow->RootWindow->ID == background_layer())
+      return false;
+    const AccessNode* node = access_.find(g.NavId);
+    return node != nullptr && node->role == Role::Button;
+  }();
+  bool enter_to_focus = false;
+  const bool menu_in_front = [&] {
+    const ImGuiContext& g = *imgui_;
+    if (g.OpenPopupStack.empty()) return false;
+    const ImGuiWindow* w = g.OpenPopupStack.back().Window;
+    return w != nullptr && (w->Flags & ImGuiWindowFlags_Modal) == 0;
+  }();
   for (const auto& e : input_.events()) {
     std::visit(
         [&](const auto& ev) {
@@ -557,6 +665,21 @@ void Context::feed_input() {
                 return;
               }
               press(slot);
+              // Enter runs the highlighted row of an open menu as Space does (the toolkit
+              // activates with Space only), and the button the focus is drawn round (the one
+              // Tab moved to, not the dialog's default one); a dialog keeps Enter for its
+              // default button otherwise.
+              const bool enter =
+                  (ev.key == keys::ENTER || ev.key == keys::KP_ENTER) && ev.modifiers.none();
+              if (enter && wants_text_input()) enter_to_field = true;
+              if (enter && (menu_in_front || focus_shown) && !wants_text_input()) {
+                if (!menu_in_front) enter_to_focus = true;
+                const int space = io.KeyMap[ImGuiKey_Space];
+                if (space >= 0 && space < IM_ARRAYSIZE(io.KeysDown)) {
+                  io.KeysDown[space] = true;
+                  release_next_.push_back(space);
+                }
+              }
             } else if (slot >= 0) {
               // A press and its release in one frame: ImGui sees the key down for this frame.
               if (native_input_ &&
@@ -582,17 +705,27 @@ void Context::feed_input() {
           } else if constexpr (std::is_same_v<T, PointerMoved>) {
             if (!native_input_) io.MousePos = {ev.position.x, ev.position.y};
           } else if constexpr (std::is_same_v<T, PointerButtonEvent>) {
-            if (native_input_) return;
             io.MousePos = {ev.position.x, ev.position.y};
+            if (ev.pressed) skip_text = false;
             const int b = static_cast<int>(ev.button);
             if (b < 5) io.MouseDown[b] = ev.pressed;
           } else if constexpr (std::is_same_v<T, WheelEvent>) {
-            if (native_input_) return;
             io.MouseWheel += ev.delta.y;
             io.MouseWheelH += ev.delta.x;
           }
         },
         e);
+  }
+  if (!input_waiting_) skip_text = false;
+  // The window's back end read the buttons as SDL holds them after every event delivered, also
+  // those still queued for later frames: they are as this frame's input leaves them.
+  if (native_input_) {
+    for (int b = 0; b < 5; ++b) io.MouseDown[b] = input_.button_held(static_cast<PointerButton>(b));
+  }
+  // The focused widget took Enter: no dialog or command reads it again.
+  if (enter_to_focus) {
+    input_.consume_key(keys::ENTER, {});
+    input_.consume_key(keys::KP_ENTER, {});
   }
   press_posted_keys(io, memory_, modifiers_before_post, release_next_);
   // Taken once the log is in: the buttons as this frame's NewFrame sees them.

@@ -202,6 +202,9 @@ class Context {
   Memory& memory() { return memory_; }
   [[nodiscard]] const Memory& memory() const { return memory_; }
   InputLog& input() { return input_; }
+  // Whether more of the window's input waits in its queue for later frames (the host says so
+  // when it hands a frame's run over).
+  void set_input_waiting(bool waiting) { input_waiting_ = waiting; }
   [[nodiscard]] const InputLog& input() const { return input_; }
   AccessTree& access() { return access_; }
   [[nodiscard]] const AccessTree& access() const { return access_; }
@@ -336,6 +339,10 @@ class Context {
   // Ends the editing of the active text field (when focus moves on by Tab).
   void release_text_focus();
   [[nodiscard]] bool modal_open() const;
+  // Whether the frame just drawn left a window or table still laying itself out: a window shown
+  // for the first time, measured while hidden or fitting its size to its items, a table sizing
+  // its columns to their cells. The next frame shows it laid out and is due at once.
+  [[nodiscard]] bool layout_settling() const;
 
   // The layers (ImGui windows) in paint order, back to front, with their stacking order.
   [[nodiscard]] std::vector<Layer> paint_order() const;
@@ -354,7 +361,7 @@ class Context {
   using Withhold = std::function<bool(const Context& ui, const InputEvent& event)>;
   void set_withhold(Withhold withhold) { withhold_ = std::move(withhold); }
   // Set by the host once its SDL back end runs this context: ImGui's key slots are then SDL
-  // scancodes, and pointer events reach ImGui through the back end, not the log.
+  // scancodes, and the pointer's position comes from the host (the log's, over the window).
   void set_native_input(bool native) { native_input_ = native; }
   // The key presses ImGui did not get this frame, in log order.
   [[nodiscard]] const std::vector<KeyEvent>& withheld() const { return withheld_; }
@@ -406,6 +413,10 @@ class Context {
   bool native_input_ = false;
   std::vector<KeyEvent> withheld_;
   std::vector<int> release_next_;  // keys pressed and released within the last frame
+  // The text a withheld shortcut types is dropped, in whichever frame the queue hands it over:
+  // until the next key press, or until the input that came with it has all been taken.
+  bool skip_text_ = false;
+  bool input_waiting_ = false;
   std::string preedit_;
   std::optional<Rect> caret_;
   std::optional<Cursor> cursor_request_;

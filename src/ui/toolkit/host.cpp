@@ -19,25 +19,19 @@
 #include <iterator>
 #include <map>
 #include <mutex>
+#include <utility>
 
 #include "base/atomic_write.h"
 #include "base/file_read.h"
 #include "base/log.h"
 #include "ui/toolkit/desktop_scale.h"
 #include "ui/toolkit/font_atlas.h"
+#include "ui/toolkit/input_queue.h"
 #include "ui/toolkit/textures.h"
 #include "ui/toolkit/x_resources.h"
 
 namespace tavro::gui {
 namespace {
-
-// Whether the toolkit kept a window hidden in the frame just drawn while it measured it: a menu
-// or popup that has just opened, a tooltip appearing. It shows in the next frame.
-bool window_hidden_while_measured() {
-  const ImGuiContext& g = *ImGui::GetCurrentContext();
-  return std::any_of(g.Windows.begin(), g.Windows.end(),
-                     [](const ImGuiWindow* w) { return w->Active && w->Appearing && w->Hidden; });
-}
 
 constexpr std::string_view TARGET = "tavro_app::gui::host";
 
@@ -228,6 +222,8 @@ struct NativeWindow {
   std::uint64_t last_shown = 0;
   std::string title;
   std::optional<SDL_Rect> ime_rect;  // the last place given to the input method
+  // What arrived for the window and waits for its frames (input_queue.h).
+  InputQueue queue;
 };
 
 struct Host::Impl {
@@ -347,14 +343,22 @@ struct Host::Impl {
     }
     drop_rgba_copy(w.ui->atlas());
     ImGui_ImplSDL2_NewFrame();
-    // The back end reads the pointer from SDL's desktop-wide state, which some X servers leave
-    // behind (it follows raw device motion, which synthetic and some tablet pointers never
-    // send). Over this window, its own pointer state is current.
-    if (SDL_GetMouseFocus() == w.sdl && !still) {
-      int x = 0;
-      int y = 0;
-      SDL_GetMouseState(&x, &y);
-      ImGui::GetIO().MousePos = {static_cast<float>(x), static_cast<float>(y)};
+    // The back end reads the pointer from SDL's state, which is that after every event already
+    // delivered, also those still queued for later frames (and some X servers leave its
+    // desktop-wide state behind: it follows raw device motion, which synthetic and some tablet
+    // pointers never send). Over this window, or while a button it saw go down is held, the
+    // pointer is where this frame's input leaves it.
+    if (!still && (SDL_GetMouseFocus() == w.sdl || w.ui->input().any_button_held())) {
+      Vec2 at{};
+      if (auto logged = w.ui->input().pointer()) {
+        at = *logged;
+      } else {
+        int x = 0;
+        int y = 0;
+        SDL_GetMouseState(&x, &y);
+        at = {static_cast<float>(x), static_cast<float>(y)};
+      }
+      ImGui::GetIO().MousePos = {at.x, at.y};
     }
     w.ui->feed_input();
     if (still) {
@@ -631,11 +635,14 @@ struct Host::Impl {
     return nullptr;
   }
 
-  void handle(SDL_Event& e) {
-    if (e.type == wake->event_type) return;
+  // Handles one event; true when it went to a window's input queue (whose frames it then asks
+  // for).
+  bool handle(SDL_Event& e) {
+    bool queued = false;
+    if (e.type == wake->event_type) return false;
     if (e.type == SDL_QUIT) {
       close_asked = true;
-      return;
+      return false;
     }
     Uint32 wid = 0;
     switch (e.type) {
@@ -685,14 +692,31 @@ struct Host::Impl {
     }
     ImGuiContext* previous = ImGui::GetCurrentContext();
     w->ui->make_current();
-    // Keys and typed text go to ImGui from the log at the start of the frame, without the
-    // presses the program takes as shortcuts.
-    const bool from_log = e.type == SDL_KEYDOWN || e.type == SDL_KEYUP || e.type == SDL_TEXTINPUT;
-    if (!from_log) ImGui_ImplSDL2_ProcessEvent(&e);
-    if (auto ev = translate(e)) w->ui->input().push(std::move(*ev));
+    // Keys, typed text, the pointer and the wheel go to ImGui from the log at the start of the
+    // frame that takes them from the queue, without the presses the program takes as shortcuts;
+    // the back end sees the window's own events (focus).
+    if (e.type == SDL_WINDOWEVENT) ImGui_ImplSDL2_ProcessEvent(&e);
+    if (auto ev = translate(e)) {
+      w->queue.push(std::move(*ev));
+      queued = true;
+    }
     ImGui::SetCurrentContext(previous);
     if (e.type == SDL_DROPFILE || e.type == SDL_DROPTEXT) SDL_free(e.drop.file);
     if (e.type == SDL_TEXTEDITING_EXT) SDL_free(e.editExt.text);
+    return queued;
+  }
+
+  // Whether a window's queue asks for a frame.
+  [[nodiscard]] bool input_due() const {
+    if (main.queue.frame_due()) return true;
+    return std::any_of(natives.begin(), natives.end(),
+                       [](const auto& n) { return n.second.queue.frame_due(); });
+  }
+
+  // This frame's run of the window's queued input into its log.
+  static void take_input(NativeWindow& w) {
+    for (auto& e : w.queue.take_frame()) w.ui->input().push(std::move(e));
+    w.ui->set_input_waiting(!w.queue.empty());
   }
 
   void close_native(NativeWindow& w) {
@@ -863,6 +887,9 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+// The frames in a row drawn only for windows and tables still laying themselves out.
+constexpr int MAX_SETTLING_FRAMES = 8;
+
 // The CPU time of the frames drawn, for the log at the end of the run: the whole frame, and its
 // logic and drawing steps without the renderer (the first frame left out).
 struct FrameTimes {
@@ -897,32 +924,43 @@ struct FrameTimes {
   }
 };
 
-// Waits for events (not at all while frames are pending, else until the next repaint asked
-// for, at most a second) and handles every one there is; each asks for frames to draw.
+// Waits for events (not at all while frames are pending or input waits in a queue, else until
+// the next repaint asked for or the wake-ups' next frame, at most a second) and handles every one
+// there is; each asks for frames to draw.
 void take_events(Host::Impl& impl, int& frames_pending,
-                 std::optional<Clock::time_point>& next_repaint) {
+                 std::optional<Clock::time_point>& next_repaint, WakePacer& pacer) {
   SDL_Event e;
   bool got = false;
-  if (frames_pending > 0) {
+  std::optional<Clock::time_point> until = next_repaint;
+  if (auto woken = pacer.due(); woken && (!until || *woken < *until)) until = woken;
+  if (frames_pending > 0 || impl.input_due()) {
     got = SDL_PollEvent(&e) != 0;
-  } else if (next_repaint) {
-    auto wait = std::chrono::duration_cast<std::chrono::milliseconds>(*next_repaint - Clock::now());
+  } else if (until) {
+    const auto wait = std::chrono::ceil<std::chrono::milliseconds>(*until - Clock::now());
     got = SDL_WaitEventTimeout(
               &e, static_cast<int>(std::clamp<std::int64_t>(wait.count(), 0, 60000))) != 0;
   } else {
     got = SDL_WaitEventTimeout(&e, 1000) != 0;
   }
   while (got) {
-    // Input is drawn twice (the toolkit's hover and focus settle in the second frame); the
-    // program's own wake-up once: a frame that wants another asks for it.
-    frames_pending = std::max(frames_pending, e.type == impl.wake->event_type ? 1 : 2);
-    impl.handle(e);
+    // Input asks for its frames through the queues (each run of it, then one frame more); the
+    // window's own events are drawn twice (the toolkit's hover and focus settle in the second
+    // frame); a background job's wake-up once, at the wake-ups' pace: a frame that wants another
+    // asks for it.
+    if (e.type == impl.wake->event_type) {
+      pacer.wake();
+    } else if (!impl.handle(e)) {
+      frames_pending = std::max(frames_pending, 2);
+    }
     got = SDL_PollEvent(&e) != 0;
   }
-  if (next_repaint && Clock::now() >= *next_repaint) {
+  const auto now = Clock::now();
+  if (next_repaint && now >= *next_repaint) {
     frames_pending = std::max(frames_pending, 1);
     next_repaint.reset();
   }
+  if (auto woken = pacer.due(); woken && now >= *woken)
+    frames_pending = std::max(frames_pending, 1);
 }
 
 // Native windows not shown in this frame close.
@@ -945,14 +983,19 @@ int Host::run(Application& app) {
   int frames_pending = 2;
   std::optional<clock::time_point> next_repaint;
   FrameTimes times;
+  // A frame thrown away is drawn again with the input it had, and no more.
+  bool same_input = false;
+  WakePacer pacer;
+  int settling_frames = 0;
   while (!impl.quit) {
-    take_events(impl, frames_pending, next_repaint);
+    take_events(impl, frames_pending, next_repaint, pacer);
     if (impl.close_asked) {
       impl.close_asked = false;
       if (app.close_requested(*main_)) break;
     }
-    if (frames_pending == 0) continue;
-    --frames_pending;
+    const bool input_due = impl.input_due();
+    if (frames_pending == 0 && !input_due) continue;
+    if (frames_pending > 0) --frames_pending;
 
     // One frame of the main window.
     const auto started = clock::now();
@@ -963,6 +1006,7 @@ int Host::run(Application& app) {
     }
     if (auto defs = main_->take_pending_fonts()) impl.apply_fonts(std::move(*defs));
     impl.start_bake_if_due();
+    if (!std::exchange(same_input, false)) Impl::take_input(impl.main);
     const InputLog input_before = main_->input();
     impl.new_frame(impl.main);
     app.logic(*main_);
@@ -973,20 +1017,27 @@ int Host::run(Application& app) {
       log::debug(TARGET, "frame discarded", {log::field("reason", *reason)});
       main_->end_frame();
       main_->input() = input_before;
+      same_input = true;
       frames_pending = std::max(frames_pending, 1);
       continue;
     }
     const double layout_ms =
         std::chrono::duration<double, std::milli>(clock::now() - started).count();
     impl.render(impl.main);
-    // A window just opened shows in the next frame: draw it now rather than at the next event.
-    if (window_hidden_while_measured()) frames_pending = std::max(frames_pending, 1);
+    // A window, popup or table just shown is laid out in the next frames: draw them now rather
+    // than at the next event (a few frames at most: what never settles waits for input).
+    if (main_->layout_settling() && ++settling_frames <= MAX_SETTLING_FRAMES) {
+      frames_pending = std::max(frames_pending, 1);
+    } else if (!main_->layout_settling()) {
+      settling_frames = 0;
+    }
     impl.apply_cursor(impl.main);
     times.add_layout(layout_ms);
     last_frame_ms_ = std::chrono::duration<double, std::milli>(clock::now() - started).count();
     times.add_frame(last_frame_ms_);
     impl.run_commands(impl.main, true);
     impl.present(impl.main);
+    pacer.drawn(clock::now());
     if (!first_frame_at_) first_frame_at_ = clock::now();
     main_->end_frame();
     if (ImGui::GetIO().WantSaveIniSettings) impl.save_gui_state(*main_);
@@ -1043,6 +1094,7 @@ bool Host::show_native(Id window, const WindowOptions& options,
   const float font_scale = ImGui::GetIO().FontGlobalScale;
   const bool wm_close = w.wm_close;
   w.wm_close = false;
+  Impl::take_input(w);
   const InputLog input_before = w.ui->input();
   // A pass the body throws away (request_discard) is drawn again once with the same input.
   for (int pass = 0; pass < 2; ++pass) {
@@ -1068,6 +1120,7 @@ bool Host::show_native(Id window, const WindowOptions& options,
     w.ui->input() = input_before;
   }
   impl.render(w);
+  const bool settling = w.ui->layout_settling();
   impl.apply_cursor(w);
   impl.run_commands(w, false);
   impl.present(w);
@@ -1079,6 +1132,7 @@ bool Host::show_native(Id window, const WindowOptions& options,
     main_->request_repaint_after(
         std::chrono::ceil<std::chrono::milliseconds>(*at - std::chrono::steady_clock::now()));
   }
+  if (settling) main_->request_repaint();
   ImGui::SetCurrentContext(previous);
   if (impl.renderer == Renderer::OpenGl) SDL_GL_MakeCurrent(impl.main.sdl, impl.gl);
   return true;

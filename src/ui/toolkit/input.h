@@ -164,6 +164,9 @@ class InputLog {
   // Where a pointer button was first pressed this frame, when one was.
   [[nodiscard]] std::optional<Vec2> press_position() const;
   [[nodiscard]] bool any_button_held() const { return held_ != 0; }
+  [[nodiscard]] bool button_held(PointerButton button) const {
+    return (held_ & (1U << static_cast<unsigned>(button))) != 0;
+  }
   // The files dropped on the window this frame, in drop order.
   [[nodiscard]] std::vector<std::shared_ptr<const DroppedFile>> dropped_files() const;
   // The texts dropped on the window this frame, in drop order.

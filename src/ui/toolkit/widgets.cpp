@@ -40,6 +40,13 @@ std::string_view shown(const std::string& label) {
 void record_last_item(Context& ui, Role role, std::string_view name, bool focusable, bool enabled,
                       std::string_view value) {
   const Id item = ImGui::GetItemID();
+  // Tab reaches every focusable widget, also those drawn without the helpers here; a text field
+  // it reaches opens for typing in the next frame.
+  if (focusable && enabled && role == Role::TextField && ui.focus_request() == item) {
+    ImGui::SetKeyboardFocusHere(-1);
+    ui.clear_focus_request();
+  }
+  if (focusable && enabled) apply_nav_focus(ui, item);
   ImVec2 a = ImGui::GetItemRectMin();
   ImVec2 b = ImGui::GetItemRectMax();
   Rect r{{a.x, a.y}, {b.x, b.y}};

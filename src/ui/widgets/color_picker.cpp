@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "i18n/localizer.h"
 #include "settings/settings.h"
 #include "ui/toolkit/imm.h"
 #include "ui/toolkit/key_codes.h"
@@ -31,6 +32,27 @@ bool key_pressed(const gui::Context& ui, gui::KeyCode key) {
 }
 
 }  // namespace
+
+PickerLabels picker_labels() {
+  PickerLabels l;
+  l.name = i18n::tr("board-picker-name");
+  l.square = i18n::tr("board-picker-square");
+  l.square_value = [](int saturation, int brightness) {
+    return i18n::tr("board-picker-square-value",
+                    {{"saturation", saturation}, {"brightness", brightness}});
+  };
+  l.hue = i18n::tr("board-picker-hue");
+  l.red_prefix = i18n::tr("board-picker-red") + " ";
+  l.green_prefix = i18n::tr("board-picker-green") + " ";
+  l.blue_prefix = i18n::tr("board-picker-blue") + " ";
+  l.red_name = i18n::tr("board-picker-red-name");
+  l.green_name = i18n::tr("board-picker-green-name");
+  l.blue_name = i18n::tr("board-picker-blue-name");
+  l.hex = i18n::tr("board-picker-hex");
+  l.copy = i18n::tr("board-picker-copy");
+  l.copy_tooltip = i18n::tr("board-picker-copy.tooltip");
+  return l;
+}
 
 gui::Id picker_state_id(gui::Id picker) { return gui::id(picker, "hsv"); }
 gui::Id picker_hex_id(gui::Id picker) { return gui::id(picker, "hex"); }

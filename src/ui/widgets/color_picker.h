@@ -27,6 +27,9 @@ struct PickerLabels {
   std::string copy_tooltip{};
 };
 
+// The picker's texts in the interface language in force.
+PickerLabels picker_labels();
+
 // The ids of the picker's state: ("hsv", picker) and ("hex", picker).
 gui::Id picker_state_id(gui::Id picker);
 gui::Id picker_hex_id(gui::Id picker);

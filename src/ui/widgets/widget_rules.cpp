@@ -135,12 +135,12 @@ void feathered_area(Mesh& mesh, std::span<const gui::Vec2> points, gui::Color co
 
 void paint_icon_toggle(gui::Painter& p, const gui::Rect& square, Icon icon, bool selected,
                        bool hovered, gui::Color fill, gui::Color foreground,
-                       const icons::TextMeasure& measure) {
+                       const icons::TextMeasure& measure, settings::LabelSequence label) {
   if (selected || hovered) p.rect_filled(square, 4, fill);
   gui::Vec2 c = square.center();
   float half = 0.3F * square.width();
-  icons::paint(p, {{c.x - half, c.y - half}, {c.x + half, c.y + half}}, icon, foreground,
-               settings::LabelSequence::Upper, measure);
+  icons::paint(p, {{c.x - half, c.y - half}, {c.x + half, c.y + half}}, icon, foreground, label,
+               measure);
 }
 
 SegmentLayout segment_layout(std::uint8_t icon, gui::Vec2 text_size, gui::Vec2 padding,

@@ -83,10 +83,11 @@ void feathered_area(Mesh& mesh, std::span<const gui::Vec2> points, gui::Color co
 // ---- what the widgets paint, given the colours of their state ----
 
 // An icon toggle in its square: a weak fill (corner 4) only while selected or hovered, then the
-// icon in a square of 0.6 × the side in the middle.
+// icon in a square of 0.6 × the side in the middle (the Label icon showing `label`'s first label).
 void paint_icon_toggle(gui::Painter& p, const gui::Rect& square, Icon icon, bool selected,
                        bool hovered, gui::Color fill, gui::Color foreground,
-                       const icons::TextMeasure& measure = {});
+                       const icons::TextMeasure& measure = {},
+                       settings::LabelSequence label = settings::LabelSequence::Upper);
 
 // Where a segment's content goes: with an icon a 12-point square first, then the text after the
 // inner spacing; icon NO_ICON (or any byte past the last icon) shows the text alone.

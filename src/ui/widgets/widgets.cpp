@@ -104,8 +104,8 @@ Response icon_button(gui::Context& ui, Icon icon, std::string_view tooltip) {
   return widget_text(r, tooltip);
 }
 
-Response icon_toggle(gui::Context& ui, Icon icon, std::string_view label, bool selected,
-                     float size) {
+Response icon_toggle(gui::Context& ui, Icon icon, std::string_view label, bool selected, float size,
+                     settings::LabelSequence sequence) {
   if (!(size > 0) || !std::isfinite(size)) size = 22;
   gui::push_id("icon_toggle");
   gui::push_id(static_cast<int>(icon));
@@ -115,7 +115,7 @@ Response icon_toggle(gui::Context& ui, Icon icon, std::string_view label, bool s
   if (gui::is_item_visible()) {
     gui::DrawListPainter painter(gui::window_draw_list(), ui);
     paint_icon_toggle(painter, r.rect, icon, selected, r.hovered, selectable_fill(r),
-                      foreground(true), icon_text_measure(ui));
+                      foreground(true), icon_text_measure(ui), sequence);
   }
   gui::pop_id();
   gui::pop_id();

@@ -43,8 +43,8 @@ icons::TextMeasure icon_text_measure(const gui::Context& ui);
 Response icon_button(gui::Context& ui, Icon icon, std::string_view tooltip);
 // A square of `size` points that toggles: filled (corner 4) while selected or hovered, the
 // pictogram 0.6 × size in the middle. No tooltip: callers add one (widget_text).
-Response icon_toggle(gui::Context& ui, Icon icon, std::string_view label, bool selected,
-                     float size);
+Response icon_toggle(gui::Context& ui, Icon icon, std::string_view label, bool selected, float size,
+                     settings::LabelSequence sequence = settings::LabelSequence::Upper);
 // One segment of a joined row (positions from row_positions; the caller sets the row's item
 // spacing to 1 point). `icon` NO_ICON shows the text alone; an empty text the icon alone.
 Response segmented_icons(gui::Context& ui, std::uint8_t position, bool selected, std::uint8_t icon,

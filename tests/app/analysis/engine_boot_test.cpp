@@ -22,7 +22,11 @@ class ScriptedEngine final : public engine::EngineHandle {
     return current;
   }
   void shutdown() override {}
-  engine::EngineStats stats() const override { return {}; }
+  engine::EngineStats stats() const override {
+    engine::EngineStats s;
+    s.stderr_lines = stderr_lines;
+    return s;
+  }
   std::optional<engine::EngineVersion> version() const override { return std::nullopt; }
   std::optional<std::uint32_t> pid() const override { return std::nullopt; }
   std::uint32_t restarts() const override { return 0; }
@@ -37,6 +41,7 @@ class ScriptedEngine final : public engine::EngineHandle {
 
   mutable std::mutex mutex;
   engine::EngineState current = es::Starting{engine::StartPhase::LoadingModel};
+  std::uint64_t stderr_lines = 0;
   engine::EventSender events = engine::Broadcast<engine::EngineEvent>::make(64);
 };
 
@@ -105,6 +110,37 @@ TEST(EngineBoot, StillTuningPastTheDeadlineNamesThePhase) {
   ASSERT_TRUE(f);
   EXPECT_EQ(f->message, "engine did not become ready in time (Starting { phase: Tuning })");
   EXPECT_EQ(f->generation, 2u);
+}
+
+// A program that writes nothing at all is told apart early from a KataGo that is slow to load (it
+// writes its start-up lines at once): the first is reported as silent when the early bound passes,
+// the second is given the whole deadline.
+TEST(EngineBoot, AProgramThatWritesNothingIsReportedEarly) {
+  ScriptedEngine silent;
+  silent.become(es::Starting{engine::StartPhase::Launching});
+  Recorder r;
+  const auto started = std::chrono::steady_clock::now();
+  await_ready(silent, r.post(), 3, 5s, 40ms);
+  EXPECT_LT(std::chrono::steady_clock::now() - started, 2s);
+  ASSERT_EQ(r.seen.size(), 1u);
+  auto* f = std::get_if<boot_event::BootFailed>(&r.seen[0]);
+  ASSERT_TRUE(f);
+  EXPECT_TRUE(f->silent);
+  EXPECT_EQ(f->generation, 3u);
+  auto event = to_ui_event(std::move(r.seen[0]));
+  ASSERT_TRUE(event);
+  EXPECT_TRUE(std::get<runtime::ui_event::EngineBootTimeout>(*event).silent);
+
+  ScriptedEngine loading;
+  loading.stderr_lines = 12;
+  Recorder r2;
+  std::thread later([&] {
+    std::this_thread::sleep_for(120ms);
+    loading.become(es::Ready{});
+  });
+  await_ready(loading, r2.post(), 4, 5s, 40ms);
+  later.join();
+  EXPECT_TRUE(r2.seen.empty());
 }
 
 TEST(EngineBoot, ForwardingPostsStatesRestartsAndLinesUntilClosed) {

@@ -119,6 +119,8 @@ TEST(EngineStatsTexts, RateTextIdleBelowHalfAVisit) {
 TEST(EngineStatsTexts, VersionText) {
   EXPECT_FALSE(version_text(std::nullopt, "abc"));
   EXPECT_EQ(version_text("1.15.3", std::nullopt), "1.15.3");
+  EXPECT_EQ(version_text("1.17.2", "<omitted>"), "1.17.2");  // a build without its revision
+  EXPECT_EQ(version_text("1.17.2", ""), "1.17.2");
   EXPECT_EQ(version_text("1.15.3", "0123456789abcdef"), "1.15.3 (01234567)");
   EXPECT_EQ(version_text("1.15.3", "01234567"), "1.15.3 (01234567)");
   // The 9th byte continues a character (é spans bytes 8 and 9): the whole hash stays.

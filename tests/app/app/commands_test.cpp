@@ -72,6 +72,7 @@ TEST(Commands, ZoomSteps) {
 
 TEST(Commands, PlayAsTwiceEndsTheGame) {
   Harness h;
+  h.install_engine();
   h.startup.sgf = h.write_file("t.sgf", app::testing::SMALL_TREE);
   auto& a = h.start();
   a.perform(Action::PlayAsWhite);
@@ -85,6 +86,30 @@ TEST(Commands, PlayAsTwiceEndsTheGame) {
   a.perform(Action::ToggleGuessMode);
   EXPECT_FALSE(a.view().vs_engine().color);
   EXPECT_TRUE(a.view().guess_mode());
+}
+
+// Without an engine a game against it and the analysis modes do not start: each says at once
+// that an engine is needed, naming the command, rather than waiting for one.
+TEST(Commands, WithoutAnEngineTheCommandsThatNeedOneSaySo) {
+  Harness h;
+  h.startup.sgf = h.write_file("t.sgf", app::testing::SMALL_TREE);
+  auto& a = h.start();
+  const struct {
+    Action action;
+    const char* name;
+  } cases[] = {{Action::PlayAsWhite, "Play as White"},
+               {Action::PlayAsBlack, "Play as Black"},
+               {Action::Deeper, "Analyze Deeper"},
+               {Action::Sweep, "Analyze Whole Game"}};
+  std::size_t said = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    a.perform(c.action);
+    EXPECT_FALSE(a.view().vs_engine().color);
+    EXPECT_EQ(a.view().mode(), app::AnalysisMode::None);
+    EXPECT_EQ(a.view().notices().count("wizard-command-needs-engine"), ++said);
+    EXPECT_EQ(a.view().notices().count("files-mode-stopped"), 0U);  // not "refused"
+  }
 }
 
 TEST(Commands, GuessDeadStonesNeedsFortyVisitsAndOwnership) {

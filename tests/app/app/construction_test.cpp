@@ -27,8 +27,9 @@ TEST(AppConstruction, ModeAndInstalledStateChooseTheEngineFlow) {
     app::EngineFlow flow;
   } cases[] = {
       {false, Installed::EngineAndModel, true, false, app::EngineFlow::Analysis},
-      {false, Installed::Nothing, false, true, app::EngineFlow::EngineSetup},
-      {false, Installed::SettlingBundle, false, true, app::EngineFlow::CatalogueFetch},
+      // One message at a time: the First Run prompt (or the indicator), no notice besides.
+      {false, Installed::Nothing, false, false, app::EngineFlow::EngineSetup},
+      {false, Installed::SettlingBundle, false, false, app::EngineFlow::CatalogueFetch},
       {true, Installed::EngineAndModel, false, false, app::EngineFlow::CatalogueFetch},
       {true, Installed::Nothing, false, false, app::EngineFlow::CatalogueFetch},
   };
@@ -172,7 +173,9 @@ TEST(AppRestore, RecentFilesUpdateDelayWarningsAndPreset) {
   EXPECT_EQ(recent.front(), record);
   EXPECT_EQ(std::count(recent.begin(), recent.end(), record), 1);
   EXPECT_EQ(h.update_delays, std::vector<std::uint64_t>{3600});
-  EXPECT_EQ(a.view().notices().count("files-read-with-warnings"), 1U);
+  // The settings' warnings are named as the settings' problems; the record had none of its own.
+  EXPECT_EQ(a.view().notices().count("files-settings-problems"), 1U);
+  EXPECT_EQ(a.view().notices().count("files-read-with-warnings"), 0U);
   EXPECT_EQ(a.view().keymap().preset, keymap::KeymapPreset::Katrain);
   // The first request reached the engine.
   EXPECT_FALSE(h.queries().empty());

@@ -315,11 +315,12 @@ TEST(EngineBoot, LaunchCarriesTheTunedConfiguration) {
             std::optional<std::string>("test-model.bin.gz"));
 }
 
-TEST(EngineBoot, NothingInstalledGivesTheNullEngineAndItsNotice) {
+TEST(EngineBoot, NothingInstalledGivesTheNullEngineAndNoNotice) {
   Harness h;
   h.start();
   EXPECT_FALSE(h.app().view().has_engine());
-  EXPECT_EQ(h.app().view().notices().count("wizard-no-engine-available"), 1U);
+  // The First Run prompt (or, after Not now, the indicator) says so: no notice besides.
+  EXPECT_EQ(h.app().view().notices().count("wizard-no-engine-available"), 0U);
   EXPECT_EQ(h.launches, 0U);
 }
 

@@ -1,13 +1,18 @@
 // Against the stand-in engine: it crashes in the middle of a whole-game sweep; the engine layer
 // starts it again, the App shows "restarting", analyses the board's position again once the fresh
 // engine is ready and the sweep goes on to its end; no answer to a node that left the game is
-// stored.
+// stored. A program that is no KataGo, a board too large and a model the engine cannot read are
+// each named.
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <zlib.h>
 
+#include <chrono>
 #include <fstream>
+#include <random>
 #include <set>
 #include <sstream>
+#include <thread>
 
 #include "app/harness/harness.h"
 #include "test_util.h"
@@ -123,4 +128,97 @@ TEST(EngineRestart, AnswersForARemovedNodeAreNotStored) {
   EXPECT_EQ(a.session().store().analyses.count(played), 0U);
   for (const auto& [node, analysis] : a.session().store().analyses)
     EXPECT_TRUE(a.view().game().is_attached(node));
+}
+
+// A program that answers the version question with no version number is not used: it is ended,
+// and the status names it; one that answers as KataGo does (a version without its revision, as
+// some builds give) runs, and its version is shown without the placeholder.
+TEST(EngineRestart, AProgramThatAnswersNoKataGoVersionIsNamedAndEnded) {
+  const struct {
+    const char* version;
+    bool used;
+  } cases[] = {{"banana", false}, {"1.17.2", true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.version);
+    Harness h(stand_in());
+    Scenario s(h.data_dir.parent_path() / ("tavro-version-" + std::to_string(::getpid()) + ".txt"),
+               std::string("version ") + c.version + "\n");
+    h.install_engine();
+    h.start();
+    ASSERT_TRUE(h.frames_until([&] {
+      const auto& st = h.app().view().engine_status();
+      return status_is_ready(h.app()) || (std::holds_alternative<app::engine_status::Failed>(st) &&
+                                          !h.app().view().has_engine());
+    }));
+    EXPECT_EQ(h.app().view().has_engine(), c.used);
+    if (!c.used) {
+      const auto& f = std::get<app::engine_status::Failed>(h.app().view().engine_status());
+      EXPECT_EQ(f.text, h.app().view().settings().engine.executable->string() +
+                            " did not answer as KataGo does");
+      EXPECT_TRUE(f.path_problem);
+      EXPECT_FALSE(h.app().view().engine_takes_work());
+    } else {
+      EXPECT_EQ(h.app().view().engine_stats_view().version, std::optional<std::string>("1.17.2"));
+    }
+  }
+}
+
+// A board larger than the engine reads: the engine's refusal names its limit, the program says so
+// once for the game, and the position is not asked again and again.
+TEST(EngineRestart, ABoardLargerThanTheEngineReadsIsSaidOnce) {
+  Harness h(stand_in());
+  h.install_engine();
+  h.startup.sgf = h.write_file("big.sgf", "(;GM[1]FF[4]SZ[21];B[aa];W[bb];B[cc])");
+  h.start();
+  ASSERT_TRUE(
+      h.frames_until([&] { return h.app().view().notices().count("files-board-too-large") > 0; }));
+  for (int i = 0; i < 20; ++i) {
+    h.frame();
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  EXPECT_EQ(h.app().view().notices().count("files-board-too-large"), 1U);
+  EXPECT_TRUE(h.logs->contains("Must provide an integer from 2 to 19"));
+}
+
+// A model file the engine cannot read (random bytes, a gzip of random bytes) ends the stand-in as
+// it ends KataGo, at its start: the status names the file with the engine's words for what is
+// wrong, not the death of a process, and the engine is not started again and again with it.
+TEST(EngineRestart, AModelTheEngineCannotReadIsNamed) {
+  std::mt19937 noise(57);
+  std::string bytes(4096, '\0');
+  for (auto& b : bytes) b = static_cast<char>(noise() & 0xff);
+  bytes[0] = '\x07';  // no gzip magic by chance
+  const struct {
+    const char* name;
+    bool gzip;
+  } cases[] = {{"random bytes", false}, {"gzip of random bytes", true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Harness h(stand_in());
+    h.install_engine();
+    const auto model = *h.startup.settings.engine.model;
+    if (c.gzip) {
+      gzFile f = gzopen(model.c_str(), "wb");
+      ASSERT_NE(f, nullptr);
+      gzwrite(f, bytes.data(), static_cast<unsigned>(bytes.size()));
+      gzclose(f);
+    } else {
+      std::ofstream(model, std::ios::binary | std::ios::trunc) << bytes;
+    }
+    const auto starts = h.data_dir / "starts";
+    Scenario s(h.data_dir / "scenario.txt", "death_counter " + starts.string() + "\n");
+    h.start();
+    ASSERT_TRUE(h.frames_until([&] { return !h.app().view().has_engine(); }));
+    const auto* f = std::get_if<app::engine_status::Failed>(&h.app().view().engine_status());
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->text, model.string() + " could not be read as a model (could not parse the " +
+                           "model's header)");
+    EXPECT_TRUE(f->path_problem);
+    EXPECT_FALSE(h.app().view().engine_takes_work());
+    // Later reports of the engine put aside change nothing; it is not started again.
+    h.frames_until([] { return false; }, std::chrono::milliseconds(800));
+    EXPECT_EQ(std::get<app::engine_status::Failed>(h.app().view().engine_status()).text, f->text);
+    EXPECT_LE(number_in(starts), 2);  // its own restart may have begun before it was put aside
+    EXPECT_EQ(h.app().view().notices().count("files-engine-failed"), 0U);
+  }
 }

@@ -3,6 +3,7 @@
 // document, failures, Save first), Save Without Analysis and the record of the command line.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -10,6 +11,7 @@
 #include <sstream>
 
 #include "app/harness/harness.h"
+#include "describe/describe_errors.h"
 #include "test_util.h"
 
 using namespace tavro;
@@ -70,6 +72,45 @@ TEST(AppFiles, OpeningRunsInTheBackgroundAndOnlyTheNewestLoadApplies) {
   EXPECT_EQ(std::count(recent.begin(), recent.end(), fs::absolute(first)), 0);
   ASSERT_FALSE(recent.empty());
   EXPECT_EQ(recent.front(), fs::absolute(second));
+}
+
+// A process number that no process has now: a child that has been waited for.
+pid_t gone_pid() {
+  const pid_t child = ::fork();
+  if (child == 0) ::_exit(0);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  return child;
+}
+
+// The temporaries a killed save of a record left beside it go when the record is opened, at start
+// or later; those of other files and of writers still running stay.
+TEST(AppFiles, OpeningARecordRemovesTheTemporariesAKilledSaveLeftBesideIt) {
+  Harness h;
+  const std::string gone = std::to_string(gone_pid()), alive = std::to_string(::getppid());
+  // Deeper than the sweep of the data folder at start reaches.
+  const auto folder = h.data_dir / "records" / "club";
+  fs::create_directories(folder);
+  auto put = [&](const std::string& name, const std::string& text) {
+    std::ofstream(folder / name) << text;
+    return folder / name;
+  };
+  auto first = put("first.sgf", "(;SZ[9];B[aa])");
+  auto second = put("second.sgf", "(;SZ[9];B[bb])");
+  const std::vector<std::string> stale{"first.sgf." + gone + ".0.tmp",
+                                       "second.sgf." + gone + ".4.tmp"};
+  const std::vector<std::string> kept{"second.sgf." + alive + ".1.tmp",
+                                      "other.sgf." + gone + ".2.tmp"};
+  for (const auto& n : stale) put(n, std::string(1 << 20, 'x'));
+  for (const auto& n : kept) put(n, "x");
+  h.startup.sgf = first;
+  auto& a = h.start();
+  EXPECT_FALSE(fs::exists(folder / stale[0])) << "the record opened at start";
+  EXPECT_TRUE(fs::exists(folder / stale[1]));
+  a.open_path(second);
+  ASSERT_TRUE(h.frames_until([&] { return a.view().document().path == second; }));
+  EXPECT_FALSE(fs::exists(folder / stale[1])) << "the record opened later";
+  for (const auto& n : kept) EXPECT_TRUE(fs::exists(folder / n)) << n;
 }
 
 TEST(AppFiles, LoadFailuresAreErrorNoticesAndLeaveTheGameAlone) {
@@ -342,10 +383,14 @@ TEST(AppFiles, TheCommandLineRecordGivesItsNoticesAtStart) {
   EXPECT_EQ(a.view().game().node_count(), 2U);
   ASSERT_TRUE(a.view().document().origin);
   EXPECT_TRUE(std::holds_alternative<files::origin::Imported>(*a.view().document().origin));
-  // One notice: the settings' warning, then the record's.
+  // The settings' warning in a notice of the settings, then the record's in one of its own.
+  ASSERT_EQ(a.view().notices().count("files-settings-problems"), 1U);
+  EXPECT_EQ(last_notice(a, "files-settings-problems")->arg("warnings"),
+            i18n::describe::settings_warning(settings::warning::NoDirectory{}));
   ASSERT_EQ(a.view().notices().count("files-read-with-warnings"), 1U);
   auto text = last_notice(a, "files-read-with-warnings")->arg("warnings");
   EXPECT_NE(text.find('2'), std::string::npos) << text;
+  EXPECT_EQ(text.find("settings"), std::string::npos) << text;
 
   Harness missing;
   missing.startup.sgf = missing.data_dir / "gone.sgf";

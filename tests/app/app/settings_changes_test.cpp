@@ -172,6 +172,7 @@ TEST(SettingsChanges, ANegativeVisitCountInTheFileGivesTheDefaultsAndANotice) {
   h.startup.warnings = loaded.warnings;
   h.install_engine();
   h.start();
-  EXPECT_EQ(h.app().view().notices().count("files-read-with-warnings"), 1U);
+  EXPECT_EQ(h.app().view().notices().count("files-settings-problems"), 1U);
+  EXPECT_EQ(h.app().view().notices().count("files-read-with-warnings"), 0U);
   EXPECT_EQ(h.app().session().scheduler().budgets().max_visits, 500U);
 }

@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <limits>
 #include <string>
@@ -463,3 +464,74 @@ TEST(BoardDrawTheme, NamesAreMatchedExactly) {
 }
 
 }  // namespace
+
+namespace {
+// The listed notice of the settings' problems, as it reads now.
+std::string settings_problems_text(const app::Core& a) {
+  for (const auto& n : a.view().notices().items())
+    if (n.text.message == "files-settings-problems") return n.text.render();
+  return {};
+}
+}  // namespace
+
+// A settings path that cannot be read as a file, a folder (with the user's files in it) or a link
+// that loops: the App starts over the defaults and names the settings' problem, the path with the
+// system's words, and nothing is written over it during the run or at exit.
+TEST_F(SettingsSync, AFolderOrALoopingLinkAtTheSettingsPathIsNamedAndLeftAlone) {
+  struct Case {
+    const char* name;
+    std::function<void(const fs::path&)> make;
+    std::function<bool(const fs::path&)> intact;
+  };
+  const Case cases[] = {
+      {"a folder",
+       [](const fs::path& f) {
+         fs::create_directories(f / "kept");
+         std::ofstream(f / "kept" / "notes.txt") << "mine";
+       },
+       [](const fs::path& f) {
+         return fs::is_directory(f) && read_file(f / "kept" / "notes.txt") == "mine";
+       }},
+      {"a link that loops",
+       [](const fs::path& f) {
+         fs::create_symlink(f.parent_path() / "other.json", f);
+         fs::create_symlink(f, f.parent_path() / "other.json");
+       },
+       [](const fs::path& f) {
+         return fs::is_symlink(f) && fs::read_symlink(f) == f.parent_path() / "other.json" &&
+                fs::is_symlink(f.parent_path() / "other.json");
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Harness fresh;
+    const fs::path path = *fresh.startup.settings_path;
+    fs::remove_all(path);
+    c.make(path);
+    const auto loaded = settings::load(path);
+    ASSERT_TRUE(loaded.persist_withheld);
+    ASSERT_EQ(loaded.warnings.size(), 1U);
+    const auto* unreadable = std::get_if<settings::warning::Unreadable>(&loaded.warnings[0]);
+    ASSERT_NE(unreadable, nullptr);
+    EXPECT_EQ(unreadable->path, path);
+    fresh.startup.settings = loaded.settings;
+    fresh.startup.warnings = loaded.warnings;
+    fresh.startup.persist_withheld = loaded.persist_withheld;
+    auto& a = fresh.start();
+    EXPECT_EQ(a.view().notices().count("files-settings-problems"), 1U);
+    const std::string shown = settings_problems_text(a);
+    EXPECT_TRUE(shown.starts_with("There is a problem with the settings: ")) << shown;
+    EXPECT_NE(shown.find(path.string()), std::string::npos) << shown;
+    EXPECT_NE(shown.find(unreadable->error), std::string::npos) << shown;
+    EXPECT_EQ(a.view().notices().count("files-read-with-warnings"), 0U);
+    // A change lives until exit and is never saved over the path.
+    a.change_settings([](auto& s) { s.engine.max_visits = 77; });
+    ssync::apply_changes(a);
+    fresh.advance(milliseconds(600));
+    EXPECT_FALSE(ssync::apply_changes(a).save_started);
+    EXPECT_FALSE(ssync::save_at_exit(a).has_value());
+    fresh.stop();
+    EXPECT_TRUE(c.intact(path));
+    EXPECT_FALSE(fs::exists(path.parent_path() / "settings.json.bad"));
+  }
+}

@@ -83,6 +83,50 @@ TEST(FindEngineProgram, SearchesOnlyAbsoluteFoldersForRegularExecutables) {
   fs::remove_all(root);
 }
 
+// A program the user names is either runnable or named as wrong, with the reason the user can act
+// on; the boot never falls back to another one for it.
+TEST(ProgramProblem, NamesWhatKeepsANamedProgramFromRunning) {
+  auto root = temp_folder("problem");
+  make_file(root / "katago", 0755);
+  make_file(root / "plain", 0644);
+  fs::create_directories(root / "folder");
+  fs::create_symlink(root / "loop-a", root / "loop-b");
+  fs::create_symlink(root / "loop-b", root / "loop-a");
+  fs::create_symlink(root / "katago", root / "link");
+  fs::create_symlink(root / "gone", root / "dangling");
+  make_file(root / "caf\xe9" / "katago", 0755);  // a folder whose name is not UTF-8
+  using P = ProgramProblem;
+  const struct {
+    fs::path path;
+    std::optional<P> problem;
+  } cases[] = {
+      {root / "katago", std::nullopt},
+      {root / "link", std::nullopt},                // a link to a program is the program
+      {root / "caf\xe9" / "katago", std::nullopt},  // any bytes the system takes
+      {root / "missing", P::Missing},
+      {root / "katago" / "katago", P::Missing},  // a file on the way, not a folder
+      {root / "dangling", P::Missing},
+      {fs::path(std::string(4000, 'k')), P::Missing},  // longer than any name can be
+      {fs::path("/" + std::string(4000, 'k')), P::Missing},
+      {fs::path(), P::Missing},
+      {root / "plain", P::NotRunnable},  // no execute permission
+      {root / "folder", P::NotRunnable},
+      {root / "loop-a", P::NotRunnable},
+  };
+  for (const auto& c : cases) {
+    const auto got = program_problem(c.path);
+    EXPECT_EQ(got.has_value(), c.problem.has_value()) << c.path.string().substr(0, 80);
+    if (got && c.problem) {
+      EXPECT_EQ(*got, *c.problem) << c.path.string().substr(0, 80);
+    }
+  }
+  EXPECT_FALSE(model_missing(root / "plain"));
+  EXPECT_TRUE(model_missing(root / "folder"));
+  EXPECT_TRUE(model_missing(root / "loop-a"));
+  EXPECT_TRUE(model_missing(fs::path()));
+  fs::remove_all(root);
+}
+
 TEST(RememberRecord, KeepsTenWithoutRepeatsAndNoBrokenText) {
   tavro::settings::UiSection ui;
   for (int i = 0; i < 11; ++i) {

@@ -231,6 +231,65 @@ TEST(Drawings, LongStrokesAndTexts) {
   EXPECT_EQ(board::paint::char_count(texts[0].text), board::paint::MAX_BOARD_TEXT);
 }
 
+// The pass notice keeps the middle of the board while it is empty there; stones in the middle
+// push it up or down to the nearest height where it covers none, and a board full of stones has
+// it over its bottom edge.
+TEST(Notice, NeverCoversTheStonesInTheMiddle) {
+  const auto g = geometry(9, 9, 1100);
+  auto measure = [](std::string_view t, float size, int) {
+    return gui::Vec2{0.5F * size * static_cast<float>(t.size()), size};
+  };
+  const auto covers = [&](const gui::Rect& box, const game::Board& b) {
+    for (std::uint8_t y = 0; y < 9; ++y)
+      for (std::uint8_t x = 0; x < 9; ++x) {
+        if (b.at({x, y}) == 0) continue;
+        const auto c = g.to_screen(x, y);
+        const float nx = std::clamp(c.x, box.min.x, box.max.x);
+        const float ny = std::clamp(c.y, box.min.y, box.max.y);
+        if (std::hypot(nx - c.x, ny - c.y) < 0.5F * g.cell) return true;
+      }
+    return false;
+  };
+  struct Case {
+    const char* name;
+    const char* diagram;
+    bool moved;
+  };
+  const Case cases[] = {
+      {"empty middle",
+       "X........\n.........\n.........\n.........\n.........\n"
+       ".........\n.........\n.........\n........O",
+       false},
+      {"a stone in the middle",
+       ".........\n.........\n.........\n.........\n....X....\n"
+       ".........\n.........\n.........\n.........",
+       true},
+      {"three middle rows full",
+       ".........\n.........\n.........\nXXXXXXXXX\nOOOOOOOOO\n"
+       "XXXXXXXXX\n.........\n.........\n.........",
+       true},
+  };
+  const auto centred = board_paint::layout_notice(g, "Black passes", gui::WHITE, measure).box;
+  for (const auto& c : cases) {
+    const auto b = game::Board::from_ascii(c.diagram);
+    const auto box = board_paint::layout_notice(g, "Black passes", gui::WHITE, measure, &b).box;
+    EXPECT_FALSE(covers(box, b)) << c.name;
+    EXPECT_EQ(box.center() == centred.center(), !c.moved) << c.name;
+    EXPECT_FLOAT_EQ(box.center().x, centred.center().x) << c.name;
+    EXPECT_FLOAT_EQ(box.width(), centred.width()) << c.name;
+    EXPECT_GE(box.min.y, g.min_y) << c.name;
+    EXPECT_LE(box.max.y, g.max_y) << c.name;
+  }
+  // Full of stones: it goes to the band of coordinates under the last line, clear of the stones.
+  std::string full;
+  for (int y = 0; y < 9; ++y) full += "XXXXXXXXX\n";
+  const auto b = game::Board::from_ascii(full);
+  const auto box = board_paint::layout_notice(g, "Black passes", gui::WHITE, measure, &b).box;
+  EXPECT_FALSE(covers(box, b));
+  EXPECT_GE(box.min.y, g.to_screen(0, 8).y + 0.5F * g.cell);
+  EXPECT_LE(box.max.y, g.max_y);
+}
+
 TEST(Notice, PillByPasser) {
   const auto small = geometry(9, 9, 110);  // c = 10
   const auto large = geometry(9, 9, 1100);

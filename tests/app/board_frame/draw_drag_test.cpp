@@ -208,8 +208,8 @@ TEST_F(DrawDrags, AShadeMovesAsAWholeAndAPenStrokeShowsUntilItsRelease) {
 TEST_F(DrawDrags, ASwatchClickTakesUpTheLastDrawingToolAndItsColourDraws) {
   tool(Tool::Arrow);
   tool(Tool::Play);
-  const std::string green = i18n::tr("board-pick-swatch", {{"color", "#30b050"}});
-  EXPECT_EQ(green, "Drawing color #30b050");
+  const std::string green = i18n::tr("board-shelf-swatch", {{"hex", "#30b050"}});
+  EXPECT_EQ(green, "Color #30b050");
   ASSERT_TRUE(g.click(gui::Role::Button, green)) << g.painter_text();
   g.frames(1);
   EXPECT_EQ(app().view().active_tool(), Tool::Arrow);
@@ -223,7 +223,7 @@ TEST_F(DrawDrags, ASwatchClickTakesUpTheLastDrawingToolAndItsColourDraws) {
       << "a palette colour is not recent";
   // With a drawing tool in hand a swatch changes only the colour.
   tool(Tool::Pen);
-  ASSERT_TRUE(g.click(gui::Role::Button, i18n::tr("board-pick-swatch", {{"color", "#e03030"}})));
+  ASSERT_TRUE(g.click(gui::Role::Button, i18n::tr("board-shelf-swatch", {{"hex", "#e03030"}})));
   g.frames(1);
   EXPECT_EQ(app().view().active_tool(), Tool::Pen);
 }

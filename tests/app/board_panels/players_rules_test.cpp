@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "i18n/localizer.h"
 #include "ui/panels/players/rules.h"
@@ -84,6 +86,51 @@ TEST_F(PlayersRules, EachSideFromTheRecordAndThePosition) {
   EXPECT_FALSE(sides.black.clock || sides.white.clock);
   EXPECT_FALSE(sides.white_to_play);
   EXPECT_EQ(sides.black.captures + sides.white.captures, 0U);
+}
+
+// The clocks through the memo are those of the walk to the root, whatever order the nodes are
+// asked in (steps both ways, jumps down and up, a variation), on a line long enough for its kept
+// nodes; a step reads one node, and an edit of the game makes the memo afresh.
+TEST_F(PlayersRules, TheKeptClocksAreTheWalksOwn) {
+  using game::Color;
+  game::Game g = game::Game::create(19, 19, game::RuleSet{}, 6.5);
+  std::vector<game::NodeKey> line{g.root()};
+  for (std::uint32_t i = 0; i < 5000; ++i) {
+    const bool black = i % 2 == 0;
+    game::PropertyList p{{black ? "B" : "W", {""}}};
+    // Black's clock at every 700th of its moves, White's at the 2,500th move only.
+    if (black && i % 1400 == 0) p.push_back({"BL", {std::to_string(1000 - i / 10)}});
+    if (i == 2500 + 1) p.push_back({"WL", {"42"}});
+    line.push_back(g.add_child(line.back(), 0, std::move(p)));
+  }
+  const auto side = g.add_child(line[3000], 1, {{"W", {""}}, {"WL", {"7"}}});
+  ClockMemo memo;
+  auto check = [&](game::NodeKey node) {
+    const auto kept = clocks_at(g, 1, node, memo);
+    EXPECT_EQ(kept.first, g.time_left(node, Color::Black));
+    EXPECT_EQ(kept.second, g.time_left(node, Color::White));
+  };
+  std::vector<game::NodeKey> order;
+  for (std::size_t i : {4999, 4000, 2502, 2501, 2500, 10, 0, 3000, 3500, 2999})
+    order.push_back(line[i]);
+  order.push_back(side);
+  for (std::size_t i = 1500; i < 1600; ++i) order.push_back(line[i]);
+  for (std::size_t i = 1600; i-- > 1400;) order.push_back(line[i]);
+  for (const auto node : order) check(node);
+  // One node a step forward from a node asked about.
+  const auto before = memo.nodes_read;
+  for (std::size_t i = 4000; i < 4010; ++i) check(line[i + 1]);
+  EXPECT_EQ(memo.nodes_read - before, 10U);
+  // An edit: the answers follow it.
+  g.set_properties(line[4500], {{"B", {""}}, {"BL", {"1"}}});
+  check(line[4600]);
+  EXPECT_EQ(clocks_at(g, 1, line[4600], memo).first->seconds, 1);
+  // Another document with the same keys: made afresh.
+  const auto read = memo.nodes_read;
+  check(line[4600]);
+  EXPECT_EQ(memo.nodes_read, read);
+  (void)clocks_at(g, 2, line[4600], memo);
+  EXPECT_GT(memo.nodes_read, read);
 }
 
 }  // namespace

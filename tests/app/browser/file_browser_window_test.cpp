@@ -1,6 +1,7 @@
 // The in-app file browser through whole frames of the program: File › Open, typed paths, the
 // listing's keys, the folder history and what a pick does per purpose, results that arrive late,
-// listings that hang or fail, the views, the save mode and names that try to be more than names.
+// listings that hang or fail, the views, the save mode, names that try to be more than names, and
+// the fields reached by Tab or by a click with typing in one batch.
 #include "ui/windows/browser/file_browser_window.h"
 
 #include <fmt/format.h>
@@ -22,6 +23,7 @@
 #include "runtime/ui_event.h"
 #include "support/files.h"
 #include "support/gui_harness.h"
+#include "support/gui_keys.h"
 #include "ui/windows/browser/date_picker.h"
 
 namespace tavro::browser {
@@ -709,6 +711,132 @@ TEST(FileBrowserSaveMode, TheDialogQueueOpensTheBrowserAndAReplacedOneAnswersNon
   b.app().open_file_browser(PickerKind::Record);
   ASSERT_EQ(answers.size(), 1U);
   EXPECT_FALSE(answers.front());
+}
+
+// Typing as a keyboard gives it: each letter's press, its text and its release (the text alone
+// for a character without a key of its own here), then Return.
+std::vector<gui::InputEvent> typing(std::string_view text) {
+  std::vector<gui::InputEvent> out;
+  for (const char c : text) {
+    const auto press = gui_testing::key_event(std::string(1, c));
+    if (!press) {
+      out.emplace_back(gui::TextEvent{std::string(1, c)});
+      continue;
+    }
+    out.emplace_back(*press);
+    out.emplace_back(gui::TextEvent{std::string(1, c)});
+    auto release = *press;
+    release.pressed = false;
+    out.emplace_back(release);
+  }
+  for (const bool pressed : {true, false}) {
+    auto enter = *gui_testing::key_event("Return");
+    enter.pressed = pressed;
+    out.emplace_back(enter);
+  }
+  return out;
+}
+
+// A click into a field of the browser with what is typed after it in one batch, as a touchpad
+// tap and quick typing give them: the text goes into the field (the Save name after Ctrl+A, the
+// path) and Enter acts there (saves under that name, goes to that folder); no letter runs the
+// single-key command it is bound to elsewhere.
+TEST(FileBrowserFields, AClickAndTypingInOneBatchGoIntoTheField) {
+  for (const bool save : {true, false}) {
+    SCOPED_TRACE(save ? "the Save name" : "the path box");
+    Bench b;
+    const auto dir = b.root / "pm";
+    fs::create_directories(dir / "cm");
+    std::optional<std::optional<fs::path>> answered;
+    if (save) {
+      b.app().open_in_app_dialog(
+          {files::InAppDialogMode::Save,
+           {.title = {}, .filters = {}, .start_folder = dir, .default_name = "my game"},
+           [&](std::optional<fs::path> p) { answered = p; }});
+      ASSERT_TRUE(b.g.frames_until([&] { return b.loaded(); }));
+    } else {
+      b.open_at(PickerKind::Record, dir);
+    }
+    b.g.frames(2);
+    const std::string field =
+        save ? i18n::tr("files-browser-file-name") : i18n::tr("files-browser-path");
+    const auto* node = b.g.find(gui::Role::TextField, field);
+    ASSERT_NE(node, nullptr) << b.g.painter_text();
+    const auto at = node->bounds.center();
+    std::vector<gui::InputEvent> batch{
+        gui::PointerMoved{at}, gui::PointerButtonEvent{gui::PointerButton::Primary, true, at, {}},
+        gui::PointerButtonEvent{gui::PointerButton::Primary, false, at, {}}};
+    for (const bool pressed : {true, false}) {
+      auto all = *gui_testing::key_event("Ctrl+A");
+      all.pressed = pressed;
+      batch.emplace_back(all);
+    }
+    const std::string typed = save ? "pmc" : (dir / "cm").string();
+    for (auto& e : typing(typed)) batch.push_back(std::move(e));
+    const auto display_before = b.app().view().settings().display;
+    const auto nodes_before = b.app().view().game().node_count();
+    b.g.batch(std::move(batch));
+    b.g.settle(200);
+    if (save) {
+      ASSERT_TRUE(answered) << "Enter did not save";
+      EXPECT_EQ(*answered, dir / "pmc.sgf");
+    } else {
+      ASSERT_TRUE(b.g.frames_until([&] {
+        return b.loaded() && b.model().current_folder == dir / "cm";
+      })) << b.model().current_folder;
+    }
+    EXPECT_TRUE(b.app().view().settings().display == display_before) << "a letter ran a command";
+    EXPECT_EQ(b.app().view().game().node_count(), nodes_before) << "a pass was played";
+  }
+}
+
+// Tab and Shift+Tab walk the browser's fields and buttons, Save's name and the path among them:
+// each press moves the focus on, Shift+Tab steps back, and a field Tab reaches takes what is typed.
+TEST(FileBrowserFields, TabWalksTheFieldsAndButtons) {
+  for (const bool save : {true, false}) {
+    SCOPED_TRACE(save ? "Save" : "Open");
+    Bench b;
+    const auto dir = b.root / "tab";
+    fs::create_directories(dir);
+    if (save) {
+      b.app().open_in_app_dialog(
+          {files::InAppDialogMode::Save,
+           {.title = {}, .filters = {}, .start_folder = dir, .default_name = ""},
+           [](std::optional<fs::path>) {}});
+      ASSERT_TRUE(b.g.frames_until([&] { return b.loaded(); }));
+    } else {
+      b.open_at(PickerKind::Record, dir);
+    }
+    b.g.frames(2);
+    const std::string name =
+        save ? i18n::tr("files-browser-file-name") : i18n::tr("files-browser-path");
+    const auto* field = b.g.find(gui::Role::TextField, name);
+    ASSERT_NE(field, nullptr);
+    const gui::Id target = field->id;
+    std::vector<gui::Id> seen;
+    bool reached = false;
+    for (int i = 0; i < 40 && !reached; ++i) {
+      b.g.tap_key("Tab");
+      b.g.settle();
+      seen.push_back(b.g.ui().focused_widget());
+      reached = seen.back() == target;
+    }
+    ASSERT_GE(seen.size(), 2U);
+    EXPECT_NE(seen[0], 0U) << "Tab focused nothing";
+    EXPECT_NE(seen[1], seen[0]);
+    ASSERT_TRUE(reached) << "Tab never reached the field";
+    EXPECT_TRUE(b.g.ui().wants_text_input()) << "the field Tab reached is not open for typing";
+    b.g.batch({gui::TextEvent{"x"}});
+    b.g.settle();
+    if (save) {
+      EXPECT_EQ(b.browser()->dialog->name, "x");
+    } else {
+      EXPECT_TRUE(b.model().path_text.ends_with("x")) << b.model().path_text;
+    }
+    b.g.tap_key("Shift+Tab");
+    b.g.settle();
+    EXPECT_EQ(b.g.ui().focused_widget(), seen[seen.size() - 2]) << "Shift+Tab did not step back";
+  }
 }
 
 TEST(SaveTarget, NamesStayInTheFolder) {

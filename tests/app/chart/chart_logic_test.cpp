@@ -46,7 +46,7 @@ TEST_F(Chart, SeriesOfOnlyTheRootHasOneEntryWithoutAMove) {
   const auto s = Fixture(0).build();
   ASSERT_EQ(s.size(), 1u);
   EXPECT_EQ(s.mover[0], 2);
-  EXPECT_FALSE(s.vertex[0]);
+  EXPECT_FALSE(s.vertex(0));
   EXPECT_FALSE(s.has_marks());
 }
 
@@ -100,8 +100,8 @@ TEST_F(Chart, SeriesMovesLossesAndTheHiddenMove) {
   const auto s = f.build(ctx);
   EXPECT_EQ(s.mover[1], 0);
   EXPECT_EQ(s.mover[2], 1);
-  EXPECT_EQ(s.vertex[2], std::string());
-  EXPECT_EQ(s.vertex[1], "B19");
+  EXPECT_EQ(s.vertex(2), std::string());
+  EXPECT_EQ(s.vertex(1), "B19");
   ASSERT_TRUE(s.change[1]);
   EXPECT_FLOAT_EQ(*s.change[1], 5.0F);
   EXPECT_EQ(s.loss_class[1], (std::pair<bool, std::uint8_t>{true, 2}));  // inaccuracy (3 ≤ 5 < 6)

@@ -209,7 +209,11 @@ TEST_F(ApplyOutcome, HelpOpensOnThePanelsPage) {
   AreaOutcome out;
   out.open_help = true;
   apply_area_outcome(app(), images, area_of(EditorKind::chart), out);
-  EXPECT_EQ(app().view().states().area_frame.help_page, "help-title-panel-chart");
+  // The page's message and the frame of the request, so that a second request is a new one.
+  const auto& asked = app().view().states().area_frame.help_page;
+  ASSERT_TRUE(asked);
+  EXPECT_EQ(*asked, "help-title-panel-chart#" + std::to_string(app().view().frame()));
+  EXPECT_TRUE(app().view().window_open(app::WindowId::Help));
   EXPECT_EQ(help_page(Editor::of(EditorKind::blank)), "help-title-areas");
   EXPECT_EQ(help_page(Editor::graph_of(docking::GraphKind::radial)), "help-title-panel-graph");
 }

@@ -293,7 +293,12 @@ TEST_F(DockDraw, TheBoardsThemeAndCandidateTextSubmenusPreviewAndStore) {
   g.frame();
   ASSERT_TRUE(g.click_text(i18n::tr("board-menu-theme"))) << g.painter_text();
   g.frames(2);
-  ASSERT_TRUE(g.click_text(i18n::tr("board-menu-stones"))) << g.painter_text();
+  // The Stones row of the Theme submenu, not the dead-stones checkbox of the menu itself.
+  const auto stones =
+      std::find_if(g.painted_runs().begin(), g.painted_runs().end(),
+                   [](const auto& r) { return r.text == i18n::tr("board-menu-stones"); });
+  ASSERT_NE(stones, g.painted_runs().end()) << g.painter_text();
+  g.click_at(stones->bounds.center());
   g.frames(2);
   // Resting on Glossy previews it on the boards and stores nothing.
   const auto glossy = g.painted_at(i18n::tr("settings-theme-stone-glossy"));

@@ -127,6 +127,7 @@ TEST_F(ForesightArea, TheMapShowsTheCandidatesAndAClickPlaysTheLineOnce) {
 }
 
 TEST_F(ForesightArea, EachMissingPositionIsAskedForOnceAcrossFrames) {
+  g.harness().install_engine();  // nothing is asked of no engine
   open(GraphKind::board, "(;SZ[19];B[pd])");
   analyse_first_move();
   g.frames(10);

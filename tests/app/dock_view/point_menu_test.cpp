@@ -298,5 +298,26 @@ TEST_F(PointMenu, ACandidateAddsItsLineAndAnEmptyPointOffersNothing) {
   EXPECT_EQ(m->point, (game::Point{C3.x, C3.y}));
 }
 
+// The layer and board checkboxes change this board's own options, each row one flag.
+TEST_F(PointMenu, LayerAndBoardCheckboxesChangeThisBoardAlone) {
+  const docking::BoardView before = app().view().board_view();
+  ASSERT_FALSE(before.ownership);
+  ASSERT_TRUE(before.buttons);
+  open_menu(at(10, 10));
+  EXPECT_TRUE(g.painted(i18n::tr("board-menu-preview-playout"))) << g.painter_text();
+  EXPECT_TRUE(g.painted(i18n::tr("board-menu-next-move")));
+  ASSERT_TRUE(g.click_text(keymap::label(keymap::Action::ToggleOwnership).name))
+      << g.painter_text();
+  g.frames(2);
+  EXPECT_TRUE(app().view().board_view().ownership);
+  if (!g.ui().popup_open()) open_menu(at(10, 10));
+  ASSERT_TRUE(g.click_text(i18n::tr("board-menu-board-buttons"))) << g.painter_text();
+  g.frames(2);
+  docking::BoardView want = before;
+  want.ownership = true;
+  want.buttons = false;
+  EXPECT_EQ(app().view().board_view(), want);
+}
+
 }  // namespace
 }  // namespace tavro::dock_view

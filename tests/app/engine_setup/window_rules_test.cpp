@@ -4,7 +4,10 @@
 #include "app/engine_setup/window_rules.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
+#include <zlib.h>
 
+#include <fstream>
 #include <limits>
 
 #include "app/engine_setup/hardware_text.h"
@@ -130,10 +133,21 @@ TEST(EngineSetupWindow, OwnPathField) {
   e.backend = settings::BackendChoice::Eigen;
   EXPECT_FALSE(apply_own_path(e, fs::path("/opt/katago"), fs::path("/opt/katago")));
   EXPECT_EQ(e.backend, settings::BackendChoice::Eigen);
-  // Clearing leaves the executable.
-  EXPECT_FALSE(apply_own_path(e, fs::path("/opt/katago"), std::nullopt));
-  EXPECT_EQ(e.own_executable, std::nullopt);
+  // The same path handed over again while another program is in use takes it back.
+  e.executable = "/other/katago";
+  EXPECT_TRUE(apply_own_path(e, fs::path("/opt/katago"), fs::path("/opt/katago")));
   EXPECT_EQ(e.executable, fs::path("/opt/katago"));
+  // Clearing the own program in use leaves the discovery to the program.
+  EXPECT_TRUE(apply_own_path(e, fs::path("/opt/katago"), std::nullopt));
+  EXPECT_EQ(e.own_executable, std::nullopt);
+  EXPECT_EQ(e.executable, std::nullopt);
+  EXPECT_EQ(e.backend, settings::BackendChoice::Auto);
+  // Clearing while a build chosen from the list runs leaves that build.
+  e.own_executable = "/opt/katago";
+  e.executable = "/data/engines/cuda/katago";
+  EXPECT_FALSE(apply_own_path(e, fs::path("/opt/katago"), std::nullopt));
+  EXPECT_EQ(e.executable, fs::path("/data/engines/cuda/katago"));
+  EXPECT_EQ(e.own_executable, std::nullopt);
 }
 
 TEST(EngineSetupWindow, MemorySliderSteps) {
@@ -235,6 +249,62 @@ TEST(ModelRows, RebuiltOnlyWhenTheirInputsChange) {
   EXPECT_EQ(cache.rebuilds(), 3U);
   cache.rows(s);
   EXPECT_EQ(cache.rebuilds(), 3U);
+}
+
+// A model file on this computer tells its network from its header when its name does not (files
+// are often just "model.bin.gz"), and its size; a file that is not a model tells only its size.
+// The speed is against the recommended model of the catalogue.
+TEST(ModelRows, FilesOfTheirOwnShowTheirNetworkSizeAndSpeed) {
+  const fs::path dir =
+      fs::temp_directory_path() / ("tavro-model-rows-" + std::to_string(::getpid()));
+  fs::create_directories(dir);
+  const auto gz = [&](const std::string& name, const std::string& body) {
+    const fs::path p = dir / name;
+    gzFile f = gzopen(p.c_str(), "wb");
+    gzwrite(f, body.data(), static_cast<unsigned>(body.size()));
+    gzclose(f);
+    return p;
+  };
+  const fs::path real =
+      gz("model.bin.gz", "g170-b6c96-s175395328-d26788732\n8\nconv\ntrunk\n6\n96\n");
+  const fs::path noise = gz("noise.bin.gz", std::string("\x13\xa7\x00\xff\x42\x99", 6));
+  const fs::path raw = dir / "raw.bin";
+  std::ofstream(raw) << "not a model at all";
+  std::vector<provision::ModelAsset> catalogue{model("kata1-b10c128-s5-d1", 9000, "x", true)};
+  catalogue[0].min_engine_version = "1.16.0";
+  catalogue[0].notes = "Small and quick";
+  const std::vector<fs::path> added{real, noise, raw};
+  const auto rows = model_rows(ModelSources{catalogue, {}, added, std::nullopt});
+  ASSERT_EQ(rows.size(), 4U);
+  auto row = [&](const std::string& name) {
+    for (const auto& r : rows)
+      if (r.name == name) return r;
+    ADD_FAILURE() << name;
+    return ModelRow{};
+  };
+  EXPECT_EQ(row("model.bin.gz").architecture, "b6c96");
+  EXPECT_EQ(row("model.bin.gz").size, fs::file_size(real));
+  ASSERT_TRUE(row("model.bin.gz").speed);
+  EXPECT_NEAR(*row("model.bin.gz").speed, (10.0 * 128 * 128) / (6.0 * 96 * 96), 1e-9);
+  for (const char* other : {"noise.bin.gz", "raw.bin"}) {
+    EXPECT_EQ(row(other).architecture, "") << other;
+    EXPECT_FALSE(row(other).speed) << other;
+    EXPECT_GT(row(other).size, 0U) << other;
+  }
+  const auto& listed = row("kata1-b10c128-s5-d1");
+  EXPECT_EQ(listed.min_katago, std::optional<std::string>("1.16.0"));
+  ASSERT_TRUE(listed.speed);
+  EXPECT_DOUBLE_EQ(*listed.speed, 1.0);
+
+  // The search: trimmed, case ignored, over the name and the catalogue's notes.
+  const struct {
+    const char* search;
+    bool keeps;
+  } cases[] = {{"", true},      {"   ", true},  {" B10 ", true},
+               {"QUICK", true}, {"b28", false}, {"model", false}};
+  for (const auto& c : cases) EXPECT_EQ(matches_search(listed, c.search), c.keeps) << c.search;
+  EXPECT_TRUE(matches_search(row("model.bin.gz"), "MODEL"));
+  fs::remove_all(dir);
 }
 
 }  // namespace

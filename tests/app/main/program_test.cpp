@@ -296,8 +296,9 @@ TEST_F(ProgramTest, NewInstanceTakesTheSocketOverAndAStaleSocketIsCleanedUp) {
   second->signal(SIGKILL);
   second->wait();
   EXPECT_EQ(first->stop(), 0);
+  // The stale socket is seen as such and listened at again: the fresh copy runs, and takes the
+  // next launch.
   auto fresh = start_running({"--data-dir", data.string()});
-  EXPECT_NE(fresh->out().find("no running copy took the launch"), std::string::npos);
   auto again = start({"--data-dir", data.string(), "c.sgf"});
   EXPECT_EQ(again->wait(), 0);
   EXPECT_TRUE(fresh->wait_for_log("launch received request=Path " + (work / "c.sgf").string()))
@@ -435,10 +436,10 @@ TEST_F(ProgramTest, ScreenshotsRepeatByteForByteAndKeepToAFullFolder) {
     ASSERT_TRUE(fs::exists(again));
     EXPECT_TRUE(read_file(e.path()) == read_file(again)) << "the pictures differ";
   }
-  EXPECT_EQ(pictures, 34u);
+  EXPECT_EQ(pictures, 35u);  // one a scene, the help window's among them
   std::size_t files = 0;
   for ([[maybe_unused]] const auto& e : fs::directory_iterator(root / "second")) ++files;
-  EXPECT_EQ(files, 10034u);
+  EXPECT_EQ(files, 10035u);
 }
 
 class CrashService {

@@ -5,8 +5,13 @@
 #include <sys/stat.h>
 
 #include <chrono>
+#include <memory>
 #include <set>
+#include <string>
+#include <vector>
 
+#include "base/log.h"
+#include "base/log_ring.h"
 #include "support/files.h"
 
 namespace tavro::main {
@@ -123,6 +128,43 @@ TEST(LogFilter, DirectivesByTargetAndLevel) {
   }
   EXPECT_EQ(LogFilter::parse("warn,a=trace").lowest(), L::Trace);
   EXPECT_EQ(LogFilter::parse("").lowest(), L::Error);
+}
+
+// The Logs window's ring keeps every record from info up whatever TAVRO_LOG says (the terminal
+// prints only errors by default), and what the filter lets through below that.
+TEST(LogFilter, TheRingKeepsInfoAndAboveWhateverTheTerminalPrints) {
+  using L = log::Level;
+  struct Case {
+    const char* spec;
+    std::vector<L> kept;
+  };
+  const Case cases[] = {
+      {"", {L::Info, L::Warn, L::Error}},
+      {"error", {L::Info, L::Warn, L::Error}},
+      {"debug", {L::Debug, L::Info, L::Warn, L::Error}},
+      {"tavro_test_ring=trace", {L::Trace, L::Debug, L::Info, L::Warn, L::Error}},
+      {"tavro_other=trace", {L::Info, L::Warn, L::Error}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.spec);
+    auto ring = std::make_shared<app::LogRing>();
+    install_logging(LogFilter::parse(c.spec), ring);
+    for (L level : {L::Trace, L::Debug, L::Info, L::Warn, L::Error})
+      log::emit(level, "tavro_test_ring", "a record");
+    std::vector<L> kept;
+    for (const auto& r : ring->snapshot()) {
+      if (r.target == "tavro_test_ring") kept.push_back(r.level);
+    }
+    EXPECT_EQ(kept, c.kept);
+  }
+  // At most the newest 2,000 of them.
+  auto ring = std::make_shared<app::LogRing>();
+  install_logging(LogFilter::parse(""), ring);
+  for (int i = 0; i < 2100; ++i) log::info("tavro_test_ring", "record " + std::to_string(i));
+  const auto records = ring->snapshot();
+  ASSERT_EQ(records.size(), 2000U);
+  EXPECT_EQ(records.front().message, "record 100");
+  log::remove_all_layers();
 }
 
 TEST(LaunchFolder, TheCurrentFolderUnlessItIsAPlaceNobodyKeepsRecordsIn) {

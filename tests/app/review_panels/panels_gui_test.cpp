@@ -7,10 +7,14 @@
 #include "app/core/findings.h"
 #include "app/core/findings_filter_state.h"
 #include "app/core/states.h"
+#include "docking/experience.h"
 #include "docking/tree.h"
+#include "i18n/coordinates.h"
 #include "support/gui_harness.h"
+#include "support/huge_records.h"
 #include "ui/panels/moves/state.h"
 #include "ui/panels/summary/state.h"
+#include "ui/review_panels/labels.h"
 #include "ui/review_panels/shape_help.h"
 #include "ui/shell/interface_states.h"
 #include "ui/status/status_state.h"
@@ -20,6 +24,18 @@ namespace {
 using docking::Editor;
 using docking::EditorKind;
 using gui_testing::GuiHarness;
+
+// The Moves list's rows as it built them, in line order (every row of a short line is in view).
+std::vector<moves_panel::MoveRow> moves_rows(GuiHarness& g) {
+  const auto& state = g.ui_states().dock.moves;
+  std::vector<moves_panel::MoveRow> out;
+  for (std::size_t i = 0; i < state.row_count(); ++i) {
+    const auto* row = state.row(i);
+    EXPECT_NE(row, nullptr) << "row " << i << " was never built";
+    if (row) out.push_back(*row);
+  }
+  return out;
+}
 
 // Black's B[cc] (line index 3) and White's W[ff] (index 6) each give away 10 points.
 class Panels : public ::testing::Test {
@@ -139,7 +155,7 @@ TEST_F(Panels, TheMovesListGoesToAClickedMoveAndKeepsItsRows) {
   const auto builds = g.ui_states().dock.moves.builds;
   g.frames(3);
   EXPECT_EQ(g.ui_states().dock.moves.builds, builds);
-  const auto rows = g.ui_states().dock.moves.rows;
+  const auto rows = moves_rows(g);
   ASSERT_EQ(rows.size(), 8U);
   ASSERT_TRUE(g.click_text(rows[4].point_text));
   g.frames(2);
@@ -153,7 +169,7 @@ TEST_F(Panels, AMovesShapeNameGoesToItsMoveAndOpensItsHelpWhenTheAreaSaysSo) {
   const auto area = *tree.find_editor(Editor::of(EditorKind::moves));
   tree.toggle_maximize(area);
   g.frames(3);
-  const auto& rows = g.ui_states().dock.moves.rows;
+  const auto rows = moves_rows(g);
   std::vector<std::size_t> named;
   for (std::size_t i = 0; i < rows.size(); ++i)
     if (rows[i].shape && rows[i].shape_name) named.push_back(i);
@@ -196,13 +212,13 @@ TEST_F(Panels, AMovesShapeNameGoesToItsMoveAndOpensItsHelpWhenTheAreaSaysSo) {
   // Shape names off: no entry shows one.
   g.app().change_settings([](settings::Settings& s) { s.display.shape_names = false; });
   g.frames(3);
-  EXPECT_FALSE(g.ui_states().dock.moves.rows[named[0]].shape);
+  EXPECT_FALSE(moves_rows(g).at(named[0]).shape);
 }
 
 // The pointer on an entry, as a person moves it: the boards number its move, and the slots
 // empty once it leaves the table.
 TEST_F(Panels, ThePointerOnAMovesEntryNumbersItsMoveOnTheBoard) {
-  const auto rows = g.ui_states().dock.moves.rows;
+  const auto rows = moves_rows(g);
   ASSERT_EQ(rows.size(), 8U);
   const moves_panel::MoveRow& fifth = rows[4];  // B[ee], move 5
   ASSERT_EQ(fifth.number, std::optional<std::uint32_t>(5));
@@ -254,11 +270,15 @@ TEST(MovesList, ARecordOpenedAtItsEndShowsItsLastEntry) {
   ASSERT_TRUE(g.frames_until([&] { return g.app().view().game().main_line().size() == 82; }, 500));
   EXPECT_EQ(g.app().view().current_node(), g.app().view().game().main_line().back());
   g.frames(2);
-  const auto& rows = g.ui_states().dock.moves.rows;
-  ASSERT_EQ(rows.size(), 80U);
-  const auto* last = g.find(gui::Role::Row, "80 " + rows.back().point_text);
+  const auto& state = g.ui_states().dock.moves;
+  ASSERT_EQ(state.row_count(), 80U);
+  // The last row was built for the view.
+  ASSERT_NE(state.row(79), nullptr);
+  const auto* last = g.find(gui::Role::Row, "80 " + state.row(79)->point_text);
   ASSERT_NE(last, nullptr) << g.painter_text();
-  EXPECT_EQ(g.find(gui::Role::Row, "1 " + rows.front().point_text), nullptr);
+  const std::string first =
+      i18n::coordinates::vertex_name(i18n::coordinates::label_script(), 0, 0, 19);  // B[aa]
+  EXPECT_EQ(g.find(gui::Role::Row, "1 " + first), nullptr);
 }
 
 TEST_F(Panels, ThePointerOnTheEnginesChoiceAsksTheBoardToPlayItOut) {
@@ -274,7 +294,7 @@ TEST_F(Panels, ThePointerOnTheEnginesChoiceAsksTheBoardToPlayItOut) {
   auto& tree = g.app().windows().main_tree();
   tree.toggle_maximize(*tree.find_editor(Editor::of(EditorKind::moves)));
   g.frames(3);
-  const auto& rows = g.ui_states().dock.moves.rows;
+  const auto rows = moves_rows(g);
   ASSERT_EQ(rows.size(), 8U);
   ASSERT_TRUE(rows[2].best_text);
   const auto best = g.painted_at(*rows[2].best_text);
@@ -293,6 +313,125 @@ TEST_F(Panels, ThePointerOnTheEnginesChoiceAsksTheBoardToPlayItOut) {
   g.frames(3);
   EXPECT_FALSE(dock_view::request_current(
       g.ui_states().dock.hints.line_requests.engine_choice->frame, g.ui().frame_number()));
+}
+
+// The Moves list and the Players panel cost a frame on a long line what they cost on a short one:
+// the list reads its line once, builds only the rows that come into view and reads nothing more
+// while the board steps along the line; the clocks read one node a step.
+TEST(MovesList, ALongLineCostsAFrameWhatAShortOneDoes) {
+  struct Cost {
+    std::size_t rows = 0, moves = 0, nodes = 0;
+    std::uint64_t builds = 0, first_read = 0, rest_read = 0, rest_rows = 0;
+    std::uint64_t step_read = 0, step_rows = 0, step_clocks = 0;
+  };
+  auto cost = [](std::size_t moves) {
+    GuiHarness g;
+    g.harness().startup.sgf =
+        g.harness().write_file("long.sgf", tavro::testing::main_line_record(moves));
+    g.harness().startup.move = static_cast<std::uint32_t>(moves / 2);
+    g.start();
+    auto& tree = g.app().windows().main_tree();
+    for (auto kind : {EditorKind::moves, EditorKind::players}) {
+      if (tree.find_editor(Editor::of(kind))) continue;
+      for (auto key : tree.leaves()) {
+        auto* leaf = tree.leaf(key);
+        const auto k = leaf->editor.kind;
+        if (k == EditorKind::board || k == EditorKind::moves || k == EditorKind::players) continue;
+        leaf->editor = Editor::of(kind);
+        break;
+      }
+    }
+    g.frames(3);
+    const auto& list = g.ui_states().dock.moves;
+    const auto& clocks = g.ui_states().dock.players;
+    Cost c;
+    // The generator's first moves include points off the board, which are no moves.
+    const auto& game = g.app().view().game();
+    for (const auto key : game.main_line()) c.moves += game.node(key).move ? 1 : 0;
+    c.nodes = game.main_line().size();
+    c.rows = list.row_count();
+    c.builds = list.builds;
+    c.first_read = list.nodes_read;
+    auto read = list.nodes_read;
+    auto rows = list.rows_built;
+    g.frames(5);
+    c.rest_read = list.nodes_read - read;
+    c.rest_rows = list.rows_built - rows;
+    read = list.nodes_read;
+    rows = list.rows_built;
+    const auto clock = clocks.nodes_read;
+    for (int i = 0; i < 20; ++i) {
+      const auto next = g.app().view().game().first_child(g.app().view().current_node());
+      EXPECT_TRUE(next);
+      if (!next) break;
+      g.app().select_node(*next);
+      g.frame();
+    }
+    c.step_read = list.nodes_read - read;
+    c.step_rows = list.rows_built - rows;
+    c.step_clocks = clocks.nodes_read - clock;
+    return c;
+  };
+  const Cost small = cost(2'000), large = cost(60'000);
+  EXPECT_EQ(small.nodes, 2'001U);
+  ASSERT_EQ(large.nodes, 60'001U);
+  EXPECT_EQ(small.rows, small.moves);
+  EXPECT_EQ(large.rows, large.moves);
+  // The line read once, the root with it.
+  EXPECT_EQ(large.builds, 1U);
+  EXPECT_EQ(large.first_read, large.nodes);
+  // At rest nothing is read or built; a step builds the rows that scroll into view.
+  EXPECT_EQ(large.rest_read, 0U);
+  EXPECT_EQ(large.rest_rows, 0U);
+  EXPECT_EQ(large.step_read, 0U);
+  EXPECT_LE(large.step_rows, 20U);
+  EXPECT_EQ(large.step_rows, small.step_rows);
+  EXPECT_EQ(large.step_clocks, 20U);
+  EXPECT_EQ(small.step_clocks, 20U);
+}
+
+}  // namespace
+}  // namespace tavro
+
+namespace tavro {
+namespace {
+
+// The Advanced layout in a 1600 by 1000 window leaves the Summary area short: its rows close up
+// so that both players' counts of all six classes stay in view and nothing scrolls.
+TEST(SummaryArea, EveryClassRowFitsTheAdvancedLayoutAt1600By1000) {
+  gui_testing::GuiOptions o;
+  o.window = {1600, 1000};
+  o.real_fonts = true;
+  GuiHarness g{o};
+  g.harness().startup.sgf = g.harness().write_file(
+      "p.sgf", "(;SZ[9]PB[Lee]PW[Cho];B[aa];W[bb];B[cc];W[dd];B[ee];W[ff];B[gg];W[hh])");
+  g.start();
+  g.ui_states().status.close_popover = true;
+  const auto line = g.app().session().line();
+  for (std::size_t i = 0; i < line.size(); ++i) {
+    review::RootInfo r;
+    r.visits = 500;
+    r.winrate = 0.5;
+    r.score_lead = i % 3 == 0 ? 0.0 : -2.0 * static_cast<double>(i);
+    g.app().session().store().entry_or_default(line[i]).root = r;
+  }
+  g.app().windows().main_tree() = docking::standard_layout(docking::Experience::advanced);
+  g.frames(4);
+  const auto* area = g.find(gui::Role::Group, "Summary area");
+  ASSERT_NE(area, nullptr) << g.painter_text();
+  const auto& classes = g.app().session().config().classes;
+  ASSERT_EQ(classes.size(), 6U);
+  // Each class's name is painted inside the area, its whole line in view.
+  for (std::size_t index = 0; index < classes.size(); ++index) {
+    const std::string name = review_panel::class_label(classes, index).name;
+    const bool shown =
+        std::any_of(g.painted_runs().begin(), g.painted_runs().end(), [&](const auto& run) {
+          return run.text == name && run.bounds.min.y >= area->bounds.min.y - 0.5F &&
+                 run.bounds.max.y <= area->bounds.max.y + 0.5F &&
+                 run.bounds.min.x >= area->bounds.min.x && run.bounds.max.x <= area->bounds.max.x;
+        });
+    EXPECT_TRUE(shown) << name << "\n" << g.painter_text();
+  }
 }
 
 }  // namespace

@@ -207,6 +207,24 @@ TEST(SettingsLoad, FolderAtTheSettingsPathIsUnreadableAndWithheld) {
   EXPECT_FALSE(std::filesystem::exists(dir / "settings.json.bad"));
 }
 
+TEST(SettingsLoad, LinkThatLoopsIsUnreadableAndLeftInPlace) {
+  TempDir dir;
+  const auto file = dir / "settings.json";
+  std::filesystem::create_symlink(dir / "other.json", file);
+  std::filesystem::create_symlink(file, dir / "other.json");
+  const LoadedSettings loaded = load(file);
+  EXPECT_TRUE(loaded.persist_withheld);
+  EXPECT_EQ(loaded.settings, Settings::defaults());
+  ASSERT_EQ(loaded.warnings.size(), 1U);
+  const auto& w = std::get<warning::Unreadable>(loaded.warnings[0]);
+  EXPECT_EQ(w.path, file);
+  EXPECT_EQ(w.code, std::errc::too_many_symbolic_link_levels);
+  EXPECT_FALSE(w.error.empty());
+  EXPECT_TRUE(std::filesystem::is_symlink(file));
+  EXPECT_EQ(std::filesystem::read_symlink(file), dir / "other.json");
+  EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(dir / "settings.json.bad")));
+}
+
 TEST(SettingsLoad, FifoIsUnreadableAndNeverBlocks) {
   TempDir dir;
   const auto file = dir / "settings.json";

@@ -344,6 +344,7 @@ TEST(NewGameWindow, CreateInstallsTheGameOfTheDefaults) {
 
 TEST(SmallWindows, GameInfoReanalyzeAndCreditsDrawTheirTexts) {
   GuiHarness g;
+  g.harness().install_engine();  // the re-analysis window's Start is dimmed without one
   g.harness().startup.sgf =
       g.harness().write_file("g.sgf", "(;GM[1]SZ[19]PB[Ann]PW[Ben]RE[B+R]KM[6.5];B[pd])");
   g.start();

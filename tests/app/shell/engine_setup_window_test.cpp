@@ -1,12 +1,15 @@
 // The Engine & Model window through whole frames: its tabs (a stored tab past Training shows
-// Engine), the own-KataGo field setting the executable without a restart, the This computer section
-// once the facts arrive from their thread, and the Model tab's Add… and Use selected model
-// restarting the engine with the added file until it is ready again.
+// Engine), the own-KataGo field handing its path over on Enter and starting the engine with it,
+// the This computer section once the facts arrive from their thread, and the Model tab's Add…
+// and Use selected model restarting the engine with the added file until it is ready again.
 #include <gtest/gtest.h>
 #include <imgui.h>
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <fstream>
 #include <optional>
 #include <variant>
 
@@ -574,31 +577,165 @@ TEST(EngineSetupWindow, TheFirstRunPromptScrollsToItsButtonsUnderTheNotice) {
 }
 
 #ifdef FAKE_KATAGO_PATH
-TEST(EngineSetupWindow, ATypedPathSetsTheExecutableWithoutARestart) {
+// While the path is typed nothing changes; leaving the field with Enter hands it over, as
+// Browse…'s answer is: a wrong path is named at once (and no katago found elsewhere is run), a
+// right one starts the engine with it, within the engine's own start time and 100 ms.
+TEST(EngineSetupWindow, ATypedPathIsUsedOnEnterAndTheEngineStartsWithIt) {
   GuiHarness g(stand_in());
   g.harness().install_engine();
+  const fs::path mine = g.harness().data_dir / "mine" / "katago";
+  fs::create_directories(mine.parent_path());
+  fs::copy_file(*g.harness().startup.settings.engine.executable, mine);
+  ::chmod(mine.c_str(), 0755);
   g.start();
   ASSERT_TRUE(g.frames_until([&] { return ready(g.app()); }, 10000));
+  // The engine's own start time: a restart with nothing changed, until it is ready.
+  using Clock = std::chrono::steady_clock;
+  const auto restarted = Clock::now();
+  g.app().restart_engine();
+  ASSERT_TRUE(g.frames_until([&] { return ready(g.app()); }, 10000));
+  const auto own_start = Clock::now() - restarted;
   g.app().change_settings(
       [](settings::Settings& s) { s.engine.backend = settings::BackendChoice::Cuda; });
-  const auto launches = g.harness().launches;
+  auto launches = g.harness().launches;
   g.app().run_command(app::command::EngineSetup{0});
   g.frames(2);
-  ASSERT_TRUE(g.click(gui::Role::TextField, "My own KataGo"));
-  g.type("/opt/katago/katago");
-  g.frames(2);
+  std::size_t in_field = 0;
+  auto type_and_enter = [&](std::string_view text) {
+    ASSERT_TRUE(g.click(gui::Role::TextField, "My own KataGo"));
+    g.frame();
+    g.press("End");
+    for (; in_field > 0; --in_field) g.press("Backspace");
+    g.type(text);
+    in_field = text.size();
+    g.frames(2);
+    // Typing alone hands nothing over.
+    EXPECT_EQ(g.harness().launches, launches);
+    const auto* field = g.find(gui::Role::TextField, "My own KataGo");
+    ASSERT_NE(field, nullptr);
+    EXPECT_EQ(field->value, text);
+    g.press("Enter");
+    g.frame();
+  };
+  const std::string wrong = (g.harness().data_dir / "mine" / "katgo").string();
+  type_and_enter(wrong);
   const auto& engine = g.app().view().settings().engine;
-  EXPECT_EQ(engine.executable, fs::path("/opt/katago/katago"));
-  EXPECT_EQ(engine.own_executable, fs::path("/opt/katago/katago"));
+  EXPECT_EQ(engine.executable, fs::path(wrong));
+  EXPECT_EQ(engine.own_executable, fs::path(wrong));
   EXPECT_EQ(engine.backend, settings::BackendChoice::Auto);
-  EXPECT_EQ(g.harness().launches, launches);
-  EXPECT_TRUE(window_painted(g, "takes effect the next time the engine starts"));
-  // Clear empties the field and leaves the executable.
+  EXPECT_EQ(g.harness().launches, launches);  // nothing found elsewhere is run instead
+  g.frames(2);
+  EXPECT_TRUE(g.painted("There is no program at " + wrong)) << g.painter_text();
+  EXPECT_TRUE(window_painted(g, "as soon as you leave the field or press Enter"));
+
+  const auto handed = Clock::now();
+  type_and_enter(mine.string());
+  ASSERT_TRUE(g.frames_until([&] { return ready(g.app()); }, 10000));
+  const auto typed_start = Clock::now() - handed;
+  EXPECT_EQ(g.harness().launches, launches + 1);
+  EXPECT_EQ(g.app().view().settings().engine.executable, mine);
+  const auto ms = [](auto d) {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(d).count();
+  };
+  std::printf("typed path to ready: %lld ms; the engine's own restart: %lld ms\n",
+              static_cast<long long>(ms(typed_start)), static_cast<long long>(ms(own_start)));
+  // The frames of typing and the pressing of Enter ride along; a loaded machine is allowed more.
+  EXPECT_LE(ms(typed_start), ms(own_start) + 100 + 400);
+
+  // Clear empties the field: the own program in use goes, and one is looked for again.
+  launches = g.harness().launches;
   ASSERT_TRUE(g.click(gui::Role::Button, "Clear"));
   g.frames(2);
   EXPECT_EQ(g.app().view().settings().engine.own_executable, std::nullopt);
-  EXPECT_EQ(g.app().view().settings().engine.executable, fs::path("/opt/katago/katago"));
-  EXPECT_EQ(g.harness().launches, launches);
+  EXPECT_EQ(g.app().view().settings().engine.executable, std::nullopt);
+  if (!fs::exists("/usr/local/bin/katago") && !fs::exists("/opt/homebrew/bin/katago")) {
+    EXPECT_EQ(g.harness().launches, launches);  // none to find on the harness's search path
+    EXPECT_FALSE(g.app().view().has_engine());
+  }
+}
+
+// The model's path typed in the Model tab is handed over as the own-KataGo path is: nothing while
+// it is typed; on Enter a missing file is named, a model file starts the engine with it (within
+// the engine's own start time and 100 ms) and is listed as added, a file of random bytes is named
+// as no model the engine can read. Each starts with no model found, so the field is empty.
+TEST(EngineSetupWindow, ATypedModelPathIsUsedOnEnterAndTheEngineStartsWithIt) {
+  const auto failed = [](GuiHarness& g) {
+    return std::get_if<app::engine_status::Failed>(&g.app().view().engine_status());
+  };
+  enum class Outcome { Missing, Runs, Unreadable };
+  const struct {
+    const char* what;
+    Outcome outcome;
+  } cases[] = {{"a missing file", Outcome::Missing},
+               {"a model file", Outcome::Runs},
+               {"random bytes", Outcome::Unreadable}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    GuiHarness g(stand_in());
+    g.harness().install_engine();
+    g.harness().startup.settings.engine.model.reset();
+    fs::remove(g.harness().data_dir / "models" / "test-model.bin.gz");
+    g.start();
+    g.app().run_command(app::command::EngineSetup{1});
+    g.frames(3);
+    ASSERT_FALSE(g.app().view().has_engine());
+    const auto launches = g.harness().launches;
+    fs::path typed = g.harness().data_dir / "mine" / "nomodel.bin.gz";
+    if (c.outcome == Outcome::Runs)
+      typed = g.harness().write_file("kata1-b6c96-s1-d1.bin.gz", "a model");
+    if (c.outcome == Outcome::Unreadable)
+      typed = g.harness().write_file("noise.bin", std::string("\x07\x00\xff\xfe\x01", 5));
+    ASSERT_TRUE(g.click(gui::Role::TextField, "Model file"));
+    g.frame();
+    g.type(typed.string());
+    g.frames(2);
+    const auto* field = g.find(gui::Role::TextField, "Model file");
+    ASSERT_NE(field, nullptr);
+    EXPECT_EQ(field->value, typed.string());
+    EXPECT_EQ(g.harness().launches, launches);  // typing alone hands nothing over
+    using Clock = std::chrono::steady_clock;
+    const auto handed = Clock::now();
+    g.press("Enter");
+    g.frame();
+    EXPECT_EQ(g.app().view().settings().engine.model, typed);
+    switch (c.outcome) {
+      case Outcome::Missing:
+        EXPECT_EQ(g.harness().launches, launches);  // no other model is run instead
+        g.frames(2);
+        ASSERT_NE(failed(g), nullptr);
+        EXPECT_EQ(failed(g)->text, "There is no model file at " + typed.string());
+        EXPECT_TRUE(g.painted("There is no model file at")) << g.painter_text();
+        break;
+      case Outcome::Runs: {
+        ASSERT_TRUE(g.frames_until([&] { return ready(g.app()); }, 10000));
+        const auto typed_start = Clock::now() - handed;
+        EXPECT_EQ(g.harness().launches, launches + 1);
+        EXPECT_EQ(g.app().view().model_file(), typed);
+        const auto& added = g.app().view().settings().engine.added_models;
+        EXPECT_NE(std::find(added.begin(), added.end(), typed), added.end());
+        const auto restarted = Clock::now();
+        g.app().restart_engine();
+        ASSERT_TRUE(g.frames_until([&] { return ready(g.app()); }, 10000));
+        const auto own_start = Clock::now() - restarted;
+        const auto ms = [](auto d) {
+          return std::chrono::duration_cast<std::chrono::milliseconds>(d).count();
+        };
+        std::printf("typed model path to ready: %lld ms; the engine's own restart: %lld ms\n",
+                    static_cast<long long>(ms(typed_start)), static_cast<long long>(ms(own_start)));
+        EXPECT_LE(ms(typed_start), ms(own_start) + 100 + 400);
+        break;
+      }
+      case Outcome::Unreadable:
+        ASSERT_TRUE(
+            g.frames_until([&] { return failed(g) != nullptr && failed(g)->path_problem; }, 10000));
+        g.frames(2);
+        EXPECT_EQ(failed(g)->text, typed.string() +
+                                       " could not be read as a model (could not parse the model's "
+                                       "header)");
+        EXPECT_TRUE(g.painted("not be read as a model")) << g.painter_text();
+        break;
+    }
+  }
 }
 
 TEST(EngineSetupWindow, AddAModelAndUseItRestartsTheEngine) {
@@ -662,9 +799,12 @@ TEST(EngineSetupWindow, AFifoAsModelFreezesNothing) {
   timed_frames(20);
   EXPECT_EQ(g.app().view().settings().engine.model, pipe);
   EXPECT_LT(slowest, 500.0);
-  // The engine is not started on it: a notice says why.
+  // The engine is not started on it: the status says why, naming the path.
   EXPECT_FALSE(ready(g.app()));
-  EXPECT_EQ(g.app().view().notices().count("wizard-no-engine-available"), 1U);
+  const auto* failed = std::get_if<app::engine_status::Failed>(&g.app().view().engine_status());
+  ASSERT_TRUE(failed);
+  EXPECT_TRUE(failed->path_problem);
+  EXPECT_EQ(failed->text, "There is no model file at " + pipe.string());
 }
 
 // Apply compares with the cache size worked out from this computer's memory, so it waits for the

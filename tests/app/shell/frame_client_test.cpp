@@ -61,25 +61,17 @@ TEST(FramePasses, RegisteredEntriesRunByPassInTheirOrder) {
     std::string_view name;
   };
   const Row expected[] = {
-      {passes::Pass::Windows, "quit"},
-      {passes::Pass::Windows, "windows"},
-      {passes::Pass::Windows, "theme_preview"},
-      {passes::Pass::MenuBar, "menu_bar"},
-      {passes::Pass::MenuBar, "engine_status"},
-      {passes::Pass::MenuBar, "progress_strip"},
-      {passes::Pass::MenuBar, "update_banner"},
-      {passes::Pass::MenuBar, "training_button"},
-      {passes::Pass::Areas, "main_area"},
-      {passes::Pass::Areas, "popouts"},
-      {passes::Pass::Areas, "board_bookkeeping"},
-      {passes::Pass::Areas, "count_window"},
-      {passes::Pass::Overlays, "shape_help"},
-      {passes::Pass::Overlays, "find_bar"},
-      {passes::Pass::Overlays, "install_overlay"},
-      {passes::Pass::Overlays, "notices"},
-      {passes::Pass::Overlays, "focus_hint"},
-      {passes::Pass::Overlays, "pointer"},
-      {passes::Pass::FirstRun, "welcome"},
+      {passes::Pass::Windows, "popover_escape"},  {passes::Pass::Windows, "quit"},
+      {passes::Pass::Windows, "windows"},         {passes::Pass::Windows, "theme_preview"},
+      {passes::Pass::MenuBar, "menu_bar"},        {passes::Pass::MenuBar, "engine_status"},
+      {passes::Pass::MenuBar, "progress_strip"},  {passes::Pass::MenuBar, "update_banner"},
+      {passes::Pass::MenuBar, "training_button"}, {passes::Pass::Areas, "main_area"},
+      {passes::Pass::Areas, "popouts"},           {passes::Pass::Areas, "board_bookkeeping"},
+      {passes::Pass::Areas, "count_window"},      {passes::Pass::Overlays, "shape_help"},
+      {passes::Pass::Overlays, "find_bar"},       {passes::Pass::Overlays, "install_overlay"},
+      {passes::Pass::Overlays, "notices"},        {passes::Pass::Overlays, "focus_hint"},
+      {passes::Pass::Overlays, "pointer"},        {passes::Pass::FirstRun, "quit"},
+      {passes::Pass::FirstRun, "welcome"},        {passes::Pass::FirstRun, "notices"},
   };
   const auto entries = passes::entries();
   ASSERT_EQ(entries.size(), std::size(expected));
@@ -241,9 +233,9 @@ TEST(Scenes, NamesInTheirOrderAndTheScenesThatCanBeDrawn) {
   // screen (19), the install overlay downloading and failed (20, 21), Game Info (22), Open from
   // Server (23), the file browser (24), the Layouts window (25), the Keyboard Shortcuts window
   // (26), Re-analyze Game (27), the Count window (28), the engine status popover (29), Logs (30),
-  // Credits (31), Report a Bug (32) and Help Translate (33).
+  // Credits (31), Report a Bug (32), Help Translate (33) and the help window (34).
   std::vector<std::uint8_t> all;
-  for (std::uint8_t s = 0; s <= 33; ++s) all.push_back(s);
+  for (std::uint8_t s = 0; s <= 34; ++s) all.push_back(s);
   EXPECT_EQ(SCENE_LOGS, 30);
   EXPECT_EQ(drawable, all);
 }

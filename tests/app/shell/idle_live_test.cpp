@@ -1,16 +1,22 @@
 // An idle program draws nothing: in a real window on a display of its own, with the analysed
 // 300-move record open, five seconds pass without a frame once two have passed since the window's
 // fourth frame and no notice is listed, with the main window alone and with two pop-outs opened
-// in that frame, each in a window of its own. The frames drawn meanwhile are
+// in that frame, each in a window of its own; and with the main window alone the process uses
+// under 1 % of a core over four of those seconds (its own processor clock, read away from the
+// frames at their ends). The frames
+// drawn meanwhile are
 // listed with their times when any are. A pop-out whose area asks for frames (Engine Stats, four
 // a second) gets them though the main window asks for none.
 #include <gtest/gtest.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "support/analysed_game.h"
@@ -21,6 +27,13 @@ namespace {
 
 using namespace std::chrono_literals;
 namespace fs = std::filesystem;
+
+// The processor time of the whole process so far.
+std::chrono::nanoseconds process_cpu() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return std::chrono::seconds(t.tv_sec) + std::chrono::nanoseconds(t.tv_nsec);
+}
 
 TEST(IdleLive, FiveIdleSecondsDrawNoFrame) {
   if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "no display";
@@ -35,6 +48,10 @@ TEST(IdleLive, FiveIdleSecondsDrawNoFrame) {
     std::vector<long> idle_frames_ms;
     std::size_t open = 0;
     std::optional<std::chrono::steady_clock::time_point> opened;
+    // Read from 0.5 s to 4.5 s into the idle seconds by a thread of the test's own.
+    std::chrono::nanoseconds cpu_from{};
+    std::chrono::nanoseconds cpu_to{};
+    std::thread sampler;
     auto status = w.run(
         [&](gui::Context& ui, int frame) {
           const auto now = std::chrono::steady_clock::now();
@@ -60,6 +77,12 @@ TEST(IdleLive, FiveIdleSecondsDrawNoFrame) {
               return true;
             }
             first = now;
+            sampler = std::thread([&] {
+              std::this_thread::sleep_for(500ms);
+              cpu_from = process_cpu();
+              std::this_thread::sleep_for(4s);
+              cpu_to = process_cpu();
+            });
           }
           const auto t = now - *first;
           if (t > 0s && t < 5s)
@@ -74,11 +97,19 @@ TEST(IdleLive, FiveIdleSecondsDrawNoFrame) {
           return true;
         },
         40s);
+    if (sampler.joinable()) sampler.join();
     ASSERT_TRUE(status.has_value()) << status.error();
     EXPECT_EQ(open, static_cast<std::size_t>(popouts));
     std::string times;
     for (const long ms : idle_frames_ms) times += " " + std::to_string(ms);
     EXPECT_TRUE(idle_frames_ms.empty()) << "frames at (ms):" << times;
+    const double cpu_s = std::chrono::duration<double>(cpu_to - cpu_from).count();
+    std::printf("%d pop-outs: %.1f ms of processor time over 4 idle seconds\n", popouts,
+                cpu_s * 1000);
+    // The main window alone (pop-outs are their own native windows, each with its renderer).
+    if (popouts == 0) {
+      EXPECT_LT(cpu_s, 0.04) << "more than 1 % of a core over 4 idle seconds";
+    }
   }
   std::error_code ec;
   fs::remove_all(folder, ec);

@@ -1,14 +1,20 @@
 // Quitting in a real window of the test process (CI runs this under xvfb-run): the window
 // system's close over unsaved edits keeps the window open and asks; Enter (Save and Quit) writes
-// the record and the window closes with status 0.
+// the record and the window closes with status 0. A click on Cancel with the window system's own
+// pointer (xdotool: its press and release reach the window together) closes the question, and the
+// window draws that without further input.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <thread>
 
 #include "app/core/dialogs_state.h"
 #include "app/core/states.h"
+#include "i18n/localizer.h"
 #include "support/files.h"
 #include "support/window_run.h"
 
@@ -65,6 +71,58 @@ TEST(QuitLive, ACloseWithEditsAsksAndSaveAndQuitWritesAndExits) {
   EXPECT_GE(asked_at, 5);
   EXPECT_TRUE(stayed_open);
   EXPECT_NE(read_file(record).find("edited in a live window"), std::string::npos);
+}
+
+TEST(QuitLive, ACancelClickedInOneBatchIsDrawnWithoutFurtherInput) {
+  if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "no display";
+  if (std::system("command -v xdotool >/dev/null 2>&1") != 0) GTEST_SKIP() << "no xdotool";
+  gui_testing::LiveWindow w;
+  w.harness().startup.sgf = w.harness().write_file("g.sgf", SMALL_TREE);
+  const std::string cancel = i18n::tr("files-quit-cancel");
+  int clicked_at = -1;
+  int gone_at = -1;
+  auto status = w.run(
+      [&](gui::Context& ui, int frame) {
+        app::Core& a = *w.app();
+        const bool asking = a.view().states().dialogs.quit == QuitState::Asking;
+        const auto* button = ui.access().find(gui::Role::Button, cancel);
+        if (clicked_at >= 0) {
+          // From here on the window draws only what it asks for itself.
+          if (!asking && button == nullptr) {
+            gone_at = frame;
+            return false;
+          }
+          return true;
+        }
+        ui.request_repaint();
+        if (frame == 5) {
+          a.set_comment_draft("edited in a live window");
+          a.commit_pending_edits();
+          SDL_Event quit{};
+          quit.type = SDL_QUIT;
+          SDL_PushEvent(&quit);
+        }
+        if (asking && button != nullptr && frame > 8) {
+          int x = 0;
+          int y = 0;
+          SDL_GetWindowPosition(SDL_GL_GetCurrentWindow(), &x, &y);
+          const auto c = button->bounds.center();
+          const std::string move =
+              "xdotool mousemove " + std::to_string(x + static_cast<int>(c.x)) + " " +
+              std::to_string(y + static_cast<int>(c.y)) + " click 1 >/dev/null 2>&1";
+          (void)std::system(move.c_str());
+          // The pointer's events reach the window before its next frame, all together.
+          std::this_thread::sleep_for(50ms);
+          clicked_at = frame;
+          return true;
+        }
+        return frame < 2000;
+      },
+      20s);
+  ASSERT_TRUE(status.has_value()) << status.error();
+  ASSERT_GE(clicked_at, 0) << "the question never showed its Cancel";
+  EXPECT_GT(gone_at, clicked_at) << "the question stayed on screen";
+  EXPECT_LE(gone_at - clicked_at, 6);
 }
 
 }  // namespace

@@ -141,6 +141,32 @@ TEST(TranslateWindow, RowClicksAndTheQuestions) {
   EXPECT_FALSE(w.submit_open);
 }
 
+// Enter runs each question's default button: Reset's Cancel (the edits stay), Submit's Submit.
+TEST(TranslateWindow, EnterRunsTheDefaultButtonOfTheQuestions) {
+  GuiHarness g;
+  open(g);
+  tr::TranslateModel& m = model_of(g);
+  auto& w = window_of(g);
+  ASSERT_TRUE(tl::choose_language(m, w, "de"));
+  m.set_search("menu-title-help");
+  g.frames(2);
+  ASSERT_TRUE(g.click(gui::Role::Row, "Help")) << g.painter_text();
+  type_value(m, "Hilfe!");
+  ASSERT_TRUE(m.save_selected());
+  tl::open_reset(w);
+  g.frames(2);
+  g.tap_key("Return");
+  g.settle();
+  EXPECT_FALSE(w.reset_open) << "Enter left the Reset question open";
+  EXPECT_TRUE(tl::can_submit(m, w, 1'800'000'000)) << "Enter reset the edits";
+  tl::open_submit(w);
+  g.frames(2);
+  g.tap_key("Return");
+  g.settle();
+  EXPECT_FALSE(w.submit_open) << "Enter did not submit";
+  EXPECT_TRUE(w.submission.under_way || w.submission.status_line.has_value());
+}
+
 // The editor panel's height: half the room at first, 120 points at least, and always 100 points
 // left to the list (unless that would take the editor under 120).
 TEST(TranslateSplit, RangeAndDrags) {

@@ -6,11 +6,16 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <variant>
+#include <vector>
 
 #include "app/core/core.h"
 #include "app/core/states.h"
+#include "describe/describe_errors.h"
 #include "docking/experience.h"
+#include "i18n/localizer.h"
+#include "settings/settings_file.h"
 #include "support/gui_harness.h"
 #include "ui/shell/app_client.h"
 #include "ui/toolkit/painter.h"
@@ -60,6 +65,55 @@ TEST(WelcomeScreen, GetStartedStoresTheAnswersWithoutAnUndoStep) {
   // The normal window now, and nothing to undo in the layout.
   EXPECT_TRUE(g.painted("File"));
   EXPECT_EQ(g.app().view().layout_history().undo_size(), 0U);
+}
+
+// A settings file that could not be used is told while the welcome screen is up, as a problem of
+// the settings, not after Get started.
+TEST(WelcomeScreen, SettingsProblemsShowOverIt) {
+  GuiHarness g;
+  g.harness().startup.settings.ui.experience.reset();
+  g.harness().startup.warnings = {settings::warning::Damaged{
+      "/home/u/.config/tavro/settings.json", settings::problem::Parse{"line 1 column 2"},
+      settings::aside::Kept{"/home/u/.config/tavro/settings.json.bad"}}};
+  g.start();
+  g.frames(3);
+  ASSERT_TRUE(g.app().view().states().welcome.screen.has_value());
+  EXPECT_TRUE(g.painted("Welcome to Tavro.AI"));
+  EXPECT_TRUE(g.painted("There is a problem with the settings")) << g.painter_text();
+  EXPECT_TRUE(g.painted("not be parsed (line 1 column 2)")) << g.painter_text();
+  EXPECT_FALSE(g.painted("The record was read with warnings"));
+}
+
+// The App words the settings' problems before the window applies the interface language: from the
+// first frame on the notice is in the language of the settings, and it follows a change of it.
+TEST(WelcomeScreen, SettingsProblemsAreWordedInTheLanguageInForce) {
+  GuiHarness g;
+  g.harness().startup.settings.ui.experience.reset();
+  g.harness().startup.settings.display.language = "ja";
+  const settings::SettingsWarning problem = settings::warning::NoDirectory{};
+  g.harness().startup.warnings = {problem};
+  g.start();
+  g.frames(2);
+  auto shown = [&] {
+    std::vector<std::string> out;
+    for (const auto& n : g.app().view().notices().items())
+      if (n.text.message == "files-settings-problems") out.push_back(n.text.render());
+    return out;
+  };
+  ASSERT_EQ(i18n::current_language().language, "ja");
+  const std::string japanese = i18n::describe::settings_warning(problem);
+  ASSERT_EQ(shown().size(), 1U);
+  EXPECT_EQ(shown()[0], i18n::tr("files-settings-problems", {{"warnings", japanese}}));
+  EXPECT_EQ(shown()[0].find("configuration"), std::string::npos) << shown()[0];
+  g.app().change_settings([](settings::Settings& s) { s.display.language = "de"; });
+  g.frames(3);
+  const std::string german = i18n::describe::settings_warning(problem);
+  ASSERT_NE(german, japanese);
+  ASSERT_EQ(shown().size(), 1U);
+  EXPECT_NE(shown()[0].find(german), std::string::npos) << shown()[0];
+  g.app().change_settings([](settings::Settings& s) { s.display.language = "en"; });
+  g.frames(2);
+  EXPECT_NE(shown().at(0).find(i18n::describe::settings_warning(problem)), std::string::npos);
 }
 
 TEST(WelcomeScreen, UntouchedGetStartedStoresAdvancedAndNoConsent) {
@@ -115,6 +169,57 @@ TEST(WelcomeScreen, MiniaturesFollowTheStandardLayouts) {
       EXPECT_GE(charts, 1U);
     }
   }
+}
+
+// The screen by keys alone: Left and Right move between the cards (stopping at the ends), Tab
+// reaches a privacy box and Space ticks it, Enter is Get started; and Ctrl+Q quits from it.
+TEST(WelcomeScreen, TheKeysChooseACardAndStartAndCtrlQQuits) {
+  GuiHarness g;
+  g.harness().startup.settings.ui.experience.reset();
+  g.start();
+  g.frames(3);
+  ASSERT_TRUE(g.app().view().states().welcome.screen.has_value());
+  const auto chosen = [&] { return g.app().view().states().welcome.screen->experience; };
+  struct Step {
+    const char* key;
+    std::uint8_t experience;
+  };
+  const Step steps[] = {{"Left", 0},  {"Left", 0},  {"Right", 1},
+                        {"Right", 2}, {"Right", 2}, {"Left", 1}};
+  ASSERT_TRUE(g.click(gui::Role::Button, "Simple"));
+  g.frames(2);
+  for (const auto& s : steps) {
+    g.tap_key(s.key);
+    g.settle();
+    EXPECT_EQ(chosen(), s.experience) << s.key;
+  }
+  // Tab to the crash reports box, Space ticks it.
+  const auto* box = g.find(gui::Role::CheckBox, "Send crash reports");
+  ASSERT_NE(box, nullptr);
+  const gui::Id box_id = box->id;
+  bool reached = false;
+  for (int i = 0; i < 8 && !reached; ++i) {
+    g.tap_key("Tab");
+    g.settle();
+    reached = g.ui().focused_widget() == box_id;
+  }
+  ASSERT_TRUE(reached) << "Tab never reached the box";
+  g.tap_key("Space");
+  g.settle();
+  EXPECT_TRUE(checked(g, "Send crash reports"));
+  g.tap_key("Return");
+  g.settle();
+  EXPECT_FALSE(g.app().view().states().welcome.screen.has_value());
+  EXPECT_TRUE(g.app().view().settings().privacy.crash_reports);
+  EXPECT_EQ(g.app().view().settings().ui.experience, settings::Experience::Advanced);
+
+  GuiHarness q;
+  q.harness().startup.settings.ui.experience.reset();
+  q.start();
+  q.frames(3);
+  ASSERT_TRUE(q.app().view().states().welcome.screen.has_value());
+  q.tap_key("Ctrl+Q");
+  EXPECT_TRUE(q.frames_until([&] { return q.closed(); }, 300));
 }
 
 }  // namespace

@@ -86,6 +86,7 @@ TEST_F(Bench, AQuestionSaysNothingUntilAnsweredThenAnswersOnce) {
 }
 
 TEST_F(Bench, TheReanalyzeBoxesAreTheWindowsOwnAndStartHandsOnOneRequest) {
+  h.install_engine();  // Start is dimmed without one
   h.startup.settings.engine.max_visits = 500;
   start();
   reanalyze::ReanalyzeWindowState state;

@@ -1,5 +1,6 @@
 #include "platform/single_instance/single_instance.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <spawn.h>
 #include <stdlib.h>
@@ -7,13 +8,17 @@
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <fstream>
 #include <thread>
+#include <vector>
 
+#include "base/log.h"
 #include "support/temp_dir.h"
 
 extern char** environ;
@@ -56,6 +61,17 @@ std::string exchange_raw(const fs::path& sock, const std::string& bytes) {
   ::close(fd);
   return answer;
 }
+
+// The warnings the log receives.
+class Warnings : public log::Layer {
+ public:
+  void on_event(const log::Event& e) override {
+    if (e.level < log::Level::Warn) return;
+    for (const auto& f : e.fields)
+      if (f.name == "message") lines.push_back(f.value);
+  }
+  std::vector<std::string> lines;
+};
 
 TEST(CommandLine, TheLineOfEachLaunch) {
   EXPECT_EQ(command_line(Launch{Launch::Path{"/home/u/a \"b\".sgf"}}),
@@ -211,11 +227,60 @@ TEST_F(HandOff, StaleSocketIsReplacedButOtherFilesAreLeftAlone) {
   listen(channel.first);
   EXPECT_FALSE(offer_launch(settings, Launch{Launch::Show{}}, false));
   EXPECT_EQ(next_launch(), Launch{Launch::Show{}});
+}
 
-  fs::remove(sock);
-  { std::ofstream(sock.string()) << "not a socket"; }
-  EXPECT_TRUE(offer_launch(settings, Launch{Launch::Show{}}, false));
-  EXPECT_TRUE(fs::is_regular_file(sock));  // not removed, nothing bound
+// Whatever lies at the socket's name that is not a socket of this user is left alone and told in
+// the log as a warning; the copy listens under the next name, and later launches find it there.
+TEST_F(HandOff, AnotherFileAtTheSocketNameIsReportedAndLaunchesGoToTheNextName) {
+  struct Case {
+    const char* what;
+    void (*make)(const fs::path& at, const fs::path& folder);
+    const char* told;
+  };
+  const Case cases[] = {
+      {"regular file",
+       [](const fs::path& at, const fs::path&) { std::ofstream(at.string()) << "x"; },
+       "a regular file"},
+      {"link to a file",
+       [](const fs::path& at, const fs::path& folder) {
+         std::ofstream((folder / "target").string()) << "x";
+         fs::create_symlink(folder / "target", at);
+       },
+       "a symbolic link"},
+      {"dangling link",
+       [](const fs::path& at, const fs::path& folder) {
+         fs::create_symlink(folder / "nowhere", at);
+       },
+       "a symbolic link"},
+      {"folder", [](const fs::path& at, const fs::path&) { fs::create_directory(at); }, "a folder"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempDir folder("tavro-si");
+    const auto own_settings = folder.path() / "settings.json";
+    const auto own_sock = *socket_path(folder.path());
+    c.make(own_sock, folder.path());
+    auto capture = std::make_shared<Warnings>();
+    log::add_layer(capture);
+    auto [sender, events] = runtime::ui_channel({});
+    EXPECT_TRUE(offer_launch(own_settings, Launch{Launch::Show{}}, false));
+    listen(sender);
+    EXPECT_FALSE(offer_launch(own_settings, Launch{Launch::Path{"/g/a.sgf"}}, false));
+    auto e = events.receive_for(3s);
+    log::remove_all_layers();
+    ASSERT_TRUE(e);
+    EXPECT_EQ(std::get<runtime::ui_event::LaunchReceived>(*e).launch,
+              Launch{Launch::Path{"/g/a.sgf"}});
+    struct stat st {};
+    ASSERT_EQ(::lstat(own_sock.c_str(), &st), 0);
+    EXPECT_FALSE(S_ISSOCK(st.st_mode)) << "left alone";
+    ASSERT_EQ(::lstat(socket_names(own_sock)[1].c_str(), &st), 0);
+    EXPECT_TRUE(S_ISSOCK(st.st_mode));
+    // Told once by each launch that met it, at a level the log window shows.
+    ASSERT_EQ(capture->lines.size(), 2u);
+    EXPECT_NE(capture->lines[0].find(own_sock.string() + " is " + c.told), std::string::npos)
+        << capture->lines[0];
+  }
 }
 
 TEST_F(HandOff, TheRunningCopyAnswersOnlyWellFormedBoundedLines) {
@@ -308,6 +373,97 @@ TEST_F(HandOff, AConnectionFromAnotherUserIsRefused) {
   EXPECT_EQ(channel.second.receive_for(100ms), std::nullopt);
   // The same user is still served.
   EXPECT_EQ(exchange_raw(plain, "tavro-instance 1 \"Show\"\n"), "ok\n");
+}
+
+// Launches started at one moment, as a file manager starts one for each of several records opened
+// together: real processes, each of which either hands its record over or becomes the copy that
+// listens. Every round ends with exactly one copy, and that copy holds every record once.
+struct RaceRound {
+  int copies = 0;                  // processes that went on starting
+  std::vector<std::string> shown;  // what the copy (or copies) received, sorted
+};
+RaceRound race(const fs::path& settings, const std::vector<std::string>& records, int pause_ms) {
+  TempDir out("tavro-race");
+  timespec now{};
+  ::clock_gettime(CLOCK_REALTIME, &now);
+  const long long start = (static_cast<long long>(now.tv_sec) * 1'000'000'000LL + now.tv_nsec) +
+                          30'000'000LL;  // all spawned by then
+  std::vector<pid_t> children;
+  for (const auto& record : records) {
+    std::vector<std::string> args{
+        TAVRO_RACING_COPY,     settings.string(),        record,
+        std::to_string(start), std::to_string(pause_ms), std::to_string(records.size()),
+        out.path().string()};
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    pid_t child = -1;
+    if (::posix_spawn(&child, argv[0], nullptr, nullptr, argv.data(), environ) == 0)
+      children.push_back(child);
+  }
+  RaceRound round;
+  for (pid_t child : children) {
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    if (WIFEXITED(status) && WEXITSTATUS(status) == 1) ++round.copies;
+  }
+  for (const auto& entry : fs::directory_iterator(out.path())) {
+    std::ifstream in(entry.path());
+    for (std::string line; std::getline(in, line);) round.shown.push_back(line);
+  }
+  std::sort(round.shown.begin(), round.shown.end());
+  return round;
+}
+
+TEST_F(HandOff, LaunchesStartedTogetherLeaveOneCopyThatShowsEveryRecord) {
+  constexpr int ROUNDS = 100;
+  int extra_copies = 0, wrong_rounds = 0;
+  for (int r = 0; r < ROUNDS; ++r) {
+    std::vector<std::string> records;
+    for (int i = 0; i < 5; ++i) records.push_back(fmt::format("/games/r{}-{}.sgf", r, i));
+    // The copy that wins takes a while to start, as the App does.
+    const auto round = race(settings, records, r % 2 == 0 ? 20 : 150);
+    extra_copies += std::max(round.copies - 1, 0);
+    auto want = records;
+    std::sort(want.begin(), want.end());
+    if (round.copies != 1 || round.shown != want) {
+      ++wrong_rounds;
+      ADD_FAILURE() << "round " << r << ": " << round.copies << " copies, " << round.shown.size()
+                    << " records shown";
+    }
+  }
+  EXPECT_EQ(extra_copies, 0);
+  EXPECT_EQ(wrong_rounds, 0);
+}
+
+// Twenty at once with names that are not UTF-8, and five past a file that takes the socket's name.
+TEST_F(HandOff, OddNamesAndATakenSocketNameStillLeaveOneCopy) {
+  std::vector<std::string> odd;
+  for (int i = 0; i < 20; ++i)
+    odd.push_back(std::string("/games/\xff") + std::to_string(i) + "-\xe9t\xe9.sgf");
+  auto round = race(settings, odd, 100);
+  std::sort(odd.begin(), odd.end());
+  EXPECT_EQ(round.copies, 1);
+  EXPECT_EQ(round.shown, odd);
+
+  fs::remove(sock);
+  { std::ofstream(sock.string()) << "not a socket"; }
+  std::vector<std::string> five;
+  for (int i = 0; i < 5; ++i) five.push_back(fmt::format("/games/{}.sgf", i));
+  round = race(settings, five, 50);
+  EXPECT_EQ(round.copies, 1);
+  EXPECT_EQ(round.shown, five);
+  EXPECT_TRUE(fs::is_regular_file(sock));
+}
+
+// Deciding who listens costs a normal start next to nothing.
+TEST_F(HandOff, AStartWithNobodyListeningDecidesQuickly) {
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_TRUE(offer_launch(settings, Launch{Launch::Path{"/games/a.sgf"}}, false));
+  const auto took = std::chrono::steady_clock::now() - start;
+  std::printf("deciding to listen took %.2f ms\n",
+              std::chrono::duration<double, std::milli>(took).count());
+  EXPECT_LT(took, 50ms);
 }
 
 }  // namespace

@@ -354,31 +354,52 @@ struct Frame : ::testing::Test {
   }
 };
 
-TEST_F(Frame, NoEngineOpensThePopoverOnceWithItsButtons) {
-  // The null engine: the popover opened by itself in the first frame. (The toolkit's own font,
-  // which the bench draws with, has no ellipsis: the texts are matched without it.)
-  EXPECT_TRUE(g.painted("No engine"));
-  EXPECT_TRUE(g.painted("Set up an engine"));
-  EXPECT_TRUE(g.painted("Configure Engine & Model"));
-  EXPECT_FALSE(g.painted("Try again"));
-  const auto in_popover = [&] {
+// Without any engine one message says so: the indicator's caption (the First Run prompt, which
+// the bench keeps closed, comes first on a real start); the popover waits for a click and names no
+// reason of the program's own making.
+TEST_F(Frame, NoEngineShowsTheCaptionAndThePopoverOnAClick) {
+  // (The toolkit's own font, which the bench draws with, has no ellipsis: the texts are matched
+  // without it.)
+  // The popover's texts joined, so that a sentence it wraps is found whole.
+  const auto in_popover = [&](std::string_view text) {
+    std::string all;
     for (const auto& run : g.painted_runs())
-      if (run.text.find("Set up an engine") != std::string::npos &&
-          run.layer.find("engine_status_popover") != std::string::npos)
-        return true;
-    return false;
+      if (run.layer.find("engine_status_popover") != std::string::npos) all += run.text + " ";
+    return all.find(text) != std::string::npos;
   };
-  EXPECT_TRUE(in_popover());
-  ASSERT_TRUE(g.click_text("Set up an engine"));
-  g.frames(2);
-  EXPECT_TRUE(g.app().view().window_flags().engine_setup);
-  // Closed, it stays closed while the engine stays absent; the caption shows under the icon.
-  // (The chart's empty note has a button of the same words, in its own area.)
-  EXPECT_FALSE(in_popover());
   EXPECT_TRUE(g.painted("No engine"));
+  EXPECT_FALSE(in_popover("Set up an engine"));
   const auto* icon = g.find(gui::Role::Button, "Engine status");
   ASSERT_NE(icon, nullptr);
   EXPECT_EQ(icon->value, "No engine");
+  ASSERT_TRUE(g.click(gui::Role::Button, "Engine status"));
+  g.frames(2);
+  EXPECT_TRUE(in_popover("Set up an engine"));
+  EXPECT_TRUE(in_popover("no KataGo was found"));
+  EXPECT_FALSE(in_popover("screenshots"));
+  EXPECT_TRUE(g.painted("Configure Engine & Model"));
+  EXPECT_FALSE(g.painted("Try again"));
+  ASSERT_TRUE(g.click_text("Set up an engine"));
+  g.frames(2);
+  EXPECT_TRUE(g.app().view().window_flags().engine_setup);
+  EXPECT_FALSE(in_popover("Set up an engine"));
+}
+
+// A path the user gave that names no program opens the popover by itself, naming the path.
+TEST(StatusGui, AWrongPathOpensThePopoverNamingIt) {
+  i18n::set_languages({*i18n::LanguageId::parse("en")});
+  GuiHarness g;
+  g.harness().startup.settings.engine.executable = g.harness().data_dir / "no" / "katago";
+  g.start();
+  g.move({700, 500});
+  g.frames(3);
+  const std::string path = (g.harness().data_dir / "no" / "katago").string();
+  bool named = false;
+  for (const auto& run : g.painted_runs())
+    named = named || (run.layer.find("engine_status_popover") != std::string::npos &&
+                      run.text.find("There is no program at") != std::string::npos);
+  EXPECT_TRUE(named) << g.painter_text();
+  EXPECT_TRUE(g.painted("Set up an engine"));
 }
 
 TEST_F(Frame, TheCpuBackEndFollowsTheProcessor) {
@@ -402,6 +423,8 @@ TEST_F(Frame, WithoutAnAccountThePopoverOffersTheTrainingSetUp) {
                g.app().training()->account());
   }));
   EXPECT_EQ(training_state_of(g.app().view()), 2);
+  g.frames(2);
+  ASSERT_TRUE(g.click(gui::Role::Button, "Engine status"));
   g.frames(2);
   ASSERT_NE(g.find(gui::Role::Button, "Set up KataGo Training…"), nullptr);
   EXPECT_EQ(g.find(gui::Role::CheckBox, "KataGo Training"), nullptr);
@@ -453,13 +476,13 @@ TEST_F(Frame, TheStripIsIdleWithoutWork) {
 }
 
 TEST_F(Frame, NoticesShowInTheCornerAndTheCountOpensTheLogs) {
-  // The popover that opened by itself closes first (a click outside it would only close it).
+  // An open popover closes first (a click outside it would only close it).
   g.ui_states().status.close_popover = true;
-  for (int i = 0; i < 5; ++i)
+  for (int i = 0; i < 6; ++i)
     g.app().post_notice(NoticeKind::Warning, notices::words("w" + std::to_string(i)));
   g.frames(2);
   EXPECT_TRUE(g.painted("+"));
-  EXPECT_TRUE(g.painted("w4"));
+  EXPECT_TRUE(g.painted("w5"));
   const auto* more = g.find(gui::Role::Button, "+3 more");
   ASSERT_NE(more, nullptr);
   ASSERT_TRUE(g.click(gui::Role::Button, "+3 more"));
@@ -699,6 +722,72 @@ TEST_F(Whole, UndoPutsADeletedSavedLayoutBack) {
 }
 
 #ifdef FAKE_KATAGO_PATH
+// A ready engine that writes nothing while queries wait is shown as not answering once the quiet
+// spell has passed (shortened here), without other input: the popover opens by itself with its
+// message and Restart engine. An engine that stalls and then answers is plain again; one that
+// stays silent is started again by Restart engine, and the new one answers.
+TEST(EngineSilence, ASilentEngineIsShownNotAnsweringWithRestart) {
+  const struct {
+    const char* what;
+    const char* scenario;
+    bool press_restart;
+  } cases[] = {
+      {"a stall", "pause_after_version_ms 1500\n", false},
+      {"a silent engine", "ignore_queries\ndie_times 1\n", true},
+  };
+  i18n::set_languages({*i18n::LanguageId::parse("en")});
+  set_quiet_spell(std::chrono::milliseconds(300));
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const auto dir =
+        std::filesystem::temp_directory_path() / ("tavro-silence-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    const auto scenario = dir / "scenario.txt";
+    std::filesystem::remove(dir / "starts");
+    std::ofstream(scenario) << c.scenario << "death_counter " << (dir / "starts").string() << "\n";
+    ::setenv("TAVRO_FAKE_KATAGO_SCENARIO", scenario.c_str(), 1);
+    gui_testing::GuiOptions o;
+    o.harness = {.use_stand_in = true, .stand_in_program = FAKE_KATAGO_PATH};
+    GuiHarness g(o);
+    g.harness().install_engine();
+    g.start();
+    g.move({700, 500});
+    const auto until = [&](const std::function<bool()>& done) {
+      for (int i = 0; i < 2000; ++i) {
+        g.frame();
+        if (done()) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+      }
+      return false;
+    };
+    const auto indicator = [&] {
+      const auto* icon = g.find(gui::Role::Button, "Engine status");
+      return icon != nullptr ? icon->value : std::string("(no indicator)");
+    };
+    ASSERT_TRUE(until([&] {
+      return std::holds_alternative<engine_state::NotAnswering>(engine_state_of(g.app().view()));
+    }));
+    g.frames(2);
+    EXPECT_EQ(indicator(), "Engine not answering");
+    EXPECT_TRUE(g.painted("The engine is running but has answered")) << g.painter_text();
+    EXPECT_EQ(g.app().view().engine()->restarts(), 0U);
+    const auto launches = g.harness().launches;
+    if (c.press_restart) {
+      ASSERT_TRUE(g.click(gui::Role::Button, "Restart engine"));
+      g.frame();
+      EXPECT_EQ(g.harness().launches, launches + 1);
+    }
+    EXPECT_TRUE(until([&] {
+      auto& a = g.app();
+      return std::holds_alternative<engine_state::Ready>(engine_state_of(a.view())) &&
+             a.session().visits_of(a.view().current_node()) > 0;
+    })) << "the engine answers";
+    ::unsetenv("TAVRO_FAKE_KATAGO_SCENARIO");
+    std::filesystem::remove_all(dir);
+  }
+  set_quiet_spell(std::nullopt);
+}
+
 // The stand-in engine dies at every start until it is told otherwise: the popover offers Try
 // again, which brings the engine to Ready.
 TEST(EngineRetry, TryAgainBringsTheStandInToReady) {

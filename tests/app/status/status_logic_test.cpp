@@ -140,6 +140,8 @@ TEST_F(Indicator, EngineStateAndInstallProgressGiveTextRingAndTone) {
       {es::Restarting{"x"}, std::nullopt, "Restarting engine", RingKind::Spinning,
        IndicatorTone::Busy},
       {es::Failed{"x"}, std::nullopt, "Engine failed", RingKind::None, IndicatorTone::Trouble},
+      {es::NotAnswering{}, std::nullopt, "Engine not answering", RingKind::None,
+       IndicatorTone::Trouble},
       // The install job is asked first.
       {es::Absent{"none"}, half, "Downloading model 42%", RingKind::Fraction, IndicatorTone::Busy},
       {es::Ready{}, unknown, "Downloading engine", RingKind::Spinning, IndicatorTone::Busy},
@@ -206,10 +208,29 @@ TEST_F(Indicator, BannerPerState) {
   ASSERT_TRUE(restarting);
   EXPECT_TRUE(restarting->actions.empty());
   EXPECT_EQ(restarting->detail, lines);
-  const auto absent = banner_text(es::Absent{"no engine program found"}, lines, false);
+  const auto absent = banner_text(es::Absent{"no KataGo was found"}, lines, false);
   ASSERT_TRUE(absent);
+  EXPECT_EQ(absent->message,
+            "No analysis engine is set up (no KataGo was found). Games can be reviewed, but not "
+            "analysed.");
   EXPECT_EQ(absent->actions, std::vector{StatusAction::OpenSetup});
   EXPECT_TRUE(absent->detail.empty());
+  // A path the user gave that is wrong is named as it is, with the way to put it right.
+  const auto wrong = banner_text(es::Absent{"There is no program at /opt/kg", true}, lines, false);
+  ASSERT_TRUE(wrong);
+  EXPECT_TRUE(wrong->message.starts_with("There is no program at /opt/kg. Choose another"))
+      << wrong->message;
+  EXPECT_EQ(wrong->actions, std::vector{StatusAction::OpenSetup});
+  // A silent engine: its last output and Restart engine, once even when another one is chosen.
+  const auto silent = banner_text(es::NotAnswering{}, lines, false);
+  ASSERT_TRUE(silent);
+  EXPECT_TRUE(silent->message.starts_with("The engine is running but has answered nothing"))
+      << silent->message;
+  EXPECT_EQ(silent->detail, lines);
+  EXPECT_EQ(silent->actions, std::vector{StatusAction::Restart});
+  EXPECT_EQ(with_restart(silent, true)->actions, std::vector{StatusAction::Restart});
+  EXPECT_EQ(with_restart(failed, true)->actions,
+            (std::vector{StatusAction::Restart, StatusAction::Retry, StatusAction::UseCpu}));
   EXPECT_FALSE(banner_text(es::Absent{"x"}, lines, true));
   EXPECT_FALSE(banner_text(es::Ready{}, lines, false));
   EXPECT_FALSE(banner_text(es::Starting{}, lines, false));
@@ -245,10 +266,15 @@ TEST_F(Indicator, PopoverOpensOncePerChangeToTrouble) {
       {es::Restarting{"died"}, false, false},  // the same: once only
       {es::Failed{"gone"}, false, true},
       {es::Failed{"gone"}, false, false},
-      {es::Failed{"other"}, false, true},  // other words are another change
-      {es::Absent{"none"}, true, false},   // not while installing
-      {es::Absent{"later"}, false, true},
+      {es::Failed{"other"}, false, true},   // other words are another change
+      {es::Absent{"none"}, true, false},    // not while installing
+      {es::Absent{"later"}, false, false},  // no engine at all: the First Run prompt says so
+      {es::Absent{"There is no program at /x", true}, false, true},  // a wrong path: it opens
+      {es::Absent{"There is no program at /x", true}, false, false},
       {es::Ready{}, false, false},
+      {es::NotAnswering{}, false, true},  // a silent engine is trouble too
+      {es::NotAnswering{}, false, false},
+      {es::Ready{}, false, false},  // it speaks again
   };
   PopoverTracker tracker;
   for (std::size_t i = 0; i < steps.size(); ++i) {
@@ -256,6 +282,42 @@ TEST_F(Indicator, PopoverOpensOncePerChangeToTrouble) {
     const bool changed = tracker.changed(steps[i].state);
     EXPECT_EQ(changed && opens_popover(steps[i].state, steps[i].installing), steps[i].opens);
   }
+}
+
+// The quiet spell counts from the first look with queries waiting, or from the last new line;
+// no waiting, or another engine, starts afresh.
+TEST(SilenceWatch, TheSpellCountsFromTheLastLineWhileQueriesWait) {
+  using namespace std::chrono_literals;
+  SilenceWatch w;
+  const auto t = SilenceWatch::Clock::now();
+  const int one = 0, other = 0;
+  const struct {
+    const void* engine;
+    std::uint64_t lines;
+    bool waiting;
+    std::chrono::milliseconds at;
+    bool silent;
+  } steps[] = {
+      {&one, 5, false, 0ms, false},      // idle: never silent
+      {&one, 5, false, 20000ms, false},  //
+      {&one, 5, true, 20000ms, false},   // queries from now on
+      {&one, 5, true, 29999ms, false},
+      {&one, 5, true, 30000ms, true},   // ten seconds without a line
+      {&one, 6, true, 30001ms, false},  // a line: it speaks again
+      {&one, 6, true, 40001ms, true},
+      {&other, 6, true, 40002ms, false},  // a fresh engine
+      {&other, 6, false, 60000ms, false},
+      {&other, 6, true, 60001ms, false},
+  };
+  for (std::size_t i = 0; i < std::size(steps); ++i) {
+    SCOPED_TRACE(i);
+    const auto& st = steps[i];
+    EXPECT_EQ(w.silent(st.engine, st.lines, st.waiting, t + st.at, QUIET_SPELL), st.silent);
+  }
+  EXPECT_EQ(w.until_silent(t + 60001ms, QUIET_SPELL), 10000ms);
+  EXPECT_EQ(w.until_silent(t + 80000ms, QUIET_SPELL), 0ms);
+  (void)w.silent(&other, 6, false, t + 80001ms, QUIET_SPELL);
+  EXPECT_FALSE(w.until_silent(t + 80001ms, QUIET_SPELL));
 }
 
 // ---- the strip ----------------------------------------------------------------------------------
@@ -463,6 +525,7 @@ TEST_F(Notes, EngineStateBusyScopeAndKey) {
       {es::Starting{StartStage::LoadingModel}, true, false, std::nullopt, "Loading model",
        std::nullopt},
       {es::Restarting{}, false, true, std::nullopt, "Restarting engine", std::nullopt},
+      {es::NotAnswering{}, true, false, std::nullopt, "Engine not answering", std::nullopt},
   };
   for (const auto& c : cases) {
     const auto note = empty_note::for_engine(c.state, std::nullopt, c.busy, c.game, c.key);

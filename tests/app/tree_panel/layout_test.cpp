@@ -3,9 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <map>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace tavro::tree_panel {
 namespace {
@@ -201,6 +204,147 @@ TEST(TreeLayout, HighlightIsTheLineThroughTheCurrentNodeToItsEnd) {
   const auto via = highlight_path(t.g, t["m1"], t["B1"]);
   EXPECT_TRUE(via.contains(t["B1"]));
   EXPECT_FALSE(via.contains(t["m5"]));
+}
+
+// A window of the grid gives the nodes placed in it and the variations' runs passing through it,
+// as a walk over the whole layout would.
+TEST(TreeLayout, AWindowGivesItsNodesAndTheRunsThroughIt) {
+  // The example, and a fan of four siblings below m2 whose runs are long.
+  auto t = example();
+  for (int i = 0; i < 4; ++i) t.chain("F" + std::to_string(i) + "_", 1, 2, "m2");
+  const auto l = tree_view(t.g, {});
+  struct Window {
+    std::uint32_t c0, c1, r0, r1;
+  };
+  const Window windows[] = {{0, 100, 0, 100}, {0, 0, 0, 0},  {2, 3, 1, 2},  {3, 5, 3, 3},
+                            {4, 4, 0, 9},     {9, 20, 0, 9}, {0, 9, 50, 60}};
+  for (const auto& w : windows) {
+    SCOPED_TRACE(::testing::Message() << w.c0 << ".." << w.c1 << " x " << w.r0 << ".." << w.r1);
+    std::vector<std::uint32_t> want;
+    for (std::uint32_t i = 0; i < l.nodes.size(); ++i) {
+      const auto& n = l.nodes[i];
+      if (n.column >= w.c0 && n.column <= w.c1 && n.row >= w.r0 && n.row <= w.r1) want.push_back(i);
+    }
+    std::vector<std::uint32_t> got;
+    l.nodes_in(w.c0, w.c1, w.r0, w.r1, got);
+    EXPECT_EQ(got, want);
+    // Runs: one per node with a laid-out variation, down to its last child's row.
+    std::vector<std::uint32_t> want_runs, got_runs;
+    for (std::uint32_t i = 0; i < l.nodes.size(); ++i) {
+      const auto& n = l.nodes[i];
+      const auto& children = t.g.node(n.key).children;
+      if (children.size() < 2 || n.column < w.c0 || n.column > w.c1) continue;
+      const std::uint32_t last = at(l, children.back()).row;
+      if (n.row <= w.r1 && last >= w.r0) want_runs.push_back(i);
+    }
+    std::vector<const TreeRun*> runs;
+    l.runs_in(w.c0, w.c1, w.r0, w.r1, runs);
+    for (const auto* r : runs) got_runs.push_back(r->node);
+    std::sort(got_runs.begin(), got_runs.end());
+    EXPECT_EQ(got_runs, want_runs);
+  }
+  // The fan's run spans the rows of m2's siblings' lanes.
+  std::vector<const TreeRun*> runs;
+  l.runs_in(2, 2, 0, 0, runs);
+  ASSERT_EQ(runs.size(), 1U);
+  EXPECT_EQ(l.nodes[runs[0]->node].key, t["m2"]);
+  EXPECT_EQ(runs[0]->last, at(l, t["F3_1"]).row);
+}
+
+// Stepping along the lit line keeps it without a walk; leaving it, or a remembered end elsewhere,
+// does not.
+TEST(TreeLayout, TheLitLineStaysWhileTheCurrentNodeMovesAlongIt) {
+  const auto t = example();
+  struct Case {
+    const char* from;
+    std::optional<const char*> from_end;
+    const char* to;
+    std::optional<const char*> to_end;
+  };
+  const Case cases[] = {
+      {"m1", std::nullopt, "m4", std::nullopt},    // forward on the main line
+      {"m5", std::nullopt, "root", std::nullopt},  // back to the start
+      {"A2", std::nullopt, "A1", std::nullopt},    // back along a variation
+      {"A2", std::nullopt, "m1", std::nullopt},    // back above its fork: the main line's end
+      {"A1", "A2", "root", "A2"},                  // the remembered end below: kept
+      {"m1", "B1", "m3", "B1"},                    // along the line to a remembered variation
+      {"m1", "B1", "m4", "B1"},                    // past its fork: the main line's end
+      {"m4", std::nullopt, "B1", std::nullopt},    // onto a variation
+      {"m1", std::nullopt, "m2", "A2"},            // a remembered end off the line, not below
+      {"root", std::nullopt, "m1", "A2"},          // one below: the end is its
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.from) + " -> " + c.to);
+    auto key = [&](std::optional<const char*> n) -> std::optional<NodeKey> {
+      if (!n) return std::nullopt;
+      return t[*n];
+    };
+    const auto lit = highlight_path(t.g, t[c.from], key(c.from_end));
+    const auto fresh = highlight_path(t.g, t[c.to], key(c.to_end));
+    bool same = lit.size() == fresh.size();
+    for (const auto& [name, k] : t.keys) same = same && lit.contains(k) == fresh.contains(k);
+    EXPECT_EQ(same_lit_line(lit, t.g, t[c.to], key(c.to_end)), same);
+  }
+}
+
+void expect_same_layout(const TreeLayout& a, const TreeLayout& b) {
+  EXPECT_EQ(a.nodes, b.nodes);
+  EXPECT_EQ(a.edges, b.edges);
+  EXPECT_EQ(a.columns, b.columns);
+  EXPECT_EQ(a.rows, b.rows);
+  EXPECT_EQ(a.cells, b.cells);
+  EXPECT_EQ(a.column_start, b.column_start);
+  EXPECT_EQ(a.run_start, b.run_start);
+  ASSERT_EQ(a.runs.size(), b.runs.size());
+  for (std::size_t i = 0; i < a.runs.size(); ++i) {
+    EXPECT_EQ(a.runs[i].first, b.runs[i].first);
+    EXPECT_EQ(a.runs[i].last, b.runs[i].last);
+    EXPECT_EQ(a.runs[i].node, b.runs[i].node);
+  }
+  for (const auto& n : b.nodes) EXPECT_EQ(a.find(n.key), &a.nodes[b.find(n.key) - b.nodes.data()]);
+}
+
+// A move added at the end of a line is put in place as a fresh layout would place it, when the
+// cell after it is free; where a node or a variation's run takes that cell the tree is laid out
+// afresh.
+TEST(TreeLayout, AMoveAddedAtALinesEndIsPlacedWithoutLayingTheTreeOut) {
+  struct Case {
+    const char* leaf;
+    const char* folded;
+    bool extends;
+  };
+  // root, m1 .. m5; m3 has the variations V1 (column 4, row 1) and V2 (row 2), whose run fills
+  // column 3, rows 1 and 2; m1 has the one-move variation A1 at column 2, row 1, right before it.
+  const Case cases[] = {
+      {"m5", nullptr, true}, {"V1", nullptr, true},
+      {"V2", nullptr, true}, {"A1", nullptr, false},  // the cell after it carries m3's run
+      {"m5", "m3", true},    {"A1", "A1", false},     // folded
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.leaf);
+    Tree t;
+    t.chain("m", 1, 5, "root");
+    t.add("A1", "m1");
+    t.add("V1", "m3");
+    t.add("V2", "m3");
+    Collapsed folds;
+    if (c.folded) folds.insert(t[c.folded]);
+    auto layout = tree_view(t.g, folds);
+    const auto added = t.add("new", c.leaf);
+    const auto before_nodes = layout.nodes;
+    EXPECT_EQ(extend_layout(layout, t.g, folds, added), c.extends);
+    if (c.extends) {
+      expect_same_layout(layout, tree_view(t.g, folds));
+    } else {
+      EXPECT_EQ(layout.nodes, before_nodes) << "left as it was";
+    }
+  }
+  // Not a move added at a line's end: a second child, or a node that is already placed.
+  Tree t;
+  t.chain("m", 1, 3, "root");
+  auto layout = tree_view(t.g, {});
+  EXPECT_FALSE(extend_layout(layout, t.g, {}, t["m2"]));
+  EXPECT_FALSE(extend_layout(layout, t.g, {}, t.add("v", "m1")));
 }
 
 TEST(TreeLayout, DeepAndBushyTreesNeedNoRecursion) {

@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <string>
 
+#include "app/core/command.h"
+#include "app/core/core.h"
 #include "app/core/find_state.h"
 #include "app/core/states.h"
 #include "app/core/tree_cache.h"
@@ -13,6 +15,7 @@
 #include "keymap/action.h"
 #include "support/build_kind.h"
 #include "support/gui_harness.h"
+#include "support/huge_records.h"
 #include "support/thread_clock.h"
 
 namespace tavro {
@@ -228,6 +231,73 @@ TEST_F(TreeArea, ATenThousandNodeTreeDrawsOnlyWhatIsInViewAndIsLaidOutOnce) {
   EXPECT_LT(per_frame, gui_testing::frame_budget_ms(5.0, plain)) << per_frame << " ms a frame";
   std::printf("tree frame of %zu nodes: %.2f ms of thread time\n",
               g.app().view().game().node_count(), per_frame);
+}
+
+// The huge records: a main line of a million moves and a million nodes with 100,000 variations
+// (a fifth of that in a sanitizer build). A frame looks only at the cells in view, a step along
+// the line neither lays the tree out again nor walks the lit line, and the window's lines and
+// discs are those of the cells it shows.
+TEST_F(TreeArea, AMillionNodeTreeDrawsOnlyItsWindowAndStepsWithoutWalkingIt) {
+  const std::size_t n = gui_testing::sanitized_build ? 200'000 : 1'000'000;
+  struct Case {
+    const char* what;
+    std::string record;
+  };
+  const Case cases[] = {{"main line", testing::main_line_record(n)},
+                        {"branching", testing::branching_record(n, n / 10)}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    GuiHarness h;
+    open_in_tree(h, c.record);
+    const auto& game = h.app().view().game();
+    ASSERT_GE(game.node_count(), n - 1);
+    auto here = game.main_line()[n / 4];
+    h.app().select_node(here);
+    h.frames(3);
+    const auto& tree = h.app().view().states().tree;
+    const auto builds = tree.builds, walks = tree.lit_builds;
+    // Thread time of a frame at rest, then of a step forward and its frame.
+    double before = bench_timing::thread_cpu_ms();
+    constexpr int FRAMES = 10;
+    h.frames(FRAMES);
+    const double rest = (bench_timing::thread_cpu_ms() - before) / FRAMES;
+    before = bench_timing::thread_cpu_ms();
+    for (int i = 0; i < FRAMES; ++i) {
+      here = *game.first_child(here);
+      h.app().apply(app::command::SelectNode{here});
+      h.frame();
+    }
+    const double stepped = (bench_timing::thread_cpu_ms() - before) / FRAMES;
+    EXPECT_EQ(tree.builds, builds);
+    EXPECT_EQ(tree.lit_builds, walks);
+    EXPECT_EQ(h.app().view().current_node(), here);
+    // A move played at the end of the game is put in place in the layout, not laid out afresh.
+    h.app().select_node(game.main_line().back());
+    h.frame();
+    const auto extensions = tree.extensions;
+    before = bench_timing::thread_cpu_ms();
+    h.app().apply(app::command::PlayAt{std::nullopt});
+    h.frame();
+    const double played = bench_timing::thread_cpu_ms() - before;
+    EXPECT_EQ(tree.builds, builds);
+    EXPECT_EQ(tree.extensions, extensions + 1);
+    EXPECT_TRUE(game.node(h.app().view().current_node()).children.empty());
+    std::printf(
+        "%s of %zu nodes: %.2f ms a frame at rest, %.2f ms a step and its frame, %.2f ms "
+        "a move played and its frame\n",
+        c.what, game.node_count(), rest, stepped, played);
+    double plain = 0;
+    if (gui_testing::sanitized_build) {
+      GuiHarness small;
+      open_in_tree(small, RECORD);
+      small.frames(3);
+      const double small_before = bench_timing::thread_cpu_ms();
+      small.frames(FRAMES);
+      plain = (bench_timing::thread_cpu_ms() - small_before) / FRAMES;
+    }
+    EXPECT_LT(rest, gui_testing::frame_budget_ms(16.0, plain));
+    EXPECT_LT(stepped, gui_testing::frame_budget_ms(16.0, plain));
+  }
 }
 
 // ---- the find bar ----

@@ -3,6 +3,7 @@
 // Escape, or a right click) ends it; a drop is one undo step.
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -156,6 +157,31 @@ std::optional<docking::Vec2> screen_pointer(const WindowGeometryState& geometry,
   return screen;
 }
 
+// A command gesture's overlay over the window's areas, a layer of its own above them: it takes
+// the pointer's clicks, so that the click that ends the gesture reaches no panel under it.
+// Whether it was clicked this frame.
+bool overlay_clicked(const docking::WindowRef& window, const PreviewSpace& space,
+                     const docking::Rect& laid_out) {
+  const gui::Vec2 a = space.at(laid_out.min), b = space.at(laid_out.max);
+  const gui::Vec2 size{std::max(b.x - a.x, 1.0F), std::max(b.y - a.y, 1.0F)};
+  gui::set_next_window_pos(a);
+  gui::set_next_window_size(size);
+  gui::push_style_var(gui::StyleVar::WindowPadding, {0, 0});
+  gui::push_style_var(gui::StyleVar::WindowBorderSize, 0);
+  const std::string name = "##area_gesture" + std::to_string(window.popout_id.value_or(0));
+  bool clicked = false;
+  if (gui::begin_window(name.c_str(), nullptr,
+                        gui::WindowFlags::NoDecoration | gui::WindowFlags::NoSavedSettings |
+                            gui::WindowFlags::NoBackground | gui::WindowFlags::NoNav |
+                            gui::WindowFlags::NoMove)) {
+    gui::set_cursor_screen_pos(a);
+    clicked = gui::invisible_button("##overlay", size);
+  }
+  gui::end_window();
+  gui::pop_style_var(2);
+  return clicked;
+}
+
 }  // namespace
 
 void area_gesture(gui::Context& ui, const app::View& app, app::CommandSink& commands,
@@ -228,7 +254,8 @@ void area_gesture(gui::Context& ui, const app::View& app, app::CommandSink& comm
   const docking::GestureModifiers modifiers{buttons.mods.shift,
                                             buttons.mods.command || buttons.mods.ctrl};
   auto target = docking::resolve_target(windows, areas, gesture, under, modifiers, screen);
-  const docking::GestureEvents events = gesture_events(ui, p, buttons);
+  docking::GestureEvents events = gesture_events(ui, p, buttons);
+  if (!gesture.pointer_drag) events.clicked = overlay_clicked(window, space, table->laid_out_in);
   if (target && target_window(*target, window) == window) {
     paint_preview(*target, table->laid_out_in, p);
   }

@@ -226,9 +226,17 @@ void corner_zone(Frame& f, const docking::DockTree& tree, const docking::LeafRec
     gui::push_id(static_cast<int>(zone & 0x7fffffff));
     gui::invisible_button("##corner", {std::max(sq.width(), 1.0F), std::max(sq.height(), 1.0F)});
     gui::pop_id();
-    if (gui::is_item_hovered() || dragging_this) gui::set_mouse_cursor(gui::MouseCursor::ResizeAll);
-    if (gui::is_item_activated()) pressed = true;
-    if (gui::is_item_active() && gui::is_mouse_dragging(gui::MouseButton::Left) &&
+    // A panel whose body is a scroll area of its own (the Moves table, the tree) covers the corner
+    // with that child window, which then takes the pointer's hover: the corner is also pressed
+    // when the pointer is in its triangle over any window of this area.
+    const bool over_area =
+        !f.ui.popup_open() && gui::is_window_hovered(gui::HoveredFlags::ChildWindows);
+    const bool over_corner =
+        gui::is_item_hovered() || (over_area && f.pointer && corner_hit(leaf.rect, *f.pointer));
+    if (over_corner || dragging_this) gui::set_mouse_cursor(gui::MouseCursor::ResizeAll);
+    if (gui::is_item_activated() || (over_corner && gui::is_mouse_clicked(gui::MouseButton::Left)))
+      pressed = true;
+    if ((gui::is_item_active() || pressed) && gui::is_mouse_dragging(gui::MouseButton::Left) &&
         !windows.drag_source) {
       f.commands.push(app::command::SetDragSource{ref});
     }
@@ -469,6 +477,13 @@ void publish_area_rects(Frame& f, const gui::Rect& laid, const gui::Rect& all) {
   const docking::DockTree* tree = f.app.windows().tree_of(window);
   const gui::Rect table_rect = tree->zoomed() && !tree->focus() ? laid : all;
   WindowAreaRects entry{window, to_docking(table_rect), tree->leaf_rects(to_docking(table_rect))};
+  // The App measures Fixed Size in the same rectangle.
+  const docking::Rect kept = to_docking(table_rect);
+  const auto& laid_out = f.app.states().area_frame.laid_out;
+  const auto known =
+      std::ranges::find_if(laid_out, [&](const auto& e) { return e.first == window; });
+  if (known == laid_out.end() || !(known->second == kept))
+    f.commands.push(app::command::SetLaidOut{window, kept});
   {
     AreasFrameState& s = f.dock.frame;
     auto it =

@@ -1,7 +1,7 @@
 #pragma once
 // ui/panels/board/analysis_state.h: what the board areas keep of the engine's layers between
 // frames (the board panels' state, kept by the dock: dock_view::DockStates::board): each area's
-// overlay and halo memory, the line preview and the pointer's dwell on a candidate.
+// overlay, halo and count memory, the line preview and the pointer's dwell on a candidate.
 // Everything belongs to one document: a new document starts it afresh, and an area not drawn for
 // a while loses its entries.
 //
@@ -11,12 +11,14 @@
 #include <unordered_map>
 
 #include "ui/board_area/analysis_view.h"
+#include "ui/board_area/count_layers.h"
 
 namespace tavro::board_frame {
 
 struct AreaMemory {
   OverlayCache overlay;
   HaloMemory halos;
+  CountCache count;              // the Count tool's layers of the node shown
   std::uint64_t last_frame = 0;  // the GUI frame the area was last drawn in
 };
 

@@ -16,6 +16,8 @@
 #include "app/core/theme_preview_state.h"
 #include "base/log.h"
 #include "i18n/localizer.h"
+#include "keymap/action.h"
+#include "keymap/command_state.h"
 #include "review/exploration.h"
 #include "review/report.h"
 #include "ui/board/candidates.h"
@@ -28,6 +30,7 @@
 #include "ui/board/style.h"
 #include "ui/chart/chart_state.h"
 #include "ui/dock/dock_geometry.h"
+#include "ui/menus/menu_rows.h"
 #include "ui/panels/board/analysis_state.h"
 #include "ui/panels/board/board_access.h"
 #include "ui/panels/board/board_actions.h"
@@ -495,6 +498,10 @@ void paint_board_area(gui::Painter& painter, gui::Context& ui, const app::View& 
     overlay = std::move(*built);
     in.overlay = &overlay;
   }
+  if (count_tool && record.count != nullptr) {
+    in.marked_dead = record.count->dead;
+    in.territory = &record.count->territory;
+  }
   board_paint::paint_board(painter, in);
 
   const auto next = next_move_of(app, record.node, view);
@@ -514,7 +521,7 @@ void paint_board_area(gui::Painter& painter, gui::Context& ui, const app::View& 
     paint_hovered_move(painter, app, record, style, in, *hovered.move);
   if (record.pass_notice) {
     board_paint::paint_notice(painter, record.geometry, style, record.white_passed,
-                              *record.pass_notice, in.measure);
+                              *record.pass_notice, in.measure, position.get());
   }
 }
 
@@ -988,6 +995,21 @@ void paint_count_outline(gui::Painter& painter, const game::Game& game,
   }
 }
 
+// The key board tells the Count window what the count makes of the point under the pointer.
+void tell_count_hover(BoardAreaCall& call, const FrameRecord& record, const BoardPointer& pointer) {
+  std::optional<std::string> text;
+  const auto position = call.app.game().board_at(record.node);
+  if (record.count != nullptr && position && pointer.over && pointer.at) {
+    if (const auto p = record.geometry.to_point(*pointer.at)) {
+      auto words =
+          count_hover_text(count_hover(*position, *record.count, *p, gui::io().key_shift()));
+      if (!words.empty()) text = std::move(words);
+    }
+  }
+  if (call.app.states().count_tool.hover != text)
+    call.commands.push(app::command::SetCountHover{std::move(text)});
+}
+
 // The layer strip over the board; a click on one of its buttons flips that layer of the view.
 void layer_strip(gui::Painter& painter, BoardAreaCall& call, const BoardPointer& pointer) {
   const gui::Rect area = call.rect;
@@ -995,6 +1017,15 @@ void layer_strip(gui::Painter& painter, BoardAreaCall& call, const BoardPointer&
   const auto colors = gui::theme_colors(call.ui);
   const bool over_strip = pointer.at && inside(strip_rect(area), *pointer.at) && pointer.over;
   paint_layer_strip(painter, area, call.view, chrome.shade, chrome.accent, colors.text, over_strip);
+  // Each button tells what it turns on and off, with its shortcut, as the other command icons do.
+  if (!call.preview && over_strip && !call.ui.modal_open() && !call.ui.popup_open()) {
+    if (auto button = strip_button_at(area, {pointer.at->x, pointer.at->y})) {
+      if (auto action = keymap::action_from_id(layer_toggles()[*button].action)) {
+        const keymap::CommandState state;
+        menus::command_card_now({call.ui, state, call.app.keymap().bindings, false}, *action, true);
+      }
+    }
+  }
   if (!call.preview && pointer.over && pointer.at &&
       gui::is_mouse_clicked(gui::MouseButton::Left)) {
     if (auto button = strip_button_at(area, {pointer.at->x, pointer.at->y})) {
@@ -1051,6 +1082,11 @@ void board_area_ui(BoardAreaCall& call) {
   const game::NodeKey node = app.current_node();
   forget_stale(call, node, claims);
   FrameRecord record = frame_record(app, call, view, *geometry, node, pointer.over);
+  if (count_tool) {
+    record.count = call.board_state.areas[call.id].count.get(game, app.document().id, node,
+                                                             app.states().count_tool.choice);
+    if (claims && !call.preview) tell_count_hover(call, record, pointer);
+  }
   const auto next = next_move_of(app, node, view);
   const BoardCandidate* under_pointer = nullptr;
   if (!call.preview && pointer.over && pointer.at) {
@@ -1065,8 +1101,9 @@ void board_area_ui(BoardAreaCall& call) {
                   under_pointer);
   std::optional<gui::Rect> notice;
   if (record.pass_notice) {
+    const auto position = game.board_at(node);
     notice = board_paint::layout_notice(*geometry, *record.pass_notice, gui::WHITE,
-                                        text_measure(call.ui))
+                                        text_measure(call.ui), position.get())
                  .box;
   }
   if (!call.preview) route_pointer(call, pointer, *geometry, record, notice, *actions);

@@ -23,6 +23,7 @@
 #include "docking/popout.h"
 #include "game/geometry.h"
 #include "ui/board_area/analysis_view.h"
+#include "ui/board_area/count_layers.h"
 #include "ui/board_area/marked_candidates.h"
 #include "ui/chart/chart_state.h"
 #include "ui/panels/board/analysis_state.h"
@@ -61,10 +62,12 @@ struct FrameRecord {
   std::uint64_t area_id = 0;               // the key of the area's overlay and halo memory
   std::vector<BoardCandidate> candidates;  // the node's candidates the area marks
   bool pointer_over = false;
+  const CountLayers* count = nullptr;  // while the Count tool is in hand: its dead stones, points
 };
 
 // Paints the area: the line preview when one shows here, else the position with its layers: the
-// base board with the overlay (ownership, policy, dead stones), the candidates with the next move,
+// base board with the overlay (ownership, policy, dead stones) or the count's dead stones and
+// points, the candidates with the next move,
 // halos and loss dots, markup, variation letters, drawings and the pass notice. Keeps the area's
 // overlay and halo memory.
 void paint_board_area(gui::Painter& painter, gui::Context& ui, const app::View& app,

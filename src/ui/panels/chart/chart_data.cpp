@@ -22,7 +22,9 @@ const chart::ChartSeries& current(const app::View& app, chart::ChartState& state
   const auto& config = session.config();
   const auto& settings = app.settings();
   chart::SeriesKey key;
-  key.keys = session.line();
+  const auto& keys = session.line();
+  key.line_length = keys.size();
+  key.line_end = keys.empty() ? game::NodeKey{} : keys.back();
   key.filter = app.states().findings_filter.filter;
   if (app::quiz_flow::hides_analysis(app)) key.question = app.current_node();
   key.document = app.document().id;
@@ -49,7 +51,7 @@ const chart::ChartSeries& current(const app::View& app, chart::ChartState& state
   context.full_budget = key.full_budget;
   context.ownership_threshold = key.ownership_threshold;
   context.question = key.question;
-  const auto line = review::line_of(session.game(), key.keys);
+  const auto line = review::line_of(session.game(), keys);
   auto series = chart_series::build(line, session.game().komi(), session.store().analyses, context);
   state.key = std::move(key);
   state.series = std::move(series);

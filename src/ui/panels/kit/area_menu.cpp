@@ -1,12 +1,15 @@
-// The rows every area's right-click menu has: on a board the Orientation submenu, then the Panel
-// and Area submenus and Help on This Panel.
+// The rows every area's right-click menu has: on a board its layer and board checkboxes and the
+// Orientation submenu, then the Panel and Area submenus and Help on This Panel.
 #include "ui/panels/kit/area_menu.h"
 
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "app/core/area_outcome.h"
 #include "docking/labels.h"
 #include "i18n/localizer.h"
+#include "keymap/action.h"
 #include "ui/dock/panel_lists.h"
 #include "ui/menus/command_state_fill.h"
 #include "ui/menus/menu_rows.h"
@@ -24,6 +27,40 @@ void open_area_menu_over(unsigned menu) {
     gui::open_popup(menu, gui::PopupFlags::MouseButtonRight);
 }
 
+namespace {
+
+// What this one board draws: a checkbox for each of seven layers, then three for the board. Every
+// row edits one working copy of the board's options, handed on whole once a row changes it.
+void board_rows(const docking::AreaView& view, app::AreaOutcome& outcome) {
+  docking::BoardView working = outcome.board_view ? *outcome.board_view : view.view;
+  bool changed = false;
+  const auto check = [&](const std::string& label, bool docking::BoardView::*flag) {
+    if (gui::menu_item(label.c_str(), nullptr, working.*flag)) {
+      working.*flag = !(working.*flag);
+      changed = true;
+    }
+  };
+  using keymap::Action;
+  using V = docking::BoardView;
+  const std::pair<Action, bool V::*> layers[] = {
+      {Action::ToggleCandidates, &V::candidates},
+      {Action::ToggleOwnership, &V::ownership},
+      {Action::TogglePolicy, &V::policy},
+      {Action::ToggleEvalDots, &V::eval_dots},
+      {Action::ToggleDeathMarks, &V::death_marks},
+      {Action::ToggleCoordinates, &V::coordinates},
+      {Action::ToggleVariationLetters, &V::variation_letters},
+  };
+  for (const auto& [action, flag] : layers) check(keymap::label(action).name, flag);
+  gui::separator();
+  check(i18n::tr("board-menu-preview-playout"), &V::hover_pv);
+  check(i18n::tr("board-menu-next-move"), &V::next_move);
+  check(i18n::tr("board-menu-board-buttons"), &V::buttons);
+  if (changed) outcome.board_view = working;
+}
+
+}  // namespace
+
 keymap::CommandState area_commands(const app::View& app) {
   keymap::CommandState state;
   state.area = menus::area_part(app);
@@ -40,6 +77,7 @@ void area_menu_rows(gui::Context& ui, const app::View& app, const docking::AreaV
   const menus::RowContext row{ui, state, app.keymap().bindings, false};
   const bool board = view.editor.kind == docking::EditorKind::board;
   if (board) {
+    board_rows(view, outcome);
     if (gui::begin_menu(i18n::tr("board-menu-orientation").c_str())) {
       menus::push_body(ui, menus::MENU_MIN_WIDTH);
       // The orientation commands turn the board view in force.

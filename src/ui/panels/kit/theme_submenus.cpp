@@ -14,6 +14,8 @@
 #include "ui/toolkit/format_literal.h"
 #include "ui/toolkit/ids.h"
 #include "ui/toolkit/imm.h"
+#include "ui/toolkit/theme.h"
+#include "ui/widgets/color_picker.h"
 #include "ui/widgets/widgets.h"
 
 namespace tavro::dock_view {
@@ -122,6 +124,27 @@ void stones_submenu(gui::Context& ui, const settings::DisplaySection& d, app::Ar
   menus::pop_body();
 }
 
+// Custom…: the colour picker over the list's colour (the panel's fill while the list holds none
+// it can read). A change stores "#rrggbb" and drops the list's picture.
+void custom_colour(gui::Context& ui, const docking::Background& working,
+                   app::AreaOutcome& outcome) {
+  if (!gui::begin_menu(i18n::tr("board-menu-custom-color").c_str())) return;
+  const gui::Color fill = gui::theme_colors(ui).panel_fill;
+  panels::color::Rgb rgb{fill.r, fill.g, fill.b};
+  if (working.color) {
+    if (const auto c = settings::parse_hex_color(*working.color)) rgb = {c->r, c->g, c->b};
+  }
+  if (panels::hsv_picker(ui, gui::id(ui.window_id(), "background color"), rgb,
+                         panels::picker_labels())) {
+    docking::Background chosen = working;
+    chosen.image.reset();
+    chosen.color = panels::color::canonical_hex(rgb);
+    outcome.area_background = chosen;
+    ui.request_repaint();
+  }
+  gui::end_menu();
+}
+
 // The area's own background: Panel Default, the presets, then Tile and Opacity on the working
 // copy (the area's background, else the panel default). A resting pointer previews a row.
 void background_submenu(gui::Context& ui, const settings::DisplaySection& d,
@@ -159,6 +182,7 @@ void background_submenu(gui::Context& ui, const settings::DisplaySection& d,
       close = true;
     }
   }
+  custom_colour(ui, working, outcome);
   gui::separator();
   bool changed = gui::plain_checkbox(i18n::tr("board-menu-tile").c_str(), &working.tile);
   changed = opacity_row(ui, "##area_opacity", "board-menu-background-opacity", working.opacity) ||

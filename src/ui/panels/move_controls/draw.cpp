@@ -24,7 +24,7 @@ game::NodeKey main_line_move(const game::Game& g, std::uint32_t n) {
 }
 }  // namespace
 
-void move_controls_body(BodyContext& body) {
+void move_controls_body(BodyContext& body, move_controls::MainLineEndState& end) {
   const app::View& app = body.app;
   const auto& g = app.game();
   body.commands.push(app::command::RefreshLineFindings{});
@@ -37,7 +37,13 @@ void move_controls_body(BodyContext& body) {
   in.findings_known = found.known;
   in.autoplay = app.autoplay_on();
   in.move_number = g.node(app.current_node()).move_number;
-  in.last_move_number = g.node(g.line_end(g.root())).move_number;
+  if (end.document != app.document().id || end.changes != g.change_count()) {
+    end.last_move_number = g.node(g.line_end(g.root())).move_number;
+    end.document = app.document().id;
+    end.changes = g.change_count();
+    ++end.walks;
+  }
+  in.last_move_number = end.last_move_number;
   in.classes = &app.session().config().classes;
 
   auto filter = app.states().findings_filter.filter;

@@ -4,11 +4,12 @@
 //
 // Not here: the row itself (ui/review_panels/move_controls.h).
 //
-//   move_controls_body(body);
+//   move_controls_body(body, states.move_controls);
 #include "ui/panels/kit/body_context.h"
+#include "ui/panels/move_controls/state.h"
 
 namespace tavro::dock_view {
 
-void move_controls_body(BodyContext& body);
+void move_controls_body(BodyContext& body, move_controls::MainLineEndState& end);
 
 }  // namespace tavro::dock_view

@@ -3,9 +3,14 @@
 // this body carries out.
 #include "ui/panels/moves/draw.h"
 
+#include <algorithm>
 #include <cmath>
+#include <span>
+#include <string>
+#include <unordered_map>
 #include <unordered_set>
 #include <utility>
+#include <vector>
 
 #include "app/core/findings.h"
 #include "app/core/quiz_flow.h"
@@ -50,131 +55,303 @@ float widest_coordinate(gui::Context& ui, i18n::coordinates::CoordinateStyle sty
   return w(i18n::coordinates::vertex_name(style, col, row, height)) / ui.zoom();
 }
 
-std::vector<MoveRow> build_rows(const app::View& app, const std::vector<game::NodeKey>& line,
-                                bool shape_names) {
+// The row of the move at `place` on the line; `in_variation` when the line has left the game's own
+// moves at or above it.
+MoveRow build_row(const app::View& app, game::NodeKey key, bool in_variation, bool shape_names) {
   const auto& g = app.game();
   const auto& analyses = app.session().store().analyses;
   const auto& classes = app.session().config().classes;
   const auto style = i18n::coordinates::label_script();
-  std::vector<MoveRow> rows;
-  bool variation = false;
-  for (std::size_t i = 0; i < line.size(); ++i) {
-    const auto key = line[i];
-    const auto& node = g.node(key);
-    const auto parent = g.parent(key);
-    if (parent && g.node(*parent).children.front() != key) variation = true;
+  const auto& node = g.node(key);
+  const auto parent = node.parent;
+  MoveRow r;
+  r.node = key;
+  r.number = node.move_number;
+  r.color = node.move->color;
+  r.in_variation = in_variation;
+  const review::Vertex played = node.move->point
+                                    ? review::Vertex::at(node.move->point->x, node.move->point->y)
+                                    : review::Vertex::pass();
+  r.point_text = point_name(style, played, g.height());
+  const review::NodeAnalysis* before = nullptr;
+  if (parent) {
+    if (auto it = analyses.find(*parent); it != analyses.end()) before = &it->second;
+  }
+  const auto loss = review::move_loss(analyses, review::line_node(g, key));
+  if (loss && std::isfinite(*loss)) {
+    r.change_known = true;
+    r.change_text = moves_panel::signed_points(-*loss);
+    r.class_index = classes.class_of(*loss);
+  }
+  if (before) {
+    if (auto c = before->candidates.find(played); c != before->candidates.end()) {
+      double sum = 0;
+      for (const auto& [v, cand] : before->candidates) sum += cand.visits;
+      r.visits_text =
+          sum > 0 ? i18n::tr("units-percent",
+                             {{"value", i18n::units::decimal(100.0 * c->second.visits / sum, 1)}})
+                  : std::string("\u2014");
+    }
+    if (const review::Candidate* best = review::best_candidate(*before);
+        best && !(best->move == played)) {
+      r.best_move = best->move;
+      r.best_text = point_name(style, best->move, g.height());
+    }
+  }
+  if (shape_names && parent) {
+    if (const auto board = g.board_at(*parent)) {
+      auto name = [&](const review::Vertex& v, std::optional<shape_help::ShapeInfo>& shape,
+                      std::optional<std::string>& text) {
+        if (v.is_pass()) return;
+        shape = shape_help::shape_info(*board, node.move->color, game::Point{v.x, v.y}, g.rules());
+        if (shape) text = shape_help::shape_point_text(shape->name).name;
+      };
+      name(played, r.shape, r.shape_name);
+      if (r.best_move) name(*r.best_move, r.best_shape, r.best_shape_name);
+    }
+  }
+  return r;
+}
+
+// The texts' widths in the body font, in points, each measured once while a line is read: the
+// digits' advances (a number is as wide as its digits: the widest number is found by adding them,
+// then measured), the coordinates and the figures.
+class TextWidths {
+ public:
+  explicit TextWidths(gui::Context& ui) : ui_(ui) {
+    for (int d = 0; d < 10; ++d) digit_[d] = text(std::string(1, static_cast<char>('0' + d)));
+  }
+  float text(const std::string& t) {
+    if (auto it = texts_.find(t); it != texts_.end()) return it->second;
+    const float w = ui_.measure_text(gui::FontRole::Body, t).x / ui_.zoom();
+    texts_.emplace(t, w);
+    return w;
+  }
+  float digits(std::uint32_t n) const {
+    float sum = 0;
+    do {
+      sum += digit_[n % 10];
+      n /= 10;
+    } while (n != 0);
+    return sum;
+  }
+
+ private:
+  gui::Context& ui_;
+  float digit_[10] = {};
+  std::unordered_map<std::string, float> texts_;
+};
+
+// Reads the line from `from` on into the index: a row for every node with a move, its pair, and
+// the widest texts (the figures only where the engine's answers are kept).
+void read_line(moves_panel::MovesRowsState& s, BodyContext& body,
+               std::span<const game::NodeKey> line, std::size_t from,
+               std::uint32_t& widest_number) {
+  const app::View& app = body.app;
+  const auto& g = app.game();
+  const auto& analyses = app.session().store().analyses;
+  const auto style = i18n::coordinates::label_script();
+  TextWidths widths(body.ui);
+  static const std::string DASH = "\u2014";
+  const float dash = widths.text(DASH);
+  std::vector<float> points(26 * 26 + 1, -1.0F);  // by vertex, the pass last
+  auto point_width = [&](const review::Vertex& v) {
+    const std::size_t at = v.is_pass() ? points.size() - 1 : std::size_t{v.x} * 26 + v.y;
+    if (at >= points.size()) return widths.text(point_name(style, v, g.height()));
+    if (points[at] < 0) points[at] = widths.text(point_name(style, v, g.height()));
+    return points[at];
+  };
+  auto& e = s.extents;
+  float number_sum = widest_number ? widths.digits(widest_number) : -1.0F;
+  bool variation = s.first_variation_row != SIZE_MAX;
+  for (std::size_t i = from; i < line.size(); ++i) {
+    const game::NodeKey key = line[i];
+    const game::Node& node = g.node(key);
+    ++s.nodes_read;
+    if (!variation && node.parent && g.node(*node.parent).children.front() != key) variation = true;
     if (!node.move) continue;
-    MoveRow r;
-    r.node = key;
-    r.number = node.move_number;
-    r.color = node.move->color;
-    r.in_variation = variation;
+    const std::size_t row = s.row_line.size();
+    s.row_line.push_back(static_cast<std::uint32_t>(i));
+    if (variation && s.first_variation_row == SIZE_MAX) s.first_variation_row = row;
+    moves_panel::pair_next(s.pairs, row, node.move->color);
+    if (const float sum = widths.digits(node.move_number); sum > number_sum) {
+      number_sum = sum;
+      widest_number = node.move_number;
+    }
     const review::Vertex played = node.move->point
                                       ? review::Vertex::at(node.move->point->x, node.move->point->y)
                                       : review::Vertex::pass();
-    r.point_text = point_name(style, played, g.height());
-    const review::NodeAnalysis* before = nullptr;
-    if (parent) {
-      if (auto it = analyses.find(*parent); it != analyses.end()) before = &it->second;
+    const float p = point_width(played);
+    float b = 0;
+    float change = dash, visits = dash;
+    if (node.parent && analyses.contains(*node.parent)) {
+      // The figures as the row shows them (none without an answer for the position before).
+      const MoveRow r = build_row(app, key, false, false);
+      if (r.change_text) change = widths.text(*r.change_text);
+      if (r.visits_text) visits = widths.text(*r.visits_text);
+      if (r.best_move) b = point_width(*r.best_move);
     }
-    const auto loss = review::move_loss(analyses, review::line_node(g, key));
-    if (loss && std::isfinite(*loss)) {
-      r.change_known = true;
-      r.change_text = moves_panel::signed_points(-*loss);
-      r.class_index = classes.class_of(*loss);
-    }
-    if (before) {
-      if (auto c = before->candidates.find(played); c != before->candidates.end()) {
-        double sum = 0;
-        for (const auto& [v, cand] : before->candidates) sum += cand.visits;
-        r.visits_text =
-            sum > 0 ? i18n::tr("units-percent",
-                               {{"value", i18n::units::decimal(100.0 * c->second.visits / sum, 1)}})
-                    : std::string("\u2014");
-      }
-      if (const review::Candidate* best = review::best_candidate(*before);
-          best && !(best->move == played)) {
-        r.best_move = best->move;
-        r.best_text = point_name(style, best->move, g.height());
-      }
-    }
-    if (shape_names && parent) {
-      if (const auto board = g.board_at(*parent)) {
-        auto name = [&](const review::Vertex& v, std::optional<shape_help::ShapeInfo>& shape,
-                        std::optional<std::string>& text) {
-          if (v.is_pass()) return;
-          shape =
-              shape_help::shape_info(*board, node.move->color, game::Point{v.x, v.y}, g.rules());
-          if (shape) text = shape_help::shape_point_text(shape->name).name;
-        };
-        name(played, r.shape, r.shape_name);
-        if (r.best_move) name(*r.best_move, r.best_shape, r.best_shape_name);
-      }
-    }
-    rows.push_back(std::move(r));
+    e.change = std::max(e.change, change + 16);
+    e.visits = std::max(e.visits, visits);
+    e.either = std::max({e.either, p, b});
+    e.point = std::max(e.point, p);
+    e.best = std::max(e.best, b);
   }
-  return rows;
-}
-// The rows built afresh with their widths, and what they were built for.
-void rebuild_rows(moves_panel::MovesRowsState& s, BodyContext& body,
-                  const std::vector<game::NodeKey>& line, const std::string& language,
-                  bool shape_names) {
-  const app::View& app = body.app;
-  const auto& g = app.game();
-  s.rows = build_rows(app, line, shape_names);
-  auto width = [&](const std::optional<std::string>& t) -> std::optional<float> {
-    if (!t) return std::nullopt;
-    return body.ui.measure_text(gui::FontRole::Body, *t).x / body.ui.zoom();
-  };
-  for (auto& r : s.rows) {
-    r.shape_name_width = width(r.shape_name);
-    r.best_shape_name_width = width(r.best_shape_name);
-  }
-  s.widths = moves_panel::measure_rows(
-      body.ui, s.rows,
-      widest_coordinate(body.ui, i18n::coordinates::label_script(), g.width(), g.height()));
-  s.document = app.document().id;
-  s.changes = g.change_count();
-  s.analysis = app.document().analysis_revision;
-  s.line = line;
-  s.thresholds = app.session().config().classes.thresholds;
-  s.language = language;
-  s.zoom = body.ui.zoom();
-  s.shape_names = shape_names;
-  ++s.builds;
+  e.variation = s.first_variation_row != SIZE_MAX;
+  if (widest_number) e.number = widths.text(std::to_string(widest_number));
 }
 
-// What the panel is handed: the kept rows, the board's row, the options and the find bar's
-// matches (which the caller keeps).
-moves_panel::MovesInput moves_input(const BodyContext& body,
-                                    const moves_panel::MovesRowsState& state,
+moves_panel::Measures measures(gui::Context& ui, float widest_coordinate) {
+  moves_panel::Measures m;
+  m.self = &ui;
+  m.body = [](const std::string& t, const void* self) {
+    return static_cast<const gui::Context*>(self)->measure_text(gui::FontRole::Body, t).x /
+           static_cast<const gui::Context*>(self)->zoom();
+  };
+  m.heading = [](const std::string& t, const void* self) {
+    return static_cast<const gui::Context*>(self)->measure_text(gui::FontRole::Small, t).x /
+           static_cast<const gui::Context*>(self)->zoom();
+  };
+  m.widest_coordinate = widest_coordinate;
+  m.change_heading = i18n::tr("board-position-column-loss");
+  m.visits_heading = i18n::tr("board-position-column-visits");
+  m.move_heading = i18n::tr("board-position-move-name");
+  m.best_heading = i18n::tr("board-position-column-best");
+  return m;
+}
+
+// The key of the line's index: what the rows stand for.
+struct IndexKey {
+  std::uint64_t document, changes, shapes, analysis;
+  std::size_t length;
+  game::NodeKey end;
+  const std::vector<double>& thresholds;
+  const std::string& language;
+  float zoom;
+  bool shape_names;
+};
+
+bool same_but_line(const moves_panel::MovesRowsState& s, const IndexKey& k) {
+  return s.builds > 0 && s.document == k.document && s.analysis == k.analysis &&
+         s.thresholds == k.thresholds && s.language == k.language && s.zoom == k.zoom &&
+         s.shape_names == k.shape_names;
+}
+
+// Keeps the index of the line: as it is while nothing it stands for changed; extended when the
+// line only grew at its end (moves played there: one change of the tree's shape a move); else
+// made afresh.
+void keep_index(moves_panel::MovesRowsState& s, BodyContext& body,
+                std::span<const game::NodeKey> line, const IndexKey& k) {
+  const bool same = same_but_line(s, k);
+  if (same && s.changes == k.changes && s.shapes == k.shapes && s.line_length == k.length &&
+      s.line_end == k.end)
+    return;
+  const bool grown = same && k.length > s.line_length && s.line_length > 0 &&
+                     line[s.line_length - 1] == s.line_end && k.shapes > s.shapes &&
+                     k.shapes - s.shapes <= k.length - s.line_length;
+  std::size_t from = 0;
+  std::uint32_t widest = 0;
+  if (grown) {
+    from = s.line_length;
+    widest = s.widest_number;
+  } else {
+    s.row_line.clear();
+    s.row_line.shrink_to_fit();
+    s.pairs.clear();
+    s.pairs.shrink_to_fit();
+    s.first_variation_row = SIZE_MAX;
+    s.extents = {};
+    ++s.builds;
+  }
+  s.built.clear();
+  s.board_place.reset();
+  s.current_row.reset();
+  read_line(s, body, line, from, widest);
+  s.widest_number = widest;
+  const auto& g = body.app.game();
+  s.widths = moves_panel::widths_of(
+      s.extents, measures(body.ui, widest_coordinate(body.ui, i18n::coordinates::label_script(),
+                                                     g.width(), g.height())));
+  s.document = k.document;
+  s.changes = k.changes;
+  s.shapes = k.shapes;
+  s.analysis = k.analysis;
+  s.line_length = k.length;
+  s.line_end = k.end;
+  s.thresholds = k.thresholds;
+  s.language = k.language;
+  s.zoom = k.zoom;
+  s.shape_names = k.shape_names;
+}
+
+// The place of a node on the line, found from the last one (a step along the line looks at the
+// neighbours) or else by the node's depth; none off the line.
+std::optional<std::size_t> place_on_line(std::span<const game::NodeKey> line, const game::Game& g,
+                                         game::NodeKey node, std::optional<std::size_t> near) {
+  if (near) {
+    for (std::size_t d : {std::size_t{0}, std::size_t{1}, std::size_t{2}}) {
+      if (*near + d < line.size() && line[*near + d] == node) return *near + d;
+      if (*near >= d && *near - d < line.size() && line[*near - d] == node) return *near - d;
+    }
+  }
+  std::size_t depth = 0;
+  for (auto p = g.parent(node); p; p = g.parent(*p)) ++depth;
+  if (depth < line.size() && line[depth] == node) return depth;
+  return std::nullopt;
+}
+
+// The board's row: the entry of the move that led to the board's position (a node without a move,
+// a record's closing setup or territory node, say, is shown at the move before it).
+void keep_board_row(moves_panel::MovesRowsState& s, std::span<const game::NodeKey> line,
+                    const game::Game& g, game::NodeKey board) {
+  if (s.board_node == board && s.board_place) return;
+  s.board_place = place_on_line(line, g, board, s.board_place);
+  s.board_node = board;
+  s.current_row.reset();
+  if (!s.board_place) return;
+  for (std::size_t place = *s.board_place + 1; place-- > 0;) {
+    const auto it = std::lower_bound(s.row_line.begin(), s.row_line.end(), place);
+    if (it != s.row_line.end() && *it == place) {
+      s.current_row = static_cast<std::size_t>(it - s.row_line.begin());
+      return;
+    }
+    if (g.node(line[place]).move) return;  // a move without a row: not in the list
+  }
+}
+
+// What the panel is handed: the kept index, the board's row, the options and the find bar's
+// matches (which the caller keeps); the rows themselves are built as they come into view.
+moves_panel::MovesInput moves_input(BodyContext& body, moves_panel::MovesRowsState& state,
+                                    std::span<const game::NodeKey> line,
                                     const std::unordered_set<game::NodeKey>& matches,
                                     std::span<const gui::Color> palette, bool shape_names) {
   const app::View& app = body.app;
-  const auto& g = app.game();
   moves_panel::MovesInput in;
   in.area_id = body.id;
-  in.rows = state.rows;
+  in.row_count = state.row_count();
+  in.pairs = state.pairs;
+  in.row = [&state, &app, line, shape_names](std::size_t i) -> const MoveRow& {
+    auto it = state.built.find(i);
+    if (it == state.built.end()) {
+      ++state.rows_built;
+      const game::NodeKey key = line[state.row_line[i]];
+      it = state.built.emplace(i, build_row(app, key, i >= state.first_variation_row, shape_names))
+               .first;
+    }
+    return it->second;
+  };
   in.widths = &state.widths;
   in.board_node = app.current_node();
-  // The entry of the move that led to the board's position: a node without a move (a record's
-  // closing setup or territory node, say) is shown at the move before it.
-  std::optional<game::NodeKey> moved = in.board_node;
-  while (moved && !g.node(*moved).move) moved = g.parent(*moved);
-  for (std::size_t i = 0; moved && i < state.rows.size(); ++i) {
-    if (state.rows[i].node == *moved) {
-      in.current_row = i;
-      break;
-    }
-  }
+  in.current_row = state.current_row;
   in.class_palette = palette;
   in.shape_names = shape_names;
   in.shape_help =
       (body.outcome.moves_options ? *body.outcome.moves_options : body.view.moves).shape_help;
   if (!matches.empty()) in.filter_matches = &matches;
-  for (const auto& r : state.rows) {
-    if (g.parent(r.node) == std::optional<game::NodeKey>(in.board_node) && matches.contains(r.node))
-      in.next_match = r.node;
+  // The next match: the move after the board's node, when the filter matches it.
+  if (state.board_place && *state.board_place + 1 < line.size() && !matches.empty()) {
+    const game::NodeKey next = line[*state.board_place + 1];
+    if (app.game().node(next).move && matches.contains(next)) in.next_match = next;
   }
   return in;
 }
@@ -192,10 +369,10 @@ void fill_hover_slots(BodyContext& body, const moves_panel::MovesRowsState& stat
       s.before_position = std::exchange(s.moves_position, std::nullopt);
       s.moves_frame = app.frame();
     }
-    if (out.hover && out.hover->row < state.rows.size() &&
-        (out.hover->part == moves_panel::MoveHoverPart::Move ||
-         out.hover->part == moves_panel::MoveHoverPart::MoveName)) {
-      const game::NodeKey node = state.rows[out.hover->row].node;
+    const MoveRow* row = out.hover ? state.row(out.hover->row) : nullptr;
+    if (row && (out.hover->part == moves_panel::MoveHoverPart::Move ||
+                out.hover->part == moves_panel::MoveHoverPart::MoveName)) {
+      const game::NodeKey node = row->node;
       if (options.hover_moves) s.moves_move = node;
       if (options.hover_position) s.moves_position = node;
     }
@@ -257,34 +434,36 @@ void go_where_clicked(BodyContext& body, const moves_panel::MovesOutput& out) {
 void moves_body(BodyContext& body, moves_panel::MovesRowsState& rows) {
   const app::View& app = body.app;
   const auto& g = app.game();
-  auto line = app.session().line();
+  std::span<const game::NodeKey> line = app.session().line();
   // While guessing, the list ends at the board's node: the next move is the answer.
   if (app::quiz_flow::hides_analysis(app)) {
-    if (auto at = std::find(line.begin(), line.end(), app.current_node()); at != line.end())
-      line.erase(at + 1, line.end());
+    if (auto at = place_on_line(line, g, app.current_node(), rows.board_place))
+      line = line.first(*at + 1);
   }
   const std::string language =
       i18n::tr("units-pass") + "|" + i18n::tr("board-position-column-loss") + "|" +
       i18n::coordinates::vertex_name(i18n::coordinates::label_script(), 0, 0, g.height());
   const bool shape_names = app.settings().display.shape_names;
-  const auto& kept = rows;
-  const bool same =
-      kept.builds > 0 && kept.document == app.document().id && kept.changes == g.change_count() &&
-      kept.analysis == app.document().analysis_revision && kept.line == line &&
-      kept.thresholds == app.session().config().classes.thresholds && kept.language == language &&
-      kept.zoom == body.ui.zoom() && kept.shape_names == shape_names;
-  if (!same) {
-    {
-      moves_panel::MovesRowsState& s = rows;
-      rebuild_rows(s, body, line, language, shape_names);
-    }
-  }
-  const auto& state = rows;
+  const IndexKey key{app.document().id,
+                     g.change_count(),
+                     g.shape_count(),
+                     app.document().analysis_revision,
+                     line.size(),
+                     line.empty() ? game::NodeKey{} : line.back(),
+                     app.session().config().classes.thresholds,
+                     language,
+                     body.ui.zoom(),
+                     shape_names};
+  keep_index(rows, body, line, key);
+  // The rows built while they were in view; a long scroll through the list leaves many behind.
+  if (rows.built.size() > 4096) rows.built.clear();
+  keep_board_row(rows, line, g, app.current_node());
+  auto& state = rows;
   body.commands.push(app::command::RefreshLineFindings{});
   const auto& found = app.states().line_findings;
   const std::unordered_set<game::NodeKey> matches(found.nodes.begin(), found.nodes.end());
   const auto palette = board::class_colours(app.settings().analysis.class_colors);
-  const moves_panel::MovesInput in = moves_input(body, state, matches, palette, shape_names);
+  const moves_panel::MovesInput in = moves_input(body, state, line, matches, palette, shape_names);
 
   const float pad = 4.0F * body.ui.zoom();
   gui::set_cursor_screen_pos({body.rect.min.x + pad, body.rect.min.y + pad});
@@ -300,14 +479,14 @@ void moves_body(BodyContext& body, moves_panel::MovesRowsState& rows) {
   gui::pop_id();
   if (body.preview) return;
   fill_hover_slots(body, state, out);
-  if (out.hover && app.settings().display.shape_outlines && out.hover->row < state.rows.size())
-    outline_hovered_shape(body, state.rows[out.hover->row], out.hover->part);
+  const MoveRow* hovered = out.hover ? state.row(out.hover->row) : nullptr;
+  if (hovered && app.settings().display.shape_outlines)
+    outline_hovered_shape(body, *hovered, out.hover->part);
   // The pointer on the engine's choice: the key board plays it out in place of the entry's move.
-  if (out.hover && out.hover->row < state.rows.size() && !app::quiz_flow::hides_analysis(app) &&
-      !app.vs_engine().color &&
+  if (hovered && !app::quiz_flow::hides_analysis(app) && !app.vs_engine().color &&
       (out.hover->part == moves_panel::MoveHoverPart::Best ||
        out.hover->part == moves_panel::MoveHoverPart::BestName)) {
-    const MoveRow& row = state.rows[out.hover->row];
+    const MoveRow& row = *hovered;
     if (row.best_move) {
       const EngineChoiceRequest request{body.ui.frame_number(), row.node, *row.best_move};
       body.hints.line_requests.engine_choice = request;

@@ -196,7 +196,7 @@ void paint_row_cells(gui::DrawList list, const Context& c, const MovesLayout& l,
 
 void move_row(Context& c, const MovesLayout& l, std::size_t index, gui::Vec2 at, float height,
               bool odd) {
-  const MoveRow& row = c.in.rows[index];
+  const MoveRow& row = c.in.row(index);
   const float z = c.z;
   const float w = l.cell_width * z;
   const bool current = c.in.current_row == index;
@@ -259,28 +259,9 @@ void move_row(Context& c, const MovesLayout& l, std::size_t index, gui::Vec2 at,
 }
 }  // namespace
 
-MovesWidths measure_rows(gui::Context& ui, std::span<const MoveRow> rows, float widest_coordinate) {
-  Measures m;
-  m.self = &ui;
-  m.body = [](const std::string& t, const void* self) {
-    return static_cast<const gui::Context*>(self)->measure_text(gui::FontRole::Body, t).x /
-           static_cast<const gui::Context*>(self)->zoom();
-  };
-  m.heading = [](const std::string& t, const void* self) {
-    return static_cast<const gui::Context*>(self)->measure_text(gui::FontRole::Small, t).x /
-           static_cast<const gui::Context*>(self)->zoom();
-  };
-  m.widest_coordinate = widest_coordinate;
-  m.change_heading = i18n::tr("board-position-column-loss");
-  m.visits_heading = i18n::tr("board-position-column-visits");
-  m.move_heading = i18n::tr("board-position-move-name");
-  m.best_heading = i18n::tr("board-position-column-best");
-  return measure(rows, m);
-}
-
 MovesOutput moves_panel_ui(gui::Context& ui, const MovesInput& in) {
   MovesOutput out;
-  if (in.rows.empty() || in.widths == nullptr) {
+  if (in.row_count == 0 || in.widths == nullptr || !in.row) {
     gui::dummy({1, 4 * ui.zoom()});
     gui::weak_label(ui, i18n::tr("board-move-details-none"));
     return out;
@@ -303,8 +284,8 @@ MovesOutput moves_panel_ui(gui::Context& ui, const MovesInput& in) {
   const float row_width = (two ? 2 : 1) * l.cell_width * c.z;
   heading_row(c, l, two, row_width);
 
-  const auto pairs = two ? pair_rows(in.rows) : std::vector<Pair>{};
-  const std::size_t n = two ? pairs.size() : in.rows.size();
+  const auto pairs = in.pairs;
+  const std::size_t n = two ? pairs.size() : in.row_count;
   const float s = gui::style().item_spacing().y;
   const float row_h = 20 * c.z;
   const float pitch = row_h + s;
@@ -338,9 +319,9 @@ MovesOutput moves_panel_ui(gui::Context& ui, const MovesInput& in) {
         if (!two) {
           move_row(c, l, k, at, pitch, odd);
         } else {
-          if (pairs[k].black) move_row(c, l, *pairs[k].black, at, pitch, odd);
-          if (pairs[k].white)
-            move_row(c, l, *pairs[k].white, {at.x + l.cell_width * c.z, at.y}, pitch, odd);
+          if (auto black = pairs[k].black_row()) move_row(c, l, *black, at, pitch, odd);
+          if (auto white = pairs[k].white_row())
+            move_row(c, l, *white, {at.x + l.cell_width * c.z, at.y}, pitch, odd);
         }
       }
       gui::set_cursor_screen_pos(at);

@@ -8,6 +8,7 @@
 // Not here: its rows and layout (rules.h), the hover slots the boards read
 // (ui/panels/kit/hover_slots_state.h).
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <unordered_set>
@@ -29,8 +30,12 @@ struct MoveHover {
 
 struct MovesInput {
   gui::Id area_id = 0;
-  std::span<const MoveRow> rows;
-  const MovesWidths* widths = nullptr;  // measured with the rows
+  // The rows of the line: how many, the pairs of the two-column layout, and each row by its index
+  // (asked only for the rows in view).
+  std::size_t row_count = 0;
+  std::span<const PairCells> pairs;
+  std::function<const MoveRow&(std::size_t)> row;
+  const MovesWidths* widths = nullptr;  // measured over every row
   std::optional<std::size_t> current_row;
   game::NodeKey board_node;
   std::span<const gui::Color> class_palette;
@@ -47,8 +52,5 @@ struct MovesOutput {
 };
 
 MovesOutput moves_panel_ui(gui::Context& ui, const MovesInput& input);
-
-// The widths of the rows' columns in the interface's fonts (kept with the rows by the body).
-MovesWidths measure_rows(gui::Context& ui, std::span<const MoveRow> rows, float widest_coordinate);
 
 }  // namespace tavro::moves_panel

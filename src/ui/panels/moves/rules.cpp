@@ -7,33 +7,38 @@
 
 namespace tavro::moves_panel {
 
-MovesWidths measure(std::span<const MoveRow> rows, const Measures& m) {
+void extend(RowExtents& e, const MoveRow& r, const Measures& m) {
+  auto body = [&](const std::string& t) { return m.body ? m.body(t, m.self) : 0.0F; };
+  static const std::string DASH = "\u2014";
+  if (r.number) e.number = std::max(e.number, body(std::to_string(*r.number)));
+  e.change = std::max(e.change, body(r.change_text.value_or(DASH)) + 16);
+  e.visits = std::max(e.visits, body(r.visits_text.value_or(DASH)));
+  const float p = body(r.point_text);
+  const float b = r.best_text ? body(*r.best_text) : 0.0F;
+  e.either = std::max({e.either, p, b});
+  e.point = std::max(e.point, p);
+  e.best = std::max(e.best, b);
+  e.variation = e.variation || r.in_variation;
+}
+
+MovesWidths widths_of(const RowExtents& e, const Measures& m) {
   auto body = [&](const std::string& t) { return m.body ? m.body(t, m.self) : 0.0F; };
   auto heading = [&](const std::string& t) { return m.heading ? m.heading(t, m.self) : 0.0F; };
-  static const std::string DASH = "\u2014";
   MovesWidths w;
-  bool variation = false;
-  float number = body("99");
-  float change = 0, visits = 0, either = 0, point = 0, best = 0;
-  for (const auto& r : rows) {
-    if (r.number) number = std::max(number, body(std::to_string(*r.number)));
-    change = std::max(change, body(r.change_text.value_or(DASH)) + 16);
-    visits = std::max(visits, body(r.visits_text.value_or(DASH)));
-    const float p = body(r.point_text);
-    const float b = r.best_text ? body(*r.best_text) : 0.0F;
-    either = std::max({either, p, b});
-    point = std::max(point, p);
-    best = std::max(best, b);
-    variation = variation || r.in_variation;
-  }
-  w.number = number + (variation ? 11.0F : 0.0F);
-  w.change = std::max(change, heading(m.change_heading));
-  w.visits = std::max(visits, heading(m.visits_heading));
+  w.number = std::max(e.number, body("99")) + (e.variation ? 11.0F : 0.0F);
+  w.change = std::max(e.change, heading(m.change_heading));
+  w.visits = std::max(e.visits, heading(m.visits_heading));
   w.coordinate =
-      std::max({either, heading(m.move_heading), heading(m.best_heading), m.widest_coordinate});
-  w.point = std::max(point, m.widest_coordinate);
-  w.best = std::max(best, m.widest_coordinate);
+      std::max({e.either, heading(m.move_heading), heading(m.best_heading), m.widest_coordinate});
+  w.point = std::max(e.point, m.widest_coordinate);
+  w.best = std::max(e.best, m.widest_coordinate);
   return w;
+}
+
+MovesWidths measure(std::span<const MoveRow> rows, const Measures& m) {
+  RowExtents e;
+  for (const auto& r : rows) extend(e, r, m);
+  return widths_of(e, m);
 }
 
 float fixed_width(const MovesWidths& w) { return w.number + 6 + 16 + w.change + w.visits + 40; }
@@ -68,17 +73,23 @@ MovesLayout layout_for(const MovesWidths& w, float span, bool two, float body_fo
   return l;
 }
 
-std::vector<Pair> pair_rows(std::span<const MoveRow> rows) {
-  std::vector<Pair> out;
-  for (std::size_t i = 0; i < rows.size(); ++i) {
-    if (rows[i].color == game::Color::Black) {
-      out.push_back({i, std::nullopt});
-    } else if (!out.empty() && out.back().black && !out.back().white) {
-      out.back().white = i;
-    } else {
-      out.push_back({std::nullopt, i});
-    }
+void pair_next(std::vector<PairCells>& pairs, std::size_t row, game::Color colour) {
+  const auto at = static_cast<std::uint32_t>(row);
+  if (colour == game::Color::Black) {
+    pairs.push_back({at, true, false});
+  } else if (!pairs.empty() && pairs.back().black && !pairs.back().white) {
+    pairs.back().white = true;
+  } else {
+    pairs.push_back({at, false, true});
   }
+}
+
+std::vector<Pair> pair_rows(std::span<const MoveRow> rows) {
+  std::vector<PairCells> cells;
+  for (std::size_t i = 0; i < rows.size(); ++i) pair_next(cells, i, rows[i].color);
+  std::vector<Pair> out;
+  out.reserve(cells.size());
+  for (const auto& c : cells) out.push_back({c.black_row(), c.white_row()});
   return out;
 }
 
@@ -88,6 +99,19 @@ std::optional<std::size_t> current_pair(std::span<const Pair> pairs,
   for (std::size_t i = 0; i < pairs.size(); ++i) {
     if (pairs[i].black == current_row || pairs[i].white == current_row) return i;
   }
+  return std::nullopt;
+}
+
+std::optional<std::size_t> current_pair(std::span<const PairCells> pairs,
+                                        std::optional<std::size_t> current_row) {
+  if (!current_row) return std::nullopt;
+  // The last pair that starts at or before the row.
+  const auto it =
+      std::upper_bound(pairs.begin(), pairs.end(), *current_row,
+                       [](std::size_t row, const PairCells& p) { return row < p.first; });
+  if (it == pairs.begin()) return std::nullopt;
+  const auto i = static_cast<std::size_t>(it - pairs.begin() - 1);
+  if (pairs[i].black_row() == current_row || pairs[i].white_row() == current_row) return i;
   return std::nullopt;
 }
 

@@ -62,6 +62,19 @@ struct Measures {
 };
 MovesWidths measure(std::span<const MoveRow> rows, const Measures& m);
 
+// The widest texts of the rows met so far, in points, gathered row by row (a long line is read
+// once and a line that grows at its end only for its new rows), and the widths they give.
+struct RowExtents {
+  float number = 0;  // the widest move number
+  float change = 0;  // the widest change text (or dash) with its dot
+  float visits = 0;  // the widest visit share (or dash)
+  float either = 0;  // the widest point or engine's choice
+  float point = 0, best = 0;
+  bool variation = false;
+};
+void extend(RowExtents& e, const MoveRow& row, const Measures& m);
+MovesWidths widths_of(const RowExtents& e, const Measures& m);
+
 // The fixed columns of an entry: number, gap, stone, Change and Visit % with four 10-point gaps.
 float fixed_width(const MovesWidths& w);
 // Two columns when half the panel, less 12 points, holds the fixed columns and the least Move.
@@ -76,6 +89,26 @@ struct Pair {
 // Black's moves start pairs; a White move joins the last pair when it has Black's move alone.
 std::vector<Pair> pair_rows(std::span<const MoveRow> rows);
 std::optional<std::size_t> current_pair(std::span<const Pair> pairs,
+                                        std::optional<std::size_t> current_row);
+
+// A pair kept for a long line: the row of its first entry and which sides it has (a pair holds
+// consecutive rows, Black's first).
+struct PairCells {
+  std::uint32_t first = 0;
+  bool black = false, white = false;
+  std::optional<std::size_t> black_row() const {
+    return black ? std::optional<std::size_t>(first) : std::nullopt;
+  }
+  std::optional<std::size_t> white_row() const {
+    if (!white) return std::nullopt;
+    return black ? first + 1 : first;
+  }
+  friend bool operator==(const PairCells&, const PairCells&) = default;
+};
+// The pairing of pair_rows, one row at a time (rows in line order).
+void pair_next(std::vector<PairCells>& pairs, std::size_t row, game::Color colour);
+// The pair holding the row, by halving (the pairs' rows ascend).
+std::optional<std::size_t> current_pair(std::span<const PairCells> pairs,
                                         std::optional<std::size_t> current_row);
 
 // The blank rows below the last move: half the view's height in rows (rounded up).

@@ -1,11 +1,15 @@
 #pragma once
-// ui/panels/moves/state.h: the Moves list's rows and their column widths, kept by
-// the dock between frames and rebuilt only when what they show changed (the line, the
-// game, the analysis, the classes, the language or the zoom).
+// ui/panels/moves/state.h: what the Moves list keeps between frames: an index of the line it
+// shows (the line's node of every row, the pairs of the two-column layout, the column widths),
+// made again only when the line, the game, the analysis, the classes, the language or the zoom
+// changed and extended when the line only grew at its end; and the rows in view, built when they
+// come into view.
 //
-// Not here: building the rows (rules.h), the drawing (moves.h).
+// Not here: building the rows (draw.cpp), the drawing (moves.h).
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "ui/panels/moves/rules.h"
@@ -13,16 +17,39 @@
 namespace tavro::moves_panel {
 
 struct MovesRowsState {
-  std::vector<MoveRow> rows;
+  // The index of the line: for each row, the place of its node on the line (nodes without a move
+  // have no row); the first row off the game's own moves; the pairs of the two-column layout.
+  std::vector<std::uint32_t> row_line;
+  std::size_t first_variation_row = SIZE_MAX;
+  std::vector<PairCells> pairs;
+  RowExtents extents;
+  std::uint32_t widest_number = 0;  // the move number of the widest digits
   MovesWidths widths;
-  std::uint64_t builds = 0;
-  // The key.
-  std::uint64_t document = ~0ULL, changes = ~0ULL, analysis = ~0ULL;
-  std::vector<game::NodeKey> line;
+  // The rows built so far (those that came into view), by row index.
+  std::unordered_map<std::size_t, MoveRow> built;
+
+  // The board's row: where the board's node lies on the line, and the row of its move.
+  game::NodeKey board_node;
+  std::optional<std::size_t> board_place, current_row;
+
+  std::size_t row_count() const { return row_line.size(); }
+  // The row when it has been built (it is once it was in view).
+  const MoveRow* row(std::size_t index) const {
+    auto it = built.find(index);
+    return it == built.end() ? nullptr : &it->second;
+  }
+
+  // What the index was made for.
+  std::uint64_t document = ~0ULL, changes = ~0ULL, shapes = ~0ULL, analysis = ~0ULL;
+  std::size_t line_length = 0;
+  game::NodeKey line_end;
   std::vector<double> thresholds;
   std::string language;  // a text that changes with the language and the coordinate script
   float zoom = 0;
   bool shape_names = true;
+
+  // Counts: indexes made afresh, line nodes read for an index, rows built.
+  std::uint64_t builds = 0, nodes_read = 0, rows_built = 0;
 };
 
 }  // namespace tavro::moves_panel

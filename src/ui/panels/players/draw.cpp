@@ -7,8 +7,9 @@
 
 namespace tavro::dock_view {
 
-void players_body(BodyContext& body) {
-  const auto sides = players_panel::sides_of(body.app.game(), body.app.current_node());
+void players_body(BodyContext& body, players_panel::ClockMemo& clocks) {
+  const auto sides = players_panel::sides_of(body.app.game(), body.app.current_node(),
+                                             body.app.document().id, clocks);
   const auto rows = players_panel::strip_rows(body.rect);
   gui::push_id("players_body");
   players_panel::side_row(body.ui, rows.black, game::Color::Black, sides.black,

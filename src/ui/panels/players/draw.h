@@ -3,11 +3,13 @@
 //
 // Not here: the panel's drawing (ui/board_panels/players_panel.h).
 //
-//   players_body(body);
+//   players_body(body, states.players);
 #include "ui/panels/kit/body_context.h"
+#include "ui/panels/players/rules.h"
 
 namespace tavro::dock_view {
 
-void players_body(BodyContext& body);
+// The clocks come through the memo, kept between frames.
+void players_body(BodyContext& body, players_panel::ClockMemo& clocks);
 
 }  // namespace tavro::dock_view

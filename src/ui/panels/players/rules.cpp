@@ -1,6 +1,8 @@
 #include "ui/panels/players/rules.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "i18n/localizer.h"
 #include "i18n/units.h"
@@ -8,7 +10,8 @@
 
 namespace tavro::players_panel {
 
-Sides sides_of(const game::Game& game, game::NodeKey node) {
+namespace {
+Sides sides_without_clocks(const game::Game& game, game::NodeKey node) {
   Sides out;
   const game::GameInfo info = game.info();
   out.black.name = info.black;
@@ -16,15 +19,85 @@ Sides sides_of(const game::Game& game, game::NodeKey node) {
   out.white.name = info.white;
   out.white.rank = info.white_rank;
   if (!game.is_attached(node)) return out;
-  for (auto [colour, side] :
-       {std::pair{game::Color::Black, &out.black}, std::pair{game::Color::White, &out.white}}) {
-    if (auto t = game.time_left(node, colour)) side->clock = Clock{t->seconds, t->moves};
-  }
   if (auto board = game.board_at(node)) {
     out.black.captures = board->captures(game::Color::Black);
     out.white.captures = board->captures(game::Color::White);
   }
   out.white_to_play = game.to_play(node) == game::Color::White;
+  return out;
+}
+// The node's move is the side's and carries its time left (BL or WL).
+bool gives_clock(const game::Game& game, game::NodeKey key, game::Color colour) {
+  const game::Node& n = game.node(key);
+  return n.move && n.move->color == colour && n.has(colour == game::Color::Black ? "BL" : "WL");
+}
+std::optional<Clock> clock_of(const std::optional<game::TimeLeft>& t) {
+  if (!t) return std::nullopt;
+  return Clock{t->seconds, t->moves};
+}
+}  // namespace
+
+Sides sides_of(const game::Game& game, game::NodeKey node) {
+  Sides out = sides_without_clocks(game, node);
+  if (!game.is_attached(node)) return out;
+  out.black.clock = clock_of(game.time_left(node, game::Color::Black));
+  out.white.clock = clock_of(game.time_left(node, game::Color::White));
+  return out;
+}
+
+ClockMemo::Both clocks_at(const game::Game& game, std::uint64_t document, game::NodeKey node,
+                          ClockMemo& memo) {
+  if (memo.document != document || memo.changes != game.change_count()) {
+    memo.known.clear();
+    memo.document = document;
+    memo.changes = game.change_count();
+  }
+  if (auto it = memo.known.find(node); it != memo.known.end()) return it->second;
+  // Up to the nearest kept node, or to the first node that gives each side's clock.
+  std::vector<game::NodeKey> walked;
+  ClockMemo::Both found;
+  bool black_done = false, white_done = false;
+  // Where on the walk each side's clock was met (the nodes at and below share it).
+  std::size_t black_at = SIZE_MAX, white_at = SIZE_MAX;
+  for (std::optional<game::NodeKey> cur = node; cur && !(black_done && white_done);
+       cur = game.node(*cur).parent) {
+    if (auto it = memo.known.find(*cur); it != memo.known.end()) {
+      if (!black_done) found.first = it->second.first;
+      if (!white_done) found.second = it->second.second;
+      break;
+    }
+    ++memo.nodes_read;
+    walked.push_back(*cur);
+    // A node that gives a side's clock decides it (the game reads it, and walks on up when the
+    // value is not a number).
+    if (!black_done && gives_clock(game, *cur, game::Color::Black)) {
+      found.first = game.time_left(*cur, game::Color::Black);
+      black_done = true;
+      black_at = walked.size() - 1;
+    }
+    if (!white_done && gives_clock(game, *cur, game::Color::White)) {
+      found.second = game.time_left(*cur, game::Color::White);
+      white_done = true;
+      white_at = walked.size() - 1;
+    }
+  }
+  // What holds at the node holds at the nodes walked over up to where a side's clock was met:
+  // the node itself and every 1024th of those nodes are kept.
+  memo.known.emplace(node, found);
+  const std::size_t shared = std::min(black_at, white_at);
+  for (std::size_t i = 1024; i < walked.size() && i <= shared; i += 1024)
+    memo.known.emplace(walked[i], found);
+  if (memo.known.size() > 100'000) memo.known.clear();
+  return found;
+}
+
+Sides sides_of(const game::Game& game, game::NodeKey node, std::uint64_t document,
+               ClockMemo& memo) {
+  Sides out = sides_without_clocks(game, node);
+  if (!game.is_attached(node)) return out;
+  const auto both = clocks_at(game, document, node, memo);
+  out.black.clock = clock_of(both.first);
+  out.white.clock = clock_of(both.second);
   return out;
 }
 

@@ -12,6 +12,8 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <unordered_map>
+#include <utility>
 
 #include "game/game.h"
 #include "ui/toolkit/geometry.h"
@@ -37,6 +39,23 @@ struct Sides {
 // The sides as the record and the position after `node` give them: the clock from each player's
 // latest time-left properties on the way to the node.
 Sides sides_of(const game::Game& game, game::NodeKey node);
+
+// The clocks found on the way up from the nodes asked about, kept between frames for one state of
+// the game: a node's clocks are its own, else those of the nearest node above it whose clocks are
+// kept. The nodes asked about are kept, and every 1024th node of a longer walk, so that a step
+// along a line reads one node and a jump reads up to the nearest kept node above it.
+struct ClockMemo {
+  std::uint64_t document = ~0ULL, changes = ~0ULL;
+  using Both = std::pair<std::optional<game::TimeLeft>, std::optional<game::TimeLeft>>;
+  std::unordered_map<game::NodeKey, Both> known;  // Black's, White's
+  std::uint64_t nodes_read = 0;                   // nodes looked at, over the memo's life
+};
+// Both sides' clocks at the node, through the memo (made afresh when the document or the game
+// changed).
+ClockMemo::Both clocks_at(const game::Game& game, std::uint64_t document, game::NodeKey node,
+                          ClockMemo& memo);
+// sides_of with the clocks through the memo.
+Sides sides_of(const game::Game& game, game::NodeKey node, std::uint64_t document, ClockMemo& memo);
 
 // The strip's rows: the area less a 4-point margin, stacked (Black on top) when narrower than 360
 // and at least 56 high, else side by side (Black on the left), split at the middle with 4 points

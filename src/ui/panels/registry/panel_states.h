@@ -16,7 +16,9 @@
 #include "ui/panels/candidates/state.h"
 #include "ui/panels/graph/state.h"
 #include "ui/panels/kit/board_hints.h"
+#include "ui/panels/move_controls/state.h"
 #include "ui/panels/moves/state.h"
+#include "ui/panels/players/rules.h"
 #include "ui/panels/summary/state.h"
 
 namespace tavro::dock_view {
@@ -26,9 +28,11 @@ struct PanelStates {
   board_frame::BoardPointerState board_pointer;  // the key board, the wheel, the pass notice
   chart::ChartState chart;                       // the series, and the hover slots the boards read
   move_info::CandidateRowsState candidates;
+  move_controls::MainLineEndState move_controls;
   moves_panel::MovesRowsState moves;
-  graph_motion::MotionState graph;  // by area: the view and the node positions
-  app::ReportCacheState summary;    // the main line's review report
+  players_panel::ClockMemo players;  // the clocks found along the tree
+  graph_motion::MotionState graph;   // by area: the view and the node positions
+  app::ReportCacheState summary;     // the main line's review report
 
   // What the panels ask the boards to show (hover slots, shape outline, candidate focus, lines).
   BoardHints hints;

@@ -51,6 +51,7 @@ void summary_body(BodyContext& body, app::ReportCacheState& report) {
   in.classes = &classes;
   in.class_colours = colours;
   in.filter = &filter;
+  in.engine = app.has_engine();
 
   const float pad = 6.0F * body.ui.zoom();
   gui::set_cursor_screen_pos({body.rect.min.x + pad, body.rect.min.y + pad});

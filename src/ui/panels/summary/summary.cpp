@@ -1,6 +1,7 @@
 // The review summary, drawn with the toolkit.
 #include "ui/panels/summary/summary.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
@@ -205,7 +206,7 @@ SummaryOutcome summary_ui(gui::Context& ui, const SummaryInput& in) {
   const auto& r = *in.report;
   if (!r.black.present && !r.white.present) {
     gui::dummy({1, 4 * ui.zoom()});
-    gui::weak_label(ui, i18n::tr("report-no-analysis"));
+    gui::weak_label(ui, i18n::tr(in.engine ? "report-no-analysis" : "board-empty-no-engine"));
     return drawn.out;
   }
   Metrics m;
@@ -266,14 +267,29 @@ SummaryOutcome summary_ui(gui::Context& ui, const SummaryInput& in) {
   const float widths[3] = {cols.label, cols.black, cols.white};
   std::vector<float> heights;
   float table_h = 0;
-  const float vspace = gui::style().item_spacing().y;
+  float vspace = gui::style().item_spacing().y;
   for (const auto& row : rows) {
     float h = gui::frame_height();
     for (int c = 0; c < 3; ++c) h = std::max(h, natural(m, row[c], widths[c]).y);
     heights.push_back(h);
     table_h += h;
   }
-  table_h += vspace * static_cast<float>(rows.size() - 1);
+  // In a short area the rows close up, the gaps between them first, then each row to its own
+  // contents' height, so that every class stays in view without scrolling.
+  const float gaps = static_cast<float>(rows.size() - 1);
+  if (table_h + vspace * gaps > avail.y && gaps > 0) {
+    if (table_h > avail.y) {
+      table_h = 0;
+      for (std::size_t i = 0; i < rows.size(); ++i) {
+        float h = 0;
+        for (int c = 0; c < 3; ++c) h = std::max(h, natural(m, rows[i][c], widths[c]).y);
+        heights[i] = h;
+        table_h += h;
+      }
+    }
+    vspace = std::clamp((avail.y - table_h) / gaps, 0.0F, vspace);
+  }
+  table_h += vspace * gaps;
   const float table_w = cols.label + cols.black + cols.white + 24 * m.z;
 
   gui::begin_child("summary_scroll", {0, 0}, false, gui::WindowFlags::HorizontalScrollbar);

@@ -24,6 +24,7 @@ struct SummaryInput {
   const review::MoveClasses* classes = nullptr;
   std::span<const gui::Color> class_colours;  // worst class first
   review::FindingsFilter* filter = nullptr;   // edited in place on a click
+  bool engine = true;  // an engine is set up: without one nothing is being analysed
 };
 
 struct SummaryOutcome {

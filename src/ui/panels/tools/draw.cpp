@@ -16,6 +16,15 @@
 #include "ui/toolkit/imm.h"
 
 namespace tavro::dock_view {
+namespace {
+
+// The command that takes up a tool (the tool commands follow the tools' order).
+keymap::Action tool_action(app::Tool tool) {
+  return static_cast<keymap::Action>(static_cast<int>(keymap::Action::ToolPlay) +
+                                     static_cast<int>(tool));
+}
+
+}  // namespace
 
 void tools_body(BodyContext& body) {
   const app::View& app = body.app;
@@ -56,14 +65,33 @@ void tools_body(BodyContext& body) {
   }
   if (out.transform) body.commands.push(app::command::QueueRegionTransform{*out.transform});
   for (auto a : out.actions) body.outcome.actions.push_back(a);
+  // The colour lists and the label sequence are settings: the lists as "#rrggbb" texts, only
+  // when they changed (an entry the settings hold but cannot read stays until then).
+  if (out.palette || out.recent || out.sequence) {
+    settings::Settings next = app.settings();
+    auto texts = [](const std::vector<game::Rgb>& list) {
+      std::vector<std::string> t;
+      t.reserve(list.size());
+      for (const auto c : list) t.push_back(tool_shelf::hex_text(c));
+      return t;
+    };
+    if (out.palette) next.display.drawing_colors = texts(*out.palette);
+    if (out.recent) next.display.recent_drawing_colors = texts(*out.recent);
+    if (out.sequence) next.display.label_sequence = *out.sequence;
+    body.commands.push(app::command::ReplaceSettings{std::move(next)});
+  }
+  // Another sequence starts the Label tool on its first label, in hand.
+  if (out.sequence) {
+    body.commands.push(
+        app::command::SetLabelText{std::string(settings::first_label(*out.sequence))});
+    if (in.in_hand != app::Tool::Label)
+      body.outcome.actions.push_back(tool_action(app::Tool::Label));
+  }
   if (out.color) {
     // A colour chosen with another tool in hand takes up the drawing tool last held.
     body.commands.push(app::command::SetDrawColor{*out.color});
-    if (!app::board_tools::is_drawing_tool(in.in_hand)) {
-      const app::Tool drawing = app.states().tool_hand.last_drawing;
-      body.outcome.actions.push_back(static_cast<keymap::Action>(
-          static_cast<int>(keymap::Action::ToolPlay) + static_cast<int>(drawing)));
-    }
+    if (!app::board_tools::is_drawing_tool(in.in_hand))
+      body.outcome.actions.push_back(tool_action(app.states().tool_hand.last_drawing));
   }
 }
 

@@ -3,11 +3,19 @@
 
 #include <string>
 
+#include "app/core/board_tools.h"
 #include "i18n/localizer.h"
 #include "ui/menus/menu_rows.h"
 #include "ui/panels/tools/rules.h"
+#include "ui/toolkit/color.h"
+#include "ui/toolkit/dialog_keys.h"
+#include "ui/toolkit/ids.h"
 #include "ui/toolkit/imm.h"
+#include "ui/toolkit/painter.h"
+#include "ui/toolkit/theme.h"
 #include "ui/toolkit/widgets.h"
+#include "ui/widgets/color_picker.h"
+#include "ui/widgets/dialog_buttons.h"
 #include "ui/widgets/icons.h"
 #include "ui/widgets/widgets.h"
 
@@ -57,17 +65,51 @@ bool lit(const ShelfItem& item, const ShelfInput& in) {
   return false;
 }
 
+// The Label button's menu: one row per sequence, the one in force marked.
+std::optional<settings::LabelSequence> label_sequence_menu(gui::Context& ui,
+                                                           settings::LabelSequence in_force) {
+  static constexpr std::pair<settings::LabelSequence, std::string_view> ROWS[] = {
+      {settings::LabelSequence::Upper, "settings-display-labels-upper"},
+      {settings::LabelSequence::Lower, "settings-display-labels-lower"},
+      {settings::LabelSequence::Iroha, "settings-display-labels-iroha"},
+      {settings::LabelSequence::Hangul, "settings-display-labels-hangul"},
+      {settings::LabelSequence::Numbers, "settings-display-labels-numbers"},
+  };
+  std::optional<settings::LabelSequence> chosen;
+  menus::push_body(ui, 180);
+  for (const auto& [sequence, id] : ROWS) {
+    gui::push_id(static_cast<int>(sequence));
+    const auto r = panels::widgets::menu_radio(ui, i18n::tr(id), sequence == in_force);
+    gui::pop_id();
+    if (r.clicked) {
+      if (sequence != in_force) chosen = sequence;
+      gui::close_current_popup();
+    }
+  }
+  menus::pop_body();
+  return chosen;
+}
+
 void button(gui::Context& ui, const ShelfItem& item, const ShelfInput& in, ShelfOutcome& out) {
   std::string name;
   if (item.kind == K::Command)
     name = keymap::label(item.action).name;
   else
     name = i18n::tr(item.name);
-  const auto r = panels::widgets::icon_toggle(ui, item.icon, name, lit(item, in), BUTTON);
+  const auto r =
+      panels::widgets::icon_toggle(ui, item.icon, name, lit(item, in), BUTTON, in.sequence);
   switch (item.kind) {
     case K::Tool:
       rich_tooltip(ui, name, i18n::tr(item.tooltip), std::nullopt);
       if (item.tool == app::Tool::Score) out.count_button = r.rect;
+      if (item.tool == app::Tool::Label) {
+        if (r.hovered && gui::is_mouse_released(gui::MouseButton::Right))
+          gui::open_popup("label_sequence_menu");
+        if (gui::begin_popup("label_sequence_menu")) {
+          if (auto chosen = label_sequence_menu(ui, in.sequence)) out.sequence = chosen;
+          gui::end_popup();
+        }
+      }
       if (r.clicked)
         out.actions.push_back(static_cast<keymap::Action>(
             static_cast<int>(keymap::Action::ToolPlay) + static_cast<int>(item.tool)));
@@ -113,50 +155,211 @@ void label_box(gui::Context& ui, const ShelfInput& in, std::string& text, std::s
   if (!ui.modal_open() && gui::is_item_hovered()) gui::set_tooltip("%s", tip.c_str());
 }
 
-// "#rrggbb", the colour's name for screen readers and tooltips.
-std::string hex(game::Rgb c) {
-  static constexpr char DIGITS[] = "0123456789abcdef";
-  std::string out = "#";
-  for (std::uint8_t v : {c.r, c.g, c.b}) {
-    out += DIGITS[v >> 4];
-    out += DIGITS[v & 15];
-  }
-  return out;
+constexpr std::string_view RESET_REQUEST = "reset_drawing_colors";
+constexpr float SWATCH_W = 30.0F, SWATCH_H = 18.0F;
+constexpr float CHIP_W = 22.0F, CHIP_H = 12.0F;
+
+panels::color::Rgb to_picker(game::Rgb c) { return {c.r, c.g, c.b}; }
+game::Rgb from_picker(panels::color::Rgb c) { return {c.r, c.g, c.b}; }
+
+gui::PackedColor packed(gui::Color c) { return gui::packed_color(c.r, c.g, c.b, c.a); }
+
+// The chip of a colour, 22 by 12 points centred on `c`, and the outline around it.
+gui::Rect chip_at(gui::Vec2 c) {
+  return {{c.x - CHIP_W / 2, c.y - CHIP_H / 2}, {c.x + CHIP_W / 2, c.y + CHIP_H / 2}};
+}
+void outline(gui::DrawList dl, const gui::Rect& chip, gui::Color colour, float width) {
+  dl.add_rect({chip.min.x - 2, chip.min.y - 2}, {chip.max.x + 2, chip.max.y + 2}, packed(colour),
+              3.0F, gui::DrawFlags::None, width);
 }
 
-// Rows of colour swatches; the one of the colour in force is framed. A click chooses it.
-void swatch_rows(gui::Context& ui, std::span<const game::Rgb> colours, const game::Rgb& in_force,
-                 const char* salt, std::size_t columns, ShelfOutcome& out) {
-  gui::push_id(salt);
-  const float side = 20.0F * ui.zoom();
-  for (std::size_t i = 0; i < colours.size(); ++i) {
-    if (i % columns != 0) gui::same_line();
-    const game::Rgb c = colours[i];
+bool& reset_request(gui::Context& ui) {
+  return ui.memory().get_or_insert<bool>(gui::id(RESET_REQUEST), false);
+}
+
+// "Reset Colors…": the question is asked after the shelf.
+void reset_colours_item(gui::Context& ui) {
+  if (gui::selectable(i18n::tr("board-shelf-reset-colors-menu").c_str(), false)) {
+    reset_request(ui) = true;
+    gui::close_current_popup();
+  }
+}
+
+// What one swatch's menu or picker asked of its list.
+struct SwatchAsk {
+  bool edit = false;    // open the picker
+  bool remove = false;  // delete the colour
+};
+
+SwatchAsk swatch_menu(gui::Context& ui, game::Rgb c) {
+  SwatchAsk ask;
+  menus::push_body(ui, 160);
+  reset_colours_item(ui);
+  gui::separator();
+  if (gui::selectable(i18n::tr("board-shelf-edit-color").c_str(), false)) ask.edit = true;
+  const std::string text = hex_text(c);
+  if (gui::selectable(i18n::tr("board-shelf-copy-color").c_str(), false))
+    gui::set_clipboard_text(text.c_str());
+  if (gui::is_item_hovered())
+    gui::set_tooltip("%s", i18n::tr("board-shelf-copy-hex", {{"hex", text}}).c_str());
+  if (gui::selectable(i18n::tr("board-shelf-delete-color").c_str(), false)) ask.remove = true;
+  menus::pop_body();
+  return ask;
+}
+
+// One row of swatches of a working list from `first`; a click sets the colour in force, a
+// double click or Edit Color opens the swatch's picker, Delete Color asks for its removal.
+void colour_swatches(gui::Context& ui, std::vector<game::Rgb>& list, std::size_t first,
+                     std::size_t count, game::Rgb& in_force, bool drawing, bool& set,
+                     std::optional<std::size_t>& removed, bool& changed) {
+  const auto colors = gui::theme_colors(ui);
+  for (std::size_t i = first; i < first + count; ++i) {
+    if (i > first) gui::same_line();
     gui::push_id(static_cast<int>(i));
-    const bool chosen = c == in_force;
-    if (chosen) {
-      gui::push_style_var(gui::StyleVar::FrameBorderSize, 2.0F);
-      gui::push_style_color(gui::StyleColor::Border,
-                            gui::style_color_vec4(gui::StyleColor::CheckMark));
-    }
-    const gui::Vec4 colour{static_cast<float>(c.r) / 255.0F, static_cast<float>(c.g) / 255.0F,
-                           static_cast<float>(c.b) / 255.0F, 1.0F};
-    const std::string name = i18n::tr("board-pick-swatch", {{"color", hex(c)}});
-    const bool clicked = gui::color_button(
-        "##swatch", colour, gui::ColorEditFlags::NoTooltip | gui::ColorEditFlags::NoDragDrop,
-        {side, side});
-    if (chosen) {
-      gui::pop_style_color();
-      gui::pop_style_var();
-    }
-    // A swatch scrolled or cut off out of the area is no widget of this frame.
+    const game::Rgb c = list[i];
+    const bool clicked = gui::invisible_button("##swatch", {SWATCH_W, SWATCH_H});
+    const gui::Id swatch = gui::last_item_id();
+    const bool hovered = gui::is_item_hovered();
+    const bool lit = drawing && c == in_force;
+    const gui::Rect space{gui::item_rect_min(), gui::item_rect_max()};
+    const gui::Rect chip = chip_at(space.center());
+    gui::DrawList dl = gui::window_draw_list();
+    dl.add_rect_filled(chip.min, chip.max, gui::packed_color(c.r, c.g, c.b, 255), 2.0F);
+    if (lit)
+      outline(dl, chip, colors.accent, 1.5F);
+    else if (hovered)
+      outline(dl, chip, colors.weak_text, 1.0F);
+    const std::string name = i18n::tr("board-shelf-swatch", {{"hex", hex_text(c)}});
     if (gui::is_item_visible())
-      gui::record_last_item(ui, gui::Role::Button, name, true, true, chosen ? "selected" : "");
-    if (!ui.modal_open() && gui::is_item_hovered()) gui::set_tooltip("%s", name.c_str());
-    if (clicked) out.color = c;
+      gui::record_last_item(ui, gui::Role::Button, name, true, true, lit ? "selected" : "");
+    if (!ui.modal_open() && hovered && !gui::is_popup_open("swatch_menu"))
+      gui::set_tooltip("%s", i18n::tr("board-shelf-swatch-tooltip").c_str());
+    if (clicked) {
+      in_force = c;
+      set = true;
+    }
+    bool edit = hovered && gui::is_mouse_double_clicked(gui::MouseButton::Left);
+    if (hovered && gui::is_mouse_released(gui::MouseButton::Right)) gui::open_popup("swatch_menu");
+    if (gui::begin_popup("swatch_menu")) {
+      const SwatchAsk ask = swatch_menu(ui, c);
+      if (ask.edit || ask.remove) gui::close_current_popup();
+      edit = edit || ask.edit;
+      if (ask.remove) removed = i;
+      gui::end_popup();
+    }
+    // The picker opens under the swatch it belongs to: drawn right after it.
+    panels::color::Rgb edited = to_picker(c);
+    if (panels::color_picker_name(ui, gui::id(swatch, "picker"), edit, edited,
+                                  panels::picker_labels())) {
+      const game::Rgb now = from_picker(edited);
+      if (in_force == c) {
+        in_force = now;
+        set = true;
+      }
+      list[i] = now;
+      changed = true;
+    }
     gui::pop_id();
   }
+}
+
+// The swatches of a working list in rows of the shelf's column count; true when the colour in
+// force was set. A deleted colour leaves the list after the rows are drawn.
+bool swatch_rows(gui::Context& ui, std::vector<game::Rgb>& list, game::Rgb& in_force, bool drawing,
+                 const char* salt, std::size_t columns, bool& changed) {
+  gui::push_id(salt);
+  bool set = false;
+  std::optional<std::size_t> removed;
+  for (std::size_t first = 0; first < list.size(); first += columns) {
+    colour_swatches(ui, list, first, std::min(columns, list.size() - first), in_force, drawing, set,
+                    removed, changed);
+  }
+  if (removed && *removed < list.size()) {
+    list.erase(list.begin() + static_cast<std::ptrdiff_t>(*removed));
+    changed = true;
+  }
   gui::pop_id();
+  return set;
+}
+
+// The button that picks any colour: a chip of the colour in force and the palette icon. A click
+// opens its picker (a second one closes it), which edits the colour in force itself.
+bool pick_colour_button(gui::Context& ui, game::Rgb& in_force) {
+  gui::push_id("pick");
+  const bool clicked = gui::invisible_button("##pick", {62.0F, SWATCH_H});
+  const gui::Id button = gui::last_item_id();
+  const bool hovered = gui::is_item_hovered();
+  const gui::Rect space{gui::item_rect_min(), gui::item_rect_max()};
+  const float mid = (space.min.y + space.max.y) / 2;
+  const gui::Rect chip = chip_at({space.min.x + 15.0F, mid});
+  gui::DrawList dl = gui::window_draw_list();
+  dl.add_rect_filled(chip.min, chip.max, gui::packed_color(in_force.r, in_force.g, in_force.b, 255),
+                     2.0F);
+  const auto colors = gui::theme_colors(ui);
+  if (hovered) outline(dl, chip, colors.weak_text, 1.0F);
+  {
+    gui::DrawListPainter painter(dl, ui);
+    const gui::Vec2 c{space.min.x + 47.0F, mid};
+    panels::icons::paint(painter, {{c.x - 8, c.y - 8}, {c.x + 8, c.y + 8}}, panels::Icon::Palette,
+                         colors.text);
+  }
+  const std::string name = i18n::tr("board-shelf-pick-color");
+  if (gui::is_item_visible()) gui::record_last_item(ui, gui::Role::Button, name, true, true, "");
+  if (!ui.modal_open() && hovered && !gui::is_popup_open("pick_menu"))
+    rich_tooltip(ui, name, i18n::tr("board-shelf-pick-color.tooltip"), std::nullopt);
+  if (hovered && gui::is_mouse_released(gui::MouseButton::Right)) gui::open_popup("pick_menu");
+  if (gui::begin_popup("pick_menu")) {
+    menus::push_body(ui, 160);
+    reset_colours_item(ui);
+    menus::pop_body();
+    gui::end_popup();
+  }
+  panels::color::Rgb edited = to_picker(in_force);
+  bool set = false;
+  if (panels::color_picker_name(ui, gui::id(button, "any-color"), clicked, edited,
+                                panels::picker_labels())) {
+    in_force = from_picker(edited);
+    set = true;
+  }
+  gui::pop_id();
+  return set;
+}
+
+// The question the reset asks while it is asked for; true when "Reset colors" was chosen.
+bool reset_colours_dialog(gui::Context& ui) {
+  bool& asked = reset_request(ui);
+  if (!asked) return false;
+  const char* const id = "reset_drawing_colors_question";
+  if (!gui::is_popup_open(id)) gui::open_popup(id);
+  bool reset = false;
+  gui::set_next_window_size({360, 0});
+  gui::push_style_color(gui::StyleColor::ModalWindowDimBg, gui::Vec4{0, 0, 0, 100 / 255.0F});
+  bool open = true;
+  if (gui::begin_popup_modal(id, &open,
+                             gui::WindowFlags::NoTitleBar | gui::WindowFlags::AlwaysAutoResize)) {
+    gui::label(ui, i18n::tr("board-shelf-reset-colors-heading"));
+    gui::push_text_wrap_pos(0.0F);
+    gui::label(ui, i18n::tr("board-shelf-reset-colors-body"));
+    gui::pop_text_wrap_pos();
+    gui::dummy({0, 8});
+    const auto row =
+        panels::dialog_buttons::show(ui, {i18n::tr("board-shelf-reset-colors"), true, true}, {},
+                                     {i18n::tr("board-shelf-cancel"), true, false});
+    const bool escape = gui::is_key_pressed(gui::key_index(gui::NamedKey::Escape));
+    // Enter runs the default button: Cancel, as the reset loses the colours.
+    const bool enter = !row.primary.clicked && gui::enter_for_window(ui);
+    if (row.primary.clicked) reset = true;
+    if (row.primary.clicked || row.cancel.clicked || escape || enter) {
+      asked = false;
+      gui::close_current_popup();
+    }
+    gui::end_popup();
+  } else {
+    asked = false;
+  }
+  if (!open) asked = false;
+  gui::pop_style_color();
+  return reset;
 }
 
 }  // namespace
@@ -177,13 +380,46 @@ ShelfOutcome shelf_body(gui::Context& ui, const ShelfInput& in, std::string& lab
   label_box(ui, in, label_text, columns, out);
   separator();
   group(ui, Group::Drawing, in, columns, out);
-  swatch_rows(ui, in.palette, in.color, "palette-swatch", columns, out);
-  swatch_rows(ui, in.recent, in.color, "recent-swatch", columns, out);
+  // The colours, on working copies of the lists: what changed goes back in the outcome.
+  std::vector<game::Rgb> palette(in.palette.begin(), in.palette.end());
+  std::vector<game::Rgb> recent(in.recent.begin(), in.recent.end());
+  game::Rgb colour = in.color;
+  const bool drawing = app::board_tools::is_drawing_tool(in.in_hand);
+  bool palette_changed = false, recent_changed = false;
+  bool set = swatch_rows(ui, palette, colour, drawing, "palette-swatch", columns, palette_changed);
+  set = swatch_rows(ui, recent, colour, drawing, "recent-swatch", columns, recent_changed) || set;
+  set = pick_colour_button(ui, colour) || set;
   separator();
   group(ui, Group::Regions, in, columns, out);
   separator();
   group(ui, Group::Transforms, in, columns, out);
   gui::pop_style_var();
+  if (reset_colours_dialog(ui)) {
+    palette = default_palette();
+    recent.clear();
+    colour = palette.front();
+    palette_changed = recent_changed = set = true;
+  }
+  if (set) out.color = colour;
+  if (palette_changed) out.palette = std::move(palette);
+  if (recent_changed) out.recent = std::move(recent);
+  return out;
+}
+
+std::vector<game::Rgb> default_palette() {
+  std::vector<game::Rgb> out;
+  for (const auto text : settings::DEFAULT_DRAWING_COLORS)
+    if (const auto c = settings::parse_hex_color(text)) out.push_back({c->r, c->g, c->b});
+  return out;
+}
+
+std::string hex_text(game::Rgb c) {
+  static constexpr char DIGITS[] = "0123456789abcdef";
+  std::string out = "#";
+  for (std::uint8_t v : {c.r, c.g, c.b}) {
+    out += DIGITS[v >> 4];
+    out += DIGITS[v & 15];
+  }
   return out;
 }
 

@@ -8,7 +8,10 @@
 // with the label box, drawing tools, region commands, region transforms), cut into rows of the
 // area's column count; the caller's scroll area scrolls it when the area is short. It runs nothing
 // itself: a tool or command button adds its command to the outcome, a transform its region
-// operation, and the label box edits the text it is lent.
+// operation, and the label box edits the text it is lent. Under the drawing tools the colours:
+// the palette's swatches, the recent ones and a button that picks any colour; a right click on
+// a swatch edits, copies or deletes it, or asks whether to reset every colour. A right click on
+// the Label button chooses the label sequence.
 //
 //   auto out = tool_shelf::shelf_body(ui, input, label_text, tool_shelf::column_count(width));
 //   for (auto a : out.actions) outcome.actions.push_back(a);
@@ -45,8 +48,19 @@ struct ShelfOutcome {
   std::optional<app::RegionOp> transform;
   std::vector<keymap::Action> actions;  // tool and command buttons clicked, in order
   bool label_edited = false;
-  std::optional<game::Rgb> color;  // a swatch clicked
+  // The colour in force set this frame: a swatch clicked, a picker moved, the colours reset.
+  std::optional<game::Rgb> color;
+  // A working list changed (a colour edited or deleted, or the colours reset): the whole list.
+  std::optional<std::vector<game::Rgb>> palette;
+  std::optional<std::vector<game::Rgb>> recent;
+  // The Label button's menu chose another sequence.
+  std::optional<settings::LabelSequence> sequence;
 };
+
+// The palette when the settings hold none: the six default colours, #3070e0 first.
+std::vector<game::Rgb> default_palette();
+// "#rrggbb", the colour's text in the settings, for screen readers and the clipboard.
+std::string hex_text(game::Rgb colour);
 
 ShelfOutcome shelf_body(gui::Context& ui, const ShelfInput& in, std::string& label_text,
                         std::size_t columns);

@@ -4,9 +4,12 @@
 // edits and copies branches. The layout is the App's (rebuilt only when the tree changed).
 #include "ui/panels/tree/draw.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app/core/find_state.h"
 #include "app/core/quiz_flow.h"
@@ -294,18 +297,83 @@ void scroll_into_view(const app::View& app, const tree_panel::TreeLayout& layout
   }
 }
 
+// The window of the grid the clip shows, a cell wider on every side: what a frame looks at.
+struct GridWindow {
+  std::uint32_t first_column = 0, last_column = 0, first_row = 0, last_row = 0;
+};
+GridWindow grid_window(const TreeCanvas& canvas, const Clip& clip) {
+  const float cell = tree_panel::CELL * canvas.z;
+  auto cells = [&](float from, float to, float origin) {
+    const float a = std::floor((from - origin) / cell) - 1,
+                b = std::floor((to - origin) / cell) + 1;
+    constexpr float LIMIT = 4.0e9F;
+    return std::pair{static_cast<std::uint32_t>(std::clamp(a, 0.0F, LIMIT)),
+                     static_cast<std::uint32_t>(std::clamp(b, 0.0F, LIMIT))};
+  };
+  auto [x0, x1] = cells(clip.min.x, clip.max.x, canvas.origin.x);
+  auto [y0, y1] = cells(clip.min.y, clip.max.y, canvas.origin.y);
+  if (canvas.o == Orientation::Vertical) return {y0, y1, x0, x1};
+  return {x0, x1, y0, y1};
+}
+
+// The layout's nodes in the window (positions in its nodes, in layout order), and the lines that
+// cross it: every node's line from its parent, and for the variations' runs that pass through
+// the window from above, the line to the first child below it.
+struct InView {
+  std::vector<std::uint32_t> nodes;
+  std::vector<std::pair<const tree_panel::TreeLayoutNode*, const tree_panel::TreeLayoutNode*>>
+      edges;  // parent, child
+};
+void gather_in_view(const app::View& app, const tree_panel::TreeLayout& layout, const GridWindow& w,
+                    InView& out) {
+  const auto& g = app.game();
+  layout.nodes_in(w.first_column, w.last_column, w.first_row, w.last_row, out.nodes);
+  out.edges.clear();
+  for (const std::uint32_t i : out.nodes) {
+    const auto& n = layout.nodes[i];
+    if (const auto parent = g.parent(n.key))
+      if (const auto* p = layout.find(*parent)) out.edges.emplace_back(p, &n);
+  }
+  std::vector<const tree_panel::TreeRun*> runs;
+  layout.runs_in(w.first_column == 0 ? 0 : w.first_column - 1, w.last_column, w.first_row,
+                 w.last_row, runs);
+  for (const auto* run : runs) {
+    const auto& p = layout.nodes[run->node];
+    if (run->last <= w.last_row) continue;  // its children in the window were gathered above
+    // The children lie ever lower by their order: the first one below the window.
+    const auto& children = g.node(p.key).children;
+    std::size_t lo = 1, hi = children.size();
+    while (lo < hi) {
+      const std::size_t mid = lo + (hi - lo) / 2;
+      const auto* c = layout.find(children[mid]);
+      if (c && c->row > w.last_row) {
+        hi = mid;
+      } else {
+        lo = mid + 1;
+      }
+    }
+    for (std::size_t k = lo; k < children.size(); ++k) {
+      if (const auto* c = layout.find(children[k])) {
+        out.edges.emplace_back(&p, c);
+        break;
+      }
+    }
+  }
+}
+
 // The lines between parents and children, the lit ones (the current node's line) on top.
-void paint_tree_lines(gui::DrawList dl, const app::TreeState& tree, const TreeCanvas& canvas,
-                      const Clip& clip, tree_panel::LineStyle line_style, gui::Color accent) {
+void paint_tree_lines(gui::DrawList dl, const app::TreeState& tree, const InView& in_view,
+                      const TreeCanvas& canvas, const Clip& clip, tree_panel::LineStyle line_style,
+                      gui::Color accent) {
   const float z = canvas.z;
   const gui::PackedColor line_colour = gui::to_imgui(gui::Color{110, 110, 120, 255});
   const gui::PackedColor lit_colour = gui::to_imgui(accent);
   for (int pass = 0; pass < 2; ++pass) {
-    for (const auto& e : tree.edge_cells) {
-      const bool lit = tree.highlight.contains(e.child_key);
+    for (const auto& [parent, child] : in_view.edges) {
+      const bool lit = tree.highlight.contains(child->key);
       if (lit != (pass == 1)) continue;
-      const Pt a = tree_panel::node_centre(e.parent.column, e.parent.row, canvas.o);
-      const Pt b = tree_panel::node_centre(e.child.column, e.child.row, canvas.o);
+      const Pt a = tree_panel::node_centre(parent->column, parent->row, canvas.o);
+      const Pt b = tree_panel::node_centre(child->column, child->row, canvas.o);
       if (!clip.visible(canvas.screen(a), canvas.screen(b))) continue;
       const auto shape = tree_panel::edge_shape(line_style, a, b, canvas.o);
       const gui::PackedColor col = lit ? lit_colour : line_colour;
@@ -331,8 +399,8 @@ struct DiscMarks {
 // The discs: the find bar's matches ringed (the others faded), the move's colour, the ring of
 // its move class, a dot for a comment, a plus when folded; then the current node's frame.
 void paint_tree_discs(gui::DrawList dl, const BodyContext& body,
-                      const tree_panel::TreeLayout& layout, const TreeCanvas& canvas,
-                      const Clip& clip, const DiscMarks& marks) {
+                      const tree_panel::TreeLayout& layout, const InView& in_view,
+                      const TreeCanvas& canvas, const Clip& clip, const DiscMarks& marks) {
   const app::View& app = body.app;
   const auto& g = app.game();
   const float z = canvas.z;
@@ -346,7 +414,8 @@ void paint_tree_discs(gui::DrawList dl, const BodyContext& body,
   const gui::Color plain_ring = style.stone_edge;
   const auto& thresholds = app.session().config().classes.thresholds;
   const gui::Color moveless{140, 140, 150, 255};
-  for (const auto& n : layout.nodes) {
+  for (const std::uint32_t i : in_view.nodes) {
+    const auto& n = layout.nodes[i];
     const gui::Vec2 c = canvas.centre_of(n);
     if (!clip.visible(c, c)) continue;
     const bool match = finding && std::find(find.search.hits.begin(), find.search.hits.end(),
@@ -449,13 +518,15 @@ void tree_body(BodyContext& body) {
   // Painting: the lines first, the lit ones on top, then the discs.
   gui::DrawList dl = gui::window_draw_list();
   const Clip clip{dl.clip_rect_min(), dl.clip_rect_max(), 8 * z};
-  paint_tree_lines(dl, tree, canvas, clip, line_style, accent);
+  InView in_view;
+  gather_in_view(app, layout, grid_window(canvas, clip), in_view);
+  paint_tree_lines(dl, tree, in_view, canvas, clip, line_style, accent);
   std::optional<game::NodeKey> menu_node;
   if (storage.get_int(ids.menu_has, 0) == 1)
     menu_node = game::NodeKey{as_u32(storage.get_int(ids.menu_index, 0)),
                               as_u32(storage.get_int(ids.menu_version, 0))};
   const bool menu_open = gui::is_popup_open("tree_menu");
-  paint_tree_discs(dl, body, layout, canvas, clip,
+  paint_tree_discs(dl, body, layout, in_view, canvas, clip,
                    {tip ? under : nullptr, menu_open ? menu_node : std::nullopt});
   if (tip) {
     std::string text = node_name(app, under->key);

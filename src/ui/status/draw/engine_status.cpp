@@ -21,7 +21,8 @@ void popover(const app::View& app, app::CommandSink& sink, StatusState& status_s
              gui::Context& ui, const EngineState& state, const EngineIndicator& indicator,
              bool installing, const gui::Rect& icon, float bar_bottom) {
   const float z = ui.zoom();
-  const auto banner = banner_text(state, engine_lines_of(app), installing);
+  const auto banner =
+      with_restart(banner_text(state, engine_lines_of(app), installing), other_engine_chosen(app));
   gui::set_next_window_pos(gui::Vec2(icon.max.x, bar_bottom), gui::Cond::Always, gui::Vec2(1, 0));
   gui::set_next_window_size(gui::Vec2(POPOVER_WIDTH * z + 2 * gui::style().window_padding().x, 0));
   const gui::WindowFlags flags = gui::WindowFlags::NoDecoration | gui::WindowFlags::NoMove |
@@ -66,6 +67,12 @@ void engine_status_overlay(gui::Context& ui, const app::View& app, app::CommandS
   const auto install = install_step_of(app, status_state);
   if (status_state.tracker.changed(state) && opens_popover(state, install.has_value()))
     status_state.open_popover = true;
+  // A ready engine with queries waiting is looked at again when its quiet spell would run out,
+  // so that a silence shows without other input.
+  if (std::holds_alternative<engine_state::Ready>(state)) {
+    if (auto wait = until_silent(app))
+      ui.request_repaint_after(*wait + std::chrono::milliseconds(1));
+  }
   if (app.windows().main_tree().focus()) return;
   const auto bar = shell::menu_bar::stored_rect(ui);
   if (!bar) return;
@@ -102,6 +109,11 @@ void engine_status_overlay(gui::Context& ui, const app::View& app, app::CommandS
     return;
   }
   gui::end_window();
+}
+
+void take_popover_escape(gui::Context& ui, StatusState& status) {
+  if (!status.popover_open || ui.modal_open() || ui.popup_open()) return;
+  if (ui.input().consume_key(gui::keys::ESCAPE, {}) > 0) status.popover_open = false;
 }
 
 }  // namespace tavro::status::draw

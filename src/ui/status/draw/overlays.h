@@ -22,6 +22,9 @@ namespace tavro::status::draw {
 // the popover once the bar is back.
 void engine_status_overlay(gui::Context& ui, const app::View& app, app::CommandSink& sink,
                            StatusState& status);
+// Escape closes the open popover first, the nearest thing on the screen: taken before the
+// windows below it and the keymap see the key (a menu or modal open keeps it).
+void take_popover_escape(gui::Context& ui, StatusState& status);
 // The 3-point analysis progress strip right under the menu bar; the areas start below it.
 void progress_strip_overlay(gui::Context& ui, const app::View& app, StatusState& status);
 // The update banner under the progress strip while an update is on offer; a pressed button acts

@@ -14,6 +14,7 @@
 #include "ui/board/stones.h"
 #include "ui/board/style.h"
 #include "ui/frame/aux_window.h"
+#include "ui/toolkit/dialog_keys.h"
 #include "ui/toolkit/font_sizes.h"
 #include "ui/toolkit/imm.h"
 #include "ui/toolkit/key_codes.h"
@@ -381,8 +382,10 @@ std::optional<BrowserOutcome> buttons(gui::Context& ui, const BrowserCall& b) {
     gui::set_next_item_width(std::max(120.0F, gui::content_region_avail().x * 0.5F));
     std::string name = dialog.name;
     if (gui::input_text("##save_name", &name)) b.edit(be::SetSaveName{name});
+    // Enter in the name saves, as the default button does.
+    const bool entered = gui::is_item_deactivated() && gui::enter_went_to_field(ui);
     gui::record_last_item(ui, gui::Role::TextField, name_label, true, true, dialog.name);
-    const auto target = files::save_target(m.current_folder, dialog.name);
+    const auto target = files::save_target(m.current_folder, name);
     if (dialog.confirm_replace) {
       gui::push_style_color(gui::StyleColor::Text, vec4(gui::theme_colors(ui).warning));
       gui::label(ui, i18n::tr("files-browser-replace",
@@ -393,7 +396,7 @@ std::optional<BrowserOutcome> buttons(gui::Context& ui, const BrowserCall& b) {
         ui,
         {i18n::tr("files-browser-save"), target.has_value(), dialog.confirm_replace.has_value()},
         {}, {i18n::tr("files-browser-cancel"), true, false});
-    if (row.primary.clicked && target) {
+    if ((row.primary.clicked || entered) && target) {
       if (auto o = b.edit(be::PressSave{*target})) out = *o;
     }
     if (row.cancel.clicked) out = outcome::Cancel{};

@@ -48,6 +48,7 @@ void draw(gui::Context& ui, const app::View& app, app::CommandSink& commands) {
   view.record_result = info.result;
   view.score = &*score;
   view.game_territory = game.rules().territory_scoring();
+  view.hover = count.hover;
 
   shell::Placement placement;
   if (count.button)

@@ -86,11 +86,23 @@ void status_section(gui::Context& ui, SetupContext& cx, es::ActionSlot& slot) {
                  },
              },
              app.engine_status());
-  if (const auto& exe = app.launch_config().executable) gui::weak_label(ui, exe->string());
+  // Which program runs, also when it was found on the search path rather than named.
+  if (const auto& exe = app.engine_program()) {
+    gui::weak_label(ui, exe->string());
+  } else if (const auto& named = app.launch_config().executable) {
+    gui::weak_label(ui, named->string());
+  }
+  // Settings changed since the engine started (a path typed, a build or model chosen while it
+  // could not start): the chosen engine is one press away.
+  if (analysis::other_engine_chosen(analysis::launch_config(app.settings().engine),
+                                    app.launch_config())) {
+    if (gui::button(ui, i18n::tr("wizard-restart-engine"))) slot.offer(es::action::Restart{});
+  }
 }
 
-// My own KataGo: the path field with Browse… and Clear. A typed path becomes the executable at
-// once (back end automatic) without restarting the engine.
+// My own KataGo: the path field with Browse… and Clear. A typed path is handed over, as Browse…'s
+// answer is, when the field is left or Enter is pressed: it becomes the executable (back end
+// automatic) and the engine starts with it.
 void own_katago(gui::Context& ui, SetupContext& cx, es::ActionSlot& slot) {
   const auto& engine = cx.app.settings().engine;
   EngineSetupState& st = cx.state;
@@ -105,7 +117,8 @@ void own_katago(gui::Context& ui, SetupContext& cx, es::ActionSlot& slot) {
   std::string text = st.own_path_text;
   gui::set_next_item_width(PATH_FIELD_WIDTH);
   const std::string hint = i18n::tr("wizard-path-hint");
-  const bool edited = gui::input_text_with_hint("##engine_tab_own_katago", hint.c_str(), &text);
+  (void)gui::input_text_with_hint("##engine_tab_own_katago", hint.c_str(), &text);
+  const bool handed_over = gui::is_item_deactivated_after_edit();
   gui::record_last_item(ui, gui::Role::TextField, i18n::tr("wizard-own-katago"), true, true, text);
   gui::same_line();
   if (gui::button(ui, i18n::tr("wizard-browse"))) slot.offer(es::action::PickExecutable{});
@@ -118,13 +131,10 @@ void own_katago(gui::Context& ui, SetupContext& cx, es::ActionSlot& slot) {
   gui::weak_label(ui, i18n::tr("wizard-path-note"));
   gui::unindent();
   gui::pop_id();
-  if (!edited && !cleared) return;
-  const auto before = engine.own_executable;
-  const auto after = es::path_from_field(text);
-  settings::Settings s = cx.app.settings();
-  es::apply_own_path(s.engine, before, after);
-  cx.commands.push(app::command::ReplaceSettings{std::move(s)});
   st.own_path_text = text;
+  if (!handed_over && !cleared) return;
+  const auto after = es::path_from_field(text);
+  slot.offer(es::action::UseOwnPath{after});
   st.own_path_synced = after;
 }
 
@@ -287,26 +297,104 @@ void model_row(gui::Context& ui, SetupContext& cx, const es::ModelRow& r, int i,
   if (r.recommended) name += "  · " + i18n::tr("wizard-recommended");
   if (r.added) name += "  · " + i18n::tr("wizard-model-added");
   gui::label(ui, name);
+  const std::string none = i18n::tr("wizard-no-value");
   gui::table_next_column();
-  const auto arch = es::architecture_of(r.name);
-  gui::label(ui, arch.empty() ? "—" : arch);
+  gui::label(ui, r.architecture.empty() ? none : r.architecture);
   gui::table_next_column();
-  gui::label(ui, r.elo ? i18n::units::decimal(*r.elo, 0) : "—");
+  gui::label(ui, r.elo ? i18n::units::decimal(*r.elo, 0) : none);
   gui::table_next_column();
-  gui::label(ui, r.size > 0 ? i18n::units::size(r.size) : "—");
+  gui::label(ui, r.speed ? i18n::tr("wizard-speed", {{"speed", i18n::units::decimal(*r.speed, 1)}})
+                         : none);
+  if (gui::is_item_hovered()) gui::set_tooltip("%s", i18n::tr("wizard-column-speed-hover").c_str());
+  gui::table_next_column();
+  gui::label(ui, r.size > 0 ? i18n::units::size(r.size) : none);
+  gui::table_next_column();
+  const auto day = std::string_view(r.upload_time).substr(0, r.upload_time.find('T'));
+  gui::label(ui, day.empty() ? none : std::string(day));
+  gui::table_next_column();
+  gui::label(ui, r.min_katago ? *r.min_katago : none);
   gui::table_next_column();
   model_row_actions(ui, cx, r, slot);
   gui::pop_id();
 }
 
-// The table of the models shown (a note when there is none), filling the tab above its footer.
+// What the model path field keeps between frames: its text, and the model it last showed.
+struct ModelPathField {
+  std::string text;
+  std::optional<std::optional<fs::path>> synced;
+};
+
+// The model file by its path: a field whose path is handed over, as the own-KataGo field's is,
+// when it is left, Enter is pressed or Clear is pressed; it then becomes the model in use (a file
+// outside the models folder listed with the added ones, as Add… lists it) and the engine starts
+// with it. Empty: the model is chosen automatically.
+void model_path_field(gui::Context& ui, SetupContext& cx, es::ActionSlot& slot) {
+  const auto& engine = cx.app.settings().engine;
+  const auto& model = engine.model;
+  const gui::Id key = gui::id("model_tab_model_path_field");
+  auto* kept = ui.memory().get<ModelPathField>(key);
+  ModelPathField st = kept != nullptr ? *kept : ModelPathField{};
+  if (st.synced != model) {
+    st.text = model ? model->string() : std::string();
+    st.synced = model;
+  }
+  gui::push_id("model_path");
+  const std::string label = i18n::tr("wizard-model-path");
+  gui::align_text_to_frame_padding();
+  gui::label(ui, label);
+  gui::same_line();
+  std::string text = st.text;
+  gui::set_next_item_width(PATH_FIELD_WIDTH);
+  const std::string hint = i18n::tr("wizard-model-path-hint");
+  (void)gui::input_text_with_hint("##model_tab_model_path", hint.c_str(), &text);
+  const bool handed_over = gui::is_item_deactivated_after_edit();
+  gui::record_last_item(ui, gui::Role::TextField, label, true, true, text);
+  if (gui::is_item_hovered()) gui::set_tooltip("%s", i18n::tr("wizard-model-path-note").c_str());
+  gui::same_line();
+  bool cleared = false;
+  if (gui::button(ui, i18n::tr("wizard-clear"))) {
+    text.clear();
+    cleared = true;
+  }
+  gui::pop_id();
+  st.text = text;
+  if (handed_over || cleared) {
+    const auto after = es::path_from_field(text);
+    st.synced = after;
+    const bool same =
+        after.has_value() == model.has_value() && (!after || same_path(*after, *model));
+    if (!same && after) {
+      // Listed with the added models when it is a file of its own, then run.
+      std::error_code ec;
+      const auto models_dir = provision::DataDirs{cx.app.data_root()}.models();
+      const auto& added = engine.added_models;
+      if (fs::is_regular_file(*after, ec) && !same_path(after->parent_path(), models_dir) &&
+          std::none_of(added.begin(), added.end(),
+                       [&](const fs::path& p) { return same_path(p, *after); })) {
+        settings::Settings s = cx.app.settings();
+        s.engine.added_models.push_back(*after);
+        cx.commands.push(app::command::ReplaceSettings{std::move(s)});
+      }
+      slot.offer(es::action::UseModel{*after});
+    } else if (!same) {
+      settings::Settings s = cx.app.settings();
+      s.engine.model.reset();
+      cx.commands.push(app::command::ReplaceSettings{std::move(s)});
+      slot.offer(es::action::Restart{});
+    }
+  }
+  ui.memory().put(key, std::move(st));
+}
+
+// The table of the models shown (a note when there is none), filling the tab above its footer
+// (the buttons' row and the model path's).
 void model_table(gui::Context& ui, SetupContext& cx, const std::vector<const es::ModelRow*>& shown,
                  const std::optional<fs::path>& selected, std::optional<fs::path>& pick,
                  es::ActionSlot& slot) {
-  const float footer = gui::frame_height_with_spacing() + gui::style().item_spacing().y;
+  const float footer = 2 * gui::frame_height_with_spacing() + gui::style().item_spacing().y;
   if (shown.empty()) {
     gui::label(ui, i18n::tr("wizard-no-models"));
-  } else if (gui::begin_table("model_table", 6,
+  } else if (gui::begin_table("model_table", 9,
                               gui::TableFlags::ScrollY | gui::TableFlags::RowBg |
                                   gui::TableFlags::SizingFixedFit,
                               {0, std::max(80.0F, gui::content_region_avail().y - footer)})) {
@@ -316,7 +404,10 @@ void model_table(gui::Context& ui, SetupContext& cx, const std::vector<const es:
                             gui::TableColumnFlags::WidthStretch);
     gui::table_setup_column(i18n::tr("wizard-column-architecture").c_str());
     gui::table_setup_column(i18n::tr("wizard-column-elo").c_str());
+    gui::table_setup_column(i18n::tr("wizard-column-speed").c_str());
     gui::table_setup_column(i18n::tr("wizard-column-size").c_str());
+    gui::table_setup_column(i18n::tr("wizard-column-date").c_str());
+    gui::table_setup_column(i18n::tr("wizard-column-min-katago").c_str());
     gui::table_setup_column("##actions");
     gui::table_headers_row();
     gui::ListClipper clipper;
@@ -348,6 +439,11 @@ void model_tab(gui::Context& ui, SetupContext& cx, es::ActionSlot& slot) {
 
   bool show_all = st.show_all;
   bool suggested = !show_all;
+  const std::string search_hint = i18n::tr("files-browser-search");
+  gui::set_next_item_width(180.0F);
+  (void)gui::input_text_with_hint("##model_search", search_hint.c_str(), &st.model_search);
+  gui::record_last_item(ui, gui::Role::TextField, search_hint, true, true, st.model_search);
+  gui::same_line();
   if (gui::checkbox(ui, i18n::tr("wizard-filter-suggested-only"), suggested)) show_all = !suggested;
 
   static const std::vector<provision::InstalledModel> NONE;
@@ -358,7 +454,9 @@ void model_tab(gui::Context& ui, SetupContext& cx, es::ActionSlot& slot) {
   const auto& rows = st.rows->rows(sources);
   std::vector<const es::ModelRow*> shown;
   for (const auto& r : rows)
-    if (show_all || r.recommended || r.file || r.best_of_architecture) shown.push_back(&r);
+    if ((show_all || r.recommended || r.file || r.best_of_architecture) &&
+        es::matches_search(r, st.model_search))
+      shown.push_back(&r);
 
   model_table(ui, cx, shown, selected, pick, slot);
   model_download_confirmation(ui, cx, slot);
@@ -369,6 +467,7 @@ void model_tab(gui::Context& ui, SetupContext& cx, es::ActionSlot& slot) {
     slot.offer(es::action::UseModel{*pick});
     pick.reset();
   }
+  model_path_field(ui, cx, slot);
   st.model_pick = pick;
   st.added_seen = engine.added_models;
   st.show_all = show_all;

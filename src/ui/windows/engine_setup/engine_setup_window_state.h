@@ -31,6 +31,7 @@ struct EngineSetupState {
   std::optional<std::filesystem::path> model_pick;
   std::optional<std::vector<std::filesystem::path>> added_seen;
   bool show_all = false;
+  std::string model_search;
   std::shared_ptr<engine_setup::ModelRowCache> rows =
       std::make_shared<engine_setup::ModelRowCache>();
   // The Engine tab's open confirmation block and its licence tick (for that build only).

@@ -17,6 +17,7 @@
 #include "i18n/localizer.h"
 #include "ui/fields/number_box.h"
 #include "ui/frame/aux_window.h"
+#include "ui/toolkit/dialog_keys.h"
 #include "ui/toolkit/imm.h"
 #include "ui/toolkit/widgets.h"
 #include "ui/widgets/dialog_buttons.h"
@@ -291,9 +292,12 @@ app::WindowResult draw(windows::WindowCall& call) {
             panels::dialog_buttons::show(ui, {i18n::tr("files-new-create"), valid, false}, {},
                                          {i18n::tr("files-new-cancel"), true, false});
         if (row.cancel.clicked) open = false;
+        // Enter runs Create, the default button, as in a text box.
+        const bool entered = valid && !row.cancel.clicked && gui::enter_for_window(ui);
         // The record is made again when the App creates the game; one that cannot be made
         // leaves the window open.
-        if ((row.primary.clicked || submitted) && valid) create = ng::record(form).has_value();
+        if ((row.primary.clicked || submitted || entered) && valid)
+          create = ng::record(form).has_value();
       });
   if (!kept || form != *kept) call.commands.push(app::command::SetNewGameForm{form});
   if (create) {

@@ -31,9 +31,10 @@ void row_label(gui::Context& ui, std::string_view id) {
   gui::table_next_column();
 }
 
-// The body: the grid, the note and Start; the request of the frame Start was pressed in.
+// The body: the grid, the note and Start; the request of the frame Start was pressed in. Start
+// waits, dimmed, for an engine that takes work.
 std::optional<ra::ReanalyzeRequest> fields(gui::Context& ui, ra::ReanalyzeState& s,
-                                           std::uint32_t last_move) {
+                                           std::uint32_t last_move, bool engine_ready) {
   gui::push_style_var(gui::StyleVar::CellPadding, {6.0F, 3.0F});
   if (gui::begin_table("reanalyze_fields", 2, gui::TableFlags::SizingStretchProp)) {
     gui::table_setup_column("label", gui::TableColumnFlags::WidthFixed);
@@ -82,7 +83,14 @@ std::optional<ra::ReanalyzeRequest> fields(gui::Context& ui, ra::ReanalyzeState&
   gui::push_text_wrap_pos(0.0F);
   gui::text_wrapped("%s", i18n::tr("files-reanalyze-note").c_str());
   gui::pop_text_wrap_pos();
-  if (gui::button(ui, i18n::tr("files-reanalyze-start"))) return ra::request_of(s);
+  if (!engine_ready) gui::begin_disabled();
+  const bool start = gui::button(ui, i18n::tr("files-reanalyze-start"));
+  if (!engine_ready) {
+    gui::end_disabled();
+    gui::same_line();
+    gui::weak_label(ui, i18n::tr("files-reanalyze-needs-engine"));
+  }
+  if (start && engine_ready) return ra::request_of(s);
   return std::nullopt;
 }
 
@@ -99,7 +107,7 @@ app::WindowResult draw(windows::WindowCall& call, ReanalyzeWindowState& state) {
   shell::aux_window::show(call.ui, window.gui_id, i18n::tr(window.title),
                           {window.width, window.height}, open,
                           shell::Placement::Kind::CentredOnScreen, [&](gui::Context& ui) {
-                            request = fields(ui, form, last_move);
+                            request = fields(ui, form, last_move, call.app.engine_takes_work());
                             if (gui::is_any_item_active()) result.wants_keyboard = true;
                           });
   if (request) {

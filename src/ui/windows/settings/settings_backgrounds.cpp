@@ -23,26 +23,7 @@ namespace tp = settings_window::theme_preview;
 
 constexpr std::string_view SLOTS_ID = "theme_preview";
 
-panels::PickerLabels picker_labels() {
-  panels::PickerLabels l;
-  l.name = i18n::tr("board-picker-name");
-  l.square = i18n::tr("board-picker-square");
-  l.square_value = [](int saturation, int brightness) {
-    return i18n::tr("board-picker-square-value",
-                    {{"saturation", saturation}, {"brightness", brightness}});
-  };
-  l.hue = i18n::tr("board-picker-hue");
-  l.red_prefix = i18n::tr("board-picker-red") + " ";
-  l.green_prefix = i18n::tr("board-picker-green") + " ";
-  l.blue_prefix = i18n::tr("board-picker-blue") + " ";
-  l.red_name = i18n::tr("board-picker-red-name");
-  l.green_name = i18n::tr("board-picker-green-name");
-  l.blue_name = i18n::tr("board-picker-blue-name");
-  l.hex = i18n::tr("board-picker-hex");
-  l.copy = i18n::tr("board-picker-copy");
-  l.copy_tooltip = i18n::tr("board-picker-copy.tooltip");
-  return l;
-}
+panels::PickerLabels picker_labels() { return panels::picker_labels(); }
 
 void offer(gui::Context& ui, tp::Surface surface, const settings::Background& b) {
   tp::offer_background(ui.memory().get_or_insert<tp::Slots>(gui::id(SLOTS_ID)), surface, b);

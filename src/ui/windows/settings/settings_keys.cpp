@@ -12,6 +12,7 @@
 #include "keymap/editing.h"
 #include "ui/frame/key_chord.h"
 #include "ui/toolkit/color.h"
+#include "ui/toolkit/dialog_keys.h"
 #include "ui/toolkit/ids.h"
 #include "ui/toolkit/imm.h"
 #include "ui/toolkit/theme.h"
@@ -37,9 +38,11 @@ struct KeptRecording {
 };
 
 // The table's rows, rebuilt only when the keys or the search change.
+// The rows as worded in one language (the menu names they show are translated).
 struct RowsCache {
   settings::KeysSection keys;
   std::string query;
+  std::string language;
   std::vector<keymap::ShortcutRow> shown;
   bool built = false;
 };
@@ -69,6 +72,8 @@ void record_dialog(gui::Context& ui, sw::Recording& r, const keymap::Keymap& key
   gui::push_style_color(gui::StyleColor::ModalWindowDimBg, gui::Vec4{0, 0, 0, 100 / 255.0F});
   if (gui::begin_popup_modal("keys_record", nullptr,
                              gui::WindowFlags::NoTitleBar | gui::WindowFlags::AlwaysAutoResize)) {
+    // Tab is a key to record here, not a move of the focus.
+    gui::modal_reads_keys(ui);
     gui::label(ui, command_name(r.action));
     gui::label(ui, i18n::tr("settings-keys-record-instructions"));
     gui::dummy({0, 8});
@@ -293,11 +298,14 @@ void keys_page(gui::Context& ui, const app::View& app, settings::Settings& s, bo
   const std::string query = search_row(ui, typing);
 
   auto& cache = memory.get_or_insert<RowsCache>(gui::id(ROWS_ID));
-  if (!cache.built || !(cache.keys == s.keys) || cache.query != query) {
+  const std::string language = i18n::current_language().to_string();
+  if (!cache.built || !(cache.keys == s.keys) || cache.query != query ||
+      cache.language != language) {
     const auto rows = sw::table_rows(keymap);
     cache.shown = keymap::filter_rows(rows, query, keymap.preset, false);
     cache.keys = s.keys;
     cache.query = query;
+    cache.language = language;
     cache.built = true;
   }
 

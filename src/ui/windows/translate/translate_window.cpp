@@ -18,6 +18,7 @@
 #include "i18n/localizer.h"
 #include "services/open_url.h"
 #include "ui/frame/aux_window.h"
+#include "ui/toolkit/dialog_keys.h"
 #include "ui/toolkit/imm.h"
 #include "ui/toolkit/theme.h"
 #include "ui/toolkit/widgets.h"
@@ -379,9 +380,10 @@ void foot(gui::Context& ui, const Editor& e, const std::string& url) {
     const auto row =
         panels::dialog_buttons::show(ui, {i18n::tr("translate-reset-confirm"), true, true}, {},
                                      {i18n::tr("translate-reset-cancel"), true, false});
+    // Enter runs the default button: Cancel, as the reset loses the edits.
     if (row.primary.clicked) {
       e.edit(te::ConfirmReset{});
-    } else if (row.cancel.clicked) {
+    } else if (row.cancel.clicked || gui::enter_for_window(ui)) {
       e.edit(te::CancelReset{});
     }
   }
@@ -395,7 +397,9 @@ void foot(gui::Context& ui, const Editor& e, const std::string& url) {
     const auto row = panels::dialog_buttons::show(
         ui, {i18n::tr("translate-submit-confirm"), !w.submission.under_way, false}, {},
         {i18n::tr("translate-submit-cancel"), true, false});
-    if (row.primary.clicked) {
+    // Enter runs the default button, Submit, while it can be pressed.
+    const bool enter = !row.cancel.clicked && !w.submission.under_way && gui::enter_for_window(ui);
+    if (row.primary.clicked || enter) {
       e.edit(te::ConfirmSubmit{});
     } else if (row.cancel.clicked) {
       e.edit(te::CancelSubmit{});

@@ -6,12 +6,14 @@
 #include <algorithm>
 #include <array>
 #include <string>
+#include <vector>
 
 #include "app/core/command.h"
 #include "app/core/states.h"
 #include "app/install_flow/welcome_layout.h"
 #include "i18n/localizer.h"
 #include "ui/toolkit/imm.h"
+#include "ui/toolkit/key_codes.h"
 #include "ui/toolkit/theme.h"
 #include "ui/toolkit/widgets.h"
 
@@ -88,6 +90,18 @@ void paint_miniature(gui::Painter& painter, docking::Experience experience, gui:
 
 namespace {
 
+// What the screen's keys asked for this frame.
+struct ScreenKeys {
+  bool start = false;  // Enter
+  bool space = false;  // Space: the focused card or box
+};
+
+// Whether the widget drawn last has the focus and Space was pressed.
+bool space_on_last(const gui::Context& ui, const ScreenKeys& keys) {
+  return keys.space && !ui.widgets_now().empty() &&
+         ui.focused_widget() == ui.widgets_now().back().id;
+}
+
 float font_size(gui::Context& ui, gui::FontRole role) {
   const gui::Font* f = ui.font(role);
   return f != nullptr ? gui::font_size(f) : gui::current_font_size();
@@ -96,7 +110,7 @@ float font_size(gui::Context& ui, gui::FontRole role) {
 // One experience card (the i-th): a click chooses it; its frame, miniature, name and
 // description.
 void experience_card(gui::Context& ui, gui::Painter& painter, std::size_t i, const gui::Rect& card,
-                     const welcome::Geometry& g, app::Welcome& choices) {
+                     const welcome::Geometry& g, const ScreenKeys& keys, app::Welcome& choices) {
   const auto colours = gui::theme_colors(ui);
   const gui::Color selection = colours.accent;
   const auto experience = docking::ALL_EXPERIENCES[i];
@@ -104,9 +118,10 @@ void experience_card(gui::Context& ui, gui::Painter& painter, std::size_t i, con
   gui::push_id(static_cast<int>(i));
   const std::string name = i18n::tr(NAMES[i]);
   const bool chosen = choices.experience == static_cast<std::uint8_t>(experience);
-  if (gui::invisible_button("welcome_card", {card.width(), card.height()}))
-    choices.experience = static_cast<std::uint8_t>(experience);
+  const bool clicked = gui::invisible_button("welcome_card", {card.width(), card.height()});
   gui::record_last_item(ui, gui::Role::Button, name, true, true, chosen ? "selected" : "");
+  if (clicked || space_on_last(ui, keys))
+    choices.experience = static_cast<std::uint8_t>(experience);
   const bool hovered = gui::is_item_hovered();
   gui::pop_id();
   if (chosen) {
@@ -148,15 +163,18 @@ void wrapped_tooltip(const char* id) {
 }
 
 // The privacy row, centred from `base_x` in the width: crash reports and statistics.
-void privacy_row(gui::Context& ui, float w, float base_x, app::Welcome& choices) {
+void privacy_row(gui::Context& ui, float w, float base_x, const ScreenKeys& keys,
+                 app::Welcome& choices) {
   const std::string crash = i18n::tr("welcome-crash-reports");
   const std::string stats = i18n::tr("welcome-statistics");
   const float privacy_w = checkbox_width(crash) + checkbox_width(stats) + 32;
   gui::set_cursor_pos_x(base_x + std::max(0.0F, (w - privacy_w) / 2));
   gui::checkbox(ui, crash, choices.crash_reports);
+  if (space_on_last(ui, keys)) choices.crash_reports = !choices.crash_reports;
   wrapped_tooltip("welcome-crash-reports.tooltip");
   gui::same_line(0, 32);
   gui::checkbox(ui, stats, choices.statistics);
+  if (space_on_last(ui, keys)) choices.statistics = !choices.statistics;
   wrapped_tooltip("welcome-statistics.tooltip");
   gui::dummy({0, 28});
 }
@@ -174,12 +192,70 @@ bool start_button(gui::Context& ui, float w, float base_x) {
   return started;
 }
 
+// The screen's window (its toolkit id, that of its widgets' layer).
+constexpr std::string_view WINDOW = "welcome";
+
+// Tab and Shift+Tab move the focus through the cards, the privacy boxes and Get started (Space
+// then ticks a box or chooses a card).
+void tab_focus(gui::Context& ui, bool back) {
+  std::vector<gui::Id> list;
+  for (const auto& w : ui.widgets())
+    if (w.layer == gui::id(WINDOW) && w.focusable && w.enabled) list.push_back(w.id);
+  if (list.empty()) return;
+  const auto at = std::find(list.begin(), list.end(), ui.focused_widget());
+  const auto n = list.size();
+  std::size_t next = back ? n - 1 : 0;
+  if (at != list.end()) {
+    const auto i = static_cast<std::size_t>(at - list.begin());
+    next = back ? (i + n - 1) % n : (i + 1) % n;
+  }
+  ui.request_focus(list[next]);
+  ui.request_repaint();
+}
+
+// The keys of the screen, taken from this frame's input: Left and Right choose the card before or
+// after the chosen one, Enter starts, Tab moves the focus, Space acts on the focused card or box,
+// the keymap's keys
+// (Ctrl+Q among them) reach the App.
+ScreenKeys screen_keys(gui::Context& ui, app::Welcome& choices) {
+  const auto& all = docking::ALL_EXPERIENCES;
+  ScreenKeys keys;
+  bool& start = keys.start;
+  ui.input().consume_if([&](const gui::InputEvent& e) {
+    const auto* k = std::get_if<gui::KeyEvent>(&e);
+    if (k == nullptr || !k->pressed) return false;
+    if (k->key == gui::keys::TAB && (k->modifiers.none() || k->modifiers == gui::shift_only())) {
+      tab_focus(ui, k->modifiers.shift);
+      return true;
+    }
+    if (!k->modifiers.none()) return false;
+    const auto at = std::find_if(all.begin(), all.end(), [&](docking::Experience x) {
+      return static_cast<std::uint8_t>(x) == choices.experience;
+    });
+    const auto i = at == all.end() ? std::size_t{0} : static_cast<std::size_t>(at - all.begin());
+    if (k->key == gui::keys::LEFT) {
+      choices.experience = static_cast<std::uint8_t>(all[i > 0 ? i - 1 : 0]);
+    } else if (k->key == gui::keys::RIGHT) {
+      choices.experience = static_cast<std::uint8_t>(all[std::min(i + 1, all.size() - 1)]);
+    } else if (k->key == gui::keys::ENTER || k->key == gui::keys::KP_ENTER) {
+      start = !k->repeat;
+    } else if (k->key == gui::keys::SPACE) {
+      keys.space = !k->repeat;
+    } else {
+      return false;
+    }
+    return true;
+  });
+  return keys;
+}
+
 }  // namespace
 
 void draw(gui::Context& ui, const app::View& app, app::CommandSink& commands) {
   const auto& shown = app.states().welcome.screen;
   if (!shown) return;
   app::Welcome choices = *shown;
+  const ScreenKeys keys = screen_keys(ui, choices);
   const auto colours = gui::theme_colors(ui);
   const gui::Viewport vp = gui::main_viewport();
   gui::set_next_window_pos(vp.work_pos);
@@ -192,7 +268,7 @@ void draw(gui::Context& ui, const app::View& app, app::CommandSink& commands) {
   constexpr gui::WindowFlags FLAGS = gui::WindowFlags::NoDecoration | gui::WindowFlags::NoMove |
                                      gui::WindowFlags::NoSavedSettings |
                                      gui::WindowFlags::NoScrollWithMouse;
-  gui::begin_window("welcome", nullptr, FLAGS);
+  gui::begin_window(std::string(WINDOW).c_str(), nullptr, FLAGS);
   gui::pop_style_var(2);
   gui::pop_style_color();
 
@@ -223,14 +299,14 @@ void draw(gui::Context& ui, const app::View& app, app::CommandSink& commands) {
   for (std::size_t i = 0; i < docking::ALL_EXPERIENCES.size(); ++i) {
     const float x = left + static_cast<float>(i) * (g.card_width + welcome::CARD_GAP);
     const gui::Rect card{{x, row.y}, {x + g.card_width, row.y + g.card_height}};
-    experience_card(ui, painter, i, card, g, choices);
+    experience_card(ui, painter, i, card, g, keys, choices);
   }
   gui::set_cursor_screen_pos({row.x, row.y + g.card_height});
   gui::dummy({w, 20});
 
   const float base_x = gui::cursor_pos_x();
-  privacy_row(ui, w, base_x, choices);
-  const bool started = start_button(ui, w, base_x);
+  privacy_row(ui, w, base_x, keys, choices);
+  const bool started = start_button(ui, w, base_x) || keys.start || space_on_last(ui, keys);
   gui::end_group();
   gui::end_window();
 

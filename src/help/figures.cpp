@@ -1,0 +1,154 @@
+#include "help/figures.h"
+
+#include "i18n/localizer.h"
+
+namespace tavro::help::examples {
+
+namespace {
+
+// The chapters whose figures have no captions yet.
+std::vector<std::string> no_captions(std::uint8_t /*number*/) { return {}; }
+
+// Codes 0 to 13; 7 belongs to no chapter and answers as the analysis panels.
+constexpr std::array<CaptionsFn, 14> CAPTIONS{
+    &no_captions,         // analysis panels
+    &no_captions,         // record panels
+    &no_captions,         // start
+    &no_captions,         // board
+    &no_captions,         // navigate
+    &no_captions,         // analysis
+    &no_captions,         // review
+    &no_captions,         // no chapter
+    &no_captions,         // editing
+    &no_captions,         // layout
+    &no_captions,         // files
+    &settings::captions,  // settings
+    &no_captions,         // engine
+    &no_captions,         // support
+};
+
+template <std::size_t N>
+std::vector<std::string> labels_of(const std::array<std::string_view, N>& ids,
+                                   std::span<const std::uint8_t> indexes) {
+  std::vector<std::string> out;
+  out.reserve(indexes.size());
+  for (std::uint8_t i : indexes) out.push_back(caption(ids[i < N ? i : 0]));
+  return out;
+}
+
+constexpr std::array<std::string_view, 4> INTERFACE_THEMES{
+    "settings-theme-interface-blender-dark", "settings-theme-interface-midnight",
+    "settings-theme-interface-light", "settings-theme-interface-high-contrast"};
+constexpr std::array<std::string_view, 6> BOARD_LOOKS{
+    "settings-theme-board-kaya",  "settings-theme-board-light-wood", "settings-theme-board-walnut",
+    "settings-theme-board-slate", "settings-theme-board-paper",      "settings-theme-board-night"};
+constexpr std::array<std::string_view, 4> STONE_THEMES{
+    "settings-theme-stone-flat", "settings-theme-stone-worn", "settings-theme-stone-glossy",
+    "settings-theme-stone-night"};
+constexpr std::array<std::string_view, 4> LAST_MOVE_MARKS{
+    "settings-theme-last-move-ring", "settings-theme-last-move-corner-flag",
+    "settings-theme-last-move-number", "settings-theme-last-move-none"};
+constexpr std::array<std::string_view, 4> TREE_LINES{
+    "settings-theme-tree-line-curved", "settings-theme-tree-line-manhattan",
+    "settings-theme-tree-line-straight", "settings-theme-tree-line-angled"};
+constexpr std::array<std::string_view, 10> ACTIVITY_STYLES{
+    "board-activity-rainbow",    "board-activity-blue-wave",  "board-activity-solid-blue",
+    "board-activity-blue-pulse", "board-activity-solid-gray", "board-activity-solid-green",
+    "board-activity-gray-wave",  "board-activity-gray-pulse", "board-activity-green-wave",
+    "board-activity-green-pulse"};
+constexpr std::array<std::string_view, 3> COORDINATE_STYLES{"settings-display-coordinates-gtp",
+                                                            "settings-display-coordinates-from-top",
+                                                            "settings-display-coordinates-kanji"};
+constexpr std::array<std::string_view, 6> BACKGROUND_PRESET_LABELS{
+    "settings-background-preset-theme-shade", "settings-background-preset-black",
+    "settings-background-preset-charcoal",    "settings-background-preset-slate",
+    "settings-background-preset-light-gray",  "settings-background-preset-white"};
+
+}  // namespace
+
+std::string caption(std::string_view id, std::initializer_list<i18n::Arg> args) {
+  return i18n::tr(id, args);
+}
+
+CaptionsFn captions_of(std::uint8_t chapter) {
+  return chapter < CAPTIONS.size() ? CAPTIONS[chapter] : nullptr;
+}
+
+std::vector<std::string> figure_captions(FigureId figure) {
+  const CaptionsFn fn = captions_of(static_cast<std::uint8_t>(figure.chapter));
+  return fn == nullptr ? std::vector<std::string>{} : fn(figure.number);
+}
+
+namespace settings {
+
+std::vector<std::string> captions(std::uint8_t number) {
+  switch (number) {
+    case 0:
+      return {caption("help-settings-scale-axis")};
+    case 1:
+      return {caption("help-settings-territory-hint"), caption("help-settings-territory-yours"),
+              caption("help-settings-territory-sliders")};
+    case 2: {
+      static constexpr std::array<std::uint8_t, 4> STYLES{0, 1, 2, 3};
+      return help::tree_line_style_labels(STYLES);
+    }
+    case 3:
+      return help::activity_style_labels(ACTIVITY_ORDER);
+    case 4: {
+      static constexpr std::array<std::uint8_t, 3> STYLES{0, 1, 2};
+      return help::coordinate_style_labels(STYLES);
+    }
+    case 5:
+      return {caption("help-settings-keys-table-note")};
+    default:
+      return {};
+  }
+}
+
+}  // namespace settings
+
+StepDotInfo step_dot_widget_info(bool current, std::size_t index) {
+  return StepDotInfo{i18n::tr("help-example-step", {{"number", index + 1}}), current, true};
+}
+
+}  // namespace tavro::help::examples
+
+namespace tavro::help {
+
+using examples::caption;
+
+std::vector<std::string> interface_theme_labels(std::span<const std::uint8_t> themes) {
+  return examples::labels_of(examples::INTERFACE_THEMES, themes);
+}
+std::vector<std::string> board_theme_labels(std::span<const std::uint8_t> looks) {
+  return examples::labels_of(examples::BOARD_LOOKS, looks);
+}
+std::vector<std::string> stone_theme_labels(std::span<const std::uint8_t> themes) {
+  return examples::labels_of(examples::STONE_THEMES, themes);
+}
+std::vector<std::string> last_move_mark_labels(std::span<const std::uint8_t> marks) {
+  return examples::labels_of(examples::LAST_MOVE_MARKS, marks);
+}
+std::vector<std::string> tree_line_style_labels(std::span<const std::uint8_t> styles) {
+  return examples::labels_of(examples::TREE_LINES, styles);
+}
+std::vector<std::string> activity_style_labels(std::span<const std::uint8_t> styles) {
+  return examples::labels_of(examples::ACTIVITY_STYLES, styles);
+}
+std::vector<std::string> coordinate_style_labels(std::span<const std::uint8_t> styles) {
+  return examples::labels_of(examples::COORDINATE_STYLES, styles);
+}
+
+std::vector<std::string> background_preset_labels(std::span<const BackgroundPreset> presets) {
+  std::vector<std::string> out;
+  out.reserve(presets.size());
+  for (const BackgroundPreset& p : presets) {
+    std::size_t i = 0;
+    while (i < BACKGROUND_PRESETS.size() && BACKGROUND_PRESETS[i].name != p.name) ++i;
+    out.push_back(
+        caption(examples::BACKGROUND_PRESET_LABELS[i < BACKGROUND_PRESETS.size() ? i : 0]));
+  }
+  return out;
+}
+
+}  // namespace tavro::help

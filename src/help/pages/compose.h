@@ -1,0 +1,37 @@
+#pragma once
+// help/pages/compose.h: the few words every builder is written in: a message's text, and each
+// kind of block.
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "help/markup.h"
+#include "help/page.h"
+#include "help/references.h"
+#include "i18n/localizer.h"
+
+namespace tavro::help::pages {
+
+// The text of a help message with its arguments ("[id]" when no language has it).
+std::string t(std::string_view id, std::initializer_list<i18n::Arg> args = {});
+
+HelpBlock heading(std::string_view id);
+HelpBlock paragraph(std::string text);
+HelpBlock steps(std::vector<std::string> items);
+HelpBlock bullets(std::vector<std::string> items);
+HelpBlock table(std::vector<TableRow> rows);
+HelpBlock key_table(std::vector<keymap::Action> actions);
+HelpBlock tip(std::string text);
+HelpBlock warning(std::string text);
+HelpBlock figure(FigureChapter chapter, std::uint8_t number);
+HelpBlock buttons(std::vector<keymap::Action> actions);
+HelpBlock see_also(std::vector<PageId> pages);
+
+// Row n (from 1) of a numbered parts table: the number, two spaces and the part's name.
+std::string numbered(int n, std::string_view name);
+// "A / B" of message texts.
+std::string joined_terms(std::initializer_list<std::string_view> messages);
+
+}  // namespace tavro::help::pages

@@ -1,0 +1,95 @@
+#pragma once
+// help/pages/pages.h: the page builders, one per page, named after the page's topic. Each builds
+// its page anew from the interface language's messages and keeps nothing; help::page_content
+// calls them.
+
+#include "help/page.h"
+
+namespace tavro::help::pages {
+
+// Getting started (start.cpp).
+HelpPage welcome(const PageContext& context);
+HelpPage quick_tour(const PageContext& context);
+HelpPage engine_setup();
+HelpPage using_help(const PageContext& context);
+
+// Files and servers (files.cpp).
+HelpPage opening();
+HelpPage file_browser(const PageContext& context);
+HelpPage servers();
+HelpPage saving();
+HelpPage clipboard();
+HelpPage other_formats();
+
+// Engine and model (engine.cpp).
+HelpPage engine_window();
+HelpPage models();
+HelpPage katago_options();
+HelpPage engine_logs();
+HelpPage troubleshooting();
+HelpPage updates();
+
+// Help and feedback (support.cpp).
+HelpPage shortcuts(const PageContext& context);
+HelpPage screen_readers(const PageContext& context);
+HelpPage feedback();
+HelpPage translate();
+HelpPage logs();
+
+// The board (board.cpp).
+HelpPage board_reading(const PageContext& context);
+HelpPage candidates();
+HelpPage line_preview();
+HelpPage ownership(const PageContext& context);
+HelpPage policy(const PageContext& context);
+HelpPage eval_dots(const PageContext& context);
+HelpPage variation_letters(const PageContext& context);
+HelpPage board_menu();
+HelpPage board_themes();
+
+// Analysis (analysis.cpp).
+HelpPage how_analysis_works(const PageContext& context);
+HelpPage analysis_modes(const PageContext& context);
+HelpPage analyze_game(const PageContext& context);
+HelpPage verify_findings(const PageContext& context);
+HelpPage reanalyze(const PageContext& context);
+HelpPage regions(const PageContext& context);
+HelpPage guess_mode(const PageContext& context);
+HelpPage engine_status(const PageContext& context);
+
+// Reading the review (review.cpp).
+HelpPage numbers();
+HelpPage mistake_classes();
+HelpPage findings(const PageContext& context);
+HelpPage accuracy(const PageContext& context);
+// Customizing your layout (layout.cpp).
+HelpPage areas(const PageContext& context);
+HelpPage split_move(const PageContext& context);
+HelpPage resize();
+HelpPage maximize_focus(const PageContext& context);
+HelpPage popouts(const PageContext& context);
+HelpPage saved_layouts();
+HelpPage themes(const PageContext& context);
+// Appends the four foresight views' rows: each view's name and the layout chapter's line on it.
+void graph_kind_rows(std::vector<TableRow>& rows);
+
+// Moving through a game (navigate.cpp).
+HelpPage stepping(const PageContext& context);
+HelpPage variations(const PageContext& context);
+HelpPage findings_walk(const PageContext& context);
+HelpPage autoplay(const PageContext& context);
+HelpPage find(const PageContext& context);
+
+// Editing a game (editing.cpp).
+HelpPage playing(const PageContext& context);
+HelpPage setup_stones(const PageContext& context);
+HelpPage marks(const PageContext& context);
+HelpPage drawings(const PageContext& context);
+HelpPage move_tool(const PageContext& context);
+HelpPage scoring(const PageContext& context);
+HelpPage tree_edits(const PageContext& context);
+HelpPage comments(const PageContext& context);
+HelpPage game_info(const PageContext& context);
+HelpPage undo_redo(const PageContext& context);
+
+}  // namespace tavro::help::pages

@@ -1,0 +1,56 @@
+#pragma once
+// ui/help/examples/runner.h: the runner every animated figure goes through: the scene's
+// rectangle, the figure's clock kept in the toolkit's memory, the pause badge while the pointer
+// rests on the scene, and the player under it (play and pause, a dot per step, the caption).
+//
+//   FigureFrame f = examples::animated_figure(region, region.key("split"), 280, captions,
+//       [&](gui::Painter& p, const gui::Rect& scene, std::size_t step, float phase) { ... });
+//
+// The drawing step is called once a frame with a painter clipped to the scene, before the badge
+// and the player (or after them, with DrawOrder::AfterPlayer, for the figures whose content lies
+// over the player's frame). Figures made of widgets lay them out over the returned rectangle
+// after the runner returns. A figure asks for a frame every 33 ms only while it moves.
+
+#include <chrono>
+#include <cstddef>
+#include <functional>
+#include <span>
+#include <string>
+
+#include "ui/help/examples/clock.h"
+#include "ui/help/examples/figure.h"
+
+namespace tavro::help::examples {
+
+inline constexpr std::chrono::milliseconds FRAME_INTERVAL{33};
+
+enum class DrawOrder : std::uint8_t { BeforeBadge, AfterPlayer };
+
+using DrawStep = std::function<void(gui::Painter& painter, const gui::Rect& scene, std::size_t step,
+                                    float phase)>;
+
+struct FigureFrame {
+  gui::Rect scene;
+  std::size_t step = 0;
+  float phase = 0;
+};
+
+FigureFrame animated_figure(Region& region, gui::Id clock_id, float height,
+                            std::span<const std::string> captions, const DrawStep& draw,
+                            DrawOrder order = DrawOrder::BeforeBadge);
+
+// The clock a figure keeps under its id (a fresh one before its first frame).
+FigureClock figure_clock(const gui::Context& ui, gui::Id clock_id);
+// Sets a figure's clock (the test bench and figure_snap show any moment of a story).
+void set_figure_clock(gui::Context& ui, gui::Id clock_id, const FigureClock& clock);
+
+// The player row at the region's next line: the button, the dots and the caption; what they
+// show follows the clock as it stood before this frame's clicks. Returns the row's height.
+float player_controls(Region& region, double& time, bool& held, std::size_t steps, std::size_t step,
+                      std::span<const std::string> captions);
+// The play triangle (held) or the two pause bars, centred in the rectangle.
+void play_pause_icon(gui::Painter& painter, const gui::Rect& r, bool held, gui::Color colour);
+// The badge over the scene's top right corner while the pointer rests on it.
+void pause_badge(gui::Painter& painter, const gui::Rect& scene);
+
+}  // namespace tavro::help::examples

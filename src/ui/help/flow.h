@@ -1,0 +1,71 @@
+#pragma once
+// ui/help/flow.h: the one line breaker of the manual's marked-up texts. Dear ImGui 1.86 has no
+// rich text, so a text's runs (plain, key chord, name) are cut into words, laid out line by line
+// at a wrap width, and handed back as positioned pieces for a painter.
+//
+//   auto layout = help_ui::flow(help::parse_markup(text), style, 560, terms, measure);
+//   for (const auto& p : layout.pieces) painter.text(origin + p.at, p.role, p.size, p.text,
+//   p.color);
+//
+// Lines break at spaces and line feeds; a word may span runs ("(Ctrl+S)") and stays whole; a word
+// wider than the line is cut by characters. A key chord is one unbreakable chip. Search terms are
+// highlighted within a plain or name run only, never across runs or in chips. Arithmetic only:
+// the measure is given, so tests lay texts out with a fixed advance and no display.
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "help/markup.h"
+#include "ui/toolkit/color.h"
+#include "ui/toolkit/context.h"
+#include "ui/toolkit/geometry.h"
+
+namespace tavro::help_ui {
+
+// The width in pixels of a text in a role at a size in points.
+using Measure = std::function<float(gui::FontRole role, float size, std::string_view text)>;
+
+struct FlowStyle {
+  float size = 16.0F;    // the base size s in points
+  float zoom = 1.0F;     // pixels per point
+  gui::Color color;      // plain text
+  gui::Color strong;     // names and chord text
+  gui::Color chip_fill;  // behind a chord
+  gui::Color highlight;  // behind a search match
+  // The chip's frame: padding left and right, top and bottom, in points.
+  float chip_pad_x = 5.0F;
+  float chip_pad_y = 1.0F;
+  // The role of plain runs (a title or a heading is one plain run in its own role).
+  gui::FontRole plain_role = gui::FontRole::Body;
+};
+
+struct Piece {
+  std::string text;
+  gui::Vec2 at;  // the top-left corner of the text, relative to the layout's origin
+  float width = 0.0F;
+  gui::FontRole role = gui::FontRole::Body;
+  float size = 0.0F;  // points
+  gui::Color color;
+  std::optional<gui::Color> background;  // a highlight
+  bool chip = false;                     // drawn on a chip (its box is `chip_box`)
+  gui::Rect chip_box;
+};
+
+struct FlowLayout {
+  std::vector<Piece> pieces;
+  float width = 0.0F;   // the widest line
+  float height = 0.0F;  // lines × line height
+  int lines = 0;
+  float line_height = 0.0F;
+};
+
+// The highlight colour: amber, twice as opaque on a light theme as on a dark one.
+gui::Color highlight_color(bool light);
+
+FlowLayout flow(const std::vector<help::MarkupRun>& runs, const FlowStyle& style, float wrap_width,
+                const std::vector<std::string>& terms, const Measure& measure);
+
+}  // namespace tavro::help_ui

@@ -1,0 +1,56 @@
+#include "ui/toolkit/dialog_keys.h"
+
+#include <imgui.h>
+#include <imgui_internal.h>
+
+#include <cstdint>
+
+#include "ui/toolkit/key_codes.h"
+
+namespace tavro::gui {
+namespace {
+// The frame in which a modal dialog that reads every key itself was drawn.
+constexpr std::string_view READS_KEYS = "modal dialog reads every key";
+}  // namespace
+
+std::optional<Id> front_modal_layer(const Context& ui) {
+  const ImGuiContext& g = *ui.imgui();
+  if (g.OpenPopupStack.empty()) return std::nullopt;
+  const ImGuiWindow* w = g.OpenPopupStack.back().Window;
+  if (w == nullptr || (w->Flags & ImGuiWindowFlags_Modal) == 0) return std::nullopt;
+  return w->ID;
+}
+
+void modal_reads_keys(Context& ui) { ui.memory().put(id(READS_KEYS), ui.frame_number()); }
+
+bool modal_reads_keys_now(const Context& ui) {
+  const auto* frame = ui.memory().get<std::uint64_t>(id(READS_KEYS));
+  return frame != nullptr && *frame == ui.frame_number();
+}
+
+bool modal_read_keys(const Context& ui) {
+  const auto* frame = ui.memory().get<std::uint64_t>(id(READS_KEYS));
+  return frame != nullptr && *frame + 1 >= ui.frame_number();
+}
+
+bool enter_went_to_field(const Context& ui) {
+  const auto* went = ui.memory().get<bool>(id(ENTER_TO_FIELD_MARK));
+  return went != nullptr && *went;
+}
+
+bool enter_for_window(Context& ui) {
+  if (enter_went_to_field(ui) || ui.wants_text_input()) return false;
+  const ImGuiContext& g = *ui.imgui();
+  const ImGuiWindow* w = g.CurrentWindow;
+  if (w == nullptr || g.NavWindow == nullptr || g.NavWindow->RootWindow != w->RootWindow)
+    return false;
+  if (!g.OpenPopupStack.empty()) {
+    const ImGuiWindow* front = g.OpenPopupStack.back().Window;
+    if (front == nullptr || front->RootWindow != w->RootWindow) return false;
+  }
+  const int taken =
+      ui.input().consume_key(keys::ENTER, {}) + ui.input().consume_key(keys::KP_ENTER, {});
+  return taken > 0;
+}
+
+}  // namespace tavro::gui

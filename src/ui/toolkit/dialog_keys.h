@@ -1,0 +1,40 @@
+#pragma once
+// ui/toolkit/dialog_keys.h: the keys of dialogs: which modal dialog Tab walks, the mark of one
+// that reads every key itself, and Enter for a window's default button.
+//
+// Enter runs the button the focus is drawn round when Tab put it there (Context::feed_input
+// presses it as Space does); otherwise a dialog runs its default button with it, unless a text
+// field being edited took it.
+//
+//   if (row.primary.clicked || gui::enter_for_window(ui)) create();
+#include <optional>
+#include <string_view>
+
+#include "ui/toolkit/context.h"
+
+namespace tavro::gui {
+
+// The layer of the modal dialog in front when nothing is open above it (a menu or drop-down list
+// of its own); none otherwise.
+std::optional<Id> front_modal_layer(const Context& ui);
+
+// Marks the modal dialog drawn this frame as one that reads every key itself (the recording of
+// a shortcut, where Tab and Enter are keys to record): Tab does not move its focus, and Enter
+// goes to it rather than to a widget with the focus. `modal_reads_keys_now` reads the mark of
+// this frame, `modal_read_keys` that of this frame or the one before (as the next frame's input
+// is fed).
+void modal_reads_keys(Context& ui);
+[[nodiscard]] bool modal_reads_keys_now(const Context& ui);
+[[nodiscard]] bool modal_read_keys(const Context& ui);
+
+// Whether this frame's Enter went to a text field being edited as the frame began (the field
+// takes it: it runs no button of the window). Context::feed_input writes it under the mark.
+[[nodiscard]] bool enter_went_to_field(const Context& ui);
+inline constexpr std::string_view ENTER_TO_FIELD_MARK = "enter went to a text field";
+
+// Enter pressed this frame for the window being drawn as a whole, to run its default button:
+// without modifiers, the window (or a child of it) has the keyboard, no menu or list of its own
+// is open, and no text field or focused widget took the key. Consumed when true.
+bool enter_for_window(Context& ui);
+
+}  // namespace tavro::gui

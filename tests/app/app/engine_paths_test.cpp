@@ -1,0 +1,158 @@
+// A KataGo or model the user names is used or named as wrong, never swapped for another one found
+// elsewhere; a path handed over from the Engine tab starts the engine with it at once; without an
+// engine the commands that need one do not take work.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "app/engine_setup/window_rules.h"
+#include "app/harness/harness.h"
+#include "base/utf8.h"
+
+using namespace tavro;
+using app::testing::Harness;
+namespace fs = std::filesystem;
+
+namespace {
+
+void make_program(const fs::path& p, int mode = 0755) {
+  fs::create_directories(p.parent_path());
+  std::ofstream(p) << "#!/bin/sh\nexit 0\n";
+  ::chmod(p.c_str(), mode);
+}
+
+const app::engine_status::Failed* failed(Harness& h) {
+  return std::get_if<app::engine_status::Failed>(&h.app().view().engine_status());
+}
+
+}  // namespace
+
+TEST(EnginePaths, AWrongProgramIsNamedWithItsPathAndNoOtherRuns) {
+  const struct {
+    const char* name;
+    void (*make)(const fs::path& at);
+    const char* expected;  // with {path} for the path
+  } cases[] = {
+      {"missing", [](const fs::path&) {}, "There is no program at {path}"},
+      {"folder", [](const fs::path& at) { fs::create_directories(at); },
+       "{path} is not a program that can be run"},
+      {"not-executable", [](const fs::path& at) { make_program(at, 0644); },
+       "{path} is not a program that can be run"},
+      {"loop",
+       [](const fs::path& at) {
+         fs::create_symlink(at.string() + "-other", at);
+         fs::create_symlink(at, at.string() + "-other");
+       },
+       "{path} is not a program that can be run"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Harness h;
+    h.install_engine();
+    // A katago on the search path that must not stand in for the one named.
+    make_program(h.data_dir / "no-such-bin" / "katago");
+    const fs::path named = h.data_dir / "mine" / c.name;
+    fs::create_directories(named.parent_path());
+    c.make(named);
+    h.startup.settings.engine.executable = named;
+    h.start();
+    const auto* f = failed(h);
+    ASSERT_TRUE(f);
+    std::string expected = c.expected;
+    expected.replace(expected.find("{path}"), 6, named.string());
+    EXPECT_EQ(f->text, expected);
+    EXPECT_TRUE(f->path_problem);
+    EXPECT_FALSE(h.app().view().has_engine());
+    EXPECT_FALSE(h.app().view().engine_takes_work());
+    EXPECT_EQ(h.launches, 0U);
+  }
+}
+
+TEST(EnginePaths, AMissingNamedModelIsNamedToo) {
+  Harness h;
+  h.install_engine();
+  const fs::path named = h.data_dir / "nowhere" / "model.bin.gz";
+  h.startup.settings.engine.model = named;
+  h.start();
+  const auto* f = failed(h);
+  ASSERT_TRUE(f);
+  EXPECT_EQ(f->text, "There is no model file at " + named.string());
+  EXPECT_TRUE(f->path_problem);
+  EXPECT_EQ(h.launches, 0U);
+}
+
+// Paths no one would type but a settings file may hold: bytes that are not UTF-8 and a path of
+// 4,000 characters are named as they are (the odd bytes shown as replacement characters), for the
+// program and the model alike; a folder is no model file.
+TEST(EnginePaths, OddPathsAreNamedAsGiven) {
+  std::string deep;
+  while (deep.size() < 4000) deep += "/" + std::string(180, 'd');
+  const struct {
+    const char* what;
+    bool model;
+    std::string tail;  // below the data folder
+    bool folder;
+    const char* lead;
+  } cases[] = {
+      {"a program whose name is not UTF-8", false, "/mine/kata\xff\xfego", false,
+       "There is no program at "},
+      {"a program path of 4,000 characters", false, deep.substr(0, 4000), false,
+       "There is no program at "},
+      {"a model whose name is not UTF-8", true, "/mine/m\xc3(.bin.gz", false,
+       "There is no model file at "},
+      {"a model path of 4,000 characters", true, deep.substr(0, 4000), false,
+       "There is no model file at "},
+      {"a folder as the model", true, "/mine/model.bin.gz", true, "There is no model file at "},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Harness h;
+    h.install_engine();
+    const fs::path named = fs::path(h.data_dir.string() + c.tail);
+    if (c.folder) fs::create_directories(named);
+    if (c.model) {
+      h.startup.settings.engine.model = named;
+    } else {
+      h.startup.settings.engine.executable = named;
+    }
+    h.start();
+    const auto* f = failed(h);
+    ASSERT_TRUE(f);
+    EXPECT_EQ(f->text, c.lead + text::replace_invalid_utf8(named.native()));
+    EXPECT_TRUE(f->path_problem);
+    EXPECT_EQ(h.launches, 0U);
+  }
+}
+
+TEST(EnginePaths, APathHandedOverFromTheEngineTabStartsTheEngineAtOnce) {
+  Harness h;
+  h.install_engine();
+  const fs::path good = h.startup.settings.engine.executable.value();
+  h.startup.settings.engine.executable = h.data_dir / "typo" / "katgo";
+  h.start();
+  ASSERT_TRUE(failed(h));
+  ASSERT_EQ(h.launches, 0U);
+  // As the field hands it over when it is left or Enter is pressed.
+  h.app().apply(app::command::RunSetupAction{engine_setup::action::UseOwnPath{good}});
+  EXPECT_EQ(h.launches, 1U);
+  EXPECT_TRUE(h.app().view().has_engine());
+  EXPECT_EQ(h.app().view().settings().engine.executable, good);
+  EXPECT_EQ(h.app().view().settings().engine.own_executable, good);
+  EXPECT_FALSE(failed(h));
+  // Handing over the path in use again restarts nothing.
+  h.app().apply(app::command::RunSetupAction{engine_setup::action::UseOwnPath{good}});
+  EXPECT_EQ(h.launches, 1U);
+}
+
+TEST(EnginePaths, WithoutAnyEngineTheReasonIsTheProgramsOwnWords) {
+  Harness h;
+  h.start();
+  const auto* f = failed(h);
+  ASSERT_TRUE(f);
+  EXPECT_EQ(f->text, "no KataGo was found");
+  EXPECT_FALSE(f->path_problem);
+  EXPECT_FALSE(h.app().view().engine_takes_work());
+}

@@ -1,0 +1,146 @@
+// The Count tool on the board through whole frames: the dead stones, each side's points and the
+// words for the point under the pointer drawn while the tool is in hand, a click on a group
+// changing the board and the Count window together.
+#include <gtest/gtest.h>
+#include <imgui.h>
+
+#include <string>
+
+#include "app/core/count_state.h"
+#include "app/core/states.h"
+#include "i18n/language.h"
+#include "i18n/localizer.h"
+#include "support/gui_harness.h"
+#include "ui/shell/interface_states.h"
+
+namespace tavro::board_frame {
+namespace {
+using app::Tool;
+using gui_testing::GuiHarness;
+
+std::string sgf_point(std::uint8_t x, std::uint8_t y) {
+  return {'[', static_cast<char>('a' + x), static_cast<char>('a' + y), ']'};
+}
+
+// A finished 9×9 game: a black wall on the D column, a white wall on the F column, the E column
+// open, a white stone on B5 inside Black's side.
+std::string finished() {
+  std::string s = "(;GM[1]FF[4]SZ[9]KM[6.5]RU[Japanese]AB";
+  for (std::uint8_t y = 0; y < 9; ++y) s += sgf_point(3, y);
+  s += "AW";
+  for (std::uint8_t y = 0; y < 9; ++y) s += sgf_point(5, y);
+  s += sgf_point(1, 4) + ")";
+  return s;
+}
+
+class CountOnTheBoard : public ::testing::Test {
+ protected:
+  GuiHarness g;
+
+  void SetUp() override {
+    i18n::set_languages({*i18n::LanguageId::parse("en")});
+    g.harness().startup.sgf = g.harness().write_file("g.sgf", finished());
+    g.start();
+    ASSERT_TRUE(g.frames_until([&] { return app().view().game().width() == 9; }, 500));
+    // The Count window opens beside the Count button, over the board's left edge: out of the way.
+    g.on_draw([](gui::Context&) { ImGui::SetWindowPos("###window score", {1180, 520}); });
+    g.frames(2);
+  }
+  app::Core& app() { return g.app(); }
+  void tool(Tool t) {
+    app().run_command(app::command::SelectTool{t});
+    g.frames(2);
+  }
+  const game::BoardGeometry& geometry() {
+    EXPECT_TRUE(g.ui_states().dock.board_pointer.key_geometry.has_value());
+    return *g.ui_states().dock.board_pointer.key_geometry;
+  }
+  gui::Vec2 at(std::uint8_t x, std::uint8_t y) {
+    const auto p = geometry().to_screen(x, y);
+    return {p.x, p.y};
+  }
+  // How many vertices the last frame drew within `k` cells of the point's centre: the grid's
+  // lines have none there and a stone's disc none so close to its centre, so only the count's
+  // squares and crosses put any there.
+  int marks_at(std::uint8_t x, std::uint8_t y, float k) {
+    const auto c = at(x, y);
+    const float d = geometry().cell * k;
+    g.ui().make_current();
+    const ImDrawData* data = ImGui::GetDrawData();
+    int n = 0;
+    for (int i = 0; data != nullptr && i < data->CmdListsCount; ++i) {
+      for (const ImDrawVert& v : data->CmdLists[i]->VtxBuffer) {
+        if (std::abs(v.pos.x - c.x) <= d && std::abs(v.pos.y - c.y) <= d) ++n;
+      }
+    }
+    return n;
+  }
+  bool dead(std::uint8_t x, std::uint8_t y) {
+    const auto d = app().view().game().territory_points(app().view().current_node());
+    return std::find(d.begin(), d.end(), game::Point{x, y}) != d.end();
+  }
+};
+
+TEST_F(CountOnTheBoard, ItsPointsAndDeadStonesAreDrawnOnlyWhileTheToolIsInHand) {
+  // What Play in hand draws there: the baseline every mark is counted against.
+  const int a3 = marks_at(0, 6, 0.18F), b5 = marks_at(1, 4, 0.3F), h3 = marks_at(7, 6, 0.18F);
+  const int e3 = marks_at(4, 6, 0.18F);
+  tool(Tool::Score);
+  // No stone dead yet: B5 lives, so the left side is no one's; White's side is White's.
+  EXPECT_GT(marks_at(7, 6, 0.18F), h3);
+  EXPECT_EQ(marks_at(1, 4, 0.3F), b5);
+  EXPECT_EQ(marks_at(0, 6, 0.18F), a3);
+  EXPECT_EQ(marks_at(4, 6, 0.18F), e3);  // the open column counts for no one
+
+  // A click on B5 marks it dead: its cross is drawn and the left side becomes Black's, on the
+  // board and in the window in the same frame.
+  g.click_at(at(1, 4));
+  g.frames(1);
+  EXPECT_TRUE(dead(1, 4));
+  EXPECT_GT(marks_at(1, 4, 0.3F), b5);
+  EXPECT_GT(marks_at(0, 6, 0.18F), a3);
+  EXPECT_EQ(marks_at(4, 6, 0.18F), e3);
+  EXPECT_TRUE(g.painted("Count: W+5.5")) << g.painter_text();
+
+  // Clicked again it lives: the cross and Black's squares go.
+  g.click_at(at(1, 4));
+  g.frames(1);
+  EXPECT_FALSE(dead(1, 4));
+  EXPECT_EQ(marks_at(1, 4, 0.3F), b5);
+  EXPECT_EQ(marks_at(0, 6, 0.18F), a3);
+  EXPECT_FALSE(g.painted("Count: W+5.5"));
+
+  // Put down, the board is plain again.
+  tool(Tool::Score);
+  ASSERT_NE(app().view().active_tool(), Tool::Score);
+  g.frames(1);
+  EXPECT_EQ(marks_at(7, 6, 0.18F), h3);
+}
+
+TEST_F(CountOnTheBoard, TheWindowSaysWhatTheCountMakesOfThePointUnderThePointer) {
+  tool(Tool::Score);
+  g.click_at(at(1, 4));
+  struct Case {
+    std::uint8_t x, y;
+    std::string text;
+  };
+  const Case cases[] = {
+      {7, 1, "White's territory"},           {0, 0, "Black's territory"}, {4, 2, "Neutral point"},
+      {1, 4, "Click to bring 1 stone back"},  // the line wraps in the window
+      {3, 2, "Click to mark 9 stones"},
+  };
+  for (const auto& c : cases) {
+    g.move(at(c.x, c.y));
+    g.frames(2);
+    EXPECT_TRUE(g.painted(c.text)) << c.text << "\n" << g.painter_text();
+    EXPECT_FALSE(g.painted("Click a group to mark it dead")) << c.text;
+  }
+  // Off the board the window shows its hint again.
+  g.move({4, 400});
+  g.frames(2);
+  EXPECT_FALSE(app().view().states().count_tool.hover.has_value());
+  EXPECT_TRUE(g.painted("Click a group to mark it dead"));
+}
+
+}  // namespace
+}  // namespace tavro::board_frame

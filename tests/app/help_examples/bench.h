@@ -1,0 +1,56 @@
+#pragma once
+// A headless window that draws figures: one frame at a time at an injected input time, with the
+// pointer where the test puts it and everything painted kept by a recording painter.
+#include <imgui.h>
+
+#include <functional>
+
+#include "ui/help/examples/figure.h"
+#include "ui/toolkit/context.h"
+#include "ui/toolkit/painter.h"
+
+namespace tavro::help::examples::testing {
+
+struct FigureBench {
+  gui::Context ui;
+  gui::RecordingPainter painter;
+  gui::Vec2 pointer{-100, -100};
+  gui::Vec2 display{1000, 800};
+  float width = 420;
+  gui::Rect clip{{0, 0}, {1000, 800}};
+  double now = 0;
+  gui::Id id = 4242;  // the region's id
+  // The repaint the last frame asked for, as a delay from the frame's start; none when none.
+  std::optional<std::chrono::milliseconds> repaint;
+
+  // One frame at now (then now += step): `body` draws into a region at (20, 20).
+  void frame(const std::function<void(Region&)>& body, double step = 1.0 / 60.0) {
+    ui.input().push(gui::PointerMoved{pointer});
+    ui.begin_headless_frame(display, static_cast<float>(step));
+    ImGui::SetNextWindowPos({0, 0});
+    ImGui::SetNextWindowSize({display.x, display.y});
+    ImGui::Begin("page", nullptr, ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoSavedSettings);
+    painter.clear();
+    Region region = make_region(ui, painter, id, {20, 20}, width, clip, now);
+    const auto start = std::chrono::steady_clock::now();
+    (void)ui.take_repaint();
+    body(region);
+    const auto at = ui.take_repaint();
+    repaint.reset();
+    if (at) repaint = std::chrono::duration_cast<std::chrono::milliseconds>(*at - start);
+    ImGui::End();
+    ui.end_headless_frame();
+    now += step;
+  }
+  // A click at the point: the press in one frame, the release in the next, as the window's
+  // input queue hands a tap to the frames.
+  void tap(gui::Vec2 at, const std::function<void(Region&)>& body) {
+    pointer = at;
+    ui.input().push(gui::PointerButtonEvent{gui::PointerButton::Primary, true, at, {}});
+    frame(body);
+    ui.input().push(gui::PointerButtonEvent{gui::PointerButton::Primary, false, at, {}});
+    frame(body);
+  }
+};
+
+}  // namespace tavro::help::examples::testing

@@ -1,0 +1,164 @@
+// The runner and its player in a headless window: the clock moves only while the figure is seen,
+// not pointed at and not held, asks for frames only then, and the player's button and dots set it.
+#include "ui/help/examples/runner.h"
+
+#include <gtest/gtest.h>
+
+#include "bench.h"
+#include "i18n/localizer.h"
+#include "ui/help/examples/settings/scene.h"
+
+namespace tavro::help::examples {
+namespace {
+
+using testing::FigureBench;
+
+const std::vector<std::string> THREE{"one", "two", "three"};
+constexpr gui::Id CLOCK = 77;
+
+struct Drawn {
+  std::size_t calls = 0;
+  std::size_t step = 0;
+  float phase = 0;
+};
+
+class Runner : public ::testing::Test {
+ protected:
+  void SetUp() override { i18n::set_languages({*i18n::LanguageId::parse("en")}); }
+  void TearDown() override { i18n::set_languages({*i18n::LanguageId::parse("en")}); }
+  FigureBench bench;
+  Drawn drawn;
+  FigureFrame last;
+  std::function<void(Region&)> figure(const std::vector<std::string>& captions = THREE) {
+    return [this, captions](Region& r) {
+      last = animated_figure(r, CLOCK, 200, captions,
+                             [this](gui::Painter&, const gui::Rect&, std::size_t s, float p) {
+                               ++drawn.calls;
+                               drawn.step = s;
+                               drawn.phase = p;
+                             });
+    };
+  }
+  double time() const { return figure_clock(bench.ui, CLOCK).time; }
+  bool badge() const {
+    for (const auto& c : bench.painter.all<gui::paint::CircleFilled>())
+      if (c.radius == 10 && c.fill == gui::Color{0, 0, 0, 140}) return true;
+    return false;
+  }
+};
+
+TEST_F(Runner, PlaysAndAsksForAFrameEvery33ms) {
+  bench.frame(figure());
+  EXPECT_EQ(time(), 0.0);  // the first frame
+  bench.frame(figure(), 0.05);
+  bench.frame(figure(), 0.05);
+  EXPECT_NEAR(time(), 1.0 / 60 + 0.05, 1e-9);
+  EXPECT_EQ(drawn.calls, 3u);
+  ASSERT_TRUE(bench.repaint);
+  EXPECT_GE(bench.repaint->count(), 32);
+  EXPECT_LE(bench.repaint->count(), 33);
+  EXPECT_EQ(last.scene, (gui::Rect{{20, 20}, {440, 220}}));
+}
+
+TEST_F(Runner, StandsStillUnderThePointerButNotOverThePlayer) {
+  bench.frame(figure());
+  bench.pointer = {100, 100};
+  bench.frame(figure());
+  bench.frame(figure());
+  EXPECT_EQ(time(), 0.0);
+  EXPECT_TRUE(badge());
+  EXPECT_FALSE(bench.repaint);
+  // The player row lies under the scene: the figure plays on.
+  bench.pointer = {300, 236};
+  bench.frame(figure());
+  EXPECT_GT(time(), 0.0);
+  EXPECT_FALSE(badge());
+  EXPECT_TRUE(bench.repaint);
+}
+
+TEST_F(Runner, ScrolledAwayItStopsAndComesBackWithoutAJump) {
+  bench.frame(figure());
+  bench.frame(figure());
+  const double before = time();
+  bench.clip = {{0, 500}, {1000, 800}};
+  for (int i = 0; i < 30; ++i) bench.frame(figure(), 1.0);
+  EXPECT_EQ(time(), before);
+  EXPECT_FALSE(bench.repaint);
+  bench.clip = {{0, 0}, {1000, 800}};
+  bench.frame(figure(), 10.0);  // the gap of the frames unseen: 0.1 at most
+  EXPECT_NEAR(time(), before + 0.1, 1e-9);
+}
+
+TEST_F(Runner, TheButtonHoldsAndResumes) {
+  bench.frame(figure());
+  bench.frame(figure());
+  // The button sits at the left of the row 4 below the scene.
+  bench.tap({32, 235}, figure());
+  const double held_at = time();
+  EXPECT_TRUE(figure_clock(bench.ui, CLOCK).held);
+  bench.pointer = {-100, -100};
+  bench.frame(figure(), 1.0);
+  EXPECT_EQ(time(), held_at);
+  EXPECT_FALSE(bench.repaint);
+  EXPECT_FALSE(bench.painter.all<gui::paint::ConvexFilled>().empty());  // the play triangle
+  bench.tap({32, 235}, figure());
+  EXPECT_FALSE(figure_clock(bench.ui, CLOCK).held);
+  EXPECT_EQ(time(), held_at);
+  // A frame moves the clock by the gap since the one before.
+  bench.frame(figure(), 0.05);
+  bench.frame(figure(), 0.05);
+  EXPECT_NEAR(time(), held_at + 1.0 / 60 + 0.05, 1e-9);
+}
+
+TEST_F(Runner, ADotShowsItsStepFromTheStart) {
+  bench.frame(figure());
+  // Dots follow the 24-point button and a 4-point gap, 16 points apart; the third at 20+28+32.
+  bench.tap({20 + 28 + 32 + 6, 235}, figure());
+  // Shown the next frame, pointed at so that it stands at the start.
+  bench.pointer = {100, 100};
+  bench.frame(figure(), 0.0);
+  EXPECT_EQ(drawn.step, 2u);
+  EXPECT_LT(drawn.phase, 1e-5F);
+}
+
+TEST_F(Runner, NoCaptionsOneDotAndStepZero) {
+  bench.frame(figure({}));
+  for (int i = 0; i < 40; ++i) bench.frame(figure({}), 0.1);
+  EXPECT_EQ(drawn.step, 0u);
+  // One dot: the current one, radius 4.
+  std::size_t dots = 0;
+  for (const auto& c : bench.painter.all<gui::paint::CircleFilled>()) dots += c.radius <= 4 ? 1 : 0;
+  EXPECT_EQ(dots, 1u);
+  EXPECT_TRUE(bench.painter.all<gui::paint::Text>().empty());
+}
+
+TEST_F(Runner, TheClockOutlivesAChangeOfLanguage) {
+  ExampleStates states;
+  bench.frame(figure());
+  for (int i = 0; i < 5; ++i) bench.frame(figure(), 0.1);
+  const double before = time();
+  (void)shared_demo(states);
+  i18n::set_languages({*i18n::LanguageId::parse("ja"), *i18n::LanguageId::parse("en")});
+  (void)shared_demo(states);
+  bench.frame(figure(), 0.1);
+  EXPECT_NEAR(time(), before + 0.1, 1e-9);
+}
+
+TEST_F(Runner, APageOfStillFiguresAsksForNoFrames) {
+  ExampleStates states;
+  const ::tavro::settings::Settings s;
+  const board::BoardStyle theme = board::theme_from_settings(s.display, s.analysis);
+  const review::MoveClasses classes = review::MoveClasses::defaults();
+  const keymap::Keymap keys = keymap::Keymap::resolve(keymap::KeymapPreset::Katrain, {});
+  const FigureContext context{theme, classes, keys, s, false};
+  for (int f = 0; f < 3; ++f) {
+    bench.frame([&](Region& r) {
+      for (std::uint8_t n = 0; n < 6; ++n)
+        (void)draw_figure({help::FigureChapter::Settings, n}, r, context, states);
+    });
+    EXPECT_FALSE(bench.repaint);
+  }
+}
+
+}  // namespace
+}  // namespace tavro::help::examples

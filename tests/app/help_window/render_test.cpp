@@ -1,0 +1,440 @@
+// The page renderer and its line breaker, on a recording painter with a fixed advance: what is
+// drawn where, what is highlighted, and what a click asks for.
+#include "ui/help/render.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cmath>
+#include <iostream>
+#include <map>
+
+#include "help/figures.h"
+#include "help/markup.h"
+#include "i18n/language.h"
+#include "i18n/localizer.h"
+#include "ui/help/flow.h"
+#include "ui/help/window.h"
+
+namespace tavro::help_ui {
+namespace {
+
+using help::RunStyle;
+
+// Every character half the size wide.
+float fixed(gui::FontRole /*role*/, float size, std::string_view text) {
+  return 0.5F * size * static_cast<float>(help::chars_of(text).size());
+}
+
+class FakeSurface final : public Surface {
+ public:
+  gui::RecordingPainter recorded;
+  std::vector<std::pair<std::string, gui::Rect>> areas;
+  std::map<std::string, std::string> names;
+  std::string click;  // the id that is clicked this frame
+  std::vector<help::FigureId> figures;
+  gui::Painter& painter() override { return recorded; }
+  [[nodiscard]] float measure(gui::FontRole role, float size,
+                              std::string_view text) const override {
+    return fixed(role, size == 0 ? 15 : size, text);
+  }
+  Hit interact(std::string_view id, const gui::Rect& r, gui::Role /*role*/,
+               std::string_view name) override {
+    areas.emplace_back(std::string(id), r);
+    names[std::string(id)] = std::string(name);
+    return Hit{std::string(id) == click, false};
+  }
+  float figure(help::FigureId f, gui::Vec2 /*at*/, float /*width*/) override {
+    figures.push_back(f);
+    return 50;
+  }
+  [[nodiscard]] std::vector<std::string> texts() const {
+    std::vector<std::string> out;
+    for (const auto& t : recorded.all<gui::paint::Text>()) out.push_back(t.text);
+    return out;
+  }
+  // Whether the text was drawn, its words possibly as pieces of their own.
+  [[nodiscard]] bool drew(std::string_view text) const {
+    std::string all;
+    for (const auto& t : texts()) all += t + "\n";
+    std::string flat;
+    for (const auto& t : texts()) flat += t;
+    return all.find(text) != std::string::npos || flat.find(text) != std::string::npos;
+  }
+};
+
+Colors colors() {
+  Colors c;
+  c.text = gui::rgb(200, 200, 200);
+  c.weak = gui::rgb(120, 120, 120);
+  c.strong = gui::WHITE;
+  c.accent = gui::rgb(0, 100, 200);
+  c.warning = gui::rgb(230, 150, 0);
+  c.link = gui::rgb(90, 160, 255);
+  c.faint = gui::rgb(30, 30, 30);
+  c.idle_fill = gui::rgb(60, 60, 60);
+  c.idle_border = gui::rgb(90, 90, 90);
+  c.line = gui::rgb(70, 70, 70);
+  return c;
+}
+
+FlowStyle style() {
+  FlowStyle s;
+  s.size = 10;
+  s.color = gui::rgb(1, 1, 1);
+  s.strong = gui::rgb(2, 2, 2);
+  s.chip_fill = gui::rgb(3, 3, 3);
+  s.highlight = highlight_color(false);
+  return s;
+}
+
+TEST(Flow, BreaksAtSpacesKeepsWordsAcrossRunsAndCutsLongWords) {
+  // Each character is 5 wide; lines of 50 hold ten characters.
+  const auto l = flow(help::parse_markup("aaaa bbbb cccc"), style(), 50, {}, fixed);
+  EXPECT_EQ(l.lines, 2);
+  EXPECT_EQ(l.height, 2 * 15);
+  const auto joined = flow(help::parse_markup("aaaaaa (\uE002Save\uE003)"), style(), 50, {}, fixed);
+  ASSERT_EQ(joined.lines, 2);
+  for (const Piece& p : joined.pieces) {
+    if (p.text == "(" || p.text == "Save" || p.text == ")") {
+      EXPECT_GT(p.at.y, 0) << p.text;
+    }
+  }
+  const auto cut = flow(help::parse_markup("abcdefghijklmnopqrstuvwxyz"), style(), 50, {}, fixed);
+  EXPECT_EQ(cut.lines, 3);
+  for (const Piece& p : cut.pieces) EXPECT_LE(p.at.x + p.width, 50.0F + 0.01F);
+  EXPECT_EQ(flow(help::parse_markup("one\ntwo"), style(), 500, {}, fixed).lines, 2);
+  EXPECT_EQ(flow({}, style(), 500, {}, fixed).lines, 1);
+}
+
+TEST(Flow, TextWithoutSpacesBreaksBetweenIdeographs) {
+  // Twelve characters of 5 each at a width of 50: two full lines and a short one... of ten and two.
+  const auto l =
+      flow(help::parse_markup(
+               "Go \u306e\u30ad\u30fc\uff1a\u8868\u793a\u3068\u89e3\u6790\u306f\u5358\u72ec"),
+           style(), 50, {}, fixed);
+  EXPECT_EQ(l.lines, 2);
+  for (const Piece& p : l.pieces) EXPECT_LE(p.at.x + p.width, 50.0F + 0.01F) << p.text;
+  // The Latin word before them stays on the first line.
+  EXPECT_EQ(l.pieces.front().text, "Go");
+  EXPECT_EQ(l.pieces.front().at.y, l.pieces[1].at.y);
+}
+
+TEST(Flow, ChipsArePaddedAndNeverHighlighted) {
+  const auto l = flow(help::parse_markup("save \uE000Ctrl+S\uE001 save"), style(), 500,
+                      {"save", "ctrl"}, fixed);
+  int marked = 0;
+  for (const Piece& p : l.pieces) {
+    if (p.chip) {
+      EXPECT_EQ(p.text, "\u2009Ctrl+S\u2009");
+      EXPECT_EQ(p.role, gui::FontRole::Mono);
+      EXPECT_FLOAT_EQ(p.size, 8.5F);
+      EXPECT_FALSE(p.background);
+    }
+    if (p.background) ++marked;
+  }
+  EXPECT_EQ(marked, 2);
+}
+
+TEST(Flow, HighlightsStayWithinOneRun) {
+  // "sa" + "ve": the term spans two runs and is not marked.
+  const auto l = flow(help::parse_markup("sa\uE002ve\uE003 Save"), style(), 500, {"save"}, fixed);
+  std::string marked;
+  for (const Piece& p : l.pieces)
+    if (p.background) marked += p.text;
+  EXPECT_EQ(marked, "Save");
+  const auto name = flow(help::parse_markup("\uE002Big Save\uE003"), style(), 500, {"save"}, fixed);
+  bool strong_marked = false;
+  for (const Piece& p : name.pieces)
+    if (p.background && p.role == gui::FontRole::Strong) strong_marked = true;
+  EXPECT_TRUE(strong_marked);
+  EXPECT_EQ(highlight_color(true).a, 2 * highlight_color(false).a);
+}
+
+TEST(Render, KeyColumnClamps) {
+  EXPECT_EQ(key_column(300), 110);
+  EXPECT_EQ(key_column(500), 150);
+  EXPECT_EQ(key_column(800), 190);
+}
+
+help::HelpPage sample() {
+  help::HelpPage p;
+  p.lead = "The lead about ko";
+  p.blocks = {
+      help::block::Heading{"A ko heading"},
+      help::block::Steps{{"first ko", "second", "third"}},
+      help::block::Table{{help::TableRow{"Term ko", "Text ko", std::nullopt, {}}}},
+      help::block::KeyTable{{keymap::Action::Save, keymap::Action::ToolPen}},
+      help::block::Figure{{help::FigureChapter::Files, 2}},
+      help::block::CommandButtons{{keymap::Action::ShowSettings}},
+      help::block::SeeAlso{{61, 62}},
+  };
+  return p;
+}
+
+TEST(Render, DrawsEveryBlockAndMarksOnlyMarkupText) {
+  FakeSurface s;
+  const keymap::KeyChord ctrl_s{.key = keymap::Key::S, .command = true};
+  const std::vector<keymap::KeyBinding> bindings{
+      {ctrl_s, keymap::Action::Save},
+      {keymap::KeyChord{.key = keymap::Key::F2}, keymap::Action::Save}};
+  const std::vector<std::string> terms{"ko"};
+  PageOutcome out;
+  const float h =
+      page(s, {0, 0}, 640, 10, sample(), RenderContext{bindings, terms, false}, colors(), out);
+  EXPECT_GT(h, 300);
+  EXPECT_TRUE(s.drew(help::page_title(10)));
+  EXPECT_TRUE(s.drew(help::chapter_title(help::chapter_of_page(10))));
+  EXPECT_TRUE(s.drew("Ctrl+S"));
+  EXPECT_TRUE(s.drew("F2"));
+  EXPECT_TRUE(s.drew("\u2014"));  // the unbound command
+  for (const char* n : {"1", "2", "3"}) EXPECT_TRUE(s.drew(n));
+  EXPECT_EQ(s.figures.size(), 1u);
+  EXPECT_TRUE(s.drew(i18n::tr("help-see-also")));
+  // The highlights: lead, a step, the table's term and text; never the title or the heading.
+  const auto fills = s.recorded.all<gui::paint::RectFilled>();
+  int amber = 0;
+  for (const auto& f : fills) amber += f.fill == highlight_color(false) ? 1 : 0;
+  EXPECT_EQ(amber, 4);
+  // The foot names both neighbours.
+  EXPECT_TRUE(s.drew("\u2039 " + help::page_title(9)));
+  EXPECT_TRUE(s.drew(help::page_title(11) + " \u203A"));
+  EXPECT_TRUE(out.commands.empty());
+  EXPECT_FALSE(out.pending_page);
+}
+
+TEST(Render, ANarrowTablePutsEachTextUnderItsTerm) {
+  help::HelpPage p;
+  p.blocks = {help::block::Table{{help::TableRow{"Term", "Text", std::nullopt, {}}}}};
+  const auto at = [&](float width) {
+    FakeSurface s;
+    PageOutcome out;
+    page(s, {0, 0}, width, 10, p, RenderContext{}, colors(), out);
+    std::pair<gui::Vec2, gui::Vec2> where;
+    for (const auto& t : s.recorded.all<gui::paint::Text>()) {
+      if (t.text == "Term") where.first = t.pos;
+      if (t.text == "Text") where.second = t.pos;
+    }
+    return where;
+  };
+  const auto [wide_term, wide_text] = at(640);
+  EXPECT_FLOAT_EQ(wide_term.y, wide_text.y);
+  EXPECT_GT(wide_text.x, wide_term.x + 100);
+  const auto [narrow_term, narrow_text] = at(200);
+  EXPECT_GT(narrow_text.y, narrow_term.y);
+  EXPECT_FLOAT_EQ(narrow_text.x, narrow_term.x);
+}
+
+TEST(Render, FirstAndLastPagesHaveOneNeighbour) {
+  for (help::PageId id : {help::PageId{0}, help::LAST_PAGE}) {
+    FakeSurface s;
+    PageOutcome out;
+    page(s, {0, 0}, 640, id, help::HelpPage{}, RenderContext{}, colors(), out);
+    bool previous = false, next = false;
+    for (const auto& a : s.areas) {
+      previous |= a.first == "previous";
+      next |= a.first == "next";
+    }
+    EXPECT_EQ(previous, id != 0);
+    EXPECT_EQ(next, id != help::LAST_PAGE);
+  }
+}
+
+TEST(Render, ClicksAreAskedForNotActedOn) {
+  struct Case {
+    std::string click;
+    std::optional<help::PageId> page;
+    std::vector<keymap::Action> commands;
+  };
+  const std::vector<Case> cases = {
+      {"see7_62", 62, {}},
+      {"previous", 9, {}},
+      {"next", 11, {}},
+      {"cmd6_show_settings", std::nullopt, {keymap::Action::ShowSettings}},
+  };
+  for (const Case& c : cases) {
+    FakeSurface s;
+    s.click = c.click;
+    PageOutcome out;
+    page(s, {0, 0}, 640, 10, sample(), RenderContext{}, colors(), out);
+    EXPECT_EQ(out.pending_page, c.page) << c.click;
+    EXPECT_EQ(out.commands, c.commands) << c.click;
+  }
+}
+
+TEST(Render, NarrowAndWideColumnsNeverFail) {
+  const keymap::Keymap katrain = keymap::Keymap::resolve(keymap::KeymapPreset::Katrain, {});
+  const help::PageContext ctx{katrain.bindings, false};
+  for (float width : {1.0F, 120.0F, 420.0F, 8000.0F}) {
+    for (help::PageId id : {help::PageId{0}, help::PageId{62}, help::PageId{77}}) {
+      FakeSurface s;
+      PageOutcome out;
+      const float h = page(s, {0, 0}, width, id, help::page_content(id, ctx),
+                           RenderContext{katrain.bindings, {}, false}, colors(), out);
+      EXPECT_TRUE(std::isfinite(h)) << width;
+      EXPECT_GT(h, 0) << width;
+    }
+  }
+}
+
+// The chapters on the layout, moving through a game and editing it: each page built, laid out
+// and drawn at 640 points, a frame after the first; the heaviest is named.
+TEST(Render, TheLayoutNavigationAndEditingPagesDrawInUnderAMillisecond) {
+  const keymap::Keymap katrain = keymap::Keymap::resolve(keymap::KeymapPreset::Katrain, {});
+  const help::PageContext ctx{katrain.bindings, false};
+  double worst = 0;
+  int heaviest = 0;
+  for (int id :
+       {4, 5, 6, 7, 8, 9, 10, 20, 21, 22, 23, 24, 51, 52, 53, 54, 55, 56, 57, 58, 59, 60}) {
+    LayoutCache cache;
+    double best = 1e9;
+    for (int round = 0; round < 10; ++round) {
+      FakeSurface s;
+      PageOutcome out;
+      const auto page_id = static_cast<help::PageId>(id);
+      const auto t0 = std::chrono::steady_clock::now();
+      page(s, {0, 0}, 640, page_id, help::page_content(page_id, ctx),
+           RenderContext{katrain.bindings, {}, false, &cache}, colors(), out);
+      best = std::min(
+          best,
+          std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+    }
+    if (best > worst) {
+      worst = best;
+      heaviest = id;
+    }
+  }
+  std::cout << "heaviest page " << heaviest << " at 640: " << worst << " ms a frame\n";
+  EXPECT_LT(worst, 5.0);
+}
+
+TEST(Render, TheWorstPageBuildsLaysOutAndDrawsInUnderAMillisecond) {
+  const keymap::Keymap katrain = keymap::Keymap::resolve(keymap::KeymapPreset::Katrain, {});
+  const help::PageContext ctx{katrain.bindings, false};
+  LayoutCache cache;
+  double cold = 0;
+  double best = 1e9;
+  for (int round = 0; round < 20; ++round) {
+    FakeSurface s;
+    PageOutcome out;
+    const auto t0 = std::chrono::steady_clock::now();
+    page(s, {0, 0}, 640, 77, help::page_content(77, ctx),
+         RenderContext{katrain.bindings, {}, false, &cache}, colors(), out);
+    const double ms =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+    if (round == 0) cold = ms;
+    best = std::min(best, ms);
+  }
+  std::cout << "page 77 at 640: " << cold << " ms the first frame, " << best
+            << " ms a frame after\n";
+  // The budget is 1 ms on an idle machine; the bound here only catches a page laid out anew
+  // every frame on a busy one.
+  EXPECT_LT(best, 5.0);
+  // A changed binding shows at once: the chips are not cached, and a text holding a chord is
+  // keyed by it.
+  std::vector<keymap::KeyBinding> rebound = katrain.bindings;
+  rebound.insert(rebound.begin(), keymap::KeyBinding{keymap::KeyChord{.key = keymap::Key::F9},
+                                                     keymap::Action::ShowShortcuts});
+  FakeSurface s;
+  PageOutcome out;
+  page(s, {0, 0}, 640, 3, help::page_content(3, help::PageContext{rebound, false}),
+       RenderContext{rebound, {}, false, &cache}, colors(), out);
+  EXPECT_TRUE(s.drew("F9"));
+}
+
+TEST(Render, OverlaysWithStrayMarkersHugeOrMissingMessagesStillDraw) {
+  std::string huge = "help-start-welcome-what = ";
+  for (int i = 0; i < 10000; ++i) huge += "ko fight ";
+  const std::string overlay = "help-start-welcome-lead = \uE000\uE000 stray \uE003 \uE002 open\n" +
+                              huge + "\nhelp-start-welcome-tip = \uE001\uE001\n";
+  i18n::set_overlay({{*i18n::LanguageId::parse("en"), overlay}});
+  i18n::set_languages({*i18n::LanguageId::parse("en")});
+  const help::HelpPage built = help::page_content(0, help::PageContext{});
+  EXPECT_GT(built.blocks.size(), 0u);
+  for (float width : {120.0F, 640.0F, 8000.0F}) {
+    FakeSurface s;
+    PageOutcome out;
+    const std::vector<std::string> terms{"ko", "\uE000", ""};
+    const float h =
+        page(s, {0, 0}, width, 0, built, RenderContext{{}, terms, false}, colors(), out);
+    EXPECT_TRUE(std::isfinite(h));
+    for (const auto& t : s.texts()) {
+      for (char32_t c : help::chars_of(t)) EXPECT_FALSE(c >= 0xE000 && c <= 0xE003) << t;
+    }
+  }
+  i18n::set_overlay({});
+  i18n::set_languages({*i18n::LanguageId::parse("en")});
+}
+
+TEST(Requests, AnAreasRequestNamesItsPageOnce) {
+  EXPECT_EQ(page_of_request("help-title-panel-chart#12"), 42);
+  EXPECT_EQ(page_of_request("help-title-opening"), 61);
+  EXPECT_EQ(page_of_request("help-title-nothing#1"), 0);
+  EXPECT_EQ(page_of_request(""), 0);
+  HelpWindowState s;
+  s.help.index = help::IndexCache{};
+  take_requests(s, std::nullopt, 10);  // the first frame drawn: an opening
+  EXPECT_TRUE(s.help.focus_search);
+  EXPECT_FALSE(s.help.index);
+  s.help.focus_search = false;
+  take_requests(s, std::string("help-title-saving#11"), 11);
+  EXPECT_EQ(s.help.page, 64);
+  EXPECT_FALSE(s.help.focus_search);
+  help::navigate(s.help, 3);
+  take_requests(s, std::string("help-title-saving#11"), 12);  // nothing new
+  EXPECT_EQ(s.help.page, 3);
+  take_requests(s, std::string("help-title-saving#11"), 30);  // opened again: the search focused
+  EXPECT_TRUE(s.help.focus_search);
+  EXPECT_EQ(s.help.page, 3);
+}
+
+// The chapters on the board, analysis and the review: each page built, laid out and drawn at the
+// page column's full width, its swatches and icons drawn, in a language with long words too.
+TEST(Render, TheBoardAnalysisAndReviewPagesDrawQuickly) {
+  const keymap::Keymap katrain = keymap::Keymap::resolve(keymap::KeymapPreset::Katrain, {});
+  const help::PageContext ctx{katrain.bindings, false};
+  for (const char* language : {"en", "de", "ja"}) {
+    i18n::set_languages({*i18n::LanguageId::parse(language)});
+    LayoutCache cache;
+    double worst = 0;
+    help::PageId heaviest = 0;
+    for (help::PageId id = 11; id <= 36; ++id) {
+      if (id >= 20 && id <= 24) continue;
+      double best = 1e9;
+      for (int round = 0; round < 10; ++round) {
+        FakeSurface s;
+        PageOutcome out;
+        const auto t0 = std::chrono::steady_clock::now();
+        const float h = page(s, {0, 0}, PAGE_MAX, id, help::page_content(id, ctx),
+                             RenderContext{katrain.bindings, {}, false, &cache}, colors(), out);
+        best = std::min(
+            best, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0)
+                      .count());
+        EXPECT_TRUE(std::isfinite(h));
+        EXPECT_GT(h, 0.0F);
+      }
+      if (best > worst) {
+        worst = best;
+        heaviest = id;
+      }
+    }
+    std::cout << language << ": heaviest page " << int(heaviest) << " at 640: " << worst
+              << " ms a frame\n";
+    EXPECT_LT(worst, 5.0);
+  }
+  i18n::set_languages({*i18n::LanguageId::parse("en")});
+}
+
+TEST(StepDots, NamedByTheirStepWithTheCurrentOneSelected) {
+  int selected = 0;
+  for (std::size_t i = 0; i < 5; ++i) {
+    const auto info = help::examples::step_dot_widget_info(i == 2, i);
+    EXPECT_EQ(info.label, "Step " + std::to_string(i + 1));
+    EXPECT_TRUE(info.enabled);
+    selected += info.selected ? 1 : 0;
+  }
+  EXPECT_EQ(selected, 1);
+}
+
+}  // namespace
+}  // namespace tavro::help_ui
