@@ -15,14 +15,6 @@ constexpr Swatch GUESS_VIOLET{150, 96, 232, 255};
 constexpr Swatch GAME_MOVE_WHITE{250, 250, 250, 255};
 constexpr Swatch BEST_MINT{130, 240, 195, 255};
 
-TableRow icon_row(std::string term, std::string text, std::string_view icon) {
-  return TableRow{std::move(term), std::move(text), std::nullopt, icon};
-}
-
-TableRow swatch_row(std::string term, std::string text, Swatch swatch) {
-  return TableRow{std::move(term), std::move(text), swatch, {}};
-}
-
 }  // namespace
 
 HelpPage how_analysis_works(const PageContext& ctx) {

@@ -29,14 +29,6 @@ constexpr std::uint32_t SAMPLE_SIZE = 9;
 
 std::string plain_name(Action action) { return keymap::label(action).name; }
 
-TableRow swatch_row(std::string term, std::string text, Swatch swatch) {
-  return TableRow{std::move(term), std::move(text), swatch, {}};
-}
-
-TableRow icon_row(std::string term, std::string text, std::string_view icon) {
-  return TableRow{std::move(term), std::move(text), std::nullopt, icon};
-}
-
 // A paragraph whose selector asks whether the command has a key, and which names it if so.
 std::string with_key_pair(std::string_view id, const PageContext& ctx, Action action) {
   const std::string_view has = has_key(ctx, action);

@@ -37,4 +37,12 @@ std::string joined_terms(std::initializer_list<std::string_view> messages) {
   return out;
 }
 
+TableRow icon_row(std::string term, std::string text, std::string_view icon) {
+  return TableRow{std::move(term), std::move(text), std::nullopt, icon};
+}
+
+TableRow swatch_row(std::string term, std::string text, Swatch swatch) {
+  return TableRow{std::move(term), std::move(text), swatch, {}};
+}
+
 }  // namespace tavro::help::pages

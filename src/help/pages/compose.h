@@ -31,6 +31,9 @@ HelpBlock see_also(std::vector<PageId> pages);
 
 // Row n (from 1) of a numbered parts table: the number, two spaces and the part's name.
 std::string numbered(int n, std::string_view name);
+// A table row with the icon its term stands for, or with a colour swatch.
+TableRow icon_row(std::string term, std::string text, std::string_view icon);
+TableRow swatch_row(std::string term, std::string text, Swatch swatch);
 // "A / B" of message texts.
 std::string joined_terms(std::initializer_list<std::string_view> messages);
 

@@ -13,10 +13,6 @@ using keymap::Action;
 namespace {
 constexpr auto FILES = FigureChapter::Files;
 
-TableRow icon_row(std::string term, std::string text, std::string_view icon) {
-  return TableRow{std::move(term), std::move(text), std::nullopt, icon};
-}
-
 std::string chips(std::initializer_list<std::string_view> keys) {
   std::string out;
   for (std::string_view k : keys) {
