@@ -12,6 +12,7 @@
 #include "app/core/states.h"
 #include "i18n/localizer.h"
 #include "ui/frame/aux_window.h"
+#include "ui/toolkit/dialog_keys.h"
 #include "ui/toolkit/imm.h"
 #include "ui/toolkit/widgets.h"
 
@@ -61,7 +62,10 @@ Body form(gui::Context& ui, fb::FeedbackWindow& w) {
   gui::dummy({0, 4});
   small_print(ui, i18n::tr("files-feedback-system-note"));
   const auto draft = fb::make_draft(w);
-  if (gui::button(ui, i18n::tr("files-feedback-send"), !w.sending && draft.has_value()))
+  const bool can_send = !w.sending && draft.has_value();
+  // Enter outside the text box (where it starts a new line) sends, as the button does.
+  if (gui::button(ui, i18n::tr("files-feedback-send"), can_send) ||
+      (can_send && gui::enter_for_window(ui)))
     out.draft = draft;
   return out;
 }
@@ -70,7 +74,7 @@ Body thanks(gui::Context& ui, const fb::FeedbackWindow& w) {
   Body out;
   gui::text_wrapped("%s", i18n::tr("files-feedback-thanks", {{"kind", fb::word(w.kind)}}).c_str());
   gui::dummy({0, 8});
-  out.close = gui::button(ui, i18n::tr("files-feedback-close"));
+  out.close = gui::button(ui, i18n::tr("files-feedback-close")) || gui::enter_for_window(ui);
   return out;
 }
 }  // namespace

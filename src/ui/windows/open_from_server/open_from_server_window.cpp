@@ -18,6 +18,7 @@
 #include "app/core/servers_app.h"
 #include "i18n/localizer.h"
 #include "ui/frame/aux_window.h"
+#include "ui/toolkit/dialog_keys.h"
 #include "ui/toolkit/imm.h"
 #include "ui/toolkit/text_undo.h"
 #include "ui/toolkit/theme.h"
@@ -343,7 +344,10 @@ bool add_form(gui::Context& ui, app::OpenFromServerWindow& window, app::AddPlaye
   }
   if (form.already_added(view)) gui::weak_label(ui, i18n::tr("servers-already-added"));
   const bool can_add = form.add_enabled(view);
-  if (gui::button(ui, i18n::tr("servers-add"), can_add) && can_add) {
+  // Enter outside the fields (where it looks the player up) adds, as the button does.
+  if ((gui::button(ui, i18n::tr("servers-add"), can_add) ||
+       (can_add && !look_up && gui::enter_for_window(ui))) &&
+      can_add) {
     if (auto o = form.add(view)) sink.push_back(std::move(*o));
     stays = false;
   }
@@ -441,7 +445,11 @@ void body(gui::Context& ui, const servers::ServersState& servers, app::OpenFromS
     status_row(ui, line, view, source, sink);
     if (sign_in) sign_in_row(ui, window, source, servers.sign_in().error, sink, state);
     const auto* game = ofs::picked_game(window, view);
-    if (gui::button(ui, i18n::tr("servers-open"), game != nullptr) && game != nullptr)
+    // Enter anywhere but in a field opens the game picked, as the button does (on a row of the
+    // table it already did).
+    const bool open_game = gui::button(ui, i18n::tr("servers-open"), game != nullptr) ||
+                           (game != nullptr && !picked.open && gui::enter_for_window(ui));
+    if (open_game && game != nullptr)
       sink.emplace_back(out::Open{servers::OpeningGame{*game, source}});
     gui::same_line();
     if (gui::button(ui, i18n::tr("servers-close"))) close = true;

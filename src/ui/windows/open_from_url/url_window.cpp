@@ -10,6 +10,7 @@
 #include "app/files/text.h"
 #include "i18n/localizer.h"
 #include "ui/frame/aux_window.h"
+#include "ui/toolkit/dialog_keys.h"
 #include "ui/toolkit/imm.h"
 #include "ui/toolkit/widgets.h"
 
@@ -73,7 +74,9 @@ app::WindowResult draw(windows::WindowCall& call, UrlWindowState& state) {
         if (gui::is_item_active()) result.wants_keyboard = true;
         if (text != url.link) call.commands.push(app::command::SetUrlText{text});
         gui::same_line();
-        const bool clicked = gui::button(ui, i18n::tr("files-url-open"), enabled);
+        // Enter anywhere in the window opens, as it does in the field.
+        const bool clicked = gui::button(ui, i18n::tr("files-url-open"), enabled) ||
+                             (enabled && !entered && gui::enter_for_window(ui));
         if (url.downloading) {
           spinner();
           gui::same_line();
