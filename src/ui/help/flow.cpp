@@ -46,8 +46,7 @@ float size_of(help::RunStyle s, const FlowStyle& style) {
 void split_run(const help::MarkupRun& run, const std::vector<std::string>& terms,
                std::vector<Atom>& atoms) {
   if (run.style == help::RunStyle::Key) {
-    atoms.push_back(
-        Atom{"\u2009" + run.text + "\u2009", run.style, false, false, false, false, 0.0F});
+    atoms.push_back(Atom{run.text, run.style, false, false, false, false, 0.0F});
     return;
   }
   const std::vector<bool> marks =
@@ -90,7 +89,9 @@ FlowLayout flow(const std::vector<help::MarkupRun>& runs, const FlowStyle& style
   // A run boundary always starts a new atom: highlights never cross runs.
   for (const help::MarkupRun& run : runs) split_run(run, terms, atoms);
   const float z = style.zoom;
-  const float pad = style.chip_pad_x * z;
+  // A chip's text stands a thin space (a fifth of its size) inside its padding: as spacing, not
+  // as a character, which the monospace face's atlas need not hold.
+  const float pad = (style.chip_pad_x + size_of(help::RunStyle::Key, style) / 5) * z;
   for (Atom& a : atoms) {
     if (a.newline) continue;
     a.width = measure(role_of(a.style, style), size_of(a.style, style), a.text);

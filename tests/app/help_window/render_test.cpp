@@ -126,7 +126,12 @@ TEST(Flow, ChipsArePaddedAndNeverHighlighted) {
   int marked = 0;
   for (const Piece& p : l.pieces) {
     if (p.chip) {
-      EXPECT_EQ(p.text, "\u2009Ctrl+S\u2009");
+      // The key alone, no padding characters (the monospace face need not hold a thin space):
+      // the chip's padding, a thin space wider than the frame's, stands on each side of it.
+      EXPECT_EQ(p.text, "Ctrl+S");
+      const float pad = 5.0F + 8.5F / 5;
+      EXPECT_FLOAT_EQ(p.at.x - p.chip_box.min.x, pad);
+      EXPECT_FLOAT_EQ(p.chip_box.max.x - p.chip_box.min.x, 6 * 8.5F / 2 + 2 * pad);
       EXPECT_EQ(p.role, gui::FontRole::Mono);
       EXPECT_FLOAT_EQ(p.size, 8.5F);
       EXPECT_FALSE(p.background);
