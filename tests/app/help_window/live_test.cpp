@@ -36,8 +36,8 @@ TEST(HelpLive, PicturesOfPagesAtTwoWidths) {
   fs::create_directories(folder);
   for (const char* language : {"en", "ja"}) {
     for (const float width : {420.0F, 900.0F}) {
-      for (const help::PageId page :
-           {help::PageId{0}, help::PageId{56}, help::PageId{63}, help::PageId{71}, help::PageId{77}}) {
+      for (const help::PageId page : {help::PageId{0}, help::PageId{56}, help::PageId{63},
+                                      help::PageId{71}, help::PageId{77}}) {
         SCOPED_TRACE(fmt::format("{} page {} at {}", language, page, width));
         gui_testing::LiveWindow w;
         const fs::path file = folder / fmt::format("{}-{}-{}.png", language, page, width);
