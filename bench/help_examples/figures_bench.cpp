@@ -8,16 +8,33 @@
 //   FIGURE/n   a frame with board figure 12 (n = 0) or 13 (n = 1), a figure's frame less EMPTY
 //              (goal: 0.5 ms).
 //   SETTINGS   a frame with the Settings chapter's six figures (goal for a page of four: 2 ms).
+//   TREE_FIRST the live Tree figure's first frame: its own sample game built, laid out and drawn
+//              (goal: 8 ms).
+//   ANIMATED   a frame of a page of four animated figures (pointer, key caps, mouse and a board
+//              figure each step) on the window's draw list; the counter core_pct is that frame's
+//              CPU time at the figures' 30 frames a second, as a share of one core (goal: 5 %).
+//   STATES     every figure id drawn once into one cache; the counter states_MB is the heap the
+//              cache and the figures' frames keep afterwards (goal: 20 MB).
 //
-// Usage: tavro_help_examples_bench [benchmark flags].
+// Usage: tavro_help_examples_bench [benchmark flags]; the medians of five runs:
+//   tavro_help_examples_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 #include <benchmark/benchmark.h>
 #include <imgui.h>
+#include <malloc.h>
+#include <time.h>
 
+#include <algorithm>
+#include <chrono>
 #include <functional>
+#include <memory>
 
 #include "ui/help/examples/figure.h"
 #include "ui/help/examples/kit/demo.h"
+#include "ui/help/examples/kit/looks.h"
+#include "ui/help/examples/kit/paint.h"
+#include "ui/help/examples/kit/tree.h"
 #include "ui/help/examples/runner.h"
+#include "ui/toolkit/painter.h"
 
 using namespace tavro;
 using namespace tavro::help::examples;
@@ -33,15 +50,19 @@ struct Page {
   board::BoardStyle theme = board::theme_from_settings(user.display, user.analysis);
   ExampleStates states;
   double now = 0;
+  gui::Vec2 display{1000, 800};
 
-  void frame(const std::function<void(Region&, const FigureContext&)>& body) {
-    ui.begin_headless_frame({1000, 800});
+  // With `drawn` the figures paint into the window's draw list, as in the help window.
+  void frame(const std::function<void(Region&, const FigureContext&)>& body, bool drawn = false) {
+    ui.begin_headless_frame(display);
     ImGui::SetNextWindowPos({0, 0});
-    ImGui::SetNextWindowSize({1000, 800});
+    ImGui::SetNextWindowSize({display.x, display.y});
     ImGui::Begin("page", nullptr, ImGuiWindowFlags_NoDecoration);
     painter.clear();
     const FigureContext context{theme, classes, keys, user, false};
-    Region region = make_region(ui, painter, 99, {20, 20}, 640, {{0, 0}, {1000, 800}}, now);
+    gui::DrawListPainter window(ImGui::GetWindowDrawList(), ui);
+    gui::Painter& p = drawn ? static_cast<gui::Painter&>(window) : painter;
+    Region region = make_region(ui, p, 99, {20, 20}, 640, {{0, 0}, display}, now);
     body(region, context);
     ImGui::End();
     ui.end_headless_frame();
@@ -89,6 +110,85 @@ void BM_Settings(benchmark::State& state) {
     });
 }
 BENCHMARK(BM_Settings)->Name("SETTINGS")->Unit(benchmark::kMicrosecond);
+
+void BM_TreeFirst(benchmark::State& state) {
+  Page page;
+  for (auto _ : state) {
+    kit::TreeFigureState tree = kit::tree_figure_from(demo::sample_game());
+    page.frame([&](Region& r, const FigureContext& c) {
+      kit::tree_panel_figure(tree, r, r.allocate(220), c);
+    });
+    benchmark::DoNotOptimize(tree.layout.nodes.size());
+  }
+}
+BENCHMARK(BM_TreeFirst)->Name("TREE_FIRST")->Unit(benchmark::kMillisecond);
+
+// Four animated figures of 240 points: each step moves the pointer across a board figure's cards,
+// presses a key cap and turns the mouse's wheel.
+void BM_AnimatedPage(benchmark::State& state) {
+  Page page;
+  const std::vector<std::string> captions{"Point at the card.", "Press the key.", "Turn the wheel.",
+                                          "Let go."};
+  page.display = {1000, 1400};  // the whole page on screen: every figure moves
+  auto figures = [&](Region& r, const FigureContext& c) {
+    const kit::Measure measure = kit::measure_of(r.ui);
+    for (int f = 0; f < 4; ++f) {
+      (void)draw_figure({help::FigureChapter::Board, static_cast<std::uint8_t>(12 + f % 2)}, r, c,
+                        page.states);
+      (void)animated_figure(
+          r, gui::id(r.key("anim"), f), 120, captions,
+          [&](gui::Painter& p, const gui::Rect& scene, std::size_t step, float phase) {
+            const float u = smoothstep(phase);
+            const gui::Vec2 tip{scene.min.x + 20 + u * (scene.width() - 60),
+                                scene.min.y + 20 + 20 * static_cast<float>(step)};
+            (void)kit::paint_label(p, measure, "Shift", step == 1,
+                                   {scene.min.x + 60, scene.max.y - 24});
+            kit::paint_mouse(p, {scene.max.x - 40, scene.max.y - 40}, step == 2 ? 1.0F : 0.0F);
+            kit::paint_pointer(p, phase > 0.4F && phase < 0.55F, tip);
+          });
+    }
+  };
+  for (int i = 0; i < 3; ++i) page.frame(figures, true);
+  timespec a{}, b{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &a);
+  for (auto _ : state) page.frame(figures, true);
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &b);
+  const double cpu =
+      static_cast<double>(b.tv_sec - a.tv_sec) + static_cast<double>(b.tv_nsec - a.tv_nsec) * 1e-9;
+  const double per_frame =
+      cpu / static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations()));
+  // The figures ask for a frame every 33 ms while they move.
+  state.counters["core_pct"] = per_frame * (1000.0 / 33.0) * 100.0;
+}
+BENCHMARK(BM_AnimatedPage)->Name("ANIMATED")->Unit(benchmark::kMicrosecond);
+
+void BM_States(benchmark::State& state) {
+  for (auto _ : state) {
+    auto page = std::make_unique<Page>();
+    page->frame([](Region&, const FigureContext&) {});
+    const std::size_t before = mallinfo2().uordblks;
+    for (int frame = 0; frame < 2; ++frame) {
+      page->frame([&](Region& r, const FigureContext& c) {
+        for (std::uint8_t chapter = 0; chapter < 14; ++chapter) {
+          for (std::uint8_t n = 0; n < 30; ++n) {
+            const help::FigureId id{static_cast<help::FigureChapter>(chapter), n};
+            Region one = make_region(r.ui, r.painter, figure_region_id(id), r.origin, r.width,
+                                     r.clip, r.now);
+            (void)draw_figure(id, one, c, page->states);
+          }
+        }
+        auto [demo, tree] = state_for<kit::TreeFigureHolder>(page->states, r.key("tree"));
+        if (!tree.figure) tree.figure = kit::tree_figure_from(demo::sample_game());
+        kit::tree_panel_figure(*tree.figure, r, r.allocate(220), c);
+      });
+    }
+    const std::size_t after = mallinfo2().uordblks;
+    state.counters["states_MB"] =
+        static_cast<double>(after > before ? after - before : 0) / (1024.0 * 1024.0);
+    state.counters["states"] = static_cast<double>(page->states.size());
+  }
+}
+BENCHMARK(BM_States)->Name("STATES")->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 

@@ -35,8 +35,10 @@ settings::Background with_color(const settings::Background& background,
 }
 
 std::string image_name(const settings::Path& path) {
+  // No file name (an empty path, the root, a folder, a step up to the parent): the whole path.
   const settings::Path name = path.filename();
-  const std::string text = name.empty() ? path.native() : name.native();
+  const bool none = name.empty() || name == "." || name == "..";
+  const std::string text = none ? path.native() : name.native();
   return text::replace_invalid_utf8(text);
 }
 

@@ -10,9 +10,16 @@
 #include "app/core/states.h"
 #include "help/page.h"
 #include "i18n/localizer.h"
+#include "keymap/keymap.h"
+#include "review/classes.h"
 #include "settings/settings_file.h"
 #include "support/gui_harness.h"
+#include "ui/board/style.h"
+#include "ui/help/examples/kit/demo.h"
+#include "ui/help/examples/kit/tree.h"
 #include "ui/shell/interface_states.h"
+#include "ui/toolkit/imm.h"
+#include "ui/toolkit/painter.h"
 
 namespace tavro::help::examples {
 namespace {
@@ -81,6 +88,67 @@ TEST(FiguresInTheProgram, PagesOfFiguresChangeNothingOutsideThem) {
   EXPECT_EQ(g.app().view().game().change_count(), changes);
   EXPECT_TRUE(g.harness().clipboard->texts().empty());
   EXPECT_EQ(files_under(g.harness().data_dir), data_before);
+}
+
+// The live Tree figure in the program's frame: its menu's rows act on the figure's own game (a
+// branch deleted there only), its clipboard rows do nothing, and the reader's record, settings
+// and clipboard stay as they were.
+TEST(FiguresInTheProgram, TheTreeFiguresMenuEditsOnlyItsOwnGame) {
+  i18n::set_languages({*i18n::LanguageId::parse("en")});
+  gui_testing::GuiHarness g;
+  g.start();
+  g.frames(2);
+  const std::string settings_before = ::tavro::settings::to_json_text(g.app().view().settings());
+  const std::uint64_t changes = g.app().view().game().change_count();
+  const ::tavro::settings::Settings user;
+  const keymap::Keymap keys = keymap::Keymap::resolve(keymap::KeymapPreset::Katrain, {});
+  const review::MoveClasses classes = review::MoveClasses::defaults();
+  const board::BoardStyle theme = board::theme_from_settings(user.display, user.analysis);
+  kit::TreeFigureState tree = kit::tree_figure_from(demo::sample_game());
+  const gui::Rect rect{{120, 160}, {820, 340}};
+  g.on_draw([&](gui::Context& ui) {
+    gui::set_next_window_pos({100, 120});
+    gui::set_next_window_size({760, 260});
+    gui::begin_window("tree_figure_page", nullptr,
+                      gui::WindowFlags::NoDecoration | gui::WindowFlags::NoSavedSettings);
+    gui::DrawListPainter painter(gui::window_draw_list(), ui);
+    Region region =
+        make_region(ui, painter, 4711, {120, 140}, 700, {{100, 120}, {860, 380}}, 0, ui.zoom());
+    const FigureContext context{theme, classes, keys, user, false};
+    kit::tree_panel_figure(tree, region, rect, context);
+    gui::end_window();
+  });
+  g.frames(2);
+  const game::Game& own = tree.doc.game;
+  const game::NodeKey fork = own.main_line().at(14);
+  const game::NodeKey branch = own.node(fork).children.at(1);
+  auto disc = [&](game::NodeKey key) {
+    const auto* n = tree.layout.find(key);
+    EXPECT_NE(n, nullptr);
+    const tree_panel::Pt c =
+        tree_panel::node_centre(n->column, n->row, tree_panel::Orientation::Horizontal);
+    return gui::Vec2{rect.min.x + tree_panel::MARGIN + c.x, rect.min.y + tree_panel::MARGIN + c.y};
+  };
+  // The clipboard rows change nothing.
+  g.click_at(disc(branch), gui::PointerButton::Secondary);
+  g.frame();
+  ASSERT_TRUE(g.painted("Copy Branch")) << g.painter_text();
+  ASSERT_TRUE(g.click_text("Copy Branch"));
+  g.frames(2);
+  EXPECT_TRUE(g.harness().clipboard->texts().empty());
+  EXPECT_TRUE(own.is_attached(branch));
+  // Delete Branch deletes the figure's variation.
+  g.click_at(disc(branch), gui::PointerButton::Secondary);
+  g.frame();
+  ASSERT_TRUE(g.click_text("Delete Branch"));
+  g.frames(2);
+  EXPECT_FALSE(own.is_attached(branch));
+  EXPECT_EQ(own.node(fork).children.size(), 1U);
+  g.on_draw({});
+  g.frames(2);
+  EXPECT_EQ(::tavro::settings::to_json_text(g.app().view().settings()), settings_before);
+  EXPECT_EQ(g.app().view().game().change_count(), changes);
+  EXPECT_TRUE(g.harness().clipboard->texts().empty());
 }
 
 }  // namespace

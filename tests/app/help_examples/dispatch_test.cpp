@@ -2,6 +2,7 @@
 // chapter's own figures: their states and what they take from the user's settings.
 #include <gtest/gtest.h>
 
+#include "base/log.h"
 #include "bench.h"
 #include "help/figures.h"
 #include "i18n/localizer.h"
@@ -60,12 +61,38 @@ TEST_F(Dispatch, PanelsFiguresOfTwoKindsAreTwoFigures) {
   EXPECT_EQ(texts(), std::vector<std::string>{"Example 1.3"});
 }
 
+// Counts the figures' warnings of one message.
+class Warnings final : public log::Layer {
+ public:
+  explicit Warnings(std::string message) : message_(std::move(message)) {}
+  void on_event(const log::Event& e) override {
+    if (e.level != log::Level::Warn || e.target != "tavro_help::figures") return;
+    for (const log::Field& f : e.fields)
+      if (f.name == "message" && f.value == message_) ++count;
+  }
+  int count = 0;
+
+ private:
+  std::string message_;
+};
+
 TEST_F(Dispatch, NoChapterAndNoNumberDrawNothing) {
+  auto chapters = std::make_shared<Warnings>("a figure of no chapter");
+  auto numbers = std::make_shared<Warnings>("a Settings figure of no number");
+  log::add_layer(chapters);
+  log::add_layer(numbers);
   EXPECT_EQ(draw(id(14, 0)), 0.0F);
   EXPECT_TRUE(bench.painter.ops().empty());
   EXPECT_EQ(draw(id(200, 9)), 0.0F);
   EXPECT_EQ(draw(id(11, 6)), 0.0F);
   EXPECT_TRUE(bench.painter.ops().empty());
+  // Logged once, not once a frame.
+  const int before = chapters->count;
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(draw(id(201, 7)), 0.0F);
+  EXPECT_EQ(chapters->count, before + 1);
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(draw(id(11, static_cast<std::uint8_t>(6 + i))), 0.0F);
+  EXPECT_LE(numbers->count, 1);
+  log::remove_all_layers();
 }
 
 TEST_F(Dispatch, SettingsFiguresTheirHeightsAndStates) {

@@ -14,6 +14,7 @@
 #include "i18n/localizer.h"
 #include "settings/settings_file.h"
 #include "support/temp_dir.h"
+#include "ui/help/examples/kit/tree.h"
 #include "ui/help/examples/runner.h"
 
 namespace tavro::help::examples {
@@ -90,7 +91,7 @@ TEST(Isolation, EveryFigureLeavesTheWorldAsItFoundIt) {
   std::mt19937 rng(63);
 
   const std::vector<FigureId> figures = every_figure();
-  double worst_ms = 0;
+  double worst_ms = 0, tree_ms = 0;
   std::array<double, 16> chapter_ms{};
   for (const float width : {120.0F, 200.0F, 420.0F, 900.0F}) {
     FigureBench b;
@@ -100,7 +101,7 @@ TEST(Isolation, EveryFigureLeavesTheWorldAsItFoundIt) {
     io.GetClipboardTextFn = &fake_get_clipboard;
     for (const FigureId f : figures) {
       b.id = figure_region_id(f);
-      const int frames = static_cast<std::uint8_t>(f.chapter) == 11 ? 300 : 20;
+      const int frames = 300;
       const auto start = std::chrono::steady_clock::now();
       for (int i = 0; i < frames; ++i) {
         script(b, i, rng);
@@ -115,7 +116,25 @@ TEST(Isolation, EveryFigureLeavesTheWorldAsItFoundIt) {
       double& c = chapter_ms[static_cast<std::uint8_t>(f.chapter)];
       c = std::max(c, ms);
     }
+    // The live Tree figure, which the record panels' chapter will show: its menu, folds and
+    // commands act on its own copy only.
+    b.id = gui::id(4243, "tree");
+    auto [demo, slot] = state_for<kit::TreeFigureHolder>(states, b.id);
+    (void)demo;
+    if (!slot.figure) slot.figure = kit::tree_figure_from(demo::sample_game());
+    kit::TreeFigureState* tree = &*slot.figure;
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < 300; ++i) {
+      script(b, i, rng);
+      b.frame([&](Region& r) { kit::tree_panel_figure(*tree, r, r.allocate(220), context); },
+              i % 50 == 49 ? 12.0 : 1.0 / 60.0);
+    }
+    tree_ms = std::max(
+        tree_ms, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                         .count() /
+                     300);
   }
+  std::printf("the live Tree figure's frame: %.3f ms\n", tree_ms);
   std::printf("worst figure frame (headless, with the toolkit's frame): %.3f ms\n", worst_ms);
   for (std::size_t c = 0; c < chapter_ms.size(); ++c)
     std::printf("  chapter %zu: %.3f ms\n", c, chapter_ms[c]);

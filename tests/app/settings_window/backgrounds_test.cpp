@@ -69,6 +69,10 @@ TEST(BackgroundRows, AnImageWinsOverTheColour) {
   EXPECT_FALSE(shows_hex_field(b));
   // A path without a file name is shown whole; ill-formed UTF-8 is replaced, not passed on.
   EXPECT_EQ(image_name("/pictures/"), "/pictures/");
+  EXPECT_EQ(image_name("/home/u/boards/maple.png"), "maple.png");
+  EXPECT_EQ(image_name("/pictures/.."), "/pictures/..");
+  EXPECT_EQ(image_name("/"), "/");
+  EXPECT_EQ(image_name(""), "");
   const std::string shown = image_name(std::string("/p/bad\xff.png"));
   EXPECT_NE(shown.find(".png"), std::string::npos);
   EXPECT_EQ(shown.find('\xff'), std::string::npos);

@@ -9,6 +9,7 @@
 #include "app/core/theme_preview_state.h"
 #include "app/core/windows_registry.h"
 #include "app/settings_form/backgrounds.h"
+#include "i18n/localizer.h"
 #include "keymap/action.h"
 #include "support/gui_harness.h"
 #include "ui/toolkit/theme.h"
@@ -271,6 +272,55 @@ TEST(SettingsWindow, ThemeTabRowsAccentAndBackgroundLists) {
   g.frames(2);
   EXPECT_TRUE(settings_painted(g, "Custom color"));
   EXPECT_TRUE(g.find(gui::Role::TextField, "Background"));
+}
+
+// The Theme tab's look rows: a stored name the list does not have shows as the row's fallback
+// and stays stored (until the reader picks a look); a board image shows its file name in place
+// of the look's; each combo box is named by its row's label and tells the choice it shows.
+TEST(SettingsWindow, TheThemeRowsShowUnknownNamesAsTheirFallbacksAndKeepThem) {
+  GuiHarness g;
+  auto& d = g.harness().startup.settings.display;
+  d.interface_theme = "blender-dark";  // a hyphen, not the stored underscore
+  d.stone_theme = "pebbles";
+  d.last_move_mark = "Ring";  // capitalised
+  d.board_background.image = settings::ImageSource{"/home/u/boards/maple.png"};
+  g.start();
+  g.frame();
+  g.app().states_mut().window_tabs.settings = 2;
+  open_settings(g);
+  struct Row {
+    const char* label;
+    std::string shown;
+  };
+  const Row rows[] = {
+      {"settings-interface-label", i18n::tr("settings-theme-interface-blender-dark")},
+      {"settings-theme-stones", i18n::tr("settings-theme-stone-worn")},
+      {"settings-theme-last-move", i18n::tr("settings-theme-last-move-ring")},
+      {"settings-theme-board", "maple.png"}};
+  for (const Row& r : rows) {
+    const gui::AccessNode* node = g.find(gui::Role::ComboBox, i18n::tr(r.label));
+    ASSERT_NE(node, nullptr) << r.label;
+    EXPECT_EQ(node->value, r.shown) << r.label;
+    EXPECT_TRUE(settings_painted(g, r.shown)) << r.shown;
+  }
+  const auto& stored = g.app().view().settings().display;
+  EXPECT_EQ(stored.interface_theme, "blender-dark");
+  EXPECT_EQ(stored.stone_theme, "pebbles");
+  EXPECT_EQ(stored.last_move_mark, "Ring");
+  // Without the image the board row shows its look (an unknown look reads as Kaya).
+  for (const auto& [look, shown] : {std::pair{"walnut", "settings-theme-board-walnut"},
+                                    std::pair{"light-wood", "settings-theme-board-kaya"}}) {
+    GuiHarness h;
+    h.harness().startup.settings.display.board_theme = look;
+    h.start();
+    h.frame();
+    h.app().states_mut().window_tabs.settings = 2;
+    open_settings(h);
+    const gui::AccessNode* board = h.find(gui::Role::ComboBox, i18n::tr("settings-theme-board"));
+    ASSERT_NE(board, nullptr);
+    EXPECT_EQ(board->value, i18n::tr(shown)) << look;
+    EXPECT_EQ(h.app().view().settings().display.board_theme, look);
+  }
 }
 
 TEST(SettingsWindow, HoveringABackgroundPreviewsItOnTheWindow) {

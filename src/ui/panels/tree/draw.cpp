@@ -1,7 +1,9 @@
 // The Tree area: every visible node of the game as a disc on the tree's grid, the line through
 // the current node lit, the find bar's matches marked. A click or a drag across discs moves the
 // board, a drag from empty space pans, a double-click folds, and the right-click menu folds,
-// edits and copies branches. The layout is the App's (rebuilt only when the tree changed).
+// edits and copies branches. The layout is the App's (rebuilt only when the tree changed); the
+// drawing itself (tree_area) reads only its input, so the manual's live tree figure runs it on a
+// document of its own.
 #include "ui/panels/tree/draw.h"
 
 #include <algorithm>
@@ -21,6 +23,7 @@
 #include "review/report.h"
 #include "ui/board/style.h"
 #include "ui/panels/kit/area_menu.h"
+#include "ui/panels/tree/tree.h"
 #include "ui/toolkit/color.h"
 #include "ui/toolkit/imm.h"
 #include "ui/toolkit/theme.h"
@@ -31,16 +34,6 @@ namespace tavro::dock_view {
 namespace {
 using tree_panel::Orientation;
 using tree_panel::Pt;
-
-enum class TreeEdit : std::uint8_t { DeleteBranch, DeleteOtherVariations, PromoteToMainLine };
-
-// What the pointer or the menu asked for this frame (at most one).
-struct TreeAction {
-  enum class Tag : std::uint8_t { Select, ToggleCollapse, Edit, Clipboard } tag = Tag::Select;
-  game::NodeKey node;
-  TreeEdit edit = TreeEdit::DeleteBranch;
-  keymap::Action clipboard = keymap::Action::CopySubtree;
-};
 
 gui::Color times(gui::Color c, float f) {
   auto ch = [f](std::uint8_t v) {
@@ -63,8 +56,8 @@ Orientation orientation_of(docking::TreeOrientation o) {
 }
 
 // The node's name for the menu heading and the tooltip.
-std::string node_name(const app::View& app, game::NodeKey key) {
-  const auto& g = app.game();
+std::string node_name(const TreeInput& in, game::NodeKey key) {
+  const auto& g = *in.game;
   const auto& node = g.node(key);
   const std::string number = std::to_string(node.move_number);
   if (!node.move) {
@@ -72,7 +65,7 @@ std::string node_name(const app::View& app, game::NodeKey key) {
     return i18n::tr("board-tree-node-setup", {{"move", number}});
   }
   const auto parent = g.parent(key);
-  if (app::quiz_flow::hides_analysis(app) && parent && *parent == app.current_node())
+  if (in.hide_next_moves && parent && *parent == in.current)
     return i18n::tr("board-tree-node-hidden", {{"move", number}});
   const auto& m = *node.move;
   const std::string vertex =
@@ -87,8 +80,9 @@ std::string node_name(const app::View& app, game::NodeKey key) {
 }
 
 // The points the move lost against the position before it; none without the analysis.
-std::optional<double> move_loss(const app::View& app, game::NodeKey key) {
-  return review::move_loss(app.session().store().analyses, review::line_node(app.game(), key));
+std::optional<double> move_loss(const TreeInput& in, game::NodeKey key) {
+  if (in.analyses == nullptr) return std::nullopt;
+  return review::move_loss(*in.analyses, review::line_node(*in.game, key));
 }
 
 std::size_t hides(const game::Game& g, game::NodeKey key) {
@@ -96,16 +90,15 @@ std::size_t hides(const game::Game& g, game::NodeKey key) {
 }
 
 // The right-click menu's node rows; the action chosen, if any.
-std::optional<TreeAction> node_rows(gui::Context& ui, const app::View& app,
-                                    const tree_panel::TreeLayout& layout,
-                                    std::optional<game::NodeKey> node) {
-  const auto& g = app.game();
+std::optional<TreeAction> node_rows(const TreeInput& in, std::optional<game::NodeKey> node) {
+  const auto& g = *in.game;
+  const auto& layout = *in.layout;
   if (!node || !g.is_attached(*node)) {
     gui::text_disabled("%s", i18n::tr("board-tree-no-node").c_str());
     return std::nullopt;
   }
   const auto key = *node;
-  gui::text_unformatted(node_name(app, key).c_str());
+  gui::text_unformatted(node_name(in, key).c_str());
   gui::separator();
   std::optional<TreeAction> chosen;
   auto item = [&](const char* id, bool enabled) {
@@ -133,20 +126,15 @@ std::optional<TreeAction> node_rows(gui::Context& ui, const app::View& app,
   gui::separator();
   if (item("board-tree-delete-branch", !root))
     chosen = TreeAction{TreeAction::Tag::Edit, key, TreeEdit::DeleteBranch};
-  (void)ui;
   return chosen;
 }
 
-// The colour switches and the orientation submenu, written into the outcome.
-void option_rows(gui::Context& ui, const docking::AreaView& view, app::AreaOutcome& outcome) {
-  const auto& o = view.tree;
-  bool good = o.good_colors, mistakes = o.mistake_colors;
+// The colour switches and the orientation submenu, written into the answer.
+void option_rows(gui::Context& ui, const TreeInput& in, TreeAnswer& answer) {
+  bool good = in.good_colors, mistakes = in.mistake_colors;
   const bool g1 = gui::menu_item(i18n::tr("board-tree-color-good").c_str(), nullptr, &good);
   const bool g2 = gui::menu_item(i18n::tr("board-tree-color-mistakes").c_str(), nullptr, &mistakes);
-  if (g1 || g2) {
-    outcome.tree_options.good_colors = good;
-    outcome.tree_options.mistake_colors = mistakes;
-  }
+  if (g1 || g2) answer.options = docking::TreeOptions{good, mistakes};
   if (gui::begin_menu(i18n::tr("board-tree-orientation").c_str())) {
     const std::pair<const char*, docking::TreeOrientation> rows[] = {
         {"board-tree-horizontal", docking::TreeOrientation::horizontal},
@@ -155,8 +143,8 @@ void option_rows(gui::Context& ui, const docking::AreaView& view, app::AreaOutco
     };
     for (const auto& [id, value] : rows) {
       gui::push_id(id);
-      if (panels::widgets::menu_radio(ui, i18n::tr(id), view.tree_orientation == value).clicked) {
-        outcome.tree_orientation = value;
+      if (panels::widgets::menu_radio(ui, i18n::tr(id), in.orientation == value).clicked) {
+        answer.orientation = value;
         gui::close_current_popup();
       }
       gui::pop_id();
@@ -239,9 +227,9 @@ struct TreePointer {
   std::optional<TreeAction> action;
   bool tip = false;  // the pointer rests on a disc: the tooltip and the hand
 };
-TreePointer pointer_on_tree(const app::View& app, const TreeIds& ids, bool hovered, bool active,
+TreePointer pointer_on_tree(const TreeInput& in, const TreeIds& ids, bool hovered, bool active,
                             const tree_panel::TreeLayoutNode* under) {
-  const auto& g = app.game();
+  const auto& g = *in.game;
   gui::Storage storage = gui::state_storage();
   TreePointer out;
   const bool panning = active && storage.get_int(ids.pan, 0) == 1;
@@ -253,7 +241,7 @@ TreePointer pointer_on_tree(const app::View& app, const TreeIds& ids, bool hover
       gui::set_scroll_x(gui::scroll_x() - d.x);
       gui::set_scroll_y(gui::scroll_y() - d.y);
       gui::set_mouse_cursor(gui::MouseCursor::ResizeAll);
-    } else if (under && !(under->key == app.current_node())) {
+    } else if (under && !(under->key == in.current)) {
       out.action = TreeAction{TreeAction::Tag::Select, under->key};
     }
   }
@@ -275,11 +263,11 @@ TreePointer pointer_on_tree(const app::View& app, const TreeIds& ids, bool hover
 
 // Scrolls the current node, or the find bar's reveal, into the middle when the current node or
 // the orientation changed (not while a button is held).
-void scroll_into_view(const app::View& app, const tree_panel::TreeLayout& layout,
-                      const TreeIds& ids, Orientation o, float z, gui::Vec2 size, gui::Vec2 avail) {
+void scroll_into_view(const TreeInput& in, const TreeIds& ids, Orientation o, float z,
+                      gui::Vec2 size, gui::Vec2 avail) {
   gui::Storage storage = gui::state_storage();
-  const auto& find = app.states().find;
-  const auto current = app.current_node();
+  const auto& layout = *in.layout;
+  const auto current = in.current;
   const int seen_o = storage.get_int(ids.orientation, -1);
   const bool moved = storage.get_int(ids.seen_index, -1) != as_int(current.index) ||
                      storage.get_int(ids.seen_version, -1) != as_int(current.version);
@@ -287,8 +275,9 @@ void scroll_into_view(const app::View& app, const tree_panel::TreeLayout& layout
   storage.set_int(ids.seen_index, as_int(current.index));
   storage.set_int(ids.seen_version, as_int(current.version));
   const tree_panel::TreeLayoutNode* centre_on = nullptr;
-  if (find.reveal) centre_on = layout.find(*find.reveal);
-  if (!centre_on && (moved || seen_o != static_cast<int>(o))) centre_on = layout.find(current);
+  if (in.reveal) centre_on = layout.find(*in.reveal);
+  if (!centre_on && (moved || in.centre_current || seen_o != static_cast<int>(o)))
+    centre_on = layout.find(current);
   if (centre_on && !gui::is_mouse_down(gui::MouseButton::Left)) {
     const Pt c = tree_panel::node_centre(centre_on->column, centre_on->row, o);
     const float x = (tree_panel::MARGIN + c.x) * z, y = (tree_panel::MARGIN + c.y) * z;
@@ -324,9 +313,8 @@ struct InView {
   std::vector<std::pair<const tree_panel::TreeLayoutNode*, const tree_panel::TreeLayoutNode*>>
       edges;  // parent, child
 };
-void gather_in_view(const app::View& app, const tree_panel::TreeLayout& layout, const GridWindow& w,
+void gather_in_view(const game::Game& g, const tree_panel::TreeLayout& layout, const GridWindow& w,
                     InView& out) {
-  const auto& g = app.game();
   layout.nodes_in(w.first_column, w.last_column, w.first_row, w.last_row, out.nodes);
   out.edges.clear();
   for (const std::uint32_t i : out.nodes) {
@@ -362,7 +350,7 @@ void gather_in_view(const app::View& app, const tree_panel::TreeLayout& layout, 
 }
 
 // The lines between parents and children, the lit ones (the current node's line) on top.
-void paint_tree_lines(gui::DrawList dl, const app::TreeState& tree, const InView& in_view,
+void paint_tree_lines(gui::DrawList dl, const tree_panel::LitLine& lit, const InView& in_view,
                       const TreeCanvas& canvas, const Clip& clip, tree_panel::LineStyle line_style,
                       gui::Color accent) {
   const float z = canvas.z;
@@ -370,14 +358,14 @@ void paint_tree_lines(gui::DrawList dl, const app::TreeState& tree, const InView
   const gui::PackedColor lit_colour = gui::to_imgui(accent);
   for (int pass = 0; pass < 2; ++pass) {
     for (const auto& [parent, child] : in_view.edges) {
-      const bool lit = tree.highlight.contains(child->key);
-      if (lit != (pass == 1)) continue;
+      const bool on_line = lit.contains(child->key);
+      if (on_line != (pass == 1)) continue;
       const Pt a = tree_panel::node_centre(parent->column, parent->row, canvas.o);
       const Pt b = tree_panel::node_centre(child->column, child->row, canvas.o);
       if (!clip.visible(canvas.screen(a), canvas.screen(b))) continue;
       const auto shape = tree_panel::edge_shape(line_style, a, b, canvas.o);
-      const gui::PackedColor col = lit ? lit_colour : line_colour;
-      const float w = (lit ? 2.0F : 1.0F) * z;
+      const gui::PackedColor col = on_line ? lit_colour : line_colour;
+      const float w = (on_line ? 2.0F : 1.0F) * z;
       if (shape.bezier && shape.points.size() == 4) {
         dl.add_bezier_cubic(canvas.screen(shape.points[0]), canvas.screen(shape.points[1]),
                             canvas.screen(shape.points[2]), canvas.screen(shape.points[3]), col, w);
@@ -398,28 +386,24 @@ struct DiscMarks {
 
 // The discs: the find bar's matches ringed (the others faded), the move's colour, the ring of
 // its move class, a dot for a comment, a plus when folded; then the current node's frame.
-void paint_tree_discs(gui::DrawList dl, const BodyContext& body,
-                      const tree_panel::TreeLayout& layout, const InView& in_view,
-                      const TreeCanvas& canvas, const Clip& clip, const DiscMarks& marks) {
-  const app::View& app = body.app;
-  const auto& g = app.game();
+void paint_tree_discs(gui::DrawList dl, const gui::Context& ui, const TreeInput& in,
+                      const InView& in_view, const TreeCanvas& canvas, const Clip& clip,
+                      const DiscMarks& marks) {
+  const auto& g = *in.game;
+  const auto& layout = *in.layout;
   const float z = canvas.z;
-  const auto& find = app.states().find;
-  const bool finding = find.open && !find.search.hits.empty();
+  const bool finding = !in.hits.empty();
   std::optional<game::NodeKey> current_match;
-  if (finding && find.search.index < find.search.hits.size())
-    current_match = find.search.hits[find.search.index];
-  const auto style = board::theme_from_settings(app.settings().display, app.settings().analysis);
-  const gui::Color accent = gui::theme_colors(body.ui).accent;
+  if (finding && in.hit < in.hits.size()) current_match = in.hits[in.hit];
+  const auto& style = *in.style;
+  const gui::Color accent = gui::theme_colors(ui).accent;
   const gui::Color plain_ring = style.stone_edge;
-  const auto& thresholds = app.session().config().classes.thresholds;
   const gui::Color moveless{140, 140, 150, 255};
   for (const std::uint32_t i : in_view.nodes) {
     const auto& n = layout.nodes[i];
     const gui::Vec2 c = canvas.centre_of(n);
     if (!clip.visible(c, c)) continue;
-    const bool match = finding && std::find(find.search.hits.begin(), find.search.hits.end(),
-                                            n.key) != find.search.hits.end();
+    const bool match = finding && std::find(in.hits.begin(), in.hits.end(), n.key) != in.hits.end();
     if (match) {
       if (current_match && *current_match == n.key)
         dl.add_circle_filled(c, 8 * z, gui::to_imgui(times(accent, 0.55F)));
@@ -435,9 +419,9 @@ void paint_tree_discs(gui::DrawList dl, const BodyContext& body,
     dl.add_circle_filled(c, 5 * z, gui::to_imgui(times(disc, f)));
     std::optional<std::size_t> ring;
     const auto parent = g.parent(n.key);
-    if (!(app::quiz_flow::hides_analysis(app) && parent && *parent == app.current_node()))
-      ring = tree_panel::ring_class(move_loss(app, n.key), thresholds, body.view.tree.good_colors,
-                                    body.view.tree.mistake_colors);
+    if (!(in.hide_next_moves && parent && *parent == in.current))
+      ring = tree_panel::ring_class(move_loss(in, n.key), in.thresholds, in.good_colors,
+                                    in.mistake_colors);
     if (ring) {
       const gui::Color rc =
           style.class_colours.empty() ? gui::Color{160, 160, 160, 255} : style.class_colour(*ring);
@@ -462,7 +446,7 @@ void paint_tree_discs(gui::DrawList dl, const BodyContext& body,
     if (marks.menu_node && *marks.menu_node == n.key)
       dl.add_circle(c, 8.5F * z, gui::to_imgui(accent), 0, 2.0F * z);
   }
-  if (const auto* cur = layout.find(app.current_node())) {
+  if (const auto* cur = layout.find(in.current)) {
     const gui::Vec2 c = canvas.centre_of(*cur);
     dl.add_rect({c.x - clip.half, c.y - clip.half}, {c.x + clip.half, c.y + clip.half},
                 gui::to_imgui(gui::Color{240, 200, 60, 255}), 2 * z, gui::DrawFlags::None,
@@ -472,25 +456,21 @@ void paint_tree_discs(gui::DrawList dl, const BodyContext& body,
 
 }  // namespace
 
-void tree_body(BodyContext& body) {
-  const app::View& app = body.app;
-  body.commands.push(app::command::RefreshTreeLayout{});
-  const auto& tree = app.states().tree;
-  const auto& layout = *tree.layout;
-  const auto& g = app.game();
-  const float z = body.ui.zoom();
+TreeAnswer tree_area(gui::Context& ui, const TreeInput& in, const gui::Rect& rect) {
+  TreeAnswer answer;
+  if (in.game == nullptr || in.layout == nullptr || in.lit == nullptr || in.style == nullptr)
+    return answer;
+  const auto& layout = *in.layout;
+  const auto& g = *in.game;
+  const float z = ui.zoom();
 
-  const Orientation o = tree_panel::effective(orientation_of(body.view.tree_orientation),
-                                              body.rect.width(), body.rect.height());
-  const gui::Color accent = gui::theme_colors(body.ui).accent;
-  const auto line_style = static_cast<tree_panel::LineStyle>(
-      static_cast<std::uint8_t>(app.settings().display.tree_line_style));
+  const Orientation o =
+      tree_panel::effective(orientation_of(in.orientation), rect.width(), rect.height());
+  const gui::Color accent = gui::theme_colors(ui).accent;
 
-  gui::set_cursor_screen_pos({body.rect.min.x, body.rect.min.y});
-  gui::push_id("tree_body");
-  gui::begin_child("tree_area",
-                   {std::max(1.0F, body.rect.width()), std::max(1.0F, body.rect.height())}, false,
-                   gui::WindowFlags::NoBackground | gui::WindowFlags::HorizontalScrollbar);
+  gui::set_cursor_screen_pos({rect.min.x, rect.min.y});
+  gui::begin_child("tree_area", {std::max(1.0F, rect.width()), std::max(1.0F, rect.height())},
+                   false, gui::WindowFlags::NoBackground | gui::WindowFlags::HorizontalScrollbar);
   gui::Storage storage = gui::state_storage();
   const TreeIds ids = tree_ids();
 
@@ -500,7 +480,7 @@ void tree_body(BodyContext& body) {
   const gui::Vec2 start = gui::cursor_screen_pos();
   gui::invisible_button("tree_canvas", size,
                         gui::ButtonFlags::MouseButtonLeft | gui::ButtonFlags::MouseButtonRight);
-  gui::record_last_item(body.ui, gui::Role::Image, i18n::tr("areas-tree"), false, true);
+  gui::record_last_item(ui, gui::Role::Image, i18n::tr("areas-tree"), false, true);
   const bool hovered = gui::is_item_hovered();
   const bool active = gui::is_item_active();
   const TreeCanvas canvas{
@@ -512,24 +492,24 @@ void tree_body(BodyContext& body) {
             {(mouse.x - canvas.origin.x) / z, (mouse.y - canvas.origin.y) / z}, o))
       under = layout.at(cell->column, cell->row);
   }
-  auto [action, tip] = pointer_on_tree(app, ids, hovered, active, under);
-  scroll_into_view(app, layout, ids, o, z, size, avail);
+  auto [action, tip] = pointer_on_tree(in, ids, hovered, active, under);
+  scroll_into_view(in, ids, o, z, size, avail);
 
   // Painting: the lines first, the lit ones on top, then the discs.
   gui::DrawList dl = gui::window_draw_list();
   const Clip clip{dl.clip_rect_min(), dl.clip_rect_max(), 8 * z};
   InView in_view;
-  gather_in_view(app, layout, grid_window(canvas, clip), in_view);
-  paint_tree_lines(dl, tree, in_view, canvas, clip, line_style, accent);
+  gather_in_view(g, layout, grid_window(canvas, clip), in_view);
+  paint_tree_lines(dl, *in.lit, in_view, canvas, clip, in.line_style, accent);
   std::optional<game::NodeKey> menu_node;
   if (storage.get_int(ids.menu_has, 0) == 1)
     menu_node = game::NodeKey{as_u32(storage.get_int(ids.menu_index, 0)),
                               as_u32(storage.get_int(ids.menu_version, 0))};
   const bool menu_open = gui::is_popup_open("tree_menu");
-  paint_tree_discs(dl, body, layout, in_view, canvas, clip,
+  paint_tree_discs(dl, ui, in, in_view, canvas, clip,
                    {tip ? under : nullptr, menu_open ? menu_node : std::nullopt});
   if (tip) {
-    std::string text = node_name(app, under->key);
+    std::string text = node_name(in, under->key);
     if (auto title = g.node(under->key).name(); title && !title->empty()) text += "\n" + *title;
     gui::set_tooltip("%s", text.c_str());
   }
@@ -537,20 +517,61 @@ void tree_body(BodyContext& body) {
   // The right-click menu.
   if (gui::begin_popup("tree_menu")) {
     gui::dummy({200 * z, 0});
-    if (auto chosen = node_rows(body.ui, app, layout, menu_node)) {
+    if (auto chosen = node_rows(in, menu_node)) {
       action = chosen;
       gui::close_current_popup();
     }
     gui::separator();
-    option_rows(body.ui, body.view, body.outcome);
-    gui::separator();
-    area_menu_rows(body.ui, app, body.view, body.outcome);
+    option_rows(ui, in, answer);
+    if (in.more_menu) {
+      gui::separator();
+      in.more_menu();
+    }
     gui::end_popup();
   }
   gui::end_child();
+  // What the menu was opened on may have gone since (an edit elsewhere): such an action is none.
+  if (action && g.is_attached(action->node)) answer.action = action;
+  return answer;
+}
+
+void tree_body(BodyContext& body) {
+  const app::View& app = body.app;
+  body.commands.push(app::command::RefreshTreeLayout{});
+  const auto& tree = app.states().tree;
+  const auto& find = app.states().find;
+  const auto style = board::theme_from_settings(app.settings().display, app.settings().analysis);
+  TreeInput in;
+  in.game = &app.game();
+  in.current = app.current_node();
+  in.layout = &*tree.layout;
+  in.lit = &tree.highlight;
+  in.analyses = &app.session().store().analyses;
+  in.thresholds = app.session().config().classes.thresholds;
+  in.style = &style;
+  in.line_style = static_cast<tree_panel::LineStyle>(
+      static_cast<std::uint8_t>(app.settings().display.tree_line_style));
+  in.orientation = body.view.tree_orientation;
+  in.good_colors = body.view.tree.good_colors;
+  in.mistake_colors = body.view.tree.mistake_colors;
+  if (find.open) {
+    in.hits = find.search.hits;
+    in.hit = find.search.index;
+  }
+  in.reveal = find.reveal;
+  in.hide_next_moves = app::quiz_flow::hides_analysis(app);
+  in.more_menu = [&] { area_menu_rows(body.ui, app, body.view, body.outcome); };
+
+  gui::push_id("tree_body");
+  const TreeAnswer answer = tree_area(body.ui, in, body.rect);
   gui::pop_id();
-  if (body.preview || !action) return;
-  apply(app, body.commands, *action, body.outcome);
+  if (answer.options) {
+    body.outcome.tree_options.good_colors = answer.options->good_colors;
+    body.outcome.tree_options.mistake_colors = answer.options->mistake_colors;
+  }
+  if (answer.orientation) body.outcome.tree_orientation = answer.orientation;
+  if (body.preview || !answer.action) return;
+  apply(app, body.commands, *answer.action, body.outcome);
 }
 
 }  // namespace tavro::dock_view

@@ -80,13 +80,16 @@ std::string option_label(tp::Kind kind, std::uint8_t index) {
   return i18n::tr(message_of(kind, tp::value_of({kind, index})));
 }
 
-// A list of a kind's options that previews the one under the pointer; a click stores it.
+// A list of a kind's options that previews the one under the pointer; a click stores it. A name
+// the list does not have shows as the fallback and stays stored until the reader picks one. The
+// open list is at most `list_height` points high (0: the toolkit's own height).
 void picker(gui::Context& ui, const char* id, std::string_view row, tp::Kind kind,
-            std::uint8_t fallback, std::string& stored) {
+            std::uint8_t fallback, std::string& stored, float list_height = 0.0F) {
   const std::uint8_t current = tp::index_of(kind, stored).value_or(fallback);
   const std::string shown = option_label(kind, current);
   gui::set_next_item_width(-1.0F);
-  gui::set_next_window_size_constraints({0, 0}, {FLT_MAX, 320});
+  if (list_height > 0)
+    gui::set_next_window_size_constraints({0, 0}, {FLT_MAX, list_height * ui.zoom()});
   if (gui::begin_combo(id, shown.c_str())) {
     const auto list = tp::options(kind);
     for (std::size_t i = 0; i < list.size(); ++i) {
@@ -285,7 +288,7 @@ void theme_page(gui::Context& ui, windows::WindowCall& call, dock_view::ImageDia
            d.stone_theme);
     row_label(ui, "settings-theme-last-move");
     picker(ui, "##settings_last_move_mark", "settings-theme-last-move", tp::Kind::LastMove, 0,
-           d.last_move_mark);
+           d.last_move_mark, 320.0F);
     row_label(ui, "settings-theme-tree-lines");
     tree_lines(ui, d.tree_line_style);
     row_label(ui, "settings-theme-progress-bar");

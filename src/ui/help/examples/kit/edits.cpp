@@ -45,6 +45,14 @@ FigureDoc FigureDoc::make(std::string_view sgf) {
                    {}};
 }
 
+FigureDoc FigureDoc::of(game::Game game, game::NodeKey current) {
+  if (game.attached_node(current) == nullptr) current = game.root();
+  return FigureDoc{std::move(game),
+                   game::History([] { return std::chrono::steady_clock::time_point{}; }),
+                   current,
+                   {}};
+}
+
 std::optional<NodeCommand> node_command(std::uint8_t number) {
   switch (number) {
     case 0:
@@ -174,7 +182,7 @@ void prune_folded(const game::Game& game, tree_panel::Collapsed& folded) {
 }
 
 TreeFigureState TreeFigureState::make(FigureDoc doc) {
-  TreeFigureState s{std::move(doc), {}};
+  TreeFigureState s{std::move(doc), {}, {}};
   s.relayout();
   return s;
 }

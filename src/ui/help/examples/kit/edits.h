@@ -24,6 +24,7 @@
 #include "game/game.h"
 #include "game/history.h"
 #include "game/markup.h"
+#include "review/report.h"
 
 namespace tavro::help::examples::kit {
 
@@ -35,6 +36,8 @@ struct FigureDoc {
   tree_panel::Collapsed folded;
   // The figure's embedded text as a document at its root (stops the program on a bad text).
   static FigureDoc make(std::string_view sgf);
+  // A copy of a game as a document at `current` (the root when it is no node of the game).
+  static FigureDoc of(game::Game game, game::NodeKey current);
 };
 
 // The tree commands a figure may run on a node, by the node menu's number.
@@ -100,6 +103,7 @@ enum class TreeOrientation : std::uint8_t { Across = 0, Down = 1, Auto = 2 };
 struct TreeFigureState {
   FigureDoc doc;
   tree_panel::TreeLayout layout;
+  review::Analyses analyses;  // what the discs' rings are coloured by, handed through
   bool good_colors = false;
   bool mistake_colors = true;
   bool scroll_request = true;
