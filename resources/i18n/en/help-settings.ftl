@@ -245,8 +245,9 @@ help-settings-theme-interface-text = The colors of the whole interface.
 help-settings-theme-accent-text = Ticking { $custom } lets you choose a color of your own for selections, lit buttons and highlights in place of the theme's; unticking it goes back to the theme's.
 
 # The Background row.
+# $tile: the name of the checkbox beside the list.
 # Room: a table cell, before the closing sentence.
-help-settings-theme-background-text = What fills the window behind the areas: the theme's shade, a color, or a picture of your own chosen from the list's last entry. Tile repeats a picture at its own size instead of covering the window.
+help-settings-theme-background-text = What fills the window behind the areas: the theme's shade, a color, or a picture of your own chosen from the list's last entry. { $tile } repeats a picture at its own size instead of covering the window.
 
 # The Panels row.
 # Room: a table cell, before the closing sentence.
@@ -261,8 +262,9 @@ help-settings-theme-opacity-text = How much of the background each panel covers:
 help-settings-theme-board-heading = Board, stones and tree
 
 # The Board row.
+# $tile: the name of the checkbox beside the list.
 # Room: a table cell, before the closing sentence.
-help-settings-theme-board-text = What the board is drawn on, or a picture of your own in its place, chosen from the list's last entry. Tile repeats the picture at its own size instead of covering the board. How much the board covers its panel is set in a board's right-click menu.
+help-settings-theme-board-text = What the board is drawn on, or a picture of your own in its place, chosen from the list's last entry. { $tile } repeats the picture at its own size instead of covering the board. How much the board covers its panel is set in a board's right-click menu.
 
 # The Stones row.
 # Room: a table cell, before the closing sentence.

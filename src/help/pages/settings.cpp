@@ -216,7 +216,8 @@ HelpPage settings_theme() {
                  on_off(d.accent_color.has_value()),
                  {{"custom", text_of("settings-interface-accent-custom")}}),
           option("settings-interface-background", "help-settings-theme-background-text",
-                 setting_choices_text(backgrounds, background_name(d.window_background.color))),
+                 setting_choices_text(backgrounds, background_name(d.window_background.color)),
+                 {{"tile", text_of("settings-tile")}}),
           option(
               "settings-interface-panels", "help-settings-theme-panels-text",
               t("help-settings-default", {{"default", background_name(d.panel_background.color)}})),
@@ -229,7 +230,8 @@ HelpPage settings_theme() {
       heading("help-settings-theme-board-heading"),
       table({
           option("settings-theme-board", "help-settings-theme-board-text",
-                 choices(board_theme_labels(six), "settings-theme-board-kaya")),
+                 choices(board_theme_labels(six), "settings-theme-board-kaya"),
+                 {{"tile", text_of("settings-tile")}}),
           option("settings-theme-stones", "help-settings-theme-stones-text",
                  choices(stone_theme_labels(four), "settings-theme-stone-worn")),
           option("settings-theme-last-move", "help-settings-theme-last-move-text",
