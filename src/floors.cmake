@@ -13,8 +13,9 @@ set(TAVRO_FLOORS
   "services"
   # error wording
   "describe"
-  # the application without a screen
-  "app/engine_setup app/files app/screensaver app/settings_form app/tree_layout help"
+  # the application without a screen; the Settings window's pages first, which the manual quotes
+  "app/settings_form"
+  "app/engine_setup app/files app/screensaver app/tree_layout help"
   "app/analysis app/forms app/startup"
   "app/install_flow"
   "app/core"

@@ -144,8 +144,8 @@ std::string_view chapter_message(Chapter chapter) {
 std::string chapter_title(Chapter chapter) { return i18n::tr(chapter_message(chapter)); }
 
 bool page_written(PageId page) {
-  // Every page but those of the panels and the Settings window.
-  return !(page >= 37 && page <= 50) && !(page >= 67 && page <= 70);
+  // Every page but those of the panels.
+  return !(page >= 37 && page <= 50);
 }
 
 HelpPage page_content(PageId page, const PageContext& context) {
@@ -256,6 +256,14 @@ HelpPage page_content(PageId page, const PageContext& context) {
       return pages::clipboard();
     case 66:
       return pages::other_formats();
+    case 67:
+      return pages::settings_analysis(context);
+    case 68:
+      return pages::settings_theme();
+    case 69:
+      return pages::settings_display();
+    case 70:
+      return pages::settings_keys(context);
     case 71:
       return pages::engine_window();
     case 72:

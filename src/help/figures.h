@@ -16,6 +16,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/settings_form/backgrounds.h"
 #include "help/page.h"
 #include "i18n/args.h"
 
@@ -35,8 +36,8 @@ std::string caption(std::string_view id, std::initializer_list<i18n::Arg> args =
 namespace settings {
 // The captions of the Settings chapter's six figures; none for another number.
 std::vector<std::string> captions(std::uint8_t number);
-// The progress bar styles in the order the figure sets them out.
-inline constexpr std::array<std::uint8_t, 10> ACTIVITY_ORDER{0, 1, 2, 3, 4, 6, 7, 5, 8, 9};
+// The progress bar styles in the order the figure sets them out: the Theme tab's list.
+inline constexpr const auto& ACTIVITY_ORDER = settings_window::PROGRESS_STYLE_ORDER;
 }  // namespace settings
 
 // What a step dot under an animated figure tells a screen reader: a button named after its step

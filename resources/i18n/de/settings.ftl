@@ -163,6 +163,9 @@ settings-tab-keys = Tastenkürzel
 # @source 185f9297341e
 # @by machine
 settings-tab-records = Partien
+# @source 7385a38401a3
+# @by machine
+settings-records-claim = Partien mit Tavro.AI öffnen
 # @source 28f358e87b3f
 # @by machine
 settings-persist-withheld = Die Einstellungsdatei konnte nicht gelesen werden und bleibt unverändert. Änderungen gelten nur für diese Sitzung.

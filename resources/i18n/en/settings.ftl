@@ -205,6 +205,11 @@ settings-tab-keys = Shortcuts
 # A tab of the Settings window that exists only on another operating system.
 settings-tab-records = Records
 
+# The button of the Records tab (another operating system's) that makes this program the one
+# that opens game records.
+# Room: a button.
+settings-records-claim = Open game records with Tavro.AI
+
 # The banner over every tab of the Settings window when the settings file could not be read.
 settings-persist-withheld = The settings file on disk could not be read and is being left untouched. Changes apply for this session only.
 

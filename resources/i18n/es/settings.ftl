@@ -163,6 +163,9 @@ settings-tab-keys = Atajos
 # @source 185f9297341e
 # @by machine
 settings-tab-records = Partidas
+# @source 7385a38401a3
+# @by machine
+settings-records-claim = Abrir las partidas con Tavro.AI
 # @source 28f358e87b3f
 # @by machine
 settings-persist-withheld = No se pudo leer el archivo de ajustes y no se modificará. Los cambios solo se aplican a esta sesión.

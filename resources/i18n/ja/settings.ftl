@@ -163,6 +163,9 @@ settings-tab-keys = ショートカット
 # @source 185f9297341e
 # @by machine
 settings-tab-records = 棋譜
+# @source 7385a38401a3
+# @by machine
+settings-records-claim = 棋譜を Tavro.AI で開く
 # @source 28f358e87b3f
 # @by machine
 settings-persist-withheld = 設定ファイルを読み込めなかったため、変更せずに残しています。変更はこのセッションにのみ適用されます。

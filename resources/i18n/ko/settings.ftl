@@ -163,6 +163,9 @@ settings-tab-keys = 단축키
 # @source 185f9297341e
 # @by machine
 settings-tab-records = 기보
+# @source 7385a38401a3
+# @by machine
+settings-records-claim = 기보를 Tavro.AI로 열기
 # @source 28f358e87b3f
 # @by machine
 settings-persist-withheld = 설정 파일을 읽을 수 없어 그대로 둡니다. 변경 사항은 이번 세션에만 적용됩니다.

@@ -163,6 +163,9 @@ settings-tab-keys = 快捷键
 # @source 185f9297341e
 # @by machine
 settings-tab-records = 棋谱
+# @source 7385a38401a3
+# @by machine
+settings-records-claim = 用 Tavro.AI 打开棋谱
 # @source 28f358e87b3f
 # @by machine
 settings-persist-withheld = 无法读取磁盘上的设置文件，将保持原样。更改仅对本次会话有效。

@@ -163,6 +163,9 @@ settings-tab-keys = 快速鍵
 # @source 185f9297341e
 # @by machine
 settings-tab-records = 棋譜
+# @source 7385a38401a3
+# @by machine
+settings-records-claim = 用 Tavro.AI 開啟棋譜
 # @source 28f358e87b3f
 # @by machine
 settings-persist-withheld = 無法讀取磁碟上的設定檔，將保持原樣。變更僅對本次工作階段有效。

@@ -73,7 +73,10 @@ bool strip_still(std::uint8_t style, bool animations);
 
 // The accent a ticked Custom box starts from: the applied theme's accent as "#rrggbb".
 std::string accent_text(const settings::Color& theme_accent);
-// The panel opacity slider: the stored value as percent, and what a moved slider stores.
+// The panel opacity slider: 0 % to 100 %, the stored value as percent, and what a moved slider
+// stores.
+inline constexpr float OPACITY_PERCENT_MIN = 0.0F;
+inline constexpr float OPACITY_PERCENT_MAX = 100.0F;
 float opacity_percent(float opacity);
 float opacity_from_percent(float percent);
 

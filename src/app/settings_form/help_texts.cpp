@@ -45,11 +45,4 @@ std::vector<std::string> threshold_texts(std::span<const double> thresholds) {
   return out;
 }
 
-std::vector<std::string> class_labels_in(const settings::AnalysisSection& analysis,
-                                         std::size_t start, std::size_t end) {
-  std::vector<std::string> out;
-  for (std::size_t i = start; i < end; ++i) out.push_back(class_name(analysis, i));
-  return out;
-}
-
 }  // namespace tavro::settings_window::help_texts

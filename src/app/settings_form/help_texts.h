@@ -1,7 +1,8 @@
 #pragma once
 // app/settings_form/help_texts.h: the Settings window's own words for the manual: the path to
 // an option (Settings › Theme › Board), the choices of the Display tab's lists, numbers with the
-// units the window shows, the mistake scale's built-in thresholds and the class names.
+// units the window shows, and the mistake scale's built-in thresholds. The class names are the
+// floor combo's own (pages.h: class_labels_upto).
 //
 //   help_texts::settings_location(i18n::tr("settings-tab-theme"),
 //   i18n::tr("settings-theme-board"));
@@ -31,8 +32,5 @@ std::string visits(std::string number);
 
 // The thresholds in points, best class first.
 std::vector<std::string> threshold_texts(std::span<const double> thresholds);
-// The class names of the indexes start (included) to end (excluded), in index order.
-std::vector<std::string> class_labels_in(const settings::AnalysisSection& analysis,
-                                         std::size_t start, std::size_t end);
 
 }  // namespace tavro::settings_window::help_texts

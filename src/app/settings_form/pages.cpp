@@ -77,6 +77,16 @@ const std::array<NumberRow, 3> FINDINGS_ROWS{{
 
 #undef TAVRO_ROW_FIELD
 
+const NumberRow* number_row(std::string_view label) {
+  for (std::span<const NumberRow> rows :
+       {std::span<const NumberRow>(ANALYSIS_ROWS), std::span<const NumberRow>(BUDGET_ROWS),
+        std::span<const NumberRow>(SETTLE_ROWS), std::span<const NumberRow>(FINDINGS_ROWS)}) {
+    for (const NumberRow& row : rows)
+      if (row.label == label) return &row;
+  }
+  return nullptr;
+}
+
 Tab shown_tab(std::uint8_t stored) {
   return stored <= static_cast<std::uint8_t>(Tab::Keys) ? static_cast<Tab>(stored) : Tab::General;
 }

@@ -64,6 +64,11 @@ extern const std::array<NumberRow, 6> SETTLE_ROWS;
 extern const std::array<NumberRow, 3> FINDINGS_ROWS;
 // The floor combo sits between the first and the second findings row.
 inline constexpr std::size_t FLOOR_ROW_AT = 1;
+// The row of one of the four tables above, by its label message; none for another message.
+const NumberRow* number_row(std::string_view label);
+// The mistake-scale table's threshold boxes, in points.
+inline constexpr double THRESHOLD_MIN = 0;
+inline constexpr double THRESHOLD_MAX = 1000;
 
 // A value brought into the row's range, rounded to a whole number for whole rows; nothing for a
 // value that is not a number.

@@ -92,4 +92,10 @@ HelpPage comments(const PageContext& context);
 HelpPage game_info(const PageContext& context);
 HelpPage undo_redo(const PageContext& context);
 
+// The Settings window (settings.cpp).
+HelpPage settings_analysis(const PageContext& context);
+HelpPage settings_theme();
+HelpPage settings_display();
+HelpPage settings_keys(const PageContext& context);
+
 }  // namespace tavro::help::pages

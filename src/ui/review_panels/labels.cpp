@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "app/settings_form/pages.h"
 #include "i18n/localizer.h"
 #include "i18n/units.h"
 
@@ -23,11 +24,6 @@ std::string_view class_key(std::size_t index) {
   return index < 6 ? KEYS[index] : "extra";
 }
 
-std::string class_labels(std::size_t index) {
-  if (index < 6) return i18n::tr("review-class-" + std::string(class_key(index)));
-  return i18n::tr("review-class-extra", {{"n", index + 1}});
-}
-
 ClassLabel class_label(const review::MoveClasses& classes, std::size_t index) {
   ClassLabel out;
   out.number = std::to_string(index + 1);
@@ -42,7 +38,7 @@ ClassLabel class_label(const review::MoveClasses& classes, std::size_t index) {
     const bool mildest =
         index + 1 == classes.size() && index < 5 && named && classes.names[index] == "Best";
     out.key = mildest ? "best" : std::string(class_key(index));
-    out.name = mildest ? class_labels(5) : class_labels(index);
+    out.name = settings_window::standard_class_name(mildest ? 5 : index);
   } else {
     out.key = "custom";
     out.name = classes.names[index];

@@ -27,9 +27,8 @@ std::string player_line(const PlayerLabel& player);
 
 // The built-in key of a class index ("blunder" … "best"; "extra" past 5).
 std::string_view class_key(std::size_t index);
-// The built-in name of a class in the interface language ("review-class-…"; "Class 7" for the
-// seventh).
-std::string class_labels(std::size_t index);
+// The built-in name of a class in the interface language is settings_window::standard_class_name
+// ("review-class-…"; "Class 7" for the seventh).
 struct ClassLabel {
   std::string name;    // the name in force: the user's, else the built-in one
   std::string number;  // index + 1

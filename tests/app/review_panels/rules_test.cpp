@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 
+#include "app/settings_form/pages.h"
 #include "i18n/localizer.h"
 #include "ui/panels/moves/rules.h"
 #include "ui/panels/summary/rules.h"
@@ -106,7 +107,7 @@ TEST(Summary, ClassNamesAndPlayers) {
   classes.names[2] = "Wobble";
   EXPECT_EQ(review_panel::class_label(classes, 2).name, "Wobble");
   EXPECT_EQ(review_panel::class_label(classes, 2).key, "custom");
-  EXPECT_EQ(review_panel::class_labels(6), "Class 7");
+  EXPECT_EQ(settings_window::standard_class_name(6), "Class 7");
   auto seven = review::MoveClasses::from_thresholds({20, 12, 6, 3, 1.5, 0.5, 0});
   EXPECT_EQ(review_panel::class_label(seven, 6).number, "7");
   EXPECT_EQ(review_panel::class_label(review::MoveClasses{}, 0).name, "Blunder");

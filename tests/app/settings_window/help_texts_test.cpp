@@ -1,5 +1,5 @@
 // The Settings window's words for the manual: the option path in English and German, the list
-// labels in the order asked, the units joined to a number, and the scale's thresholds and names.
+// labels in the order asked, the units joined to a number, and the scale's thresholds.
 #include "app/settings_form/help_texts.h"
 
 #include <gtest/gtest.h>
@@ -40,7 +40,7 @@ TEST_F(HelpTexts, ListLabelsInTheOrderAsked) {
   EXPECT_EQ(label_sequence_labels(seq).size(), 1U);
 }
 
-TEST_F(HelpTexts, UnitsThresholdsAndClassNames) {
+TEST_F(HelpTexts, UnitsAndThresholds) {
   EXPECT_EQ(percent("30"), "30%");
   EXPECT_EQ(seconds("600"), "600 s");
   EXPECT_EQ(points("1.5"), "1.5 pts");
@@ -51,14 +51,6 @@ TEST_F(HelpTexts, UnitsThresholdsAndClassNames) {
   EXPECT_EQ(t.front().find("0.5"), std::string::npos) << t.front();  // best class first: 0
   EXPECT_NE(t[1].find("0.5"), std::string::npos) << t[1];
   EXPECT_NE(t.back().find("12"), std::string::npos) << t.back();
-  settings::AnalysisSection a;
-  const auto standard = class_labels_in(a, 0, 6);
-  ASSERT_EQ(standard.size(), 6U);
-  EXPECT_EQ(standard.front(), "Blunder");
-  a.class_names[2] = "Wobbly";
-  EXPECT_EQ(class_labels_in(a, 0, 6)[2], "Wobbly");
-  EXPECT_TRUE(class_labels_in(a, 4, 4).empty());
-  EXPECT_TRUE(class_labels_in(a, 5, 2).empty());
 }
 
 }  // namespace

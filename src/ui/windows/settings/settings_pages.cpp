@@ -347,8 +347,8 @@ void mistake_scale(gui::Context& ui, Settings& s, bool& typing) {
     gui::label(ui, i18n::tr(id));
   }
   const sw::NumberRow threshold_row{"settings-analysis-column-threshold",
-                                    0,
-                                    1000,
+                                    sw::THRESHOLD_MIN,
+                                    sw::THRESHOLD_MAX,
                                     0.1,
                                     2,
                                     "settings-unit-pts",

@@ -163,7 +163,8 @@ void panel_opacity_row(gui::Context& ui, settings::Background& panels) {
   float percent = settings_window::opacity_percent(panels.opacity);
   const std::string format = "%.0f" + gui::format_literal(i18n::tr("settings-unit-percent"));
   gui::set_next_item_width(-1.0F);
-  if (gui::slider_float("##settings_panel_opacity", &percent, 0.0F, 100.0F, format.c_str(),
+  if (gui::slider_float("##settings_panel_opacity", &percent, settings_window::OPACITY_PERCENT_MIN,
+                        settings_window::OPACITY_PERCENT_MAX, format.c_str(),
                         gui::SliderFlags::AlwaysClamp))
     panels.opacity = settings_window::opacity_from_percent(percent);
   if (gui::is_item_hovered())
