@@ -1,0 +1,12 @@
+# The texts of the manual's live figures that belong to no one page: the buttons, rows and hints the
+# figures draw around the real panels.
+
+# The buttons over the SGF properties figure: the game's root and the node after 15 moves.
+help-panels-properties-root = The start of the game
+help-panels-properties-move = Move 15
+
+# The move slider under the board chapter's live figure.
+help-board-fig-move = Move
+
+# The hint under the choices of the clipboard figure.
+help-files-clip-hint = Nothing is copied: the figure shows what the command would copy.
