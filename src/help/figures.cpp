@@ -1,5 +1,6 @@
 #include "help/figures.h"
 
+#include "help/figures_start.h"
 #include "i18n/localizer.h"
 
 namespace tavro::help::examples {
@@ -13,7 +14,7 @@ std::vector<std::string> no_captions(std::uint8_t /*number*/) { return {}; }
 constexpr std::array<CaptionsFn, 14> CAPTIONS{
     &no_captions,         // analysis panels
     &no_captions,         // record panels
-    &no_captions,         // start
+    &start::captions,     // start
     &no_captions,         // board
     &no_captions,         // navigate
     &no_captions,         // analysis

@@ -9,6 +9,7 @@
 #include "ui/help/examples/board/scene.h"
 #include "ui/help/examples/kit/paint.h"
 #include "ui/help/examples/settings/scene.h"
+#include "ui/help/examples/start/scene.h"
 #include "ui/toolkit/imm.h"
 #include "ui/toolkit/theme.h"
 
@@ -28,7 +29,7 @@ void placeholder_scene(std::uint8_t number, Region& region, const FigureContext&
 constexpr std::array<SceneFn, 14> SCENES{
     &placeholder_scene<0>,   // analysis panels
     &placeholder_scene<1>,   // record panels
-    &placeholder_scene<2>,   // start
+    &start::scene,           // start
     &board_figures::scene,   // board
     &placeholder_scene<4>,   // navigate
     &placeholder_scene<5>,   // analysis
