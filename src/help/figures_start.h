@@ -1,6 +1,6 @@
 #pragma once
-// help/figures_start.h: the texts of the Getting-started chapter's figures: the window tour's
-// steps and the captions the help search indexes for the chapter.
+// help/figures_start.h: the texts of the Getting-started chapter's figures (the window tour's
+// steps and the captions the help search indexes for the chapter) and the board chapter's captions.
 //
 //   auto steps = help::examples::start::tour_steps();
 //   auto shown = help::examples::start::tour_captions(steps);   // "Board — The position, …"
@@ -30,3 +30,8 @@ std::vector<std::string> captions(std::uint8_t number);
 std::vector<std::string> status_labels();
 
 }  // namespace tavro::help::examples::start
+
+namespace tavro::help::examples::board_figures {
+// The captions of the board chapter's figures the search indexes.
+std::vector<std::string> captions(std::uint8_t number);
+}  // namespace tavro::help::examples::board_figures

@@ -110,13 +110,20 @@ void board_view_menu(gui::Context& ui, docking::BoardView& view) {
 void figure_controls(gui::Context& ui, std::span<const keymap::Action> actions,
                      std::vector<bool>& flags, std::uint32_t& move, std::uint32_t moves) {
   gui::push_id("figure_controls");
+  std::size_t boxes = 0;
   for (std::size_t i = 0; i < actions.size() && i < flags.size(); ++i) {
     bool on = flags[i];
+    if (i > 0) gui::same_line();
     gui::push_id(static_cast<int>(i));
     if (gui::checkbox(ui, keymap::label(actions[i]).name, on)) flags[i] = on;
     gui::pop_id();
+    ++boxes;
   }
-  gui::dummy({0, 12 * ui.zoom()});
+  if (boxes > 0) gui::same_line(0, 12 * ui.zoom());
+  gui::set_next_item_width(std::max(
+      40 * ui.zoom(), gui::content_region_avail().x -
+                          ui.measure_text(gui::FontRole::Body, i18n::tr("help-board-fig-move")).x -
+                          8 * ui.zoom()));
   const std::string name = i18n::tr("help-board-fig-move");
   const int top = static_cast<int>(std::min<std::uint32_t>(moves, 1U << 30));
   int at = static_cast<int>(std::min<std::uint32_t>(move, static_cast<std::uint32_t>(top)));

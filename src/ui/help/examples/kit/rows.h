@@ -40,7 +40,7 @@ void board_view_rows(gui::Context& ui, docking::BoardView& view);
 // The board's right-click menu as the Board panel figure shows it: the chrome's colours, at least
 // 200 wide, then the rows.
 void board_view_menu(gui::Context& ui, docking::BoardView& view);
-// A check box per action while there is a flag for it, then the move slider.
+// One row: a check box per action while there is a flag for it, 12 of space, the move slider.
 void figure_controls(gui::Context& ui, std::span<const keymap::Action> actions,
                      std::vector<bool>& flags, std::uint32_t& move, std::uint32_t moves);
 // Two selectable buttons bound to the choice (0 or 1), then the clipboard figure's hint.
