@@ -16,7 +16,7 @@ constexpr std::array<CaptionsFn, 14> CAPTIONS{
     &no_captions,              // record panels
     &start::captions,          // start
     &board_figures::captions,  // board
-    &no_captions,              // navigate
+    &navigate::captions,       // navigate
     &no_captions,              // analysis
     &no_captions,              // review
     &no_captions,              // no chapter

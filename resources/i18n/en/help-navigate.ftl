@@ -393,3 +393,30 @@ help-navigate-find-reopen = The bar keeps the last search. Find Next or Find Pre
 # $tree: the Tree panel's name.
 # Room: a callout.
 help-navigate-find-collapsed = Moves inside a branch collapsed in the { $tree } panel are not searched; expand the branch to include them.
+
+## The figures' step captions. $key: the key of the command, or its name; $title: the variation's title.
+
+help-navigate-step-next = { $key }: the next move.
+help-navigate-step-prev = { $key }: the move before.
+help-navigate-step-forward10 = { $key }: ten moves on.
+help-navigate-step-back10 = { $key }: ten moves back.
+help-navigate-step-end = { $key }: the end of the line.
+help-navigate-step-start = { $key }: the start of the game.
+help-navigate-step-wheel = The mouse wheel over the board steps one move a notch.
+help-navigate-line-start = The board is at the end of the variation "{ $title }".
+help-navigate-line-back = { $key } steps back out of the variation.
+help-navigate-line-forward = { $key } steps forward into the same variation again, not along the game's own moves.
+help-navigate-line-home = { $key } goes to the start of the game.
+help-navigate-line-end = { $key } returns to the end of "{ $title }", the line you came from.
+help-navigate-tree-intro = After move 14 the game has a variation, "{ $title }".
+help-navigate-tree-next-variation = { $key }: the next variation at the same move.
+help-navigate-tree-prev-variation = { $key }: the variation before.
+help-navigate-tree-down = { $key }: the next branch in the tree.
+help-navigate-tree-up = { $key }: the branch before.
+help-navigate-tree-main = { $key }: back to the game's own moves, at the same move number.
+help-navigate-tree-prev-fork = { $key }: up to the last point where the game splits.
+help-navigate-tree-next-comment = { $key }: the next move with a comment.
+help-navigate-try-caption = Click a node of the tree to show its position; the game itself is not changed.
+help-navigate-find-caption = Type in the find bar to mark the moves whose comments match.
+help-navigate-autoplay-stop = Any key or click stops autoplay.
+help-navigate-autoplay-end = Autoplay stops by itself at the end of the line.

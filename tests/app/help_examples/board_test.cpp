@@ -9,6 +9,8 @@
 #include "bench.h"
 #include "help/figures.h"
 #include "i18n/localizer.h"
+#include "settings/settings_file.h"
+#include "ui/board/layers.h"
 #include "ui/help/examples/board/figures.h"
 #include "ui/toolkit/theme.h"
 
@@ -146,6 +148,31 @@ TEST_F(BoardFigures, TheGalleryOutlinesTheReadersTheme) {
         << c.name;
   }
   EXPECT_EQ(figure_captions({help::FigureChapter::Board, 11}).size(), 6u);
+}
+
+TEST_F(BoardFigures, TheButtonsFigureTogglesOnlyItsOwnOptions) {
+  const FigureContext context{theme, classes, keys, user, false};
+  const FigureId f{help::FigureChapter::Board, 9};
+  bench.id = figure_region_id(f);
+  auto body = [&](Region& r) { (void)draw_figure(f, r, context, states); };
+  bench.frame(body);
+  const auto t = bench.painter.all<gui::paint::Text>();
+  for (const auto a : {keymap::Action::ToggleCandidates, keymap::Action::ToggleDeathMarks}) {
+    const std::string name = keymap::label(a).name;
+    EXPECT_TRUE(std::any_of(t.begin(), t.end(), [&](const auto& x) { return x.text == name; }));
+  }
+  const gui::Rect in{{28, 28}, {20 + bench.width - 8, 20 + 300 - 8}};
+  const gui::Rect own = board_frame::strip_button_rect(in, 1);
+  const std::string before = ::tavro::settings::to_json_text(user);
+  bench.tap({(own.min.x + own.max.x) / 2, (own.min.y + own.max.y) / 2}, body);
+  bench.pointer = {-100, -100};
+  bench.frame(body);
+  auto [demo, state] =
+      state_for<board_figures::ButtonsState>(states, gui::id(figure_region_id(f), "strip"));
+  EXPECT_TRUE(state.view.ownership);
+  EXPECT_TRUE(state.view.candidates);
+  EXPECT_FALSE(state.view.policy);
+  EXPECT_EQ(::tavro::settings::to_json_text(user), before);
 }
 
 TEST_F(BoardFigures, TheWheelsTicksStayInItsSlot) {

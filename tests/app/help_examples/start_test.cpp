@@ -139,7 +139,9 @@ TEST_F(Start, TheScoreStripFillsInStepTwo) {
     draw(1, c.step, c.phase);
     const auto lines = score_lines();
     ASSERT_EQ(lines.size(), c.lines) << c.step << " " << c.phase;
-    if (c.lines == 1) EXPECT_EQ(lines[0].points.size(), c.points) << c.step << " " << c.phase;
+    if (c.lines == 1) {
+      EXPECT_EQ(lines[0].points.size(), c.points) << c.step << " " << c.phase;
+    }
   }
 }
 

@@ -8,6 +8,7 @@
 #include "i18n/localizer.h"
 #include "ui/help/examples/board/scene.h"
 #include "ui/help/examples/kit/paint.h"
+#include "ui/help/examples/navigate/scene.h"
 #include "ui/help/examples/settings/scene.h"
 #include "ui/help/examples/start/scene.h"
 #include "ui/toolkit/imm.h"
@@ -31,7 +32,7 @@ constexpr std::array<SceneFn, 14> SCENES{
     &placeholder_scene<1>,   // record panels
     &start::scene,           // start
     &board_figures::scene,   // board
-    &placeholder_scene<4>,   // navigate
+    &navigate::scene,        // navigate
     &placeholder_scene<5>,   // analysis
     &placeholder_scene<6>,   // review
     &placeholder_scene<0>,   // no chapter

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "i18n/localizer.h"
+#include "ui/board/layers.h"
 #include "ui/board/paint.h"
 #include "ui/board_area/help_board.h"
 #include "ui/help/examples/kit/boards.h"
@@ -195,6 +196,50 @@ void layer_figure(Region& region, const FigureContext& context, ExampleStates& s
   region.painter.pop_clip();
   if (legend)
     class_legend(region, {{in.min.x, in.max.y - 24 * region.zoom}, in.max}, context, false);
+}
+
+// ---- the board buttons ---------------------------------------------------------------------
+
+void buttons_figure(Region& region, const FigureContext& context, ExampleStates& states) {
+  auto [demo, state] = state_for<ButtonsState>(states, region.key("strip"));
+  const gui::Rect in = still_frame(region, BUTTONS_HEIGHT);
+  if (demo.main_line.empty()) return;
+  docking::BoardView& view = state.view;
+  const bool over = region.hovered(in);
+  const gui::Vec2 pointer = gui::mouse_pos();
+  if (over && gui::is_mouse_clicked(gui::MouseButton::Left)) {
+    if (auto button = board_frame::strip_button_at(in, pointer)) board_frame::flip(view, *button);
+  }
+  const game::NodeKey node = demo.main_line[std::min<std::size_t>(demo.main_line.size() - 1, 20)];
+  help_board::Example ex = kit::plain_view(demo, node);
+  ex.coordinates = true;
+  ex.variation_letters = true;
+  ex.next_move = true;
+  ex.candidates = view.candidates;
+  ex.ownership = view.ownership;
+  ex.policy = view.policy;
+  ex.loss_dots = view.eval_dots;
+  ex.dead_stones = view.death_marks;
+  const gui::Rect board{in.min, {std::min(in.max.x, in.min.x + in.height()), in.max.y}};
+  region.painter.push_clip(in);
+  (void)help_board::paint_example_board(region.painter, board, ex,
+                                        kit::board_context(region.ui, context));
+  const gui::ThemeChrome chrome = gui::theme_chrome(region.ui);
+  const gui::Color text = gui::theme_colors(region.ui).text;
+  board_frame::paint_layer_strip(region.painter, in, view, chrome.shade, chrome.accent, text,
+                                 over && region.hovered(board_frame::strip_rect(in)));
+  const auto& toggles = board_frame::layer_toggles();
+  for (std::size_t k = 0; k < toggles.size(); ++k) {
+    const auto action = keymap::action_from_id(toggles[k].action);
+    if (!action) continue;
+    const std::string name = keymap::label(*action).name;
+    const gui::Vec2 size = region.ui.measure_text(gui::FontRole::Body, name, 12);
+    const float y = in.min.y + 21 + 23 * static_cast<float>(k);
+    region.painter.text({in.max.x - 46 - size.x, y - size.y / 2}, gui::FontRole::Body, 12, name,
+                        text);
+    region.painter.line({in.max.x - 43, y}, {in.max.x - 38, y}, 1, gui::scaled(text, 0.6F));
+  }
+  region.painter.pop_clip();
 }
 
 // ---- the board themes -----------------------------------------------------------------------

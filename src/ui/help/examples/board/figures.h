@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "docking/view_options.h"
 #include "keymap/action.h"
 #include "ui/help/examples/figure.h"
 
@@ -66,6 +67,15 @@ LayerFigureState& layer_state(Region& region, ExampleStates& states, std::string
 void layer_figure(Region& region, const FigureContext& context, ExampleStates& states,
                   std::string_view salt, std::span<const LayerBox> boxes,
                   std::uint32_t initial_move, bool legend);
+
+// ---- the board buttons (9) -----------------------------------------------------------------
+
+inline constexpr float BUTTONS_HEIGHT = 300;
+// The figure's own view options: a new board area's.
+struct ButtonsState {
+  docking::BoardView view;
+};
+void buttons_figure(Region& region, const FigureContext& context, ExampleStates& states);
 
 // ---- the board themes (11) ------------------------------------------------------------------
 

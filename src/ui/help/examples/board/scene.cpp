@@ -17,6 +17,9 @@ void scene(std::uint8_t number, Region& region, const FigureContext& context,
     case 7:
       layer_figure(region, context, states, "eval-dots", EVAL_DOT_BOXES, 24, true);
       return;
+    case 9:
+      buttons_figure(region, context, states);
+      return;
     case 11:
       themes_figure(region, context, states);
       return;
