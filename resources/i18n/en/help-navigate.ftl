@@ -420,3 +420,5 @@ help-navigate-try-caption = Click a node of the tree to show its position; the g
 help-navigate-find-caption = Type in the find bar to mark the moves whose comments match.
 help-navigate-autoplay-stop = Any key or click stops autoplay.
 help-navigate-autoplay-end = Autoplay stops by itself at the end of the line.
+# $seconds: the autoplay interval of the settings, in seconds.
+help-navigate-autoplay-start = Autoplay plays one move every { $seconds } seconds.

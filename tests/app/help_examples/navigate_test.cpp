@@ -97,6 +97,43 @@ TEST(Walk, TheStepTablesOverTheSampleGame) {
   EXPECT_EQ(keys[7].nodes[2], p[20]);
 }
 
+TEST(Walk, TheAutoplayScript) {
+  struct Case {
+    std::size_t step;
+    float f;
+    std::size_t move;
+    bool lit;
+    std::optional<keymap::Action> chip;
+    bool pressed;
+  };
+  using keymap::Action;
+  for (const Case& c :
+       {Case{0, 0.1F, 8, false, Action::ToggleAutoplay, true},
+        Case{0, 0.15F, 8, true, Action::ToggleAutoplay, true},
+        Case{0, 0.25F, 9, true, Action::ToggleAutoplay, false},
+        Case{0, 0.8F, 12, true, Action::ToggleAutoplay, false},
+        Case{1, 0.2F, 13, true, Action::StepBack, false},
+        Case{1, 0.5F, 12, false, Action::StepBack, true},
+        Case{2, 0.0F, 21, true, std::nullopt, false}, Case{2, 0.5F, 24, true, std::nullopt, false},
+        Case{2, 0.75F, 24, false, std::nullopt, false}}) {
+    const auto a = navigate::autoplay_frame(c.step, c.f, 24, true);
+    EXPECT_EQ(a.move, c.move) << c.step << " " << c.f;
+    EXPECT_EQ(a.lit, c.lit) << c.step << " " << c.f;
+    EXPECT_EQ(a.chip, c.chip) << c.step << " " << c.f;
+    EXPECT_EQ(a.pressed, c.pressed) << c.step << " " << c.f;
+  }
+  const auto unbound = navigate::autoplay_frame(0, 0.5F, 24, false);
+  EXPECT_FALSE(unbound.chip);
+  EXPECT_TRUE(unbound.lit);
+  EXPECT_EQ(navigate::autoplay_frame(2, 0.9F, 1, true).move, 1u);
+  i18n::set_languages({*i18n::LanguageId::parse("en")});
+  EXPECT_EQ(navigate::autoplay_seconds(1000), "1.0");
+  EXPECT_EQ(navigate::autoplay_seconds(200), "0.2");
+  i18n::set_languages({*i18n::LanguageId::parse("de")});
+  EXPECT_EQ(navigate::autoplay_seconds(1000), "1,0");
+  i18n::set_languages({*i18n::LanguageId::parse("en")});
+}
+
 TEST(Walk, TheFiguresDrawTheirChipAndTree) {
   i18n::set_languages({*i18n::LanguageId::parse("en")});
   ::tavro::settings::Settings user;
@@ -114,7 +151,8 @@ TEST(Walk, TheFiguresDrawTheirChipAndTree) {
   };
   for (const Case c : {Case{0, "stepping", 2, keymap::Action::StepForward10},
                        Case{1, "line", 1, keymap::Action::StepBack},
-                       Case{2, "keys", 5, keymap::Action::ReturnToMainLine}}) {
+                       Case{2, "keys", 5, keymap::Action::ReturnToMainLine},
+                       Case{5, "autoplay", 1, keymap::Action::StepBack}}) {
     const FigureId f{help::FigureChapter::Navigate, c.number};
     bench.id = figure_region_id(f);
     FigureClock clock;

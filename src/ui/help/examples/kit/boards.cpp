@@ -32,6 +32,13 @@ help_board::Example default_view(const Demo& demo, game::NodeKey node) {
   return ex;
 }
 
+bool has_key(const keymap::Keymap& keys, keymap::Action action, bool mac) {
+  for (const keymap::KeyBinding& b : keys.bindings) {
+    if (b.action == action) return b.chord && !keymap::binding_text(*b.chord, mac).empty();
+  }
+  return false;
+}
+
 std::string key_text(const keymap::Keymap& keys, keymap::Action action, bool mac) {
   for (const keymap::KeyBinding& b : keys.bindings) {
     if (b.action != action) continue;

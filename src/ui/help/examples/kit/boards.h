@@ -29,5 +29,7 @@ help_board::Example default_view(const Demo& demo, game::NodeKey node);
 // The text of a command's key in a figure: the user's first binding of the command written as a
 // chord; the command's menu name when that first binding has no chord or its chord no text.
 std::string key_text(const keymap::Keymap& keys, keymap::Action action, bool mac);
+// Whether the user's first binding of the command has a chord that can be written.
+bool has_key(const keymap::Keymap& keys, keymap::Action action, bool mac);
 
 }  // namespace tavro::help::examples::kit

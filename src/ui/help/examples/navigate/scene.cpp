@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "help/figures.h"
 #include "help/figures_start.h"
 #include "ui/board_area/help_board.h"
 #include "ui/help/examples/kit/boards.h"
@@ -22,16 +23,18 @@ KeyRule key_rule(const FigureContext& context) {
 
 // The real Move Controls row in the strip, showing the node's move.
 void controls_strip(Region& region, const FigureContext& context, const Demo& demo,
-                    const gui::Rect& strip, game::NodeKey node) {
+                    const gui::Rect& strip, game::NodeKey node, std::string_view salt,
+                    bool autoplay) {
   if (!(strip.width() > 1 && strip.height() > 1) || !region.visible(strip)) return;
   const game::Game& g = demo.game;
   move_controls::MoveControlsInput in;
   in.move_number = g.node(node).move_number;
   in.last_move_number = g.node(demo::node_at_step(demo, demo.main_line.size())).move_number;
   in.classes = &context.classes;
+  in.autoplay = autoplay;
   move_controls::MoveControlsOutput out;
   review::FindingsFilter filter;
-  const gui::Id id = gui::id(region.id, "stepping-controls");
+  const gui::Id id = gui::id(region.id, salt);
   const float remembered = region.ui.memory().copy<float>(move_controls::width_id(id)).value_or(0);
   gui::set_cursor_screen_pos(strip.min);
   gui::push_id(static_cast<int>(id));
@@ -82,7 +85,8 @@ void stepping(Region& region, const FigureContext& context, ExampleStates& state
         }
       });
   controls_strip(region, context, demo,
-                 {{frame.scene.min.x, frame.scene.max.y - 34}, frame.scene.max}, node);
+                 {{frame.scene.min.x, frame.scene.max.y - 34}, frame.scene.max}, node,
+                 "stepping-controls", false);
 }
 
 void line_figure(Region& region, const FigureContext& context, ExampleStates& states) {
@@ -101,6 +105,37 @@ void keys_figure(Region& region, const FigureContext& context, ExampleStates& st
   walk_figure(region, context, demo, state, "keys", shown, steps);
 }
 
+void autoplay(Region& region, const FigureContext& context, ExampleStates& states) {
+  auto [demo, state] = state_for<WalkFigureState>(states, region.key("autoplay-kept"));
+  (void)state;
+  const std::vector<std::string> shown{
+      caption("help-navigate-autoplay-start",
+              {{"seconds", autoplay_seconds(context.settings.ui.autoplay_interval_ms)}}),
+      caption("help-navigate-autoplay-stop"), caption("help-navigate-autoplay-end")};
+  const bool has_key = kit::has_key(context.keymap, keymap::Action::ToggleAutoplay, context.mac);
+  const std::size_t last = demo.main_line.empty() ? 0 : demo.main_line.size() - 1;
+  const kit::Measure measure = kit::measure_of(region.ui);
+  const gui::Color weak = gui::theme_colors(region.ui).weak_text;
+  AutoplayFrame now;
+  const FigureFrame frame = animated_figure(
+      region, region.key("autoplay"), STEPPING_HEIGHT, shown,
+      [&](gui::Painter& p, const gui::Rect& scene, std::size_t step, float f) {
+        now = autoplay_frame(step, f, last, has_key);
+        const gui::Rect board{scene.min, {scene.max.x, std::max(scene.min.y, scene.max.y - 40)}};
+        help_board::Example ex = kit::plain_view(demo, demo::node_at_step(demo, now.move));
+        ex.coordinates = true;
+        ex.variation_letters = true;
+        (void)help_board::paint_example_board(p, board, ex, kit::board_context(region.ui, context));
+        if (now.chip) {
+          command_chip(p, measure, context, *now.chip, now.pressed,
+                       {scene.max.x - 90, (scene.min.y + board.max.y) / 2 - 10}, weak);
+        }
+      });
+  controls_strip(region, context, demo,
+                 {{frame.scene.min.x, frame.scene.max.y - 34}, frame.scene.max},
+                 demo::node_at_step(demo, now.move), "autoplay-controls", now.lit);
+}
+
 }  // namespace
 
 void scene(std::uint8_t number, Region& region, const FigureContext& context,
@@ -114,6 +149,9 @@ void scene(std::uint8_t number, Region& region, const FigureContext& context,
       return;
     case 2:
       keys_figure(region, context, states);
+      return;
+    case 5:
+      autoplay(region, context, states);
       return;
     default:
       placeholder_figure(4, number, region);

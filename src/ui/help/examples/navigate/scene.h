@@ -1,7 +1,7 @@
 #pragma once
 // ui/help/examples/navigate/scene.h: the navigation chapter's figures: stepping (0), the
-// remembered line (1) and the keys between variations (2); the chapter's other figures show
-// their placeholder until they are built.
+// remembered line (1), the keys between variations (2) and autoplay (5); the chapter's other
+// figures show their placeholder until they are built.
 #include <cstdint>
 
 #include "ui/help/examples/figure.h"

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "i18n/units.h"
 #include "ui/board_area/help_board.h"
 #include "ui/help/examples/kit/boards.h"
 #include "ui/help/examples/runner.h"
@@ -247,6 +248,44 @@ std::vector<WalkStep> tree_key_steps(const Demo& demo, const TreeCache& tree) {
           {{v2, main}, Action::ReturnToMainLine},
           {pair(at_index(demo, 20), g.fork_above(at_index(demo, 20))), Action::PrevFork},
           {std::move(comments), Action::NextComment}};
+}
+
+// ---- autoplay ------------------------------------------------------------------------------
+
+AutoplayFrame autoplay_frame(std::size_t step, float f, std::size_t last, bool has_key) {
+  AutoplayFrame out;
+  switch (step) {
+    case 0: {
+      out.move = 8;
+      if (f >= 0.15F) {
+        for (const float at : {0.25F, 0.425F, 0.6F, 0.775F})
+          if (f >= at) ++out.move;
+      }
+      out.lit = f >= 0.15F;
+      if (has_key) out.chip = keymap::Action::ToggleAutoplay;
+      out.pressed = f >= 0.1F && f < 0.2F;
+      break;
+    }
+    case 1:
+      out.move = f >= 0.15F && f < 0.5F ? 13 : 12;
+      out.lit = f < 0.5F;
+      out.chip = keymap::Action::StepBack;
+      out.pressed = f >= 0.45F && f < 0.55F;
+      break;
+    default: {
+      out.move = last >= 3 ? last - 3 : 0;
+      for (const float at : {0.1F, 0.3F, 0.5F})
+        if (f >= at) ++out.move;
+      out.lit = f < 0.75F;
+      break;
+    }
+  }
+  out.move = std::min(out.move, last);
+  return out;
+}
+
+std::string autoplay_seconds(std::uint64_t interval_ms) {
+  return i18n::units::decimal(static_cast<double>(interval_ms) / 1000.0, 1);
 }
 
 }  // namespace tavro::help::examples::navigate

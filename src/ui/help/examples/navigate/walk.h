@@ -76,4 +76,18 @@ std::vector<WalkStep> stepping_steps(const Demo& demo);
 std::vector<WalkStep> line_steps(const Demo& demo);
 std::vector<WalkStep> tree_key_steps(const Demo& demo, const TreeCache& tree);
 
+// ---- autoplay ------------------------------------------------------------------------------
+
+struct AutoplayFrame {
+  std::size_t move = 0;  // the main-line index the board shows
+  bool lit = false;      // the Autoplay button
+  std::optional<keymap::Action> chip;
+  bool pressed = false;
+};
+// The autoplay figure's script at step (0 to 2) and fraction f, moves clamped to `last`; the
+// first step's chip only when the reader has a key for Autoplay.
+AutoplayFrame autoplay_frame(std::size_t step, float f, std::size_t last, bool has_key);
+// The interval in seconds with one decimal, as the interface language writes it.
+std::string autoplay_seconds(std::uint64_t interval_ms);
+
 }  // namespace tavro::help::examples::navigate
