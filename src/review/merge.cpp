@@ -1,6 +1,7 @@
 #include "review/merge.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "base/overloaded.h"
 
@@ -77,12 +78,30 @@ void merge_move_infos(NodeAnalysis& analysis, const Answer& answer, std::uint8_t
   }
 }
 
+namespace {
+// The map clamped into [lo, hi]; none when a value is not a number or infinite (a broken record).
+std::optional<std::vector<float>> clamped_map(const std::vector<float>& values, float lo,
+                                              float hi) {
+  std::vector<float> out;
+  out.reserve(values.size());
+  for (const float v : values) {
+    if (!std::isfinite(v)) return std::nullopt;
+    out.push_back(std::clamp(v, lo, hi));
+  }
+  return out;
+}
+}  // namespace
+
 void take_maps(NodeAnalysis& analysis, const Answer& answer, std::uint8_t width,
                std::uint8_t height) {
   if (is_shallower(analysis, answer)) return;
-  std::size_t n = std::size_t(width) * height;
-  if (fits(answer.ownership, n)) analysis.ownership = answer.ownership;
-  if (fits(answer.policy, n + 1)) analysis.policy = answer.policy;
+  const std::size_t n = std::size_t(width) * height;
+  if (fits(answer.ownership, n)) {
+    if (auto m = clamped_map(*answer.ownership, -1.0F, 1.0F)) analysis.ownership = std::move(m);
+  }
+  if (fits(answer.policy, n + 1)) {
+    if (auto m = clamped_map(*answer.policy, 0.0F, 1.0F)) analysis.policy = std::move(m);
+  }
 }
 
 Candidate candidate_from_root(Vertex move, const RootInfo& summary, const Answer& answer,

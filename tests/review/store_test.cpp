@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "fixtures.h"
 #include "review/merge.h"
 
@@ -229,6 +231,54 @@ TEST(MergeMoveInfos, MapsOfTheWrongLengthAreNeverStored) {
   a.ownership = std::vector<float>(361, 0.1f);
   take_maps(a, ans, 19, 19);
   EXPECT_TRUE(a.ownership);
+}
+
+// The maps of another program's answer: the stronger stored reading keeps its maps, lengths
+// must match the board, broken values are refused and the rest clamped into range.
+TEST(TakeMaps, TheTableOfAnswers) {
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const float inf = std::numeric_limits<float>::infinity();
+  struct Case {
+    const char* name;
+    std::optional<std::uint32_t> stored_visits, answer_visits;
+    std::optional<std::vector<float>> ownership, policy;
+    std::optional<float> own0, pol0;  // the stored maps' first values after; none: none stored
+  };
+  const std::vector<float> own361(361, 0.5f), pol362(362, 0.01f);
+  auto with = [](std::vector<float> v, std::size_t i, float x) {
+    v[i] = x;
+    return v;
+  };
+  const std::vector<Case> cases{
+      {"weaker answer", 800, 500, own361, pol362, -0.2f, 0.3f},
+      {"no root figures", 800, std::nullopt, own361, pol362, 0.5f, 0.01f},
+      {"stronger answer", 500, 800, own361, pol362, 0.5f, 0.01f},
+      {"ownership of 362", 500, 800, std::vector<float>(362, 0.5f), pol362, -0.2f, 0.01f},
+      {"ownership only", 500, 800, own361, std::nullopt, 0.5f, 0.3f},
+      {"a NaN", 500, 800, with(own361, 7, nan), with(pol362, 9, inf), -0.2f, 0.3f},
+      {"out of range", 500, 800, with(own361, 0, 3.0f), with(pol362, 0, -1.0f), 1.0f, 0.0f},
+  };
+  for (const Case& c : cases) {
+    NodeAnalysis a;
+    if (c.stored_visits) {
+      a.root = RootInfo{};
+      a.root->visits = *c.stored_visits;
+    }
+    a.ownership = std::vector<float>(361, -0.2f);
+    a.policy = std::vector<float>(362, 0.3f);
+    Answer ans;
+    if (c.answer_visits) {
+      ans.root_info = RootInfo{};
+      ans.root_info->visits = *c.answer_visits;
+    }
+    ans.ownership = c.ownership;
+    ans.policy = c.policy;
+    take_maps(a, ans, 19, 19);
+    ASSERT_TRUE(a.ownership && a.policy) << c.name;
+    EXPECT_EQ(a.ownership->front(), *c.own0) << c.name;
+    EXPECT_EQ(a.policy->front(), *c.pol0) << c.name;
+    for (float v : *a.ownership) EXPECT_TRUE(v >= -1 && v <= 1) << c.name;
+  }
 }
 
 struct FakeRoot {

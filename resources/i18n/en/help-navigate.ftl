@@ -393,3 +393,80 @@ help-navigate-find-reopen = The bar keeps the last search. Find Next or Find Pre
 # $tree: the Tree panel's name.
 # Room: a callout.
 help-navigate-find-collapsed = Moves inside a branch collapsed in the { $tree } panel are not searched; expand the branch to include them.
+
+## The figures' step captions
+
+# A caption of a figure of the chapter. $key: the key of the command, or its name.
+help-navigate-step-next = { $key }: the next move.
+
+# A caption of a figure of the chapter. $key: the key of the command, or its name.
+help-navigate-step-prev = { $key }: the move before.
+
+# A caption of a figure of the chapter. $key: the key of the command, or its name.
+help-navigate-step-forward10 = { $key }: ten moves on.
+
+# A caption of a figure of the chapter. $key: the key of the command, or its name.
+help-navigate-step-back10 = { $key }: ten moves back.
+
+# A caption of a figure of the chapter. $key: the key of the command, or its name.
+help-navigate-step-end = { $key }: the end of the line.
+
+# A caption of a figure of the chapter. $key: the key of the command, or its name.
+help-navigate-step-start = { $key }: the start of the game.
+
+# A caption of a figure of the chapter.
+help-navigate-step-wheel = The mouse wheel over the board steps one move a notch.
+
+# A caption of a figure of the chapter. $title: the variation's title.
+help-navigate-line-start = The board is at the end of the variation "{ $title }".
+
+# A caption of a figure of the chapter. $key: the key of the command, or its name.
+help-navigate-line-back = { $key } steps back out of the variation.
+
+# A caption of a figure of the chapter. $key: the key of the command, or its name.
+help-navigate-line-forward = { $key } steps forward into the same variation again, not along the game's own moves.
+
+# A caption of a figure of the chapter. $key: the key of the command, or its name.
+help-navigate-line-home = { $key } goes to the start of the game.
+
+# A caption of a figure of the chapter. $key: the key of the command, or its name; $title: the variation's title.
+help-navigate-line-end = { $key } returns to the end of "{ $title }", the line you came from.
+
+# A caption of a figure of the chapter. $title: the variation's title.
+help-navigate-tree-intro = After move 14 the game has a variation, "{ $title }".
+
+# A caption of a figure of the chapter. $key: the key of the command, or its name.
+help-navigate-tree-next-variation = { $key }: the next variation at the same move.
+
+# A caption of a figure of the chapter. $key: the key of the command, or its name.
+help-navigate-tree-prev-variation = { $key }: the variation before.
+
+# A caption of a figure of the chapter. $key: the key of the command, or its name.
+help-navigate-tree-down = { $key }: the next branch in the tree.
+
+# A caption of a figure of the chapter. $key: the key of the command, or its name.
+help-navigate-tree-up = { $key }: the branch before.
+
+# A caption of a figure of the chapter. $key: the key of the command, or its name.
+help-navigate-tree-main = { $key }: back to the game's own moves, at the same move number.
+
+# A caption of a figure of the chapter. $key: the key of the command, or its name.
+help-navigate-tree-prev-fork = { $key }: up to the last point where the game splits.
+
+# A caption of a figure of the chapter. $key: the key of the command, or its name.
+help-navigate-tree-next-comment = { $key }: the next move with a comment.
+
+# A caption of a figure of the chapter.
+help-navigate-try-caption = Click a node of the tree to show its position; the game itself is not changed.
+
+# A caption of a figure of the chapter.
+help-navigate-find-caption = Type in the find bar to mark the moves whose comments match.
+
+# A caption of a figure of the chapter.
+help-navigate-autoplay-stop = Any key or click stops autoplay.
+
+# A caption of a figure of the chapter.
+help-navigate-autoplay-end = Autoplay stops by itself at the end of the line.
+
+# A caption of a figure of the chapter. $seconds: the autoplay interval of the settings, in seconds.
+help-navigate-autoplay-start = Autoplay plays one move every { $seconds } seconds.

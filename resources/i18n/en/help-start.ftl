@@ -208,3 +208,62 @@ help-start-help-keys-heading = Every key at once
 
 # The Keyboard Shortcuts window. $key: its key, or its menu place.
 help-start-help-keys = The Keyboard Shortcuts window ({ $key }) lists every key in force, by menu. The keys named on these pages are your own: changing one in Settings changes the help too.
+
+## The figures of the chapter
+
+# A step of the window tour: what the area board shows.
+help-start-tour-board = The position, with the engine's candidate moves marked on it.
+
+# A step of the window tour: what the area players shows.
+help-start-tour-players = Who plays Black and White, their ranks and the time left.
+
+# A step of the window tour: what the area tools shows.
+help-start-tour-tools = The tools for playing, placing stones, marks and drawings.
+
+# A step of the window tour: what the area chart shows.
+help-start-tour-chart = The score over the whole game: where the lead changed hands.
+
+# A step of the window tour: what the area summary shows.
+help-start-tour-summary = How well each side played, counted by kind of move.
+
+# A step of the window tour: what the area comment shows.
+help-start-tour-comment = The comment of the current move, to read and to write.
+
+# A step of the window tour: what the area moves shows.
+help-start-tour-moves = Every move of the current line, with what each one cost.
+
+# A step of the window tour: what the area tree shows.
+help-start-tour-tree = The game's moves and variations as a tree.
+
+# A step of the window tour: what the area board-graph shows.
+help-start-tour-board-graph = The positions the engine looked at, laid out as boards.
+
+# A step of the window tour: what the area layered-graph shows.
+help-start-tour-layered-graph = The engine's reading as a graph of moves, one layer a turn.
+
+# A step of the window tour: what the area candidates shows.
+help-start-tour-candidates = The engine's candidate moves as a table with their figures.
+
+# A step of the window tour: what the area move-controls shows.
+help-start-tour-move-controls = Buttons to step through the game and jump to its findings.
+
+# A step of the first-review figure.
+help-start-review-open = Open a game: its moves fill the board.
+
+# A step of the first-review figure. $key: the key of the command, or its menu place.
+help-start-review-analyze = Analyze the whole game with { $key }: the score line fills in.
+
+# A step of the first-review figure. $key: the key of the command, or its menu place.
+help-start-review-jump = { $key } jumps to the position before the first finding.
+
+# A step of the first-review figure.
+help-start-review-best = The engine's best move there is marked on the board.
+
+# A step of the first-review figure. $item: a row of the board's menu.
+help-start-review-line = Rest the pointer on it to see its line played out ({ $item }).
+
+# A step of the first-review figure. $key: the key of the command, or its menu place.
+help-start-review-save = Save with { $key }: the analysis is kept with the game.
+
+# The label of the score strip under the first-review figure's board.
+help-start-review-chart = Score

@@ -8,7 +8,9 @@
 #include "i18n/localizer.h"
 #include "ui/help/examples/board/scene.h"
 #include "ui/help/examples/kit/paint.h"
+#include "ui/help/examples/navigate/scene.h"
 #include "ui/help/examples/settings/scene.h"
+#include "ui/help/examples/start/scene.h"
 #include "ui/toolkit/imm.h"
 #include "ui/toolkit/theme.h"
 
@@ -28,9 +30,9 @@ void placeholder_scene(std::uint8_t number, Region& region, const FigureContext&
 constexpr std::array<SceneFn, 14> SCENES{
     &placeholder_scene<0>,   // analysis panels
     &placeholder_scene<1>,   // record panels
-    &placeholder_scene<2>,   // start
+    &start::scene,           // start
     &board_figures::scene,   // board
-    &placeholder_scene<4>,   // navigate
+    &navigate::scene,        // navigate
     &placeholder_scene<5>,   // analysis
     &placeholder_scene<6>,   // review
     &placeholder_scene<0>,   // no chapter

@@ -1,5 +1,6 @@
 #include "ui/help/examples/board/scene.h"
 
+#include "ui/help/examples/board/figures.h"
 #include "ui/help/examples/kit/looks.h"
 
 namespace tavro::help::examples::board_figures {
@@ -7,6 +8,21 @@ namespace tavro::help::examples::board_figures {
 void scene(std::uint8_t number, Region& region, const FigureContext& context,
            ExampleStates& states) {
   switch (number) {
+    case 5:
+      layer_figure(region, context, states, "ownership", OWNERSHIP_BOXES, 24, false);
+      return;
+    case 6:
+      layer_figure(region, context, states, "policy", POLICY_BOXES, 14, false);
+      return;
+    case 7:
+      layer_figure(region, context, states, "eval-dots", EVAL_DOT_BOXES, 24, true);
+      return;
+    case 9:
+      buttons_figure(region, context, states);
+      return;
+    case 11:
+      themes_figure(region, context, states);
+      return;
     case 12:
       kit::stones_board(region, context, states);
       return;

@@ -1,0 +1,245 @@
+#include "ui/help/examples/kit/panels.h"
+
+#include <algorithm>
+
+#include "i18n/coordinates.h"
+#include "i18n/localizer.h"
+#include "ui/board/style.h"
+#include "ui/board_area/analysis_view.h"
+#include "ui/board_area/help_board.h"
+#include "ui/help/examples/kit/boards.h"
+#include "ui/help/examples/kit/paint.h"
+#include "ui/panels/candidates/candidates.h"
+#include "ui/panels/move_controls/move_controls.h"
+#include "ui/toolkit/imm.h"
+#include "ui/toolkit/theme.h"
+#include "ui/toolkit/widgets.h"
+
+namespace tavro::help::examples::kit {
+
+namespace {
+
+// The figure's frame: the full width, `height` high, filled with the chrome's shade and
+// outlined as the manual's other figure frames.
+gui::Rect frame(Region& region, float height) {
+  const gui::Rect r = region.allocate(height * region.zoom);
+  const gui::ThemeColors colours = gui::theme_colors(region.ui);
+  const gui::ThemeChrome chrome = gui::theme_chrome(region.ui);
+  region.painter.rect_filled(r, 6, chrome.shade);
+  region.painter.rect_stroke(r, 6, 1, chrome.border.value_or(gui::scaled(colours.weak_text, 0.6F)));
+  return r;
+}
+
+gui::Rect inset(const gui::Rect& r, float by) {
+  return {{r.min.x + by, r.min.y + by},
+          {std::max(r.min.x + by, r.max.x - by), std::max(r.min.y + by, r.max.y - by)}};
+}
+
+std::string move_text(const review::Vertex& v, std::uint32_t height) {
+  if (v.is_pass()) return i18n::tr("units-pass");
+  return i18n::coordinates::vertex_name(i18n::coordinates::label_script(), v.x, v.y, height);
+}
+
+// The rows the real panel would get for the node from the figure's candidate settings.
+std::vector<move_info::CandidateRow> candidate_rows(const FigureContext& context, const Demo& demo,
+                                                    game::NodeKey node) {
+  std::vector<move_info::CandidateRow> rows;
+  const auto it = demo.analysis.analyses.find(node);
+  if (it == demo.analysis.analyses.end()) return rows;
+  const game::Game& g = demo.game;
+  const std::vector<double> thresholds = context.classes.thresholds.empty()
+                                             ? review::MoveClasses::defaults().thresholds
+                                             : context.classes.thresholds;
+  const auto all = board_frame::candidate_records(it->second, g.to_play(node), g.width(),
+                                                  g.height(), thresholds);
+  const std::uint64_t total = board_frame::total_visits(it->second);
+  const auto& display = context.settings.display;
+  const auto kept = board_frame::filter_candidates(
+      all, total,
+      {display.candidate_min_visits, display.candidate_threshold, display.candidate_count},
+      std::nullopt);
+  rows.reserve(kept.size());
+  for (std::size_t i = 0; i < kept.size(); ++i) {
+    rows.push_back(move_info::make_row(kept[i].record, kept[i].move, total,
+                                       move_text(kept[i].move, g.height()), i == 0));
+  }
+  return rows;
+}
+
+}  // namespace
+
+// ---- the tree figures' state ----------------------------------------------------------------
+
+TreeFigureState history_for() {
+  TreeFigureState s{i18n::current_language().to_string(),
+                    demo::sample_game(),
+                    game::History([] { return std::chrono::steady_clock::time_point{}; }),
+                    {},
+                    {},
+                    {},
+                    {},
+                    {0, 1, 2},
+                    true,
+                    0};
+  s.current = move_15(s);
+  tree_view(s);
+  return s;
+}
+
+game::NodeKey move_15(const TreeFigureState& state) { return demo::node_at_step(state.demo, 15); }
+
+void tree_view(TreeFigureState& state) {
+  state.layout = tree_panel::tree_view(state.demo.game, state.nodes);
+  state.cells.clear();
+  state.cells.reserve(state.layout.nodes.size());
+  for (const tree_panel::TreeLayoutNode& n : state.layout.nodes)
+    state.cells[n.key] = {n.column, n.row};
+  ++state.layouts;
+}
+
+void properties_rows(Region& region, TreeFigureState& state) {
+  const game::Game& g = state.demo.game;
+  const game::NodeKey root = g.root();
+  const game::NodeKey fifteen = move_15(state);
+  const float h = gui::frame_height();
+  const gui::Rect row = region.allocate(h + 4 * region.zoom);
+  gui::set_cursor_screen_pos(row.min);
+  gui::push_id(static_cast<int>(region.id));
+  auto button = [&](const char* id, const std::string& text, game::NodeKey node) {
+    const bool on = state.current == node;
+    gui::push_id(id);
+    const gui::Vec2 size = region.ui.measure_text(gui::FontRole::Body, text);
+    if (gui::selectable(text.c_str(), on, gui::SelectableFlags::None,
+                        {size.x + 8 * region.zoom, h})) {
+      state.current = node;
+      state.changed = true;
+    }
+    gui::record_last_item(region.ui, gui::Role::Button, text, true, true);
+    gui::pop_id();
+  };
+  button("root", i18n::tr("help-panels-properties-root"), root);
+  if (g.is_attached(fifteen) && fifteen != root) {
+    gui::same_line();
+    button("move", i18n::tr("help-panels-properties-move"), fifteen);
+  }
+  gui::pop_id();
+}
+
+// ---- the mock-ups ---------------------------------------------------------------------------
+
+std::optional<game::NodeKey> child_with_move(const game::Game& game, game::NodeKey node,
+                                             const review::Vertex& move) {
+  if (!game.is_attached(node)) return std::nullopt;
+  for (const game::NodeKey child : game.node(node).children) {
+    const auto& m = game.node(child).move;
+    if (!m) continue;
+    if (move.is_pass() ? !m->point : (m->point && m->point->x == move.x && m->point->y == move.y))
+      return child;
+  }
+  return std::nullopt;
+}
+
+void move_controls_mock(Region& region, const FigureContext& context, const Demo& demo,
+                        MoveControlsMock& mock, float height) {
+  const gui::Rect r = frame(region, height);
+  mock.result = {};
+  const float z = region.zoom;
+  const gui::ThemeColors colours = gui::theme_colors(region.ui);
+  const gui::Rect strip{{r.min.x + 8 * z, r.min.y + 8 * z},
+                        {std::max(r.min.x + 8 * z, r.max.x - 8 * z), r.min.y + 38 * z}};
+  region.painter.rect_stroke(
+      strip, 4, 1,
+      gui::theme_chrome(region.ui).border.value_or(gui::scaled(colours.weak_text, 0.6F)));
+  const game::NodeKey node =
+      demo::node_at_step(demo, static_cast<std::size_t>(std::min<std::uint64_t>(mock.move, 1000)));
+  const game::Game& g = demo.game;
+  move_controls::MoveControlsInput in;
+  in.move_number = g.node(node).move_number;
+  in.last_move_number = g.node(demo::node_at_step(demo, demo.main_line.size())).move_number;
+  in.classes = &context.classes;
+  const gui::Id id = gui::id(region.id, "controls");
+  const float remembered = region.ui.memory().copy<float>(move_controls::width_id(id)).value_or(0);
+  if (strip.width() > 1 && region.visible(r)) {
+    gui::set_cursor_screen_pos(strip.min);
+    gui::push_id(static_cast<int>(id));
+    gui::begin_child("controls", {strip.width(), strip.height()}, false,
+                     gui::WindowFlags::NoBackground | gui::WindowFlags::NoScrollbar |
+                         gui::WindowFlags::NoScrollWithMouse);
+    gui::set_cursor_pos_y(std::max(0.0F, (strip.height() - gui::frame_height()) * 0.5F));
+    move_controls::move_controls_ui(region.ui, gui::content_region_avail().x, remembered, in,
+                                    mock.result, mock.filter, id, context.keymap.bindings);
+    gui::end_child();
+    gui::pop_id();
+  }
+  const gui::Rect board{
+      {r.min.x + 8 * z, r.min.y + 46 * z},
+      {std::max(r.min.x + 8 * z, r.max.x - 8 * z), std::max(r.min.y + 46 * z, r.max.y - 8 * z)}};
+  help_board::Example ex = default_view(demo, node);
+  ex.next_move = false;
+  (void)help_board::paint_example_board(region.painter, board, ex,
+                                        board_context(region.ui, context));
+}
+
+game::NodeKey candidates_node(const Demo& demo, const CandidatesMock& state) {
+  if (state.node && demo.game.is_attached(*state.node)) return *state.node;
+  return demo::node_at_step(demo, 14);
+}
+
+void double_click_row(const Demo& demo, CandidatesMock& state, const review::Vertex& move) {
+  state.kept.reset();
+  const game::NodeKey at = candidates_node(demo, state);
+  if (auto child = child_with_move(demo.game, at, move)) {
+    state.node = *child;
+    state.placed.reset();
+  } else {
+    state.placed = move;
+  }
+}
+
+void candidates_panel_mock(Region& region, const FigureContext& context, const Demo& demo,
+                           CandidatesMock& state, float height) {
+  const gui::Rect r = frame(region, height);
+  if (!region.hovered(r)) state = {};
+  const gui::Rect in = inset(r, 8 * region.zoom);
+  const game::NodeKey node = candidates_node(demo, state);
+  const float side = std::min(in.height(), CANDIDATES_BOARD_MAX * region.zoom);
+  const gui::Rect board{in.min, {in.min.x + std::min(side, in.width()), in.max.y}};
+  const gui::Rect panel{{board.max.x + 14 * region.zoom, in.min.y}, in.max};
+
+  move_info::CandidatesOutput out;
+  const std::vector<move_info::CandidateRow> rows = candidate_rows(context, demo, node);
+  if (panel.width() > 1 && panel.height() > 1 && region.visible(r)) {
+    const std::vector<gui::Color> palette =
+        board::class_colours(context.settings.analysis.class_colors);
+    move_info::CandidatesInput input;
+    input.area_id = gui::id(region.id, "panel");
+    input.game = &demo.game;
+    input.node = node;
+    input.class_palette = palette;
+    input.shape_help = false;
+    gui::set_cursor_screen_pos(panel.min);
+    gui::push_id(static_cast<int>(input.area_id));
+    gui::begin_child("panel", {panel.width(), panel.height()}, false,
+                     gui::WindowFlags::NoBackground);
+    out = move_info::candidates_panel_ui(region.ui, input, &rows);
+    gui::end_child();
+    gui::pop_id();
+  }
+  if (out.played) {
+    double_click_row(demo, state, *out.played);
+  } else if (out.pinned) {
+    state.kept = out.pinned;
+  }
+  help_board::Example ex = default_view(demo, candidates_node(demo, state));
+  if (state.placed) {
+    ex.line = std::vector<review::Vertex>{*state.placed};
+  } else if (out.hovered) {
+    ex.solo = out.hovered;
+  } else if (state.kept) {
+    ex.solo = state.kept;
+  }
+  (void)help_board::paint_example_board(region.painter, board, ex,
+                                        board_context(region.ui, context));
+}
+
+}  // namespace tavro::help::examples::kit

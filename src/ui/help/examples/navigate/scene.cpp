@@ -1,0 +1,162 @@
+#include "ui/help/examples/navigate/scene.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "help/figures.h"
+#include "help/figures_start.h"
+#include "ui/board_area/help_board.h"
+#include "ui/help/examples/kit/boards.h"
+#include "ui/help/examples/navigate/walk.h"
+#include "ui/help/examples/runner.h"
+#include "ui/panels/move_controls/move_controls.h"
+#include "ui/toolkit/imm.h"
+#include "ui/toolkit/theme.h"
+
+namespace tavro::help::examples::navigate {
+
+namespace {
+
+KeyRule key_rule(const FigureContext& context) {
+  return [&context](keymap::Action a) { return kit::key_text(context.keymap, a, context.mac); };
+}
+
+// The real Move Controls row in the strip, showing the node's move.
+void controls_strip(Region& region, const FigureContext& context, const Demo& demo,
+                    const gui::Rect& strip, game::NodeKey node, std::string_view salt,
+                    bool autoplay) {
+  if (!(strip.width() > 1 && strip.height() > 1) || !region.visible(strip)) return;
+  const game::Game& g = demo.game;
+  move_controls::MoveControlsInput in;
+  in.move_number = g.node(node).move_number;
+  in.last_move_number = g.node(demo::node_at_step(demo, demo.main_line.size())).move_number;
+  in.classes = &context.classes;
+  in.autoplay = autoplay;
+  move_controls::MoveControlsOutput out;
+  review::FindingsFilter filter;
+  const gui::Id id = gui::id(region.id, salt);
+  const float remembered = region.ui.memory().copy<float>(move_controls::width_id(id)).value_or(0);
+  gui::set_cursor_screen_pos(strip.min);
+  gui::push_id(static_cast<int>(id));
+  gui::begin_child("controls", {strip.width(), strip.height()}, false,
+                   gui::WindowFlags::NoBackground | gui::WindowFlags::NoScrollbar |
+                       gui::WindowFlags::NoScrollWithMouse);
+  gui::set_cursor_pos_y(std::max(0.0F, (strip.height() - gui::frame_height()) * 0.5F));
+  move_controls::move_controls_ui(region.ui, gui::content_region_avail().x, remembered, in, out,
+                                  filter, id, context.keymap.bindings);
+  gui::end_child();
+  gui::pop_id();
+}
+
+void stepping(Region& region, const FigureContext& context, ExampleStates& states) {
+  auto [demo, state] = state_for<WalkFigureState>(states, region.key("stepping-kept"));
+  (void)state;
+  const std::vector<std::string> shown = stepping_captions(key_rule(context));
+  const std::vector<WalkStep> steps = stepping_steps(demo);
+  const kit::Measure measure = kit::measure_of(region.ui);
+  const gui::Color weak = gui::theme_colors(region.ui).weak_text;
+  game::NodeKey node = demo.game.root();
+  const FigureFrame frame = animated_figure(
+      region, region.key("stepping"), STEPPING_HEIGHT, shown,
+      [&](gui::Painter& p, const gui::Rect& scene, std::size_t step, float f) {
+        const WalkStep& s = steps[std::min(step, steps.size() - 1)];
+        const StepNode at = step_node(s.nodes.size(), f);
+        node = s.nodes[at.index];
+        const gui::Rect board{scene.min, {scene.max.x, std::max(scene.min.y, scene.max.y - 40)}};
+        help_board::Example ex = kit::plain_view(demo, node);
+        ex.coordinates = true;
+        ex.variation_letters = true;
+        const auto g =
+            help_board::paint_example_board(p, board, ex, kit::board_context(region.ui, context));
+        if (s.command) {
+          command_chip(p, measure, context, *s.command, at.pressed,
+                       {scene.max.x - 90, (scene.min.y + board.max.y) / 2 - 10}, weak);
+        } else if (g) {
+          const float side = g->max_x - g->min_x, tall = g->max_y - g->min_y;
+          const gui::Vec2 tip{(g->min_x + g->max_x) / 2 + 0.18F * side,
+                              (g->min_y + g->max_y) / 2 + 0.12F * tall};
+          kit::paint_pointer(p, false, tip);
+          const gui::Rect body{{tip.x + 34 - 7, tip.y + 4 - 13}, {tip.x + 34 + 7, tip.y + 4 + 13}};
+          p.rect_filled(body, 7, {0, 0, 0, 150});
+          p.rect_stroke(body, 7, 1.5F, gui::WHITE);
+          const float m = static_cast<float>(presses_made(s.nodes.size(), f));
+          const float notch = body.min.y + 5 + 16 * (0.33F * m - std::floor(0.33F * m));
+          p.line({body.min.x + 3, notch}, {body.max.x - 3, notch}, 1.5F, gui::WHITE);
+        }
+      });
+  controls_strip(region, context, demo,
+                 {{frame.scene.min.x, frame.scene.max.y - 34}, frame.scene.max}, node,
+                 "stepping-controls", false);
+}
+
+void line_figure(Region& region, const FigureContext& context, ExampleStates& states) {
+  auto [demo, state] = state_for<WalkFigureState>(states, region.key("line-kept"));
+  ensure_tree_layout(state, demo);
+  const std::vector<std::string> shown = line_captions(key_rule(context));
+  const std::vector<WalkStep> steps = line_steps(demo);
+  walk_figure(region, context, demo, state, "line", shown, steps);
+}
+
+void keys_figure(Region& region, const FigureContext& context, ExampleStates& states) {
+  auto [demo, state] = state_for<WalkFigureState>(states, region.key("keys-kept"));
+  ensure_tree_layout(state, demo);
+  const std::vector<std::string> shown = tree_captions(key_rule(context));
+  const std::vector<WalkStep> steps = tree_key_steps(demo, *state.tree);
+  walk_figure(region, context, demo, state, "keys", shown, steps);
+}
+
+void autoplay(Region& region, const FigureContext& context, ExampleStates& states) {
+  auto [demo, state] = state_for<WalkFigureState>(states, region.key("autoplay-kept"));
+  (void)state;
+  const std::vector<std::string> shown{
+      caption("help-navigate-autoplay-start",
+              {{"seconds", autoplay_seconds(context.settings.ui.autoplay_interval_ms)}}),
+      caption("help-navigate-autoplay-stop"), caption("help-navigate-autoplay-end")};
+  const bool has_key = kit::has_key(context.keymap, keymap::Action::ToggleAutoplay, context.mac);
+  const std::size_t last = demo.main_line.empty() ? 0 : demo.main_line.size() - 1;
+  const kit::Measure measure = kit::measure_of(region.ui);
+  const gui::Color weak = gui::theme_colors(region.ui).weak_text;
+  AutoplayFrame now;
+  const FigureFrame frame = animated_figure(
+      region, region.key("autoplay"), STEPPING_HEIGHT, shown,
+      [&](gui::Painter& p, const gui::Rect& scene, std::size_t step, float f) {
+        now = autoplay_frame(step, f, last, has_key);
+        const gui::Rect board{scene.min, {scene.max.x, std::max(scene.min.y, scene.max.y - 40)}};
+        help_board::Example ex = kit::plain_view(demo, demo::node_at_step(demo, now.move));
+        ex.coordinates = true;
+        ex.variation_letters = true;
+        (void)help_board::paint_example_board(p, board, ex, kit::board_context(region.ui, context));
+        if (now.chip) {
+          command_chip(p, measure, context, *now.chip, now.pressed,
+                       {scene.max.x - 90, (scene.min.y + board.max.y) / 2 - 10}, weak);
+        }
+      });
+  controls_strip(region, context, demo,
+                 {{frame.scene.min.x, frame.scene.max.y - 34}, frame.scene.max},
+                 demo::node_at_step(demo, now.move), "autoplay-controls", now.lit);
+}
+
+}  // namespace
+
+void scene(std::uint8_t number, Region& region, const FigureContext& context,
+           ExampleStates& states) {
+  switch (number) {
+    case 0:
+      stepping(region, context, states);
+      return;
+    case 1:
+      line_figure(region, context, states);
+      return;
+    case 2:
+      keys_figure(region, context, states);
+      return;
+    case 5:
+      autoplay(region, context, states);
+      return;
+    default:
+      placeholder_figure(4, number, region);
+      return;
+  }
+}
+
+}  // namespace tavro::help::examples::navigate

@@ -1,0 +1,173 @@
+// The navigation chapter's walks: the press schedule inside a step, the key text rule, the step
+// tables over the sample game and the walk figures drawn at chosen moments.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "bench.h"
+#include "help/figures.h"
+#include "help/figures_start.h"
+#include "i18n/localizer.h"
+#include "keymap/keys.h"
+#include "ui/help/examples/kit/boards.h"
+#include "ui/help/examples/navigate/walk.h"
+#include "ui/help/examples/runner.h"
+
+namespace tavro::help::examples {
+namespace {
+
+using testing::FigureBench;
+
+TEST(Walk, PressesInsideAStep) {
+  struct Case {
+    std::size_t count;
+    float f;
+    std::size_t index;
+    bool pressed;
+  };
+  for (const Case c : {Case{1, 0.5F, 0, false}, Case{1, 0.18F, 0, false}, Case{2, 0.12F, 0, false},
+                       Case{2, 0.131F, 0, true}, Case{2, 0.179F, 0, true}, Case{2, 0.18F, 1, true},
+                       Case{2, 0.219F, 1, true}, Case{2, 0.221F, 1, false}, Case{2, 0.9F, 1, false},
+                       Case{4, 0.45F, 2, false}, Case{4, 0.5F, 2, true}, Case{4, 0.99F, 3, false},
+                       Case{0, 0.5F, 0, false}}) {
+    const auto at = navigate::step_node(c.count, c.f);
+    EXPECT_EQ(at.index, c.index) << c.count << " " << c.f;
+    EXPECT_EQ(at.pressed, c.pressed) << c.count << " " << c.f;
+  }
+}
+
+TEST(Walk, TheKeyTextIsTheFirstBindingsOnly) {
+  keymap::Keymap keys;
+  const keymap::KeyChord ctrl_n{.key = keymap::Key::N, .ctrl = true};
+  keys.bindings = {{std::nullopt, keymap::Action::NextSibling},
+                   {ctrl_n, keymap::Action::NextSibling},
+                   {ctrl_n, keymap::Action::PrevSibling},
+                   {keymap::KeyChord{.key = keymap::Key::P}, keymap::Action::PrevSibling}};
+  EXPECT_EQ(kit::key_text(keys, keymap::Action::NextSibling, false),
+            keymap::label(keymap::Action::NextSibling).name);
+  EXPECT_EQ(kit::key_text(keys, keymap::Action::PrevSibling, false),
+            keymap::binding_text(ctrl_n, false));
+  EXPECT_EQ(kit::key_text(keys, keymap::Action::StepForward, false),
+            keymap::label(keymap::Action::StepForward).name);
+}
+
+TEST(Walk, CaptionsForTheSearch) {
+  i18n::set_languages({*i18n::LanguageId::parse("en")});
+  const auto stepping = figure_captions({help::FigureChapter::Navigate, 0});
+  ASSERT_EQ(stepping.size(), 7u);
+  EXPECT_EQ(figure_captions({help::FigureChapter::Navigate, 9}), stepping);
+  EXPECT_NE(stepping[0].find(keymap::label(keymap::Action::StepForward).name), std::string::npos);
+  EXPECT_EQ(figure_captions({help::FigureChapter::Navigate, 1}).size(), 5u);
+  EXPECT_EQ(figure_captions({help::FigureChapter::Navigate, 2}).size(), 8u);
+  EXPECT_EQ(figure_captions({help::FigureChapter::Navigate, 5}).size(), 2u);
+  for (const auto& c : figure_captions({help::FigureChapter::Navigate, 1}))
+    EXPECT_EQ(c.find('['), std::string::npos) << c;
+}
+
+TEST(Walk, TheStepTablesOverTheSampleGame) {
+  const Demo demo = demo::sample_game();
+  const auto& p = demo.main_line;
+  const auto& v = demo.variation;
+  const auto stepping = navigate::stepping_steps(demo);
+  ASSERT_EQ(stepping.size(), 7u);
+  EXPECT_EQ(stepping[0].nodes, (std::vector<game::NodeKey>{p[5], p[6], p[7], p[8]}));
+  EXPECT_EQ(stepping[1].nodes, (std::vector<game::NodeKey>{p[8], p[7], p[6]}));
+  EXPECT_EQ(stepping[2].nodes, (std::vector<game::NodeKey>{p[6], p[16]}));
+  EXPECT_EQ(stepping[3].nodes, (std::vector<game::NodeKey>{p[16], p[6]}));
+  EXPECT_EQ(stepping[5].nodes.back(), demo.game.root());
+  EXPECT_FALSE(stepping[6].command);
+
+  const auto line = navigate::line_steps(demo);
+  ASSERT_EQ(line.size(), 5u);
+  EXPECT_EQ(line[0].nodes, std::vector<game::NodeKey>{v.back()});
+  EXPECT_EQ(line[1].nodes.back(), p[12]);
+  EXPECT_EQ(line[2].nodes.back(), v.back());  // forward follows the remembered line
+  EXPECT_EQ(line[4].nodes.back(), v.back());  // the end of the variation, not of the game
+
+  navigate::WalkFigureState state;
+  navigate::ensure_tree_layout(state, demo);
+  navigate::ensure_tree_layout(state, demo);
+  EXPECT_EQ(state.layouts, 1u);
+  const auto keys = navigate::tree_key_steps(demo, *state.tree);
+  ASSERT_EQ(keys.size(), 8u);
+  EXPECT_EQ(keys[1].nodes, (std::vector<game::NodeKey>{p[15], v[0]}));
+  EXPECT_EQ(keys[2].nodes, (std::vector<game::NodeKey>{v[0], p[15]}));
+  EXPECT_EQ(keys[5].nodes, (std::vector<game::NodeKey>{v[2], p[17]}));
+  EXPECT_EQ(keys[7].nodes.size(), 3u);  // the comments after move 14: moves 15 and 20
+  EXPECT_EQ(keys[7].nodes[2], p[20]);
+}
+
+TEST(Walk, TheAutoplayScript) {
+  struct Case {
+    std::size_t step;
+    float f;
+    std::size_t move;
+    bool lit;
+    std::optional<keymap::Action> chip;
+    bool pressed;
+  };
+  using keymap::Action;
+  for (const Case& c :
+       {Case{0, 0.1F, 8, false, Action::ToggleAutoplay, true},
+        Case{0, 0.15F, 8, true, Action::ToggleAutoplay, true},
+        Case{0, 0.25F, 9, true, Action::ToggleAutoplay, false},
+        Case{0, 0.8F, 12, true, Action::ToggleAutoplay, false},
+        Case{1, 0.2F, 13, true, Action::StepBack, false},
+        Case{1, 0.5F, 12, false, Action::StepBack, true},
+        Case{2, 0.0F, 21, true, std::nullopt, false}, Case{2, 0.5F, 24, true, std::nullopt, false},
+        Case{2, 0.75F, 24, false, std::nullopt, false}}) {
+    const auto a = navigate::autoplay_frame(c.step, c.f, 24, true);
+    EXPECT_EQ(a.move, c.move) << c.step << " " << c.f;
+    EXPECT_EQ(a.lit, c.lit) << c.step << " " << c.f;
+    EXPECT_EQ(a.chip, c.chip) << c.step << " " << c.f;
+    EXPECT_EQ(a.pressed, c.pressed) << c.step << " " << c.f;
+  }
+  const auto unbound = navigate::autoplay_frame(0, 0.5F, 24, false);
+  EXPECT_FALSE(unbound.chip);
+  EXPECT_TRUE(unbound.lit);
+  EXPECT_EQ(navigate::autoplay_frame(2, 0.9F, 1, true).move, 1u);
+  i18n::set_languages({*i18n::LanguageId::parse("en")});
+  EXPECT_EQ(navigate::autoplay_seconds(1000), "1.0");
+  EXPECT_EQ(navigate::autoplay_seconds(200), "0.2");
+  i18n::set_languages({*i18n::LanguageId::parse("de")});
+  EXPECT_EQ(navigate::autoplay_seconds(1000), "1,0");
+  i18n::set_languages({*i18n::LanguageId::parse("en")});
+}
+
+TEST(Walk, TheFiguresDrawTheirChipAndTree) {
+  i18n::set_languages({*i18n::LanguageId::parse("en")});
+  ::tavro::settings::Settings user;
+  const keymap::Keymap keys = keymap::Keymap::resolve(keymap::KeymapPreset::Katrain, {});
+  const review::MoveClasses classes = review::MoveClasses::defaults();
+  const board::BoardStyle theme = board::theme_from_settings(user.display, user.analysis);
+  const FigureContext context{theme, classes, keys, user, false};
+  ExampleStates states;
+  FigureBench bench;
+  struct Case {
+    std::uint8_t number;
+    const char* clock;
+    std::size_t step;
+    keymap::Action chip;
+  };
+  for (const Case c : {Case{0, "stepping", 2, keymap::Action::StepForward10},
+                       Case{1, "line", 1, keymap::Action::StepBack},
+                       Case{2, "keys", 5, keymap::Action::ReturnToMainLine},
+                       Case{5, "autoplay", 1, keymap::Action::StepBack}}) {
+    const FigureId f{help::FigureChapter::Navigate, c.number};
+    bench.id = figure_region_id(f);
+    FigureClock clock;
+    clock.time = (static_cast<double>(c.step) + 0.5) * STEP_WIDE;
+    clock.held = true;
+    set_figure_clock(bench.ui, gui::id(bench.id, c.clock), clock);
+    bench.frame([&](Region& r) { (void)draw_figure(f, r, context, states); });
+    const auto t = bench.painter.all<gui::paint::Text>();
+    const std::string name = keymap::label(c.chip).name;
+    EXPECT_TRUE(std::any_of(t.begin(), t.end(), [&](const auto& x) { return x.text == name; }))
+        << int(c.number);
+    EXPECT_EQ(bench.painter.all<gui::paint::PushClip>().size(),
+              bench.painter.all<gui::paint::PopClip>().size());
+  }
+}
+
+}  // namespace
+}  // namespace tavro::help::examples
