@@ -619,7 +619,7 @@ help-panels-engine-stats-throughput-heading = Throughput
 
 # The visit rate.
 # Room: a table cell.
-help-panels-engine-stats-visits-rate-text = How many positions a second the engine reads, across every search. When the rate comes to less than one a second, the panel says Idle.
+help-panels-engine-stats-visits-rate-text = How many positions a second the engine reads, across every search. When the rate rounds to nothing, the panel says Idle.
 
 # The visits so far.
 # Room: a table cell.
