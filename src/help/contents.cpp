@@ -144,8 +144,8 @@ std::string_view chapter_message(Chapter chapter) {
 std::string chapter_title(Chapter chapter) { return i18n::tr(chapter_message(chapter)); }
 
 bool page_written(PageId page) {
-  // Every page but those of the panels.
-  return !(page >= 37 && page <= 50);
+  // Every page but those of the analysis panels.
+  return !(page >= 37 && page <= 39) && !(page >= 42 && page <= 43) && page != 45;
 }
 
 HelpPage page_content(PageId page, const PageContext& context) {
@@ -244,6 +244,22 @@ HelpPage page_content(PageId page, const PageContext& context) {
       return pages::game_info(context);
     case 60:
       return pages::undo_redo(context);
+    case 40:
+      return pages::panel_comment(context);
+    case 41:
+      return pages::panel_tree(context);
+    case 44:
+      return pages::panel_tools(context);
+    case 46:
+      return pages::panel_properties(context);
+    case 47:
+      return pages::panel_game_info(context);
+    case 48:
+      return pages::panel_engine_stats();
+    case 49:
+      return pages::panel_move_controls();
+    case 50:
+      return pages::panel_players();
     case 61:
       return pages::opening();
     case 62:

@@ -271,11 +271,11 @@ help-title-panel-candidates = Candidates
 
 # The title of a page of the manual: its line in the contents and its heading.
 # Room: a heading.
-help-title-panel-comment = Comment
+help-title-panel-comment = Comment panel
 
 # The title of a page of the manual: its line in the contents and its heading.
 # Room: a heading.
-help-title-panel-tree = Tree
+help-title-panel-tree = Tree panel
 
 # The title of a page of the manual: its line in the contents and its heading.
 # Room: a heading.
@@ -287,7 +287,7 @@ help-title-panel-graph = Foresight
 
 # The title of a page of the manual: its line in the contents and its heading.
 # Room: a heading.
-help-title-panel-tools = Tools
+help-title-panel-tools = Tools panel
 
 # The title of a page of the manual: its line in the contents and its heading.
 # Room: a heading.
@@ -295,23 +295,23 @@ help-title-panel-summary = Summary
 
 # The title of a page of the manual: its line in the contents and its heading.
 # Room: a heading.
-help-title-panel-properties = SGF Properties
+help-title-panel-properties = SGF Properties panel
 
 # The title of a page of the manual: its line in the contents and its heading.
 # Room: a heading.
-help-title-panel-game-info = Game Info
+help-title-panel-game-info = Game Info panel
 
 # The title of a page of the manual: its line in the contents and its heading.
 # Room: a heading.
-help-title-panel-engine-stats = Engine Stats
+help-title-panel-engine-stats = Engine Stats panel
 
 # The title of a page of the manual: its line in the contents and its heading.
 # Room: a heading.
-help-title-panel-move-controls = Move Controls
+help-title-panel-move-controls = Move Controls panel
 
 # The title of a page of the manual: its line in the contents and its heading.
 # Room: a heading.
-help-title-panel-players = Players
+help-title-panel-players = Players panel
 
 # The title of a page of the manual: its line in the contents and its heading.
 # Room: a heading.

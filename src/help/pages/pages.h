@@ -3,6 +3,12 @@
 // its page anew from the interface language's messages and keeps nothing; help::page_content
 // calls them.
 
+#include <array>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include "help/page.h"
 
 namespace tavro::help::pages {
@@ -28,6 +34,30 @@ HelpPage katago_options();
 HelpPage engine_logs();
 HelpPage troubleshooting();
 HelpPage updates();
+
+// The panels chapter, the record panels (panels_record.cpp).
+HelpPage panel_comment(const PageContext& context);
+HelpPage panel_tree(const PageContext& context);
+HelpPage panel_tools(const PageContext& context);
+HelpPage panel_properties(const PageContext& context);
+HelpPage panel_game_info(const PageContext& context);
+HelpPage panel_engine_stats();
+HelpPage panel_move_controls();
+HelpPage panel_players();
+// The tool shelf's five region-transform buttons in shelf order: the name message (its
+// ".tooltip" attribute is the tooltip), the region key and the button's icon. The shelf's own
+// list (ui/panels/tools) stands on a floor above this one; its tests hold the two equal.
+struct ShelfTransform {
+  std::string_view name;
+  std::string_view key;
+  std::string_view icon;
+};
+extern const std::array<ShelfTransform, 5> SHELF_TRANSFORMS;
+// Their keys, each a key chord, one space between two.
+std::string shelf_transform_keys();
+// The Game Info editor's label of each field ("black", "black-rank", … "komi"; any other id
+// names the Rules list), in the order given.
+std::vector<std::string> game_info_labels(std::initializer_list<std::string_view> fields);
 
 // Help and feedback (support.cpp).
 HelpPage shortcuts(const PageContext& context);

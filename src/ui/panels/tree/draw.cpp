@@ -431,7 +431,7 @@ void paint_tree_discs(gui::DrawList dl, const gui::Context& ui, const TreeInput&
     }
     if (node.has("N") || node.has("C")) {
       const gui::Vec2 d{c.x + 4 * z, c.y - 4 * z};
-      dl.add_circle_filled(d, 2.6F * z, gui::to_imgui(times(gui::Color{120, 200, 255, 255}, f)));
+      dl.add_circle_filled(d, 2.6F * z, gui::to_imgui(times(TREE_NOTE_DOT, f)));
       dl.add_circle(d, 2.6F * z, gui::to_imgui(times(plain_ring, f)), 0, 1.0F * z);
     }
     if (n.collapsed) {
@@ -449,8 +449,7 @@ void paint_tree_discs(gui::DrawList dl, const gui::Context& ui, const TreeInput&
   if (const auto* cur = layout.find(in.current)) {
     const gui::Vec2 c = canvas.centre_of(*cur);
     dl.add_rect({c.x - clip.half, c.y - clip.half}, {c.x + clip.half, c.y + clip.half},
-                gui::to_imgui(gui::Color{240, 200, 60, 255}), 2 * z, gui::DrawFlags::None,
-                1.5F * z);
+                gui::to_imgui(TREE_CURRENT_FRAME), 2 * z, gui::DrawFlags::None, 1.5F * z);
   }
 }
 
