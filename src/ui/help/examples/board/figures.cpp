@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/settings_form/pages.h"
 #include "i18n/localizer.h"
 #include "ui/board/layers.h"
 #include "ui/board/paint.h"
@@ -10,7 +11,6 @@
 #include "ui/help/examples/kit/boards.h"
 #include "ui/help/examples/kit/builders.h"
 #include "ui/help/examples/kit/rows.h"
-#include "ui/review_panels/labels.h"
 #include "ui/toolkit/imm.h"
 #include "ui/toolkit/theme.h"
 
@@ -73,12 +73,9 @@ void paint_mouse_glyph(gui::Painter& painter, gui::Color accent, std::uint8_t mo
 std::vector<LegendEntry> legend_entries(const FigureContext& context, bool with_best) {
   std::vector<LegendEntry> out;
   if (with_best) out.push_back({gui::rgb(50, 135, 245), i18n::tr("help-board-legend-best")});
-  const auto& names = context.settings.analysis.class_names;
   for (std::size_t i = 0; i < context.theme.class_colours.size(); ++i) {
-    std::string name = i < names.size() && names[i] && !names[i]->empty()
-                           ? *names[i]
-                           : review_panel::class_labels(i);
-    out.push_back({context.theme.class_colours[i], std::move(name)});
+    out.push_back({context.theme.class_colours[i],
+                   settings_window::class_name(context.settings.analysis, i)});
   }
   return out;
 }
