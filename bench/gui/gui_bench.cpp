@@ -8,7 +8,9 @@
 //           candidates, FB300/4 the board with its hover previews on while the pointer sweeps
 //           from candidate to candidate, 2 points a frame on a clock of 16 ms a frame (long
 //           enough over each marker for its line to show), FB300/5 the board with the help
-//           window open over it on its longest page (the keyboard shortcuts). The board's share:
+//           window open over it on its longest page (the keyboard shortcuts), FB300/6 and
+//           FB300/7 the Simple and the Developer layouts, FB300/8 the frame while analysis
+//           streams in (a whole-game pass, ten answers before each frame). The board's share:
 //           FB300/1 (or 3, 4) less FB300/0; the help window's: FB300/5 less FB300/1.
 //   SU      the real program's `since_start_ms` of its "event loop started" line: median of 10
 //           starts under the display, each after a start of the floor (a bare toolkit program,
@@ -19,9 +21,7 @@
 //           10 s: 0; and the share of one core the process uses over the nine seconds inside
 //           them (its own processor clock): under 1 %. Counted from two seconds after the first
 //           frame once no notice is listed.
-//   PASS    a whole-game pass of the 300-move game in a real window with the stand-in engine at a
-//           real engine's pace: the processor time of the interface (this process) and of the
-//           engine, and the first as a share of the second (at most 15 %).
+//   (PASS, the whole-game pass against the engine alone, is tavro_pass_bench's.)
 //   QUEUE   the window's input queue: a click's events in and the frames that take them out, per
 //           frame (at most 10 µs).
 //   KEYS    the settings compare every frame ends with, over a record with 1,000 custom keys:
@@ -47,15 +47,17 @@
 #include <fstream>
 #include <iterator>
 #include <optional>
-#include <sstream>
+#include <regex>
 #include <string>
 #include <thread>
+#include <unordered_map>
 #include <vector>
 
 #include "app/core/board_state.h"
 #include "app/core/settings_sync.h"
 #include "app/core/states.h"
 #include "app/files/browser.h"
+#include "docking/experience.h"
 #include "keymap/action.h"
 #include "keymap/keys.h"
 #include "review/analysis.h"
@@ -110,6 +112,12 @@ bool has_display() { return std::getenv("DISPLAY") != nullptr; }
 void BM_FB300(benchmark::State& state) {
   gui_testing::GuiHarness g(fb300_options());
   open_fb300(g);
+  const bool streams = state.range(0) == 8;
+  if (streams) g.harness().install_engine();
+  if (state.range(0) == 6)
+    g.harness().startup.settings.ui.experience = settings::Experience::Simple;
+  if (state.range(0) == 7)
+    g.harness().startup.settings.ui.experience = settings::Experience::Developer;
   g.start();
   log::set_min_level(log::Level::Warn);
   const bool loaded = g.frames_until(
@@ -125,6 +133,8 @@ void BM_FB300(benchmark::State& state) {
   // With the argument 0 the board's area is blank, the board's share of the frame being the
   // difference; with 2 the chart's area is blank, the chart's share likewise.
   auto& tree = g.app().windows().main_tree();
+  if (state.range(0) == 6) tree = docking::standard_layout(docking::Experience::simple);
+  if (state.range(0) == 7) tree = docking::standard_layout(docking::Experience::developer);
   if (state.range(0) == 0 || state.range(0) == 2) {
     const auto kind = state.range(0) == 0 ? docking::EditorKind::board : docking::EditorKind::chart;
     if (auto key = tree.find_editor(docking::Editor::of(kind)))
@@ -181,6 +191,35 @@ void BM_FB300(benchmark::State& state) {
       ++leg;
     }
   };
+  // While analysis streams in: a whole-game pass runs, ten of its queries answered before each
+  // frame (a fast engine's answers over a twelfth of a second), round after round.
+  // Each query is answered with its own visit limit.
+  std::uint64_t answered = 0;
+  std::unordered_map<std::string, std::uint32_t> limits;
+  std::size_t lines_read = 0;
+  auto stream_step = [&] {
+    if (g.app().view().mode() != app::AnalysisMode::Sweep) g.app().perform(keymap::Action::Sweep);
+    const auto lines = g.harness().queries();
+    static const std::regex ID("\"id\":\"(q[0-9]+)\".*\"maxVisits\":([0-9]+)");
+    for (; lines_read < lines.size(); ++lines_read) {
+      std::smatch m;
+      if (std::regex_search(lines[lines_read], m, ID))
+        limits[m[1].str()] = static_cast<std::uint32_t>(std::stoul(m[2].str()));
+    }
+    auto ids = g.harness().in_flight_ids();
+    for (std::size_t k = 0; k < ids.size() && k < 10; ++k) {
+      const auto it = limits.find(ids[k]);
+      g.harness().answer(ids[k], it == limits.end() ? 100 : it->second);
+      ++answered;
+    }
+  };
+  if (streams) {
+    g.app().perform(keymap::Action::Sweep);
+    for (int i = 0; i < 20; ++i) {
+      stream_step();
+      g.frame();
+    }
+  }
   std::vector<double> cpu;
   std::vector<double> wall;
   for (auto _ : state) {
@@ -189,6 +228,7 @@ void BM_FB300(benchmark::State& state) {
     const auto started = std::chrono::steady_clock::now();
     for (int i = 0; i < 500; ++i) {
       if (sweep) sweep_step();
+      if (streams) stream_step();
       const double c0 = thread_cpu_ms();
       const auto w0 = std::chrono::steady_clock::now();
       g.frame();
@@ -208,6 +248,7 @@ void BM_FB300(benchmark::State& state) {
   state.counters["previews"] = static_cast<double>(analysis.previews_built - previews_before);
   state.counters["advanced"] =
       g.app().view().settings().ui.experience == settings::Experience::Advanced ? 1 : 0;
+  if (streams) state.counters["answers"] = static_cast<double>(answered);
 }
 BENCHMARK(BM_FB300)
     ->Arg(1)
@@ -216,6 +257,9 @@ BENCHMARK(BM_FB300)
     ->Arg(3)
     ->Arg(4)
     ->Arg(5)
+    ->Arg(6)
+    ->Arg(7)
+    ->Arg(8)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
@@ -619,113 +663,6 @@ void BM_IDLE(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_IDLE)->Unit(benchmark::kSecond)->Iterations(1);
-
-#ifdef FAKE_KATAGO_PATH
-// The processor time (user and system) of a process of this one's children by its name, from
-// /proc; none when no such child runs.
-std::optional<double> child_cpu_seconds(std::string_view name) {
-  const long ticks = ::sysconf(_SC_CLK_TCK);
-  for (const auto& entry : fs::directory_iterator("/proc")) {
-    std::ifstream in(entry.path() / "stat");
-    std::string line;
-    if (!std::getline(in, line)) continue;
-    const auto open = line.find('(');
-    const auto close = line.rfind(')');
-    if (open == std::string::npos || close == std::string::npos) continue;
-    if (line.substr(open + 1, close - open - 1).find(name) == std::string::npos) continue;
-    std::istringstream rest(line.substr(close + 2));
-    std::string state;
-    long ppid = 0;
-    rest >> state >> ppid;
-    if (ppid != ::getpid()) continue;
-    std::string skip;
-    for (int i = 0; i < 9; ++i) rest >> skip;  // pgrp .. cmajflt
-    double utime = 0;
-    double stime = 0;
-    rest >> utime >> stime;
-    return (utime + stime) / static_cast<double>(ticks);
-  }
-  return std::nullopt;
-}
-
-// PASS: a whole-game pass (the sweep) of the 300-move game in a real window, the stand-in engine
-// answering at a real engine's pace (1,000 visits a second, 100 visits a node): the processor time
-// of this process (the interface and the App) and of the engine over the pass, and the first as a
-// share of the second.
-void BM_PASS(benchmark::State& state) {
-  if (!has_display()) {
-    state.SkipWithError("needs a display (xvfb-run)");
-    return;
-  }
-  const fs::path scenario =
-      fs::temp_directory_path() / ("tavro-pass-" + std::to_string(::getpid()) + ".scenario");
-  { std::ofstream(scenario) << "visits_per_second 1000\n"; }
-  ::setenv("TAVRO_FAKE_KATAGO_SCENARIO", scenario.c_str(), 1);
-  for (auto _ : state) {
-    gui_testing::LiveWindow w({.use_stand_in = true, .stand_in_program = FAKE_KATAGO_PATH});
-    w.harness().install_engine();
-    w.harness().startup.settings.engine.fast_visits = 25;
-    w.harness().startup.settings.engine.max_visits = 100;
-    w.harness().startup.sgf = g_record;
-    std::optional<std::chrono::nanoseconds> cpu_at_start;
-    std::chrono::nanoseconds cpu_at_end{};
-    std::optional<double> engine_at_start;
-    double engine_at_end = 0;
-    std::optional<std::chrono::steady_clock::time_point> started;
-    double wall = 0;
-    int frames_at_start = 0;
-    int frame_count = 0;
-    bool sweeping = false;
-    auto status = w.run(
-        [&](gui::Context& ui, int frame) {
-          app::Core& a = *w.app();
-          frame_count = frame;
-          if (!cpu_at_start) {
-            // The engine ready and the first answer in: the pass starts.
-            ui.request_repaint_after(50ms);
-            if (!a.view().has_engine() || a.session().visits_of(a.view().current_node()) == 0)
-              return true;
-            a.perform(keymap::Action::Sweep);
-            cpu_at_start = process_cpu();
-            engine_at_start = child_cpu_seconds("fake-katago");
-            started = std::chrono::steady_clock::now();
-            frames_at_start = frame;
-            return true;
-          }
-          if (auto e = child_cpu_seconds("fake-katago")) engine_at_end = *e;
-          if (a.view().mode() == app::AnalysisMode::Sweep) sweeping = true;
-          if (sweeping && a.view().mode() == app::AnalysisMode::None) {
-            cpu_at_end = process_cpu();
-            wall =
-                std::chrono::duration<double>(std::chrono::steady_clock::now() - *started).count();
-            return false;
-          }
-          // A look now and then at whether the pass is over, as the window's own frames come.
-          ui.request_repaint_after(sweeping ? 500ms : 20ms);
-          return true;
-        },
-        600s);
-    if (!status) {
-      state.SkipWithError(status.error().c_str());
-      break;
-    }
-    if (!cpu_at_start || wall == 0) {
-      state.SkipWithError("the pass did not start or end");
-      break;
-    }
-    const double ui = std::chrono::duration<double>(cpu_at_end - *cpu_at_start).count();
-    const double engine = engine_at_end - engine_at_start.value_or(0);
-    state.counters["pass_s"] = wall;
-    state.counters["ui_cpu_s"] = ui;
-    state.counters["engine_cpu_s"] = engine;
-    state.counters["ui_share_of_engine_pct"] = engine > 0 ? 100.0 * ui / engine : 0;
-    state.counters["frames"] = frame_count - frames_at_start;
-  }
-  ::unsetenv("TAVRO_FAKE_KATAGO_SCENARIO");
-  fs::remove(scenario);
-}
-BENCHMARK(BM_PASS)->Unit(benchmark::kSecond)->Iterations(1);
-#endif
 
 }  // namespace
 

@@ -357,15 +357,13 @@ void Core::start_session(const main::Startup& startup, StartupDocument& opened) 
   viewed_line_end_ = start;
   anchor_ = start;
   // The first analysis request: the board's position, and the line when that switch is on.
+  // The line is armed before the plan, so that one plan asks for the position and the line: a
+  // plan before it would send the position's full search only to end it for the quick one.
+  if (session_->config().analyze_line)
+    session_->planner().line_armed = session_->planner().analyze_on_load;
   if (auto r = session_->focus(start); !r) {
     log::warn(TARGET,
               fmt::format("initial analysis request not sent: {}", engine::to_string(r.error())));
-  }
-  if (session_->config().analyze_line) {
-    if (auto r = session_->submit_current_line(); !r) {
-      log::warn(TARGET, fmt::format("whole-game analysis request not sent: {}",
-                                    engine::to_string(r.error())));
-    }
   }
 }
 
