@@ -107,7 +107,9 @@ TEST(IdleLive, FiveIdleSecondsDrawNoFrame) {
     std::printf("%d pop-outs: %.1f ms of processor time over 4 idle seconds\n", popouts,
                 cpu_s * 1000);
     // The main window alone (pop-outs are their own native windows, each with its renderer).
-    if (popouts == 0) EXPECT_LT(cpu_s, 0.04) << "more than 1 % of a core over 4 idle seconds";
+    if (popouts == 0) {
+      EXPECT_LT(cpu_s, 0.04) << "more than 1 % of a core over 4 idle seconds";
+    }
   }
   std::error_code ec;
   fs::remove_all(folder, ec);
