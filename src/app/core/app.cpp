@@ -513,6 +513,7 @@ void Core::logic() {
   url_paste_tick();
   auto polled = session_->drain(engine_updates_);
   poll_analysis(polled);
+  note_analysis_idle();
   request_retry_tick();
   // The engine's move in a game against it; its edit keeps the layout's redo list in line.
   if (engine_move::tick(*this)) trim_layout_redo(history_, layout_history_);
@@ -592,6 +593,17 @@ bool Core::note_board_limit(std::string_view engine_error) {
                                                    {"height", std::to_string(g.height())}}));
   }
   return true;
+}
+
+void Core::note_analysis_idle() {
+  const bool busy =
+      session_->scheduler().in_flight_count() > 0 || !session_->planner().line_queue.empty();
+  if (analysis_busy_ && !busy) {
+    log::debug(
+        TARGET, "analysis idle",
+        {log::field("positions", static_cast<std::int64_t>(session_->store().analyses.size()))});
+  }
+  analysis_busy_ = busy;
 }
 
 void Core::poll_analysis(const PolledAnalysis& update) {

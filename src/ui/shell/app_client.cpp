@@ -241,12 +241,32 @@ void AppFrameClient::draw(gui::Context& ui) {
   // What the commands of this frame's drawing set going (autoplay, say) is due later.
   ask_repaint(ui);
   record_window_placement(ui);
+  // The frame shows the opened record's board (its buffers are swapped next).
+  if (!board_shown_logged_ && app_->view().document().path &&
+      !app_->view().states().welcome.screen && ui_states_.dock.board_pointer.key_geometry) {
+    board_shown_due_ = true;
+  }
+}
+
+void AppFrameClient::presented(gui::Context& /*ui*/) {
+  const auto since = [&] {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() -
+                                                     process_start_)
+        .count();
+  };
+  // From the start of the program to the first frame on the screen, and the memory then (now and
+  // at its peak).
   if (!first_frame_logged_) {
     first_frame_logged_ = true;
-    const auto since = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() -
-                                                                 process_start_);
     log::debug(TARGET, "event loop started",
-               {log::field("since_start_ms", since.count()), log::field("rss_kb", resident_kb())});
+               {log::field("since_start_ms", since()), log::field("rss_kb", resident_kb()),
+                log::field("hwm_kb", peak_resident_kb())});
+  }
+  if (board_shown_due_ && !board_shown_logged_) {
+    board_shown_logged_ = true;
+    log::debug(TARGET, "record board shown",
+               {log::field("since_start_ms", since()), log::field("rss_kb", resident_kb()),
+                log::field("hwm_kb", peak_resident_kb())});
   }
 }
 
