@@ -28,6 +28,7 @@
 #include "ui/toolkit/desktop_scale.h"
 #include "ui/toolkit/font_atlas.h"
 #include "ui/toolkit/input_queue.h"
+#include "ui/toolkit/paced_repaint.h"
 #include "ui/toolkit/textures.h"
 #include "ui/toolkit/x_resources.h"
 
@@ -1141,6 +1142,8 @@ int Host::run(Application& app) {
         next_repaint = *at;
       }
     }
+    // What only shows the engine at work is drawn at the wake-ups' pace.
+    if (take_paced_repaint(*main_)) pacer.wake();
   }
   times.log();
   impl.save_gui_state(*main_);
@@ -1222,6 +1225,7 @@ bool Host::show_native(Id window, const WindowOptions& options,
     main_->request_repaint_after(
         std::chrono::ceil<std::chrono::milliseconds>(*at - std::chrono::steady_clock::now()));
   }
+  if (take_paced_repaint(*w.ui)) request_paced_repaint(*main_);
   if (settling) main_->request_repaint();
   ImGui::SetCurrentContext(previous);
   if (impl.renderer == Renderer::OpenGl) SDL_GL_MakeCurrent(impl.main.sdl, impl.gl);
