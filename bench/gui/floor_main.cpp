@@ -1,8 +1,9 @@
 // The start-up floor: a bare Dear ImGui + SDL2 + OpenGL program (a window, the toolkit's own
 // font, one frame with a window and a line of text), measured beside the real program. It prints
 // the real program's "event loop started" line with `since_start_ms` (from the start of main to
-// the first frame drawn) and `rss_kb`, then draws on request until it is ended (SIGTERM, or the
-// window closed).
+// the first frame on the screen, after its buffer swap; `drawn_ms` before it is rendered),
+// `rss_kb` and `hwm_kb` (the resident size then and its peak), then draws on request until it is
+// ended (SIGTERM, or the window closed).
 #include <GL/gl.h>
 #include <SDL.h>
 #include <imgui.h>
@@ -16,13 +17,18 @@
 #include <string>
 
 namespace {
-long resident_kb() {
+// A figure of /proc/self/status in KiB ("VmRSS:", "VmHWM:").
+long status_kb(const std::string& key) {
   std::ifstream status("/proc/self/status");
   std::string line;
   while (std::getline(status, line)) {
-    if (line.rfind("VmRSS:", 0) == 0) return std::atol(line.c_str() + 6);
+    if (line.rfind(key, 0) == 0) return std::atol(line.c_str() + key.size());
   }
   return 0;
+}
+
+double ms_since(std::chrono::steady_clock::time_point t) {
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t).count();
 }
 }  // namespace
 
@@ -65,19 +71,18 @@ int main(int /*argc*/, char** /*argv*/) {
     ImGui::Begin("Tavro.AI");
     ImGui::TextUnformatted("The start-up floor");
     ImGui::End();
-    if (first) {
-      first = false;
-      const double ms =
-          std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started)
-              .count();
-      std::printf("event loop started since_start_ms=%.1f rss_kb=%ld\n", ms, resident_kb());
-      std::fflush(stdout);
-    }
+    const double drawn_ms = ms_since(started);
     ImGui::Render();
     glClearColor(0.1F, 0.1F, 0.1F, 1.0F);
     glClear(GL_COLOR_BUFFER_BIT);
     ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
     SDL_GL_SwapWindow(window);
+    if (first) {
+      first = false;
+      std::printf("event loop started since_start_ms=%.1f drawn_ms=%.1f rss_kb=%ld hwm_kb=%ld\n",
+                  ms_since(started), drawn_ms, status_kb("VmRSS:"), status_kb("VmHWM:"));
+      std::fflush(stdout);
+    }
   }
   ImGui_ImplOpenGL3_Shutdown();
   ImGui_ImplSDL2_Shutdown();

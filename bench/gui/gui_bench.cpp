@@ -8,20 +8,22 @@
 //           candidates, FB300/4 the board with its hover previews on while the pointer sweeps
 //           from candidate to candidate, 2 points a frame on a clock of 16 ms a frame (long
 //           enough over each marker for its line to show), FB300/5 the board with the help
-//           window open over it on its longest page (the keyboard shortcuts). The board's share:
+//           window open over it on its longest page (the keyboard shortcuts), FB300/6 and
+//           FB300/7 the Simple and the Developer layouts, FB300/8 the frame while analysis
+//           streams in (a whole-game pass, ten answers before each frame). The board's share:
 //           FB300/1 (or 3, 4) less FB300/0; the help window's: FB300/5 less FB300/1.
-//   SU      the real program's `since_start_ms` of its "event loop started" line: median of 10
+//   SU      start to the first frame on the screen (the first buffer swap) of the real program,
+//           SU/0 without a record, SU/1 with FB-300's on the command line and also to the first
+//           frame that shows its board; and the peak resident size (VmHWM) then: medians of 10
 //           starts under the display, each after a start of the floor (a bare toolkit program,
-//           floor_main.cpp) whose own figures come beside it.
-//   RSS     that line's `rss_kb`, and the peak resident size (VmHWM) after 60 s of analysing the
-//           game with the stand-in engine.
+//           floor_main.cpp), with the differences to it.
+//   RSS     the peak resident size once a 250-move game's whole-game pass with the stand-in
+//           engine has answered every position, beside the floor's (5 runs).
 //   IDLE    frames an idle window (the App in a real window, the game open, no engine) draws in
 //           10 s: 0; and the share of one core the process uses over the nine seconds inside
 //           them (its own processor clock): under 1 %. Counted from two seconds after the first
 //           frame once no notice is listed.
-//   PASS    a whole-game pass of the 300-move game in a real window with the stand-in engine at a
-//           real engine's pace: the processor time of the interface (this process) and of the
-//           engine, and the first as a share of the second (at most 15 %).
+//   (PASS, the whole-game pass against the engine alone, is tavro_pass_bench's.)
 //   QUEUE   the window's input queue: a click's events in and the frames that take them out, per
 //           frame (at most 10 µs).
 //   KEYS    the settings compare every frame ends with, over a record with 1,000 custom keys:
@@ -47,15 +49,18 @@
 #include <fstream>
 #include <iterator>
 #include <optional>
-#include <sstream>
+#include <regex>
 #include <string>
 #include <thread>
+#include <unordered_map>
 #include <vector>
 
 #include "app/core/board_state.h"
 #include "app/core/settings_sync.h"
 #include "app/core/states.h"
 #include "app/files/browser.h"
+#include "app/harness/harness.h"
+#include "docking/experience.h"
 #include "keymap/action.h"
 #include "keymap/keys.h"
 #include "review/analysis.h"
@@ -110,6 +115,12 @@ bool has_display() { return std::getenv("DISPLAY") != nullptr; }
 void BM_FB300(benchmark::State& state) {
   gui_testing::GuiHarness g(fb300_options());
   open_fb300(g);
+  const bool streams = state.range(0) == 8;
+  if (streams) g.harness().install_engine();
+  if (state.range(0) == 6)
+    g.harness().startup.settings.ui.experience = settings::Experience::Simple;
+  if (state.range(0) == 7)
+    g.harness().startup.settings.ui.experience = settings::Experience::Developer;
   g.start();
   log::set_min_level(log::Level::Warn);
   const bool loaded = g.frames_until(
@@ -125,6 +136,8 @@ void BM_FB300(benchmark::State& state) {
   // With the argument 0 the board's area is blank, the board's share of the frame being the
   // difference; with 2 the chart's area is blank, the chart's share likewise.
   auto& tree = g.app().windows().main_tree();
+  if (state.range(0) == 6) tree = docking::standard_layout(docking::Experience::simple);
+  if (state.range(0) == 7) tree = docking::standard_layout(docking::Experience::developer);
   if (state.range(0) == 0 || state.range(0) == 2) {
     const auto kind = state.range(0) == 0 ? docking::EditorKind::board : docking::EditorKind::chart;
     if (auto key = tree.find_editor(docking::Editor::of(kind)))
@@ -181,6 +194,35 @@ void BM_FB300(benchmark::State& state) {
       ++leg;
     }
   };
+  // While analysis streams in: a whole-game pass runs, ten of its queries answered before each
+  // frame (a fast engine's answers over a twelfth of a second), round after round.
+  // Each query is answered with its own visit limit.
+  std::uint64_t answered = 0;
+  std::unordered_map<std::string, std::uint32_t> limits;
+  std::size_t lines_read = 0;
+  auto stream_step = [&] {
+    if (g.app().view().mode() != app::AnalysisMode::Sweep) g.app().perform(keymap::Action::Sweep);
+    const auto lines = g.harness().queries();
+    static const std::regex ID("\"id\":\"(q[0-9]+)\".*\"maxVisits\":([0-9]+)");
+    for (; lines_read < lines.size(); ++lines_read) {
+      std::smatch m;
+      if (std::regex_search(lines[lines_read], m, ID))
+        limits[m[1].str()] = static_cast<std::uint32_t>(std::stoul(m[2].str()));
+    }
+    auto ids = g.harness().in_flight_ids();
+    for (std::size_t k = 0; k < ids.size() && k < 10; ++k) {
+      const auto it = limits.find(ids[k]);
+      g.harness().answer(ids[k], it == limits.end() ? 100 : it->second);
+      ++answered;
+    }
+  };
+  if (streams) {
+    g.app().perform(keymap::Action::Sweep);
+    for (int i = 0; i < 20; ++i) {
+      stream_step();
+      g.frame();
+    }
+  }
   std::vector<double> cpu;
   std::vector<double> wall;
   for (auto _ : state) {
@@ -189,6 +231,7 @@ void BM_FB300(benchmark::State& state) {
     const auto started = std::chrono::steady_clock::now();
     for (int i = 0; i < 500; ++i) {
       if (sweep) sweep_step();
+      if (streams) stream_step();
       const double c0 = thread_cpu_ms();
       const auto w0 = std::chrono::steady_clock::now();
       g.frame();
@@ -208,6 +251,7 @@ void BM_FB300(benchmark::State& state) {
   state.counters["previews"] = static_cast<double>(analysis.previews_built - previews_before);
   state.counters["advanced"] =
       g.app().view().settings().ui.experience == settings::Experience::Advanced ? 1 : 0;
+  if (streams) state.counters["answers"] = static_cast<double>(answered);
 }
 BENCHMARK(BM_FB300)
     ->Arg(1)
@@ -216,6 +260,9 @@ BENCHMARK(BM_FB300)
     ->Arg(3)
     ->Arg(4)
     ->Arg(5)
+    ->Arg(6)
+    ->Arg(7)
+    ->Arg(8)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
@@ -390,12 +437,11 @@ void BM_SettingsStep(benchmark::State& state) {
 }
 BENCHMARK(BM_SettingsStep)->Unit(benchmark::kMicrosecond);
 
-// One start of the floor program: its `since_start_ms` and `rss_kb`, and its peak resident size a
-// second after its first frame; none when it did not start.
+// One start of the floor program: its `since_start_ms` (to its first frame on the screen) and its
+// peak resident size then (`hwm_kb`); none when it did not start.
 struct FloorStart {
   double since_start_ms = 0;
-  double rss_kb = 0;
-  double vm_hwm_kb = 0;
+  double hwm_kb = 0;
 };
 std::optional<FloorStart> start_floor() {
   const fs::path out = fs::temp_directory_path() / ("tavro-floor-" + std::to_string(::getpid()));
@@ -415,9 +461,7 @@ std::optional<FloorStart> start_floor() {
       FloorStart f;
       f.since_start_ms =
           gui_testing::log_field(text, "event loop started", "since_start_ms").value_or(0);
-      f.rss_kb = gui_testing::log_field(text, "event loop started", "rss_kb").value_or(0);
-      std::this_thread::sleep_for(1s);
-      f.vm_hwm_kb = static_cast<double>(gui_testing::peak_resident_kb(pid).value_or(0));
+      f.hwm_kb = gui_testing::log_field(text, "event loop started", "hwm_kb").value_or(0);
       result = f;
       break;
     }
@@ -430,83 +474,132 @@ std::optional<FloorStart> start_floor() {
   return result;
 }
 
+// A data folder of a user who has used the program before: the experience chosen, the advanced
+// layout, and the stand-in engine with a model file when there is one.
+fs::path returning_user_data(const std::string& name) {
+  const fs::path data =
+      fs::temp_directory_path() / ("tavro-gui-bench-" + name + "-" + std::to_string(::getpid()));
+  fs::remove_all(data);
+  fs::create_directories(data / "models");
+  { std::ofstream(data / "models" / "bench-model.bin.gz") << "model"; }
+  auto s = settings::Settings::defaults();
+  s.ui.experience = settings::Experience::Advanced;
+#ifdef FAKE_KATAGO_PATH
+  s.engine.executable = fs::path(FAKE_KATAGO_PATH);
+  s.engine.model = data / "models" / "bench-model.bin.gz";
+#endif
+  (void)settings::save_file(s, data / "settings.json");
+  return data;
+}
+
+// SU/0 without a record, SU/1 with FB-300's record on the command line: 10 starts of the program
+// by a returning user, each after a start of the floor, both to their first frame on the screen
+// (the first buffer swap), with the peak resident size then; with the record also to the first
+// frame that shows its board. The figures over the floor are the medians of the differences of
+// each pair.
 void BM_SU(benchmark::State& state) {
   if (!has_display()) {
     state.SkipWithError("needs a display (xvfb-run)");
     return;
   }
-  std::vector<double> starts;
-  std::vector<double> rss;
-  std::vector<double> floor_starts;
-  std::vector<double> floor_rss;
-  std::vector<double> floor_hwm;
+  const bool with_record = state.range(0) != 0;
+  const fs::path data = returning_user_data("su");
+  std::vector<double> starts, boards, hwm, floor_starts, floor_hwm;
+  std::vector<double> over, board_over, hwm_over;
   for (auto _ : state) {
     for (int i = 0; i < 10; ++i) {
       // The floor and the program start in turn, so that both see the same machine.
-      if (auto f = start_floor()) {
-        floor_starts.push_back(f->since_start_ms);
-        floor_rss.push_back(f->rss_kb);
-        floor_hwm.push_back(f->vm_hwm_kb);
+      const auto f = start_floor();
+      if (!f) {
+        state.SkipWithError("the floor did not start");
+        break;
       }
-      gui_testing::ProgramRun p({"--data-dir", "data", g_record.string()},
-                                {{"TAVRO_LOG", "tavro_app::app=debug"}});
-      if (!p.wait_for_log("event loop started", 60s)) {
-        state.SkipWithError("the program did not start");
-        return;
+      floor_starts.push_back(f->since_start_ms);
+      floor_hwm.push_back(f->hwm_kb);
+      std::vector<std::string> args{"--data-dir", data.string()};
+      if (with_record) args.push_back(g_record.string());
+      gui_testing::ProgramRun p(args, {{"TAVRO_LOG", "tavro_app::app=debug"}});
+      const char* awaited = with_record ? "record board shown" : "event loop started";
+      if (!p.wait_for_log(awaited, 60s)) {
+        state.SkipWithError(with_record ? "the record's board was not shown" : "no first frame");
+        break;
       }
       const std::string out = p.out();
       starts.push_back(
           gui_testing::log_field(out, "event loop started", "since_start_ms").value_or(0));
-      rss.push_back(gui_testing::log_field(out, "event loop started", "rss_kb").value_or(0));
+      hwm.push_back(gui_testing::log_field(out, "event loop started", "hwm_kb").value_or(0));
+      over.push_back(starts.back() - f->since_start_ms);
+      hwm_over.push_back((hwm.back() - f->hwm_kb) / 1024.0);
+      if (with_record) {
+        boards.push_back(
+            gui_testing::log_field(out, "record board shown", "since_start_ms").value_or(0));
+        board_over.push_back(boards.back() - f->since_start_ms);
+      }
       p.stop();
     }
   }
+  fs::remove_all(data);
   state.counters["since_start_median_ms"] = quantile(starts, 0.5);
-  state.counters["since_start_max_ms"] = quantile(starts, 1.0);
-  state.counters["rss_kb_median"] = quantile(rss, 0.5);
   state.counters["floor_since_start_median_ms"] = quantile(floor_starts, 0.5);
-  state.counters["floor_rss_kb_median"] = quantile(floor_rss, 0.5);
-  state.counters["floor_vm_hwm_kb_median"] = quantile(floor_hwm, 0.5);
+  state.counters["over_floor_median_ms"] = quantile(over, 0.5);
+  state.counters["hwm_mb_median"] = quantile(hwm, 0.5) / 1024.0;
+  state.counters["floor_hwm_mb_median"] = quantile(floor_hwm, 0.5) / 1024.0;
+  state.counters["hwm_over_floor_median_mb"] = quantile(hwm_over, 0.5);
+  if (with_record) {
+    state.counters["board_since_start_median_ms"] = quantile(boards, 0.5);
+    state.counters["board_over_floor_median_ms"] = quantile(board_over, 0.5);
+  }
 }
-BENCHMARK(BM_SU)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_SU)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 #ifdef FAKE_KATAGO_PATH
+// RSS: the peak resident size of the program over a 250-move game analysed by its whole-game
+// pass with the stand-in engine (at the first frame, and once the last answer of the pass has
+// arrived, as the program's "analysis idle" line says), beside the floor's at its first frame.
 void BM_RSS(benchmark::State& state) {
   if (!has_display()) {
     state.SkipWithError("needs a display (xvfb-run)");
     return;
   }
+  const fs::path data = returning_user_data("rss");
+  const fs::path record = data / "game-250.sgf";
+  { std::ofstream(record, std::ios::binary) << app::testing::record_of_moves(250); }
+  std::vector<double> at_first, after_pass, floor_hwm, over;
+  double positions = 0;
   for (auto _ : state) {
-    // A data folder whose settings name the stand-in engine and a model file.
-    const fs::path data =
-        fs::temp_directory_path() / ("tavro-gui-bench-" + std::to_string(::getpid()));
-    fs::remove_all(data);
-    fs::create_directories(data / "models");
-    { std::ofstream(data / "models" / "bench-model.bin.gz") << "model"; }
-    auto s = settings::Settings::defaults();
-    s.ui.experience = settings::Experience::Advanced;
-    s.engine.executable = fs::path(FAKE_KATAGO_PATH);
-    s.engine.model = data / "models" / "bench-model.bin.gz";
-    (void)settings::save_file(s, data / "settings.json");
-    gui_testing::ProgramRun p({"--data-dir", data.string(), g_record.string()},
-                              {{"TAVRO_LOG", "info,tavro_app::app=debug"}});
-    if (!p.wait_for_log("event loop started", 60s)) {
-      state.SkipWithError("the program did not start");
-      fs::remove_all(data);
-      return;
+    for (int i = 0; i < 5; ++i) {
+      const auto f = start_floor();
+      gui_testing::ProgramRun p({"--data-dir", data.string(), record.string()},
+                                {{"TAVRO_LOG", "tavro_app::app=debug"}});
+      if (!f || !p.wait_for_log("event loop started", 60s)) {
+        state.SkipWithError("the floor or the program did not start");
+        break;
+      }
+      // The pass over the game's 251 positions: its last answer in.
+      if (!p.wait_for_log("analysis idle", 300s)) {
+        state.SkipWithError("the whole-game pass did not end");
+        break;
+      }
+      const std::string out = p.out();
+      positions = gui_testing::log_field(out, "analysis idle", "positions").value_or(0);
+      if (positions < 251) {
+        state.SkipWithError("the pass ended before every position was analysed");
+        break;
+      }
+      const double peak = static_cast<double>(gui_testing::peak_resident_kb(p.pid()).value_or(0));
+      at_first.push_back(gui_testing::log_field(out, "event loop started", "hwm_kb").value_or(0));
+      after_pass.push_back(peak);
+      floor_hwm.push_back(f->hwm_kb);
+      over.push_back(peak - f->hwm_kb);
+      p.stop();
     }
-    const double at_start =
-        gui_testing::log_field(p.out(), "event loop started", "rss_kb").value_or(0);
-    std::this_thread::sleep_for(60s);
-    const auto peak = gui_testing::peak_resident_kb(p.pid());
-    state.counters["rss_kb_at_start"] = at_start;
-    state.counters["vm_hwm_kb_after_60s"] = static_cast<double>(peak.value_or(0));
-    p.stop();
-    // How far the analysis got, as the engine log says.
-    const std::string out = p.out();
-    state.counters["engine_ready"] = out.find("engine ready") != std::string::npos ? 1 : 0;
-    fs::remove_all(data);
   }
+  fs::remove_all(data);
+  state.counters["hwm_mb_at_first_frame_median"] = quantile(at_first, 0.5) / 1024.0;
+  state.counters["hwm_mb_after_pass_median"] = quantile(after_pass, 0.5) / 1024.0;
+  state.counters["floor_hwm_mb_median"] = quantile(floor_hwm, 0.5) / 1024.0;
+  state.counters["after_pass_over_floor_median_mb"] = quantile(over, 0.5) / 1024.0;
+  state.counters["positions_analysed"] = positions;
 }
 BENCHMARK(BM_RSS)->Unit(benchmark::kSecond)->Iterations(1);
 #endif
@@ -619,113 +712,6 @@ void BM_IDLE(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_IDLE)->Unit(benchmark::kSecond)->Iterations(1);
-
-#ifdef FAKE_KATAGO_PATH
-// The processor time (user and system) of a process of this one's children by its name, from
-// /proc; none when no such child runs.
-std::optional<double> child_cpu_seconds(std::string_view name) {
-  const long ticks = ::sysconf(_SC_CLK_TCK);
-  for (const auto& entry : fs::directory_iterator("/proc")) {
-    std::ifstream in(entry.path() / "stat");
-    std::string line;
-    if (!std::getline(in, line)) continue;
-    const auto open = line.find('(');
-    const auto close = line.rfind(')');
-    if (open == std::string::npos || close == std::string::npos) continue;
-    if (line.substr(open + 1, close - open - 1).find(name) == std::string::npos) continue;
-    std::istringstream rest(line.substr(close + 2));
-    std::string state;
-    long ppid = 0;
-    rest >> state >> ppid;
-    if (ppid != ::getpid()) continue;
-    std::string skip;
-    for (int i = 0; i < 9; ++i) rest >> skip;  // pgrp .. cmajflt
-    double utime = 0;
-    double stime = 0;
-    rest >> utime >> stime;
-    return (utime + stime) / static_cast<double>(ticks);
-  }
-  return std::nullopt;
-}
-
-// PASS: a whole-game pass (the sweep) of the 300-move game in a real window, the stand-in engine
-// answering at a real engine's pace (1,000 visits a second, 100 visits a node): the processor time
-// of this process (the interface and the App) and of the engine over the pass, and the first as a
-// share of the second.
-void BM_PASS(benchmark::State& state) {
-  if (!has_display()) {
-    state.SkipWithError("needs a display (xvfb-run)");
-    return;
-  }
-  const fs::path scenario =
-      fs::temp_directory_path() / ("tavro-pass-" + std::to_string(::getpid()) + ".scenario");
-  { std::ofstream(scenario) << "visits_per_second 1000\n"; }
-  ::setenv("TAVRO_FAKE_KATAGO_SCENARIO", scenario.c_str(), 1);
-  for (auto _ : state) {
-    gui_testing::LiveWindow w({.use_stand_in = true, .stand_in_program = FAKE_KATAGO_PATH});
-    w.harness().install_engine();
-    w.harness().startup.settings.engine.fast_visits = 25;
-    w.harness().startup.settings.engine.max_visits = 100;
-    w.harness().startup.sgf = g_record;
-    std::optional<std::chrono::nanoseconds> cpu_at_start;
-    std::chrono::nanoseconds cpu_at_end{};
-    std::optional<double> engine_at_start;
-    double engine_at_end = 0;
-    std::optional<std::chrono::steady_clock::time_point> started;
-    double wall = 0;
-    int frames_at_start = 0;
-    int frame_count = 0;
-    bool sweeping = false;
-    auto status = w.run(
-        [&](gui::Context& ui, int frame) {
-          app::Core& a = *w.app();
-          frame_count = frame;
-          if (!cpu_at_start) {
-            // The engine ready and the first answer in: the pass starts.
-            ui.request_repaint_after(50ms);
-            if (!a.view().has_engine() || a.session().visits_of(a.view().current_node()) == 0)
-              return true;
-            a.perform(keymap::Action::Sweep);
-            cpu_at_start = process_cpu();
-            engine_at_start = child_cpu_seconds("fake-katago");
-            started = std::chrono::steady_clock::now();
-            frames_at_start = frame;
-            return true;
-          }
-          if (auto e = child_cpu_seconds("fake-katago")) engine_at_end = *e;
-          if (a.view().mode() == app::AnalysisMode::Sweep) sweeping = true;
-          if (sweeping && a.view().mode() == app::AnalysisMode::None) {
-            cpu_at_end = process_cpu();
-            wall =
-                std::chrono::duration<double>(std::chrono::steady_clock::now() - *started).count();
-            return false;
-          }
-          // A look now and then at whether the pass is over, as the window's own frames come.
-          ui.request_repaint_after(sweeping ? 500ms : 20ms);
-          return true;
-        },
-        600s);
-    if (!status) {
-      state.SkipWithError(status.error().c_str());
-      break;
-    }
-    if (!cpu_at_start || wall == 0) {
-      state.SkipWithError("the pass did not start or end");
-      break;
-    }
-    const double ui = std::chrono::duration<double>(cpu_at_end - *cpu_at_start).count();
-    const double engine = engine_at_end - engine_at_start.value_or(0);
-    state.counters["pass_s"] = wall;
-    state.counters["ui_cpu_s"] = ui;
-    state.counters["engine_cpu_s"] = engine;
-    state.counters["ui_share_of_engine_pct"] = engine > 0 ? 100.0 * ui / engine : 0;
-    state.counters["frames"] = frame_count - frames_at_start;
-  }
-  ::unsetenv("TAVRO_FAKE_KATAGO_SCENARIO");
-  fs::remove(scenario);
-}
-BENCHMARK(BM_PASS)->Unit(benchmark::kSecond)->Iterations(1);
-#endif
 
 }  // namespace
 

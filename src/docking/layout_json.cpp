@@ -725,7 +725,24 @@ std::expected<DockTree, LayoutError> tree_from_node_text(std::string_view text) 
   return tree_from_json(*parsed);
 }
 
+namespace {
+// Whether the two subtrees hold the same areas and splits field for field: their saved forms are
+// then the same without being built (the check the frame makes of an unchanged layout).
+bool same_nodes(const DockTree& a, AreaKey ka, const DockTree& b, AreaKey kb) {
+  if (const AreaView* x = a.leaf(ka)) {
+    const AreaView* y = b.leaf(kb);
+    return y != nullptr && *x == *y;
+  }
+  const SplitNode* x = a.split(ka);
+  const SplitNode* y = b.split(kb);
+  return x != nullptr && y != nullptr && x->direction == y->direction &&
+         x->fraction == y->fraction && x->fixed == y->fixed &&
+         same_nodes(a, x->first, b, y->first) && same_nodes(a, x->second, b, y->second);
+}
+}  // namespace
+
 bool same_layout(const DockTree& a, const DockTree& b) {
+  if (same_nodes(a, a.root(), b, b.root())) return true;
   // Saved forms compared as values: texts byte for byte, numbers as numbers (exactly).
   return layout_node_to_json(a, a.root()) == layout_node_to_json(b, b.root());
 }

@@ -219,12 +219,22 @@ std::vector<Finding> highlights(const GameLine& line, const Analyses& analyses,
     if (!node.move || !matches(node.move->colour, colour_filter) || !node.parent) continue;
     const NodeAnalysis* parent = find(analyses, node.parent);
     if (!parent || !parent->root) continue;
-    auto rows = ranked_candidates(*parent);
-    if (rows.empty() || !(rows[0]->move == node.move->vertex)) continue;
+    // The two best-ranked candidates, without ranking them all.
+    const Candidate* first = nullptr;
+    const Candidate* second = nullptr;
+    for (const auto& [v, c] : parent->candidates) {
+      if (first == nullptr || ranked_before(c, *first)) {
+        second = first;
+        first = &c;
+      } else if (second == nullptr || ranked_before(c, *second)) {
+        second = &c;
+      }
+    }
+    if (first == nullptr || !(first->move == node.move->vertex)) continue;
     bool only_move = false;
     double margin = 0;
-    if (rows.size() >= 2) {
-      margin = from_mover(rows[0]->score_lead - rows[1]->score_lead, node.move->colour);
+    if (second != nullptr) {
+      margin = from_mover(first->score_lead - second->score_lead, node.move->colour);
       only_move = margin >= settings.highlight_margin;
     }
     auto rank = policy_rank(analyses, node, line.width, line.height);

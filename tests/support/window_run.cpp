@@ -298,6 +298,7 @@ class Scripted final : public gui::Application {
     }
   }
   bool close_requested(gui::Context& ui) override { return frame_.close_requested(ui); }
+  void presented(gui::Context& ui) override { frame_.presented(ui); }
   void on_exit() override { frame_.on_exit(); }
   int frames = 0;
 

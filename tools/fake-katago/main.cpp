@@ -50,10 +50,13 @@
 //   close_stdin               close standard input after start-up and hang
 //   pause_after_version_ms N  after the first version answer, read and write nothing for N ms (an
 //                             engine that stalls for a spell, then answers)
+//   busy_threads N            N threads spend a core each while a search runs, as a real
+//                             engine's search threads do (default 0: searches only wait)
 #include <poll.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -106,6 +109,7 @@ struct Scenario {
   int ready_delay_ms = 0;
   bool close_stdin = false;
   int pause_after_version_ms = 0;
+  int busy_threads = 0;
 };
 
 Scenario read_scenario(const std::string& path) {
@@ -168,13 +172,16 @@ Scenario read_scenario(const std::string& path) {
       s.close_stdin = true;
     else if (key == "pause_after_version_ms")
       s.pause_after_version_ms = std::atoi(val.c_str());
+    else if (key == "busy_threads")
+      s.busy_threads = std::atoi(val.c_str());
   }
   return s;
 }
 
 Scenario g_sc;
 long g_answers = 0;
-bool g_scripted_deaths = true;  // false once the death counter says this start survives
+std::atomic<bool> g_searching{false};  // a search runs (the busy scenario's threads spin)
+bool g_scripted_deaths = true;         // false once the death counter says this start survives
 
 void write_raw(const std::string& bytes) {
   std::size_t off = 0;
@@ -998,6 +1005,22 @@ int main(int argc, char** argv) {
     while (true) std::this_thread::sleep_for(std::chrono::hours(1));
   }
 
+  // The search threads of the busy scenario: they spin while a search runs, else sleep.
+  std::vector<std::thread> busy;
+  for (int i = 0; i < g_sc.busy_threads; ++i) {
+    busy.emplace_back([] {
+      volatile std::uint64_t spin = 0;
+      while (true) {
+        if (g_searching.load(std::memory_order_relaxed)) {
+          for (int k = 0; k < 10000; ++k) spin = spin + 1;
+        } else {
+          std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
+      }
+    });
+  }
+  for (auto& t : busy) t.detach();
+
   std::string pending;
   bool input_open = true;
   char buf[65536];
@@ -1006,6 +1029,7 @@ int main(int argc, char** argv) {
     auto now = Clock::now();
     step(now);
     start_searches();
+    g_searching.store(!g_running.empty(), std::memory_order_relaxed);
     now = Clock::now();
     auto wake = next_wake(now);
     int timeout =

@@ -357,15 +357,13 @@ void Core::start_session(const main::Startup& startup, StartupDocument& opened) 
   viewed_line_end_ = start;
   anchor_ = start;
   // The first analysis request: the board's position, and the line when that switch is on.
+  // The line is armed before the plan, so that one plan asks for the position and the line: a
+  // plan before it would send the position's full search only to end it for the quick one.
+  if (session_->config().analyze_line)
+    session_->planner().line_armed = session_->planner().analyze_on_load;
   if (auto r = session_->focus(start); !r) {
     log::warn(TARGET,
               fmt::format("initial analysis request not sent: {}", engine::to_string(r.error())));
-  }
-  if (session_->config().analyze_line) {
-    if (auto r = session_->submit_current_line(); !r) {
-      log::warn(TARGET, fmt::format("whole-game analysis request not sent: {}",
-                                    engine::to_string(r.error())));
-    }
   }
 }
 
@@ -515,6 +513,7 @@ void Core::logic() {
   url_paste_tick();
   auto polled = session_->drain(engine_updates_);
   poll_analysis(polled);
+  note_analysis_idle();
   request_retry_tick();
   // The engine's move in a game against it; its edit keeps the layout's redo list in line.
   if (engine_move::tick(*this)) trim_layout_redo(history_, layout_history_);
@@ -594,6 +593,17 @@ bool Core::note_board_limit(std::string_view engine_error) {
                                                    {"height", std::to_string(g.height())}}));
   }
   return true;
+}
+
+void Core::note_analysis_idle() {
+  const bool busy =
+      session_->scheduler().in_flight_count() > 0 || !session_->planner().line_queue.empty();
+  if (analysis_busy_ && !busy) {
+    log::debug(
+        TARGET, "analysis idle",
+        {log::field("positions", static_cast<std::int64_t>(session_->store().analyses.size()))});
+  }
+  analysis_busy_ = busy;
 }
 
 void Core::poll_analysis(const PolledAnalysis& update) {

@@ -327,10 +327,11 @@ void Core::install_game(files::OpenedRecord record, files::Document document) {
   next->store() = std::move(record.analysis);
   session_ = std::move(next);
   auto target = session_->game().line_end(session_->game().root());
+  // The line is armed before the plan, so that one plan asks for the position and the line: a
+  // plan before it would send the position's full search only to end it for the quick one.
+  if (session_->config().analyze_line)
+    session_->planner().line_armed = session_->planner().analyze_on_load;
   if (auto r = session_->focus(target); !r) warn_request_not_sent(r.error());
-  if (session_->config().analyze_line) {
-    if (auto r = session_->submit_current_line(); !r) warn_request_not_sent(r.error());
-  }
   history_.clear();
   Document next_doc;
   static_cast<files::Document&>(next_doc) = std::move(document);

@@ -38,7 +38,22 @@ void Core::stop_all() {
 void Core::toggle_mode(AnalysisMode mode) {
   if (mode == AnalysisMode::None) return;
   const auto running = mode_;
-  stop_all();
+  // The whole-game pass searches every position of the line, the one on the board among them:
+  // the searches of the line already under way go on and count for it, rather than being ended
+  // and asked again. A running mode's search and the searches off the line stop.
+  const bool pass = mode == AnalysisMode::Sweep && running != mode && has_engine();
+  if (pass) {
+    states_->dialogs.reanalyze_queue.clear();
+    const auto& line = session_->line();
+    session_->scheduler().clear_mode();
+    session_->scheduler().retain_nodes({line.begin(), line.end()});
+    quiz_pending_ = false;
+    session_->planner().pending_guess.reset();
+    states_->quiz.quiz.to_awaiting();
+    reset_mode();
+  } else {
+    stop_all();
+  }
   if (running == mode) return;
   if (!has_engine()) {
     say_no_engine(mode == AnalysisMode::Deeper     ? keymap::Action::Deeper
@@ -57,12 +72,14 @@ void Core::toggle_mode(AnalysisMode mode) {
                        : mode == AnalysisMode::Equalize ? engine::RunningMode::EqualizeVisits
                                                         : engine::RunningMode::None);
   }
-  auto r = session_->focus(current_node());
-  if (!r) {
-    warn_request_not_sent(r.error());
-    if (mode == AnalysisMode::Deeper || mode == AnalysisMode::Equalize) {
-      stop_mode(StopReason::Refused);
-      return;
+  if (!pass) {
+    auto r = session_->focus(current_node());
+    if (!r) {
+      warn_request_not_sent(r.error());
+      if (mode == AnalysisMode::Deeper || mode == AnalysisMode::Equalize) {
+        stop_mode(StopReason::Refused);
+        return;
+      }
     }
   }
   advance_mode();
@@ -187,10 +204,11 @@ void Core::request_current() {
   limit_raised_ = true;
   review_stale_ = true;
   ++document_.analysis_revision;
+  // The line is armed before the plan, so that one plan asks for the position and the line: a
+  // plan before it would send the position's full search only to end it for the quick one.
+  if (session_->config().analyze_line)
+    session_->planner().line_armed = session_->planner().analyze_on_load;
   if (auto r = session_->focus(current_node()); !r) warn_request_not_sent(r.error());
-  if (session_->config().analyze_line) {
-    if (auto r = session_->submit_current_line(); !r) warn_request_not_sent(r.error());
-  }
 }
 
 }  // namespace tavro::app

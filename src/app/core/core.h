@@ -117,6 +117,8 @@ class Core {
   void handle_launch(const runtime::Launch& launch);
   // Applies what the engine reported (settle rule, stop rules, refresh flags).
   void poll_analysis(const PolledAnalysis& update);
+  // Logs "analysis idle" when the last query sent has its answer (nothing in flight or queued).
+  void note_analysis_idle();
   // An engine error that refuses the board's size: noted (a warning once per game); false for
   // any other error.
   bool note_board_limit(std::string_view engine_error);
@@ -722,6 +724,7 @@ class Core {
   std::optional<std::chrono::steady_clock::time_point> quiz_advance_due_;
   std::optional<game::NodeKey> autoplay_last_;
   bool quiz_pending_ = false;
+  bool analysis_busy_ = false;
   bool guess_mode_ = false;
   VsEngine vs_engine_;
   BoardInteraction interaction_ = BoardInteraction::Plain;

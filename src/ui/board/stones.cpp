@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <future>
+#include <mutex>
+#include <system_error>
 #include <vector>
 
 #include "app/analysis/saturate.h"
@@ -156,6 +159,53 @@ gui::Picture render_texture(const StoneKey& key) {
   return pic;
 }
 
+namespace {
+
+// The pictures rendered ahead, by key, until a window takes them.
+struct Ahead {
+  std::mutex mutex;
+  std::map<StoneKey, std::shared_future<gui::Picture>> pictures;
+};
+Ahead& ahead() {
+  static Ahead a;
+  return a;
+}
+
+// The picture of the key rendered ahead (waiting for it while it is made), taken out of the
+// store; none when it was not asked for ahead.
+std::optional<gui::Picture> take_ahead(const StoneKey& key) {
+  std::shared_future<gui::Picture> picture;
+  {
+    Ahead& a = ahead();
+    std::lock_guard lock(a.mutex);
+    auto it = a.pictures.find(key);
+    if (it == a.pictures.end()) return std::nullopt;
+    picture = std::move(it->second);
+    a.pictures.erase(it);
+  }
+  return picture.get();
+}
+
+}  // namespace
+
+void render_ahead(const std::vector<StoneKey>& keys) {
+  Ahead& a = ahead();
+  std::lock_guard lock(a.mutex);
+  for (const StoneKey& key : keys) {
+    if (a.pictures.contains(key)) continue;
+    try {
+      a.pictures.emplace(key,
+                         std::async(std::launch::async, [key] { return render_texture(key); }));
+    } catch (const std::system_error&) {
+      // No thread to spare: the board renders the stone when it first draws it.
+    }
+  }
+}
+
+std::vector<StoneKey> keys_of(bool glossy, gui::Color black, gui::Color white) {
+  return {StoneKey{glossy, false, black}, StoneKey{glossy, true, white}};
+}
+
 gui::Picture render_shadow() {
   gui::Picture pic;
   pic.width = SHADOW_SIDE;
@@ -235,7 +285,8 @@ std::optional<gui::TextureId> StoneTextures::texture(const StoneKey& key) {
   if (textures_ == nullptr) return std::nullopt;
   auto it = made_.find(key);
   if (it != made_.end()) return it->second;
-  auto uploaded = textures_->upload(render_texture(key));
+  std::optional<gui::Picture> made = take_ahead(key);
+  auto uploaded = textures_->upload(made ? *made : render_texture(key));
   ++uploads_;
   std::optional<gui::TextureId> tex;
   if (uploaded) {

@@ -18,6 +18,7 @@
 #include <memory>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "ui/toolkit/color.h"
 #include "ui/toolkit/context.h"
@@ -51,6 +52,13 @@ struct Rim {
 
 // The stone's picture: straight-alpha RGBA rows, the disc filling the square.
 gui::Picture render_texture(const StoneKey& key);
+
+// Renders the pictures of the keys ahead, each on a thread of its own (a stone takes tens of
+// milliseconds): the first board drawn with them then finds them made, or waits for the rest of
+// the work. Called at start with the stones of the theme in the settings, while the window opens.
+void render_ahead(const std::vector<StoneKey>& keys);
+// The stones a board style draws with textures: none for flat stones.
+std::vector<StoneKey> keys_of(bool glossy, gui::Color black, gui::Color white);
 
 // The shadow's picture: a disc blurred over SHADOW_BLUR of its radius, the blur reaching the
 // picture's edge (drawn on the square of half side R + blur / 2 around a disc of radius R).

@@ -51,6 +51,8 @@ class FrameClient : public SceneHost {
     (void)ui;
     return true;
   }
+  // A frame of the main window was shown (its buffers swapped).
+  virtual void presented(gui::Context& ui) { (void)ui; }
   // The client asks for the window to close (Quit).
   [[nodiscard]] virtual bool wants_exit() const = 0;
   // The exit path: waits for the pending file jobs, writes unsaved settings, stops the engine.
@@ -64,6 +66,7 @@ class Frame final : public gui::Application {
   void logic(gui::Context& ui) override;
   void update(gui::Context& ui) override;
   bool close_requested(gui::Context& ui) override;
+  void presented(gui::Context& ui) override { client_.presented(ui); }
   void on_exit() override;
 
   [[nodiscard]] const SceneDriver* scenes() const { return scenes_ ? &*scenes_ : nullptr; }

@@ -183,6 +183,7 @@ class ToolkitFrame final : public gui::Application {
   }
   void update(gui::Context& ui) override { frame_.update(ui); }
   bool close_requested(gui::Context& ui) override { return frame_.close_requested(ui); }
+  void presented(gui::Context& ui) override { frame_.presented(ui); }
   void on_exit() override { frame_.on_exit(); }
 
  private:

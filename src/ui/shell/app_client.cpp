@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
 
@@ -107,8 +108,20 @@ std::string AppFrameClient::title() const {
   return files::window_title(doc, doc.modified);
 }
 
+namespace {
+bool plain_ascii(std::string_view text) {
+  return std::all_of(text.begin(), text.end(),
+                     [](char c) { return (static_cast<unsigned char>(c) & 0x80) == 0; });
+}
+}  // namespace
+
 void add_record_glyphs(gui::Context& ui, const game::Game& game,
                        const std::optional<std::filesystem::path>& path) {
+  // Every printable ASCII character is taken in first: a name or comment of nothing else then
+  // brings none, and a large record's comments are passed over without a look at each character.
+  std::string ascii;
+  for (char c = 0x20; c < 0x7F; ++c) ascii += c;
+  ui.add_glyphs(ascii);
   if (path) ui.add_glyphs(path->filename().string());
   const game::GameInfo info = game.info();
   for (const auto* text : {&info.black, &info.white, &info.game_name, &info.event, &info.place,
@@ -117,8 +130,8 @@ void add_record_glyphs(gui::Context& ui, const game::Game& game,
   }
   for (const game::NodeKey key : game.all_nodes()) {
     const game::Node& node = game.node(key);
-    if (auto name = node.name()) ui.add_glyphs(*name);
-    if (auto comment = node.comment()) ui.add_glyphs(*comment);
+    if (auto name = node.name(); name && !plain_ascii(*name)) ui.add_glyphs(*name);
+    if (auto comment = node.comment(); comment && !plain_ascii(*comment)) ui.add_glyphs(*comment);
   }
 }
 
@@ -228,12 +241,32 @@ void AppFrameClient::draw(gui::Context& ui) {
   // What the commands of this frame's drawing set going (autoplay, say) is due later.
   ask_repaint(ui);
   record_window_placement(ui);
+  // The frame shows the opened record's board (its buffers are swapped next).
+  if (!board_shown_logged_ && app_->view().document().path &&
+      !app_->view().states().welcome.screen && ui_states_.dock.board_pointer.key_geometry) {
+    board_shown_due_ = true;
+  }
+}
+
+void AppFrameClient::presented(gui::Context& /*ui*/) {
+  const auto since = [&] {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() -
+                                                     process_start_)
+        .count();
+  };
+  // From the start of the program to the first frame on the screen, and the memory then (now and
+  // at its peak).
   if (!first_frame_logged_) {
     first_frame_logged_ = true;
-    const auto since = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() -
-                                                                 process_start_);
     log::debug(TARGET, "event loop started",
-               {log::field("since_start_ms", since.count()), log::field("rss_kb", resident_kb())});
+               {log::field("since_start_ms", since()), log::field("rss_kb", resident_kb()),
+                log::field("hwm_kb", peak_resident_kb())});
+  }
+  if (board_shown_due_ && !board_shown_logged_) {
+    board_shown_logged_ = true;
+    log::debug(TARGET, "record board shown",
+               {log::field("since_start_ms", since()), log::field("rss_kb", resident_kb()),
+                log::field("hwm_kb", peak_resident_kb())});
   }
 }
 

@@ -65,6 +65,9 @@ class AppFrameClient final : public FrameClient {
   // in the documented scenes).
   bool on_close_requested(gui::Context& ui) override;
   [[nodiscard]] bool wants_exit() const override;
+  // Logs the first frame shown ("event loop started") and the first that showed the opened
+  // record's board ("record board shown"): the time since the program started, the memory.
+  void presented(gui::Context& ui) override;
   void on_exit() override;
 
   bool has_scene(std::uint8_t scene) const override;
@@ -106,6 +109,8 @@ class AppFrameClient final : public FrameClient {
   bool fullscreen_ = false;
   std::optional<WindowPlacement> placement_;
   bool first_frame_logged_ = false;
+  bool board_shown_due_ = false;
+  bool board_shown_logged_ = false;
   bool exited_ = false;
   std::vector<settings::SettingsWarning> settings_warnings_;  // of the start
   std::string settings_worded_in_;                            // the language of their notice

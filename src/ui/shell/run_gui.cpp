@@ -13,6 +13,8 @@
 #include "platform/crash_report/client.h"
 #include "provision/gpu.h"
 #include "services/feed_server.h"
+#include "ui/board/stones.h"
+#include "ui/board/style.h"
 #include "ui/fonts/fonts.h"
 #include "ui/frame/frame.h"
 #include "ui/frame/renderer.h"
@@ -49,6 +51,14 @@ void warm_up() { (void)provision::gpu::machine(); }
 // Reads the font files while the window opens (the fonts are installed right after).
 void read_fonts() { (void)fonts::font_files(); }
 
+// The stones of the board's theme rendered while the window opens: the first frame draws them.
+void render_stones_ahead(const settings::Settings& settings) {
+  const board::BoardStyle style = board::theme_from_settings(settings.display, settings.analysis);
+  if (style.rendering == board::StoneRendering::Flat) return;
+  stone_paint::render_ahead(stone_paint::keys_of(style.rendering == board::StoneRendering::Glossy,
+                                                 style.black_stone, style.white_stone));
+}
+
 // Bug reports and suggestions go to the crash-report service the start-up bound: the build's
 // address, or the one given for this run.
 services::feedback::Sender feedback_sender() {
@@ -82,6 +92,7 @@ int run_gui(main::Startup startup) {
   } catch (const std::system_error&) {
     TAVRO_FATAL("failed to spawn thread");
   }
+  render_stones_ahead(startup.settings);
   if (!use_utf8_text_locale()) log::warn(TARGET, "no UTF-8 locale: window titles stay ASCII");
   gui::WindowOptions options = window_options(startup.settings.ui, startup.screenshots.has_value());
   options.icon = fonts::window_icon();

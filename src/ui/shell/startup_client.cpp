@@ -24,14 +24,19 @@ namespace {
 constexpr std::string_view TARGET = "tavro_app::app";
 }  // namespace
 
-std::int64_t resident_kb() {
+namespace {
+std::int64_t status_kb(std::string_view key) {
   std::ifstream status("/proc/self/status");
   std::string line;
   while (std::getline(status, line)) {
-    if (line.rfind("VmRSS:", 0) == 0) return std::atoll(line.c_str() + 6);
+    if (line.starts_with(key)) return std::atoll(line.c_str() + key.size());
   }
   return 0;
 }
+}  // namespace
+
+std::int64_t resident_kb() { return status_kb("VmRSS:"); }
+std::int64_t peak_resident_kb() { return status_kb("VmHWM:"); }
 
 void apply_interface_at_start(const settings::Settings& settings,
                               const std::optional<std::string>& locale, gui::Context& ui) {

@@ -24,8 +24,9 @@ void apply_interface_at_start(const settings::Settings& settings,
                               const std::optional<std::string>& locale, gui::Context& ui);
 // The empty main window: the program's name, faint, in the middle of the panel area.
 void draw_empty_main(gui::Context& ui);
-// The process's resident memory in KiB (VmRSS), 0 when unknown.
+// The process's resident memory in KiB (VmRSS), and its peak so far (VmHWM); 0 when unknown.
 std::int64_t resident_kb();
+std::int64_t peak_resident_kb();
 
 class StartupClient final : public FrameClient {
  public:

@@ -13,6 +13,7 @@
 #include <atomic>
 #include <cfloat>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <future>
@@ -27,6 +28,7 @@
 #include "ui/toolkit/desktop_scale.h"
 #include "ui/toolkit/font_atlas.h"
 #include "ui/toolkit/input_queue.h"
+#include "ui/toolkit/paced_repaint.h"
 #include "ui/toolkit/textures.h"
 #include "ui/toolkit/x_resources.h"
 
@@ -265,6 +267,17 @@ struct Host::Impl {
   std::optional<std::future<Bake>> baking;
   // The first frame gets the roles alone; the ladder follows from a worker.
   bool ladder_due = false;
+  // Whether the atlas was baked at all (the first frame bakes it, with the program's fonts when
+  // they were installed by then).
+  bool baked_once = false;
+  // OpenGL: the atlas as one texture of one byte a texel, read as white with the atlas's coverage
+  // for alpha, shared by every window (each back end would make one of its own of four bytes a
+  // texel, from a 32-bit copy of the atlas: 16 MB each, and as much again while it is made, for a
+  // 4096 x 1024 atlas). Without texture swizzles (before OpenGL 3.3) it holds the 32-bit texels.
+  GLuint atlas_texture = 0;
+  std::optional<bool> one_byte_atlas;
+  // What a back end's own font texture is made from: a 1 x 1 atlas, thrown away at once.
+  std::unique_ptr<ImFontAtlas, void (*)(ImFontAtlas*)> tiny_atlas{nullptr, &delete_atlas};
   std::function<void()> wake_loop;
   // The pointer shapes made so far, and the one shown.
   std::map<Cursor, SDL_Cursor*> cursors;
@@ -301,11 +314,79 @@ struct Host::Impl {
     ImTextureID texture;
   };
 
+  // Whether the context has texture swizzles (OpenGL 3.3 and later).
+  static bool has_swizzle() {
+    const auto* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+    int major = 0;
+    int minor = 0;
+    if (version == nullptr || std::sscanf(version, "%d.%d", &major, &minor) != 2) return false;
+    return major > 3 || (major == 3 && minor >= 3);
+  }
+
+  // Makes the shared texture of the main window's atlas (OpenGL), in place of the last one.
+  void upload_atlas() {
+    ImFontAtlas* atlas = main.ui->atlas();
+    if (atlas == nullptr) return;
+    if (!one_byte_atlas) one_byte_atlas = has_swizzle();
+    unsigned char* pixels = nullptr;
+    int width = 0;
+    int height = 0;
+    atlas->GetTexDataAsAlpha8(&pixels, &width, &height);
+    GLint last_texture = 0;
+    GLint last_alignment = 4;
+    glGetIntegerv(GL_TEXTURE_BINDING_2D, &last_texture);
+    glGetIntegerv(GL_UNPACK_ALIGNMENT, &last_alignment);
+    GLuint name = 0;
+    glGenTextures(1, &name);
+    glBindTexture(GL_TEXTURE_2D, name);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+    if (*one_byte_atlas) {
+      constexpr GLenum R8 = 0x8229;
+      constexpr GLenum SWIZZLE_RGBA = 0x8E46;
+      const std::array<GLint, 4> swizzle{GL_ONE, GL_ONE, GL_ONE, GL_RED};
+      glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+      glTexImage2D(GL_TEXTURE_2D, 0, R8, width, height, 0, GL_RED, GL_UNSIGNED_BYTE, pixels);
+      glTexParameteriv(GL_TEXTURE_2D, SWIZZLE_RGBA, swizzle.data());
+    } else {
+      atlas->GetTexDataAsRGBA32(&pixels, &width, &height);
+      glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+    }
+    glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(last_texture));
+    glPixelStorei(GL_UNPACK_ALIGNMENT, last_alignment);
+    drop_rgba_copy(atlas);
+    if (atlas_texture != 0) glDeleteTextures(1, &atlas_texture);
+    atlas_texture = name;
+    atlas->SetTexID(reinterpret_cast<ImTextureID>(static_cast<std::intptr_t>(name)));
+  }
+
+  // The OpenGL back end's shaders and buffers, made now from a 1 x 1 atlas so that its own font
+  // texture costs nothing; the window draws with the shared one.
+  void make_gl_device_objects() {
+    if (!tiny_atlas) {
+      tiny_atlas.reset(IM_NEW(ImFontAtlas)());
+      tiny_atlas->TexWidth = 1;
+      tiny_atlas->TexHeight = 1;
+      tiny_atlas->TexPixelsRGBA32 = static_cast<unsigned int*>(IM_ALLOC(4));
+      *tiny_atlas->TexPixelsRGBA32 = 0;
+    }
+    ImGuiIO& io = ImGui::GetIO();
+    ImFontAtlas* shared = io.Fonts;
+    const ImTextureID texture = shared->TexID;
+    io.Fonts = tiny_atlas.get();
+    ImGui_ImplOpenGL3_CreateDeviceObjects();
+    ImGui_ImplOpenGL3_DestroyFontsTexture();
+    io.Fonts = shared;
+    shared->SetTexID(texture);
+  }
+
   bool init_backends(NativeWindow& w) {
     w.ui->make_current();
     if (renderer == Renderer::OpenGl) {
       if (!ImGui_ImplSDL2_InitForOpenGL(w.sdl, gl)) return false;
       if (!ImGui_ImplOpenGL3_Init("#version 130")) return false;
+      make_gl_device_objects();
     } else {
       if (!ImGui_ImplSDL2_InitForSDLRenderer(w.sdl)) return false;
       if (!ImGui_ImplSDLRenderer_Init(w.renderer)) return false;
@@ -504,6 +585,7 @@ struct Host::Impl {
     const auto started = std::chrono::steady_clock::now();
     baked = bake_fonts(*main.ui->atlas(), fonts, main.ui->zoom(), main.ui->extra_glyphs().ranges(),
                        scope);
+    baked_once = true;
     role_fonts = baked.roles;
     last_bake_ms =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started)
@@ -582,13 +664,15 @@ struct Host::Impl {
 
   void refresh_windows() {
     ImFontAtlas* atlas = main.ui->atlas();
+    if (renderer == Renderer::OpenGl) {
+      SDL_GL_MakeCurrent(main.sdl, gl);
+      upload_atlas();
+    }
     auto refresh = [&](NativeWindow& w) {
       w.ui->make_current();
       // Only the atlas's texture is made again (the shaders stay).
       if (renderer == Renderer::OpenGl) {
         SDL_GL_MakeCurrent(w.sdl, gl);
-        ImGui_ImplOpenGL3_DestroyFontsTexture();
-        ImGui_ImplOpenGL3_CreateFontsTexture();
       } else {
         ImGui_ImplSDLRenderer_DestroyFontsTexture();
         ImGui_ImplSDLRenderer_CreateFontsTexture();
@@ -807,8 +891,7 @@ std::expected<std::unique_ptr<Host>, std::string> Host::open(const WindowOptions
   impl.textures =
       renderer == Renderer::OpenGl ? make_gl_textures() : make_sdl_textures(impl.main.renderer);
   host->main_->set_textures(impl.textures.get());
-  // The toolkit's own font until the first frame brings the program's fonts.
-  impl.bake(BakeScope::FirstFrame);
+  // The atlas is baked in the first frame, with the program's fonts when they came by then.
   if (!impl.init_backends(impl.main)) {
     return std::unexpected(std::string("could not start the renderer's back end"));
   }
@@ -844,6 +927,7 @@ Host::~Host() {
   impl_->shutdown_backends(impl_->main);
   impl_->free_cursors();
   if (impl_->gl != nullptr) SDL_GL_MakeCurrent(impl_->main.sdl, impl_->gl);
+  if (impl_->atlas_texture != 0) glDeleteTextures(1, &impl_->atlas_texture);
   main_.reset();
   impl_->textures.reset();
   if (impl_->gl != nullptr) SDL_GL_DeleteContext(impl_->gl);
@@ -1004,7 +1088,13 @@ int Host::run(Application& app) {
       impl.install_bake(*bake);
       atlas_ = {bake->atlas, &delete_atlas};
     }
-    if (auto defs = main_->take_pending_fonts()) impl.apply_fonts(std::move(*defs));
+    if (auto defs = main_->take_pending_fonts()) {
+      impl.apply_fonts(std::move(*defs));
+    } else if (!impl.baked_once) {
+      // No fonts were installed: the toolkit's own.
+      impl.bake(BakeScope::FirstFrame);
+      impl.refresh_windows();
+    }
     impl.start_bake_if_due();
     if (!std::exchange(same_input, false)) Impl::take_input(impl.main);
     const InputLog input_before = main_->input();
@@ -1039,6 +1129,7 @@ int Host::run(Application& app) {
     impl.present(impl.main);
     pacer.drawn(clock::now());
     if (!first_frame_at_) first_frame_at_ = clock::now();
+    app.presented(*main_);
     main_->end_frame();
     if (ImGui::GetIO().WantSaveIniSettings) impl.save_gui_state(*main_);
     const std::uint64_t frame = ++*main_->frame_counter();
@@ -1051,6 +1142,8 @@ int Host::run(Application& app) {
         next_repaint = *at;
       }
     }
+    // What only shows the engine at work is drawn at the wake-ups' pace.
+    if (take_paced_repaint(*main_)) pacer.wake();
   }
   times.log();
   impl.save_gui_state(*main_);
@@ -1132,6 +1225,7 @@ bool Host::show_native(Id window, const WindowOptions& options,
     main_->request_repaint_after(
         std::chrono::ceil<std::chrono::milliseconds>(*at - std::chrono::steady_clock::now()));
   }
+  if (take_paced_repaint(*w.ui)) request_paced_repaint(*main_);
   if (settling) main_->request_repaint();
   ImGui::SetCurrentContext(previous);
   if (impl.renderer == Renderer::OpenGl) SDL_GL_MakeCurrent(impl.main.sdl, impl.gl);

@@ -65,6 +65,8 @@ class Application {
     (void)ui;
     return true;
   }
+  // Once per frame drawn, after the main window's buffers were swapped.
+  virtual void presented(Context& ui) { (void)ui; }
   // Once, after the last frame, before the windows go.
   virtual void on_exit() {}
 };

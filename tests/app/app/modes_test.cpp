@@ -3,6 +3,7 @@
 
 #include <limits>
 #include <regex>
+#include <set>
 
 #include "app/harness/harness.h"
 #include "engine/scheduler.h"
@@ -103,13 +104,18 @@ TEST(Modes, DeeperTwiceStopsWithoutANoticeAndEqualizeSwitches) {
 
 TEST(Modes, WholeGameOnAFullySearchedLineRaisesTheLimit) {
   Session s;
+  // The opening's searches end before the line counts as searched to the limit.
+  for (int i = 0; i < 10 && !s.h.in_flight_ids().empty(); ++i) {
+    s.h.answer_all(1000);
+    s.h.frame();
+  }
   for (auto n : s.line()) s.set_visits(n, 1000);
+  auto from = s.h.queries().size();
   s.a->perform(Action::Sweep);
   ASSERT_EQ(s.a->view().notices().count("files-visit-limit-raised"), 1U);
   EXPECT_EQ(s.a->view().notices().items().back().arg("visits"), "2000");
   EXPECT_EQ(s.a->view().mode(), app::AnalysisMode::Sweep);
   EXPECT_EQ(s.a->session().scheduler().budgets().max_visits, 2000U);
-  auto from = s.h.queries().size();
   for (int i = 0; i < 5 && s.a->view().mode() == app::AnalysisMode::Sweep; ++i) {
     s.h.answer_all(2000);
     s.h.frame();
@@ -137,6 +143,88 @@ TEST(Modes, SweepRunsToTheEndAndSaysDone) {
   ASSERT_EQ(s.a->view().notices().count("files-mode-stopped"), 1U);
   EXPECT_EQ(s.a->view().notices().items().back().arg("reason"), "done");
   for (auto n : s.line()) EXPECT_GE(s.a->session().visits_of(n), 10U);
+}
+
+// The turn each query line sent after `from` asks for, with the ids terminated after `from`.
+struct Traffic {
+  struct Sent {
+    std::string id;
+    std::uint32_t turn = 0;
+    std::uint32_t visits = 0;
+  };
+  std::vector<Sent> queries;
+  std::vector<std::string> terminated;
+};
+Traffic traffic_since(const Harness& h, std::size_t from) {
+  static const std::regex QUERY(
+      "\"analyzeTurns\":\\[([0-9]+)\\].*\"id\":\"(q[0-9]+)\".*\"maxVisits\":([0-9]+)");
+  static const std::regex GONE("\"terminateId\":\"(q[0-9]+)\"");
+  Traffic t;
+  const auto lines = h.engine->lines();
+  for (std::size_t i = from; i < lines.size(); ++i) {
+    std::smatch m;
+    if (std::regex_search(lines[i], m, QUERY)) {
+      t.queries.push_back({m[2], static_cast<std::uint32_t>(std::stoul(m[1])),
+                           static_cast<std::uint32_t>(std::stoul(m[3]))});
+    } else if (std::regex_search(lines[i], m, GONE)) {
+      t.terminated.push_back(m[1]);
+    }
+  }
+  return t;
+}
+
+TEST(Modes, WholeGameSendsThePositionOnTheBoardOnce) {
+  // The record opens at its end (turn 3): its quick search answered, its full search under way,
+  // when the pass starts. The pass goes on with that search and never asks for the position
+  // again: it already reaches the ceiling.
+  Session s("(;SZ[9];B[aa];W[bb];B[cc])", 25, 100);
+  const auto opened = traffic_since(s.h, 0);
+  std::vector<std::string> on_board;
+  for (const auto& q : opened.queries)
+    if (q.turn == 3) on_board.push_back(q.id);
+  // Opening asks for each once: nothing is sent only to be ended at once.
+  ASSERT_EQ(on_board.size(), 2U) << "the quick and the full search of the position";
+  EXPECT_TRUE(opened.terminated.empty());
+  s.h.answer(on_board[0], 25);
+  s.h.frame();
+  const auto from = s.h.engine->lines().size();
+  s.a->perform(Action::Sweep);
+  ASSERT_EQ(s.a->view().mode(), app::AnalysisMode::Sweep);
+  static const std::regex ID("\"id\":\"(q[0-9]+)\".*\"maxVisits\":([0-9]+)");
+  for (int i = 0; i < 20 && s.a->view().mode() == app::AnalysisMode::Sweep; ++i) {
+    auto ids = s.h.in_flight_ids();
+    for (const auto& line : s.h.engine->lines()) {
+      std::smatch m;
+      if (!std::regex_search(line, m, ID)) continue;
+      if (std::find(ids.begin(), ids.end(), m[1].str()) == ids.end()) continue;
+      s.h.answer(m[1], static_cast<std::uint32_t>(std::stoul(m[2])));
+    }
+    s.h.frame();
+  }
+  EXPECT_EQ(s.a->view().mode(), app::AnalysisMode::None);
+  for (auto n : s.line()) EXPECT_GE(s.a->session().visits_of(n), 100U);
+  const auto pass = traffic_since(s.h, from);
+  for (const auto& q : pass.queries) EXPECT_NE(q.turn, 3U) << q.id;
+  EXPECT_EQ(std::count(pass.terminated.begin(), pass.terminated.end(), on_board[1]), 0)
+      << "the full search of the position was ended";
+  // Every other position is asked once a round, never twice for the same visits.
+  std::set<std::pair<std::uint32_t, std::uint32_t>> asked;
+  for (const auto& q : pass.queries) EXPECT_TRUE(asked.emplace(q.turn, q.visits).second) << q.id;
+  EXPECT_TRUE(asked.count({0, 100}) && asked.count({1, 100}) && asked.count({2, 100}));
+}
+
+TEST(Modes, WholeGameEndsTheSearchesItDoesNotMake) {
+  // A Deeper search of the position runs: switching to the pass ends it.
+  Session s("(;SZ[9];B[aa];W[bb];B[cc])", 25, 100);
+  s.a->perform(Action::Deeper);
+  const auto mode = s.a->session().scheduler().mode_id();
+  ASSERT_TRUE(mode);
+  const auto from = s.h.engine->lines().size();
+  s.a->perform(Action::Sweep);
+  const auto t = traffic_since(s.h, from);
+  EXPECT_EQ(std::count(t.terminated.begin(), t.terminated.end(), *mode), 1);
+  EXPECT_FALSE(s.a->session().scheduler().mode_id());
+  EXPECT_EQ(s.a->view().mode(), app::AnalysisMode::Sweep);
 }
 
 TEST(Modes, QueryErrorsStopTheSweepOnceButNotDeeper) {

@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "base/log.h"
 #include "board_test_support.h"
@@ -194,3 +196,40 @@ TEST(StonePainter, Rim) {
 }
 
 }  // namespace
+
+// Keeps the pictures uploaded.
+class KeepingTextures final : public gui::Textures {
+ public:
+  std::expected<gui::TextureId, gui::TextureError> upload(const gui::Picture& picture) override {
+    pictures.push_back(picture);
+    return reinterpret_cast<gui::TextureId>(static_cast<std::uintptr_t>(pictures.size()));
+  }
+  std::expected<void, gui::TextureError> update(gui::TextureId, const gui::Picture&) override {
+    return {};
+  }
+  void free(gui::TextureId) override {}
+  [[nodiscard]] std::uint32_t max_side() const override { return 4096; }
+  [[nodiscard]] std::size_t count() const override { return pictures.size(); }
+  std::vector<gui::Picture> pictures;
+};
+
+TEST(StonePainter, StonesRenderedAheadAreTheOnesUploaded) {
+  const StoneKey black{false, false, gui::rgb(31, 30, 33)};
+  const StoneKey white{false, true, gui::rgb(235, 234, 229)};
+  stone_paint::render_ahead(stone_paint::keys_of(false, black.colour, white.colour));
+  // Asked twice: rendered once.
+  stone_paint::render_ahead({black});
+  KeepingTextures first;
+  stone_paint::StoneTextures stones(&first);
+  ASSERT_TRUE(stones.texture(white));
+  ASSERT_TRUE(stones.texture(black));
+  ASSERT_EQ(first.pictures.size(), 2U);
+  EXPECT_EQ(first.pictures[0].rgba, stone_paint::render_texture(white).rgba);
+  EXPECT_EQ(first.pictures[1].rgba, stone_paint::render_texture(black).rgba);
+  // A second window renders its own: the pictures made ahead went to the first.
+  KeepingTextures second;
+  stone_paint::StoneTextures again(&second);
+  ASSERT_TRUE(again.texture(black));
+  ASSERT_EQ(second.pictures.size(), 1U);
+  EXPECT_EQ(second.pictures[0].rgba, first.pictures[1].rgba);
+}

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/core/app.h"
+#include "app/files/record.h"
 #include "app/harness/harness.h"
 #include "i18n/localizer.h"
 #include "support/files.h"
@@ -52,6 +53,30 @@ TEST(AppFrameClient, TheCommandLineRecordIsNamedInTheTitleOnTheFirstFrame) {
   EXPECT_EQ(titles(ui), std::vector<std::string>{"first.sgf — Tavro.AI"});
   frame_of(*client, ui);
   EXPECT_TRUE(titles(ui).empty());  // an unchanged document sets no title again
+}
+
+// The glyphs asked for an opened record are those of all its texts, whether read one by one or
+// passed over where they hold nothing but ASCII.
+TEST(AppFrameClient, AnOpenedRecordAsksForTheGlyphsOfItsTexts) {
+  const std::string record =
+      "(;SZ[9]PB[Kim 김]C[plain words];B[ee]C[more plain words]"
+      "(;W[cc]N[뷁]C[a side line])(;W[dd]C[曺薰鉉 in a variation]))";
+  auto opened = files::read_record(record, "g.sgf");
+  ASSERT_TRUE(opened);
+  gui::Context shown;
+  add_record_glyphs(shown, opened->game, fs::path("그림.sgf"));
+  gui::Context each;
+  each.add_glyphs("그림.sgf");
+  for (const auto key : opened->game.all_nodes()) {
+    const auto& node = opened->game.node(key);
+    if (auto name = node.name()) each.add_glyphs(*name);
+    if (auto comment = node.comment()) each.add_glyphs(*comment);
+  }
+  each.add_glyphs("Kim 김");
+  for (std::uint32_t cp : {0xAE40U, 0xBDC1U, 0x66FAU, 0xADF8U})
+    EXPECT_TRUE(shown.extra_glyphs().points().contains(cp)) << std::hex << cp;
+  for (std::uint32_t cp : each.extra_glyphs().points())
+    EXPECT_TRUE(shown.extra_glyphs().points().contains(cp)) << std::hex << cp;
 }
 
 TEST(AppFrameClient, DroppedFilesOpenTheFirstAndRefuseUnreadableOnes) {

@@ -42,6 +42,7 @@
 #include "ui/status/draw/status_draw.h"
 #include "ui/toolkit/frame_state.h"
 #include "ui/toolkit/imm.h"
+#include "ui/toolkit/paced_repaint.h"
 #include "ui/toolkit/pointer.h"
 #include "ui/toolkit/theme.h"
 #include "ui/toolkit/widgets.h"
@@ -394,9 +395,8 @@ std::vector<board_paint::Halo> result_halos(gui::Context& ui, const app::View& a
                app.session().planner().scheduler().node_in_flight(record.node));
   if (!memory.intensity.empty()) {
     const auto style_byte = static_cast<std::uint8_t>(display.animation_style);
-    const double phase = display.animations && status::style_moves(style_byte)
-                             ? status::draw::animation_clock(ui)
-                             : 0.0;
+    const double phase =
+        display.animations && status::style_moves(style_byte) ? gui::paced_clock(ui) : 0.0;
     for (const auto& [p, intensity] : memory.intensity) {
       const game::Point point{static_cast<std::uint8_t>(p & 0xff),
                               static_cast<std::uint8_t>(p >> 8)};

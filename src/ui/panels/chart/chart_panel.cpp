@@ -6,6 +6,7 @@
 #include "ui/chart/scaled_painter.h"
 #include "ui/panels/chart/chart_draw.h"
 #include "ui/toolkit/imm.h"
+#include "ui/toolkit/paced_repaint.h"
 #include "ui/toolkit/painter.h"
 #include "ui/toolkit/theme.h"
 #include "ui/widgets/widgets.h"
@@ -81,7 +82,8 @@ chart::ChartOutput chart_panel(gui::Context& ui, gui::Id panel, const gui::Rect&
   auto out = chart_render::paint_chart(painter, in);
   if (out.zoom) ui.memory().put(zoom_id, *out.zoom);
   if (out.scroll_taken) (void)wheel(ui, true);
-  if (out.animating) ui.request_repaint_after(std::chrono::milliseconds(33));
+  // The wash over the moves being read moves on with the engine's answers.
+  if (out.animating) gui::request_paced_repaint(ui);
   if (out.strip) {
     auto& s = *out.strip;
     s = {{s.min.x * zoom, s.min.y * zoom}, {s.max.x * zoom, s.max.y * zoom}};

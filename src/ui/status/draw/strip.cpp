@@ -4,6 +4,7 @@
 
 #include "ui/status/draw/status_draw.h"
 #include "ui/toolkit/imm.h"
+#include "ui/toolkit/paced_repaint.h"
 #include "ui/toolkit/painter.h"
 #include "ui/toolkit/theme.h"
 #include "ui/toolkit/widgets.h"
@@ -31,7 +32,7 @@ void progress_strip(gui::Context& ui, float left, float width, bool busy, bool c
   gui::DrawListPainter painter(gui::window_draw_list(), ui);
   painter.rect_filled({{a.x, a.y}, {b.x, b.y}}, 0, gui::theme_colors(ui).darkest);
   if (busy && fraction > 0) {
-    const double phase = look.animations && style_moves(look.style) ? animation_clock(ui) : 0.0;
+    const double phase = look.animations && style_moves(look.style) ? gui::paced_clock(ui) : 0.0;
     WashMesh mesh;
     const float filled = static_cast<float>(std::min(fraction, 1.0)) * (b.x - a.x);
     paint_activity_wash(mesh, {{a.x, a.y}, {a.x + filled, b.y}}, look.style, phase, 1.0F);
