@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <cstdio>
 
 #include "i18n/localizer.h"
 #include "ui/board/style.h"
@@ -509,8 +511,97 @@ TEST_F(Layout, PanelMenuScript) {
   EXPECT_EQ(b.at(0, 1, 0.99F).lit.back(), 6u);  // Foresight Nodes lit, the dot on Comment
 }
 
+TEST_F(Layout, MaximizeScript) {
+  Bench b;
+  struct Row {
+    std::size_t step;
+    float phase;
+    float grown;
+    bool chip_pressed;
+  };
+  for (const Row& r : {Row{0, 0.2F, 0, true}, Row{0, 0.31F, 0.0F, true},
+                       Row{0, 0.32F, 0.01F, false}, Row{0, 0.7F, 1, false}, Row{1, 0.1F, 1, false},
+                       Row{1, 0.7F, 0, false}, Row{2, 0.7F, 1, false}, Row{3, 0.7F, 0, false}}) {
+    const SceneReport s = b.at(8, r.step, r.phase);
+    ASSERT_TRUE(s.fraction);
+    EXPECT_NEAR(*s.fraction, r.grown, 0.01) << r.step << " " << r.phase;
+    EXPECT_EQ(s.chip_pressed, r.chip_pressed) << r.step << " " << r.phase;
+  }
+  EXPECT_TRUE(is_empty(b.at(8, 1, 0.7F).popout));  // nothing of the maximized board is left
+  EXPECT_FALSE(is_empty(b.at(8, 0, 0.7F).popout));
+  // Unbound, Focus Mode is named in the chip and placed in the menus in the caption.
+  const auto captions = maximize_captions({}, false);
+  ASSERT_EQ(captions.size(), 4u);
+  EXPECT_NE(captions[2].find(keymap::label(Action::FocusMode).name), std::string::npos);
+  EXPECT_NE(captions[2].find(keymap::menu_title(keymap::MenuId::View)), std::string::npos);
+}
+
+TEST_F(Layout, DuplicateScript) {
+  Bench b;
+  EXPECT_EQ(b.at(9, 0, 0.5F).menus.size(), 2u);
+  EXPECT_TRUE(b.at(9, 0, 0.9F).pressed);
+  EXPECT_EQ(b.at(9, 0, 0.9F).menus[1].rows[5].label, keymap::label(Action::DuplicateArea).name);
+  const SceneReport opening = b.at(9, 1, 0), grown = b.at(9, 1, 0.25F);
+  EXPECT_NEAR(opening.popout.width(), 0.6F * 0.5F * b.scene.width(), 0.01);
+  EXPECT_NEAR(grown.popout.width(), 0.5F * b.scene.width(), 0.01);
+  EXPECT_TRUE(shows(grown, Editor::of(EditorKind::chart)));  // the chart's area stays
+  EXPECT_EQ(b.at(9, 2, 0.2F).outlined.size(), 0u);
+  EXPECT_EQ(b.at(9, 2, 0.31F).outlined.size(), 1u);
+  EXPECT_EQ(b.at(9, 2, 0.31F).pointer, Ptr::None);
+}
+
+TEST_F(Layout, SavedLayoutsScript) {
+  Bench b;
+  const std::string name = i18n::tr("help-layout-saved-sample-name");
+  EXPECT_EQ(b.at(10, 1, 0.05F).chip, "");
+  EXPECT_EQ(b.at(10, 1, 0.45F).chip, name);
+  EXPECT_EQ(b.at(10, 1, 0.8F).fraction, std::nullopt);
+  EXPECT_EQ(b.at(10, 1, 0.81F).fraction, 1.0F);  // the saved row listed
+  // The areas: the advanced layout from the Reset click to the Restore click.
+  EXPECT_EQ(b.at(10, 2, 0.8F).leaves.size(), 4u);
+  EXPECT_GT(b.at(10, 2, 0.81F).leaves.size(), 4u);
+  EXPECT_GT(b.at(10, 3, 0.8F).leaves.size(), 4u);
+  EXPECT_EQ(b.at(10, 3, 0.81F).leaves.size(), 4u);
+  // Restore Layout is greyed only before anything is saved.
+  EXPECT_TRUE(b.at(10, 0, 0.5F).menus[0].rows[4].disabled);
+  EXPECT_FALSE(b.at(10, 2, 0.5F).menus[0].rows[4].disabled);
+  // A scene narrower than the window's least width holds the window inside it.
+  for (const float w : {300.0F, 120.0F}) {
+    b.scene = {{20, 20}, {20 + w, 300}};
+    const gui::Rect win = b.at(10, 1, 0.5F).popout;
+    EXPECT_GE(win.min.x, b.scene.min.x - 0.01F);
+    EXPECT_LE(win.max.x, b.scene.max.x + 0.01F);
+  }
+}
+
+TEST_F(Layout, AreaBackgroundScript) {
+  Bench b;
+  struct Row {
+    std::size_t step;
+    float phase;
+    std::optional<std::string> preview;
+    std::size_t menus;
+  };
+  for (const Row& r :
+       {Row{0, 0.26F, {}, 0}, Row{0, 0.27F, {}, 1}, Row{0, 0.6F, {}, 2}, Row{0, 0.85F, {}, 3},
+        Row{1, 0.25F, "#2e3440", 3}, Row{1, 0.6F, "#d8d8d8", 3}, Row{1, 0.95F, "#000000", 3},
+        Row{2, 0.41F, "#2e3440", 0}, Row{2, 0.99F, "#2e3440", 0}}) {
+    const SceneReport s = b.at(13, r.step, r.phase);
+    EXPECT_EQ(s.chip, r.preview) << r.step << " " << r.phase;
+    EXPECT_EQ(s.menus.size(), r.menus) << r.step << " " << r.phase;
+  }
+  EXPECT_TRUE(b.at(13, 2, 0.35F).pressed);
+  // The opacity slider and the Tile box stay as they are.
+  const SceneReport open = b.at(13, 1, 0.5F);
+  EXPECT_EQ(open.menus[2].rows[13].kind, K::Slider);
+  EXPECT_FLOAT_EQ(open.menus[2].rows[13].value, 0.75F);
+  EXPECT_EQ(open.menus[2].rows[12].mark, MenuRow::Mark::CheckOff);
+}
+
 TEST_F(Layout, NarrowScenesKeepMenusInside) {
   Bench b;
+  b.keys.bindings.clear();  // every command unbound: menus without chords, chips with names
+  EXPECT_EQ(b.at(8, 2, 0.5F).chip, keymap::label(Action::FocusMode).name);
   for (const float w : {120.0F, 300.0F}) {
     b.scene = {{20, 20}, {20 + w, 300}};
     for (std::uint8_t n = 0; n <= 13; ++n)
@@ -522,6 +613,22 @@ TEST_F(Layout, NarrowScenesKeepMenusInside) {
             EXPECT_GE(m.rect.min.y, b.scene.min.y) << int{n};
           }
         }
+  }
+}
+
+TEST_F(Layout, AFrameOfEachAnimation) {
+  Bench b;
+  for (std::uint8_t n = 0; n <= 13; ++n) {
+    if (!has_animation(n)) continue;
+    const auto start = std::chrono::steady_clock::now();
+    constexpr int FRAMES = 200;
+    for (int i = 0; i < FRAMES; ++i)
+      (void)b.at(n, static_cast<std::size_t>(i % 4), static_cast<float>(i % 50) / 50);
+    const double ms =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+            .count() /
+        FRAMES;
+    std::printf("layout animation %d: %.3f ms a frame (recording painter)\n", int{n}, ms);
   }
 }
 

@@ -369,9 +369,11 @@ void modifiers(Stage& st, std::size_t step, float p) {
   const float x = std::max(std::min(target.x - 13.92F, sc.max.x - 208.8F), sc.min.x);
   const float y = std::max(std::min(target.y - 13.92F, sc.max.y - 150.8F), sc.min.y);
   const gui::Rect w{{x, y}, {x + 208.8F * grow, y + 150.8F * grow}};
-  DockTree own = DockTree::make(*tree.leaf(chart));
-  const MiniWindow win = paint_popout_window(st.s, w, popout_title(own));
-  (void)paint_areas(st.s, win, own);
+  if (const docking::AreaView* view = tree.leaf(chart)) {
+    const DockTree own = DockTree::make(*view);
+    const MiniWindow win = paint_popout_window(st.s, w, popout_title(own));
+    (void)paint_areas(st.s, win, own);
+  }
   st.report.popout = w;
   st.arrow(target, false);
 }
