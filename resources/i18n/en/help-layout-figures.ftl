@@ -139,9 +139,3 @@ help-layout-area-background-keep = Click to keep it; the other areas keep theirs
 # $panels: the titles of the window's panels, joined by commas.
 # Room: a small window title.
 help-layout-popout-title = { $panels }
-
-## Window backgrounds side by side
-
-# $window: the window background's name. $opacity: the panels' opacity in whole percent.
-# Room: a caption under a small window, about 25 characters.
-help-layout-themes-cell = { $window }, panels { $opacity } %

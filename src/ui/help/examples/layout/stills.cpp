@@ -64,10 +64,9 @@ struct Frame {
 
 std::vector<BackgroundCell> background_cells() {
   const auto cell = [](std::string_view preset, std::optional<std::string> window, int opacity) {
-    return BackgroundCell{i18n::tr("help-layout-themes-cell",
-                                   {{"window", preset_label(preset)}, {"opacity", opacity}}),
-                          colour(std::move(window), 1.0F),
-                          colour(std::nullopt, static_cast<float>(opacity) / 100)};
+    return BackgroundCell{
+        i18n::tr("help-layout-themes-cell", {{"name", preset_label(preset)}, {"percent", opacity}}),
+        colour(std::move(window), 1.0F), colour(std::nullopt, static_cast<float>(opacity) / 100)};
   };
   return {cell("theme_shade", std::nullopt, 75), cell("slate", "#2e3440", 75),
           cell("light_gray", "#d8d8d8", 40)};
