@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "bench.h"
+#include "help/figures.h"
 #include "i18n/localizer.h"
 #include "ui/help/examples/layout/pieces.h"
 #include "ui/help/examples/runner.h"
@@ -67,6 +68,17 @@ TEST_F(LayoutFigures, TheClockPicksTheMoment) {
     draw_at(c.number, c.time);
     EXPECT_EQ(texts(c.label), c.count) << int{c.number} << " at " << c.time;
   }
+}
+
+TEST_F(LayoutFigures, TheSearchIndexesTheCaptions) {
+  const auto of = [](std::uint8_t n) { return figure_captions({help::FigureChapter::Layout, n}); };
+  EXPECT_EQ(of(4), (std::vector<std::string>{i18n::tr("help-layout-modifiers-swapped"),
+                                             i18n::tr("help-layout-modifiers-opened")}));
+  EXPECT_EQ(of(8), (std::vector<std::string>{i18n::tr("help-layout-maximize-back"),
+                                             i18n::tr("help-layout-maximize-focus-back")}));
+  EXPECT_EQ(of(2).size(), 4u);
+  EXPECT_EQ(of(12).size(), 3u);
+  EXPECT_EQ(of(11).front(), i18n::tr("settings-theme-interface-blender-dark"));
 }
 
 TEST_F(LayoutFigures, CaptionsShowUnderTheScene) {

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "docking/tree.h"
+#include "help/layout_captions.h"
 #include "keymap/action.h"
 #include "keymap/keymap.h"
 #include "keymap/menu.h"
@@ -144,11 +145,8 @@ MenuRows area_submenu_rows(std::span<const keymap::KeyBinding> bindings, bool ap
 MenuRows layout_menu_rows(std::span<const keymap::KeyBinding> bindings, bool apple, bool saved);
 MenuRows layout_area_rows(std::span<const keymap::KeyBinding> bindings, bool apple);
 
-// The names of the area menu's submenus and of the Layout menu.
-struct AreaMenuNames {
-  std::string panel, theme, background, area, layout;
-};
-AreaMenuNames area_menu_names();
+using help::layout_figures::area_menu_names;
+using help::layout_figures::AreaMenuNames;
 // The area's right-click menu: Panel, Theme, Area (submenus), a separator, Help on This Panel.
 MenuRows area_menu_rows();
 
@@ -160,26 +158,23 @@ struct PanelTableRow {
 };
 std::vector<PanelTableRow> panel_table_rows(std::span<const docking::Editor> kinds);
 
-// ---- captions -------------------------------------------------------------------------------
+// ---- captions (help/layout_captions.h) -------------------------------------------------------
 
-std::vector<std::string> areas_menu_captions(const AreaMenuNames& names);
-std::vector<std::string> split_command_captions(const AreaMenuNames& names);
-std::vector<std::string> corner_dock_captions();
-std::vector<std::string> join_captions();
-std::vector<std::string> modifiers_captions(bool mac);
-std::vector<std::string> border_drag_captions();
-std::vector<std::string> fixed_size_captions();
-std::vector<std::string> add_close_captions(const AreaMenuNames& names);
-std::vector<std::string> duplicate_captions(const AreaMenuNames& names);
-std::vector<std::string> saved_layouts_captions(const AreaMenuNames& names);
-std::vector<std::string> area_background_captions(const AreaMenuNames& names);
-// The key named in the swap and pop-out captions: Cmd on macOS, else Ctrl.
-std::string_view command_key(bool mac);
-// The step captions of an animation for the help search: 4 and 8 only those naming no key;
-// numbers past 13 give animation 0's.
-std::vector<std::string> layout_captions(std::uint8_t number);
-// The animation's name, which its figure key derives from.
-std::string_view animation_name(std::uint8_t number);
+using help::layout_figures::add_close_captions;
+using help::layout_figures::animation_name;
+using help::layout_figures::area_background_captions;
+using help::layout_figures::areas_menu_captions;
+using help::layout_figures::border_drag_captions;
+using help::layout_figures::command_key;
+using help::layout_figures::corner_dock_captions;
+using help::layout_figures::duplicate_captions;
+using help::layout_figures::fixed_size_captions;
+using help::layout_figures::join_captions;
+using help::layout_figures::layout_captions;
+using help::layout_figures::maximize_captions;
+using help::layout_figures::modifiers_captions;
+using help::layout_figures::saved_layouts_captions;
+using help::layout_figures::split_command_captions;
 
 // ---- paths and drops ------------------------------------------------------------------------
 

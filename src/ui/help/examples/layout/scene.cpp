@@ -837,17 +837,6 @@ void area_background(Stage& st, std::size_t step, float p) {
 
 }  // namespace
 
-std::vector<std::string> maximize_captions(std::span<const keymap::KeyBinding> bindings, bool mac) {
-  const help::PageContext page{bindings, mac};
-  const auto key = [&](keymap::Action a) {
-    return help::strip_markup(help::action_key_text(page, a));
-  };
-  return {i18n::tr("help-layout-maximize-on", {{"key", key(keymap::Action::MaximizeArea)}}),
-          i18n::tr("help-layout-maximize-back"),
-          i18n::tr("help-layout-maximize-focus", {{"key", key(keymap::Action::FocusMode)}}),
-          i18n::tr("help-layout-maximize-focus-back")};
-}
-
 std::vector<std::string> captions_for(std::uint8_t number, const AreaMenuNames& names,
                                       const FigureContext& context) {
   switch (number) {

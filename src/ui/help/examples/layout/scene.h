@@ -43,8 +43,6 @@ struct SceneReport {
 // The captions of an animation as its player shows them.
 std::vector<std::string> captions_for(std::uint8_t number, const AreaMenuNames& names,
                                       const FigureContext& context);
-// Maximize Area and Focus Mode, named by the user's keys (their menu places when unbound).
-std::vector<std::string> maximize_captions(std::span<const keymap::KeyBinding> bindings, bool mac);
 // Whether the animation of that number is drawn (the others show their placeholder).
 bool has_animation(std::uint8_t number);
 

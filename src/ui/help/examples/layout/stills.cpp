@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "help/figures.h"
+#include "help/layout_captions.h"
 #include "i18n/localizer.h"
 #include "ui/help/examples/kit/paint.h"
 #include "ui/help/examples/layout/paint.h"
@@ -20,15 +21,6 @@ docking::Background colour(std::optional<std::string> c, float opacity) {
   b.color = std::move(c);
   b.opacity = opacity;
   return b;
-}
-
-std::string preset_label(std::string_view name) {
-  for (const help::BackgroundPreset& p : help::BACKGROUND_PRESETS)
-    if (p.name == name) {
-      const auto labels = help::background_preset_labels(std::span(&p, 1));
-      if (!labels.empty()) return labels.front();
-    }
-  return std::string(name);
 }
 
 // A miniature of the advanced layout in a window of the given colours.
@@ -63,13 +55,15 @@ struct Frame {
 }  // namespace
 
 std::vector<BackgroundCell> background_cells() {
-  const auto cell = [](std::string_view preset, std::optional<std::string> window, int opacity) {
-    return BackgroundCell{
-        i18n::tr("help-layout-themes-cell", {{"name", preset_label(preset)}, {"percent", opacity}}),
-        colour(std::move(window), 1.0F), colour(std::nullopt, static_cast<float>(opacity) / 100)};
-  };
-  return {cell("theme_shade", std::nullopt, 75), cell("slate", "#2e3440", 75),
-          cell("light_gray", "#d8d8d8", 40)};
+  std::vector<BackgroundCell> out;
+  for (auto& t : help::layout_figures::background_cell_texts()) {
+    const auto& colour_text = help::BACKGROUND_PRESETS[t.preset].color;
+    out.push_back(
+        {std::move(t.caption),
+         colour(colour_text ? std::optional<std::string>(*colour_text) : std::nullopt, 1.0F),
+         colour(std::nullopt, static_cast<float>(t.percent) / 100)});
+  }
+  return out;
 }
 
 std::vector<std::string> theme_names() {
