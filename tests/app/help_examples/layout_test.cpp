@@ -42,6 +42,13 @@ MenuRow item(std::string label, std::optional<std::string> chord = std::nullopt,
   return r;
 }
 
+MenuRow titled(K kind, std::string label) {
+  MenuRow r;
+  r.kind = kind;
+  r.label = std::move(label);
+  return r;
+}
+
 TEST_F(Layout, MenuSizes) {
   const std::string long_label(30, 'x');  // 180 wide
   struct Case {
@@ -57,8 +64,8 @@ TEST_F(Layout, MenuSizes) {
       {"a long label widens", {item(long_label)}, {220, 24}},
       {"a chord adds its width and 18", {item(long_label, "Ctrl+K")}, {274, 24}},
       {"a submenu arrow adds 14", {item(long_label, std::nullopt, true)}, {234, 24}},
-      {"heading and separator", {MenuRow{K::Heading, "Group"}, separator_row()}, {150, 33}},
-      {"a slider row is 18 high", {MenuRow{K::Slider, "Margin"}}, {138, 26}},
+      {"heading and separator", {titled(K::Heading, "Group"), separator_row()}, {150, 33}},
+      {"a slider row is 18 high", {titled(K::Slider, "Margin")}, {138, 26}},
   };
   for (const Case& c : cases) {
     const gui::Vec2 s = menu_size(FIXED, c.rows);
@@ -68,7 +75,7 @@ TEST_F(Layout, MenuSizes) {
 }
 
 TEST_F(Layout, RowRectsStackFromTheRunningLine) {
-  const MenuRows rows{item("a"), separator_row(), MenuRow{K::Slider, "s"}};
+  const MenuRows rows{item("a"), separator_row(), titled(K::Slider, "s")};
   float y = 14;
   const auto r = menu_row_rects(rows, 10, 130, y);
   ASSERT_EQ(r.size(), 3u);
@@ -332,7 +339,9 @@ TEST_F(Layout, SplitCommandScript) {
     EXPECT_EQ(s.menus.size(), r.menus) << r.step << " " << r.phase;
     EXPECT_EQ(s.pointer, r.pointer) << r.step << " " << r.phase;
     EXPECT_EQ(s.pressed, r.pressed) << r.step << " " << r.phase;
-    if (r.lit) EXPECT_EQ(s.lit.front(), r.lit) << r.step << " " << r.phase;
+    if (r.lit) {
+      EXPECT_EQ(s.lit.front(), r.lit) << r.step << " " << r.phase;
+    }
   }
   // The next cycle starts again from four areas.
   EXPECT_EQ(b.at(1, 0, 0.01F).leaves.size(), 4u);
@@ -430,7 +439,9 @@ TEST_F(Layout, BorderDragScript) {
     const SceneReport s = b.at(5, r.step, r.phase);
     EXPECT_EQ(s.pointer, r.pointer) << r.step << " " << r.phase;
     ASSERT_EQ(s.fraction.has_value(), r.fraction.has_value()) << r.step << " " << r.phase;
-    if (r.fraction) EXPECT_NEAR(*s.fraction, *r.fraction, 1e-3) << r.step << " " << r.phase;
+    if (r.fraction) {
+      EXPECT_NEAR(*s.fraction, *r.fraction, 1e-3) << r.step << " " << r.phase;
+    }
   }
   // Halfway along its eased path at a quarter of step 0.
   const SceneReport quarter = b.at(5, 0, 0.25F), there = b.at(5, 0, 0.5F);
