@@ -1,6 +1,7 @@
 #include "help/figures.h"
 
 #include "help/figures_start.h"
+#include "help/layout_captions.h"
 #include "i18n/localizer.h"
 
 namespace tavro::help::examples {
@@ -12,20 +13,20 @@ std::vector<std::string> no_captions(std::uint8_t /*number*/) { return {}; }
 
 // Codes 0 to 13; 7 belongs to no chapter and answers as the analysis panels.
 constexpr std::array<CaptionsFn, 14> CAPTIONS{
-    &no_captions,              // analysis panels
-    &no_captions,              // record panels
-    &start::captions,          // start
-    &board_figures::captions,  // board
-    &navigate::captions,       // navigate
-    &no_captions,              // analysis
-    &no_captions,              // review
-    &no_captions,              // no chapter
-    &no_captions,              // editing
-    &no_captions,              // layout
-    &no_captions,              // files
-    &settings::captions,       // settings
-    &no_captions,              // engine
-    &no_captions,              // support
+    &no_captions,                      // analysis panels
+    &no_captions,                      // record panels
+    &start::captions,                  // start
+    &board_figures::captions,          // board
+    &navigate::captions,               // navigate
+    &no_captions,                      // analysis
+    &no_captions,                      // review
+    &no_captions,                      // no chapter
+    &no_captions,                      // editing
+    &layout_figures::layout_captions,  // layout
+    &no_captions,                      // files
+    &settings::captions,               // settings
+    &no_captions,                      // engine
+    &no_captions,                      // support
 };
 
 template <std::size_t N>
