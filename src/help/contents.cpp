@@ -144,8 +144,18 @@ std::string_view chapter_message(Chapter chapter) {
 std::string chapter_title(Chapter chapter) { return i18n::tr(chapter_message(chapter)); }
 
 bool page_written(PageId page) {
-  // Every page but those of the panels and the Settings window.
-  return !(page >= 37 && page <= 50) && !(page >= 67 && page <= 70);
+  // Every page but those of the record panels and the Settings window.
+  switch (page) {
+    case 37:
+    case 38:
+    case 39:
+    case 42:
+    case 43:
+    case 45:
+      return true;
+    default:
+      return !(page >= 37 && page <= 50) && !(page >= 67 && page <= 70);
+  }
 }
 
 HelpPage page_content(PageId page, const PageContext& context) {
@@ -200,6 +210,18 @@ HelpPage page_content(PageId page, const PageContext& context) {
       return pages::findings(context);
     case 36:
       return pages::accuracy(context);
+    case 37:
+      return pages::panel_board(context);
+    case 38:
+      return pages::panel_moves();
+    case 39:
+      return pages::panel_candidates();
+    case 42:
+      return pages::panel_chart(context);
+    case 43:
+      return pages::panel_graph();
+    case 45:
+      return pages::panel_summary();
     case 4:
       return pages::areas(context);
     case 5:
