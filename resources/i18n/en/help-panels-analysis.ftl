@@ -304,7 +304,7 @@ help-panels-moves-menu-hover-moves-text = The move under the pointer, numbered o
 
 # The hovered-position row of the Moves panel's menu.
 # Room: a table row's text, wrapped in the table's second column.
-help-panels-moves-menu-hover-position-text = The board as it stood after the move under the pointer, in place of the position on screen. Off by default.
+help-panels-moves-menu-hover-position-text = The board as it stood after the move under the pointer, in place of the position on screen. Off in a new Moves area; the Moves area of the default layout has it on.
 
 # A tip on guess mode.
 # Room: a paragraph in a framed box.

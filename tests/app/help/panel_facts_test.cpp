@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "docking/experience.h"
 #include "docking/view_options.h"
 #include "help/page.h"
 #include "help/pages/pages.h"
@@ -81,6 +82,12 @@ bool level_colours_agree() {
   return pages::GRAPH_LEVEL_COLORS.size() == dock_view::LEVEL_COLOURS.size();
 }
 
+bool default_layout_moves_hover_position() {
+  const docking::DockTree tree = docking::standard_layout(docking::Experience::advanced);
+  const auto area = tree.find_editor(docking::Editor::of(docking::EditorKind::moves));
+  return area && tree.leaf(*area)->moves.hover_position;
+}
+
 // Folds into the cross-help audit: one row a stated fact, the page, its words and whether the
 // owner agrees.
 TEST(HelpAudit, AnalysisPanelPagesStateTheirOwnersNumbers) {
@@ -119,7 +126,8 @@ TEST(HelpAudit, AnalysisPanelPagesStateTheirOwnersNumbers) {
       // The Moves and Candidates panels' menus.
       {38, "also shows what the name means. On by default.", moves.shape_help},
       {38, "numbered on the board. On by default.", moves.hover_moves},
-      {38, "in place of the position on screen. Off by default.", !moves.hover_position},
+      {38, "in place of the position on screen. Off in a new Moves area", !moves.hover_position},
+      {38, "the Moves area of the default layout has it on", default_layout_moves_hover_position()},
       {39, "also shows what the name means. On by default.", candidates.shape_help},
       {39, "alone on the board. On by default.", candidates.hover_moves},
       {39, "shortened past ten thousand (12.3k)", shortened_visits_agree()},
