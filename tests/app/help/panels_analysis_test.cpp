@@ -106,10 +106,13 @@ TEST_F(PanelPages, EveryFigureOfThePagesHasItsCaptions) {
   EXPECT_EQ(captions(25).back(),
             "Click a strip mark and the board goes to the move before that finding.");
   EXPECT_TRUE(captions(22).empty());
-  for (PageId id : PAGES)
-    for (const HelpBlock& b : page_content(id, PageContext{}).blocks)
-      if (const auto* f = std::get_if<block::Figure>(&b))
+  for (PageId id : PAGES) {
+    for (const HelpBlock& b : page_content(id, PageContext{}).blocks) {
+      if (const auto* f = std::get_if<block::Figure>(&b)) {
         EXPECT_FALSE(examples::figure_captions(f->id).empty()) << int(id);
+      }
+    }
+  }
   i18n::set_languages({*i18n::LanguageId::parse("de")});
   EXPECT_EQ(captions(5), std::vector<std::string>{i18n::tr("areas-moves")});
   EXPECT_NE(captions(5).front(), "Moves");
