@@ -144,8 +144,8 @@ std::string_view chapter_message(Chapter chapter) {
 std::string chapter_title(Chapter chapter) { return i18n::tr(chapter_message(chapter)); }
 
 bool page_written(PageId page) {
-  // Every page but those of the analysis panels.
-  return !(page >= 37 && page <= 39) && !(page >= 42 && page <= 43) && page != 45;
+  // Every page has its builder.
+  return page < PAGE_COUNT;
 }
 
 HelpPage page_content(PageId page, const PageContext& context) {
@@ -200,6 +200,18 @@ HelpPage page_content(PageId page, const PageContext& context) {
       return pages::findings(context);
     case 36:
       return pages::accuracy(context);
+    case 37:
+      return pages::panel_board(context);
+    case 38:
+      return pages::panel_moves();
+    case 39:
+      return pages::panel_candidates();
+    case 42:
+      return pages::panel_chart(context);
+    case 43:
+      return pages::panel_graph();
+    case 45:
+      return pages::panel_summary();
     case 4:
       return pages::areas(context);
     case 5:

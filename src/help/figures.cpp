@@ -11,16 +11,18 @@ namespace {
 // The chapters whose figures have no captions yet.
 std::vector<std::string> no_captions(std::uint8_t /*number*/) { return {}; }
 
+constexpr CaptionsFn ANALYSIS_PANELS = &analysis_panels::captions;
+
 // Codes 0 to 13; 7 belongs to no chapter and answers as the analysis panels.
 constexpr std::array<CaptionsFn, 14> CAPTIONS{
-    &no_captions,                      // analysis panels
+    ANALYSIS_PANELS,                   // analysis panels
     &no_captions,                      // record panels
     &start::captions,                  // start
     &board_figures::captions,          // board
     &navigate::captions,               // navigate
     &no_captions,                      // analysis
     &no_captions,                      // review
-    &no_captions,                      // no chapter
+    ANALYSIS_PANELS,                   // no chapter
     &no_captions,                      // editing
     &layout_figures::layout_captions,  // layout
     &no_captions,                      // files
@@ -80,6 +82,40 @@ std::vector<std::string> figure_captions(FigureId figure) {
   const CaptionsFn fn = captions_of(static_cast<std::uint8_t>(figure.chapter));
   return fn == nullptr ? std::vector<std::string>{} : fn(figure.number);
 }
+
+namespace analysis_panels {
+
+std::vector<std::string> captions(std::uint8_t number) {
+  switch (number) {
+    case 4:
+      return {caption("areas-board")};
+    case 5:
+      return {caption("areas-moves")};
+    case 9:
+      return {caption("areas-chart")};
+    case 20:
+      return {caption("help-panels-board-figure")};
+    case 21:
+      return {caption("help-panels-board-story-click"), caption("help-panels-board-story-wheel"),
+              caption("help-panels-board-story-middle"), caption("help-panels-board-story-shift")};
+    case 23:
+      return {caption("help-panels-candidates-figure")};
+    case 24:
+      return {caption("help-panels-chart-figure")};
+    case 25:
+      return {caption("help-panels-chart-story-click"), caption("help-panels-chart-story-drag"),
+              caption("help-panels-chart-story-zoom"), caption("help-panels-chart-story-whole"),
+              caption("help-panels-chart-story-strip")};
+    case 26:
+      return {caption("help-panels-graph-figure")};
+    case 27:
+      return {caption("help-panels-summary-figure")};
+    default:
+      return {};
+  }
+}
+
+}  // namespace analysis_panels
 
 namespace settings {
 

@@ -33,6 +33,12 @@ CaptionsFn captions_of(std::uint8_t chapter);
 // The one rule of every caption: the message with its arguments, "[id]" when none holds it.
 std::string caption(std::string_view id, std::initializer_list<i18n::Arg> args = {});
 
+namespace analysis_panels {
+// The captions of the analysis panels' figures: the live figures 20 to 27, and the place figures
+// of the Board (4), Moves (5) and Chart (9) panels, captioned with the panel's name.
+std::vector<std::string> captions(std::uint8_t number);
+}  // namespace analysis_panels
+
 namespace settings {
 // The captions of the Settings chapter's six figures; none for another number.
 std::vector<std::string> captions(std::uint8_t number);

@@ -295,6 +295,18 @@ board-controls-filter = Fundfilter
 # @source 7e5a3f3273a6
 # @by machine
 board-move-details-none = Noch keine Züge
+# @source 8f56078f3377
+# @by machine
+board-move-details-shape-help = Hilfe zur Form beim Klick zeigen
+    .tooltip = Ein Klick auf den Formnamen eines Zuges erklärt auch die Form
+# @source de59bfc49376
+# @by machine
+board-move-details-hover-moves = Zug unter dem Zeiger auf dem Brett zeigen
+    .tooltip = Solange der Zeiger auf einem Zug ist, markieren die Bretter ihn mit seiner Nummer
+# @source e119960fb857
+# @by machine
+board-move-details-hover-position = Stellung nach dem Zug unter dem Zeiger zeigen
+    .tooltip = Solange der Zeiger auf einem Zug ist, zeigen die Bretter die Stellung danach
 # @source 548fed2472a5
 # @by machine
 board-position-move-name = Zug

@@ -367,6 +367,21 @@ board-controls-filter = Findings filter
 # Room: a line at the top of a panel.
 board-move-details-none = No moves yet
 
+# A checkbox row of the Moves area's right-click menu.
+# Room: a menu row.
+board-move-details-shape-help = Show a Shape's Help on Click
+    .tooltip = A click on a move's shape name also explains the shape
+
+# A checkbox row of the Moves area's right-click menu.
+# Room: a menu row.
+board-move-details-hover-moves = Show the Hovered Move on the Board
+    .tooltip = While the pointer is on a move, the boards mark it with its number
+
+# A checkbox row of the Moves area's right-click menu.
+# Room: a menu row.
+board-move-details-hover-position = Show the Hovered Move's Position
+    .tooltip = While the pointer is on a move, the boards show the position after it
+
 # The heading of the Moves panel's column of points.
 # Room: a column heading, one short word.
 board-position-move-name = Move

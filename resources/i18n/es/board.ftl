@@ -295,6 +295,18 @@ board-controls-filter = Filtro de hallazgos
 # @source 7e5a3f3273a6
 # @by machine
 board-move-details-none = Aún no hay jugadas
+# @source 8f56078f3377
+# @by machine
+board-move-details-shape-help = Mostrar la ayuda de la forma al hacer clic
+    .tooltip = Un clic en el nombre de la forma de una jugada también explica la forma
+# @source de59bfc49376
+# @by machine
+board-move-details-hover-moves = Mostrar en el tablero la jugada señalada
+    .tooltip = Mientras el puntero está sobre una jugada, los tableros la marcan con su número
+# @source e119960fb857
+# @by machine
+board-move-details-hover-position = Mostrar la posición de la jugada señalada
+    .tooltip = Mientras el puntero está sobre una jugada, los tableros muestran la posición tras ella
 # @source 548fed2472a5
 # @by machine
 board-position-move-name = Jugada

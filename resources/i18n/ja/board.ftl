@@ -287,6 +287,18 @@ board-controls-filter = 指摘フィルター
 # @source 7e5a3f3273a6
 # @by machine
 board-move-details-none = まだ着手がありません
+# @source 8f56078f3377
+# @by machine
+board-move-details-shape-help = クリックで形の説明を表示
+    .tooltip = 着手の形の名前をクリックすると形の説明も開きます
+# @source de59bfc49376
+# @by machine
+board-move-details-hover-moves = ポインタの手を盤に表示
+    .tooltip = ポインタが着手の上にある間、盤にその手を番号付きで表示します
+# @source e119960fb857
+# @by machine
+board-move-details-hover-position = ポインタの手の後の局面を表示
+    .tooltip = ポインタが着手の上にある間、盤にその手の後の局面を表示します
 # @source 548fed2472a5
 # @by machine
 board-position-move-name = 着手

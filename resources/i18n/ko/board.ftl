@@ -287,6 +287,18 @@ board-controls-filter = 발견 필터
 # @source 7e5a3f3273a6
 # @by machine
 board-move-details-none = 아직 수가 없습니다
+# @source 8f56078f3377
+# @by machine
+board-move-details-shape-help = 클릭하면 모양 도움말 보기
+    .tooltip = 수의 모양 이름을 클릭하면 모양 설명도 엽니다
+# @source de59bfc49376
+# @by machine
+board-move-details-hover-moves = 가리킨 수를 바둑판에 보기
+    .tooltip = 포인터가 수 위에 있는 동안 바둑판에 그 수를 번호와 함께 보입니다
+# @source e119960fb857
+# @by machine
+board-move-details-hover-position = 가리킨 수 다음의 국면 보기
+    .tooltip = 포인터가 수 위에 있는 동안 바둑판에 그 수 다음의 국면을 보입니다
 # @source 548fed2472a5
 # @by machine
 board-position-move-name = 수

@@ -287,6 +287,18 @@ board-controls-filter = 发现筛选
 # @source 7e5a3f3273a6
 # @by machine
 board-move-details-none = 还没有着手
+# @source 8f56078f3377
+# @by machine
+board-move-details-shape-help = 点击时显示棋形说明
+    .tooltip = 点击着法的棋形名称也会打开棋形说明
+# @source de59bfc49376
+# @by machine
+board-move-details-hover-moves = 在棋盘上显示指针所指的着法
+    .tooltip = 指针停在着法上时，棋盘标出该着法及其手数
+# @source e119960fb857
+# @by machine
+board-move-details-hover-position = 显示指针所指着法之后的局面
+    .tooltip = 指针停在着法上时，棋盘显示该着法之后的局面
 # @source 548fed2472a5
 # @by machine
 board-position-move-name = 着手

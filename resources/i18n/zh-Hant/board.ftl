@@ -287,6 +287,18 @@ board-controls-filter = 發現篩選
 # @source 7e5a3f3273a6
 # @by machine
 board-move-details-none = 還沒有著手
+# @source 8f56078f3377
+# @by machine
+board-move-details-shape-help = 點擊時顯示棋形說明
+    .tooltip = 點擊著法的棋形名稱也會開啟棋形說明
+# @source de59bfc49376
+# @by machine
+board-move-details-hover-moves = 在棋盤上顯示指標所指的著法
+    .tooltip = 指標停在著法上時，棋盤標出該著法及其手數
+# @source e119960fb857
+# @by machine
+board-move-details-hover-position = 顯示指標所指著法之後的局面
+    .tooltip = 指標停在著法上時，棋盤顯示該著法之後的局面
 # @source 548fed2472a5
 # @by machine
 board-position-move-name = 著手

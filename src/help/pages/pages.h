@@ -5,6 +5,7 @@
 
 #include <array>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -102,6 +103,26 @@ HelpPage saved_layouts();
 HelpPage themes(const PageContext& context);
 // Appends the four foresight views' rows: each view's name and the layout chapter's line on it.
 void graph_kind_rows(std::vector<TableRow>& rows);
+
+// The panels that read the analysis (panels_analysis.cpp).
+HelpPage panel_board(const PageContext& context);
+HelpPage panel_moves();
+HelpPage panel_candidates();
+HelpPage panel_chart(const PageContext& context);
+HelpPage panel_graph();
+HelpPage panel_summary();
+// The colour of each move of a Foresight line by its distance from the position on the board,
+// first to fifth, as the Foresight panels draw it.
+inline constexpr std::array<Swatch, 5> GRAPH_LEVEL_COLORS{{
+    {0xE0, 0x30, 0xA9, 255},
+    {0x71, 0x2C, 0xAF, 255},
+    {0x35, 0x46, 0xA1, 255},
+    {0x02, 0x6B, 0x09, 255},
+    {0x90, 0x8B, 0x00, 255},
+}};
+// The row of the Foresight page's colour table for the n-th move of a line, with its colour;
+// none below 1 or past 5.
+std::optional<TableRow> graph_ply_row(unsigned n);
 
 // Moving through a game (navigate.cpp).
 HelpPage stepping(const PageContext& context);

@@ -202,7 +202,7 @@ ChartSeries build(const review::GameLine& line, double komi, const review::Analy
   std::vector<std::optional<double>> rates(n);
   for (std::size_t i = 0; i < n; ++i)
     if (s.winrate[i]) rates[i] = *s.winrate[i];
-  s.decided = review::decided_stretches(rates, 0.95, 5);
+  s.decided = review::decided_stretches(rates, chart::DECIDED_WINRATE, chart::DECIDED_FEWEST_MOVES);
 
   s.opening_end = ceil_share(0.15, static_cast<double>(cells));
   s.endgame_start = ceil_share(0.5, static_cast<double>(cells));

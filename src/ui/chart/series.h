@@ -52,6 +52,11 @@ struct SeriesSummary {
   ~SeriesSummary() = default;
 };
 
+// A stretch is decided where one side's chance of winning stays at or past this share for at
+// least this many moves in a row.
+inline constexpr double DECIDED_WINRATE = 0.95;
+inline constexpr std::size_t DECIDED_FEWEST_MOVES = 5;
+
 struct ChartSeries {
   std::vector<game::NodeKey> keys;
   std::vector<std::optional<float>> score;

@@ -10,6 +10,7 @@
 #include "docking/experience.h"
 #include "docking/tree.h"
 #include "i18n/coordinates.h"
+#include "i18n/localizer.h"
 #include "support/gui_harness.h"
 #include "support/huge_records.h"
 #include "ui/panels/moves/state.h"
@@ -253,6 +254,50 @@ TEST_F(Panels, ThePointerOnAMovesEntryNumbersItsMoveOnTheBoard) {
   g.move(spot);
   g.frames(2);
   EXPECT_EQ(g.ui_states().dock.hints.hover_slots.moves_move, fifth.node);
+}
+
+// The Moves area's right-click menu: its three rows above the area's own, each turning its option
+// of this area alone; the hovered position then shows the position after the move.
+TEST_F(Panels, TheMovesMenuTurnsTheAreasOwnOptions) {
+  auto& tree = g.app().windows().main_tree();
+  const auto area = *tree.find_editor(Editor::of(EditorKind::moves));
+  tree.leaf(area)->moves = docking::MovesOptions{};
+  std::vector<std::pair<docking::AreaKey, docking::MovesOptions>> others;
+  for (auto key : tree.leaves())
+    if (key != area) others.emplace_back(key, tree.leaf(key)->moves);
+  const auto open_menu = [&] {
+    const auto at = g.painted_at(moves_rows(g).at(4).point_text);
+    ASSERT_TRUE(at) << g.painter_text();
+    g.click_at(at->center(), gui::PointerButton::Secondary);
+    g.frames(2);
+  };
+  open_menu();
+  for (const char* id : {"board-move-details-shape-help", "board-move-details-hover-moves",
+                         "board-move-details-hover-position"})
+    EXPECT_TRUE(g.painted(i18n::tr(id))) << id << "\n" << g.painter_text();
+  ASSERT_TRUE(g.click_text(i18n::tr("board-move-details-hover-position")));
+  g.frames(2);
+  EXPECT_TRUE(tree.leaf(area)->moves.hover_position);
+  EXPECT_TRUE(tree.leaf(area)->moves.hover_moves);
+  const auto fifth = moves_rows(g).at(4);
+  const auto at = g.painted_at(fifth.point_text);
+  ASSERT_TRUE(at);
+  g.move({at->center().x + 1, at->center().y});
+  g.frames(2);
+  EXPECT_EQ(g.ui_states().dock.hints.hover_slots.moves_position, fifth.node);
+  g.move({1, 1});
+  g.frames(2);
+  open_menu();
+  ASSERT_TRUE(g.click_text(i18n::tr("board-move-details-hover-moves")));
+  g.frames(2);
+  EXPECT_FALSE(tree.leaf(area)->moves.hover_moves);
+  open_menu();
+  ASSERT_TRUE(g.click_text(i18n::tr("board-move-details-shape-help")));
+  g.frames(2);
+  EXPECT_FALSE(tree.leaf(area)->moves.shape_help);
+  EXPECT_TRUE(tree.leaf(area)->moves.hover_position);
+  // The other areas keep their own options.
+  for (const auto& [key, options] : others) EXPECT_EQ(tree.leaf(key)->moves, options);
 }
 
 // A record opened at its end: the list shows its last move from the first frames on, though the

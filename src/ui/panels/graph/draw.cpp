@@ -26,6 +26,7 @@
 #include "ui/graph/arrange.h"
 #include "ui/graph/graph_tree.h"
 #include "ui/graph/motion.h"
+#include "ui/panels/graph/levels.h"
 #include "ui/panels/graph/state.h"
 #include "ui/panels/kit/area_menu.h"
 #include "ui/status/app_status.h"
@@ -44,10 +45,6 @@ using graph_tree::ForesightGraph;
 using graph_tree::NodeKind;
 using graph_tree::Path;
 
-constexpr gui::Color LEVEL_COLOURS[] = {
-    {224, 48, 169, 255}, {113, 44, 175, 255}, {53, 70, 161, 255},
-    {2, 107, 9, 255},    {144, 139, 0, 255},
-};
 constexpr gui::Color FIRST_CHOICE_RIM{50, 135, 245, 255};
 // The points one notch of the wheel scrolls (the toolkit counts notches).
 constexpr float WHEEL_POINTS = 50.0F;

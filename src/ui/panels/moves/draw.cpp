@@ -495,4 +495,19 @@ void moves_body(BodyContext& body, moves_panel::MovesRowsState& rows) {
   go_where_clicked(body, out);
 }
 
+void moves_menu_rows(MenuCall& call) {
+  docking::MovesOptions options =
+      call.outcome.moves_options ? *call.outcome.moves_options : call.view.moves;
+  const auto check = [](const char* id, bool& value) {
+    if (gui::menu_item(i18n::tr(id).c_str(), nullptr, value)) value = !value;
+    if (gui::is_item_hovered())
+      gui::set_tooltip("%s", i18n::tr(std::string(id) + ".tooltip").c_str());
+  };
+  check("board-move-details-shape-help", options.shape_help);
+  check("board-move-details-hover-moves", options.hover_moves);
+  check("board-move-details-hover-position", options.hover_position);
+  gui::separator();
+  if (!(options == call.view.moves)) call.outcome.moves_options = options;
+}
+
 }  // namespace tavro::dock_view

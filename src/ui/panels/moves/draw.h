@@ -1,6 +1,6 @@
 #pragma once
 // ui/panels/moves/draw.h: the Moves panel's body: every move of the line the board is on with its
-// figures; the rows are rebuilt only on a change.
+// figures; the rows are rebuilt only on a change. And its rows of the area's right-click menu.
 //
 // Not here: the table itself (ui/review_panels/moves.h).
 //
@@ -11,5 +11,7 @@
 namespace tavro::dock_view {
 
 void moves_body(BodyContext& body, moves_panel::MovesRowsState& rows);
+// The Moves panel's options at the top of a moves area's right-click menu.
+void moves_menu_rows(MenuCall& call);
 
 }  // namespace tavro::dock_view

@@ -34,7 +34,7 @@ constexpr std::array REGISTERED{
     BodyEntry{K::chart, [](B& b, S& s) { chart_body(b, s.chart); }, &chart_menu_rows},
     BodyEntry{K::move_controls, [](B& b, S& s) { move_controls_body(b, s.move_controls); }},
     BodyEntry{K::summary, [](B& b, S& s) { summary_body(b, s.summary); }},
-    BodyEntry{K::moves, [](B& b, S& s) { moves_body(b, s.moves); }},
+    BodyEntry{K::moves, [](B& b, S& s) { moves_body(b, s.moves); }, &moves_menu_rows},
     BodyEntry{K::candidates,
               [](B& b, S& s) { candidates_body(b, s.candidates, s.board.dwell.candidate); },
               &candidates_menu_rows},
