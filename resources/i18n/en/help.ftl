@@ -259,15 +259,15 @@ help-title-accuracy = Accuracy and the summary
 
 # The title of a page of the manual: its line in the contents and its heading.
 # Room: a heading.
-help-title-panel-board = Board
+help-title-panel-board = Board panel
 
 # The title of a page of the manual: its line in the contents and its heading.
 # Room: a heading.
-help-title-panel-moves = Moves
+help-title-panel-moves = Moves panel
 
 # The title of a page of the manual: its line in the contents and its heading.
 # Room: a heading.
-help-title-panel-candidates = Candidates
+help-title-panel-candidates = Candidates panel
 
 # The title of a page of the manual: its line in the contents and its heading.
 # Room: a heading.
@@ -279,11 +279,11 @@ help-title-panel-tree = Tree panel
 
 # The title of a page of the manual: its line in the contents and its heading.
 # Room: a heading.
-help-title-panel-chart = Chart
+help-title-panel-chart = Chart panel
 
 # The title of a page of the manual: its line in the contents and its heading.
 # Room: a heading.
-help-title-panel-graph = Foresight
+help-title-panel-graph = Foresight panels
 
 # The title of a page of the manual: its line in the contents and its heading.
 # Room: a heading.
@@ -291,7 +291,7 @@ help-title-panel-tools = Tools panel
 
 # The title of a page of the manual: its line in the contents and its heading.
 # Room: a heading.
-help-title-panel-summary = Summary
+help-title-panel-summary = Summary panel
 
 # The title of a page of the manual: its line in the contents and its heading.
 # Room: a heading.
