@@ -2,12 +2,6 @@
 ### The texts of the manual's live figures that belong to no one page: the buttons, rows and hints
 ### the figures draw around the real panels.
 
-# The button over the SGF properties figure that shows the game's root.
-help-panels-properties-root = The start of the game
-
-# The button over the SGF properties figure that shows the node after 15 moves.
-help-panels-properties-move = Move 15
-
 # The move slider under the board chapter's live figures.
 help-board-fig-move = Move
 

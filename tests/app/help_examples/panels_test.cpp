@@ -39,7 +39,7 @@ class Panels : public ::testing::Test {
 };
 
 TEST_F(Panels, ANewTreeStateStartsOnMove15WithItsButtons) {
-  kit::TreeFigureState s = kit::history_for();
+  kit::TreeHistoryState s = kit::history_for();
   EXPECT_EQ(s.current, demo::node_at_step(s.demo, 15));
   EXPECT_EQ(s.layouts, 1u);
   EXPECT_TRUE(s.changed);

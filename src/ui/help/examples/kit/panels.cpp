@@ -70,25 +70,25 @@ std::vector<move_info::CandidateRow> candidate_rows(const FigureContext& context
 
 // ---- the tree figures' state ----------------------------------------------------------------
 
-TreeFigureState history_for() {
-  TreeFigureState s{i18n::current_language().to_string(),
-                    demo::sample_game(),
-                    game::History([] { return std::chrono::steady_clock::time_point{}; }),
-                    {},
-                    {},
-                    {},
-                    {},
-                    {0, 1, 2},
-                    true,
-                    0};
+TreeHistoryState history_for() {
+  TreeHistoryState s{i18n::current_language().to_string(),
+                     demo::sample_game(),
+                     game::History([] { return std::chrono::steady_clock::time_point{}; }),
+                     {},
+                     {},
+                     {},
+                     {},
+                     {0, 1, 2},
+                     true,
+                     0};
   s.current = move_15(s);
   tree_view(s);
   return s;
 }
 
-game::NodeKey move_15(const TreeFigureState& state) { return demo::node_at_step(state.demo, 15); }
+game::NodeKey move_15(const TreeHistoryState& state) { return demo::node_at_step(state.demo, 15); }
 
-void tree_view(TreeFigureState& state) {
+void tree_view(TreeHistoryState& state) {
   state.layout = tree_panel::tree_view(state.demo.game, state.nodes);
   state.cells.clear();
   state.cells.reserve(state.layout.nodes.size());
@@ -97,7 +97,7 @@ void tree_view(TreeFigureState& state) {
   ++state.layouts;
 }
 
-void properties_rows(Region& region, TreeFigureState& state) {
+void properties_rows(Region& region, TreeHistoryState& state) {
   const game::Game& g = state.demo.game;
   const game::NodeKey root = g.root();
   const game::NodeKey fifteen = move_15(state);

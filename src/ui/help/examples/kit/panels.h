@@ -28,7 +28,7 @@ namespace tavro::help::examples::kit {
 
 // ---- the tree figures' state ----------------------------------------------------------------
 
-struct TreeFigureState {
+struct TreeHistoryState {
   std::string language;   // the interface language it was built for
   Demo demo;              // its own copy of the sample game
   game::History history;  // a frozen clock: steps never merge by timing
@@ -42,14 +42,14 @@ struct TreeFigureState {
 };
 
 // A new state on move 15, its tree laid out once.
-TreeFigureState history_for();
+TreeHistoryState history_for();
 // Lays the state's game out under its node set and rebuilds the cell lookup.
-void tree_view(TreeFigureState& state);
+void tree_view(TreeHistoryState& state);
 // The node the "Move 15" button selects: the node after 15 moves.
-game::NodeKey move_15(const TreeFigureState& state);
+game::NodeKey move_15(const TreeHistoryState& state);
 // The two buttons over the properties figure: the start of the game and move 15 (while that
 // node is in the game); a click makes its node the current one and marks the change.
-void properties_rows(Region& region, TreeFigureState& state);
+void properties_rows(Region& region, TreeHistoryState& state);
 
 // ---- the Move Controls and Candidates mock-ups ----------------------------------------------
 
