@@ -25,6 +25,7 @@
 #include "ui/status/app_status.h"
 #include "ui/status/draw/status_draw.h"
 #include "ui/status/status_state.h"
+#include "ui/toolkit/paced_repaint.h"
 #include "ui/toolkit/widgets.h"
 
 namespace tavro::status {
@@ -197,8 +198,9 @@ TEST_F(Toasts, OneNoticeRepaintsFourTimesASecondUntilItExpires) {
   EXPECT_FALSE(repaint_delay(ui));
 }
 
-// The strip asks for frames (at most 31 a second) only while a moving wash is shown: not for the
-// solid looks, not with animations off, not while idle, not with nothing done yet.
+// The strip asks for paced frames (drawn with the engine's wake-ups, not thirty a second) only
+// while a moving wash is shown: not for the solid looks, not with animations off, not while idle,
+// not with nothing done yet; and never for a frame of its own at a fixed delay.
 TEST_F(Toasts, TheStripRepaintsOnlyForAMovingWash) {
   struct Case {
     const char* name;
@@ -221,20 +223,14 @@ TEST_F(Toasts, TheStripRepaintsOnlyForAMovingWash) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     (void)ui.take_repaint();
-    // The frame is asked for 33 ms after the strip was drawn, some time between these two.
-    const auto frame_began = std::chrono::steady_clock::now();
+    (void)gui::take_paced_repaint(ui);
     ui.begin_headless_frame(window);
     gui::begin_background(ui);
     draw::progress_strip(ui, 0, 1200, c.busy, false, 4, 10, c.fraction, {c.style, c.animations});
     gui::end_background();
     ui.end_headless_frame();
-    const auto frame_ended = std::chrono::steady_clock::now();
-    const auto at = ui.take_repaint();
-    EXPECT_EQ(at.has_value(), c.repaints);
-    if (at) {
-      EXPECT_GE(*at - frame_began, std::chrono::milliseconds(32));  // at most 31 a second
-      EXPECT_LE(*at - frame_ended, std::chrono::milliseconds(33));
-    }
+    EXPECT_FALSE(ui.take_repaint().has_value());
+    EXPECT_EQ(gui::take_paced_repaint(ui), c.repaints);
   }
 }
 
