@@ -4,10 +4,8 @@
 // twelve times a second however fast the answers come, a click during the pass is drawn at once,
 // and once the pass has ended the window draws nothing more.
 //
-// Disabled for now: the progress strip, the chart's wash and the result halos ask for paced
-// frames, yet something else in the frame still asks for one 33 ms on through the pass (52
-// frames in two seconds, in the Simple layout too), the tap on File draws three frames without
-// the menu painted, and a paced frame is still asked for after the pass with nothing in flight.
+// Two cases are disabled for now: the tap on File during the pass draws three frames without the
+// menu painted, and a paced frame is still asked for after the pass with nothing in flight.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -108,7 +106,7 @@ struct PassBench {
   bool sweeping() { return app().view().mode() == app::AnalysisMode::Sweep; }
 };
 
-TEST(AnalysisFrames, DISABLED_AWholeGamePassIsDrawnAboutTwelveTimesASecond) {
+TEST(AnalysisFrames, AWholeGamePassIsDrawnAboutTwelveTimesASecond) {
   PassBench b;
   b.app().perform(keymap::Action::Sweep);
   ASSERT_TRUE(b.sweeping());

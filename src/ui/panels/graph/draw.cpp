@@ -33,6 +33,7 @@
 #include "ui/status/draw/status_draw.h"
 #include "ui/toolkit/color.h"
 #include "ui/toolkit/imm.h"
+#include "ui/toolkit/paced_repaint.h"
 #include "ui/toolkit/theme.h"
 #include "ui/toolkit/widgets.h"
 
@@ -779,8 +780,16 @@ void graph_body(BodyContext& body, graph_motion::MotionState& motion) {
   const CanvasOutcome canvas = draw_canvas(body, frame, m, options, note, button);
 
   // The motion steps once a frame and is paced at about 30 frames a second, whatever the display's
-  // rate; a frame drawn sooner for something else steps it too.
-  if (canvas.wants_frame) body.ui.request_repaint_after(std::chrono::milliseconds(33));
+  // rate; a frame drawn sooner for something else steps it too. Through a whole-game pass the
+  // motion follows the answers alone (unless the pointer is on the graph), so it moves with the
+  // engine's wake-ups instead of thirty frames a second beside the busy engine.
+  if (canvas.wants_frame) {
+    if (app.mode() == app::AnalysisMode::Sweep && !canvas.hovered) {
+      gui::request_paced_repaint(body.ui);
+    } else {
+      body.ui.request_repaint_after(std::chrono::milliseconds(33));
+    }
+  }
   {
     graph_motion::MotionState& s = motion;
     s.put(body.id, std::move(m), body.ui.frame_number());
