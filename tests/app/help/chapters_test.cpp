@@ -13,7 +13,7 @@
 #include <tuple>
 #include <vector>
 
-#include "base/overloaded.h"
+#include "app/help/block_text.h"
 #include "docking/history.h"
 #include "docking/layouts.h"
 #include "docking/tree.h"
@@ -38,18 +38,7 @@ const std::vector<PageId> PAGES = {4,  5,  6,  7,  8,  9,  10, 20, 21, 22, 23,
                                    24, 51, 52, 53, 54, 55, 56, 57, 58, 59, 60};
 
 // The text of one block, or of one item or row (its explanation) of it.
-std::string block_text(const HelpPage& page, std::size_t block, std::size_t item = 0) {
-  return std::visit(overloaded{
-                        [](const block::Paragraph& p) { return p.text; },
-                        [](const block::Tip& p) { return p.text; },
-                        [](const block::Warning& p) { return p.text; },
-                        [&](const block::Steps& s) { return s.items.at(item); },
-                        [&](const block::Bullets& s) { return s.items.at(item); },
-                        [&](const block::Table& t) { return t.rows.at(item).description; },
-                        [](const auto&) { return std::string(); },
-                    },
-                    page.blocks.at(block));
-}
+using page_testing::block_text;
 
 std::size_t count_of(std::string_view text, std::string_view part) {
   std::size_t n = 0;

@@ -13,6 +13,7 @@
 #include <tuple>
 #include <vector>
 
+#include "app/help/block_text.h"
 #include "base/overloaded.h"
 #include "help/markup.h"
 #include "help/page.h"
@@ -31,18 +32,7 @@ using keymap::Action;
 
 const std::vector<PageId> PAGES = {40, 41, 44, 46, 47, 48, 49, 50};
 
-std::string block_text(const HelpPage& page, std::size_t block, std::size_t item = 0) {
-  return std::visit(overloaded{
-                        [](const block::Paragraph& p) { return p.text; },
-                        [](const block::Tip& p) { return p.text; },
-                        [](const block::Warning& p) { return p.text; },
-                        [&](const block::Steps& s) { return s.items.at(item); },
-                        [&](const block::Bullets& s) { return s.items.at(item); },
-                        [&](const block::Table& t) { return t.rows.at(item).description; },
-                        [](const auto&) { return std::string(); },
-                    },
-                    page.blocks.at(block));
-}
+using page_testing::block_text;
 
 const std::vector<TableRow>& rows_of(const HelpPage& page, std::size_t block) {
   return std::get<block::Table>(page.blocks.at(block)).rows;

@@ -10,7 +10,7 @@
 
 #include "app/analysis/engine_stats.h"
 #include "app/forms/komi.h"
-#include "base/overloaded.h"
+#include "app/help/block_text.h"
 #include "help/markup.h"
 #include "help/page.h"
 #include "help/pages/pages.h"
@@ -22,18 +22,7 @@
 namespace tavro::help {
 namespace {
 
-std::string block_text(const HelpPage& page, std::size_t block, std::size_t item = 0) {
-  return std::visit(overloaded{
-                        [](const block::Paragraph& p) { return p.text; },
-                        [](const block::Tip& p) { return p.text; },
-                        [](const block::Warning& p) { return p.text; },
-                        [&](const block::Steps& s) { return s.items.at(item); },
-                        [&](const block::Bullets& s) { return s.items.at(item); },
-                        [&](const block::Table& t) { return t.rows.at(item).description; },
-                        [](const auto&) { return std::string(); },
-                    },
-                    page.blocks.at(block));
-}
+using page_testing::block_text;
 
 // A number a page states: where, the words, and whether the owner's constant is that number.
 struct StatedFact {
