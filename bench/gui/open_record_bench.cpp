@@ -78,20 +78,15 @@ struct Opening {
   bool opened = false;
 };
 
-// One opening at start: the App built over the record, frames until its board shows, then 30.
-Opening open_at_start(const fs::path& record) {
+// Frames a millisecond apart from `t` until the window's board shows `record` (at most `tries`),
+// then 30 more; the first `uncounted` frames stay out of the longest frame.
+Opening frames_until_shown(gui_testing::GuiHarness& g, const fs::path& record, Clock::time_point t,
+                           int tries, int uncounted) {
   Opening o;
-  gui_testing::GuiHarness g(window());
-  advanced(g);
-  g.harness().startup.sgf = record;
-  log::set_min_level(log::Level::Warn);
-  const auto t = Clock::now();
-  g.start();
-  for (int i = 0; i < 5000 && !o.opened; ++i) {
+  for (int i = 0; i < tries && !o.opened; ++i) {
     const auto f = Clock::now();
     g.frame();
-    // The first frame bakes the fonts, with any record or none.
-    if (i > 0) o.longest_frame_ms = std::max(o.longest_frame_ms, ms_since(f));
+    if (i >= uncounted) o.longest_frame_ms = std::max(o.longest_frame_ms, ms_since(f));
     o.opened = shows(g, record);
     if (!o.opened) std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
@@ -104,10 +99,21 @@ Opening open_at_start(const fs::path& record) {
   return o;
 }
 
+// One opening at start: the App built over the record, frames until its board shows, then 30.
+Opening open_at_start(const fs::path& record) {
+  gui_testing::GuiHarness g(window());
+  advanced(g);
+  g.harness().startup.sgf = record;
+  log::set_min_level(log::Level::Warn);
+  const auto t = Clock::now();
+  g.start();
+  // The first frame bakes the fonts, with any record or none.
+  return frames_until_shown(g, record, t, 5000, 1);
+}
+
 // One hand-over: a window on `first` is handed `record`; frames a millisecond apart until its
 // board shows, then 30.
 Opening hand_over(const fs::path& first, const fs::path& record) {
-  Opening o;
   gui_testing::GuiHarness g(window());
   advanced(g);
   g.harness().startup.sgf = first;
@@ -116,20 +122,7 @@ Opening hand_over(const fs::path& first, const fs::path& record) {
   g.frames(20);
   const auto t = Clock::now();
   (void)g.app().open_record(record);
-  for (int i = 0; i < 20000 && !o.opened; ++i) {
-    const auto f = Clock::now();
-    g.frame();
-    o.longest_frame_ms = std::max(o.longest_frame_ms, ms_since(f));
-    o.opened = shows(g, record);
-    if (!o.opened) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  }
-  o.ms = ms_since(t);
-  for (int i = 0; i < 30; ++i) {
-    const auto f = Clock::now();
-    g.frame();
-    o.longest_frame_ms = std::max(o.longest_frame_ms, ms_since(f));
-  }
-  return o;
+  return frames_until_shown(g, record, t, 20000, 0);
 }
 
 struct Records {

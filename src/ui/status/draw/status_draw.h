@@ -62,7 +62,7 @@ void engine_status_caption(gui::Context& ui, const std::optional<std::string>& t
                            IndicatorTone tone, const gui::Rect& indicator, float bar_bottom);
 
 // The 3-point strip at the cursor across `width` pixels, with its tooltip; a moving wash asks
-// for ~30 frames a second.
+// for the paced frames of the engine's wake-ups (ui/toolkit/paced_repaint.h).
 struct StripLook {
   std::uint8_t style = 0;
   bool animations = true;
