@@ -196,6 +196,13 @@ FrameInputResult FrameInputHandler::handle(Core& app, const FrameInput& in) {
   // Step 0: the Shortcuts tab is recording keys; they are its own this frame.
   if (g.recording_keys) return out;
 
+  // The welcome screen owns the window: its keys are its own, and of the program's shortcuts only
+  // the zoom keys and Quit work behind it.
+  if (app.states().welcome.screen) {
+    take_welcome_keys(app, in, out);
+    return out;
+  }
+
   const bool main = !in.popout_id.has_value();
   // A window of this frame's window pass that wants the keyboard holds it as well.
   const auto& pass = app.states().windows_pass;
@@ -230,6 +237,20 @@ FrameInputResult FrameInputHandler::handle(Core& app, const FrameInput& in) {
     if (consumed[i]) out.consumed.push_back(i);
   }
   return out;
+}
+
+void FrameInputHandler::take_welcome_keys(Core& app, const FrameInput& in, FrameInputResult& out) {
+  if (in.guards.modal_open || in.guards.popup_open) return;
+  for (std::size_t i = 0; i < in.events.size(); ++i) {
+    const auto* k = std::get_if<frame_input::Key>(&in.events[i]);
+    if (k == nullptr || !k->pressed) continue;
+    const auto action = app.keymap_.command_for(k->chord);
+    if (action != Action::ZoomIn && action != Action::ZoomOut && action != Action::ActualSize &&
+        action != Action::Quit)
+      continue;
+    out.taken.push_back(i);
+    if (auto c = app.apply_board_action(*action)) app.run_command(*c);
+  }
 }
 
 bool FrameInputHandler::take_escape(Core& app, const Frame& frame, std::vector<bool>& consumed) {

@@ -53,6 +53,8 @@ struct FrameInputHandler {
   struct Frame;     // the frame's input and what its guards leave to the keymap
   struct Gathered;  // what the events asked for
   // An Escape for the nearest thing it closes; true when it is free to reach the keymap.
+  // While the welcome screen shows: the zoom keys and Quit, nothing else.
+  static void take_welcome_keys(Core& app, const FrameInput& in, FrameInputResult& out);
   static bool take_escape(Core& app, const Frame& frame, std::vector<bool>& consumed);
   // An Undo or Redo key commits the typed text and reloads the editors before the events run.
   static void take_undo_redo_first(Core& app, const Frame& frame, const std::vector<bool>& consumed,

@@ -12,9 +12,11 @@
 
 #include "app/core/core.h"
 #include "app/core/states.h"
+#include "app/core/windows_registry.h"
 #include "describe/describe_errors.h"
 #include "docking/experience.h"
 #include "i18n/localizer.h"
+#include "keymap/keys.h"
 #include "settings/settings_file.h"
 #include "support/gui_harness.h"
 #include "ui/shell/app_client.h"
@@ -220,6 +222,45 @@ TEST(WelcomeScreen, TheKeysChooseACardAndStartAndCtrlQQuits) {
   ASSERT_TRUE(q.app().view().states().welcome.screen.has_value());
   q.tap_key("Ctrl+Q");
   EXPECT_TRUE(q.frames_until([&] { return q.closed(); }, 300));
+}
+
+// Keys typed while the welcome screen is up are the screen's own: the program's shortcuts behind
+// it (a step through the game, a window, an engine command) do nothing, and leave no notice;
+// only the zoom keys and Quit work.
+TEST(WelcomeScreen, KeysBehindItRunNothingButZoom) {
+  GuiHarness g;
+  g.harness().startup.settings.ui.experience.reset();
+  g.start();
+  g.frames(3);
+  ASSERT_TRUE(g.app().view().states().welcome.screen.has_value());
+  const auto& keymap = g.app().view().keymap();
+  const char* const keys[] = {"A",    "D",   "G",      "N",      "P",          "Space",
+                              "Down", "End", "Ctrl+O", "Ctrl+N", "Ctrl+Comma", "Ctrl+Shift+A",
+                              "F1",   "F2"};
+  std::size_t bound = 0;
+  for (const char* key : keys) {
+    const auto chord = keymap::parse_chord(key);
+    ASSERT_TRUE(chord.has_value()) << key;
+    if (!keymap.command_for(*chord)) continue;
+    ++bound;
+    g.tap_key(key);
+    g.settle();
+    EXPECT_TRUE(g.app().view().states().welcome.screen.has_value()) << key;
+    EXPECT_TRUE(g.app().view().notices().items().empty()) << key;
+    for (std::size_t w = 0; w < app::WINDOW_COUNT; ++w) {
+      EXPECT_FALSE(g.app().view().window_open(static_cast<app::WindowId>(w)))
+          << key << " opened window " << w;
+    }
+  }
+  EXPECT_GE(bound, 8U) << "the table should hold keys the default keymap binds";
+
+  const auto zoom_in = keymap.chords_of(keymap::Action::ZoomIn);
+  ASSERT_FALSE(zoom_in.empty());
+  const float before = g.app().view().settings().display.interface_scale;
+  g.tap_key(keymap::chord_label(zoom_in.front()));
+  g.settle();
+  EXPECT_GT(g.app().view().settings().display.interface_scale, before);
+  EXPECT_TRUE(g.app().view().states().welcome.screen.has_value());
 }
 
 }  // namespace
