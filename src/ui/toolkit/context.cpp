@@ -184,11 +184,18 @@ ImFont* Context::font_for_text(FontRole role, float pixels, std::string_view tex
   return lacks ? own : chosen;
 }
 
+float Context::drawn_pixels(const ImFont* face, float pixels) {
+  if (face == nullptr || !std::isfinite(pixels)) return pixels;
+  const float own = face->FontSize;
+  return own <= pixels && pixels - own <= pixels / 8 ? own : pixels;
+}
+
 Vec2 Context::measure_text(FontRole role, std::string_view text, float size,
                            float wrap_width) const {
-  const float px = text_pixels(role, size);
+  float px = text_pixels(role, size);
   ImFont* f = font_for_text(role, px, text);
   if (f == nullptr || !f->IsLoaded()) return {};
+  px = drawn_pixels(f, px);
   const auto lines =
       layout_lines(f, px, text, std::isfinite(wrap_width) && wrap_width > 0.0F ? wrap_width : 0.0F);
   float width = 0.0F;

@@ -258,6 +258,10 @@ class Context {
   // lacking a character of the text that the role's own face has (the ladder holds Latin, kana
   // and CJK punctuation only); then the role's face, scaled.
   [[nodiscard]] ImFont* font_for_text(FontRole role, float pixels, std::string_view text) const;
+  // The pixel size `face` draws a text asked at `pixels`: the face's own size when it is a little
+  // smaller (within an eighth), so that its glyphs land on whole pixels instead of being stretched
+  // and blurred; else `pixels`. Never larger than asked, so a label fitted to a width still fits.
+  [[nodiscard]] static float drawn_pixels(const ImFont* face, float pixels);
   // The faces baked per role at further sizes, each sorted by size (set by the host with the
   // atlas).
   void set_size_ladder(const std::array<std::vector<ImFont*>, FONT_ROLES>& ladder) {

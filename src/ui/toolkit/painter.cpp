@@ -226,9 +226,10 @@ void DrawListPainter::mesh(std::span<const MeshVertex> vertices,
 void DrawListPainter::text(Vec2 pos, FontRole role, float size, std::string_view text, Color color,
                            const TextLayout& layout) {
   if (!finite(pos) || text.empty()) return;
-  const float px = ui_.text_pixels(role, size);
+  float px = ui_.text_pixels(role, size);
   ImFont* f = ui_.font_for_text(role, px, text);
   if (f == nullptr) return;
+  px = Context::drawn_pixels(f, px);
   pos = clamp_point(pos);
   const bool clip = layout.clip.has_value();
   if (clip) {

@@ -72,6 +72,33 @@ TEST(FontLadder, EachSizeGetsTheNearestBakedFace) {
   }
 }
 
+// A small text asked a little above a baked size (a board coordinate at 0.32 of a 28 px cell is
+// 8.96 px) is drawn at the face's own size, whole pixels and not stretched, and measured so; a
+// size further off, or below the face (shrinking), is drawn as asked.
+TEST(FontLadder, TextALittleAboveABakedSizeIsDrawnAtThatSize) {
+  ASSERT_TRUE(files().count("NotoSansCJK")) << "fonts-noto-cjk is needed";
+  Baked b(1.0F);
+  struct Case {
+    float pixels;
+    float drawn;
+  };
+  const Case cases[] = {{8.96F, 8},     {8, 8},   {9.5F, 9.5F}, {10.9F, 10}, {12.9F, 12},
+                        {13.5F, 13.5F}, {31, 31}, {34, 32},     {60, 60},    {NAN, NAN}};
+  for (const auto& c : cases) {
+    ImFont* f = b.ui.font_for_size(FontRole::Body, c.pixels);
+    ASSERT_NE(f, nullptr);
+    const float drawn = gui::Context::drawn_pixels(f, c.pixels);
+    if (std::isnan(c.drawn)) {
+      EXPECT_TRUE(std::isnan(drawn));
+    } else {
+      EXPECT_EQ(drawn, c.drawn) << c.pixels;
+    }
+  }
+  // Measured as drawn: the coordinate "1" is 8 px high, not 8.96.
+  EXPECT_EQ(b.ui.measure_text(FontRole::Body, "1", 8.96F).y, 8.0F);
+  EXPECT_EQ(gui::Context::drawn_pixels(nullptr, 9.0F), 9.0F);
+}
+
 // At zoom 1.5 the roles are baked at 1.5 times their size (no scaled-up glyphs), and text
 // measured at the zoom is what the role's face lays out.
 TEST(FontLadder, RolesAreBakedAtTheZoom) {
