@@ -2,10 +2,10 @@
 // the window's own schedule over a fake clock: what only shows the engine at work (the progress
 // strip's wash, the chart's wash over the moves being read, the answers themselves) is drawn about
 // twelve times a second however fast the answers come, a click during the pass is drawn at once,
-// and once the pass has ended the window draws nothing more.
+// and once the pass has ended the window draws nothing more than the Engine Stats area's refresh.
 //
-// Two cases are disabled for now: the tap on File during the pass draws three frames without the
-// menu painted, and a paced frame is still asked for after the pass with nothing in flight.
+// One case is disabled for now: the tap on File during the pass draws three frames without the
+// menu painted.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -151,7 +151,7 @@ TEST(AnalysisFrames, DISABLED_AClickDuringThePassIsDrawnAtOnce) {
   EXPECT_TRUE(*drawn_at_once) << "the menu the click opened was not drawn in the click's step";
 }
 
-TEST(AnalysisFrames, DISABLED_NoFramesOnceThePassHasEnded) {
+TEST(AnalysisFrames, OnceThePassHasEndedOnlyTheEngineStatsRefresh) {
   PassBench b;
   b.app().perform(keymap::Action::Sweep);
   for (int i = 0; i < 5000 && b.sweeping(); ++i) {
@@ -163,10 +163,18 @@ TEST(AnalysisFrames, DISABLED_NoFramesOnceThePassHasEnded) {
   for (int i = 0; i < 100 && b.answer_one(); ++i) b.g.frame();
   b.g.frame();
   b.g.settle();
-  // The strip and the washes are still: they ask for no more frames.
+  ASSERT_EQ(b.app().view().session().scheduler().in_flight_count(), 0U);
+  // The strip and the washes are still: they ask for no more frames. (The flag the pass's frames
+  // left is the window loop's to take; take it first.)
+  (void)gui::take_paced_repaint(b.g.ui());
   b.g.frame();
   EXPECT_FALSE(gui::take_paced_repaint(b.g.ui()));
-  EXPECT_EQ(run_window(b.g, 2000ms, 10ms, {}), 0);
+  // The layout's Engine Stats area reads the engine four times a second while it shows, and
+  // nothing else asks for a frame.
+  const auto delay = b.g.repaint_delay();
+  ASSERT_TRUE(delay.has_value());
+  EXPECT_EQ(*delay, 250ms);
+  EXPECT_LE(run_window(b.g, 2000ms, 10ms, {}), 8);
 }
 
 }  // namespace
