@@ -3,9 +3,6 @@
 // strip's wash, the chart's wash over the moves being read, the answers themselves) is drawn about
 // twelve times a second however fast the answers come, a click during the pass is drawn at once,
 // and once the pass has ended the window draws nothing more than the Engine Stats area's refresh.
-//
-// One case is disabled for now: the tap on File during the pass draws three frames without the
-// menu painted.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -124,7 +121,7 @@ TEST(AnalysisFrames, AWholeGamePassIsDrawnAboutTwelveTimesASecond) {
   EXPECT_GE(frames, 20) << "the answers are drawn as they come";
 }
 
-TEST(AnalysisFrames, DISABLED_AClickDuringThePassIsDrawnAtOnce) {
+TEST(AnalysisFrames, AClickDuringThePassIsDrawnAtOnce) {
   PassBench b;
   b.app().perform(keymap::Action::Sweep);
   b.g.frame();
@@ -138,7 +135,7 @@ TEST(AnalysisFrames, DISABLED_AClickDuringThePassIsDrawnAtOnce) {
     ++step;
     if (frames_at_tap && !drawn_at_once) {
       // 5 ms after the tap: its frames were drawn in the step it came in.
-      drawn_at_once = b.g.frame_count() > *frames_at_tap && b.g.painted("Open…");
+      drawn_at_once = b.g.frame_count() > *frames_at_tap && b.g.painted("Open Recent");
     }
     if (step == 101) {
       // Half a second in, between two paced frames: the tap does not wait for the next.
