@@ -78,17 +78,24 @@ ChartSeries build(const review::GameLine& line, double komi, const review::Analy
   filter.full_budget = context.full_budget;
   filter.ownership_threshold = context.ownership_threshold;
   filter.player = context.filter.player;
-  chart::LineData d = chart::LineData::build(line, komi, analyses, filter);
+  std::vector<review::Vertex> played;
+  played.reserve(line.nodes.size());
+  for (const review::LineNode& node : line.nodes)
+    played.push_back(node.move ? node.move->vertex : review::Vertex::pass());
+  return from_line_data(chart::LineData::build(line, komi, analyses, filter), std::move(played),
+                        line.height);
+}
 
+ChartSeries from_line_data(chart::LineData d, std::vector<review::Vertex> played,
+                           std::uint8_t board_height) {
   ChartSeries s;
   const std::size_t n = d.size();
   s.keys = std::move(d.keys);
   s.score = std::move(d.score);
   s.winrate = std::move(d.winrate);
   s.loss_class = std::move(d.classes);
-  s.played.reserve(n);
-  for (const review::LineNode& node : line.nodes)
-    s.played.push_back(node.move ? node.move->vertex : review::Vertex::pass());
+  s.played = std::move(played);
+  s.played.resize(n, review::Vertex::pass());
   s.mover = std::move(d.colors);
   s.change = std::move(d.loss);
   s.score_stdev = std::move(d.score_spread);
@@ -102,7 +109,7 @@ ChartSeries build(const review::GameLine& line, double komi, const review::Analy
   s.endgame_start = d.midgame_end;
   s.komi = d.komi;
   s.board_points = d.points;
-  s.board_height = line.height;
+  s.board_height = board_height;
   return s;
 }
 

@@ -97,4 +97,8 @@ namespace tavro::chart_series {
 // interface's coordinates.
 chart::ChartSeries build(const review::GameLine& line, double komi,
                          const review::Analyses& analyses, const chart::ReviewContext& context);
+// The series of a line record already built; `played` holds each move's point (a pass for a node
+// without a move), as many as the record's entries.
+chart::ChartSeries from_line_data(chart::LineData data, std::vector<review::Vertex> played,
+                                  std::uint8_t board_height);
 }  // namespace tavro::chart_series
