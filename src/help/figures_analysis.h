@@ -19,7 +19,8 @@ namespace tavro::help::examples::analysis {
 std::vector<std::string> spread_captions();
 // The modes figure's steps: the command each step clicks and its caption.
 std::vector<std::pair<keymap::Action, std::string>> modes_steps();
-std::vector<std::string> step_captions(const std::vector<std::pair<keymap::Action, std::string>>& steps);
+std::vector<std::string> step_captions(
+    const std::vector<std::pair<keymap::Action, std::string>>& steps);
 // The whole-game and verify figures: four steps with the key that starts them, or (no key, for
 // the search) the three that name none.
 std::vector<std::string> sweep_captions(const std::optional<std::string>& key);

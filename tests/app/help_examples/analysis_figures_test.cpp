@@ -25,9 +25,8 @@ struct World {
   FigureContext context() const { return {theme, classes, keys, user, false}; }
 };
 
-constexpr std::array<const char*, 11> CLOCKS{"spread",     "modes", "sweep", "verify",
-                                             "",           "",      "regions", "transforms",
-                                             "guess",      "",      ""};
+constexpr std::array<const char*, 11> CLOCKS{"spread",  "modes",      "sweep", "verify", "", "",
+                                             "regions", "transforms", "guess", "",       ""};
 
 float draw(FigureBench& bench, World& world, ExampleStates& states, std::uint8_t number,
            std::optional<double> time = std::nullopt) {
@@ -54,13 +53,13 @@ TEST(AnalysisFigures, TheReanalyzeFormStartsAtMaxVisitsAndKeepsThem) {
   (void)draw(bench, world, states, 4);
   StateKey key = 0;
   bench.frame([&](Region& r) { key = r.key("reanalyze"); });
-  const ReanalyzeFigureState& form = states.state<ReanalyzeFigureState>(key);
-  EXPECT_EQ(form.visits, 777u);
-  EXPECT_FALSE(form.only_losses);
-  EXPECT_FALSE(form.range);
+  const ReanalyzeFigureState& st = states.state<ReanalyzeFigureState>(key);
+  EXPECT_EQ(st.form.visits, 777u);
+  EXPECT_FALSE(st.form.only_losses);
+  EXPECT_FALSE(st.form.range_on);
   world.user.engine.max_visits = 1234;
   for (int i = 0; i < 3; ++i) (void)draw(bench, world, states, 4);
-  EXPECT_EQ(states.state<ReanalyzeFigureState>(key).visits, 777u);
+  EXPECT_EQ(states.state<ReanalyzeFigureState>(key).form.visits, 777u);
 }
 
 TEST(AnalysisFigures, TheGuessRingsFollowTheCell) {
@@ -121,9 +120,10 @@ TEST(AnalysisFigures, TheStripIsEmptyWithoutFindingsAndTheBarsStayOnTheirArea) {
     (void)draw(bench, plain, states, 2, t);
     const auto rects = bench.painter.all<gui::paint::RectFilled>();
     ASSERT_FALSE(rects.empty());
-    const auto area = std::max_element(rects.begin(), rects.end(), [](const auto& a, const auto& b) {
-      return a.rect.width() * a.rect.height() < b.rect.width() * b.rect.height();
-    });
+    const auto area =
+        std::max_element(rects.begin(), rects.end(), [](const auto& a, const auto& b) {
+          return a.rect.width() * a.rect.height() < b.rect.width() * b.rect.height();
+        });
     for (const auto& r : rects) {
       if (r.rect.min.y < area->rect.min.y || r.rect.max.y > area->rect.max.y) continue;
       EXPECT_GE(r.rect.min.x, area->rect.min.x - 0.01F);
@@ -168,9 +168,9 @@ TEST(AnalysisFigures, WhatAFrameCosts) {
       for (int i = 0; i < 120; ++i) {
         const auto start = std::chrono::steady_clock::now();
         (void)draw(bench, world, states, n, 0.1 * i);
-        ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() -
-                                                               start)
-                         .count());
+        ms.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                .count());
       }
       std::sort(ms.begin(), ms.end());
       std::printf("analysis figure %d at %.0f: median %.3f ms, 90th %.3f ms\n", int(n), width,

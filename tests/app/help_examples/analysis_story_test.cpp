@@ -26,10 +26,10 @@ TEST_F(AnalysisStory, BudgetsHoldFastToOneAndMaxToFast) {
     Budgets want;
     std::uint32_t rounds;
   };
-  for (const Case& c : {Case{25, 500, {25, 500}, 19}, Case{25, 10, {25, 25}, 1},
-                        Case{0, 500, {1, 500}, 499}, Case{0, 0, {1, 1}, 1},
-                        Case{25, 25, {25, 25}, 1}, Case{30, 100, {30, 100}, 3},
-                        Case{25, 10'000'000, {25, 10'000'000}, 399'999}}) {
+  for (const Case& c :
+       {Case{25, 500, {25, 500}, 19}, Case{25, 10, {25, 25}, 1}, Case{0, 500, {1, 500}, 499},
+        Case{0, 0, {1, 1}, 1}, Case{25, 25, {25, 25}, 1}, Case{30, 100, {30, 100}, 3},
+        Case{25, 10'000'000, {25, 10'000'000}, 399'999}}) {
     const Budgets b = budgets(c.fast, c.max);
     EXPECT_EQ(b, c.want) << c.fast << "/" << c.max;
     EXPECT_EQ(sweep_rounds(b), c.rounds) << c.fast << "/" << c.max;
@@ -69,7 +69,7 @@ TEST_F(AnalysisStory, TheSpreadFigureStartsEmptyAndEndsWithEveryMoveSearched) {
   SpreadMoment m = spread_moment(0, 0.04F);
   std::vector<float> v = spread_visits(25, m, b);
   EXPECT_TRUE(std::all_of(v.begin(), v.end(), [](float x) { return x == 0; }));
-  EXPECT_FALSE(spread_progress(v, m).busy);
+  EXPECT_FLOAT_EQ(spread_progress(v, m).fraction, 0);
   // At p 1.7 every other move has its quick pass, the deep search is done: the strip empties.
   m = spread_moment(1, 0.7F);
   v = spread_visits(25, m, b);
@@ -151,8 +151,7 @@ TEST_F(AnalysisStory, TheModesDeepenThenAddAlternativesThenSpreadTheVisits) {
   EXPECT_DOUBLE_EQ(joined.candidates.at(review::Vertex::at(others[0].x, others[0].y)).score_lead,
                    1.0 - 2.6);
   // Equalize brings in up to five more moves, order 999, as the spreading goes on.
-  EXPECT_EQ(modes_analysis(stored, others, true, {6, 4, 0.2F, std::nullopt}).candidates.size(),
-            6u);
+  EXPECT_EQ(modes_analysis(stored, others, true, {6, 4, 0.2F, std::nullopt}).candidates.size(), 6u);
   const review::NodeAnalysis spread = modes_analysis(stored, others, true, modes_moment(3, 0.5F));
   ASSERT_EQ(spread.candidates.size(), 10u);
   for (std::size_t k = 4; k < 9; ++k)
@@ -334,10 +333,9 @@ TEST_F(AnalysisStory, SaturatingCountsNeverWrap) {
   review::Candidate c;
   c.visits = 4000000000u;
   huge.candidates[review::Vertex::at(0, 0)] = c;
-  EXPECT_EQ(modes_analysis(huge, {}, true, {6, 0, 0, std::nullopt})
-                .candidates.begin()
-                ->second.visits,
-            4294967295u);
+  EXPECT_EQ(
+      modes_analysis(huge, {}, true, {6, 0, 0, std::nullopt}).candidates.begin()->second.visits,
+      4294967295u);
   EXPECT_EQ(scaled_analysis(huge, 100).candidates.begin()->second.visits, 100u);
 }
 

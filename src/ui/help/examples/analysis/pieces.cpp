@@ -103,9 +103,8 @@ void guess_answer_marks(gui::Painter& painter, const game::BoardGeometry& g,
   if (reveal.game_move && !(reveal.guess && *reveal.guess == *reveal.game_move)) {
     const gui::Vec2 c = centre(g, *reveal.game_move);
     const float s = 0.62F * 0.48F * cell;
-    const std::array<gui::Vec2, 3> tri{{{c.x, c.y - s},
-                                        {c.x + s * 0.866F, c.y + s * 0.5F},
-                                        {c.x - s * 0.866F, c.y + s * 0.5F}}};
+    const std::array<gui::Vec2, 3> tri{
+        {{c.x, c.y - s}, {c.x + s * 0.866F, c.y + s * 0.5F}, {c.x - s * 0.866F, c.y + s * 0.5F}}};
     painter.polyline(tri, true, std::max(0.06F * cell, 1.0F), WHITE_MARK);
   }
   if (reveal.guess) {

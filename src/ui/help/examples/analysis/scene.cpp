@@ -28,6 +28,7 @@
 #include "ui/toolkit/theme.h"
 #include "ui/toolkit/widgets.h"
 #include "ui/widgets/widgets.h"
+#include "ui/windows/reanalyze_form/reanalyze_form.h"
 
 namespace tavro::help::examples::analysis {
 
@@ -166,16 +167,16 @@ void spread(Region& region, const FigureContext& context, ExampleStates& states)
         dashed_line(p, area.min.x, area.max.x, area.max.y - fast_h * area.height(),
                     colours.weak_text);
         dashed_line(p, area.min.x, area.max.x, area.min.y, colours.weak_text);
-        text_at(p, measure, {xc, y + 94 * z}, 11 * z,
-                caption("help-analysis-fig-budget",
-                        {{"name", i18n::tr("settings-budget-fast-visits")},
-                         {"visits", static_cast<std::int64_t>(b.fast)}}),
-                colours.weak_text);
-        text_at(p, measure, {x1, y + 94 * z}, 11 * z,
-                caption("help-analysis-fig-budget",
-                        {{"name", i18n::tr("settings-budget-max-visits")},
-                         {"visits", static_cast<std::int64_t>(b.max)}}),
-                colours.weak_text, true);
+        text_at(
+            p, measure, {xc, y + 94 * z}, 11 * z,
+            caption("help-analysis-fig-budget", {{"name", i18n::tr("settings-budget-fast-visits")},
+                                                 {"visits", static_cast<std::int64_t>(b.fast)}}),
+            colours.weak_text);
+        text_at(
+            p, measure, {x1, y + 94 * z}, 11 * z,
+            caption("help-analysis-fig-budget", {{"name", i18n::tr("settings-budget-max-visits")},
+                                                 {"visits", static_cast<std::int64_t>(b.max)}}),
+            colours.weak_text, true);
       });
   (void)frame;
   if (chart_rect.width() > 0 && !visits.empty())
@@ -203,9 +204,8 @@ void modes(Region& region, const FigureContext& context, ExampleStates& states) 
   const kit::Measure measure = kit::measure_of(region.ui);
   const gui::ThemeColors colours = gui::theme_colors(region.ui);
   const float z = region.zoom;
-  const game::NodeKey node = demo.main_line.empty()
-                                 ? demo.game.root()
-                                 : demo.main_line[clamp_entry(demo, SPREAD_SECOND)];
+  const game::NodeKey node =
+      demo.main_line.empty() ? demo.game.root() : demo.main_line[clamp_entry(demo, SPREAD_SECOND)];
   const bool black = demo.game.to_play(node) == game::Color::Black;
   const review::NodeAnalysis* stored = stored_analysis(demo, node);
   std::array<gui::Vec2, 5> centres{};
@@ -243,7 +243,8 @@ void modes(Region& region, const FigureContext& context, ExampleStates& states) 
         std::uint32_t visits = 0;
         if (stored) {
           const game::Board& position = *demo.game.board_at(node);
-          review::NodeAnalysis a = modes_analysis(*stored, other_moves(position, *stored), black, m);
+          review::NodeAnalysis a =
+              modes_analysis(*stored, other_moves(position, *stored), black, m);
           visits = a.root ? a.root->visits : 0;
           shown[node] = std::move(a);
         }
@@ -257,8 +258,7 @@ void modes(Region& region, const FigureContext& context, ExampleStates& states) 
         const std::string label =
             caption("help-analysis-fig-visits", {{"visits", static_cast<std::int64_t>(visits)}});
         const gui::Vec2 size = measure(gui::FontRole::Body, 20 * z, label);
-        p.text({x0 + 4 * z, y1 - 4 * z - size.y}, gui::FontRole::Body, 20 * z, label,
-               colours.text);
+        p.text({x0 + 4 * z, y1 - 4 * z - size.y}, gui::FontRole::Body, 20 * z, label, colours.text);
       });
   if (!region.visible(frame.scene)) return;
   for (std::size_t i = 0; i < MODE_BUTTONS.size(); ++i) {
@@ -274,8 +274,8 @@ void modes(Region& region, const FigureContext& context, ExampleStates& states) 
   const keymap::Action action = steps[step_now].first;
   if (tooltip.width() > 40 * z) {
     gui::set_cursor_screen_pos(tooltip.min);
-    if (gui::begin_child(gui::id(region.id, "modes-tooltip"),
-                         {tooltip.width(), tooltip.height()}, true,
+    if (gui::begin_child(gui::id(region.id, "modes-tooltip"), {tooltip.width(), tooltip.height()},
+                         true,
                          gui::WindowFlags::NoScrollbar | gui::WindowFlags::NoScrollWithMouse)) {
       const auto l = keymap::label(action);
       kit::key_tooltip(region.ui, tooltip, l.name, l.description, context.keymap, action,
@@ -322,8 +322,7 @@ void sweep(Region& region, const FigureContext& context) {
                            {"visits", static_cast<std::int64_t>(level)}}),
                   colours.text);
         }
-        if (step == 1)
-          kit::paint_label(p, measure, key, f < 0.25F, {x1 - 108 * z, y0 + 21 * z});
+        if (step == 1) kit::paint_label(p, measure, key, f < 0.25F, {x1 - 108 * z, y0 + 21 * z});
         const gui::Rect area{{x0, y0 + 42 * z},
                              {std::max(x0, x1 - 118 * z), std::max(y0 + 42 * z, y1 - 18 * z)}};
         bar_area(p, area, BAR_AREA);
@@ -334,9 +333,9 @@ void sweep(Region& region, const FigureContext& context) {
         dashed_line(p, area.min.x, area.max.x, area.min.y, colours.weak_text);
         dashed_line(p, area.min.x, area.max.x, fast_y, colours.weak_text);
         const auto budget_label = [&](std::string_view name, std::uint32_t v, float y) {
-          const std::string t = caption(
-              "help-analysis-fig-budget",
-              {{"name", i18n::tr(name)}, {"visits", static_cast<std::int64_t>(v)}});
+          const std::string t =
+              caption("help-analysis-fig-budget",
+                      {{"name", i18n::tr(name)}, {"visits", static_cast<std::int64_t>(v)}});
           const gui::Vec2 size = measure(gui::FontRole::Body, 11 * z, t);
           p.text({area.max.x + 8 * z, y - size.y / 2}, gui::FontRole::Body, 11 * z, t,
                  colours.weak_text);
@@ -347,8 +346,7 @@ void sweep(Region& region, const FigureContext& context) {
         for (std::size_t i = 0; i < SWEEP_MOVES; i += 5) {
           const std::string t = std::to_string(i);
           const gui::Vec2 size = measure(gui::FontRole::Body, 10 * z, t);
-          p.text({area.min.x + (static_cast<float>(i) + 0.5F) * w - size.x / 2,
-                  area.max.y + 3 * z},
+          p.text({area.min.x + (static_cast<float>(i) + 0.5F) * w - size.x / 2, area.max.y + 3 * z},
                  gui::FontRole::Body, 10 * z, t, colours.weak_text);
         }
       });
@@ -388,14 +386,13 @@ void verify(Region& region, const FigureContext& context, ExampleStates& states)
 // ---- 4, 5: the Re-analyze window and the notice about another model -----------------
 
 void reanalyze(Region& region, const FigureContext& context, ExampleStates& states) {
-  auto [demo, form] = state_for<ReanalyzeFigureState>(states, region.key("reanalyze"));
+  auto [demo, st] = state_for<ReanalyzeFigureState>(states, region.key("reanalyze"));
   const std::uint32_t last =
       demo.main_line.empty() ? 0 : static_cast<std::uint32_t>(demo.main_line.size() - 1);
-  if (!form.filled) {
-    form = {};
-    form.filled = true;
-    form.visits = context.settings.engine.max_visits;
-    form.to = last;
+  if (!st.filled) {
+    // Max visits as the user has it now; later changes to the setting leave the form alone.
+    st.form = dialogs::reanalyze::initial(context.settings.engine.max_visits);
+    st.filled = true;
   }
   const float z = region.zoom;
   const kit::FigurePanel panel(region, REANALYZE_HEIGHT * z);
@@ -407,40 +404,12 @@ void reanalyze(Region& region, const FigureContext& context, ExampleStates& stat
   gui::set_cursor_screen_pos(at);
   if (gui::begin_child(gui::id(region.id, "reanalyze-window"), {w, h}, true,
                        gui::WindowFlags::NoScrollWithMouse)) {
-    gui::push_text_wrap_pos(std::max(1.0F, w - 30 * z));
+    gui::push_item_width(std::max(1.0F, w - 30 * z));
     gui::text_unformatted(i18n::tr("files-reanalyze-title").c_str());
     gui::separator();
-    const float field = std::max(40.0F, std::min(160 * z, w * 0.45F));
-    gui::align_text_to_frame_padding();
-    gui::text_unformatted(i18n::tr("files-reanalyze-visits").c_str());
-    gui::same_line(w * 0.45F);
-    gui::set_next_item_width(field);
-    std::uint32_t visits = form.visits;
-    if (gui::input_scalar("##visits", gui::DataType::U32, &visits))
-      form.visits = std::clamp<std::uint32_t>(visits, 1, 10'000'000);
-    gui::align_text_to_frame_padding();
-    gui::text_unformatted(i18n::tr("files-reanalyze-mistakes").c_str());
-    gui::same_line(w * 0.45F);
-    (void)gui::plain_checkbox("##only-losses", &form.only_losses);
-    gui::align_text_to_frame_padding();
-    gui::text_unformatted(i18n::tr("files-reanalyze-range").c_str());
-    gui::same_line(w * 0.45F);
-    (void)gui::plain_checkbox("##range", &form.range);
-    if (form.range) {
-      const float box = std::max(30.0F, std::min(60 * z, (w * 0.55F - 50 * z) / 2));
-      gui::same_line();
-      gui::set_next_item_width(box);
-      std::uint32_t from = form.from, to = form.to;
-      if (gui::input_scalar("##from", gui::DataType::U32, &from)) form.from = std::min(from, last);
-      gui::same_line();
-      gui::set_next_item_width(box);
-      if (gui::input_scalar("##to", gui::DataType::U32, &to)) form.to = std::min(to, last);
-      if (form.from > form.to) std::swap(form.from, form.to);
-    }
-    gui::text_disabled("%s", i18n::tr("files-reanalyze-note").c_str());
-    // The button answers with a request the figure drops: nothing is queued.
-    if (gui::plain_button(i18n::tr("files-reanalyze-start").c_str())) ++form.requests;
-    gui::pop_text_wrap_pos();
+    // The window's own body; its request is dropped: the figure queues nothing.
+    if (reanalyze::form_body(region.ui, st.form, last, true)) ++st.requests;
+    gui::pop_item_width();
   }
   gui::end_child();
 }
@@ -495,16 +464,16 @@ void animate_region_drag(gui::Painter& p, const game::BoardGeometry& g, float f,
   if (pressed) {
     const auto from = g.to_point({start.x, start.y});
     const auto to = g.to_point({at.x, at.y});
-    if (from && to) region_band(p, region_rect(g, game::PointRect::spanning(*from, *to)), exclusion, z);
+    if (from && to)
+      region_band(p, region_rect(g, game::PointRect::spanning(*from, *to)), exclusion, z);
   }
   kit::paint_pointer(p, pressed, at);
 }
 
 void regions(Region& region, const FigureContext& context, ExampleStates& states) {
   auto [demo, st] = state_for<RegionFigureState>(states, region.key("regions-kept"));
-  const game::NodeKey node = demo.main_line.empty()
-                                 ? demo.game.root()
-                                 : demo.main_line[clamp_entry(demo, SPREAD_SECOND)];
+  const game::NodeKey node =
+      demo.main_line.empty() ? demo.game.root() : demo.main_line[clamp_entry(demo, SPREAD_SECOND)];
   if (!st.built) {
     st.analyses = region_analyses(node, stored_analysis(demo, node),
                                   demo.game.to_play(node) == game::Color::Black);
@@ -519,7 +488,8 @@ void regions(Region& region, const FigureContext& context, ExampleStates& states
       [&](gui::Painter& p, const gui::Rect& scene, std::size_t step, float f) {
         step_now = step;
         const float side = scene.height();
-        const float cx = (scene.min.x + scene.max.x) / 2 - 24 * z, cy = (scene.min.y + scene.max.y) / 2;
+        const float cx = (scene.min.x + scene.max.x) / 2 - 24 * z,
+                    cy = (scene.min.y + scene.max.y) / 2;
         board = {{cx - side / 2, cy - side / 2}, {cx + side / 2, cy + side / 2}};
         const review::Analyses* shown = &st.analyses.base;
         if (step == 1 || (step == 2 && f < 0.65F)) shown = &st.analyses.region;
@@ -551,8 +521,8 @@ void regions(Region& region, const FigureContext& context, ExampleStates& states
             "regions-region");
   toggle_at(region, {column.x, column.y + 32 * z}, Icon::ExcludeRegion,
             keymap::Action::ExcludeRegion, step_now >= 2, 30 * z, "regions-exclude");
-  toggle_at(region, {column.x, column.y + 64 * z}, Icon::ClearRegions,
-            keymap::Action::ClearRegions, false, 30 * z, "regions-clear");
+  toggle_at(region, {column.x, column.y + 64 * z}, Icon::ClearRegions, keymap::Action::ClearRegions,
+            false, 30 * z, "regions-clear");
 }
 
 // ---- 7: turning and flipping the stones of a region -----------------------------------
@@ -595,7 +565,8 @@ void transforms(Region& region, const FigureContext& context, ExampleStates& sta
           const float b = smoothstep(0.4F, 0.75F, f);
           board_paint::paint_plain_board(p, *g, style, board_paint::ColourFill{}, t->still,
                                          std::nullopt);
-          const gui::Rect r0 = region_rect(*g, TRANSFORM_REGION), r1 = region_rect(*g, t->region_after);
+          const gui::Rect r0 = region_rect(*g, TRANSFORM_REGION),
+                          r1 = region_rect(*g, t->region_after);
           const auto mix = [b](float a, float c) { return a + (c - a) * b; };
           region_band(p,
                       {{mix(r0.min.x, r1.min.x), mix(r0.min.y, r1.min.y)},
@@ -636,19 +607,20 @@ std::vector<move_info::CandidateRow> rows_of(const FigureContext& context, const
   const std::vector<double> thresholds = context.classes.thresholds.empty()
                                              ? review::MoveClasses::defaults().thresholds
                                              : context.classes.thresholds;
-  const auto all = board_frame::candidate_records(analysis, g.to_play(node), g.width(),
-                                                  g.height(), thresholds);
+  const auto all =
+      board_frame::candidate_records(analysis, g.to_play(node), g.width(), g.height(), thresholds);
   const std::uint64_t total = board_frame::total_visits(analysis);
   const auto& display = context.settings.display;
   const auto kept = board_frame::filter_candidates(
-      all, total, {display.candidate_min_visits, display.candidate_threshold, display.candidate_count},
+      all, total,
+      {display.candidate_min_visits, display.candidate_threshold, display.candidate_count},
       std::nullopt);
   for (std::size_t i = 0; i < kept.size(); ++i) {
     const review::Vertex& v = kept[i].move;
-    const std::string text =
-        v.is_pass() ? i18n::tr("units-pass")
-                    : i18n::coordinates::vertex_name(i18n::coordinates::label_script(), v.x, v.y,
-                                                     g.height());
+    const std::string text = v.is_pass()
+                                 ? i18n::tr("units-pass")
+                                 : i18n::coordinates::vertex_name(i18n::coordinates::label_script(),
+                                                                  v.x, v.y, g.height());
     rows.push_back(move_info::make_row(kept[i].record, v, total, text, i == 0));
   }
   return rows;
@@ -656,9 +628,8 @@ std::vector<move_info::CandidateRow> rows_of(const FigureContext& context, const
 
 void guess(Region& region, const FigureContext& context, ExampleStates& states) {
   auto [demo, st] = state_for<GuessFigureState>(states, region.key("guess-kept"));
-  const game::NodeKey node = demo.main_line.empty()
-                                 ? demo.game.root()
-                                 : demo.main_line[clamp_entry(demo, SPREAD_FIRST)];
+  const game::NodeKey node =
+      demo.main_line.empty() ? demo.game.root() : demo.main_line[clamp_entry(demo, SPREAD_FIRST)];
   const bool black = demo.game.to_play(node) == game::Color::Black;
   if (!st.built) {
     const review::NodeAnalysis* stored = stored_analysis(demo, node);
@@ -667,7 +638,8 @@ void guess(Region& region, const FigureContext& context, ExampleStates& states) 
     std::optional<review::Vertex> played;
     if (auto child = demo.game.first_child(node)) {
       if (const auto& mv = demo.game.node_move(*child))
-        played = mv->point ? review::Vertex::at(mv->point->x, mv->point->y) : review::Vertex::pass();
+        played =
+            mv->point ? review::Vertex::at(mv->point->x, mv->point->y) : review::Vertex::pass();
     }
     st.judgement = judge_guess(a, black, played, context.classes.thresholds);
     st.analysis[node] = std::move(a);
@@ -721,8 +693,11 @@ void guess(Region& region, const FigureContext& context, ExampleStates& states) 
           const float u = smoothstep(0.1F, 0.8F, f);
           const gui::Vec2 from{board.max.x + 20 * z, board.max.y};
           gui::Vec2 to = from;
-          if (g) to = {g->to_screen(GUESS_POINT.x, GUESS_POINT.y).x, g->to_screen(GUESS_POINT.x, GUESS_POINT.y).y};
-          kit::paint_pointer(p, false, {from.x + (to.x - from.x) * u, from.y + (to.y - from.y) * u});
+          if (g)
+            to = {g->to_screen(GUESS_POINT.x, GUESS_POINT.y).x,
+                  g->to_screen(GUESS_POINT.x, GUESS_POINT.y).y};
+          kit::paint_pointer(p, false,
+                             {from.x + (to.x - from.x) * u, from.y + (to.y - from.y) * u});
         } else if (step == 1 && g) {
           const game::ScreenPos at = g->to_screen(GUESS_POINT.x, GUESS_POINT.y);
           kit::paint_pointer(p, f >= 0.05F && f < 0.2F, {at.x, at.y});
@@ -756,7 +731,7 @@ void guess(Region& region, const FigureContext& context, ExampleStates& states) 
   input.shape_help = false;
   input.guess_line = hidden ? i18n::tr(guessed ? "review-guess-thinking" : "review-guess-prompt")
                             : ::tavro::analysis::quiz_text::outcome_line(verdict, context.classes,
-                                                                demo.game.height());
+                                                                         demo.game.height());
   input.tally_line = ::tavro::analysis::quiz_text::tally_line(tally);
   if (hidden) input.hidden_note = i18n::tr("report-hidden");
   const std::vector<move_info::CandidateRow> rows =
@@ -866,8 +841,8 @@ SpreadState spread_state(const Demo& demo, const review::MoveClasses& classes,
   SpreadState st;
   chart::LineFilter filter;
   filter.class_thresholds = classes.thresholds;
-  filter.findings.findings_target = static_cast<std::uint32_t>(
-      std::min<std::uint64_t>(settings.analysis.findings_target, 1000));
+  filter.findings.findings_target =
+      static_cast<std::uint32_t>(std::min<std::uint64_t>(settings.analysis.findings_target, 1000));
   filter.findings.findings_floor_class = static_cast<std::uint32_t>(
       std::min<std::uint64_t>(settings.analysis.findings_floor_class, 255));
   filter.full_budget = 500;

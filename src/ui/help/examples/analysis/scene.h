@@ -11,6 +11,7 @@
 #include <optional>
 #include <vector>
 
+#include "app/forms/reanalyze.h"
 #include "ui/chart/line_data.h"
 #include "ui/help/examples/analysis/story.h"
 #include "ui/help/examples/figure.h"
@@ -40,10 +41,7 @@ struct GuessFigureState {
 // The Re-analyze window's form in the figure: what the reader types stays here.
 struct ReanalyzeFigureState {
   bool filled = false;
-  std::uint32_t visits = 0;
-  bool only_losses = false;
-  bool range = false;
-  std::uint32_t from = 0, to = 0;
+  dialogs::reanalyze::ReanalyzeState form;
   std::uint32_t requests = 0;  // presses of the start button, which queue nothing
 };
 

@@ -342,10 +342,10 @@ RegionAnalyses region_analyses(game::NodeKey node, const review::NodeAnalysis* s
   review::NodeAnalysis excluded = base;
   std::vector<review::Candidate*> ranked;
   for (auto& [move, c] : excluded.candidates) ranked.push_back(&c);
-  std::stable_sort(ranked.begin(), ranked.end(), [](const review::Candidate* a,
-                                                     const review::Candidate* b) {
-    return review::ranked_before(*a, *b);
-  });
+  std::stable_sort(ranked.begin(), ranked.end(),
+                   [](const review::Candidate* a, const review::Candidate* b) {
+                     return review::ranked_before(*a, *b);
+                   });
   std::uint32_t next = 0;
   for (review::Candidate* c : ranked) {
     const bool inside = !c->move.is_pass() && EXCLUSION.contains({c->move.x, c->move.y});
@@ -460,6 +460,7 @@ std::optional<TransformStep> transform_step(std::uint8_t kind, const char* diagr
 
 std::uint32_t guess_class(double loss, const std::vector<double>& thresholds) {
   if (thresholds.size() < 2) return 0;
+  if (std::isnan(loss)) loss = 0;  // an unknown loss blames nothing
   for (std::size_t i = 0; i < thresholds.size(); ++i)
     if (!(loss < thresholds[i])) return static_cast<std::uint32_t>(i);
   return static_cast<std::uint32_t>(thresholds.size() - 1);
@@ -470,10 +471,10 @@ GuessJudgement judge_guess(const review::NodeAnalysis& analysis, bool black_to_m
                            const std::vector<double>& thresholds) {
   std::vector<const review::Candidate*> ranked;
   for (const auto& [move, c] : analysis.candidates) ranked.push_back(&c);
-  std::stable_sort(ranked.begin(), ranked.end(), [](const review::Candidate* a,
-                                                     const review::Candidate* b) {
-    return review::ranked_before(*a, *b);
-  });
+  std::stable_sort(ranked.begin(), ranked.end(),
+                   [](const review::Candidate* a, const review::Candidate* b) {
+                     return review::ranked_before(*a, *b);
+                   });
   // A candidate's loss against the first, from the side to move.
   const auto loss_of = [&](const review::Candidate& c) {
     const double d = ranked.front()->score_lead - c.score_lead;

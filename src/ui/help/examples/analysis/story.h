@@ -43,8 +43,8 @@ std::uint32_t saturating_count(double v);
 
 // ---- where the engine spends its visits -------------------------------------------------
 
-inline constexpr std::size_t SPREAD_FIRST = 9;   // the position on the board first
-inline constexpr std::size_t SPREAD_SECOND = 14; // and after the reader moves
+inline constexpr std::size_t SPREAD_FIRST = 9;    // the position on the board first
+inline constexpr std::size_t SPREAD_SECOND = 14;  // and after the reader moves
 inline constexpr float SPREAD_HEIGHT = 288;
 
 // When the quick pass reaches move i: 0.3 + 1.4 jitter(0x538453D7 + i 0x9E3779B1).
@@ -84,9 +84,9 @@ review::NodeAnalysis scaled_analysis(const review::NodeAnalysis& stored, std::ui
 inline constexpr float MODES_HEIGHT = 262;
 
 struct ModesMoment {
-  float depth = 1;           // visit factor of the stored candidates
-  std::uint32_t joined = 0;  // alternatives that have joined, 0..4
-  float spread = 0;          // equalize progress, 0..1
+  float depth = 1;                 // visit factor of the stored candidates
+  std::uint32_t joined = 0;        // alternatives that have joined, 0..4
+  float spread = 0;                // equalize progress, 0..1
   std::optional<std::size_t> lit;  // the step whose command is lit
   bool operator==(const ModesMoment&) const = default;
 };
@@ -123,8 +123,7 @@ SweepMoment sweep_moment(std::size_t step, float phase, const Budgets& b);
 // When move i starts to rise in a round: (rotl13(-i 1640531535) ^ 0x9e3779b9) mod 1000.
 std::uint32_t sweep_hash(std::size_t i);
 std::vector<float> sweep_visits(const SweepMoment& m, const Budgets& b);
-StripState sweep_progress(const std::vector<float>& visits, const SweepMoment& m,
-                          const Budgets& b);
+StripState sweep_progress(const std::vector<float>& visits, const SweepMoment& m, const Budgets& b);
 
 // ---- Verify Findings --------------------------------------------------------------------
 
