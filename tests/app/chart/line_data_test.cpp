@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <limits>
 
 #include "fixture.h"
@@ -205,6 +207,26 @@ TEST_F(LineRecord, BuildsFromAGameAndStopsAtAKeyItDoesNotKnow) {
   EXPECT_EQ(d.labels[2], "");
   EXPECT_EQ(d.komi, 7.5F);
   EXPECT_EQ(d.opening_end, 13u);
+}
+
+TEST_F(LineRecord, FourHundredAnalysedMovesBuildInAFewMilliseconds) {
+  Fixture f(400);
+  for (std::size_t i = 0; i <= 400; ++i) {
+    f.score(i, (i % 7 == 3) ? -8.0 * double(i % 3) : 0.1 * double(i % 5), 0.5, 4.0);
+    f.at(i).ownership = std::vector<float>(19 * 19, i % 2 ? 0.5F : -0.5F);
+  }
+  LineFilter filter;  // losses and highlights, both players
+  (void)build(f, filter);
+  const auto start = std::chrono::steady_clock::now();
+  constexpr int ROUNDS = 20;
+  std::size_t marks = 0;
+  for (int i = 0; i < ROUNDS; ++i) marks += build(f, filter).marks.size();
+  const double ms =
+      std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() /
+      ROUNDS;
+  std::printf("line record of 401 positions: %.3f ms\n", ms);
+  EXPECT_EQ(marks, 401u * ROUNDS);
+  EXPECT_LT(ms, 20.0);  // the record is rebuilt only when its inputs change
 }
 
 }  // namespace

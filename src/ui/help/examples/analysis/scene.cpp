@@ -167,16 +167,19 @@ void spread(Region& region, const FigureContext& context, ExampleStates& states)
         dashed_line(p, area.min.x, area.max.x, area.max.y - fast_h * area.height(),
                     colours.weak_text);
         dashed_line(p, area.min.x, area.max.x, area.min.y, colours.weak_text);
-        text_at(
-            p, measure, {xc, y + 94 * z}, 11 * z,
+        // The budgets under the bars; on a narrow page the second goes a line lower rather
+        // than over the first.
+        const std::string fast_label =
             caption("help-analysis-fig-budget", {{"name", i18n::tr("settings-budget-fast-visits")},
-                                                 {"visits", static_cast<std::int64_t>(b.fast)}}),
-            colours.weak_text);
-        text_at(
-            p, measure, {x1, y + 94 * z}, 11 * z,
+                                                 {"visits", static_cast<std::int64_t>(b.fast)}});
+        const std::string max_label =
             caption("help-analysis-fig-budget", {{"name", i18n::tr("settings-budget-max-visits")},
-                                                 {"visits", static_cast<std::int64_t>(b.max)}}),
-            colours.weak_text, true);
+                                                 {"visits", static_cast<std::int64_t>(b.max)}});
+        const float fast_w = measure(gui::FontRole::Body, 11 * z, fast_label).x;
+        const float max_w = measure(gui::FontRole::Body, 11 * z, max_label).x;
+        const float below = xc + fast_w + 8 * z > x1 - max_w ? 14 * z : 0;
+        text_at(p, measure, {xc, y + 94 * z}, 11 * z, fast_label, colours.weak_text);
+        text_at(p, measure, {x1, y + 94 * z + below}, 11 * z, max_label, colours.weak_text, true);
       });
   (void)frame;
   if (chart_rect.width() > 0 && !visits.empty())
@@ -253,8 +256,9 @@ void modes(Region& region, const FigureContext& context, ExampleStates& states) 
         ex.candidates = stored != nullptr;
         ex.next_move = false;
         (void)help_board::paint_example_board(p, board, ex, kit::board_context(region.ui, context));
-        tooltip = {{x0 + 4 * z, y0 + 47 * z},
-                   {std::max(x0 + 4 * z, board.min.x - 16 * z), y0 + 47 * z + 90 * z}};
+        tooltip = {
+            {x0 + 4 * z, y0 + 47 * z},
+            {std::max(x0 + 4 * z, board.min.x - 16 * z), std::max(y0 + 47 * z, y1 - 34 * z)}};
         const std::string label =
             caption("help-analysis-fig-visits", {{"visits", static_cast<std::int64_t>(visits)}});
         const gui::Vec2 size = measure(gui::FontRole::Body, 20 * z, label);
@@ -502,7 +506,7 @@ void regions(Region& region, const FigureContext& context, ExampleStates& states
         const auto g =
             help_board::paint_example_board(p, board, ex, kit::board_context(region.ui, context));
         if (!g) return;
-        if ((step == 0 && f >= 0.62F) || step == 1 || (step == 2 && f < 0.65F && false))
+        if ((step == 0 && f >= 0.62F) || step == 1)
           region_band(p, region_rect(*g, REGION), false, z);
         if ((step == 2 && f >= 0.65F) || (step == 3 && f < 0.4F))
           region_band(p, region_rect(*g, EXCLUSION), true, z);
