@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <limits>
 
 #include "bench.h"
 #include "i18n/localizer.h"
@@ -142,8 +143,15 @@ TEST(AnalysisFigures, NarrowPagesAndOddSettingsDrawWithoutFault) {
   world.classes = review::MoveClasses::from_thresholds({});
   ExampleStates states;
   FigureBench bench;
+  const double nan = std::numeric_limits<double>::quiet_NaN();
   for (float width : {120.0F, 200.0F, 900.0F}) {
     bench.width = width;
+    // Odd class schemes: none, equal thresholds, one not a number.
+    world.classes =
+        review::MoveClasses::from_thresholds(width < 150   ? std::vector<double>{}
+                                             : width < 500 ? std::vector<double>{3, 3, 3}
+                                                           : std::vector<double>{nan, 3, 0});
+    states = ExampleStates{};
     for (std::uint8_t n = 0; n <= 10; ++n) {
       for (double t : {0.0, 3.3, 7.0, 12.7, 15.9}) {
         (void)draw(bench, world, states, n, t);

@@ -437,9 +437,17 @@ void model_notice(Region& region) {
     gui::push_text_wrap_pos(std::max(1.0F, w - 24 * z));
     gui::text_unformatted(message.c_str());
     gui::pop_text_wrap_pos();
-    (void)gui::plain_button(i18n::tr("board-toast-dismiss").c_str());
+    // The notice's own row, right-aligned: its attachment's button, then Dismiss.
+    const std::string recompute = i18n::tr("files-recompute");
+    const std::string dismiss = i18n::tr("board-toast-dismiss");
+    const float pad = gui::style().frame_padding().x * 2;
+    const float row = gui::calc_text_size(recompute.c_str()).x +
+                      gui::calc_text_size(dismiss.c_str()).x + 2 * pad +
+                      gui::style().item_spacing().x;
+    gui::set_cursor_pos_x(gui::cursor_pos_x() + std::max(0.0F, w - 24 * z - row));
+    (void)gui::plain_button(recompute.c_str());
     gui::same_line();
-    (void)gui::plain_button(i18n::tr("files-recompute").c_str());
+    (void)gui::plain_button(dismiss.c_str());
   }
   gui::end_child();
 }
