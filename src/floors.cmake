@@ -24,7 +24,7 @@ set(TAVRO_FLOORS
   "ui/toolkit"
   # what draws
   "ui/dock ui/fields ui/fonts ui/frame ui/graph ui/install ui/status ui/widgets ui/windows/kit"
-  "ui/board ui/chart ui/menus ui/status/draw ui/windows/engine_setup ui/windows/logs ui/windows/shortcuts"
+  "ui/board ui/chart ui/menus ui/status/draw ui/windows/engine_setup ui/windows/logs ui/windows/reanalyze_form ui/windows/shortcuts"
   "ui/review_panels ui/screensaver ui/windows/browser ui/windows/first_run ui/windows/settings"
   "ui/board_area ui/board_panels"
   # the area panels: what every body is handed, one folder a panel, the registry of bodies

@@ -1,5 +1,6 @@
 #include "help/figures.h"
 
+#include "help/figures_analysis.h"
 #include "help/figures_start.h"
 #include "help/layout_captions.h"
 #include "i18n/localizer.h"
@@ -20,7 +21,7 @@ constexpr std::array<CaptionsFn, 14> CAPTIONS{
     &start::captions,                  // start
     &board_figures::captions,          // board
     &navigate::captions,               // navigate
-    &no_captions,                      // analysis
+    &analysis::captions,               // analysis
     &no_captions,                      // review
     ANALYSIS_PANELS,                   // no chapter
     &no_captions,                      // editing

@@ -688,3 +688,161 @@ help-analysis-status-absent = No engine is set up. { $setup } opens the window t
 # $esc: the Esc key, whatever your shortcuts.
 # Room: a tip or warning box, wrapped.
 help-analysis-status-tip = { $esc } closes the popover. While the popover is open, that key only closes it and does not stop the analysis.
+
+## The chapter's figures
+
+# A step caption of the figure on where the engine spends its visits.
+# Room: one line under the figure, wrapped to the page's width.
+help-analysis-spread-open = Opening a game: the position on the board is searched deeply at once.
+
+# A step caption of the figure on where the engine spends its visits.
+# Room: one line under the figure, wrapped to the page's width.
+help-analysis-spread-line = Meanwhile every other move of the line gets a quick search, and the chart fills in.
+
+# A step caption of the figure on where the engine spends its visits.
+# Room: one line under the figure, wrapped to the page's width.
+help-analysis-spread-move = Going to another move makes that position the one searched deeply.
+
+# A step caption of the figure on where the engine spends its visits.
+# Room: one line under the figure, wrapped to the page's width.
+help-analysis-spread-done = Once the search is done, the progress strip empties.
+
+# The heading over the bars of the visits figures.
+# Room: a short label over a row of bars.
+help-analysis-fig-depth = Visits per move
+
+# The visits of the position on the board, in the visits figures.
+# $visits: a number of visits.
+# Room: a short label.
+help-analysis-fig-visits = { $visits } visits
+
+# The label of a dashed line of the visits figures.
+# $name: the setting's name (Fast visits or Max visits).
+# $visits: its value.
+# Room: a short label beside or under the bars.
+help-analysis-fig-budget = { $name }: { $visits }
+
+# A step caption of the figure on the analysis modes.
+# Room: one line under the figure, wrapped to the page's width.
+help-analysis-modes-fig-deeper = Analyze Deeper: the candidates' visits climb.
+
+# A step caption of the figure on the analysis modes.
+# Room: one line under the figure, wrapped to the page's width.
+help-analysis-modes-fig-alternatives = Find Alternatives: moves the engine passed over join the candidates.
+
+# A step caption of the figure on the analysis modes.
+# Room: one line under the figure, wrapped to the page's width.
+help-analysis-modes-fig-equalize = Equalize Visits: the visits spread over many moves.
+
+# A step caption of the figure on the analysis modes.
+# Room: one line under the figure, wrapped to the page's width.
+help-analysis-modes-fig-stop = Stop: the modes end and the progress strip empties.
+
+# A step caption of the figure on Analyze Whole Game.
+# Room: one line under the figure, wrapped to the page's width.
+help-analysis-game-fig-before = Before: the position on the board has Max visits, the other moves only the quick pass.
+
+# A step caption of the figure on Analyze Whole Game.
+# $key: the command's key, or its name.
+# Room: one line under the figure, wrapped to the page's width.
+help-analysis-game-fig-start = { $key } starts Analyze Whole Game.
+
+# A step caption of the figure on Analyze Whole Game.
+# Room: one line under the figure, wrapped to the page's width.
+help-analysis-game-fig-rise = Round by round, every move rises together by Fast visits.
+
+# A step caption of the figure on Analyze Whole Game.
+# Room: one line under the figure, wrapped to the page's width.
+help-analysis-game-fig-done = At Max visits the mode ends by itself.
+
+# The round counter of the figure on Analyze Whole Game.
+# $round: the round's number.
+# $visits: the level the round raises the moves to.
+# Room: a short label over the bars.
+help-analysis-game-fig-round = Round { $round }: up to { $visits } visits
+
+# A step caption of the figure on verifying findings.
+# Room: one line under the figure, wrapped to the page's width.
+help-analysis-verify-fig-hollow = After the quick pass every finding's mark is hollow.
+
+# A step caption of the figure on verifying findings.
+# $key: the command's key, or its name.
+# Room: one line under the figure, wrapped to the page's width.
+help-analysis-verify-fig-start = { $key } starts Verify Findings: each finding and the move before it are searched again.
+
+# A step caption of the figure on verifying findings.
+# Room: one line under the figure, wrapped to the page's width.
+help-analysis-verify-fig-fill = Each mark fills in as its two searches finish.
+
+# A step caption of the figure on verifying findings.
+# Room: one line under the figure, wrapped to the page's width.
+help-analysis-verify-fig-done = Every finding now rests on the full search.
+
+# A step caption of the figure on analysis regions.
+# Room: one line under the figure, wrapped to the page's width.
+help-analysis-regions-fig-drag = With the Region tool, drag a rectangle over the points to study.
+
+# A step caption of the figure on analysis regions.
+# Room: one line under the figure, wrapped to the page's width.
+help-analysis-regions-fig-result = The engine searches only inside it; the candidates found before stay.
+
+# A step caption of the figure on analysis regions.
+# Room: one line under the figure, wrapped to the page's width.
+help-analysis-regions-fig-exclude = Exclude Region takes a part of the board out instead.
+
+# A step caption of the figure on analysis regions.
+# Room: one line under the figure, wrapped to the page's width.
+help-analysis-regions-fig-clear = A double-click clears it, and the whole board is analyzed again.
+
+# A step caption of the figure on turning and flipping a region's stones.
+# $key: the key (fixed while the Move tool acts on a region).
+# Room: one line under the figure, wrapped to the page's width.
+help-analysis-regions-fig-rotate = { $key } turns the region's stones a quarter turn clockwise.
+
+# A step caption of the figure on turning and flipping a region's stones.
+# $key: the key.
+# Room: one line under the figure, wrapped to the page's width.
+help-analysis-regions-fig-flip-h = { $key } mirrors them left to right.
+
+# A step caption of the figure on turning and flipping a region's stones.
+# $key: the key.
+# Room: one line under the figure, wrapped to the page's width.
+help-analysis-regions-fig-flip-v = { $key } mirrors them top to bottom.
+
+# A step caption of the figure on turning and flipping a region's stones.
+# $key: the key.
+# Room: one line under the figure, wrapped to the page's width.
+help-analysis-regions-fig-flip-d = { $key } mirrors them across the diagonal from the top-left corner.
+
+# A step caption of the figure on turning and flipping a region's stones.
+# $key: the key.
+# Room: one line under the figure, wrapped to the page's width.
+help-analysis-regions-fig-invert = { $key } swaps black and white.
+
+# A step caption of the figure on guess mode.
+# Room: one line under the figure, wrapped to the page's width.
+help-analysis-guess-fig-hidden = With guess mode on, the engine's moves are hidden: click where you would play.
+
+# A step caption of the figure on guess mode.
+# Room: one line under the figure, wrapped to the page's width.
+help-analysis-guess-fig-thinking = A faint ring marks the guess while the engine judges it.
+
+# A step caption of the figure on guess mode.
+# Room: one line under the figure, wrapped to the page's width.
+help-analysis-guess-fig-reveal = The answer: your guess, the game's move and the engine's best.
+
+# A step caption of the figure on guess mode.
+# Room: one line under the figure, wrapped to the page's width.
+help-analysis-guess-fig-score = The Candidates panel scores the guess and keeps a running tally.
+
+# The sample reason in the figure of a failed engine's popover.
+# Room: part of a sentence in a popover, wrapped.
+help-analysis-status-example-failure = the engine exited while loading the model
+
+# A made-up line of the engine's output in the figure of a failed engine's popover.
+# Room: one line of fixed-width text.
+help-analysis-status-example-output-1 = Loading model and initializing benchmark...
+
+# A made-up line of the engine's output in the figure of a failed engine's popover.
+# Room: one line of fixed-width text.
+help-analysis-status-example-output-2 = Error: out of memory on the graphics card

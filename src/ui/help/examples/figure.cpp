@@ -6,6 +6,7 @@
 
 #include "base/log.h"
 #include "i18n/localizer.h"
+#include "ui/help/examples/analysis/scene.h"
 #include "ui/help/examples/board/scene.h"
 #include "ui/help/examples/kit/paint.h"
 #include "ui/help/examples/layout/scene.h"
@@ -34,7 +35,7 @@ constexpr std::array<SceneFn, 14> SCENES{
     &start::scene,           // start
     &board_figures::scene,   // board
     &navigate::scene,        // navigate
-    &placeholder_scene<5>,   // analysis
+    &analysis::scene,        // analysis
     &placeholder_scene<6>,   // review
     &placeholder_scene<0>,   // no chapter
     &placeholder_scene<8>,   // editing

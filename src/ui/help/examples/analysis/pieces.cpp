@@ -1,0 +1,143 @@
+#include "ui/help/examples/analysis/pieces.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "ui/board/style.h"
+#include "ui/chart/series.h"
+#include "ui/panels/chart/chart_draw.h"
+#include "ui/status/activity.h"
+#include "ui/toolkit/imm.h"
+#include "ui/toolkit/theme.h"
+
+namespace tavro::help::examples::analysis {
+
+std::size_t progress_strip(gui::Painter& painter, const gui::Rect& rect, bool busy,
+                           const ::tavro::settings::DisplaySection& display, float fraction,
+                           double time, gui::Color track) {
+  if (!(rect.width() > 0 && rect.height() > 0)) return 0;
+  painter.rect_filled(rect, 0, track);
+  if (!busy || !(fraction > 0)) return 1;
+  const auto style = static_cast<std::uint8_t>(display.animation_style);
+  const double phase = display.animations && status::style_moves(style) ? time : 0.0;
+  status::WashMesh mesh;
+  const float filled = std::min(fraction, 1.0F) * rect.width();
+  status::paint_activity_wash(mesh, {rect.min, {rect.min.x + filled, rect.max.y}}, style, phase,
+                              1.0F);
+  painter.mesh(mesh.vertices, mesh.indices, nullptr);
+  return 2;
+}
+
+gui::Rect region_rect(const game::BoardGeometry& g, const game::PointRect& r) {
+  const game::ScreenPos a = g.to_screen(r.x0, r.y0), b = g.to_screen(r.x1, r.y1);
+  const float half = g.cell / 2;
+  return {{std::min(a.x, b.x) - half, std::min(a.y, b.y) - half},
+          {std::max(a.x, b.x) + half, std::max(a.y, b.y) + half}};
+}
+
+void chart_figure(Region& region, const FigureContext& context, const gui::Rect& rect,
+                  std::string_view salt, const chart::LineData& line,
+                  std::span<const review::Vertex> played, std::uint8_t board_height,
+                  const std::vector<bool>& busy, std::size_t current) {
+  if (!(rect.width() > 8 && rect.height() > 8) || !region.visible(rect)) return;
+  const chart::ChartSeries series = chart_series::from_line_data(
+      chart::LineData::clone(line), {played.begin(), played.end()}, board_height);
+  const std::vector<gui::Color> colours =
+      board::class_colours(context.settings.analysis.class_colors);
+  chart::ChartInput in;
+  in.series = &series;
+  in.class_colours = colours;
+  in.current = std::min(current, series.last());
+  in.in_flight = busy;
+  const auto style = static_cast<std::uint8_t>(context.settings.display.animation_style);
+  in.wash_style = style;
+  in.animate = context.settings.display.animations && status::style_moves(style);
+  in.classes = &context.classes;
+  const auto colors = gui::theme_colors(region.ui);
+  in.colours.faint_text = colors.weak_text;
+  in.colours.strip_background = colors.darkest;
+  const gui::Id id = gui::id(region.id, salt);
+  gui::set_cursor_screen_pos(rect.min);
+  if (gui::begin_child(id, {rect.width(), rect.height()}, false,
+                       gui::WindowFlags::NoBackground | gui::WindowFlags::NoScrollbar |
+                           gui::WindowFlags::NoScrollWithMouse)) {
+    // What the reader clicks or zooms stays in the chart's own memory under the figure's id:
+    // the figure only shows it.
+    (void)chart_draw::chart_panel(region.ui, id, rect, std::move(in));
+  }
+  gui::end_child();
+}
+
+namespace {
+
+constexpr gui::Color HALO{0, 0, 0, 165};
+constexpr gui::Color MINT = gui::rgb(0x82, 0xF0, 0xC3);
+constexpr gui::Color VIOLET = gui::rgb(0x96, 0x60, 0xE8);
+constexpr gui::Color WHITE_MARK = gui::rgb(0xFA, 0xFA, 0xFA);
+
+gui::Vec2 centre(const game::BoardGeometry& g, game::Point p) {
+  const game::ScreenPos s = g.to_screen(p.x, p.y);
+  return {s.x, s.y};
+}
+
+bool marked(const std::set<review::Vertex>* markers, game::Point p) {
+  return markers != nullptr && markers->contains(review::Vertex::at(p.x, p.y));
+}
+
+}  // namespace
+
+std::pair<float, float> guess_ring_widths(float cell) {
+  const float w = std::max(0.085F * cell, 1.0F);
+  return {w, 2.1F * w};
+}
+
+void guess_answer_marks(gui::Painter& painter, const game::BoardGeometry& g,
+                        const GuessReveal& reveal, const std::set<review::Vertex>* markers) {
+  const float cell = g.cell;
+  if (!(cell > 0)) return;
+  if (reveal.best && !marked(markers, *reveal.best)) {
+    const float r = 0.6F * 0.48F * cell, w = std::max(0.075F * cell, 1.0F);
+    painter.circle_stroke(centre(g, *reveal.best), r, 2.1F * w, HALO);
+    painter.circle_stroke(centre(g, *reveal.best), r, w, MINT);
+  }
+  if (reveal.game_move && !(reveal.guess && *reveal.guess == *reveal.game_move)) {
+    const gui::Vec2 c = centre(g, *reveal.game_move);
+    const float s = 0.62F * 0.48F * cell;
+    const std::array<gui::Vec2, 3> tri{
+        {{c.x, c.y - s}, {c.x + s * 0.866F, c.y + s * 0.5F}, {c.x - s * 0.866F, c.y + s * 0.5F}}};
+    painter.polyline(tri, true, std::max(0.06F * cell, 1.0F), WHITE_MARK);
+  }
+  if (reveal.guess) {
+    const gui::Vec2 c = centre(g, *reveal.guess);
+    if (marked(markers, *reveal.guess)) {
+      const float w = std::max(0.07F * cell, 1.0F);
+      const float r = 0.48F * cell - 0.5F * w;
+      painter.circle_stroke(c, r, 1.6F * w, HALO);
+      painter.circle_stroke(c, r, w, VIOLET);
+    } else {
+      const auto [w, halo] = guess_ring_widths(cell);
+      const float r = 0.92F * 0.48F * cell;
+      painter.circle_stroke(c, r, halo, HALO);
+      painter.circle_stroke(c, r, w, VIOLET);
+    }
+  }
+}
+
+void guess_thinking_ring(gui::Painter& painter, const game::BoardGeometry& g,
+                         std::optional<game::Point> guess) {
+  if (!guess || !(g.cell > 0)) return;
+  painter.circle_stroke(centre(g, *guess), 0.92F * 0.48F * g.cell, std::max(0.09F * g.cell, 1.0F),
+                        gui::Color{0x96 * 115 / 255, 0x60 * 115 / 255, 0xE8 * 115 / 255, 115});
+}
+
+void dashed_line(gui::Painter& painter, float x0, float x1, float y, gui::Color colour) {
+  if (!(x1 > x0) || !std::isfinite(x0) || !std::isfinite(x1)) return;
+  for (float x = x0; x < x1; x += 9) painter.line({x, y}, {std::min(x + 5, x1), y}, 1, colour);
+}
+
+void bar_marker(gui::Painter& painter, float x, float bottom, gui::Color colour) {
+  const std::array<gui::Vec2, 3> tri{{{x, bottom + 2}, {x + 4, bottom + 8}, {x - 4, bottom + 8}}};
+  painter.convex_filled(tri, colour);
+}
+
+}  // namespace tavro::help::examples::analysis

@@ -1,0 +1,59 @@
+#pragma once
+// ui/help/examples/analysis/pieces.h: the drawing pieces the analysis chapter's figures combine:
+// the progress strip under a mock menu bar, the real score chart placed at a rectangle of a
+// figure, a region's screen rectangle, the bars of visits, and the marks a guess leaves on the
+// board (the faint ring while the engine judges it, then the answer).
+//
+//   progress_strip(painter, rect, busy, display, fraction, time);
+//   guess_answer_marks(painter, geometry, reveal, markers);
+#include <cstdint>
+#include <optional>
+#include <set>
+#include <span>
+
+#include "game/geometry.h"
+#include "game/point.h"
+#include "review/analysis.h"
+#include "settings/settings.h"
+#include "ui/chart/line_data.h"
+#include "ui/help/examples/figure.h"
+#include "ui/toolkit/painter.h"
+
+namespace tavro::help::examples::analysis {
+
+// The track, and the user's activity wash over `fraction` of it while busy. `time` is the wash's
+// phase (read by the caller only for a moving style). Returns the number of shapes painted.
+std::size_t progress_strip(gui::Painter& painter, const gui::Rect& rect, bool busy,
+                           const ::tavro::settings::DisplaySection& display, float fraction,
+                           double time, gui::Color track);
+
+// The screen rectangle spanned by the two corner points, grown by half a cell.
+gui::Rect region_rect(const game::BoardGeometry& g, const game::PointRect& r);
+
+// The real chart panel over the rectangle, showing the line record with the busy entries washed.
+void chart_figure(Region& region, const FigureContext& context, const gui::Rect& rect,
+                  std::string_view salt, const chart::LineData& line,
+                  std::span<const review::Vertex> played, std::uint8_t board_height,
+                  const std::vector<bool>& busy, std::size_t current);
+
+// The answer of a guess: the engine's best (where no candidate marker shows it), the game's move
+// (unless it is the guess) and the guess's violet ring.
+struct GuessReveal {
+  std::optional<game::Point> game_move;
+  std::optional<game::Point> guess;
+  std::optional<game::Point> best;
+};
+void guess_answer_marks(gui::Painter& painter, const game::BoardGeometry& g,
+                        const GuessReveal& reveal, const std::set<review::Vertex>* markers);
+// The faint violet ring of a guess being judged.
+void guess_thinking_ring(gui::Painter& painter, const game::BoardGeometry& g,
+                         std::optional<game::Point> guess);
+// Ring widths of the answer's guess ring off a marker: (ring, halo).
+std::pair<float, float> guess_ring_widths(float cell);
+
+// A dashed horizontal line: dashes 5 long, gaps 4.
+void dashed_line(gui::Painter& painter, float x0, float x1, float y, gui::Color colour);
+// The marker triangle under a bar: apex 2 below the area, base 8 wide 6 lower.
+void bar_marker(gui::Painter& painter, float x, float bottom, gui::Color colour);
+
+}  // namespace tavro::help::examples::analysis

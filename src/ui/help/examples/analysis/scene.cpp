@@ -1,0 +1,919 @@
+#include "ui/help/examples/analysis/scene.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "app/analysis/quiz.h"
+#include "app/analysis/quiz_text.h"
+#include "help/figures.h"
+#include "help/figures_analysis.h"
+#include "i18n/coordinates.h"
+#include "i18n/localizer.h"
+#include "ui/board/paint.h"
+#include "ui/board/style.h"
+#include "ui/board_area/analysis_view.h"
+#include "ui/board_area/help_board.h"
+#include "ui/help/examples/analysis/pieces.h"
+#include "ui/help/examples/kit/boards.h"
+#include "ui/help/examples/kit/paint.h"
+#include "ui/help/examples/kit/rows.h"
+#include "ui/help/examples/runner.h"
+#include "ui/panels/candidates/candidates.h"
+#include "ui/panels/candidates/rules.h"
+#include "ui/status/activity.h"
+#include "ui/status/draw/status_draw.h"
+#include "ui/toolkit/imm.h"
+#include "ui/toolkit/paced_repaint.h"
+#include "ui/toolkit/theme.h"
+#include "ui/toolkit/widgets.h"
+#include "ui/widgets/widgets.h"
+#include "ui/windows/reanalyze_form/reanalyze_form.h"
+
+namespace tavro::help::examples::analysis {
+
+using panels::Icon;
+
+namespace {
+
+constexpr gui::Color BAR = gui::rgb(110, 140, 185);
+constexpr gui::Color BAR_AREA = gui::rgb(30, 30, 34);
+constexpr gui::Color REGION_BLUE = gui::rgb(90, 150, 230);
+constexpr gui::Color EXCLUSION_RED = gui::rgb(214, 84, 72);
+constexpr gui::Color EXCLUSION_FILL{40, 16, 14, 48};
+
+Budgets user_budgets(const FigureContext& context) {
+  return budgets(context.settings.engine.fast_visits, context.settings.engine.max_visits);
+}
+
+const review::NodeAnalysis* stored_analysis(const Demo& demo, game::NodeKey node) {
+  auto it = demo.analysis.analyses.find(node);
+  return it == demo.analysis.analyses.end() ? nullptr : &it->second;
+}
+
+std::size_t clamp_entry(const Demo& demo, std::size_t i) {
+  return demo.main_line.empty() ? 0 : std::min(i, demo.main_line.size() - 1);
+}
+
+// The strip's wash phase: the paced clock while the user's wash moves, else still.
+double wash_time(Region& region, const FigureContext& context, bool busy) {
+  const auto style = static_cast<std::uint8_t>(context.settings.display.animation_style);
+  if (!busy || !context.settings.display.animations || !status::style_moves(style)) return 0;
+  return gui::paced_clock(region.ui);
+}
+
+void strip(Region& region, const FigureContext& context, gui::Painter& p, const gui::Rect& r,
+           const StripState& s) {
+  progress_strip(p, r, s.busy, context.settings.display, s.fraction,
+                 wash_time(region, context, s.busy && s.fraction > 0),
+                 gui::theme_colors(region.ui).darkest);
+}
+
+// Text anchored at its top-left (right = false) or top-right corner.
+void text_at(gui::Painter& p, const kit::Measure& measure, gui::Vec2 at, float size,
+             std::string_view text, gui::Color colour, bool right = false) {
+  if (right) at.x -= measure(gui::FontRole::Body, size, text).x;
+  p.text(at, gui::FontRole::Body, size, text, colour);
+}
+
+// An icon toggle at a screen position, in the page's window; its click does nothing.
+void toggle_at(Region& region, gui::Vec2 at, Icon icon, keymap::Action action, bool selected,
+               float size, std::string_view salt) {
+  gui::set_cursor_screen_pos(at);
+  gui::push_id(static_cast<int>(gui::id(region.id, salt)));
+  (void)panels::widgets::icon_toggle(region.ui, icon, keymap::label(action).name, selected, size);
+  gui::pop_id();
+}
+
+void toggle_at(Region& region, gui::Vec2 at, Icon icon, std::string_view tooltip, bool selected,
+               float size, std::string_view salt) {
+  gui::set_cursor_screen_pos(at);
+  gui::push_id(static_cast<int>(gui::id(region.id, salt)));
+  (void)panels::widgets::icon_toggle(region.ui, icon, tooltip, selected, size);
+  gui::pop_id();
+}
+
+void bar_area(gui::Painter& p, const gui::Rect& area, gui::Color fill) {
+  if (area.width() > 0 && area.height() > 0) p.rect_filled(area, 2, fill);
+}
+
+// One bar per entry of `visits`, the tallest at `max`; `scale` maps a share to a height share.
+template <class Scale>
+void bars(gui::Painter& p, const gui::Rect& area, const std::vector<float>& visits, float max,
+          std::size_t marked, gui::Color accent, Scale scale) {
+  if (visits.empty() || !(area.width() > 0) || !(area.height() > 0)) return;
+  const float w = area.width() / static_cast<float>(visits.size());
+  for (std::size_t i = 0; i < visits.size(); ++i) {
+    const float share = std::clamp(max > 0 ? visits[i] / max : 0.0F, 0.0F, 1.0F);
+    const float h = scale(share) * area.height();
+    const float cx = area.min.x + (static_cast<float>(i) + 0.5F) * w;
+    if (h > 0)
+      p.rect_filled({{cx - 0.32F * w, area.max.y - h}, {cx + 0.32F * w, area.max.y}}, 1,
+                    i == marked ? accent : BAR);
+  }
+  bar_marker(p, area.min.x + (static_cast<float>(marked) + 0.5F) * w, area.max.y, accent);
+}
+
+// ---- 0: where the engine spends its visits -------------------------------------------
+
+void spread(Region& region, const FigureContext& context, ExampleStates& states) {
+  auto [demo, st] = state_for<SpreadState>(states, region.key("spread-kept"));
+  if (!st.built) st = spread_state(demo, context.classes, context.settings);
+  const Budgets b = user_budgets(context);
+  const std::vector<std::string> captions = spread_captions();
+  const kit::Measure measure = kit::measure_of(region.ui);
+  const gui::ThemeColors colours = gui::theme_colors(region.ui);
+  const float z = region.zoom;
+  std::vector<float> visits;
+  SpreadMoment m;
+  gui::Rect chart_rect;
+  std::size_t on_board = 0;
+  review::Analyses shown;
+  const FigureFrame frame = animated_figure(
+      region, region.key("spread"), SPREAD_HEIGHT, captions,
+      [&](gui::Painter& p, const gui::Rect& scene, std::size_t step, float f) {
+        m = spread_moment(step, f);
+        visits = spread_visits(demo.main_line.size(), m, b);
+        strip(region, context, p, {scene.min, {scene.max.x, scene.min.y + 3 * z}},
+              spread_progress(visits, m));
+        on_board = clamp_entry(demo, spread_board_index(m));
+        if (demo.main_line.empty()) return;
+        const game::NodeKey node = demo.main_line[on_board];
+        const std::uint32_t v = saturating_count(on_board < visits.size() ? visits[on_board] : 0);
+        const float side = std::max(0.0F, scene.height() - 8 * z);
+        const gui::Rect board{{scene.min.x, scene.min.y + 8 * z},
+                              {scene.min.x + side, scene.min.y + 8 * z + side}};
+        help_board::Example ex = kit::default_view(demo, node);
+        shown.clear();
+        if (const auto* stored = stored_analysis(demo, node); stored && v > 0)
+          shown[node] = scaled_analysis(*stored, v);
+        ex.analyses = &shown;
+        ex.candidates = v > 0;
+        ex.next_move = false;
+        (void)help_board::paint_example_board(p, board, ex, kit::board_context(region.ui, context));
+        const float xc = board.max.x + 12 * z, x1 = scene.max.x;
+        chart_rect = {{xc, scene.min.y + 8 * z}, {x1, scene.min.y + 158 * z}};
+        const float y = scene.min.y + 158 * z;
+        text_at(p, measure, {xc, y + 12 * z}, 11.5F * z, i18n::tr("help-analysis-fig-depth"),
+                colours.text);
+        text_at(p, measure, {x1, y + 12 * z}, 11.5F * z,
+                caption("help-analysis-fig-visits", {{"visits", static_cast<std::int64_t>(v)}}),
+                colours.accent, true);
+        const gui::Rect area{{xc, y + 30 * z}, {x1, y + 82 * z}};
+        bar_area(p, area, BAR_AREA);
+        bars(p, area, visits, static_cast<float>(b.max), on_board, colours.accent,
+             [](float s) { return std::sqrt(s); });
+        const float fast_h = std::sqrt(static_cast<float>(b.fast) / static_cast<float>(b.max));
+        dashed_line(p, area.min.x, area.max.x, area.max.y - fast_h * area.height(),
+                    colours.weak_text);
+        dashed_line(p, area.min.x, area.max.x, area.min.y, colours.weak_text);
+        // The budgets under the bars; on a narrow page the second goes a line lower rather
+        // than over the first.
+        const std::string fast_label =
+            caption("help-analysis-fig-budget", {{"name", i18n::tr("settings-budget-fast-visits")},
+                                                 {"visits", static_cast<std::int64_t>(b.fast)}});
+        const std::string max_label =
+            caption("help-analysis-fig-budget", {{"name", i18n::tr("settings-budget-max-visits")},
+                                                 {"visits", static_cast<std::int64_t>(b.max)}});
+        const float fast_w = measure(gui::FontRole::Body, 11 * z, fast_label).x;
+        const float max_w = measure(gui::FontRole::Body, 11 * z, max_label).x;
+        const float below = xc + fast_w + 8 * z > x1 - max_w ? 14 * z : 0;
+        text_at(p, measure, {xc, y + 94 * z}, 11 * z, fast_label, colours.weak_text);
+        text_at(p, measure, {x1, y + 94 * z + below}, 11 * z, max_label, colours.weak_text, true);
+      });
+  (void)frame;
+  if (chart_rect.width() > 0 && !visits.empty())
+    chart_figure(region, context, chart_rect, "spread-chart", spread_line(st.line, visits),
+                 st.played, st.height, spread_busy(visits, m), on_board);
+}
+
+// ---- 1: the analysis modes -----------------------------------------------------------
+
+constexpr std::array<std::pair<Icon, keymap::Action>, 5> MODE_BUTTONS{{
+    {Icon::Deeper, keymap::Action::Deeper},
+    {Icon::Alternatives, keymap::Action::Alternatives},
+    {Icon::Equalize, keymap::Action::Equalize},
+    {Icon::Sweep, keymap::Action::Sweep},
+    {Icon::StopAll, keymap::Action::StopAll},
+}};
+
+// The button of each step's command: Deeper, Alternatives, Equalize, Stop.
+constexpr std::array<std::size_t, 4> STEP_BUTTON{0, 1, 2, 4};
+
+void modes(Region& region, const FigureContext& context, ExampleStates& states) {
+  const Demo& demo = shared_demo(states);
+  const auto steps = modes_steps();
+  const std::vector<std::string> captions = step_captions(steps);
+  const kit::Measure measure = kit::measure_of(region.ui);
+  const gui::ThemeColors colours = gui::theme_colors(region.ui);
+  const float z = region.zoom;
+  const game::NodeKey node =
+      demo.main_line.empty() ? demo.game.root() : demo.main_line[clamp_entry(demo, SPREAD_SECOND)];
+  const bool black = demo.game.to_play(node) == game::Color::Black;
+  const review::NodeAnalysis* stored = stored_analysis(demo, node);
+  std::array<gui::Vec2, 5> centres{};
+  ModesMoment m;
+  std::size_t step_now = 0;
+  float phase = 0;
+  gui::Rect tooltip;
+  review::Analyses shown;
+  const FigureFrame frame = animated_figure(
+      region, region.key("modes"), MODES_HEIGHT, captions,
+      [&](gui::Painter& p, const gui::Rect& scene, std::size_t step, float f) {
+        step_now = std::min<std::size_t>(step, 3);
+        phase = f;
+        m = modes_moment(step_now, f);
+        const float x0 = scene.min.x, y0 = scene.min.y, x1 = scene.max.x, y1 = scene.max.y;
+        p.rect_filled({scene.min, {x1, y0 + 30 * z}}, 4, colours.panel_fill);
+        const float cx = (x0 + x1) / 2;
+        float tx = x0 + 10 * z;
+        for (std::string_view id : kit::MENU_TITLES) {
+          const std::string t = i18n::tr(id);
+          const gui::Vec2 size = measure(gui::FontRole::Body, 12 * z, t);
+          if (tx + size.x > cx - 80 * z) break;
+          p.text({tx, y0 + (30 * z - size.y) / 2}, gui::FontRole::Body, 12 * z, t,
+                 colours.weak_text);
+          tx += size.x + 12 * z;
+        }
+        const float left = cx - 59 * z;
+        for (std::size_t i = 0; i < centres.size(); ++i)
+          centres[i] = {left + (static_cast<float>(i) * 24 + 11) * z, y0 + 15 * z};
+        const StripState s{m.lit.has_value(), 1.0F};
+        strip(region, context, p, {{x0, y0 + 30 * z}, {x1, y0 + 33 * z}}, s);
+        const float side = std::max(0.0F, y1 - (y0 + 43 * z));
+        const gui::Rect board{{x1 - side, y0 + 43 * z}, {x1, y0 + 43 * z + side}};
+        shown.clear();
+        std::uint32_t visits = 0;
+        if (stored) {
+          const game::Board& position = *demo.game.board_at(node);
+          review::NodeAnalysis a =
+              modes_analysis(*stored, other_moves(position, *stored), black, m);
+          visits = a.root ? a.root->visits : 0;
+          shown[node] = std::move(a);
+        }
+        help_board::Example ex = kit::default_view(demo, node);
+        ex.analyses = &shown;
+        ex.candidates = stored != nullptr;
+        ex.next_move = false;
+        (void)help_board::paint_example_board(p, board, ex, kit::board_context(region.ui, context));
+        tooltip = {
+            {x0 + 4 * z, y0 + 47 * z},
+            {std::max(x0 + 4 * z, board.min.x - 16 * z), std::max(y0 + 47 * z, y1 - 34 * z)}};
+        const std::string label =
+            caption("help-analysis-fig-visits", {{"visits", static_cast<std::int64_t>(visits)}});
+        const gui::Vec2 size = measure(gui::FontRole::Body, 20 * z, label);
+        p.text({x0 + 4 * z, y1 - 4 * z - size.y}, gui::FontRole::Body, 20 * z, label, colours.text);
+      });
+  if (!region.visible(frame.scene)) return;
+  for (std::size_t i = 0; i < MODE_BUTTONS.size(); ++i) {
+    const bool lit = m.lit && STEP_BUTTON[*m.lit] == i && i != 4;
+    toggle_at(region, {centres[i].x - 11 * z, centres[i].y - 11 * z}, MODE_BUTTONS[i].first,
+              MODE_BUTTONS[i].second, lit, 22 * z, "modes-" + std::to_string(i));
+  }
+  // The status chip at the bar's right end, ready.
+  gui::set_cursor_screen_pos({frame.scene.max.x - 30 * z, frame.scene.min.y + 4 * z});
+  gui::push_id(static_cast<int>(gui::id(region.id, "modes-status")));
+  (void)status::draw::status_indicator(region.ui, status::EngineIndicator{});
+  gui::pop_id();
+  const keymap::Action action = steps[step_now].first;
+  if (tooltip.width() > 40 * z) {
+    gui::set_cursor_screen_pos(tooltip.min);
+    if (gui::begin_child(gui::id(region.id, "modes-tooltip"), {tooltip.width(), tooltip.height()},
+                         true,
+                         gui::WindowFlags::NoScrollbar | gui::WindowFlags::NoScrollWithMouse)) {
+      const auto l = keymap::label(action);
+      kit::key_tooltip(region.ui, tooltip, l.name, l.description, context.keymap, action,
+                       context.mac);
+    }
+    gui::end_child();
+  }
+  // The pointer, over the buttons: from the previous step's button (or below the bar) to this
+  // step's, pressed while it clicks.
+  const gui::Vec2 to = centres[STEP_BUTTON[step_now]];
+  const gui::Vec2 from = step_now == 0 ? gui::Vec2{(frame.scene.min.x + frame.scene.max.x) / 2,
+                                                   frame.scene.min.y + 75 * z}
+                                       : centres[STEP_BUTTON[step_now - 1]];
+  const float u = smoothstep(0.0F, 0.2F, phase);
+  const gui::Vec2 at{from.x + (to.x - from.x) * u + 2 * z, from.y + (to.y - from.y) * u + 4 * z};
+  region.painter.push_clip(frame.scene);
+  kit::paint_pointer(region.painter, phase > 0.2F && phase < 0.3F, at);
+  region.painter.pop_clip();
+}
+
+// ---- 2: Analyze Whole Game ------------------------------------------------------------
+
+void sweep(Region& region, const FigureContext& context) {
+  const Budgets b = user_budgets(context);
+  const std::string key = kit::key_text(context.keymap, keymap::Action::Sweep, context.mac);
+  const std::vector<std::string> captions = sweep_captions(key);
+  const kit::Measure measure = kit::measure_of(region.ui);
+  const gui::ThemeColors colours = gui::theme_colors(region.ui);
+  const float z = region.zoom;
+  SweepMoment m;
+  const FigureFrame frame = animated_figure(
+      region, region.key("sweep"), SWEEP_HEIGHT, captions,
+      [&](gui::Painter& p, const gui::Rect& scene, std::size_t step, float f) {
+        m = sweep_moment(step, f, b);
+        const std::vector<float> visits = sweep_visits(m, b);
+        const float x0 = scene.min.x, y0 = scene.min.y, x1 = scene.max.x, y1 = scene.max.y;
+        strip(region, context, p, {scene.min, {x1, y0 + 3 * z}}, sweep_progress(visits, m, b));
+        const std::uint32_t rounds = sweep_rounds(b);
+        if (m.busy && m.done < rounds) {
+          const double level = std::min<double>(b.max, double(b.fast) * (m.done + 2));
+          text_at(p, measure, {x0, y0 + 12 * z}, 13 * z,
+                  caption("help-analysis-game-fig-round",
+                          {{"round", static_cast<std::int64_t>(m.done) + 1},
+                           {"visits", static_cast<std::int64_t>(level)}}),
+                  colours.text);
+        }
+        if (step == 1) kit::paint_label(p, measure, key, f < 0.25F, {x1 - 108 * z, y0 + 21 * z});
+        const gui::Rect area{{x0, y0 + 42 * z},
+                             {std::max(x0, x1 - 118 * z), std::max(y0 + 42 * z, y1 - 18 * z)}};
+        bar_area(p, area, BAR_AREA);
+        bars(p, area, visits, static_cast<float>(b.max), SPREAD_FIRST, colours.accent,
+             [](float s) { return s; });
+        const float fast_y =
+            area.max.y - static_cast<float>(b.fast) / static_cast<float>(b.max) * area.height();
+        dashed_line(p, area.min.x, area.max.x, area.min.y, colours.weak_text);
+        dashed_line(p, area.min.x, area.max.x, fast_y, colours.weak_text);
+        const auto budget_label = [&](std::string_view name, std::uint32_t v, float y) {
+          const std::string t =
+              caption("help-analysis-fig-budget",
+                      {{"name", i18n::tr(name)}, {"visits", static_cast<std::int64_t>(v)}});
+          const gui::Vec2 size = measure(gui::FontRole::Body, 11 * z, t);
+          p.text({area.max.x + 8 * z, y - size.y / 2}, gui::FontRole::Body, 11 * z, t,
+                 colours.weak_text);
+        };
+        budget_label("settings-budget-max-visits", b.max, area.min.y);
+        budget_label("settings-budget-fast-visits", b.fast, fast_y);
+        const float w = area.width() / static_cast<float>(SWEEP_MOVES);
+        for (std::size_t i = 0; i < SWEEP_MOVES; i += 5) {
+          const std::string t = std::to_string(i);
+          const gui::Vec2 size = measure(gui::FontRole::Body, 10 * z, t);
+          p.text({area.min.x + (static_cast<float>(i) + 0.5F) * w - size.x / 2, area.max.y + 3 * z},
+                 gui::FontRole::Body, 10 * z, t, colours.weak_text);
+        }
+      });
+  if (!region.visible(frame.scene)) return;
+  toggle_at(region, {frame.scene.max.x - 72 * z, frame.scene.min.y + 8 * z}, Icon::Sweep,
+            keymap::Action::Sweep, m.busy, 26 * z, "sweep-button");
+}
+
+// ---- 3: Verify Findings ---------------------------------------------------------------
+
+void verify(Region& region, const FigureContext& context, ExampleStates& states) {
+  auto [demo, st] = state_for<SpreadState>(states, region.key("verify-kept"));
+  if (!st.built) st = spread_state(demo, context.classes, context.settings);
+  const std::string key =
+      kit::key_text(context.keymap, keymap::Action::VerifyFindings, context.mac);
+  const std::vector<std::string> captions = verify_captions(key);
+  const kit::Measure measure = kit::measure_of(region.ui);
+  const float z = region.zoom;
+  std::optional<VerifyFrame> now;
+  const FigureFrame frame = animated_figure(
+      region, region.key("verify"), VERIFY_HEIGHT, captions,
+      [&](gui::Painter& p, const gui::Rect& scene, std::size_t step, float f) {
+        now = verify_frame(st.line, static_cast<float>(step) + f);
+        strip(region, context, p, {scene.min, {scene.max.x, scene.min.y + 3 * z}}, now->strip);
+        if (step == 1)
+          kit::paint_label(p, measure, key, f < 0.25F,
+                           {scene.max.x - 108 * z, scene.min.y + 18 * z});
+      });
+  if (!now || !region.visible(frame.scene)) return;
+  chart_figure(region, context, {{frame.scene.min.x, frame.scene.min.y + 36 * z}, frame.scene.max},
+               "verify-chart", now->line, st.played, st.height, now->busy,
+               st.line.size() > 0 ? st.line.size() - 1 : 0);
+  toggle_at(region, {frame.scene.max.x - 72 * z, frame.scene.min.y + 6 * z}, Icon::VerifyFindings,
+            keymap::Action::VerifyFindings, false, 24 * z, "verify-button");
+}
+
+// ---- 4, 5: the Re-analyze window and the notice about another model -----------------
+
+void reanalyze(Region& region, const FigureContext& context, ExampleStates& states) {
+  auto [demo, st] = state_for<ReanalyzeFigureState>(states, region.key("reanalyze"));
+  const std::uint32_t last =
+      demo.main_line.empty() ? 0 : static_cast<std::uint32_t>(demo.main_line.size() - 1);
+  if (!st.filled) {
+    // Max visits as the user has it now; later changes to the setting leave the form alone.
+    st.form = dialogs::reanalyze::initial(context.settings.engine.max_visits);
+    st.filled = true;
+  }
+  const float z = region.zoom;
+  const kit::FigurePanel panel(region, REANALYZE_HEIGHT * z);
+  const gui::Rect inner = panel.inner();
+  const float w = std::min(inner.width(), 390 * z);
+  const float h = std::max(0.0F, inner.height() - 8 * z);
+  if (!(w > 40 * z && h > 40 * z) || !region.visible(panel.outer())) return;
+  const gui::Vec2 at{inner.min.x + (inner.width() - w) / 2, inner.min.y + (inner.height() - h) / 2};
+  gui::set_cursor_screen_pos(at);
+  if (gui::begin_child(gui::id(region.id, "reanalyze-window"), {w, h}, true,
+                       gui::WindowFlags::NoScrollWithMouse)) {
+    gui::push_item_width(std::max(1.0F, w - 30 * z));
+    gui::text_unformatted(i18n::tr("files-reanalyze-title").c_str());
+    gui::separator();
+    // The window's own body; its request is dropped: the figure queues nothing.
+    if (reanalyze::form_body(region.ui, st.form, last, true)) ++st.requests;
+    gui::pop_item_width();
+  }
+  gui::end_child();
+}
+
+void model_notice(Region& region) {
+  const float z = region.zoom;
+  const kit::FigurePanel panel(region, NOTICE_HEIGHT * z);
+  const gui::Rect inner = panel.inner();
+  const float w = std::min(inner.width(), 384 * z);
+  if (!(w > 40 * z && inner.height() > 20 * z) || !region.visible(panel.outer())) return;
+  const gui::Rect notice{{inner.max.x - w, inner.min.y}, inner.max};
+  region.painter.rect_filled(notice, 6, gui::theme_colors(region.ui).window_fill);
+  region.painter.rect_stroke(notice, 6, 1.5F * z, gui::rgb(0xDC, 0x96, 0x28));
+  const std::string message =
+      caption("files-network-differs", {{"networks", std::string("kata1-b18c384nbt-s9996604416")},
+                                        {"active", std::string("kata1-b28c512nbt-s8209287936")}});
+  gui::set_cursor_screen_pos({notice.min.x + 10 * z, notice.min.y + 8 * z});
+  if (gui::begin_child(gui::id(region.id, "notice"),
+                       {std::max(1.0F, w - 20 * z), std::max(1.0F, notice.height() - 16 * z)},
+                       false, gui::WindowFlags::NoBackground | gui::WindowFlags::NoScrollbar)) {
+    gui::push_text_wrap_pos(std::max(1.0F, w - 24 * z));
+    gui::text_unformatted(message.c_str());
+    gui::pop_text_wrap_pos();
+    // The notice's own row, right-aligned: its attachment's button, then Dismiss.
+    const std::string recompute = i18n::tr("files-recompute");
+    const std::string dismiss = i18n::tr("board-toast-dismiss");
+    const float pad = gui::style().frame_padding().x * 2;
+    const float row = gui::calc_text_size(recompute.c_str()).x +
+                      gui::calc_text_size(dismiss.c_str()).x + 2 * pad +
+                      gui::style().item_spacing().x;
+    gui::set_cursor_pos_x(gui::cursor_pos_x() + std::max(0.0F, w - 24 * z - row));
+    (void)gui::plain_button(recompute.c_str());
+    gui::same_line();
+    (void)gui::plain_button(dismiss.c_str());
+  }
+  gui::end_child();
+}
+
+// ---- 6: analysis regions --------------------------------------------------------------
+
+void region_band(gui::Painter& p, const gui::Rect& r, bool exclusion, float z) {
+  if (exclusion) p.rect_filled(r, 0, EXCLUSION_FILL);
+  p.rect_stroke(r, 0, 2 * z, exclusion ? EXCLUSION_RED : REGION_BLUE);
+}
+
+void animate_region_drag(gui::Painter& p, const game::BoardGeometry& g, float f, std::uint8_t x0,
+                         std::uint8_t x1, bool exclusion, float z) {
+  const game::ScreenPos a = g.to_screen(x0, 5), e = g.to_screen(x1, 8);
+  const gui::Vec2 start{a.x - 0.35F * g.cell, a.y - 0.35F * g.cell};
+  const gui::Vec2 end{e.x + 0.35F * g.cell, e.y + 0.35F * g.cell};
+  gui::Vec2 at;
+  if (f < 0.15F) {
+    const float u = smoothstep(0.0F, 0.15F, f);
+    at = {start.x - 40 * z * (1 - u), start.y - 30 * z * (1 - u)};
+  } else {
+    const float u = smoothstep(0.2F, 0.6F, f);
+    at = {start.x + (end.x - start.x) * u, start.y + (end.y - start.y) * u};
+  }
+  const bool pressed = f > 0.15F && f < 0.62F;
+  if (pressed) {
+    const auto from = g.to_point({start.x, start.y});
+    const auto to = g.to_point({at.x, at.y});
+    if (from && to)
+      region_band(p, region_rect(g, game::PointRect::spanning(*from, *to)), exclusion, z);
+  }
+  kit::paint_pointer(p, pressed, at);
+}
+
+void regions(Region& region, const FigureContext& context, ExampleStates& states) {
+  auto [demo, st] = state_for<RegionFigureState>(states, region.key("regions-kept"));
+  const game::NodeKey node =
+      demo.main_line.empty() ? demo.game.root() : demo.main_line[clamp_entry(demo, SPREAD_SECOND)];
+  if (!st.built) {
+    st.analyses = region_analyses(node, stored_analysis(demo, node),
+                                  demo.game.to_play(node) == game::Color::Black);
+    st.built = true;
+  }
+  const std::vector<std::string> captions = regions_captions();
+  const float z = region.zoom;
+  std::size_t step_now = 0;
+  gui::Rect board;
+  const FigureFrame frame = animated_figure(
+      region, region.key("regions"), REGIONS_HEIGHT, captions,
+      [&](gui::Painter& p, const gui::Rect& scene, std::size_t step, float f) {
+        step_now = step;
+        const float side = scene.height();
+        const float cx = (scene.min.x + scene.max.x) / 2 - 24 * z,
+                    cy = (scene.min.y + scene.max.y) / 2;
+        board = {{cx - side / 2, cy - side / 2}, {cx + side / 2, cy + side / 2}};
+        const review::Analyses* shown = &st.analyses.base;
+        if (step == 1 || (step == 2 && f < 0.65F)) shown = &st.analyses.region;
+        if ((step == 2 && f >= 0.65F) || (step == 3 && f < 0.4F)) shown = &st.analyses.exclusion;
+        help_board::Example ex = kit::default_view(demo, node);
+        ex.analyses = shown;
+        ex.candidates = true;
+        ex.coordinates = true;
+        ex.next_move = false;
+        const auto g =
+            help_board::paint_example_board(p, board, ex, kit::board_context(region.ui, context));
+        if (!g) return;
+        if ((step == 0 && f >= 0.62F) || step == 1)
+          region_band(p, region_rect(*g, REGION), false, z);
+        if ((step == 2 && f >= 0.65F) || (step == 3 && f < 0.4F))
+          region_band(p, region_rect(*g, EXCLUSION), true, z);
+        if (step == 0) animate_region_drag(p, *g, f, 5, 8, false, z);
+        if (step == 2) animate_region_drag(p, *g, f, 2, 4, true, z);
+        if (step == 3) {
+          const game::ScreenPos at = g->to_screen(6, 1);
+          const bool pressed = (f >= 0.2F && f < 0.26F) || (f >= 0.32F && f < 0.38F);
+          kit::paint_pointer(p, pressed, {at.x, at.y});
+        }
+      });
+  if (!region.visible(frame.scene) || !(board.width() > 0)) return;
+  const gui::Vec2 column{board.max.x + 16 * z, frame.scene.min.y + 20 * z};
+  if (column.x + 30 * z > frame.scene.max.x) return;
+  toggle_at(region, column, Icon::Region, keymap::Action::Region, step_now <= 1, 30 * z,
+            "regions-region");
+  toggle_at(region, {column.x, column.y + 32 * z}, Icon::ExcludeRegion,
+            keymap::Action::ExcludeRegion, step_now >= 2, 30 * z, "regions-exclude");
+  toggle_at(region, {column.x, column.y + 64 * z}, Icon::ClearRegions, keymap::Action::ClearRegions,
+            false, 30 * z, "regions-clear");
+}
+
+// ---- 7: turning and flipping the stones of a region -----------------------------------
+
+constexpr std::array<Icon, 5> TRANSFORM_ICONS{Icon::Rotate, Icon::Flip, Icon::FlipVertical,
+                                              Icon::FlipDiagonal, Icon::Contrast};
+
+void transforms(Region& region, const FigureContext& context, ExampleStates& states) {
+  auto [demo, st] = state_for<TransformsState>(states, region.key("transforms-kept"));
+  (void)demo;
+  const std::vector<RegionKeyStep> steps = regions_steps();
+  if (!st.built) {
+    for (const RegionKeyStep& s : steps) st.steps.push_back(transform_step(s.kind));
+    st.built = true;
+  }
+  std::vector<std::string> captions;
+  for (const RegionKeyStep& s : steps) captions.push_back(s.caption);
+  const kit::Measure measure = kit::measure_of(region.ui);
+  const float z = region.zoom;
+  const game::Board start = game::Board::from_ascii(TRANSFORM_DIAGRAM);
+  std::size_t step_now = 0;
+  gui::Rect board;
+  const FigureFrame frame = animated_figure(
+      region, region.key("transforms"), TRANSFORMS_HEIGHT, captions,
+      [&](gui::Painter& p, const gui::Rect& scene, std::size_t step, float f) {
+        step_now = std::min(step, steps.size() - 1);
+        const float s = scene.height();
+        const float left = (scene.min.x + scene.max.x) / 2 - 0.75F * s;
+        board = {{left, scene.min.y}, {left + s, scene.min.y + s}};
+        const auto g = game::BoardGeometry::create(board.min.x, board.min.y, board.max.x,
+                                                   board.max.y, 9, 9, false);
+        if (!g) return;
+        const std::optional<TransformStep>& t = st.steps[step_now];
+        const board::BoardStyle& style = context.theme;
+        if (f < 0.4F || !t) {
+          board_paint::paint_plain_board(p, *g, style, board_paint::ColourFill{}, start,
+                                         std::nullopt);
+          region_band(p, region_rect(*g, TRANSFORM_REGION), false, z);
+        } else if (f < 0.75F) {
+          const float b = smoothstep(0.4F, 0.75F, f);
+          board_paint::paint_plain_board(p, *g, style, board_paint::ColourFill{}, t->still,
+                                         std::nullopt);
+          const gui::Rect r0 = region_rect(*g, TRANSFORM_REGION),
+                          r1 = region_rect(*g, t->region_after);
+          const auto mix = [b](float a, float c) { return a + (c - a) * b; };
+          region_band(p,
+                      {{mix(r0.min.x, r1.min.x), mix(r0.min.y, r1.min.y)},
+                       {mix(r0.max.x, r1.max.x), mix(r0.max.y, r1.max.y)}},
+                      false, z);
+          for (const StoneMove& m : t->moves) {
+            const game::ScreenPos a = g->to_screen(m.x0, m.y0), c = g->to_screen(m.x1, m.y1);
+            const bool white = b < 0.5F ? m.white_before : m.white_after;
+            const gui::Vec2 at{mix(a.x, c.x), mix(a.y, c.y)};
+            p.circle_filled(at, 0.48F * g->cell, white ? style.white_stone : style.black_stone);
+            p.circle_stroke(at, 0.48F * g->cell, 1, style.stone_edge);
+          }
+        } else {
+          board_paint::paint_plain_board(p, *g, style, board_paint::ColourFill{}, t->after,
+                                         std::nullopt);
+          region_band(p, region_rect(*g, t->region_after), false, z);
+        }
+        kit::paint_label(p, measure, steps[step_now].key, f >= 0.3F && f < 0.45F,
+                         {board.max.x + 60 * z, (board.min.y + board.max.y) / 2 - 24 * z});
+      });
+  if (!region.visible(frame.scene) || !(board.width() > 0)) return;
+  const float y = (board.min.y + board.max.y) / 2 + 8 * z;
+  for (std::size_t i = 0; i < steps.size(); ++i) {
+    const gui::Vec2 at{board.max.x + 40 * z + static_cast<float>(i) * 32 * z, y};
+    if (at.x + 30 * z > frame.scene.max.x) break;
+    toggle_at(region, at, TRANSFORM_ICONS[i], steps[i].key, i == step_now, 30 * z,
+              "transforms-" + std::to_string(i));
+  }
+}
+
+// ---- 8: guess mode --------------------------------------------------------------------
+
+std::vector<move_info::CandidateRow> rows_of(const FigureContext& context, const Demo& demo,
+                                             game::NodeKey node,
+                                             const review::NodeAnalysis& analysis) {
+  std::vector<move_info::CandidateRow> rows;
+  const game::Game& g = demo.game;
+  const std::vector<double> thresholds = context.classes.thresholds.empty()
+                                             ? review::MoveClasses::defaults().thresholds
+                                             : context.classes.thresholds;
+  const auto all =
+      board_frame::candidate_records(analysis, g.to_play(node), g.width(), g.height(), thresholds);
+  const std::uint64_t total = board_frame::total_visits(analysis);
+  const auto& display = context.settings.display;
+  const auto kept = board_frame::filter_candidates(
+      all, total,
+      {display.candidate_min_visits, display.candidate_threshold, display.candidate_count},
+      std::nullopt);
+  for (std::size_t i = 0; i < kept.size(); ++i) {
+    const review::Vertex& v = kept[i].move;
+    const std::string text = v.is_pass()
+                                 ? i18n::tr("units-pass")
+                                 : i18n::coordinates::vertex_name(i18n::coordinates::label_script(),
+                                                                  v.x, v.y, g.height());
+    rows.push_back(move_info::make_row(kept[i].record, v, total, text, i == 0));
+  }
+  return rows;
+}
+
+void guess(Region& region, const FigureContext& context, ExampleStates& states) {
+  auto [demo, st] = state_for<GuessFigureState>(states, region.key("guess-kept"));
+  const game::NodeKey node =
+      demo.main_line.empty() ? demo.game.root() : demo.main_line[clamp_entry(demo, SPREAD_FIRST)];
+  const bool black = demo.game.to_play(node) == game::Color::Black;
+  if (!st.built) {
+    const review::NodeAnalysis* stored = stored_analysis(demo, node);
+    review::NodeAnalysis a = stored ? *stored : review::NodeAnalysis{};
+    add_figure_candidate(a, black, GUESS_POINT.x, GUESS_POINT.y, 2.3, 60, review::UNRANKED);
+    std::optional<review::Vertex> played;
+    if (auto child = demo.game.first_child(node)) {
+      if (const auto& mv = demo.game.node_move(*child))
+        played =
+            mv->point ? review::Vertex::at(mv->point->x, mv->point->y) : review::Vertex::pass();
+    }
+    st.judgement = judge_guess(a, black, played, context.classes.thresholds);
+    st.analysis[node] = std::move(a);
+    st.built = true;
+  }
+  const GuessJudgement& j = st.judgement;
+  const float z = region.zoom;
+  const gui::ThemeColors colours = gui::theme_colors(region.ui);
+  const std::vector<std::string> captions = guess_captions();
+  bool hidden = true, guessed = false;
+  gui::Rect panel, mock;
+  const FigureFrame frame = animated_figure(
+      region, region.key("guess"), GUESS_HEIGHT, captions,
+      [&](gui::Painter& p, const gui::Rect& scene, std::size_t step, float f) {
+        hidden = step < 2;
+        guessed = step >= 2 || (step == 1 && f >= 0.15F);
+        const float s = scene.height();
+        const gui::Rect board{scene.min, {scene.min.x + s, scene.max.y}};
+        panel = {{board.max.x + 14 * z, scene.min.y}, scene.max};
+        mock = {{panel.min.x + 10 * z, scene.min.y + 26 * z},
+                {std::max(panel.min.x + 10 * z, scene.max.x - 10 * z),
+                 std::max(scene.min.y + 26 * z, scene.max.y - 8 * z)}};
+        if (panel.width() > 0) {
+          p.rect_filled(panel, 6, colours.panel_fill);
+          p.text({panel.min.x + 10 * z, panel.min.y + 8 * z}, gui::FontRole::Body, 11 * z,
+                 i18n::tr("areas-candidates"), colours.weak_text);
+        }
+        help_board::Example ex = kit::default_view(demo, node);
+        ex.next_move = false;
+        if (hidden) {
+          ex.candidates = false;
+        } else {
+          ex.analyses = &st.analysis;
+          ex.candidates = true;
+        }
+        const auto g =
+            help_board::paint_example_board(p, board, ex, kit::board_context(region.ui, context));
+        if (g && !hidden) {
+          std::set<review::Vertex> markers;
+          for (const auto& [move, c] : st.analysis.begin()->second.candidates) markers.insert(move);
+          GuessReveal reveal;
+          reveal.guess = GUESS_POINT;
+          if (j.game_move && !j.game_move->is_pass())
+            reveal.game_move = game::Point{j.game_move->x, j.game_move->y};
+          if (!j.best.is_pass()) reveal.best = game::Point{j.best.x, j.best.y};
+          guess_answer_marks(p, *g, reveal, &markers);
+        } else if (g && guessed) {
+          guess_thinking_ring(p, *g, GUESS_POINT);
+        }
+        if (step == 0) {
+          const float u = smoothstep(0.1F, 0.8F, f);
+          const gui::Vec2 from{board.max.x + 20 * z, board.max.y};
+          gui::Vec2 to = from;
+          if (g)
+            to = {g->to_screen(GUESS_POINT.x, GUESS_POINT.y).x,
+                  g->to_screen(GUESS_POINT.x, GUESS_POINT.y).y};
+          kit::paint_pointer(p, false,
+                             {from.x + (to.x - from.x) * u, from.y + (to.y - from.y) * u});
+        } else if (step == 1 && g) {
+          const game::ScreenPos at = g->to_screen(GUESS_POINT.x, GUESS_POINT.y);
+          kit::paint_pointer(p, f >= 0.05F && f < 0.2F, {at.x, at.y});
+        }
+        if (step == 3 && mock.width() > 4) {
+          const float e = smoothstep(0.0F, 0.2F, f);
+          const gui::Rect r{{mock.min.x + 2 * z, mock.min.y + 2 * z},
+                            {mock.max.x - 2 * z, mock.max.y - 2 * z}};
+          p.rect_filled(r, 4, board::times(colours.accent, 0.18 * e));
+          p.rect_stroke(r, 4, 2 * z, board::times(colours.accent, e));
+        }
+      });
+  if (!region.visible(frame.scene) || !(mock.width() > 20 && mock.height() > 20)) return;
+  ::tavro::analysis::quiz::GuessVerdict verdict;
+  verdict.game_move = j.game_move;
+  verdict.game_move_loss = j.game_loss;
+  verdict.guess_loss = j.loss;
+  verdict.class_index = j.klass;
+  verdict.visits = j.visits;
+  verdict.guess = review::Vertex::at(GUESS_POINT.x, GUESS_POINT.y);
+  verdict.best = j.best;
+  const Tally t = hidden ? tally_before(j) : tally_after(j);
+  ::tavro::analysis::quiz::QuizTally tally{t.guesses, t.best, t.loss};
+  const std::vector<gui::Color> palette =
+      board::class_colours(context.settings.analysis.class_colors);
+  move_info::CandidatesInput input;
+  input.area_id = gui::id(region.id, "guess-candidates");
+  input.game = &demo.game;
+  input.node = node;
+  input.class_palette = palette;
+  input.shape_help = false;
+  input.guess_line = hidden ? i18n::tr(guessed ? "review-guess-thinking" : "review-guess-prompt")
+                            : ::tavro::analysis::quiz_text::outcome_line(verdict, context.classes,
+                                                                         demo.game.height());
+  input.tally_line = ::tavro::analysis::quiz_text::tally_line(tally);
+  if (hidden) input.hidden_note = i18n::tr("report-hidden");
+  const std::vector<move_info::CandidateRow> rows =
+      rows_of(context, demo, node, st.analysis.begin()->second);
+  gui::set_cursor_screen_pos(mock.min);
+  gui::push_id(static_cast<int>(input.area_id));
+  if (gui::begin_child("panel", {mock.width(), mock.height()}, false,
+                       gui::WindowFlags::NoBackground)) {
+    (void)move_info::candidates_panel_ui(region.ui, input, hidden ? nullptr : &rows);
+  }
+  gui::end_child();
+  gui::pop_id();
+}
+
+// ---- 9, 10: the engine status icon ----------------------------------------------------
+
+std::vector<status::EngineIndicator> status_examples() {
+  using status::IndicatorTone;
+  using status::RingKind;
+  const std::vector<std::optional<std::string>> labels = status_example_labels();
+  std::vector<status::EngineIndicator> out;
+  for (std::size_t i = 0; i < labels.size(); ++i) {
+    status::EngineIndicator s;
+    s.text = labels[i];
+    if (i == 0) {
+      s.ring = {RingKind::Fraction, 0.42F};
+      s.tone = IndicatorTone::Busy;
+    } else if (i == 6) {
+      s.tone = IndicatorTone::Ready;
+    } else if (i >= 8) {
+      s.tone = IndicatorTone::Trouble;
+    } else {
+      s.ring = {RingKind::Spinning, 0};
+      s.tone = IndicatorTone::Busy;
+    }
+    out.push_back(std::move(s));
+  }
+  return out;
+}
+
+void status_states(Region& region) {
+  const std::vector<status::EngineIndicator> examples = status_examples();
+  const float z = region.zoom;
+  const kit::FigurePanel panel(region, status_grid_height(examples.size()) * z);
+  if (!region.visible(panel.outer())) return;
+  const gui::Rect inner = panel.inner();
+  constexpr std::size_t COLUMNS = 5;
+  const float column = inner.width() / COLUMNS;
+  if (!(column > 8 * z)) return;
+  const kit::Measure measure = kit::measure_of(region.ui);
+  for (std::size_t i = 0; i < examples.size(); ++i) {
+    const float left = inner.min.x + column * static_cast<float>(i % COLUMNS);
+    const float top = inner.min.y + STATUS_ROW_HEIGHT * z * static_cast<float>(i / COLUMNS);
+    const float icon = status::draw::INDICATOR_SIZE * z;
+    gui::set_cursor_screen_pos({left + (column - icon) / 2, top + 8 * z});
+    gui::push_id(static_cast<int>(gui::id(region.id, "status-" + std::to_string(i))));
+    (void)status::draw::status_indicator(region.ui, examples[i]);
+    gui::pop_id();
+    const std::string label = examples[i].text.value_or(i18n::tr("wizard-indicator-ready"));
+    gui::TextLayout layout;
+    layout.width = std::max(1.0F, column - 4 * z);
+    layout.align = gui::Align::Center;
+    layout.wrap = true;
+    region.painter.text({left + 2 * z, top + 8 * z + icon + 6 * z}, gui::FontRole::Body, 12 * z,
+                        label, status::draw::tone_color(region.ui, examples[i].tone), layout);
+    (void)measure;
+  }
+}
+
+void status_failure(Region& region) {
+  const float z = region.zoom;
+  const kit::FigurePanel panel(region, FAILURE_HEIGHT * z);
+  if (!region.visible(panel.outer())) return;
+  const gui::Rect outer = panel.outer();
+  const gui::Rect bar{{outer.min.x + 8 * z, outer.min.y + 8 * z},
+                      {std::max(outer.min.x + 8 * z, outer.max.x - 8 * z), outer.min.y + 38 * z}};
+  if (!(bar.width() > 40 * z)) return;
+  region.painter.rect_filled(bar, 4, gui::theme_colors(region.ui).panel_fill);
+  status::EngineIndicator failed;
+  failed.text = i18n::tr("wizard-indicator-failed");
+  failed.tone = status::IndicatorTone::Trouble;
+  gui::set_cursor_screen_pos({bar.max.x - 30 * z, bar.min.y + 4 * z});
+  gui::push_id(static_cast<int>(gui::id(region.id, "failure-icon")));
+  (void)status::draw::status_indicator(region.ui, failed);
+  gui::pop_id();
+  status::EngineBanner banner;
+  banner.message = status_failure_message();
+  banner.detail = status_failure_output();
+  banner.actions = {status::StatusAction::Retry, status::StatusAction::UseCpu};
+  const float left = std::max(outer.min.x + 8 * z, bar.max.x - 336 * z);
+  const gui::Rect pop{{left, bar.max.y + 4 * z},
+                      {bar.max.x, std::max(bar.max.y + 4 * z, outer.max.y - 8 * z)}};
+  if (!(pop.width() > 20 * z && pop.height() > 20 * z)) return;
+  gui::set_cursor_screen_pos(pop.min);
+  if (gui::begin_child(gui::id(region.id, "failure-popover"), {pop.width(), pop.height()}, true,
+                       gui::WindowFlags::NoScrollWithMouse)) {
+    // The body answers with the action clicked; the figure carries none out.
+    (void)status::draw::popover_body(region.ui, failed, banner, nullptr, std::nullopt);
+  }
+  gui::end_child();
+}
+
+}  // namespace
+
+SpreadState spread_state(const Demo& demo, const review::MoveClasses& classes,
+                         const ::tavro::settings::Settings& settings) {
+  SpreadState st;
+  chart::LineFilter filter;
+  filter.class_thresholds = classes.thresholds;
+  filter.findings.findings_target =
+      static_cast<std::uint32_t>(std::min<std::uint64_t>(settings.analysis.findings_target, 1000));
+  filter.findings.findings_floor_class = static_cast<std::uint32_t>(
+      std::min<std::uint64_t>(settings.analysis.findings_floor_class, 255));
+  filter.full_budget = 500;
+  filter.ownership_threshold = settings.analysis.ownership_threshold;
+  st.line = chart::LineData::build(demo.game, demo.analysis.analyses, demo.main_line, filter);
+  st.played.reserve(st.line.size());
+  for (game::NodeKey k : st.line.keys) {
+    const auto& mv = demo.game.node_move(k);
+    st.played.push_back(mv && mv->point ? review::Vertex::at(mv->point->x, mv->point->y)
+                                        : review::Vertex::pass());
+  }
+  st.height = demo.game.height();
+  st.built = true;
+  return st;
+}
+
+float status_grid_height(std::size_t states) {
+  return static_cast<float>((states + 4) / 5) * STATUS_ROW_HEIGHT;
+}
+
+void scene(std::uint8_t number, Region& region, const FigureContext& context,
+           ExampleStates& states) {
+  switch (number) {
+    case 0:
+      spread(region, context, states);
+      return;
+    case 1:
+      modes(region, context, states);
+      return;
+    case 2:
+      sweep(region, context);
+      return;
+    case 3:
+      verify(region, context, states);
+      return;
+    case 4:
+      reanalyze(region, context, states);
+      return;
+    case 5:
+      model_notice(region);
+      return;
+    case 6:
+      regions(region, context, states);
+      return;
+    case 7:
+      transforms(region, context, states);
+      return;
+    case 8:
+      guess(region, context, states);
+      return;
+    case 9:
+      status_states(region);
+      return;
+    case 10:
+      status_failure(region);
+      return;
+    default:
+      return;
+  }
+}
+
+}  // namespace tavro::help::examples::analysis

@@ -1,0 +1,193 @@
+// The analysis chapter's figures in a headless window: the live Re-analyze form, the marks of a
+// guess, the status grid's height, narrow pages, and what a frame of each figure costs.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <limits>
+
+#include "bench.h"
+#include "i18n/localizer.h"
+#include "ui/help/examples/analysis/pieces.h"
+#include "ui/help/examples/analysis/scene.h"
+#include "ui/help/examples/runner.h"
+
+namespace tavro::help::examples::analysis {
+namespace {
+
+using testing::FigureBench;
+
+struct World {
+  ::tavro::settings::Settings user;
+  keymap::Keymap keys = keymap::Keymap::resolve(keymap::KeymapPreset::Katrain, {});
+  review::MoveClasses classes = review::MoveClasses::defaults();
+  board::BoardStyle theme = board::theme_from_settings(user.display, user.analysis);
+  FigureContext context() const { return {theme, classes, keys, user, false}; }
+};
+
+constexpr std::array<const char*, 11> CLOCKS{"spread",  "modes",      "sweep", "verify", "", "",
+                                             "regions", "transforms", "guess", "",       ""};
+
+float draw(FigureBench& bench, World& world, ExampleStates& states, std::uint8_t number,
+           std::optional<double> time = std::nullopt) {
+  const FigureId f{help::FigureChapter::Analysis, number};
+  bench.id = figure_region_id(f);
+  if (time && *CLOCKS[number] != 0) {
+    FigureClock clock;
+    clock.time = *time;
+    clock.held = true;
+    set_figure_clock(bench.ui, gui::id(bench.id, CLOCKS[number]), clock);
+  }
+  float height = 0;
+  const FigureContext context = world.context();
+  bench.frame([&](Region& r) { height = draw_figure(f, r, context, states); });
+  return height;
+}
+
+TEST(AnalysisFigures, TheReanalyzeFormStartsAtMaxVisitsAndKeepsThem) {
+  i18n::set_languages({*i18n::LanguageId::parse("en")});
+  World world;
+  world.user.engine.max_visits = 777;
+  ExampleStates states;
+  FigureBench bench;
+  (void)draw(bench, world, states, 4);
+  StateKey key = 0;
+  bench.frame([&](Region& r) { key = r.key("reanalyze"); });
+  const ReanalyzeFigureState& st = states.state<ReanalyzeFigureState>(key);
+  EXPECT_EQ(st.form.visits, 777u);
+  EXPECT_FALSE(st.form.only_losses);
+  EXPECT_FALSE(st.form.range_on);
+  world.user.engine.max_visits = 1234;
+  for (int i = 0; i < 3; ++i) (void)draw(bench, world, states, 4);
+  EXPECT_EQ(states.state<ReanalyzeFigureState>(key).form.visits, 777u);
+}
+
+TEST(AnalysisFigures, TheGuessRingsFollowTheCell) {
+  struct Case {
+    float cell, ring, halo;
+  };
+  for (const Case c : {Case{20, 1.7F, 3.57F}, Case{8, 1.0F, 2.1F}, Case{4, 1.0F, 2.1F}}) {
+    const auto [ring, halo] = guess_ring_widths(c.cell);
+    EXPECT_NEAR(ring, c.ring, 1e-5) << c.cell;
+    EXPECT_NEAR(halo, c.halo, 1e-5) << c.cell;
+  }
+  const auto g = game::BoardGeometry::create(0, 0, 200, 200, 9, 9, false);
+  ASSERT_TRUE(g);
+  gui::RecordingPainter p;
+  GuessReveal reveal;
+  reveal.guess = game::Point{5, 5};
+  reveal.game_move = game::Point{5, 5};  // the game's move guessed: no triangle over the ring
+  reveal.best = game::Point{2, 2};
+  const std::set<review::Vertex> markers{review::Vertex::at(2, 2)};
+  guess_answer_marks(p, *g, reveal, &markers);
+  EXPECT_TRUE(p.all<gui::paint::Polyline>().empty());
+  // The best move under a candidate marker is shown by the marker: only the guess's two rings.
+  EXPECT_EQ(p.all<gui::paint::CircleStroke>().size(), 2u);
+  p.clear();
+  reveal.game_move = game::Point{3, 3};
+  guess_answer_marks(p, *g, reveal, nullptr);
+  EXPECT_EQ(p.all<gui::paint::Polyline>().size(), 1u);
+  EXPECT_EQ(p.all<gui::paint::CircleStroke>().size(), 4u);
+  p.clear();
+  guess_thinking_ring(p, *g, std::nullopt);
+  EXPECT_TRUE(p.ops().empty());
+}
+
+TEST(AnalysisFigures, TheStillFiguresTakeTheirHeights) {
+  i18n::set_languages({*i18n::LanguageId::parse("en")});
+  World world;
+  ExampleStates states;
+  FigureBench bench;
+  EXPECT_FLOAT_EQ(draw(bench, world, states, 9), 156);
+  EXPECT_FLOAT_EQ(draw(bench, world, states, 10), 250);
+  EXPECT_FLOAT_EQ(draw(bench, world, states, 5), 124);
+  EXPECT_FLOAT_EQ(draw(bench, world, states, 4), 262);
+}
+
+TEST(AnalysisFigures, TheStripIsEmptyWithoutFindingsAndTheBarsStayOnTheirArea) {
+  i18n::set_languages({*i18n::LanguageId::parse("en")});
+  World world;
+  world.classes = review::MoveClasses::from_thresholds({1000, 999});  // no findings
+  ExampleStates states;
+  FigureBench bench;
+  for (double t : {0.5, 4.5, 6.0, 9.0}) {
+    (void)draw(bench, world, states, 3, t);
+    EXPECT_TRUE(bench.painter.all<gui::paint::Mesh>().empty()) << t;
+  }
+  // The bars of the whole-game figure stand inside their area at every moment.
+  World plain;
+  for (double t = 0; t < 12.8; t += 0.4) {
+    (void)draw(bench, plain, states, 2, t);
+    const auto rects = bench.painter.all<gui::paint::RectFilled>();
+    ASSERT_FALSE(rects.empty());
+    const auto area =
+        std::max_element(rects.begin(), rects.end(), [](const auto& a, const auto& b) {
+          return a.rect.width() * a.rect.height() < b.rect.width() * b.rect.height();
+        });
+    for (const auto& r : rects) {
+      if (r.rect.min.y < area->rect.min.y || r.rect.max.y > area->rect.max.y) continue;
+      EXPECT_GE(r.rect.min.x, area->rect.min.x - 0.01F);
+      EXPECT_LE(r.rect.max.x, area->rect.max.x + 0.01F);
+    }
+  }
+}
+
+TEST(AnalysisFigures, NarrowPagesAndOddSettingsDrawWithoutFault) {
+  i18n::set_languages({*i18n::LanguageId::parse("en")});
+  World world;
+  world.user.engine.fast_visits = 0;
+  world.user.engine.max_visits = 10'000'000;
+  world.user.analysis.findings_target = 1000;
+  world.user.analysis.findings_floor_class = 200;
+  world.classes = review::MoveClasses::from_thresholds({});
+  ExampleStates states;
+  FigureBench bench;
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  for (float width : {120.0F, 200.0F, 900.0F}) {
+    bench.width = width;
+    // Odd class schemes: none, equal thresholds, one not a number.
+    world.classes =
+        review::MoveClasses::from_thresholds(width < 150   ? std::vector<double>{}
+                                             : width < 500 ? std::vector<double>{3, 3, 3}
+                                                           : std::vector<double>{nan, 3, 0});
+    states = ExampleStates{};
+    for (std::uint8_t n = 0; n <= 10; ++n) {
+      for (double t : {0.0, 3.3, 7.0, 12.7, 15.9}) {
+        (void)draw(bench, world, states, n, t);
+        EXPECT_EQ(bench.painter.all<gui::paint::PushClip>().size(),
+                  bench.painter.all<gui::paint::PopClip>().size())
+            << int(n) << " at " << width;
+      }
+    }
+  }
+}
+
+TEST(AnalysisFigures, WhatAFrameCosts) {
+  i18n::set_languages({*i18n::LanguageId::parse("en")});
+  World world;
+  ExampleStates states;
+  FigureBench bench;
+  for (float width : {420.0F, 900.0F}) {
+    bench.width = width;
+    for (std::uint8_t n = 0; n <= 10; ++n) {
+      (void)draw(bench, world, states, n, 0.0);  // the state is built on the first frame
+      std::vector<double> ms;
+      for (int i = 0; i < 120; ++i) {
+        const auto start = std::chrono::steady_clock::now();
+        (void)draw(bench, world, states, n, 0.1 * i);
+        ms.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                .count());
+      }
+      std::sort(ms.begin(), ms.end());
+      std::printf("analysis figure %d at %.0f: median %.3f ms, 90th %.3f ms\n", int(n), width,
+                  ms[ms.size() / 2], ms[ms.size() * 9 / 10]);
+      // The bench's frame includes the headless toolkit frame around the figure.
+      EXPECT_LT(ms[ms.size() / 2], 5.0) << int(n);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace tavro::help::examples::analysis
