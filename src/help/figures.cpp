@@ -1,5 +1,6 @@
 #include "help/figures.h"
 
+#include "help/figures_review.h"
 #include "help/figures_start.h"
 #include "help/layout_captions.h"
 #include "i18n/localizer.h"
@@ -21,7 +22,7 @@ constexpr std::array<CaptionsFn, 14> CAPTIONS{
     &board_figures::captions,          // board
     &navigate::captions,               // navigate
     &no_captions,                      // analysis
-    &no_captions,                      // review
+    &review::captions,                 // review
     ANALYSIS_PANELS,                   // no chapter
     &no_captions,                      // editing
     &layout_figures::layout_captions,  // layout
