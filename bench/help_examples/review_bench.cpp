@@ -90,8 +90,8 @@ void BM_ReviewReport(benchmark::State& state) {
   const Demo demo = demo::sample_game();
   const auto classes = ::tavro::review::MoveClasses::defaults();
   for (auto _ : state) {
-    review::ReportSlot slot;
-    benchmark::DoNotOptimize(&review::figure_report(slot, demo, classes));
+    help::examples::review::ReportSlot slot;
+    benchmark::DoNotOptimize(&help::examples::review::figure_report(slot, demo, classes));
   }
 }
 BENCHMARK(BM_ReviewReport)->Name("REPORT")->Unit(benchmark::kMicrosecond);
@@ -100,10 +100,10 @@ void BM_WalkData(benchmark::State& state) {
   const Demo demo = demo::sample_game();
   const auto classes = ::tavro::review::MoveClasses::defaults();
   for (auto _ : state) {
-    const auto bands = review::class_bands(classes.thresholds);
-    const auto losses = review::main_line_losses(demo);
-    const auto passes = review::walk_passes(classes.thresholds, losses, 10, 3);
-    benchmark::DoNotOptimize(review::walk_captions(passes, classes, 10));
+    const auto bands = help::examples::review::class_bands(classes.thresholds);
+    const auto losses = help::examples::review::main_line_losses(demo);
+    const auto passes = help::examples::review::walk_passes(classes.thresholds, losses, 10, 3);
+    benchmark::DoNotOptimize(help::examples::review::walk_captions(passes, classes, 10));
     benchmark::DoNotOptimize(bands.size());
   }
 }

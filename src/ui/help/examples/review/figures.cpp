@@ -110,15 +110,10 @@ std::vector<move_info::CandidateRow> node_candidate_rows(const game::Game& game,
   const auto all = board_frame::candidate_records(it->second, game.to_play(node), game.width(),
                                                   game.height(), thresholds);
   const std::uint64_t total = board_frame::total_visits(it->second);
-  const auto& display = context.settings.display;
-  const auto kept = board_frame::filter_candidates(
-      all, total,
-      {display.candidate_min_visits, display.candidate_threshold, display.candidate_count},
-      std::nullopt);
-  rows.reserve(kept.size());
-  for (std::size_t i = 0; i < kept.size(); ++i) {
-    rows.push_back(move_info::make_row(kept[i].record, kept[i].move, total,
-                                       move_text(kept[i].move, game.height()), i == 0));
+  rows.reserve(all.size());
+  for (std::size_t i = 0; i < all.size(); ++i) {
+    rows.push_back(move_info::make_row(all[i].record, all[i].move, total,
+                                       move_text(all[i].move, game.height()), i == 0));
   }
   return rows;
 }
@@ -308,8 +303,9 @@ void walk_chart(Region& region, gui::Painter& p, const gui::Rect& scene, const W
            i18n::tr("help-review-walk-kept",
                     {{"count", static_cast<double>(losses_reaching(chart.losses, chart.value))}}),
            colours.text, 1, 0);
-  anchored(region, p, {scene.min.x, scene.min.y + 4 * z}, 11, i18n::tr("help-review-walk-axis"),
-           colours.weak_text, 0, 0);
+  // 8 in from the card's edge, as every figure panel's content is.
+  anchored(region, p, {scene.min.x + 8 * z, scene.min.y + 4 * z}, 11,
+           i18n::tr("help-review-walk-axis"), colours.weak_text, 0, 0);
 }
 
 // ---- the accuracy curve --------------------------------------------------------------------

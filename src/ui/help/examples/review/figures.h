@@ -21,8 +21,8 @@
 
 namespace tavro::help::examples::review {
 
-// The Candidates table's rows of a node as the panel takes them, in the engine's order: the
-// board's candidate layer for the side to play with the reader's classes and candidate settings,
+// The Candidates table's rows of a node as the panel takes them, in the engine's order: every
+// candidate the example board marks, for the side to play and classed by the reader's classes,
 // the visit shares over every candidate's visits; none for a node without analysis.
 std::vector<move_info::CandidateRow> node_candidate_rows(const game::Game& game,
                                                          const rv::AnalysisStore& store,
