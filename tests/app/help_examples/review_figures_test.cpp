@@ -10,6 +10,7 @@
 
 #include "bench.h"
 #include "help/figures.h"
+#include "help/search.h"
 #include "i18n/localizer.h"
 #include "settings/settings_file.h"
 #include "ui/help/examples/kit/games.h"
@@ -89,6 +90,18 @@ TEST(ReviewFigures, TheSearchFindsTheCurvesAxes) {
     ASSERT_FALSE(texts.empty());
     for (const auto& t : texts) EXPECT_EQ(t.find('['), std::string::npos) << t;
   }
+}
+
+TEST(ReviewFigures, TheAccuracyPagesSearchTextHasTheCurvesAxes) {
+  i18n::set_languages({*i18n::LanguageId::parse("en")});
+  const HelpPage page = page_content(36, PageContext{});
+  const auto lines = search::page_text(page, PageContext{}, &figure_captions);
+  for (const char* id : {"help-review-curve-axis-loss", "help-review-curve-axis-accuracy",
+                         "help-review-summary-caption"}) {
+    EXPECT_NE(std::find(lines.begin(), lines.end(), i18n::tr(id)), lines.end()) << id;
+  }
+  const auto index = search::build_index(std::vector<PageId>{36}, PageContext{}, &figure_captions);
+  EXPECT_FALSE(search::search(index, i18n::tr("help-review-curve-axis-loss")).empty());
 }
 
 TEST(ReviewFigures, TheArrowsStepTheNumbersFigure) {
