@@ -203,15 +203,16 @@ TEST(ReviewFigures, TheScalesDotsMarkerAndClicks) {
   EXPECT_NEAR(circles[5].center.x, left + width / 3, 1e-3);  // 2 starts the second band
   // The yellow band's name is dark, the deep blue one's white.
   for (const auto& t : b.painter.all<gui::paint::Text>()) {
-    if (t.text == w.classes.class_name(1)) {
+    if (t.text == review_panel::class_label(w.classes, 1).name) {
       EXPECT_EQ(t.color, gui::hex(0x141414));
     }
-    if (t.text == w.classes.class_name(2)) {
+    if (t.text == review_panel::class_label(w.classes, 2).name) {
       EXPECT_EQ(t.color, gui::WHITE);
     }
   }
-  EXPECT_TRUE(drew_text(b, i18n::tr("help-review-scale-marker",
-                                    {{"points", "4.0"}, {"class", w.classes.class_name(1)}})));
+  EXPECT_TRUE(drew_text(
+      b, i18n::tr("help-review-scale-marker",
+                  {{"points", "4.0"}, {"class", review_panel::class_label(w.classes, 1).name}})));
   // A click at the far right chooses a loss just short of the worst band's end.
   b.tap({20 + 620 - 12, top + 10}, draw);
   EXPECT_LT(marker, bands.back().high);

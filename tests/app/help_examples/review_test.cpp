@@ -110,7 +110,7 @@ TEST(ReviewPasses, TheLinesOfThePasses) {
   i18n::set_languages({*i18n::LanguageId::parse("en")});
   const rv::MoveClasses classes = rv::MoveClasses::defaults();
   auto line = [&](std::string_view id, const WalkPass& p, std::optional<double> target) {
-    const std::string name = classes.class_name(p.class_index);
+    const std::string name = review_panel::class_label(classes, p.class_index).name;
     const std::string points = i18n::units::decimal(p.threshold, 1);
     if (target) {
       return i18n::tr(id, {{"name", name},
@@ -140,6 +140,12 @@ TEST(ReviewPasses, TheLinesOfThePasses) {
   EXPECT_EQ(review::walk_captions(std::vector<WalkPass>{{0, 12, 0}}, classes, 0)[0],
             line("help-review-walk-enough", {0, 12, 0}, std::nullopt));
   for (const auto& c : captions) EXPECT_EQ(c.find('['), std::string::npos) << c;
+  // The classes' built-in names are written in the interface language, as everywhere else.
+  i18n::set_languages({*i18n::LanguageId::parse("ja")});
+  const std::string ja = review::walk_line(inaccuracy, classes, 10, true);
+  EXPECT_EQ(ja.find("Inaccuracy"), std::string::npos) << ja;
+  EXPECT_NE(ja.find(review_panel::class_label(classes, 2).name), std::string::npos) << ja;
+  i18n::set_languages({*i18n::LanguageId::parse("en")});
 }
 
 TEST(ReviewPasses, TheBarSlidesThenRests) {

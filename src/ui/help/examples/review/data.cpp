@@ -103,7 +103,7 @@ std::vector<WalkPass> walk_passes(std::span<const double> t, std::span<const Mai
 
 std::string walk_line(const WalkPass& pass, const rv::MoveClasses& classes, std::uint64_t target,
                       bool last) {
-  const std::string name = classes.class_name(pass.class_index);
+  const std::string name = review_panel::class_label(classes, pass.class_index).name;
   const std::string points = i18n::units::decimal(pass.threshold, 1);
   const double count = static_cast<double>(pass.count);
   if (!last) {

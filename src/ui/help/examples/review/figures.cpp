@@ -213,8 +213,8 @@ void loss_scale_mock(Region& region, const LossScale& scale, float height) {
     const gui::Color fill = class_colour(palette, segments[i].class_index);
     p.rect_filled(seg, 3 * z, fill);
     anchored(region, p, {(seg.min.x + seg.max.x) / 2, (top + bottom) / 2}, 12,
-             classes.class_name(segments[i].class_index), dark_on(fill) ? DARK_NAME : gui::WHITE,
-             0.5F, 0.5F, seg);
+             review_panel::class_label(classes, segments[i].class_index).name,
+             dark_on(fill) ? DARK_NAME : gui::WHITE, 0.5F, 0.5F, seg);
     if (i > 0) {
       anchored(region, p, {x0, bottom + 4 * z}, 11, i18n::units::decimal(segments[i].low, 1),
                colours.weak_text, 0.5F, 0);
@@ -247,10 +247,10 @@ void loss_scale_mock(Region& region, const LossScale& scale, float height) {
   const std::array<gui::Vec2, 3> arrow{
       {{x, bottom + 18 * z}, {x + 7 * z, bottom + 28 * z}, {x - 7 * z, bottom + 28 * z}}};
   p.convex_filled(arrow, accent);
-  const std::string label =
-      i18n::tr("help-review-scale-marker",
-               {{"points", i18n::units::decimal(scale.marker, 1)},
-                {"class", classes.class_name(class_at(thresholds, scale.marker))}});
+  const std::string label = i18n::tr(
+      "help-review-scale-marker",
+      {{"points", i18n::units::decimal(scale.marker, 1)},
+       {"class", review_panel::class_label(classes, class_at(thresholds, scale.marker)).name}});
   anchored(region, p, {(in.min.x + in.max.x) / 2, in.max.y - 6 * z}, 13, label, colours.text, 0.5F,
            1);
 }
