@@ -302,6 +302,28 @@ TEST(ReviewFigures, ThePassesFigureStepsThroughItsPasses) {
   }
 }
 
+TEST(ReviewFigures, PointingAtThePassesFigureHoldsTheBarMidSlide) {
+  i18n::set_languages({*i18n::LanguageId::parse("en")});
+  World w;
+  const FigureContext context = w.context();
+  ExampleStates states;
+  FigureBench b;
+  auto draw = [&](Region& r) {
+    (void)draw_figure({help::FigureChapter::Review, 2}, r, context, states);
+  };
+  const gui::Id clock = gui::id(b.id, "walk");
+  set_figure_clock(b.ui, clock, {std::nullopt, dot_time(1) + 0.4, false});  // sliding
+  b.pointer = {100, 100};
+  b.frame(draw);
+  const double held = figure_clock(b.ui, clock).time;
+  for (int i = 0; i < 5; ++i) b.frame(draw);
+  EXPECT_EQ(figure_clock(b.ui, clock).time, held);
+  b.pointer = {-100, -100};
+  b.frame(draw);
+  b.frame(draw);
+  EXPECT_GT(figure_clock(b.ui, clock).time, held);
+}
+
 TEST(ReviewFigures, TheSummaryFigureKeepsItsReportAndFilter) {
   i18n::set_languages({*i18n::LanguageId::parse("en")});
   World w;
