@@ -1,6 +1,7 @@
 #include "help/figures.h"
 
 #include "help/figures_analysis.h"
+#include "help/figures_review.h"
 #include "help/figures_start.h"
 #include "help/layout_captions.h"
 #include "i18n/localizer.h"
@@ -22,7 +23,7 @@ constexpr std::array<CaptionsFn, 14> CAPTIONS{
     &board_figures::captions,          // board
     &navigate::captions,               // navigate
     &analysis::captions,               // analysis
-    &no_captions,                      // review
+    &review::captions,                 // review
     ANALYSIS_PANELS,                   // no chapter
     &no_captions,                      // editing
     &layout_figures::layout_captions,  // layout

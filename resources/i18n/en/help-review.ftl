@@ -372,3 +372,101 @@ help-review-accuracy-add = In the default layout the { $summary } panel is right
 # $key: its key, or its place in the menus when it has none.
 # Room: a tip or warning box, wrapped.
 help-review-accuracy-sweep = Until every move is analyzed deeply, the figures rest on quick searches and can shift. Run { $sweep } ({ $key }) before relying on them.
+
+## The chapter's figures
+
+# The caption under the figure of a position's numbers: the board and the Candidates table of a move of the sample game, with arrows to step.
+# Room: a figure caption, one line.
+help-review-numbers-caption = The board and the Candidates table of the sample game show the same analysis: step through the game with the arrows to see the numbers change.
+
+# The label between the numbers figure's two arrows.
+# $n: the number of moves played in the position shown (0 at the start of the game).
+# Room: a short label between two small buttons.
+help-review-numbers-move = Move { $n }
+
+# The caption under the class scale figure.
+# Room: a figure caption, one line.
+help-review-scale-caption = Your classes as they stand in your settings, best on the left. Each dot is a move of the sample game at the points it lost; drag the marker to see where any loss falls.
+
+# The label under the left end of the class scale.
+# Room: a short label under a scale, about 12 characters.
+help-review-scale-axis = Points lost
+
+# The label under the class scale that reads out the marker.
+# $points: the loss under the marker, with one decimal.
+# $class: the name of the class that loss falls in.
+# Room: one line under the figure.
+help-review-scale-marker = A loss of { $points } points is { $class }
+
+# What the help search finds for the figure of the review's passes (its step captions are built from the reader's classes).
+# Room: a figure caption, one line.
+help-review-walk-caption = The review lowers its bar one class at a time and counts the moves that reach it, until it has enough findings or reaches the lowest class it considers.
+
+# A step caption of the passes figure: the bar comes down further.
+# $name: the class the bar stands at.
+# $points: that class's threshold, with one decimal.
+# $count: how many moves of the sample game reach the bar.
+# $target: how many findings the settings ask for.
+# Room: a figure caption, one line.
+help-review-walk-lower = Bar at { $name } ({ $points } points): { $count ->
+    [one] one move reaches it
+   *[other] { $count } moves reach it
+}, fewer than the { $target } wanted, so the bar comes down a class.
+
+# The last step caption of the passes figure when the bar reached the lowest class considered without enough findings.
+# $name: the class the bar stands at.
+# $points: that class's threshold, with one decimal.
+# $count: how many moves of the sample game reach the bar.
+# Room: a figure caption, one line.
+help-review-walk-floor = Bar at { $name } ({ $points } points): { $count ->
+    [one] one move reaches it
+   *[other] { $count } moves reach it
+}. This is the lowest class considered, so the review stops here.
+
+# The last step caption of the passes figure when enough moves reach the bar.
+# $name: the class the bar stands at.
+# $points: that class's threshold, with one decimal.
+# $count: how many moves of the sample game reach the bar.
+# Room: a figure caption, one line.
+help-review-walk-enough = Bar at { $name } ({ $points } points): { $count ->
+    [one] one move reaches it
+   *[other] { $count } moves reach it
+}, enough findings, so the review stops here.
+
+# The count in the top right corner of the passes figure.
+# $count: how many moves reach the bar as it stands.
+# Room: a short label, about 16 characters.
+help-review-walk-kept = { $count ->
+    [one] one move kept
+   *[other] { $count } moves kept
+}
+
+# The label in the top left corner of the passes figure: what the bars' height is.
+# Room: a short label, about 24 characters.
+help-review-walk-axis = Points lost by each move
+
+# The caption under the figure of White's only move.
+# Room: a figure caption, one line.
+help-review-only-caption = Before move 22 White has one move that holds the game: the engine's choice is far ahead of every other candidate, and White found it.
+
+# The caption under the figure of the Summary panel over the sample game.
+# Room: a figure caption, one line.
+help-review-summary-caption = The Summary panel over the sample game, with your classes. Click a count to filter the moves by it, as in the panel itself.
+
+# The caption under the accuracy curve figure.
+# Room: a figure caption, one line.
+help-review-curve-caption = Accuracy falls by a quarter with each point lost per move: the sample game's players sit on the curve at their own weighted losses.
+
+# The accuracy curve's horizontal axis.
+# Room: a short label under a chart, about 30 characters.
+help-review-curve-axis-loss = Weighted points lost per move
+
+# The accuracy curve's vertical axis.
+# Room: a short label in a chart's corner, about 12 characters.
+help-review-curve-axis-accuracy = Accuracy
+
+# The label beside a player's mark on the accuracy curve.
+# $player: the player's name, or Black or White.
+# $accuracy: the player's accuracy, with one decimal.
+# Room: a short label beside a dot, about 30 characters.
+help-review-curve-mark = { $player }: { $accuracy }

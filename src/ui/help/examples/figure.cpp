@@ -11,6 +11,7 @@
 #include "ui/help/examples/kit/paint.h"
 #include "ui/help/examples/layout/scene.h"
 #include "ui/help/examples/navigate/scene.h"
+#include "ui/help/examples/review/scene.h"
 #include "ui/help/examples/settings/scene.h"
 #include "ui/help/examples/start/scene.h"
 #include "ui/toolkit/imm.h"
@@ -36,7 +37,7 @@ constexpr std::array<SceneFn, 14> SCENES{
     &board_figures::scene,   // board
     &navigate::scene,        // navigate
     &analysis::scene,        // analysis
-    &placeholder_scene<6>,   // review
+    &review::scene,          // review
     &placeholder_scene<0>,   // no chapter
     &placeholder_scene<8>,   // editing
     &anim::scene,            // layout
