@@ -57,7 +57,9 @@ gui::Color border_colour() { return gui::from_imgui(gui::color_u32(gui::StyleCol
 // ---- the install story -----------------------------------------------------------------------
 
 float row_height(const gui::Context& ui, const BoxRow& row, float inner, float z) {
-  const float text = ui.measure_text(gui::FontRole::Body, row.text, row.size, inner).y;
+  // A spinner's text starts 22 points in.
+  const float wrap = row.kind == BoxRowKind::Spinner ? std::max(1.0F, inner - 22 * z) : inner;
+  const float text = ui.measure_text(gui::FontRole::Body, row.text, row.size, wrap).y;
   switch (row.kind) {
     case BoxRowKind::Spinner:
       return std::max(text, 14 * z);
@@ -97,18 +99,23 @@ void paint_install(gui::Painter& p, const gui::Context& ui, const gui::Rect& sce
                        panels::Icon::EngineSetup, tone);
   // A spinning ring goes round twice a step.
   status::draw::paint_ring(p, icon, shown.ring, tone, 3.0 * f, z);
-  if (shown.text) {
+  // The indicator's label under the icon, over the box where a narrow figure makes them meet.
+  const auto label = [&] {
+    if (!shown.text) return;
     const gui::Vec2 t = ui.measure_text(gui::FontRole::Small, *shown.text, 12);
     const gui::Rect box{{icon.max.x - t.x - 12 * z, icon.max.y + 8 * z},
                         {icon.max.x, icon.max.y + 8 * z + t.y + 8 * z}};
     p.rect_filled(box, 4 * z, colours.window_fill);
     p.rect_stroke(box, 4 * z, 1, border_colour());
     p.text({box.min.x + 6 * z, box.min.y + 4 * z}, gui::FontRole::Small, 12, *shown.text, tone);
-  }
+  };
 
   // The install box in the window's top left corner.
   const float fade = install_fade(step, f);
-  if (!(fade > 0)) return;
+  if (!(fade > 0)) {
+    label();
+    return;
+  }
   const std::vector<BoxRow> rows = install_box_rows(step, e);
   const float width = std::max(0.0F, std::min(INSTALL_BOX_WIDTH * z, scene.width() - 20 * z));
   const float inner = std::max(1.0F, width - 20 * z);
@@ -146,9 +153,7 @@ void paint_install(gui::Painter& p, const gui::Context& ui, const gui::Rect& sce
         p.rect_filled({{x, y}, {x + inner, y + 18 * z}}, 9 * z,
                       gui::from_imgui(gui::color_u32(gui::StyleColor::FrameBg)));
         const float done = std::clamp(r.fraction, 0.0F, 1.0F) * inner;
-        if (done > 0)
-          p.rect_filled({{x, y}, {x + done, y + 18 * z}}, 9 * z,
-                        gui::from_imgui(gui::color_u32(gui::StyleColor::PlotHistogram)));
+        if (done > 0) p.rect_filled({{x, y}, {x + done, y + 18 * z}}, 9 * z, chrome.accent);
         const gui::Vec2 t = ui.measure_text(gui::FontRole::Body, r.text, r.size);
         p.text({x + 8 * z, y + (18 * z - t.y) / 2}, gui::FontRole::Body, r.size, r.text,
                colour(r.tone));
@@ -168,6 +173,7 @@ void paint_install(gui::Painter& p, const gui::Context& ui, const gui::Rect& sce
     }
     y += h + 6 * z;
   }
+  label();
 }
 
 // ---- the update strip ------------------------------------------------------------------------
@@ -270,6 +276,9 @@ void options_panel(Region& region, OptionsState& state, float height) {
   if (!begin_area(region, panel.inner(), "options")) return;
   gui::Context& ui = region.ui;
   if (gui::begin_child("options_scroll", {0, 0}, false)) {
+    const float room = std::max(1.0F, gui::content_region_avail().x);
+    const float name = std::min(320 * region.zoom, room * 0.45F);
+    const float controls = std::min(220 * region.zoom, room * 0.35F);
     bool first = true;
     for (const std::string_view key : OPTION_KEYS) {
       const auto option = ko::find(key);
@@ -280,6 +289,10 @@ void options_panel(Region& region, OptionsState& state, float height) {
           option->route == ko::OptionRoute::Query ? state.query : state.launch;
       gui::push_id(key.data(), key.data() + key.size());
       if (gui::begin_table("option_row", 3, gui::TableFlags::SizingFixedFit)) {
+        // The tab's column widths, narrowed to the figure; every row's table has the same.
+        gui::table_setup_column("name", gui::TableColumnFlags::WidthFixed, name);
+        gui::table_setup_column("controls", gui::TableColumnFlags::WidthFixed, controls);
+        gui::table_setup_column("reset", gui::TableColumnFlags::WidthStretch);
         engine_setup_ui::katago_option_row(ui, *option, values, true);
         gui::end_table();
       }
@@ -315,15 +328,21 @@ void failed_popover_figure(Region& region, const status::EngineIndicator& indica
   const float right = std::max(left, bar.max.x - 4 * z);
   const float top = bar.max.y + 6 * z;
   const gui::Rect body{{left, top}, {right, std::max(top, in.max.y)}};
-  if (!begin_area(region, body, "body")) return;
+  if (!drawable(body) || !region.visible(body)) return;
   const float pad = 8 * z;
-  const float start = gui::cursor_screen_pos().y;
-  gui::dummy({0, pad - gui::style().item_spacing().y});
-  gui::indent(pad);
-  // Try again, Use the CPU backend and Configure Engine & Model… are answered by nothing.
-  (void)status::draw::popover_body(region.ui, indicator, detail, nullptr, std::nullopt);
-  gui::unindent(pad);
-  const float end = gui::cursor_screen_pos().y - gui::style().item_spacing().y + pad;
+  gui::set_cursor_screen_pos(body.min);
+  gui::push_style_var(gui::StyleVar::WindowPadding, {pad, pad});
+  const bool open = gui::begin_child(gui::id(region.id, "body"), {body.width(), body.height()},
+                                     false, AREA_FLAGS | gui::WindowFlags::AlwaysUseWindowPadding);
+  gui::pop_style_var();
+  float start = body.min.y;
+  float end = body.min.y;
+  if (open) {
+    start = gui::cursor_screen_pos().y - pad;
+    // Try again, Use the CPU backend and Configure Engine & Model… are answered by nothing.
+    (void)status::draw::popover_body(region.ui, indicator, detail, nullptr, std::nullopt);
+    end = gui::cursor_screen_pos().y - gui::style().item_spacing().y + pad;
+  }
   gui::end_child();
   const float h = std::max(0.0F, end - start);
   measured = h / z;
@@ -386,7 +405,7 @@ void update_strip_figure(Region& region, BannerState& state, std::optional<float
       const float bottom = gui::cursor_screen_pos().y - gui::style().item_spacing().y + 6 * z;
       gui::dummy({0, 0});
       region.painter.rect_filled({{in.min.x, top}, {in.max.x, bottom}}, 4 * z,
-                                 gui::theme_colors(ui).panel_fill);
+                                 gui::theme_colors(ui).window_fill);
     }
     const float end = gui::cursor_screen_pos().y - gui::style().item_spacing().y;
     measured = (end - in.min.y) / z + 16;
