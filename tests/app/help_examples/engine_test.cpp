@@ -214,6 +214,19 @@ TEST_F(EngineFigures, TypingB28LeavesTheStrongestModel) {
   EXPECT_FALSE(shows("kata1-b10c128"));
 }
 
+TEST_F(EngineFigures, TenThousandCharactersInTheSearchBox) {
+  bench.frame(figure(2));
+  const auto* search = node(gui::Role::TextField, "Search");
+  ASSERT_NE(search, nullptr);
+  bench.tap(centre(*search), figure(2));
+  bench.ui.input().push(gui::TextEvent{std::string(10000, 'b')});
+  bench.frame(figure(2));
+  bench.frame(figure(2));
+  EXPECT_FALSE(state_of<eng::FigureState>("models").search.empty());
+  EXPECT_FALSE(shows("kata1-b18c384nbt-s9996604416-d4316597426"));
+  EXPECT_TRUE(shows(i18n::tr("wizard-no-models")));
+}
+
 TEST_F(EngineFigures, OptionValuesStayInTheFigure) {
   const std::string before = ::tavro::settings::to_json_text(user);
   bench.frame(figure(3));
