@@ -264,7 +264,13 @@ void models_panel(Region& region, FigureState& state, float height) {
   const float table = std::max(gui::content_region_avail().y - foot, 4 * z);
   if (gui::begin_child("models_table", {0, table}, false)) model_table(ui, state);
   gui::end_child();
-  model_footer(ui, state);
+  // Add… does nothing here; Use selected model sits at the row's right end.
+  (void)gui::button(ui, i18n::tr("wizard-add-model"));
+  gui::same_line();
+  const std::string use = i18n::tr("wizard-use-selected-model");
+  engine_setup_ui::to_right_edge(gui::calc_text_size(use.c_str()).x +
+                                 2 * gui::style().frame_padding().x);
+  (void)use_selected_button(ui, state.pick);
   gui::pop_id();
   gui::end_child();
 }
