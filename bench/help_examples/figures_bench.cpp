@@ -8,6 +8,9 @@
 //   FIGURE/n   a frame with board figure 12 (n = 0) or 13 (n = 1), a figure's frame less EMPTY
 //              (goal: 0.5 ms).
 //   SETTINGS   a frame with the Settings chapter's six figures (goal for a page of four: 2 ms).
+//   ENGINE/n   a frame with the engine chapter's figure n (0 builds, 1 the install story, 2 the
+//              Model tab, 3 the options, 4 the log, 5 the failed popover, 6 the update strip),
+//              drawn with the window's widgets (goal: 0.5 ms less EMPTY).
 //   TREE_FIRST the live Tree figure's first frame: its own sample game built, laid out and drawn
 //              (goal: 8 ms).
 //   ANIMATED   a frame of a page of four animated figures (pointer, key caps, mouse and a board
@@ -110,6 +113,18 @@ void BM_Settings(benchmark::State& state) {
     });
 }
 BENCHMARK(BM_Settings)->Name("SETTINGS")->Unit(benchmark::kMicrosecond);
+
+void BM_Engine(benchmark::State& state) {
+  Page page;
+  const help::FigureId id{help::FigureChapter::Engine, static_cast<std::uint8_t>(state.range(0))};
+  for (int i = 0; i < 3; ++i)
+    page.frame([&](Region& r, const FigureContext& c) { (void)draw_figure(id, r, c, page.states); },
+               true);
+  for (auto _ : state)
+    page.frame([&](Region& r, const FigureContext& c) { (void)draw_figure(id, r, c, page.states); },
+               true);
+}
+BENCHMARK(BM_Engine)->Name("ENGINE")->DenseRange(0, 6)->Unit(benchmark::kMicrosecond);
 
 void BM_TreeFirst(benchmark::State& state) {
   Page page;

@@ -2,6 +2,7 @@
 
 #include "help/figures_analysis.h"
 #include "help/figures_review.h"
+#include "help/figures_engine.h"
 #include "help/figures_start.h"
 #include "help/layout_captions.h"
 #include "i18n/localizer.h"
@@ -29,7 +30,7 @@ constexpr std::array<CaptionsFn, 14> CAPTIONS{
     &layout_figures::layout_captions,  // layout
     &no_captions,                      // files
     &settings::captions,               // settings
-    &no_captions,                      // engine
+    &engine::captions,                 // engine
     &no_captions,                      // support
 };
 

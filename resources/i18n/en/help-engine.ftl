@@ -436,3 +436,35 @@ help-engine-updates-in-place = Update and restart is offered where Tavro.AI can 
 
 # The tip of the page.
 help-engine-updates-tip = If an update fails, the version you have is left as it was, and the row says why and offers Download instead.
+
+### The texts of the engine chapter's figures.
+
+# The install story, step 1: the engine's download.
+help-engine-fig-install-engine = The engine downloads first; the status icon's ring fills as it arrives.
+
+# The install story, step 2: the model's download.
+help-engine-fig-install-model = Then the model downloads, with its own progress.
+
+# The install story, step 3: unpacking.
+help-engine-fig-install-unpack = The model is unpacked and put in its folder.
+
+# The install story, step 4: the test.
+help-engine-fig-install-test = A short test runs the engine with the model.
+
+# The install story, step 5: done.
+help-engine-fig-install-done = Engine and model are ready, and the box closes by itself.
+
+# Under the Model tab figure.
+help-engine-fig-models = Select the small model, which is on this computer, and Use selected model lights up. Nothing is downloaded or switched.
+
+# Under the Logs tab figure.
+help-engine-fig-logs = Sample lines of an engine start: untick a stream or type in the search box to filter them.
+
+# Under the failed popover figure.
+help-engine-fig-failed = The popover of an engine that failed to start. Its buttons do nothing in this copy.
+
+# Under the update strip figure.
+help-engine-fig-updates = Both rows of the update strip. Try Update and restart: nothing is downloaded or installed.
+
+# The button that brings the update strip figure back once both rows are dismissed.
+help-engine-fig-updates-again = Show the strip again

@@ -191,11 +191,12 @@ TEST(Isolation, BadSizesBadSettingsAndAFloodOfEvents) {
   const board::BoardStyle theme = board::theme_from_settings(user.display, user.analysis);
   const FigureContext context{theme, classes, keys, user, false};
   ExampleStates states;
-  const std::vector<FigureId> figures{{help::FigureChapter::Board, 12},
-                                      {help::FigureChapter::Board, 13},
-                                      {help::FigureChapter::Settings, 0},
-                                      {help::FigureChapter::Settings, 2},
-                                      {help::FigureChapter::Settings, 5}};
+  const std::vector<FigureId> figures{
+      {help::FigureChapter::Board, 12},   {help::FigureChapter::Board, 13},
+      {help::FigureChapter::Settings, 0}, {help::FigureChapter::Settings, 2},
+      {help::FigureChapter::Settings, 5}, {help::FigureChapter::Engine, 0},
+      {help::FigureChapter::Engine, 1},   {help::FigureChapter::Engine, 5},
+      {help::FigureChapter::Engine, 6}};
   for (const float width : {0.0F, 1.0F, 10000.0F, std::nanf("")}) {
     FigureBench b;
     b.width = width;

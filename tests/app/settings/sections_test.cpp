@@ -385,3 +385,29 @@ TEST(SectionErrors, DetailNamesTheKeyPathAndTheExpectedType) {
 
 }  // namespace
 }  // namespace tavro::settings
+
+namespace tavro::settings {
+namespace {
+
+// The engine section stores the chosen backend by name: the names settings.json files hold, each
+// written and read back as the same choice.
+TEST(EngineBackendNames, EachChoiceIsStoredUnderItsName) {
+  const std::pair<BackendChoice, const char*> NAMES[] = {
+      {BackendChoice::Auto, "auto"},      {BackendChoice::Metal, "metal"},
+      {BackendChoice::OpenCl, "open_cl"}, {BackendChoice::Cuda, "cuda"},
+      {BackendChoice::Rocm, "rocm"},      {BackendChoice::DirectMl, "direct_ml"},
+      {BackendChoice::Eigen, "eigen"},    {BackendChoice::EigenAvx2, "eigen_avx2"},
+  };
+  for (const auto& [choice, name] : NAMES) {
+    Settings s;
+    s.engine.backend = choice;
+    const std::string text = to_json_text(s);
+    EXPECT_NE(text.find(std::string("\"backend\": \"") + name + "\""), std::string::npos) << name;
+    const auto back = from_json_text(text);
+    ASSERT_TRUE(back.has_value()) << name;
+    EXPECT_EQ(back->engine.backend, choice) << name;
+  }
+}
+
+}  // namespace
+}  // namespace tavro::settings

@@ -5,8 +5,6 @@
 // items and the button that waves them away; the sample build rows with their numbered parts,
 // where a click moves only the figure's choice. Nothing a reader does reaches the settings, the
 // downloads or the engine.
-#include "ui/shell/engine_figures.h"
-
 #include <gtest/gtest.h>
 #include <imgui.h>
 
@@ -19,6 +17,7 @@
 #include "app/core/install_flow_state.h"
 #include "app/core/states.h"
 #include "support/gui_harness.h"
+#include "ui/help/examples/engine/window_copies.h"
 
 namespace tavro::help::examples::engine {
 namespace {

@@ -8,6 +8,7 @@
 #include "i18n/localizer.h"
 #include "ui/help/examples/analysis/scene.h"
 #include "ui/help/examples/board/scene.h"
+#include "ui/help/examples/engine/scene.h"
 #include "ui/help/examples/kit/paint.h"
 #include "ui/help/examples/layout/scene.h"
 #include "ui/help/examples/navigate/scene.h"
@@ -43,7 +44,7 @@ constexpr std::array<SceneFn, 14> SCENES{
     &anim::scene,            // layout
     &placeholder_scene<10>,  // files
     &settings::scene,        // settings
-    &placeholder_scene<12>,  // engine
+    &engine::scene,          // engine
     &placeholder_scene<13>,  // support
 };
 

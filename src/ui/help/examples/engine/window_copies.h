@@ -1,7 +1,7 @@
 #pragma once
-// ui/shell/engine_figures.h: the manual's live figures of the Engine & Model window, drawn
-// with the window's own widgets over sample data and a state of the figure's own: the Model tab
-// (its table, name cells and footer), the Logs tab, option rows of the Advanced tab, the Engine
+// ui/help/examples/engine/window_copies.h: the manual's live figures of the Engine & Model window,
+// drawn with the window's own widgets over sample data and a state of the figure's own: the Model
+// tab (its table, name cells and footer), the Logs tab, option rows of the Advanced tab, the Engine
 // tab's builds (the heading with the channel, and sample build rows whose parts are numbered) and
 // the update strip. Whatever a reader clicks in them stays in the figure: no
 // catalogue, settings, engine, clipboard or desktop is reached.
@@ -35,13 +35,13 @@ struct FigureState {
   engine_setup::figure::Pick pick;
   // The builds figure: the row chosen in it and its channel.
   engine_setup::figure::BuildPick builds;
-  settings::Channel channel = settings::Channel::Stable;
+  ::tavro::settings::Channel channel = ::tavro::settings::Channel::Stable;
   // The update strip figure: whether its engine and model offer was waved away.
   bool offer_waved = false;
   // The Logs tab figure's streams and search.
   engine_setup::LogFilters log;
   // The options figure's own map of values.
-  settings::StringMap options;
+  ::tavro::settings::StringMap options;
 };
 
 // The funnel of the Model tab, over the figure's flag; true when it was clicked.
@@ -95,7 +95,7 @@ const engine_setup::LogLines& log_samples();
 
 // Real option rows of the Advanced tab for nnCacheSizePowerOfTwo, cpuctExploration,
 // conservativePass and maxVisits, over the figure's own map.
-void options_figure(gui::Context& ui, settings::StringMap& options);
+void options_figure(gui::Context& ui, ::tavro::settings::StringMap& options);
 
 // One figure by its demonstration id: "builds", "models", "options", "logs" or "updates". An
 // unknown id draws nothing.

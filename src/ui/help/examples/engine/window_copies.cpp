@@ -3,12 +3,14 @@
 // headings and buttons) over fixed samples, and keep what the reader changes in the figure's own
 // state: the buttons that would reach the catalogue, the settings, the downloads, the clipboard or
 // the desktop in the window do nothing here.
-#include "ui/shell/engine_figures.h"
+#include "ui/help/examples/engine/window_copies.h"
 
 #include <array>
 #include <string>
 
 #include "app/engine_setup/window_rules.h"
+#include "engine/process.h"
+#include "help/figures_engine.h"
 #include "i18n/localizer.h"
 #include "i18n/render.h"
 #include "i18n/units.h"
@@ -29,8 +31,6 @@ constexpr float LOG_SEARCH_WIDTH = 110.0F;
 constexpr float BOX_MARGIN = 8.0F;
 constexpr float BOX_ROUNDING = 6.0F;
 constexpr std::size_t NEEDS_NEWER_ROW = 1;
-constexpr std::array<std::string_view, 4> OPTION_KEYS = {
-    "nnCacheSizePowerOfTwo", "cpuctExploration", "conservativePass", "maxVisits"};
 
 void coloured(gui::Color colour, std::string_view text) {
   gui::push_style_color(gui::StyleColor::Text, gui::to_imgui(colour));
@@ -285,22 +285,28 @@ void updates_figure(gui::Context& ui, FigureState& state) {
 const engine_setup::LogLines& log_samples() {
   using tavro::engine::LogStream;
   static const engine_setup::LogLines LINES = {
+      // The note the engine layer writes when it starts KataGo, by its own formatter.
       sample(9, 41, 6, LogStream::Note,
-             "started: katago analysis -config analysis.cfg -model "
-             "kata1-b18c384nbt-s9996604416-d4316597426.bin.gz"),
+             "\tstarted: " +
+                 tavro::engine::command_line_text({"katago",
+                                                   {"analysis", "-config", "analysis.cfg", "-model",
+                                                    std::string(SAMPLE_MODEL) + ".bin.gz"},
+                                                   {}})),
       sample(9, 41, 6, LogStream::Stderr, "2026-09-25 09:41:06+0000: Analysis Engine starting..."),
-      sample(9, 41, 6, LogStream::Stderr, "2026-09-25 09:41:06+0000: KataGo v1.18.2"),
+      sample(9, 41, 6, LogStream::Stderr,
+             "2026-09-25 09:41:06+0000: KataGo v" + std::string(SAMPLE_KATAGO_VERSION)),
       sample(9, 41, 7, LogStream::Stderr,
-             "Cuda backend thread 0: Found GPU NVIDIA GeForce RTX 3060 memory 12884377600 compute "
-             "capability major 8 minor 6"),
+             "Cuda backend thread 0: Found GPU " + std::string(SAMPLE_DEVICE) +
+                 " memory 12884377600 compute "
+                 "capability major 8 minor 6"),
       sample(9, 41, 9, LogStream::Stderr,
              "2026-09-25 09:41:09+0000: Loaded model "
              "kata1-b18c384nbt-s9996604416-d4316597426.bin.gz"),
       sample(9, 41, 9, LogStream::Stderr,
              "2026-09-25 09:41:09+0000: Started, ready to begin handling requests"),
-      sample(
-          9, 41, 9, LogStream::Stdout,
-          R"({"id":"version","version":"1.18.2","git_hash":"4f2b5c9d3e8a1b7c6d0e9f8a7b6c5d4e3f2a1b0c"})"),
+      sample(9, 41, 9, LogStream::Stdout,
+             R"({"id":"version","version":")" + std::string(SAMPLE_KATAGO_VERSION) +
+                 R"(","git_hash":"4f2b5c9d3e8a1b7c6d0e9f8a7b6c5d4e3f2a1b0c"})"),
       sample(
           9, 41, 10, LogStream::Stdout,
           R"({"id":"q1","isDuringSearch":true,"moveInfos":[{"move":"Q16","order":0,"prior":0.21,"scoreLead":0.4,"visits":38,"winrate":0.52}],"turnNumber":0})"),
@@ -342,7 +348,7 @@ void log_figure(gui::Context& ui, engine_setup::LogFilters& filters, float heigh
   gui::pop_id();
 }
 
-void options_figure(gui::Context& ui, settings::StringMap& options) {
+void options_figure(gui::Context& ui, ::tavro::settings::StringMap& options) {
   gui::push_id("figure_options");
   if (gui::begin_table("katago_figure_rows", 3, gui::TableFlags::SizingFixedFit)) {
     for (const auto key : OPTION_KEYS)
