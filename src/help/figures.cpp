@@ -1,6 +1,7 @@
 #include "help/figures.h"
 
 #include "help/figures_start.h"
+#include "help/figures_support.h"
 #include "help/layout_captions.h"
 #include "i18n/localizer.h"
 
@@ -28,7 +29,7 @@ constexpr std::array<CaptionsFn, 14> CAPTIONS{
     &no_captions,                      // files
     &settings::captions,               // settings
     &no_captions,                      // engine
-    &no_captions,                      // support
+    &support::captions,                // support
 };
 
 template <std::size_t N>

@@ -12,6 +12,7 @@
 #include "ui/help/examples/navigate/scene.h"
 #include "ui/help/examples/settings/scene.h"
 #include "ui/help/examples/start/scene.h"
+#include "ui/help/examples/support/scene.h"
 #include "ui/toolkit/imm.h"
 #include "ui/toolkit/theme.h"
 
@@ -42,7 +43,7 @@ constexpr std::array<SceneFn, 14> SCENES{
     &placeholder_scene<10>,  // files
     &settings::scene,        // settings
     &placeholder_scene<12>,  // engine
-    &placeholder_scene<13>,  // support
+    &support::scene,         // support
 };
 
 void log_unknown_once(FigureId figure) {
