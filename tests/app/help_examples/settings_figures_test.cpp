@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdio>
 #include <random>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "i18n/localizer.h"
 #include "ui/help/examples/settings/painters.h"
 #include "ui/help/examples/settings/scene.h"
+#include "ui/help/examples/support/translate.h"
 #include "ui/toolkit/theme.h"
 
 namespace tavro::help::examples {
@@ -205,6 +207,57 @@ TEST_F(SettingsFigures, TheSlidersChangeOnlyTheFiguresCopy) {
   }
   EXPECT_EQ(user, before);
   EXPECT_EQ(used, 330);
+}
+
+}  // namespace
+}  // namespace tavro::help::examples
+
+namespace tavro::help::examples {
+namespace {
+
+// What a frame of each of the two chapters' figures costs, headless, after a warm-up, and what
+// the translate copy's two catalogues cost to build. Printed for the record; the bounds are loose
+// enough for a loaded machine.
+TEST(SettingsSupportCosts, FramesAndCatalogues) {
+  i18n::set_languages({*i18n::LanguageId::parse("en")});
+  ::tavro::settings::Settings user;
+  const keymap::Keymap keys = keymap::Keymap::resolve(keymap::KeymapPreset::Katrain, {});
+  const review::MoveClasses classes = review::MoveClasses::defaults();
+  const board::BoardStyle theme = board::theme_from_settings(user.display, user.analysis);
+  const FigureContext context{theme, classes, keys, user, false};
+  ExampleStates states;
+  FigureBench bench;
+  bench.width = 900;
+  for (help::FigureChapter chapter :
+       {help::FigureChapter::Settings, help::FigureChapter::Support}) {
+    const std::uint8_t count = chapter == help::FigureChapter::Settings ? 6 : 5;
+    for (std::uint8_t n = 0; n < count; ++n) {
+      bench.id = figure_region_id({chapter, n});
+      double worst = 0, total = 0;
+      constexpr int FRAMES = 60;
+      for (int f = 0; f < FRAMES + 5; ++f) {
+        const auto start = std::chrono::steady_clock::now();
+        bench.frame([&](Region& r) { (void)draw_figure({chapter, n}, r, context, states); });
+        const double ms =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                .count();
+        if (f >= 5) {
+          total += ms;
+          worst = std::max(worst, ms);
+        }
+      }
+      std::printf("figure %d:%d frame: %.3f ms mean, %.3f ms worst\n", static_cast<int>(chapter), n,
+                  total / FRAMES, worst);
+      EXPECT_LT(total / FRAMES, 5.0);
+    }
+  }
+  const auto start = std::chrono::steady_clock::now();
+  (void)support::sample_catalogue("en");
+  (void)support::sample_catalogue("ko");
+  const double ms =
+      std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  std::printf("the translate copy's two catalogues: %.3f ms\n", ms);
+  EXPECT_LT(ms, 50.0);
 }
 
 }  // namespace

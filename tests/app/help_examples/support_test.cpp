@@ -299,6 +299,10 @@ TEST(TranslateCopy, SaveChecksRevertRestoresAndNothingLeaves) {
   sp::refresh_translate_rows(s, "en");
   ASSERT_EQ(s.rows.size(), sp::TRANSLATE_SAMPLE_IDS.size());
   EXPECT_EQ(s.rows[0].id, "areas-menu-help");
+  EXPECT_EQ(s.rows[0].file, "areas.ftl");
+  EXPECT_NE(s.rows[0].note.find("menu"), std::string::npos) << s.rows[0].note;
+  EXPECT_EQ(s.scenes["areas.ftl"], "main, layouts");
+  for (const sp::SampleRow& r : s.rows) EXPECT_TRUE(r.builtin.has_value()) << r.id;
   EXPECT_EQ(s.buffer, s.rows[0].text());
   // Emptied: refused with the empty-translation text, the row unchanged.
   s.buffer = "";

@@ -165,12 +165,17 @@ void territory_figure(Region& r, TerritoryState& state, const FigureContext& con
     const float hint_h = r.ui.measure_text(gui::FontRole::Body, hint, 0, in.width()).y;
     gui::set_cursor_screen_pos({in.min.x, in.min.y + hint_h + 4 * z});
     gui::push_id(static_cast<int>(r.key("territory")));
-    gui::push_item_width(std::max(1.0F, in.width()));
-    settings_ui::ownership_rows(r.ui, "sliders", state.copy->ownership_threshold,
-                                state.copy->ownership_max_alpha);
-    gui::pop_item_width();
+    // The rows' grid in a child of the panel's width, so it ends at the panel's edge.
+    const float rows_h = 2 * (gui::frame_height() + 6) + 6;
+    if (gui::begin_child("sliders_area", {in.width(), rows_h}, false,
+                         gui::WindowFlags::NoBackground | gui::WindowFlags::NoScrollbar |
+                             gui::WindowFlags::NoScrollWithMouse)) {
+      settings_ui::ownership_rows(r.ui, "sliders", state.copy->ownership_threshold,
+                                  state.copy->ownership_max_alpha);
+    }
+    gui::end_child();
     gui::pop_id();
-    below = gui::cursor_screen_pos().y;
+    below = gui::item_rect_max().y;
   } else {
     below += 80 * z;
   }

@@ -35,13 +35,14 @@ gui::Color strength(gui::Color c, float k) {
   return {ch(c.r), ch(c.g), ch(c.b), ch(c.a)};
 }
 
-void menu_chooser(gui::Context& ui, const std::vector<CommandGroup>& groups, std::size_t& chosen) {
+void menu_chooser(gui::Context& ui, const std::vector<CommandGroup>& groups, std::size_t& chosen,
+                  float right) {
   gui::push_style_var(gui::StyleVar::ItemSpacing, {4.0F, 4.0F});
   for (std::size_t i = 0; i < groups.size(); ++i) {
     if (i > 0) {
       // Wrap onto the next line when the chip would pass the right edge.
       const float w = ui.measure_text(gui::FontRole::Body, groups[i].title).x;
-      if (gui::content_region_avail().x > w + 8) gui::same_line();
+      if (gui::item_rect_max().x + 4 + w <= right) gui::same_line();
     }
     if (chip(ui, groups[i].title, i == chosen, i)) chosen = i;
   }
@@ -49,14 +50,14 @@ void menu_chooser(gui::Context& ui, const std::vector<CommandGroup>& groups, std
 }
 
 void preset_chooser(gui::Context& ui, const std::vector<keymap::KeymapPreset>& shown,
-                    std::vector<keymap::KeymapPreset>& picked) {
+                    std::vector<keymap::KeymapPreset>& picked, float right) {
   gui::push_style_var(gui::StyleVar::ItemSpacing, {4.0F, 4.0F});
   for (std::size_t i = 0; i < keymap::ALL_PRESETS.size(); ++i) {
     const keymap::KeymapPreset p = keymap::ALL_PRESETS[i];
     const std::string name(keymap::preset_name(p));
     if (i > 0) {
       const float w = ui.measure_text(gui::FontRole::Body, name).x;
-      if (gui::content_region_avail().x > w + 8) gui::same_line();
+      if (gui::item_rect_max().x + 4 + w <= right) gui::same_line();
     }
     const bool on = std::find(shown.begin(), shown.end(), p) != shown.end();
     if (chip(ui, name, on, 100 + i)) pick_preset(picked, p);
@@ -174,9 +175,9 @@ void preset_compare_figure(Region& region, PresetCompareState& state,
   gui::set_cursor_screen_pos(in.min);
   gui::push_id(static_cast<int>(region.key("presets")));
   gui::begin_group();
-  menu_chooser(region.ui, groups, state.menu);
+  menu_chooser(region.ui, groups, state.menu, in.max.x);
   gui::dummy({0, 4});
-  preset_chooser(region.ui, shown, state.picked);
+  preset_chooser(region.ui, shown, state.picked, in.max.x);
   gui::dummy({0, 6});
   gui::end_group();
   const float x0 = in.min.x;

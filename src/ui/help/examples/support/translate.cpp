@@ -44,6 +44,56 @@ std::string file_name(std::string_view path) {
 
 const std::string EMPTY;
 
+// The lines of a resource from `at` to the end of the line.
+std::size_t line_end(std::string_view text, std::size_t at) {
+  const std::size_t nl = text.find('\n', at);
+  return nl == std::string_view::npos ? text.size() : nl + 1;
+}
+
+// The sample messages a resource holds, each with the note above it, after its "### Scenes:"
+// block; empty when it holds none.
+std::string sample_slices(std::string_view text) {
+  std::string messages;
+  for (std::string_view id : TRANSLATE_SAMPLE_IDS) {
+    for (std::size_t at = text.find(id); at != std::string_view::npos; at = text.find(id, at + 1)) {
+      if (at != 0 && text[at - 1] != '\n') continue;
+      const std::size_t after = at + id.size();
+      if (after >= text.size() || (text[after] != ' ' && text[after] != '=')) continue;
+      // Back over the note: the "#" lines right above (not "##" or "###").
+      std::size_t begin = at;
+      while (begin > 0) {
+        const std::size_t prev_end = begin - 1;  // the newline ending the line above
+        const std::size_t prev_nl =
+            prev_end == 0 ? std::string_view::npos : text.rfind('\n', prev_end - 1);
+        const std::size_t from = prev_nl == std::string_view::npos ? 0 : prev_nl + 1;
+        const std::string_view line = text.substr(from, prev_end - from);
+        if (!(line == "#" || line.starts_with("# "))) break;
+        begin = from;
+      }
+      // On over the message: its line and the indented or blank lines after it.
+      std::size_t end = line_end(text, at);
+      while (end < text.size() && (text[end] == ' ' || text[end] == '\n'))
+        end = line_end(text, end);
+      messages += text.substr(begin, end - begin);
+      if (messages.back() != '\n') messages += '\n';
+      messages += '\n';
+      break;
+    }
+  }
+  if (messages.empty()) return {};
+  std::string out;
+  for (std::size_t at = text.find("### Scenes:"); at != std::string_view::npos;
+       at = text.find("### Scenes:", at + 1)) {
+    if (at != 0 && text[at - 1] != '\n') continue;
+    std::size_t end = line_end(text, at);
+    while (end < text.size() && text.substr(end).starts_with("###")) end = line_end(text, end);
+    out += text.substr(at, end - at);
+    out += '\n';
+    break;
+  }
+  return out + messages;
+}
+
 constexpr std::array<std::string_view, 5> SHOW_NAMES{
     "translate-filter-all", "translate-filter-missing", "translate-filter-edited",
     "translate-filter-unsubmitted", "translate-filter-stale"};
@@ -115,14 +165,25 @@ const std::string& SampleRow::text() const {
 SampleCatalogue sample_catalogue(std::string_view tag) {
   ++catalogue_builds;
   SampleCatalogue out;
-  for (const auto& [path, text] : i18n::assets::files_of_language(tag)) {
+  const std::string prefix = std::string(tag) + "/";
+  for (const i18n::assets::EmbeddedFile& f : i18n::assets::table()) {
+    if (tag.empty() || !f.path.starts_with(prefix) || !f.path.ends_with(".ftl")) continue;
+    const std::string_view path = f.path;
+    const std::string_view text = f.bytes;
+    // Only what the copy shows is parsed: the file's "### Scenes:" block and the sample
+    // messages with their notes (whole files of other messages would cost a parse each).
+    const std::string wanted = sample_slices(text);
+    if (wanted.empty()) continue;
     const std::string file = file_name(path);
-    const fl::ParseResult parsed = fl::parse(text);
+    const fl::ParseResult parsed = fl::parse(wanted);
     for (const fl::Entry& e : parsed.resource.body) {
       if (const auto* c = std::get_if<fl::StandaloneComment>(&e)) {
-        const std::string all = joined_lines(c->comment);
-        if (all.starts_with("Scenes:"))
-          out.scenes[file] = std::string(tavro::text::trim(all.substr(7), " \t\r\n"));
+        // The line "Scenes: main, layouts" names the screens; the lines after it say more.
+        for (const std::string& line : c->comment.lines) {
+          if (!line.starts_with("Scenes:")) continue;
+          out.scenes[file] = std::string(tavro::text::trim(line.substr(7), " \t\r\n"));
+          break;
+        }
       } else if (const auto* m = std::get_if<fl::Message>(&e)) {
         if (std::find(TRANSLATE_SAMPLE_IDS.begin(), TRANSLATE_SAMPLE_IDS.end(), m->id) ==
             TRANSLATE_SAMPLE_IDS.end())
@@ -195,17 +256,8 @@ std::string translate_figure_language(std::string_view tag) {
 }
 
 std::string translate_language_name(std::string_view tag) {
-  static constexpr std::array<std::pair<std::string_view, std::string_view>, 7> NAMES{{
-      {"en", "English"},
-      {"de", "Deutsch"},
-      {"es", "Espa\u00f1ol"},
-      {"ja", "\u65e5\u672c\u8a9e"},
-      {"ko", "\ud55c\uad6d\uc5b4"},
-      {"zh-Hans", "\u7b80\u4f53\u4e2d\u6587"},
-      {"zh-Hant", "\u7e41\u9ad4\u4e2d\u6587"},
-  }};
-  for (const auto& [t, name] : NAMES)
-    if (t == tag) return std::string(name);
+  for (const i18n::assets::CarriedLanguage& l : i18n::assets::LANGUAGES)
+    if (l.tag == tag) return std::string(l.own_name);
   return std::string(tag);
 }
 
@@ -289,6 +341,7 @@ void translate_figure(Region& region, TranslateFigureState& state) {
     const float col = std::max((in.width() - 40) / 3, 80.0F);
     const float list_top = gui::cursor_screen_pos().y;
     std::optional<std::size_t> clicked;
+    gui::push_style_var(gui::StyleVar::ItemSpacing, {gui::style().item_spacing().x, 0.0F});
     if (gui::begin_child("rows", {in.width(), row_h * 6 + 8}, false,
                          gui::WindowFlags::NoBackground)) {
       for (std::size_t i : shown) {
@@ -316,6 +369,7 @@ void translate_figure(Region& region, TranslateFigureState& state) {
       }
     }
     gui::end_child();
+    gui::pop_style_var();
     badges.emplace_back(3, list_top + row_h);
     if (clicked) translate_select(state, *clicked);
 
