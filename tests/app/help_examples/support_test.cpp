@@ -19,6 +19,7 @@
 #include "ui/help/examples/support/scene.h"
 #include "ui/help/examples/support/translate.h"
 #include "ui/help/examples/support/typing.h"
+#include "ui/windows/shortcuts/shortcuts_window.h"
 
 namespace tavro::help::examples {
 namespace {
@@ -408,6 +409,64 @@ TEST(SupportCaptions, WordsShownOnlyInTheFiguresFindTheirPages) {
     for (const std::string& t : figure_captions({help::FigureChapter::Support, n}))
       EXPECT_NE(t.front(), '[') << t;
   EXPECT_TRUE(figure_captions({help::FigureChapter::Support, 9}).empty());
+}
+
+}  // namespace
+}  // namespace tavro::help::examples
+
+namespace tavro::help::examples {
+namespace {
+
+// The Keyboard Shortcuts window's content runs once a frame: the second call of a frame finds
+// its slot empty and draws nothing.
+TEST(ShortcutsContent, DrawnOnceAFrame) {
+  i18n::set_languages({*i18n::LanguageId::parse("en")});
+  const keymap::Keymap keys = keymap::Keymap::resolve(KeymapPreset::Katrain, {});
+  FigureBench bench;
+  bool ran_first = false, ran_second = false;
+  std::size_t subtitles = 0;
+  bench.frame([&](Region& r) {
+    std::optional<shortcuts_window::Content> slot = shortcuts_window::content(keys, false);
+    (void)shortcuts_window::content(r.ui, slot, ran_first);
+    EXPECT_FALSE(slot.has_value());
+    (void)shortcuts_window::content(r.ui, slot, ran_second);
+  });
+  for (const auto& n : bench.ui.access().nodes())
+    subtitles += n.name == i18n::tr("menu-shortcuts-subtitle") ? 1 : 0;
+  EXPECT_TRUE(ran_first);
+  EXPECT_FALSE(ran_second);
+  EXPECT_EQ(subtitles, 1u);
+}
+
+}  // namespace
+}  // namespace tavro::help::examples
+
+namespace tavro::help::examples {
+namespace {
+
+// Ten thousand characters in the copies' boxes, saved where the check allows: the frames stay
+// short and nothing breaks.
+TEST_F(SupportFigures, LongTextsInTheBoxesKeepTheFramesShort) {
+  const std::string page(10000, 'x');
+  draw(2);
+  draw(3);
+  state<sp::FeedbackFigureState>(2, "feedback").bug = page;
+  auto& t = state<sp::TranslateFigureState>(3, "translate");
+  t.buffer = page;
+  EXPECT_TRUE(sp::translate_save(t));
+  t.search = std::string(10000, 'q');
+  for (int f = 0; f < 3; ++f) {
+    const auto start = std::chrono::steady_clock::now();
+    draw(2);
+    draw(3);
+    const double ms =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_LT(ms, 100.0);
+  }
+  t.search.clear();
+  draw(3);
+  EXPECT_EQ(t.rows[0].text(), page);
+  EXPECT_EQ(state<sp::FeedbackFigureState>(2, "feedback").bug, page);
 }
 
 }  // namespace
