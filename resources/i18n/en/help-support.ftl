@@ -322,10 +322,16 @@ help-support-fig-typing-text = The corner is still alive
 # The heading of the list of commands the keys-while-typing figure ran.
 help-support-fig-typing-ran = Commands run
 
-# Step captions of the keys-while-typing figure. $key: a key as written on screen. $command: the command's menu name.
+# The keys-while-typing figure's step of a plain letter. $key: the key as written on screen. $command: its command's menu name.
 help-support-fig-typing-letter = In a text box, { $key } goes to the box instead of running { $command }.
+
+# The keys-while-typing figure's step of a key held with a modifier. $key: the key as written on screen. $command: its command's menu name.
 help-support-fig-typing-chord = A key held with a modifier still works: { $key } runs { $command }.
+
+# The keys-while-typing figure's step of a function key. $key: the key as written on screen. $command: its command's menu name.
 help-support-fig-typing-fkey = So do the function keys: { $key } runs { $command }.
+
+# The keys-while-typing figure's last step, after Esc. $key: the letter of the first step. $command: its command's menu name.
 help-support-fig-typing-esc = Esc leaves the box. Now { $key } runs { $command } again.
 
 # Under the copy of the Help Translate window.
