@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -13,6 +15,7 @@
 #include "help/figures.h"
 #include "i18n/language.h"
 #include "i18n/localizer.h"
+#include "settings/settings_file.h"
 #include "ui/help/examples/support/feedback.h"
 #include "ui/help/examples/support/logs.h"
 #include "ui/help/examples/support/presets.h"
@@ -467,6 +470,71 @@ TEST_F(SupportFigures, LongTextsInTheBoxesKeepTheFramesShort) {
   draw(3);
   EXPECT_EQ(t.rows[0].text(), page);
   EXPECT_EQ(state<sp::FeedbackFigureState>(2, "feedback").bug, page);
+}
+
+}  // namespace
+}  // namespace tavro::help::examples
+
+namespace tavro::help::examples {
+namespace {
+
+// A hundred thousand random presses, drags, wheel turns, keys and texts over the two chapters'
+// figures at page widths from 120 to 900: no crash, and the reader's settings byte for byte.
+TEST(SupportSettingsFuzz, RandomEventsLeaveTheSettingsAlone) {
+  i18n::set_languages({*i18n::LanguageId::parse("en")});
+  ::tavro::settings::Settings user;
+  const std::string before = ::tavro::settings::to_json_text(user);
+  const keymap::Keymap keys = keymap::Keymap::resolve(KeymapPreset::Sabaki, {});
+  const review::MoveClasses classes = review::MoveClasses::defaults();
+  const board::BoardStyle theme = board::theme_from_settings(user.display, user.analysis);
+  const FigureContext context{theme, classes, keys, user, false};
+  ExampleStates states;
+  FigureBench bench;
+  std::mt19937 rng(70);
+  std::uniform_real_distribution<float> x(0, 940), y(0, 520);
+  std::uniform_int_distribution<int> kind(0, 6);
+  const std::array<float, 4> widths{120, 200, 420, 900};
+  std::size_t events = 0;
+  for (int frame = 0; events < 100000; ++frame) {
+    const help::FigureId figure =
+        frame % 2 == 0 ? help::FigureId{help::FigureChapter::Support, std::uint8_t(frame / 2 % 5)}
+                       : help::FigureId{help::FigureChapter::Settings, std::uint8_t(frame / 2 % 6)};
+    bench.width = widths[static_cast<std::size_t>(frame / 40) % widths.size()];
+    for (int e = 0; e < 25; ++e, ++events) {
+      const gui::Vec2 at{x(rng), y(rng)};
+      switch (kind(rng)) {
+        case 0:
+          bench.ui.input().push(gui::PointerButtonEvent{gui::PointerButton::Primary, true, at, {}});
+          break;
+        case 1:
+          bench.ui.input().push(
+              gui::PointerButtonEvent{gui::PointerButton::Primary, false, at, {}});
+          break;
+        case 2:
+          bench.ui.input().push(gui::PointerMoved{at});
+          break;
+        case 3:
+          bench.ui.input().push(
+              gui::WheelEvent{{0, e % 2 == 0 ? 1.0F : -1.0F}, gui::WheelUnit::Lines});
+          break;
+        case 4:
+          bench.ui.input().push(gui::TextEvent{"{ $x"});
+          break;
+        case 5: {
+          gui::KeyEvent k;
+          k.key = e % 3 == 0 ? gui::keys::TAB : gui::keys::ENTER;
+          bench.ui.input().push(k);
+          break;
+        }
+        default:
+          bench.pointer = at;
+          break;
+      }
+    }
+    bench.id = figure_region_id(figure);
+    bench.frame([&](Region& r) { (void)draw_figure(figure, r, context, states); });
+  }
+  EXPECT_EQ(::tavro::settings::to_json_text(user), before);
 }
 
 }  // namespace
