@@ -12,10 +12,10 @@
 #include "settings/settings_file.h"
 #include "support/gui_harness.h"
 #include "ui/board/style.h"
-#include "ui/toolkit/imm.h"
 #include "ui/help/examples/figure.h"
 #include "ui/help/examples/support/feedback.h"
 #include "ui/help/examples/support/translate.h"
+#include "ui/toolkit/imm.h"
 
 namespace tavro::help::examples {
 namespace {
