@@ -24,7 +24,7 @@ set(TAVRO_FLOORS
   "ui/toolkit"
   # what draws
   "ui/dock ui/fields ui/fonts ui/frame ui/graph ui/install ui/status ui/widgets ui/windows/kit"
-  "ui/board ui/chart ui/menus ui/status/draw ui/windows/engine_setup ui/windows/logs ui/windows/reanalyze_form ui/windows/shortcuts"
+  "ui/board ui/chart ui/menus ui/status/draw ui/windows/engine_setup ui/windows/logs ui/windows/reanalyze_form ui/windows/shortcuts" ui/windows/feedback
   "ui/review_panels ui/screensaver ui/windows/browser ui/windows/first_run ui/windows/settings"
   "ui/board_area ui/board_panels"
   # the area panels: what every body is handed, one folder a panel, the registry of bodies
@@ -36,7 +36,7 @@ set(TAVRO_FLOORS
   "ui/help/examples"
   # the help window, the auxiliary windows and questions, the welcome screen, the find bar, the
   # Count window and the shape help popup: a folder each
-  "ui/help ui/windows/count ui/windows/credits ui/windows/feedback ui/windows/find_bar ui/windows/game_info \
+  "ui/help ui/windows/count ui/windows/credits ui/windows/find_bar ui/windows/game_info \
    ui/windows/layouts ui/windows/new_game ui/windows/open_from_server ui/windows/open_from_url \
    ui/windows/questions ui/windows/reanalyze ui/windows/recovery ui/windows/shape_help \
    ui/windows/translate ui/windows/welcome"

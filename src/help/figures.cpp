@@ -4,6 +4,7 @@
 #include "help/figures_review.h"
 #include "help/figures_engine.h"
 #include "help/figures_start.h"
+#include "help/figures_support.h"
 #include "help/layout_captions.h"
 #include "i18n/localizer.h"
 
@@ -31,7 +32,7 @@ constexpr std::array<CaptionsFn, 14> CAPTIONS{
     &no_captions,                      // files
     &settings::captions,               // settings
     &engine::captions,                 // engine
-    &no_captions,                      // support
+    &support::captions,                // support
 };
 
 template <std::size_t N>

@@ -1,6 +1,7 @@
 #include "provision/choose.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include <algorithm>
 #include <iterator>
@@ -134,6 +135,10 @@ std::expected<void, IoError> prune_components(const DataDirs& dirs) {
     if (ec) return std::unexpected(IoError::from_errno(ec.value(), entry.string()));
   }
   return {};
+}
+
+std::string pruned_log_text(const std::vector<std::string>& removed) {
+  return fmt::format("removed superseded engines: {}", fmt::join(removed, ", "));
 }
 
 std::expected<std::vector<std::string>, IoError> prune_superseded(

@@ -30,6 +30,8 @@ std::optional<std::filesystem::path> newest_model_file(const DataDirs& dirs);
 // `protected_ids` (the one in use, the one the settings name) are never deleted.
 std::expected<std::vector<std::string>, IoError> prune_superseded(
     const DataDirs& dirs, Backend backend, const std::set<std::string>& protected_ids = {});
+// The log line of the builds a prune removed ("removed superseded engines: a, b").
+std::string pruned_log_text(const std::vector<std::string>& removed);
 // Deletes component folders no installed build names; links and plain files are left alone.
 std::expected<void, IoError> prune_components(const DataDirs& dirs);
 

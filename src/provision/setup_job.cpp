@@ -94,7 +94,7 @@ std::expected<void, IoError> record_verified(const DataDirs& dirs, const Install
   if (!pruned) {
     log::warn(TARGET, fmt::format("could not prune old engines: {}", pruned.error().message()));
   } else if (!pruned->empty()) {
-    log::info(TARGET, fmt::format("removed superseded engines: {}", fmt::join(*pruned, ", ")));
+    log::info(TARGET, install::pruned_log_text(*pruned));
   }
   return {};
 }

@@ -310,3 +310,35 @@ help-support-logs-level-detail = Unless more is asked for, only errors are noted
 
 # The warning of the page. $path: the Engine & Model window's menu place.
 help-support-logs-engine = What KataGo itself prints is not here: it is on the Logs tab of { $path }.
+
+## The chapter's figures
+
+# Over the column of the preset in use in the preset comparison figure.
+help-support-fig-in-use = in use
+
+# The remark typed into the Comment box in the keys-while-typing figure.
+help-support-fig-typing-text = The corner is still alive
+
+# The heading of the list of commands the keys-while-typing figure ran.
+help-support-fig-typing-ran = Commands run
+
+# The keys-while-typing figure's step of a plain letter. $key: the key as written on screen. $command: its command's menu name.
+help-support-fig-typing-letter = In a text box, { $key } goes to the box instead of running { $command }.
+
+# The keys-while-typing figure's step of a key held with a modifier. $key: the key as written on screen. $command: its command's menu name.
+help-support-fig-typing-chord = A key held with a modifier still works: { $key } runs { $command }.
+
+# The keys-while-typing figure's step of a function key. $key: the key as written on screen. $command: its command's menu name.
+help-support-fig-typing-fkey = So do the function keys: { $key } runs { $command }.
+
+# The keys-while-typing figure's last step, after Esc. $key: the letter of the first step. $command: its command's menu name.
+help-support-fig-typing-esc = Esc leaves the box. Now { $key } runs { $command } again.
+
+# Under the copy of the Help Translate window.
+help-support-fig-translate = A copy of the Help Translate window over six of Tavro.AI's messages. Edits made here stay in the copy.
+
+# Under the copy of the Logs window.
+help-support-fig-logs = A copy of the Logs window from a run of Tavro.AI started with TAVRO_LOG set to info.
+
+# The button in the Logs copy that brings back the sample lines after Clear.
+help-support-fig-logs-again = Show the lines again

@@ -139,7 +139,7 @@ void Core::prune_after_switch(provision::Backend backend, const std::string& in_
     if (!pruned)
       log::warn(TARGET, fmt::format("could not prune old engines: {}", pruned.error().message()));
     else if (!pruned->empty())
-      log::info(TARGET, fmt::format("removed superseded engines: {}", fmt::join(*pruned, ", ")));
+      log::info(TARGET, provision::install::pruned_log_text(*pruned));
   });
 }
 

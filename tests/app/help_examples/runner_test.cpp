@@ -146,7 +146,9 @@ TEST_F(Runner, TheClockOutlivesAChangeOfLanguage) {
 
 TEST_F(Runner, APageOfStillFiguresAsksForNoFrames) {
   ExampleStates states;
-  const ::tavro::settings::Settings s;
+  // With Animations off the progress bar styles stand still too.
+  ::tavro::settings::Settings s;
+  s.display.animations = false;
   const board::BoardStyle theme = board::theme_from_settings(s.display, s.analysis);
   const review::MoveClasses classes = review::MoveClasses::defaults();
   const keymap::Keymap keys = keymap::Keymap::resolve(keymap::KeymapPreset::Katrain, {});

@@ -15,6 +15,7 @@
 #include "ui/help/examples/review/scene.h"
 #include "ui/help/examples/settings/scene.h"
 #include "ui/help/examples/start/scene.h"
+#include "ui/help/examples/support/scene.h"
 #include "ui/toolkit/imm.h"
 #include "ui/toolkit/theme.h"
 
@@ -45,7 +46,7 @@ constexpr std::array<SceneFn, 14> SCENES{
     &placeholder_scene<10>,  // files
     &settings::scene,        // settings
     &engine::scene,          // engine
-    &placeholder_scene<13>,  // support
+    &support::scene,         // support
 };
 
 void log_unknown_once(FigureId figure) {

@@ -33,13 +33,17 @@ void small_print(gui::Context& ui, const std::string& text) {
   ui.access().add(gui::make_node(0, gui::Role::Label, text));
 }
 
-struct Body {
-  std::optional<fb::FeedbackDraft> draft;
-  bool close = false;
-};
+FormAnswer thanks(gui::Context& ui, const fb::FeedbackWindow& w) {
+  FormAnswer out;
+  gui::text_wrapped("%s", i18n::tr("files-feedback-thanks", {{"kind", fb::word(w.kind)}}).c_str());
+  gui::dummy({0, 8});
+  out.close = gui::button(ui, i18n::tr("files-feedback-close")) || gui::enter_for_window(ui);
+  return out;
+}
+}  // namespace
 
-Body form(gui::Context& ui, fb::FeedbackWindow& w) {
-  Body out;
+FormAnswer form(gui::Context& ui, fb::FeedbackWindow& w) {
+  FormAnswer out;
   const bool bug = w.kind == fb::FeedbackKind::Bug;
   gui::text_wrapped(
       "%s", i18n::tr(bug ? "files-feedback-bug-intro" : "files-feedback-suggestion-intro").c_str());
@@ -70,22 +74,13 @@ Body form(gui::Context& ui, fb::FeedbackWindow& w) {
   return out;
 }
 
-Body thanks(gui::Context& ui, const fb::FeedbackWindow& w) {
-  Body out;
-  gui::text_wrapped("%s", i18n::tr("files-feedback-thanks", {{"kind", fb::word(w.kind)}}).c_str());
-  gui::dummy({0, 8});
-  out.close = gui::button(ui, i18n::tr("files-feedback-close")) || gui::enter_for_window(ui);
-  return out;
-}
-}  // namespace
-
 app::WindowResult draw(windows::WindowCall& call) {
   app::WindowResult result;
   const app::WindowSpec& window = call.spec;
   const fb::FeedbackKind kind =
       window.id == app::WindowId::ReportBug ? fb::FeedbackKind::Bug : fb::FeedbackKind::Suggestion;
   bool open = true;
-  Body body;
+  FormAnswer body;
   fb::FeedbackWindow w = call.app.states().feedback.window(kind);
   w.open = true;
   shell::aux_window::show(call.ui, window.gui_id, i18n::tr(window.title),

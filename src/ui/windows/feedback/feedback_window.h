@@ -9,10 +9,25 @@
 // Not here: the draft's rules (services/feedback.h), the sending (the App's feedback job).
 //
 //   auto result = feedback::draw(call);   // the row's window id says which of the two
+#include <optional>
+
 #include "app/core/windows_registry.h"
+#include "services/feedback.h"
+#include "ui/toolkit/context.h"
 #include "ui/windows/kit/window_call.h"
 
 namespace tavro::feedback {
+
+// What the reader asked of the form this frame: Send with the draft made of the text, or Close
+// on the thanks. The body itself sends and closes nothing.
+struct FormAnswer {
+  std::optional<services::feedback::FeedbackDraft> draft;
+  bool close = false;
+};
+// The form of the window's kind over `w` (the text box and the include-game box edit it): the
+// intro, the question, the box, the notes and Send, enabled while `w` makes a draft and is not
+// sending. The manual's copy of the window runs it on buffers of its own and drops the answer.
+FormAnswer form(gui::Context& ui, services::feedback::FeedbackWindow& w);
 
 app::WindowResult draw(windows::WindowCall& call);
 

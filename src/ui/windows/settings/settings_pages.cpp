@@ -467,6 +467,22 @@ std::optional<RestoredTab> restore_button(gui::Context& ui, Settings& s, sw::Tab
 
 }  // namespace
 
+void ownership_rows(gui::Context& ui, const char* grid_id, float& threshold,
+                    std::uint8_t& strength) {
+  const sw::NumberRow* shown = sw::number_row("settings-analysis-territory-shown");
+  const sw::NumberRow* strong = sw::number_row("settings-analysis-territory-strength");
+  if (shown == nullptr || strong == nullptr || !begin_grid(ui, grid_id, false)) return;
+  bool typing = false;
+  double t = threshold;
+  row_label(ui, shown->label, false);
+  if (number_value(ui, *shown, t, typing)) threshold = static_cast<float>(t);
+  double a = strength;
+  row_label(ui, strong->label, false);
+  if (number_value(ui, *strong, a, typing))
+    strength = static_cast<std::uint8_t>(std::clamp(a, 0.0, 255.0));
+  end_grid();
+}
+
 SettingsPageOutcome settings_page_body(gui::Context& ui, windows::WindowCall& call,
                                        dock_view::ImageDialogState& images, sw::Tab tab,
                                        Settings& s, bool separate) {

@@ -41,6 +41,12 @@ void theme_page(gui::Context& ui, windows::WindowCall& call, dock_view::ImageDia
                 settings::Settings& edited);
 void keys_page(gui::Context& ui, const app::View& app, settings::Settings& edited, bool& typing);
 
+// The Analysis tab's two ownership rows (Ownership shown above, Ownership strength) as a grid of
+// their own over the two values, with the tab's own fields and ranges; the manual's shading
+// figure runs them on its private copy.
+void ownership_rows(gui::Context& ui, const char* grid_id, float& threshold,
+                    std::uint8_t& strength);
+
 // The label column of the pages' two-column grids: as wide as the widest label the page drew in
 // the frame before, so that the fields of every grid of a page start at one x. Called right after
 // a grid's table begins; each label drawn in a grid is noted.

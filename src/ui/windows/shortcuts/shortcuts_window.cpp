@@ -5,6 +5,7 @@
 #include <cfloat>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "i18n/localizer.h"
@@ -112,16 +113,27 @@ void body(gui::Context& ui, const Content& content) {
   }
 }
 
+bool content(gui::Context& ui, std::optional<Content>& slot, bool& ran) {
+  if (!slot) return false;
+  const Content list = std::move(*slot);
+  slot.reset();
+  const bool customize = header(ui);
+  gui::separator();
+  if (gui::begin_child("##shortcuts_body")) body(ui, list);
+  gui::end_child();
+  ran = true;
+  return customize;
+}
+
 bool show(gui::Context& ui, bool& open, const keymap::Keymap& keymap, shell::Placement placement,
           bool claims_keyboard) {
   bool customize = false;
   shell::aux_window::show(
       ui, KEY, i18n::tr("menu-shortcuts-title"), {440, 520}, open, placement,
       [&](gui::Context& w) {
-        customize = header(w);
-        gui::begin_child("##shortcuts_body");
-        body(w, content(keymap, false));
-        gui::end_child();
+        std::optional<Content> slot = content(keymap, false);
+        bool ran = false;
+        customize = content(w, slot, ran);
       },
       claims_keyboard);
   return customize;

@@ -33,6 +33,11 @@ struct Content {
   std::optional<std::string> escape_note;
 };
 Content content(const keymap::Keymap& keymap, bool apple);
+// The window's content for one frame: the header row, a separator, and the list in a scroll area
+// of its own (the header stays while the list scrolls). It takes the list out of the slot, so a
+// second call in the same frame finds the slot empty and draws nothing; `ran` is set once it has
+// drawn. True when Customize… was clicked.
+bool content(gui::Context& ui, std::optional<Content>& slot, bool& ran);
 
 // Shows the window (an auxiliary window, 440 by 520 points, placed where the window registry's row
 // says on its first appearance and taking the keyboard as it opens unless told not to); true when

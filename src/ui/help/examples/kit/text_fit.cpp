@@ -39,13 +39,26 @@ std::vector<std::size_t> grapheme_cuts(std::string_view text) {
 std::string fit_text(const TextWidth& width, std::string_view text, float size, float max_width) {
   if (text_fits(width, text, size, max_width)) return std::string(text);
   const std::vector<std::size_t> cuts = grapheme_cuts(text);
-  // Every start but the whole text, longest first.
-  for (std::size_t k = cuts.size() - 1; k-- > 0;) {
+  // The longest start but the whole text that fits with the ellipsis, found by halving: a longer
+  // start is never narrower, and a long text (a pasted page) costs a few dozen layouts, not one
+  // per character.
+  const auto fits = [&](std::size_t k) {
     std::string candidate(text.substr(0, cuts[k]));
     candidate += ELLIPSIS;
-    if (text_fits(width, candidate, size, max_width)) return candidate;
+    return text_fits(width, candidate, size, max_width);
+  };
+  if (cuts.size() < 2 || !fits(0)) return {};
+  std::size_t lo = 0, hi = cuts.size() - 2;  // fits(lo) holds; the answer lies in [lo, hi]
+  while (lo < hi) {
+    const std::size_t mid = lo + (hi - lo + 1) / 2;
+    if (fits(mid))
+      lo = mid;
+    else
+      hi = mid - 1;
   }
-  return {};
+  std::string out(text.substr(0, cuts[lo]));
+  out += ELLIPSIS;
+  return out;
 }
 
 std::vector<float> column_lefts(std::span<const float> fractions, float table_width, float start) {

@@ -7,27 +7,10 @@
 #include "i18n/localizer.h"
 #include "ui/help/examples/kit/demo.h"
 #include "ui/help/examples/kit/paint.h"
+#include "ui/help/examples/settings/painters.h"
 #include "ui/toolkit/theme.h"
 
 namespace tavro::help::examples::settings {
-
-namespace {
-
-// Until the figure painters are built: the framed panel at the painter's height with the
-// figure's number, so the page keeps its layout.
-void painter_stub(Region& region, std::uint8_t number, float height) {
-  const kit::FigurePanel panel(region, height * region.zoom);
-  const gui::ThemeColors colours = gui::theme_colors(region.ui);
-  const std::string label =
-      i18n::tr("help-figure-placeholder", {{"chapter", 11}, {"number", static_cast<int>(number)}});
-  gui::TextLayout layout;
-  layout.width = panel.inner().width();
-  layout.align = gui::Align::Center;
-  region.painter.text({panel.inner().min.x, (panel.inner().min.y + panel.inner().max.y) / 2 - 8},
-                      gui::FontRole::Small, 0, label, colours.weak_text, layout);
-}
-
-}  // namespace
 
 TerritoryCopy territory_copy(const ::tavro::settings::Settings& s) {
   return TerritoryCopy{s.display, s.analysis.ownership_threshold, s.analysis.ownership_max_alpha};
@@ -81,35 +64,28 @@ void scene(std::uint8_t number, Region& region, const FigureContext& context,
   switch (number) {
     case 0:
       if (context.classes.size() == 0) return;
-      painter_stub(region, number, figure_height(0, 0));
+      scale_figure(region, context.classes, context.theme.class_colours, figure_height(0, 0));
       return;
     case 1: {
       auto [sample, state] = state_for<TerritoryState>(states, region.key("territory"));
-      if (!state.copy) state.copy = territory_copy(context.settings);
-      (void)demo::node_at_step(sample, sample.main_line.size() - 1);
-      painter_stub(region, number, figure_height(1, 0));
+      territory_figure(region, state, context, sample, figure_height(1, 0));
       return;
     }
     case 2: {
       auto [sample, state] = state_for<TreeLinesFigure>(states, region.key("tree-lines"));
       if (!state.tree) state.tree = kit::tree_game();
-      painter_stub(region, number, figure_height(2, state.tree->layout.rows));
+      tree_lines_figure(region, state, context, figure_height(2, state.tree->layout.rows));
       return;
     }
     case 3:
-      painter_stub(region, number, figure_height(3, 0));
+      activity_figure(region, context, figure_height(3, 0));
       return;
-    case 4: {
-      const Demo& sample = shared_demo(states);
-      (void)demo::node_at_step(sample, 8);
-      (void)coordinates_point(sample.game.height());
-      painter_stub(region, number, figure_height(4, 0));
+    case 4:
+      coordinates_figure(region, shared_demo(states), context, figure_height(4, 0));
       return;
-    }
     case 5: {
       auto [sample, state] = state_for<PresetsState>(states, region.key("presets"));
-      refresh_presets(state, context.keymap.preset);
-      painter_stub(region, number, figure_height(5, 0));
+      keys_figure(region, state, context, figure_height(5, 0));
       kit::caption_label(region, i18n::tr("help-settings-keys-table-note"));
       return;
     }

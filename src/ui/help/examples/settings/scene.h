@@ -6,8 +6,7 @@
 //   examples::settings::scene(number, region, context, states);
 //
 // The painters themselves (the mistake scale, the ownership shading, the tree line styles, the
-// progress bar styles, the coordinate styles and the shortcut presets table) draw a framed
-// placeholder of the figure's height until they are built.
+// progress bar styles, the coordinate styles and the shortcut presets table) are in painters.h.
 
 #include <cstdint>
 #include <optional>

@@ -1,0 +1,458 @@
+#include "ui/help/examples/support/translate.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cctype>
+
+#include "base/text.h"
+#include "i18n/assets.h"
+#include "i18n/localizer.h"
+#include "services/translate.h"
+#include "ui/help/examples/kit/paint.h"
+#include "ui/help/examples/kit/text_fit.h"
+#include "ui/toolkit/imm.h"
+#include "ui/toolkit/theme.h"
+#include "ui/toolkit/widgets.h"
+
+namespace tavro::help::examples::support {
+
+namespace {
+
+namespace fl = i18n::fluent;
+
+std::atomic<std::size_t> catalogue_builds{0};
+
+std::string joined_lines(const fl::Comment& c) {
+  std::string out;
+  for (const std::string& l : c.lines) {
+    if (!out.empty()) out += '\n';
+    out += l;
+  }
+  return out;
+}
+
+std::string lower(std::string_view s) {
+  std::string out(s);
+  for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return out;
+}
+
+std::string file_name(std::string_view path) {
+  const std::size_t slash = path.find_last_of('/');
+  return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
+}
+
+const std::string EMPTY;
+
+// The lines of a resource from `at` to the end of the line.
+std::size_t line_end(std::string_view text, std::size_t at) {
+  const std::size_t nl = text.find('\n', at);
+  return nl == std::string_view::npos ? text.size() : nl + 1;
+}
+
+// The sample messages a resource holds, each with the note above it, after its "### Scenes:"
+// block; empty when it holds none.
+std::string sample_slices(std::string_view text) {
+  std::string messages;
+  for (std::string_view id : TRANSLATE_SAMPLE_IDS) {
+    for (std::size_t at = text.find(id); at != std::string_view::npos; at = text.find(id, at + 1)) {
+      if (at != 0 && text[at - 1] != '\n') continue;
+      const std::size_t after = at + id.size();
+      if (after >= text.size() || (text[after] != ' ' && text[after] != '=')) continue;
+      // Back over the note: the "#" lines right above (not "##" or "###").
+      std::size_t begin = at;
+      while (begin > 0) {
+        const std::size_t prev_end = begin - 1;  // the newline ending the line above
+        const std::size_t prev_nl =
+            prev_end == 0 ? std::string_view::npos : text.rfind('\n', prev_end - 1);
+        const std::size_t from = prev_nl == std::string_view::npos ? 0 : prev_nl + 1;
+        const std::string_view line = text.substr(from, prev_end - from);
+        if (!(line == "#" || line.starts_with("# "))) break;
+        begin = from;
+      }
+      // On over the message: its line and the indented or blank lines after it.
+      std::size_t end = line_end(text, at);
+      while (end < text.size() && (text[end] == ' ' || text[end] == '\n'))
+        end = line_end(text, end);
+      messages += text.substr(begin, end - begin);
+      if (messages.back() != '\n') messages += '\n';
+      messages += '\n';
+      break;
+    }
+  }
+  if (messages.empty()) return {};
+  std::string out;
+  for (std::size_t at = text.find("### Scenes:"); at != std::string_view::npos;
+       at = text.find("### Scenes:", at + 1)) {
+    if (at != 0 && text[at - 1] != '\n') continue;
+    std::size_t end = line_end(text, at);
+    while (end < text.size() && text.substr(end).starts_with("###")) end = line_end(text, end);
+    out += text.substr(at, end - at);
+    out += '\n';
+    break;
+  }
+  return out + messages;
+}
+
+constexpr std::array<std::string_view, 5> SHOW_NAMES{
+    "translate-filter-all", "translate-filter-missing", "translate-filter-edited",
+    "translate-filter-unsubmitted", "translate-filter-stale"};
+
+// A label cut to the width with an ellipsis.
+void cell(gui::Context& ui, float width, const std::optional<std::string>& text) {
+  const kit::TextWidth measure = [&ui](std::string_view t, float size) {
+    return ui.measure_text(gui::FontRole::Body, t, size).x;
+  };
+  std::string shown;
+  if (text) {
+    const std::size_t nl = text->find('\n');
+    shown = kit::fit_text(measure, nl == std::string::npos ? *text : text->substr(0, nl), 0,
+                          kit::size_or_zero(width - 6));
+  }
+  gui::begin_group();
+  gui::label(ui, shown);
+  gui::same_line(0, 0);
+  gui::dummy({kit::size_or_zero(width - ui.measure_text(gui::FontRole::Body, shown).x), 0});
+  gui::end_group();
+}
+
+void top_row(gui::Context& ui, TranslateFigureState& state) {
+  gui::align_text_to_frame_padding();
+  gui::label(ui, i18n::tr("translate-language"));
+  gui::same_line();
+  gui::label(ui, translate_language_name(state.language));
+  gui::same_line(0, 16);
+  gui::label(ui, i18n::tr("translate-show"));
+  gui::same_line();
+  const std::uint8_t show = state.show == 255 ? 0 : std::min<std::uint8_t>(state.show, 4);
+  const std::string preview = i18n::tr(SHOW_NAMES[show]);
+  gui::set_next_item_width(std::max(60.0F, ui.measure_text(gui::FontRole::Body, preview).x + 40));
+  if (gui::begin_combo("##show", preview.c_str())) {
+    for (std::uint8_t i = 0; i < SHOW_NAMES.size(); ++i) {
+      if (gui::selectable(i18n::tr(SHOW_NAMES[i]).c_str(), i == show)) state.show = i;
+    }
+    gui::end_combo();
+  }
+  gui::record_last_item(ui, gui::Role::ComboBox, i18n::tr("translate-show"), true, true, preview);
+  gui::same_line(0, 16);
+  gui::label(ui, i18n::tr("translate-search"));
+  gui::same_line();
+  gui::set_next_item_width(kit::size_or_zero(gui::content_region_avail().x - 24));
+  (void)gui::text_field(ui, "##search", state.search);
+}
+
+void editor_box(gui::Context& ui, const char* id, std::string& text, bool read_only) {
+  gui::set_next_item_width(-1.0F);
+  const float h = gui::text_line_height() * 2 + 8;
+  if (read_only) {
+    std::string copy = text;
+    gui::input_text_multiline(id, &copy, {kit::size_or_zero(gui::content_region_avail().x), h},
+                              gui::InputTextFlags::ReadOnly);
+  } else {
+    gui::input_text_multiline(id, &text, {kit::size_or_zero(gui::content_region_avail().x), h});
+  }
+  gui::record_last_item(ui, gui::Role::TextField, id, true, !read_only, text);
+}
+
+}  // namespace
+
+const std::string& SampleRow::text() const {
+  if (edit) return *edit;
+  if (builtin) return *builtin;
+  return EMPTY;
+}
+
+SampleCatalogue sample_catalogue(std::string_view tag) {
+  ++catalogue_builds;
+  SampleCatalogue out;
+  const std::string prefix = std::string(tag) + "/";
+  for (const i18n::assets::EmbeddedFile& f : i18n::assets::table()) {
+    if (tag.empty() || !f.path.starts_with(prefix) || !f.path.ends_with(".ftl")) continue;
+    const std::string_view path = f.path;
+    const std::string_view text = f.bytes;
+    // Only what the copy shows is parsed: the file's "### Scenes:" block and the sample
+    // messages with their notes (whole files of other messages would cost a parse each).
+    const std::string wanted = sample_slices(text);
+    if (wanted.empty()) continue;
+    const std::string file = file_name(path);
+    const fl::ParseResult parsed = fl::parse(wanted);
+    for (const fl::Entry& e : parsed.resource.body) {
+      if (const auto* c = std::get_if<fl::StandaloneComment>(&e)) {
+        // The line "Scenes: main, layouts" names the screens; the lines after it say more.
+        for (const std::string& line : c->comment.lines) {
+          if (!line.starts_with("Scenes:")) continue;
+          out.scenes[file] = std::string(tavro::text::trim(line.substr(7), " \t\r\n"));
+          break;
+        }
+      } else if (const auto* m = std::get_if<fl::Message>(&e)) {
+        if (std::find(TRANSLATE_SAMPLE_IDS.begin(), TRANSLATE_SAMPLE_IDS.end(), m->id) ==
+            TRANSLATE_SAMPLE_IDS.end())
+          continue;
+        out.messages[m->id] =
+            SampleEntry{file, m->comment ? joined_lines(*m->comment) : std::string(), *m};
+      }
+    }
+  }
+  return out;
+}
+
+std::size_t sample_catalogue_builds() { return catalogue_builds.load(); }
+
+std::vector<SampleRow> sample_rows(const SampleCatalogue& english, const SampleCatalogue& other) {
+  std::vector<SampleRow> out;
+  for (std::string_view id : TRANSLATE_SAMPLE_IDS) {
+    const auto e = english.messages.find(std::string(id));
+    if (e == english.messages.end()) continue;
+    SampleRow row;
+    row.id = std::string(id);
+    row.file = e->second.file;
+    row.note = e->second.note;
+    row.english = e->second.message;
+    if (row.english.value) row.english_text = services::translate::render_ftl(*row.english.value);
+    const auto t = other.messages.find(row.id);
+    if (t != other.messages.end() && t->second.message.value)
+      row.builtin = services::translate::render_ftl(*t->second.message.value);
+    out.push_back(std::move(row));
+  }
+  return out;
+}
+
+bool row_matches_search(const SampleRow& row, std::string_view search) {
+  const std::string needle = lower(tavro::text::trim(search, " \t\r\n"));
+  if (needle.empty()) return true;
+  return lower(row.id + " " + row.english_text + " " + row.text()).find(needle) !=
+         std::string::npos;
+}
+
+std::vector<std::size_t> shown_rows(const std::vector<SampleRow>& rows, std::uint8_t show,
+                                    std::string_view search) {
+  std::vector<std::size_t> out;
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const SampleRow& r = rows[i];
+    bool keep = true;
+    switch (show == 255 ? 0 : show) {
+      case 0:
+        break;
+      case 1:
+        keep = r.missing();
+        break;
+      case 2:
+      case 3:
+        keep = r.edit.has_value();
+        break;
+      default:
+        keep = false;
+        break;
+    }
+    if (keep && row_matches_search(r, search)) out.push_back(i);
+  }
+  return out;
+}
+
+std::string translate_figure_language(std::string_view tag) {
+  for (std::string_view t : {"de", "es", "ja", "ko", "zh-Hans", "zh-Hant"})
+    if (tag == t) return std::string(t);
+  return "ko";
+}
+
+std::string translate_language_name(std::string_view tag) {
+  for (const i18n::assets::CarriedLanguage& l : i18n::assets::LANGUAGES)
+    if (l.tag == tag) return std::string(l.own_name);
+  return std::string(tag);
+}
+
+void refresh_translate_rows(TranslateFigureState& state, std::string_view interface_tag) {
+  const std::string lang = translate_figure_language(interface_tag);
+  if (state.language == lang && !state.rows.empty()) return;
+  const SampleCatalogue english = sample_catalogue("en");
+  const SampleCatalogue other = sample_catalogue(lang);
+  state.rows = sample_rows(english, other);
+  state.scenes = english.scenes;
+  state.language = lang;
+  state.selected = 0;
+  state.buffer = state.rows.empty() ? std::string() : state.rows.front().text();
+  state.error.reset();
+}
+
+bool translate_save(TranslateFigureState& state) {
+  if (state.selected >= state.rows.size()) return false;
+  SampleRow& row = state.rows[state.selected];
+  const std::string copy = state.buffer;
+  services::translate::EditDraft draft;
+  draft.value = copy;
+  // The copy has no attribute boxes: the English attributes stand for the translated ones.
+  for (const fl::Attribute& a : row.english.attributes)
+    draft.attributes.emplace_back(a.id, services::translate::render_ftl(a.value));
+  const auto checked = services::translate::validate_edit(row.english, draft);
+  if (!checked) {
+    state.error = services::translate::describe(checked.error());
+    return false;
+  }
+  row.edit = copy;
+  state.error.reset();
+  return true;
+}
+
+void translate_revert(TranslateFigureState& state) {
+  if (state.selected >= state.rows.size()) return;
+  SampleRow& row = state.rows[state.selected];
+  row.edit.reset();
+  state.buffer = row.builtin.value_or(std::string());
+  state.error.reset();
+}
+
+void translate_select(TranslateFigureState& state, std::size_t index) {
+  if (index >= state.rows.size()) return;
+  state.selected = index;
+  state.buffer = state.rows[index].text();
+  state.error.reset();
+}
+
+void translate_figure(Region& region, TranslateFigureState& state) {
+  refresh_translate_rows(state, i18n::current_language().to_string());
+  if (!state.rows.empty()) state.selected = std::min(state.selected, state.rows.size() - 1);
+  const kit::FigurePanel panel(region, 452 * region.zoom);
+  const gui::Rect in = panel.inner();
+  if (!(in.width() > 1) || !(in.height() > 1) || !region.visible(panel.outer())) return;
+  gui::Context& ui = region.ui;
+  const gui::ThemeColors colours = gui::theme_colors(ui);
+  std::vector<std::pair<int, float>> badges;
+  gui::set_cursor_screen_pos(in.min);
+  gui::push_id(static_cast<int>(region.key("translate")));
+  if (gui::begin_child("translate_figure", {in.width(), in.height()}, false,
+                       gui::WindowFlags::NoBackground | gui::WindowFlags::NoScrollbar |
+                           gui::WindowFlags::NoScrollWithMouse)) {
+    const float row_h = gui::frame_height();
+    top_row(ui, state);
+    badges.emplace_back(1, gui::item_rect_min().y + row_h / 2);
+
+    std::size_t missing = 0, edited = 0;
+    for (const SampleRow& r : state.rows) {
+      missing += r.missing() ? 1 : 0;
+      edited += r.edit ? 1 : 0;
+    }
+    gui::label(ui, i18n::tr("translate-counts", {{"total", state.rows.size()},
+                                                 {"missing", missing},
+                                                 {"edited", edited},
+                                                 {"unsubmitted", edited}}));
+    badges.emplace_back(2, (gui::item_rect_min().y + gui::item_rect_max().y) / 2);
+
+    const std::vector<std::size_t> shown = shown_rows(state.rows, state.show, state.search);
+    const float col = std::max((in.width() - 40) / 3, 80.0F);
+    const float list_top = gui::cursor_screen_pos().y;
+    std::optional<std::size_t> clicked;
+    gui::push_style_var(gui::StyleVar::ItemSpacing, {gui::style().item_spacing().x, 0.0F});
+    if (gui::begin_child("rows", {in.width(), row_h * 6 + 8}, false,
+                         gui::WindowFlags::NoBackground)) {
+      for (std::size_t i : shown) {
+        const SampleRow& r = state.rows[i];
+        gui::push_id(static_cast<int>(i));
+        const kit::TextWidth measure = [&ui](std::string_view t, float size) {
+          return ui.measure_text(gui::FontRole::Body, t, size).x;
+        };
+        const std::string id = kit::fit_text(measure, r.id, 0, kit::size_or_zero(col - 10));
+        if (gui::selectable((id + "##id").c_str(), i == state.selected, gui::SelectableFlags::None,
+                            {col, row_h}))
+          clicked = i;
+        gui::record_last_item(ui, gui::Role::Button, r.id, true, true,
+                              i == state.selected ? "selected" : "");
+        gui::same_line();
+        cell(ui, col, r.english_text);
+        gui::same_line();
+        cell(ui, col, r.edit ? r.edit : r.builtin);
+        if (r.edit) {
+          gui::same_line();
+          gui::label(ui, "\u25cf");
+          if (gui::is_item_hovered()) gui::set_tooltip("%s", i18n::tr("translate-edited").c_str());
+        }
+        gui::pop_id();
+      }
+    }
+    gui::end_child();
+    gui::pop_style_var();
+    badges.emplace_back(3, list_top + row_h);
+    if (clicked) translate_select(state, *clicked);
+
+    gui::separator();
+    const float editor_top = gui::cursor_screen_pos().y;
+    if (!state.rows.empty()) {
+      const SampleRow& r = state.rows[state.selected];
+      const auto scenes = state.scenes.find(r.file);
+      gui::label(ui, r.id);
+      gui::same_line();
+      gui::weak_label(
+          ui,
+          i18n::tr("translate-location",
+                   {{"file", r.file},
+                    {"scenes", scenes == state.scenes.end() ? std::string() : scenes->second}}));
+      if (!r.note.empty()) gui::weak_label(ui, r.note);
+      if (gui::begin_table("editor", 2, gui::TableFlags::SizingStretchProp)) {
+        std::string english = r.english_text;
+        gui::table_next_row();
+        gui::table_next_column();
+        gui::label(ui, i18n::tr("translate-english"));
+        gui::table_next_column();
+        editor_box(ui, "##english", english, true);
+        gui::table_next_row();
+        gui::table_next_column();
+        gui::label(ui, translate_language_name(state.language));
+        gui::table_next_column();
+        editor_box(ui, "##translation", state.buffer, false);
+        gui::end_table();
+      }
+      if (state.error) {
+        const auto e = gui::to_imgui_vec(colours.error);
+        gui::push_style_color(gui::StyleColor::Text, gui::Vec4{e[0], e[1], e[2], e[3]});
+        gui::text_wrapped("%s", state.error->c_str());
+        gui::pop_style_color();
+        ui.access().add(gui::make_node(0, gui::Role::Label, *state.error));
+      }
+      // Save and Revert at the right end, Save rightmost.
+      const std::string save = i18n::tr("translate-save");
+      const std::string revert = i18n::tr("translate-revert");
+      const gui::Vec2 pad = gui::style().frame_padding();
+      const float save_w = ui.measure_text(gui::FontRole::Body, save).x + 2 * pad.x;
+      const float revert_w = ui.measure_text(gui::FontRole::Body, revert).x + 2 * pad.x;
+      const float x = in.max.x - 22 - save_w - revert_w - gui::style().item_spacing().x;
+      gui::set_cursor_screen_pos({std::max(in.min.x, x), gui::cursor_screen_pos().y});
+      const bool has_edit = r.edit.has_value();
+      const bool can_save = state.buffer != r.text();
+      if (gui::button(ui, revert, has_edit)) translate_revert(state);
+      gui::same_line();
+      if (gui::button(ui, save, can_save)) (void)translate_save(state);
+    }
+    badges.emplace_back(4, editor_top + 10);
+    gui::separator();
+    const float foot_top = gui::cursor_screen_pos().y;
+    gui::align_text_to_frame_padding();
+    gui::label(ui, i18n::tr("translate-name"));
+    gui::same_line();
+    gui::set_next_item_width(140);
+    (void)gui::text_field(ui, "##name", state.name);
+    gui::same_line();
+    gui::label(ui, i18n::tr("translate-contact"));
+    gui::same_line();
+    gui::set_next_item_width(140);
+    (void)gui::text_field(ui, "##contact", state.contact);
+    // The edit file's buttons do nothing in the copy.
+    (void)gui::button(ui, i18n::tr("translate-open-folder"));
+    gui::same_line();
+    (void)gui::button(ui, i18n::tr("translate-reload"));
+    gui::same_line();
+    (void)gui::button(ui, i18n::tr("translate-reset"));
+    gui::same_line();
+    std::size_t edits = 0;
+    for (const SampleRow& r : state.rows) edits += r.edit ? 1 : 0;
+    (void)gui::button(ui, i18n::tr("translate-submit"), edits > 0);
+    badges.emplace_back(5, (foot_top + gui::cursor_screen_pos().y) / 2);
+  }
+  gui::end_child();
+  gui::pop_id();
+  const gui::Color accent = gui::theme_chrome(ui).accent;
+  const kit::Measure measure = kit::measure_of(ui);
+  for (const auto& [n, y] : badges)
+    kit::number_badge(region.painter, measure, static_cast<std::uint64_t>(n), accent,
+                      {in.max.x - 6, y});
+}
+
+}  // namespace tavro::help::examples::support
