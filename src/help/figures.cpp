@@ -1,5 +1,6 @@
 #include "help/figures.h"
 
+#include "help/figures_editing.h"
 #include "help/figures_start.h"
 #include "help/layout_captions.h"
 #include "i18n/localizer.h"
@@ -23,7 +24,7 @@ constexpr std::array<CaptionsFn, 14> CAPTIONS{
     &no_captions,                      // analysis
     &no_captions,                      // review
     ANALYSIS_PANELS,                   // no chapter
-    &no_captions,                      // editing
+    &editing::captions,                // editing
     &layout_figures::layout_captions,  // layout
     &no_captions,                      // files
     &settings::captions,               // settings

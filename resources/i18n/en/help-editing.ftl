@@ -703,3 +703,57 @@ help-editing-undo-caution-open = Opening another game, or pasting or downloading
 # $key: the Save command's key, or its menu place when it has none.
 # Room: a callout.
 help-editing-undo-tip-unsaved = While the game has changes that are not saved yet, its name at the right of the menu bar ends with a dot (•) and the window's title starts with an asterisk (*). { $key } saves them.
+
+## The chapter's figures: the captions under each step, the texts the figures type and the hints
+## under the two live figures.
+
+help-editing-fig-play-back = Step back through the game to the move you want to change.
+help-editing-fig-play-click = Click an empty point: the move starts a new variation beside the game's own move.
+help-editing-fig-play-continue = Keep clicking to continue the variation; the Tree adds each move.
+help-editing-fig-play-existing = Clicking the move the game already has there only goes to it: no new node.
+help-editing-fig-play-stone = Clicking a stone does nothing.
+help-editing-fig-setup-click = With Add Black, a click puts a stone down; after a move it starts a setup node.
+help-editing-fig-setup-drag = Drag to put a stone on every point you cross.
+help-editing-fig-setup-shift = Hold Shift to place the other colour.
+help-editing-fig-setup-clear = A drag that starts on a stone of the tool's colour clears the stones it crosses.
+help-editing-fig-setup-erase = Erase removes any stone you click.
+help-editing-fig-marks-click = Click points with a mark tool to mark them.
+help-editing-fig-marks-drag = Drag to mark every point you cross.
+help-editing-fig-marks-replace = A new mark on a marked point replaces the old one.
+help-editing-fig-marks-labels = The Label tool places the letter in its box, then offers the next one.
+help-editing-fig-marks-unlabel = Clicking a label removes it, and the box offers that letter again.
+# $clear: the Clear Marks command's name.
+help-editing-fig-marks-clear = { $clear } removes every mark and label of the position.
+help-editing-fig-draw-pen = The Pen draws as you drag; the stroke is kept when you let go.
+help-editing-fig-draw-arrow = An arrow runs from where you press to where you let go; Shift puts both ends on points.
+help-editing-fig-draw-rect = A rectangle is dragged from corner to corner.
+help-editing-fig-draw-shade = A shade colours an area under the stones.
+help-editing-fig-draw-text = Click, type the text and press Enter.
+help-editing-fig-draw-remove = Click a drawing with its tool to remove it.
+help-editing-fig-draw-sample = Ko
+help-editing-fig-move-stone = Drag a stone with the Move tool to move it.
+help-editing-fig-move-region = Drag inside a region to move it with its stones.
+help-editing-fig-move-text = A text drawing moves freely, between the points too.
+help-editing-fig-move-sample = Aji
+help-editing-fig-count-hint = Click a stone to mark its group dead or alive; Shift-click changes one chain only. This example has a game of its own: your game is not changed.
+# $item: the node menu's item.
+help-editing-fig-tree-promote = { $item } makes the variation the main line.
+# $item: the node menu's item.
+help-editing-fig-tree-delete = { $item } removes the node and everything after it.
+# $item: the node menu's item.
+help-editing-fig-tree-prune = { $item } keeps this line and removes its sister lines.
+# $item: the node menu's item.
+help-editing-fig-tree-collapse = { $item } hides the variations after the node behind a marker.
+help-editing-fig-comment-title = Type a title into the top box; it is written when you press Enter or leave the box.
+help-editing-fig-comment-note = A note is written into the game as you type it.
+# $next: the Next Comment command's name.
+help-editing-fig-comment-next = { $next } goes to the next position with a note.
+help-editing-fig-comment-sample-title = Opening
+help-editing-fig-comment-sample-note = Black takes the centre early.
+help-editing-fig-comment-later = White's shoulder hit asks Black to choose a side.
+help-editing-fig-info-hint = Change a field and press Apply: the change goes into this example's own game, not yours.
+help-editing-fig-info-event = Club league, round 3
+help-editing-fig-undo-edits = A move and a mark: each is one step of the edit history.
+help-editing-fig-undo-undo = Undo takes the steps back one at a time.
+help-editing-fig-undo-redo = Redo puts them back.
+help-editing-fig-undo-new = After an undo, a new change clears what could have been redone.

@@ -7,6 +7,7 @@
 #include "base/log.h"
 #include "i18n/localizer.h"
 #include "ui/help/examples/board/scene.h"
+#include "ui/help/examples/editing/scene.h"
 #include "ui/help/examples/kit/paint.h"
 #include "ui/help/examples/layout/scene.h"
 #include "ui/help/examples/navigate/scene.h"
@@ -37,7 +38,7 @@ constexpr std::array<SceneFn, 14> SCENES{
     &placeholder_scene<5>,   // analysis
     &placeholder_scene<6>,   // review
     &placeholder_scene<0>,   // no chapter
-    &placeholder_scene<8>,   // editing
+    &editing::scene,         // editing
     &anim::scene,            // layout
     &placeholder_scene<10>,  // files
     &settings::scene,        // settings
