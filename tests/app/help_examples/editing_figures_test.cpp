@@ -119,6 +119,27 @@ TEST(EditingFigures, ChipsAndPillsAtTheirMoments) {
   EXPECT_FALSE(w.shows(title));
 }
 
+TEST(EditingFigures, NoMessageIsMissingInEnglishKoreanOrJapanese) {
+  static constexpr std::array<const char*, 10> CLOCKS{
+      "play", "setup", "marks", "draw", "move", "count", "tree-edits", "comment", "info", "undo"};
+  for (const char* language : {"en", "ko", "ja"}) {
+    World w;
+    i18n::set_languages({*i18n::LanguageId::parse(language)});
+    for (std::uint8_t n = 0; n < 10; ++n) {
+      for (std::size_t step = 0; step < 6; ++step) {
+        for (const float f : {0.1F, 0.5F, 0.9F}) {
+          w.at(n, CLOCKS[n], step, f);
+          for (const auto& t : w.bench.painter.all<gui::paint::Text>()) {
+            EXPECT_FALSE(t.text.size() > 2 && t.text.front() == '[' && t.text.back() == ']')
+                << language << " " << int(n) << ": " << t.text;
+          }
+        }
+      }
+    }
+  }
+  i18n::set_languages({*i18n::LanguageId::parse("en")});
+}
+
 TEST(EditingFigures, TheTreeEditsMenuStaysInsideTheFigure) {
   World w;
   w.bench.width = 300;
@@ -277,6 +298,7 @@ TEST(EditingFigures, AFrameOfEachFigureIsCheap) {
     std::printf("editing figure %d: first frame (snapshots) %.3f ms, a frame %.3f ms\n", n, first,
                 each);
     EXPECT_LT(first, 200.0) << int(n);
+    EXPECT_LT(each, 20.0) << int(n);
   }
 }
 

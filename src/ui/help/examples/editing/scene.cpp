@@ -503,7 +503,13 @@ void tree_edits_figure(Region& region, const FigureContext& context, ExampleStat
         const auto* target = before.layout.find(kit::walk_path(before.doc.game, edit.clicked));
         if (target == nullptr) return;
         const gui::Vec2 n = grid.centre(*target);
-        const float left = n.x + 6;
+        // The menu keeps to the figure on the right as it does at the bottom, and is as wide as
+        // its longest row in languages whose rows do not fit 150 px.
+        float menu_width = 150;
+        for (const std::string& row : rows)
+          menu_width = std::max(menu_width, measure(gui::FontRole::Body, 12.5F, row).x + 24);
+        const float left =
+            std::max(scene.min.x + 4, std::min(n.x + 6, scene.max.x - 4 - menu_width));
         const float top = (n.y + 4) - std::max(0.0F, (n.y + 4 + 156) - (scene.max.y - 4));
         const gui::Vec2 m{left + 60, top + 18 + 20 * static_cast<float>(edit.row)};
         const gui::Vec2 start{(tree_rect.min.x + tree_rect.max.x) / 2 - 40, in.b - 10};
@@ -525,13 +531,14 @@ void tree_edits_figure(Region& region, const FigureContext& context, ExampleStat
         if (f >= 0.3F && f < 0.72F) {
           const gui::ThemeColors colours = gui::theme_colors(region.ui);
           const gui::ThemeChrome chrome = gui::theme_chrome(region.ui);
-          const gui::Rect menu{{left, top}, {left + 150, top + 156}};
+          const gui::Rect menu{{left, top}, {left + menu_width, top + 156}};
           p.rect_filled(menu, 5, colours.window_fill);
           p.rect_stroke(menu, 5, 1, gui::scaled(colours.weak_text, 0.6F));
           for (std::size_t j = 0; j < rows.size(); ++j) {
             const float y0 = top + 8 + 20 * static_cast<float>(j);
             const bool lit = j == edit.row && f > 0.55F;
-            if (lit) p.rect_filled({{left + 4, y0}, {left + 146, y0 + 20}}, 3, chrome.fills[2]);
+            if (lit)
+              p.rect_filled({{left + 4, y0}, {left + menu_width - 4, y0 + 20}}, 3, chrome.fills[2]);
             const gui::Vec2 size = measure(gui::FontRole::Body, 12.5F, rows[j]);
             p.text({left + 12, y0 + (20 - size.y) / 2}, gui::FontRole::Body, 12.5F, rows[j],
                    lit ? gui::WHITE : colours.text);
