@@ -249,6 +249,24 @@ TEST(EditingFigures, TheGameInformationExampleAppliesAndRefuses) {
   EXPECT_EQ(state.game->node_count(), made);
 }
 
+TEST(EditingFigures, TenThousandCharactersTypedIntoTheInformationStayInTheForm) {
+  World w;
+  const FigureId id{help::FigureChapter::Editing, 8};
+  const auto body = [&](Region& r) { (void)draw_figure(id, r, w.context, w.states); };
+  w.bench.id = figure_region_id(id);
+  w.bench.frame(body);
+  auto& state = w.states.state<EditingInfoState>(w.key(8, "info"));
+  ASSERT_TRUE(state.game);
+  const std::string black = state.game->info().black.value_or("");
+  w.bench.tap({240, 52}, body);  // the Black player's field
+  w.bench.ui.input().push(gui::TextEvent{std::string(10000, 'x')});
+  w.bench.frame(body);
+  w.bench.frame(body);
+  EXPECT_GT(state.form.black.size(), black.size());
+  EXPECT_EQ(state.game->info().black.value_or(""), black) << "typing alone applies nothing";
+  EXPECT_TRUE(w.balanced());
+}
+
 TEST(EditingFigures, NarrowPagesAndRandomInputBreakNothing) {
   World w;
   std::mt19937 rng(69);
