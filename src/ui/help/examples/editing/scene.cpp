@@ -6,6 +6,7 @@
 #include "app/files/document.h"
 #include "help/figures_editing.h"
 #include "i18n/localizer.h"
+#include "ui/board/layers.h"
 #include "ui/board/markup.h"
 #include "ui/board_area/help_board.h"
 #include "ui/board_panels/count_window.h"
@@ -425,7 +426,7 @@ void drawings_figure(Region& region, const FigureContext& context, ExampleStates
             const std::string typed = first_characters(sample, frame.typed);
             const float x = typed.empty()
                                 ? anchor.x
-                                : anchor.x + measure(gui::FontRole::Body, g->cell * 0.6F, typed).x;
+                                : board_frame::text_rect(board_measure, *g, typed, 2, 5).max.x;
             p.line({x, anchor.y - 0.3F * g->cell}, {x, anchor.y + 0.3F * g->cell}, 1.5F,
                    gui::rgb(30, 30, 30));
           }
