@@ -3,6 +3,7 @@
 #include "help/figures_analysis.h"
 #include "help/figures_review.h"
 #include "help/figures_engine.h"
+#include "help/figures_editing.h"
 #include "help/figures_start.h"
 #include "help/figures_support.h"
 #include "help/layout_captions.h"
@@ -27,7 +28,7 @@ constexpr std::array<CaptionsFn, 14> CAPTIONS{
     &analysis::captions,               // analysis
     &review::captions,                 // review
     ANALYSIS_PANELS,                   // no chapter
-    &no_captions,                      // editing
+    &editing::captions,                // editing
     &layout_figures::layout_captions,  // layout
     &no_captions,                      // files
     &settings::captions,               // settings

@@ -703,3 +703,189 @@ help-editing-undo-caution-open = Opening another game, or pasting or downloading
 # $key: the Save command's key, or its menu place when it has none.
 # Room: a callout.
 help-editing-undo-tip-unsaved = While the game has changes that are not saved yet, its name at the right of the menu bar ends with a dot (•) and the window's title starts with an asterisk (*). { $key } saves them.
+
+
+## The chapter's figures: the captions under each step, the texts the figures type and the hints
+## under the two live figures.
+
+# A step caption under an animated figure of the chapter.
+# Room: a figure caption.
+help-editing-fig-play-back = Step back through the game to the move you want to change.
+
+# A step caption under an animated figure of the chapter.
+# Room: a figure caption.
+help-editing-fig-play-click = Click an empty point: the move starts a new variation beside the game's own move.
+
+# A step caption under an animated figure of the chapter.
+# Room: a figure caption.
+help-editing-fig-play-continue = Keep clicking to continue the variation; the Tree adds each move.
+
+# A step caption under an animated figure of the chapter.
+# Room: a figure caption.
+help-editing-fig-play-existing = Clicking the move the game already has there only goes to it: no new node.
+
+# A step caption under an animated figure of the chapter.
+# Room: a figure caption.
+help-editing-fig-play-stone = Clicking a stone does nothing.
+
+# A step caption under an animated figure of the chapter.
+# Room: a figure caption.
+help-editing-fig-setup-click = With Add Black, a click puts a stone down; after a move it starts a setup node.
+
+# A step caption under an animated figure of the chapter.
+# Room: a figure caption.
+help-editing-fig-setup-drag = Drag to put a stone on every point you cross.
+
+# A step caption under an animated figure of the chapter.
+# Room: a figure caption.
+help-editing-fig-setup-shift = Hold Shift to place the other colour.
+
+# A step caption under an animated figure of the chapter.
+# Room: a figure caption.
+help-editing-fig-setup-clear = A drag that starts on a stone of the tool's colour clears the stones it crosses.
+
+# A step caption under an animated figure of the chapter.
+# Room: a figure caption.
+help-editing-fig-setup-erase = Erase removes any stone you click.
+
+# A step caption under an animated figure of the chapter.
+# Room: a figure caption.
+help-editing-fig-marks-click = Click points with a mark tool to mark them.
+
+# A step caption under an animated figure of the chapter.
+# Room: a figure caption.
+help-editing-fig-marks-drag = Drag to mark every point you cross.
+
+# A step caption under an animated figure of the chapter.
+# Room: a figure caption.
+help-editing-fig-marks-replace = A new mark on a marked point replaces the old one.
+
+# A step caption under an animated figure of the chapter.
+# Room: a figure caption.
+help-editing-fig-marks-labels = The Label tool places the letter in its box, then offers the next one.
+
+# A step caption under an animated figure of the chapter.
+# Room: a figure caption.
+help-editing-fig-marks-unlabel = Clicking a label removes it, and the box offers that letter again.
+
+# A step caption under an animated figure of the chapter.
+# $clear: the Clear Marks command's name.
+# Room: a figure caption.
+help-editing-fig-marks-clear = { $clear } removes every mark and label of the position.
+
+# A step caption under an animated figure of the chapter.
+# Room: a figure caption.
+help-editing-fig-draw-pen = The Pen draws as you drag; the stroke is kept when you let go.
+
+# A step caption under an animated figure of the chapter.
+# Room: a figure caption.
+help-editing-fig-draw-arrow = An arrow runs from where you press to where you let go; Shift puts both ends on points.
+
+# A step caption under an animated figure of the chapter.
+# Room: a figure caption.
+help-editing-fig-draw-rect = A rectangle is dragged from corner to corner.
+
+# A step caption under an animated figure of the chapter.
+# Room: a figure caption.
+help-editing-fig-draw-shade = A shade colours an area under the stones.
+
+# A step caption under an animated figure of the chapter.
+# Room: a figure caption.
+help-editing-fig-draw-text = Click, type the text and press Enter.
+
+# A step caption under an animated figure of the chapter.
+# Room: a figure caption.
+help-editing-fig-draw-remove = Click a drawing with its tool to remove it.
+
+# The text the drawings figure types on its board.
+# Room: a word on the board.
+help-editing-fig-draw-sample = Ko
+
+# A step caption under an animated figure of the chapter.
+# Room: a figure caption.
+help-editing-fig-move-stone = Drag a stone with the Move tool to move it.
+
+# A step caption under an animated figure of the chapter.
+# Room: a figure caption.
+help-editing-fig-move-region = Drag inside a region to move it with its stones.
+
+# A step caption under an animated figure of the chapter.
+# Room: a figure caption.
+help-editing-fig-move-text = A text drawing moves freely, between the points too.
+
+# The text drawing the Move tool figure drags.
+# Room: a word on the board.
+help-editing-fig-move-sample = Aji
+
+# The line under a live figure of the chapter.
+# Room: a figure caption.
+help-editing-fig-count-hint = Click a stone to mark its group dead or alive; Shift-click changes one chain only. This example has a game of its own: your game is not changed.
+
+# A step caption under an animated figure of the chapter.
+# $item: the node menu's item.
+# Room: a figure caption.
+help-editing-fig-tree-promote = { $item } makes the variation the main line.
+
+# A step caption under an animated figure of the chapter.
+# $item: the node menu's item.
+# Room: a figure caption.
+help-editing-fig-tree-delete = { $item } removes the node and everything after it.
+
+# A step caption under an animated figure of the chapter.
+# $item: the node menu's item.
+# Room: a figure caption.
+help-editing-fig-tree-prune = { $item } keeps this line and removes its sister lines.
+
+# A step caption under an animated figure of the chapter.
+# $item: the node menu's item.
+# Room: a figure caption.
+help-editing-fig-tree-collapse = { $item } hides the variations after the node behind a marker.
+
+# A step caption under an animated figure of the chapter.
+# Room: a figure caption.
+help-editing-fig-comment-title = Type a title into the top box; it is written when you press Enter or leave the box.
+
+# A step caption under an animated figure of the chapter.
+# Room: a figure caption.
+help-editing-fig-comment-note = A note is written into the game as you type it.
+
+# A step caption under an animated figure of the chapter.
+# $next: the Next Comment command's name.
+# Room: a figure caption.
+help-editing-fig-comment-next = { $next } goes to the next position with a note.
+
+# The title the comments figure types into the Comment panel.
+# Room: a line of a text box.
+help-editing-fig-comment-sample-title = Opening
+
+# A note the comments figure writes on one of its moves.
+# Room: a line of a text box.
+help-editing-fig-comment-sample-note = Black takes the centre early.
+
+# A note the comments figure writes on one of its moves.
+# Room: a line of a text box.
+help-editing-fig-comment-later = White's shoulder hit asks Black to choose a side.
+
+# The line under a live figure of the chapter.
+# Room: a figure caption.
+help-editing-fig-info-hint = Change a field and press Apply: the change goes into this example's own game, not yours.
+
+# The event of the game information figure's sample game.
+# Room: a line of a text box.
+help-editing-fig-info-event = Club league, round 3
+
+# A step caption under an animated figure of the chapter.
+# Room: a figure caption.
+help-editing-fig-undo-edits = A move and a mark: each is one step of the edit history.
+
+# A step caption under an animated figure of the chapter.
+# Room: a figure caption.
+help-editing-fig-undo-undo = Undo takes the steps back one at a time.
+
+# A step caption under an animated figure of the chapter.
+# Room: a figure caption.
+help-editing-fig-undo-redo = Redo puts them back.
+
+# A step caption under an animated figure of the chapter.
+# Room: a figure caption.
+help-editing-fig-undo-new = After an undo, a new change clears what could have been redone.

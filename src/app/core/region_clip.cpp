@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <limits>
 
+#include "app/core/moved_stones.h"
+
 namespace tavro::app {
 namespace {
 
@@ -201,6 +203,20 @@ Offset drag_region(std::span<const Lifted> stones, std::span<const std::size_t> 
   };
   return {clamp(wanted.dx, -min_x, width - 1 - max_x),
           clamp(wanted.dy, -min_y, height - 1 - max_y)};
+}
+
+std::vector<game::SetupItem> moved_stones_setup(std::span<const Lifted> stones, Offset offset) {
+  const auto held = [](std::int64_t v) {
+    return static_cast<std::uint8_t>(std::clamp<std::int64_t>(v, 0, 255));
+  };
+  std::vector<game::SetupItem> changes;
+  changes.reserve(stones.size() * 2);
+  for (const auto& s : stones) changes.push_back({{s.x, s.y}, game::StoneKind::Empty});
+  for (const auto& s : stones) {
+    changes.push_back({{held(std::int64_t{s.x} + offset.dx), held(std::int64_t{s.y} + offset.dy)},
+                       s.white ? game::StoneKind::White : game::StoneKind::Black});
+  }
+  return changes;
 }
 
 }  // namespace move_tool

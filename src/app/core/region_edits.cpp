@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/core/input_state.h"
+#include "app/core/moved_stones.h"
 #include "app/core/states.h"
 #include "notices/notices.h"
 
@@ -132,15 +133,8 @@ void shift_selection(Core& app, std::span<const move_tool::Lifted> stones,
     }
     steps.emplace_back(game::SetRegions{std::move(regions), g.exclusions(), node});
   }
-  if (!stones.empty()) {
-    std::vector<game::SetupItem> changes;
-    changes.reserve(stones.size() * 2);
-    for (const auto& s : stones) changes.push_back({{s.x, s.y}, game::StoneKind::Empty});
-    for (const auto& s : stones)
-      changes.push_back({{clamp_coord(s.x + offset.dx), clamp_coord(s.y + offset.dy)},
-                         s.white ? game::StoneKind::White : game::StoneKind::Black});
-    steps.emplace_back(game::SetStones{node, std::move(changes)});
-  }
+  if (!stones.empty())
+    steps.emplace_back(game::SetStones{node, move_tool::moved_stones_setup(stones, offset)});
   if (steps.empty()) return;
   if (steps.size() == 1)
     app.apply_edit(std::move(steps.front()));

@@ -28,6 +28,8 @@ std::optional<game::BoardGeometry> paint_example_board(gui::Painter& painter, co
   in.game = &g;
   in.node = ex.node;
   in.position = position.get();
+  if (ex.stones != nullptr && ex.stones->width() == g.width() && ex.stones->height() == g.height())
+    in.position = ex.stones;
   in.style = &style;
   in.drawings = ex.drawings;
   in.marked_dead = ex.marked_dead;

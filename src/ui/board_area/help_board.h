@@ -34,6 +34,9 @@ struct Example {
   std::span<const game::Drawing> drawings;
   std::optional<std::vector<review::Vertex>> line;
   std::optional<review::Vertex> solo;
+  // Stones shown instead of the node's position (a figure's stones lifted or moved); the same
+  // size as the game's board, else ignored.
+  const game::Board* stones = nullptr;
 };
 
 struct Context {

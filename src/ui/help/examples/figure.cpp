@@ -9,6 +9,7 @@
 #include "ui/help/examples/analysis/scene.h"
 #include "ui/help/examples/board/scene.h"
 #include "ui/help/examples/engine/scene.h"
+#include "ui/help/examples/editing/scene.h"
 #include "ui/help/examples/kit/paint.h"
 #include "ui/help/examples/layout/scene.h"
 #include "ui/help/examples/navigate/scene.h"
@@ -41,7 +42,7 @@ constexpr std::array<SceneFn, 14> SCENES{
     &analysis::scene,        // analysis
     &review::scene,          // review
     &placeholder_scene<0>,   // no chapter
-    &placeholder_scene<8>,   // editing
+    &editing::scene,         // editing
     &anim::scene,            // layout
     &placeholder_scene<10>,  // files
     &settings::scene,        // settings

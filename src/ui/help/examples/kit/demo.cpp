@@ -12,6 +12,7 @@
 #include "i18n/localizer.h"
 #include "sgf/game_from_record.h"
 #include "sgf/parser.h"
+#include "ui/help/examples/kit/games.h"
 
 namespace tavro::help::examples::demo {
 
@@ -20,8 +21,8 @@ namespace {
 using game::NodeKey;
 using game::Point;
 
-constexpr std::string_view BLACK_NAME = "Mira";
-constexpr std::string_view WHITE_NAME = "Oren";
+constexpr std::string_view BLACK_NAME = kit::SAMPLE_NAMES[0];
+constexpr std::string_view WHITE_NAME = kit::SAMPLE_NAMES[1];
 constexpr std::array<std::string_view, 24> MAIN_MOVES{
     "ee", "gc", "gd", "hd", "fc", "gb", "he", "ce", "cd", "dd", "dc", "de",
     "bd", "bf", "eg", "cg", "dg", "dh", "eh", "ch", "fb", "ic", "ie", "hb"};

@@ -8,6 +8,7 @@
 // The texts are the program's own data: one that does not load stops the program with a fixed
 // message, a defect of the program and never of the user's files.
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -30,6 +31,9 @@ inline constexpr std::string_view TREE_GAME =
 
 // The game of a figure's embedded text; stops the program with "a figure's game parses" or "a
 // figure's game loads" when the text is bad.
+// The one list of invented players' names the figures' sample records use (no real player's).
+inline constexpr std::array<std::string_view, 4> SAMPLE_NAMES{"Mira", "Oren", "Sela", "Bram"};
+
 game::Game figure_game(std::string_view sgf);
 
 // The tree-lines figure's game with its whole tree laid out.
