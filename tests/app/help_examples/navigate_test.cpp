@@ -9,7 +9,9 @@
 #include "help/figures_start.h"
 #include "i18n/localizer.h"
 #include "keymap/keys.h"
+#include "settings/settings_file.h"
 #include "ui/help/examples/kit/boards.h"
+#include "ui/help/examples/navigate/scene.h"
 #include "ui/help/examples/navigate/walk.h"
 #include "ui/help/examples/runner.h"
 
@@ -167,6 +169,59 @@ TEST(Walk, TheFiguresDrawTheirChipAndTree) {
     EXPECT_EQ(bench.painter.all<gui::paint::PushClip>().size(),
               bench.painter.all<gui::paint::PopClip>().size());
   }
+}
+
+TEST(Walk, TryingMovesInTheTreeMovesOnlyTheFiguresBoard) {
+  i18n::set_languages({*i18n::LanguageId::parse("en")});
+  ::tavro::settings::Settings user;
+  const keymap::Keymap keys = keymap::Keymap::resolve(keymap::KeymapPreset::Katrain, {});
+  const review::MoveClasses classes = review::MoveClasses::defaults();
+  const board::BoardStyle theme = board::theme_from_settings(user.display, user.analysis);
+  const FigureContext context{theme, classes, keys, user, false};
+  ExampleStates states;
+  FigureBench bench;
+  const FigureId f{help::FigureChapter::Navigate, 3};
+  bench.id = figure_region_id(f);
+  const auto body = [&](Region& r) { (void)draw_figure(f, r, context, states); };
+  const auto label = [&]() -> std::string {
+    for (const auto& t : bench.painter.all<gui::paint::Text>())
+      if (t.text.rfind("Move ", 0) == 0) return t.text;
+    return {};
+  };
+  bench.frame(body);
+  EXPECT_EQ(label(), "Move 16");
+  auto [demo, state] = state_for<navigate::TryFigureState>(states, gui::id(bench.id, "try"));
+  ASSERT_TRUE(state.walk.tree);
+  // Where the strip draws a node: its box centred in the bottom 58 of the inner area, scrolled
+  // to keep the shown node in view.
+  const auto& tree = *state.walk.tree;
+  const auto node_at = [&](game::NodeKey shown, game::NodeKey target) {
+    const gui::Rect strip{{28, 20 + 280 - 8 - 58}, {20 + bench.width - 8, 20 + 280 - 8}};
+    const float tw = static_cast<float>(tree.layout.columns) * 16 + 8;
+    const float th = static_cast<float>(tree.layout.rows) * 16 + 8;
+    const float w = std::min(strip.width(), tw), h = std::min(strip.height(), th);
+    const gui::Vec2 min{(strip.min.x + strip.max.x - w) / 2, (strip.min.y + strip.max.y - h) / 2};
+    const auto& s = tree.layout.nodes[tree.index.at(shown)];
+    const float dx =
+        std::clamp(static_cast<float>(s.column) * 16 + 12 - w / 2, 0.0F, std::max(0.0F, tw - w));
+    const float dy =
+        std::clamp(static_cast<float>(s.row) * 16 + 12 - h / 2, 0.0F, std::max(0.0F, th - h));
+    const auto& n = tree.layout.nodes[tree.index.at(target)];
+    return gui::Vec2{min.x + static_cast<float>(n.column) * 16 + 12 - dx,
+                     min.y + static_cast<float>(n.row) * 16 + 12 - dy};
+  };
+  const std::string before = ::tavro::settings::to_json_text(user);
+  bench.tap(node_at(*state.node, demo.variation[0]), body);
+  EXPECT_EQ(state.node, demo.variation[0]);
+  bench.frame(body);
+  EXPECT_EQ(label(), "Move 15");
+  bench.tap(node_at(*state.node, demo.game.root()), body);
+  EXPECT_EQ(state.node, demo.game.root());
+  bench.frame(body);
+  EXPECT_EQ(label(), "Move 0");
+  EXPECT_FALSE(bench.repaint);  // no clock of its own
+  EXPECT_EQ(::tavro::settings::to_json_text(user), before);
+  EXPECT_EQ(state.walk.layouts, 1u);
 }
 
 }  // namespace
