@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <limits>
 
 #include "bench.h"
 #include "help/figures.h"
@@ -11,6 +13,7 @@
 #include "keymap/keys.h"
 #include "settings/settings_file.h"
 #include "ui/help/examples/kit/boards.h"
+#include "ui/help/examples/navigate/findings.h"
 #include "ui/help/examples/navigate/scene.h"
 #include "ui/help/examples/navigate/walk.h"
 #include "ui/help/examples/runner.h"
@@ -152,6 +155,7 @@ TEST(Walk, TheFiguresDrawTheirChipAndTree) {
     keymap::Action chip;
   };
   for (const Case c : {Case{0, "stepping", 2, keymap::Action::StepForward10},
+                       Case{4, "walk-story", 1, keymap::Action::NextMistake},
                        Case{1, "line", 1, keymap::Action::StepBack},
                        Case{2, "keys", 5, keymap::Action::ReturnToMainLine},
                        Case{5, "autoplay", 1, keymap::Action::StepBack}}) {
@@ -169,6 +173,93 @@ TEST(Walk, TheFiguresDrawTheirChipAndTree) {
     EXPECT_EQ(bench.painter.all<gui::paint::PushClip>().size(),
               bench.painter.all<gui::paint::PopClip>().size());
   }
+}
+
+TEST(Walk, TheFindingsWalkStopsBeforeEachFinding) {
+  using keymap::Action;
+  using Steps = std::vector<navigate::FindingStep>;
+  struct Case {
+    std::vector<std::size_t> findings;
+    std::vector<std::size_t> stops;
+    Steps steps;
+  };
+  const std::vector<Case> cases{
+      {{5, 9, 14},
+       {0, 4, 8, 13},
+       {{0, Action::NextMistake, 4},
+        {4, Action::NextMistake, 8},
+        {8, Action::NextMistake, 13},
+        {13, Action::PrevMistake, 8},
+        {8, Action::StepForward, 9}}},
+      {{5, 6},
+       {0, 4, 5},
+       {{0, Action::NextMistake, 4},
+        {4, Action::NextMistake, 5},
+        {5, Action::PrevMistake, 4},
+        {4, Action::StepForward, 5}}},
+      // A finding on the very next move is stepped over from the start.
+      {{1, 7},
+       {0, 6},
+       {{0, Action::NextMistake, 6}, {6, Action::PrevMistake, 0}, {0, Action::StepForward, 1}}},
+      {{1}, {0}, {}},  // nothing below the start to go back to
+      {{}, {0}, {}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(navigate::finding_stops(c.findings), c.stops) << c.findings.size();
+    EXPECT_EQ(navigate::finding_walk(c.findings), c.steps) << c.findings.size();
+  }
+  i18n::set_languages({*i18n::LanguageId::parse("en")});
+  const review::MoveClasses classes = review::MoveClasses::defaults();
+  const auto none = navigate::walk_captions({}, {}, classes, &navigate::command_name);
+  ASSERT_EQ(none.size(), 2u);
+  EXPECT_EQ(none[1], i18n::tr("help-navigate-walk-none"));
+}
+
+TEST(Walk, TheLineFindingsAreMadeAgainOnlyWhenAnInputChanges) {
+  i18n::set_languages({*i18n::LanguageId::parse("en")});
+  const Demo demo = demo::sample_game();
+  ::tavro::settings::Settings user;
+  const keymap::Keymap keys = keymap::Keymap::resolve(keymap::KeymapPreset::Katrain, {});
+  review::MoveClasses classes = review::MoveClasses::defaults();
+  const board::BoardStyle theme = board::theme_from_settings(user.display, user.analysis);
+  const FigureContext context{theme, classes, keys, user, false};
+  navigate::FindingsCache cache;
+  const auto& first = navigate::cached_findings(cache, demo, context);
+  EXPECT_FALSE(first.findings.empty());
+  EXPECT_TRUE(first.known);
+  (void)navigate::cached_findings(cache, demo, context);
+  user.ui.autoplay_interval_ms = 300;  // read by no finding
+  (void)navigate::cached_findings(cache, demo, context);
+  EXPECT_EQ(cache.builds, 1u);
+  struct Change {
+    const char* what;
+    std::function<void()> apply;
+  };
+  for (const Change& c : std::vector<Change>{
+           {"threshold", [&] { classes.thresholds[2] = 2.5; }},
+           {"target", [&] { user.analysis.findings_target = 3; }},
+           {"floor", [&] { user.analysis.findings_floor_class = 1; }},
+           {"margin", [&] { user.analysis.highlight_margin = 1.0; }},
+           {"rank", [&] { user.analysis.highlight_prior_rank = 2; }},
+           {"ownership", [&] { user.analysis.ownership_threshold = 0.3F; }},
+           {"NaN", [&] { classes.thresholds[0] = std::numeric_limits<double>::quiet_NaN(); }},
+           {"no classes", [&] { classes.thresholds.clear(); }}}) {
+    const std::size_t before = cache.builds;
+    c.apply();
+    (void)navigate::cached_findings(cache, demo, context);
+    EXPECT_EQ(cache.builds, before + 1) << c.what;
+    (void)navigate::cached_findings(cache, demo, context);
+    EXPECT_EQ(cache.builds, before + 1) << c.what << " again";
+  }
+  // The box counts up to the next move's finding, from the position it was played in.
+  classes = review::MoveClasses::defaults();
+  user = {};
+  const auto& f = navigate::cached_findings(cache, demo, context);
+  const auto moves = navigate::finding_indices(f.findings);
+  ASSERT_FALSE(moves.empty());
+  const auto box = navigate::findings_box(demo, f, demo.main_line[moves[0] - 1]);
+  EXPECT_EQ(box.at, 1u);
+  EXPECT_EQ(box.total, moves.size());
 }
 
 TEST(Walk, TryingMovesInTheTreeMovesOnlyTheFiguresBoard) {
