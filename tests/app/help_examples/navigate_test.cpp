@@ -315,5 +315,50 @@ TEST(Walk, TryingMovesInTheTreeMovesOnlyTheFiguresBoard) {
   EXPECT_EQ(state.walk.layouts, 1u);
 }
 
+TEST(Walk, TheFindFigureSearchesItsOwnCopy) {
+  i18n::set_languages({*i18n::LanguageId::parse("en")});
+  ::tavro::settings::Settings user;
+  const keymap::Keymap keys = keymap::Keymap::resolve(keymap::KeymapPreset::Katrain, {});
+  const review::MoveClasses classes = review::MoveClasses::defaults();
+  const board::BoardStyle theme = board::theme_from_settings(user.display, user.analysis);
+  const FigureContext context{theme, classes, keys, user, false};
+  ExampleStates states;
+  FigureBench bench;
+  const FigureId f{help::FigureChapter::Navigate, 6};
+  bench.id = figure_region_id(f);
+  const auto body = [&](Region& r) { (void)draw_figure(f, r, context, states); };
+  bench.frame(body);
+  auto [demo, state] = state_for<navigate::FindFigureState>(states, gui::id(bench.id, "find"));
+  EXPECT_EQ(state.node, demo.main_line.back());
+  EXPECT_TRUE(state.search.query.empty());
+  // A move number matches on every line that reaches it: the game's own move 16 and the
+  // variation's.
+  state.search.query = "16";
+  bench.frame(body);
+  ASSERT_FALSE(state.search.hits.empty());
+  const auto rings = [&] {
+    std::size_t n = 0;
+    for (const auto& c : bench.painter.all<gui::paint::CircleStroke>())
+      if (c.radius == 6.5F) ++n;
+    return n;
+  };
+  EXPECT_EQ(rings(), state.search.hits.size());
+  std::optional<gui::Rect> next;
+  for (const auto& n : bench.ui.access().nodes())
+    if (n.name == "\u203a" || n.name == "\u2039") next = n.bounds;
+  ASSERT_GE(state.search.hits.size(), 2u);
+  ASSERT_TRUE(next);
+  bench.tap({(next->min.x + next->max.x) / 2, (next->min.y + next->max.y) / 2}, body);
+  EXPECT_NE(std::find(state.search.hits.begin(), state.search.hits.end(), *state.node),
+            state.search.hits.end());
+  // No match leaves the board where it was.
+  const auto at = state.node;
+  state.search.query = "no such words anywhere";
+  bench.frame(body);
+  EXPECT_TRUE(state.search.hits.empty());
+  EXPECT_EQ(state.node, at);
+  EXPECT_FALSE(bench.repaint);
+}
+
 }  // namespace
 }  // namespace tavro::help::examples

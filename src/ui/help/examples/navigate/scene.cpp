@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/files/search.h"
 #include "help/figures.h"
 #include "help/figures_start.h"
+#include "i18n/localizer.h"
 #include "ui/board_area/help_board.h"
 #include "ui/chart/paint.h"
 #include "ui/help/examples/kit/boards.h"
@@ -14,6 +16,7 @@
 #include "ui/panels/move_controls/move_controls.h"
 #include "ui/toolkit/imm.h"
 #include "ui/toolkit/theme.h"
+#include "ui/toolkit/widgets.h"
 
 namespace tavro::help::examples::navigate {
 
@@ -221,6 +224,84 @@ void try_figure(Region& region, const FigureContext& context, ExampleStates& sta
   kit::caption_label(region, caption("help-navigate-try-caption"));
 }
 
+// The compact find bar over the figure's own search: the query box, which match the board is on
+// and the two arrows; the node it asks the board to show.
+std::optional<game::NodeKey> find_bar(Region& region, FindFigureState& state, const Demo& demo) {
+  std::optional<game::NodeKey> asked;
+  files::TreeSearch& search = state.search;
+  const float z = region.zoom;
+  const std::string hint = i18n::tr("files-find-hint");
+  gui::set_next_item_width(150 * z);
+  std::string query = search.query;
+  const bool entered = gui::input_text_with_hint("##find query", hint.c_str(), &query,
+                                                 gui::InputTextFlags::EnterReturnsTrue);
+  gui::record_last_item(region.ui, gui::Role::TextField, hint, true, true, query);
+  if (query.size() > 200) query.resize(200);
+  search.query = query;
+  files::search::set_query(search, demo.game, 0);
+  int step = 0;
+  if (entered) {
+    step = gui::io().key_shift() ? -1 : 1;
+    gui::set_keyboard_focus_here(-1);
+  }
+  if (auto text = files::search::position_text(search)) {
+    gui::same_line();
+    gui::align_text_to_frame_padding();
+    gui::text_unformatted(text->c_str());
+  }
+  const bool two = search.hits.size() >= 2;
+  gui::same_line();
+  if (gui::button(region.ui, "\u2039", two)) step = -1;
+  gui::same_line();
+  if (gui::button(region.ui, "\u203a", two)) step = 1;
+  if (step != 0) asked = files::search::step(search, step);
+  return asked;
+}
+
+void find_figure(Region& region, const FigureContext& context, ExampleStates& states) {
+  auto [demo, state] = state_for<FindFigureState>(states, region.key("find"));
+  ensure_tree_layout(state.walk, demo);
+  if (demo.main_line.empty()) return;
+  if (!state.node || !demo.game.is_attached(*state.node)) state.node = demo.main_line.back();
+  const gui::Rect r = region.allocate(FIND_HEIGHT * region.zoom);
+  const gui::ThemeColors colours = gui::theme_colors(region.ui);
+  const gui::ThemeChrome chrome = gui::theme_chrome(region.ui);
+  region.painter.rect_filled(r, 6, colours.panel_fill);
+  region.painter.rect_stroke(r, 6, 1, chrome.border.value_or(gui::scaled(colours.weak_text, 0.6F)));
+  const gui::Rect in{{r.min.x + 8, r.min.y + 8},
+                     {std::max(r.min.x + 8, r.max.x - 8), std::max(r.min.y + 8, r.max.y - 8)}};
+  // The bar's row over the top right of the inner area, on the chrome at half strength.
+  const gui::Rect row{{std::max(in.min.x, in.max.x - 330 * region.zoom), in.min.y - 6},
+                      {in.max.x, in.min.y + 40}};
+  if (row.width() > 20 && region.visible(row)) {
+    region.painter.rect_filled(row, 6, gui::scaled(chrome.shade, 0.5F));
+    gui::set_cursor_screen_pos({row.min.x + 6, row.min.y + 6});
+    gui::push_id(static_cast<int>(region.key("find-row")));
+    gui::begin_child("find-row", {row.width() - 12, row.height() - 12}, false,
+                     gui::WindowFlags::NoBackground | gui::WindowFlags::NoScrollbar |
+                         gui::WindowFlags::NoScrollWithMouse);
+    if (const auto asked = find_bar(region, state, demo)) state.node = *asked;
+    gui::end_child();
+    gui::pop_id();
+  }
+  region.painter.push_clip({{r.min.x + 1, r.min.y + 1}, {r.max.x - 1, r.max.y - 1}});
+  const gui::Rect board{{in.min.x, in.min.y + 40},
+                        {in.max.x, std::max(in.min.y + 40, in.max.y - 64)}};
+  help_board::Example ex = kit::plain_view(demo, *state.node);
+  ex.variation_letters = true;
+  (void)help_board::paint_example_board(region.painter, board, ex,
+                                        kit::board_context(region.ui, context));
+  move_label(region, board, demo.game, *state.node);
+  const auto& hits = state.search.hits;
+  const std::optional<game::NodeKey> current =
+      state.search.index < hits.size() ? std::optional(hits[state.search.index]) : std::nullopt;
+  if (const auto chosen = tree_strip(region, {{in.min.x, in.max.y - 58}, in.max}, demo,
+                                     *state.walk.tree, *state.node, true, hits, current))
+    state.node = *chosen;
+  region.painter.pop_clip();
+  kit::caption_label(region, caption("help-navigate-find-caption"));
+}
+
 }  // namespace
 
 void move_label(Region& region, const gui::Rect& board, const game::Game& game,
@@ -252,6 +333,9 @@ void scene(std::uint8_t number, Region& region, const FigureContext& context,
       return;
     case 5:
       autoplay(region, context, states);
+      return;
+    case 6:
+      find_figure(region, context, states);
       return;
     default:
       placeholder_figure(4, number, region);

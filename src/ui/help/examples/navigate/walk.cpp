@@ -76,7 +76,9 @@ void command_chip(gui::Painter& painter, const kit::Measure& measure, const Figu
 }
 
 std::optional<game::NodeKey> tree_strip(Region& region, const gui::Rect& r, const Demo& demo,
-                                        const TreeCache& tree, game::NodeKey node, bool live) {
+                                        const TreeCache& tree, game::NodeKey node, bool live,
+                                        std::span<const game::NodeKey> matches,
+                                        std::optional<game::NodeKey> current) {
   const float tw = static_cast<float>(tree.layout.columns) * CELL + 8;
   const float th = static_cast<float>(tree.layout.rows) * CELL + 8;
   const float w = std::max(0.0F, std::min(r.width(), tw)),
@@ -127,11 +129,17 @@ std::optional<game::NodeKey> tree_strip(Region& region, const gui::Rect& r, cons
     if (c.x < box.min.x - CELL || c.x > box.max.x + CELL) continue;
     const auto& move = g.node(n.key).move;
     const bool white = move && move->color == game::Color::White;
+    const bool match = std::find(matches.begin(), matches.end(), n.key) != matches.end();
+    const float dim = !matches.empty() && !match ? 0.4F : 1.0F;
     p.circle_filled(c, 5,
-                    !move   ? colours.weak_text
-                    : white ? gui::hex(0xf0f0f0)
-                            : gui::hex(0x141414));
-    p.circle_stroke(c, 5, 1, gui::hex(0x3c3c3c));
+                    gui::scaled(!move   ? colours.weak_text
+                                : white ? gui::hex(0xf0f0f0)
+                                        : gui::hex(0x141414),
+                                dim));
+    p.circle_stroke(c, 5, 1, gui::scaled(gui::hex(0x3c3c3c), dim));
+    if (match) {
+      p.circle_stroke(c, 6.5F, 1.5F, current == n.key ? chrome.accent : gui::hex(0xe6be3c));
+    }
     if (n.key == node) p.circle_stroke(c, 7.5F, 2, chrome.accent);
     const float dx2 = c.x - pointer.x, dy2 = c.y - pointer.y;
     if (pressing && dx2 * dx2 + dy2 * dy2 <= nearest) {

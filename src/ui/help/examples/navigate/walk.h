@@ -58,10 +58,13 @@ void command_chip(gui::Painter& painter, const kit::Measure& measure, const Figu
                   keymap::Action command, bool pressed, gui::Vec2 centre, gui::Color weak);
 // The tree of the sample game in a box centred in the rectangle, the line through the node lit;
 // a tree larger than the box scrolls to keep the node in view. With `live`, a press or a drag
-// on a node returns that node.
+// on a node returns that node. With matches, the matches are ringed (the current one in the
+// accent) and the other moves dimmed.
 std::optional<game::NodeKey> tree_strip(Region& region, const gui::Rect& r, const Demo& demo,
                                         const TreeCache& tree, game::NodeKey node,
-                                        bool live = false);
+                                        bool live = false,
+                                        std::span<const game::NodeKey> matches = {},
+                                        std::optional<game::NodeKey> current = std::nullopt);
 
 inline constexpr float WALK_HEIGHT = 300;
 void walk_figure(Region& region, const FigureContext& context, const Demo& demo,
