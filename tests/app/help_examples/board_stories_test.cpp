@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <random>
 
 #include "bench.h"
 #include "help/figures.h"
@@ -298,6 +299,48 @@ TEST_F(BoardStories, EveryBoardFigureAtOddSizesAndMoments) {
     for (const auto& c : bench.painter.all<gui::paint::CircleFilled>())
       EXPECT_TRUE(std::isfinite(c.center.x) && std::isfinite(c.radius));
   }
+}
+
+TEST_F(BoardStories, AHundredThousandClicksAndWheelStepsChangeNothingOfTheUsers) {
+  // Over every figure of the board and navigation chapters, five events a frame.
+  const std::string before = ::tavro::settings::to_json_text(user);
+  std::mt19937 rng(67);
+  std::uniform_real_distribution<float> x(0, 460), y(0, 520);
+  std::uniform_int_distribution<int> kind(0, 3);
+  std::vector<FigureId> figures;
+  for (std::uint8_t n = 0; n <= 13; ++n) figures.push_back({help::FigureChapter::Board, n});
+  for (std::uint8_t n = 0; n <= 6; ++n) figures.push_back({help::FigureChapter::Navigate, n});
+  const int events = 100'000;
+  const int per_figure = events / static_cast<int>(figures.size()) + 1;
+  int sent = 0;
+  for (const FigureId f : figures) {
+    bench.id = figure_region_id(f);
+    for (int e = 0; e < per_figure; e += 5) {
+      for (int k = 0; k < 5; ++k, ++sent) {
+        const gui::Vec2 at{x(rng), y(rng)};
+        bench.pointer = at;
+        switch (kind(rng)) {
+          case 0:
+            bench.ui.input().push(
+                gui::PointerButtonEvent{gui::PointerButton::Primary, true, at, {}});
+            break;
+          case 1:
+            bench.ui.input().push(
+                gui::PointerButtonEvent{gui::PointerButton::Primary, false, at, {}});
+            break;
+          case 2:
+            bench.ui.input().push(gui::WheelEvent{{0, 1.0F}, gui::WheelUnit::Lines});
+            break;
+          default:
+            bench.ui.input().push(gui::WheelEvent{{0, -1.0F}, gui::WheelUnit::Lines});
+            break;
+        }
+      }
+      bench.frame([&](Region& r) { (void)draw_figure(f, r, context(), states); });
+    }
+  }
+  EXPECT_GE(sent, events);
+  EXPECT_EQ(::tavro::settings::to_json_text(user), before);
 }
 
 }  // namespace
