@@ -530,10 +530,10 @@ void paint_menu(gui::Painter& painter, const gui::Context& ui, const std::vector
       }
       case MenuRow::Kind::Submenu: {
         (void)label(r.min.x + 6, row.text, text);
-        const std::string arrow = "\u23f5";
-        const gui::Vec2 size = ui.measure_text(gui::FontRole::Body, arrow, 12);
-        painter.text({r.max.x - 6 - size.x, mid - size.y / 2}, gui::FontRole::Body, 12, arrow,
-                     text);
+        // The submenu's arrow, drawn: the window's fonts have no glyph for it.
+        const float x1 = r.max.x - 6;
+        const std::array<gui::Vec2, 3> arrow{{{x1 - 5, mid - 4}, {x1, mid}, {x1 - 5, mid + 4}}};
+        painter.convex_filled(arrow, text);
         break;
       }
       case MenuRow::Kind::Slider: {
