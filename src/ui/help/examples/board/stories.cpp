@@ -61,14 +61,14 @@ gui::Rect zoom_rect(gui::Vec2 centre, float cell, float px, float py, std::uint8
 // ---- the reading board -----------------------------------------------------------------------
 
 void paint_coordinates(gui::Painter& painter, const game::BoardGeometry& g, gui::Color colour,
-                       std::uint8_t script) {
+                       std::uint8_t script, const board::paint::TextMeasure& measure) {
   const auto style = static_cast<i18n::coordinates::CoordinateStyle>(script > 2 ? 0 : script);
   const float size = std::max(0.32F * g.cell, 8.0F);
   const float q = size / 4;
   const auto centred = [&](gui::Vec2 at, const std::string& text) {
-    // The board's own estimate of a label's width: about 0.6 of the size per character.
-    const float w = 0.55F * size * static_cast<float>(std::max<std::size_t>(1, text.size()));
-    painter.text({at.x - w / 2, at.y - size / 2}, gui::FontRole::Body, size, text, colour);
+    const gui::Vec2 s = measure ? measure(text, size, 400)
+                                : gui::Vec2{0.55F * size * static_cast<float>(text.size()), size};
+    painter.text({at.x - s.x / 2, at.y - s.y / 2}, gui::FontRole::Body, size, text, colour);
   };
   const float top = (g.min_y + g.origin.y) / 2 - q;
   const float last_y = g.origin.y + static_cast<float>(g.rows - 1) * g.cell;
@@ -158,7 +158,8 @@ void reading_figure(Region& region, const FigureContext& context, ExampleStates&
   region.painter.push_clip(in);
   board_paint::paint_board(region.painter, input);
   if (state.coordinates)
-    paint_coordinates(region.painter, *geometry, context.theme.coordinate, state.script);
+    paint_coordinates(region.painter, *geometry, context.theme.coordinate, state.script,
+                      input.measure);
   region.painter.pop_clip();
 }
 

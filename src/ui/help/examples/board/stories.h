@@ -14,6 +14,7 @@
 #include "game/game.h"
 #include "game/geometry.h"
 #include "help/figures_start.h"
+#include "ui/board/text.h"
 #include "ui/help/examples/figure.h"
 #include "ui/help/examples/kit/demo.h"
 
@@ -37,7 +38,7 @@ struct ReadingState {
 void reading_figure(Region& region, const FigureContext& context, ExampleStates& states);
 // The labels around a figure board in the script (255 reads as 0).
 void paint_coordinates(gui::Painter& painter, const game::BoardGeometry& g, gui::Color colour,
-                       std::uint8_t script);
+                       std::uint8_t script, const board::paint::TextMeasure& measure);
 
 // ---- the wheel (1) ---------------------------------------------------------------------------
 
