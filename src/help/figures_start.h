@@ -37,6 +37,13 @@ std::vector<std::string> status_labels();
 namespace tavro::help::examples::board_figures {
 // The captions of the board chapter's figures the search indexes.
 std::vector<std::string> captions(std::uint8_t number);
+// The steps of the wheel (3), the line preview (3), the letters (4) and the board menu (3); the
+// seven labels of the candidate marker's anatomy in their numbered order.
+std::vector<std::string> wheel_captions();
+std::vector<std::string> line_captions();
+std::vector<std::string> letters_captions();
+std::vector<std::string> menu_captions();
+std::vector<std::string> anatomy_texts();
 }  // namespace tavro::help::examples::board_figures
 
 namespace tavro::help::examples::navigate {

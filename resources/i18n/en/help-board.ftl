@@ -769,3 +769,94 @@ help-board-themes-last-move-none = No mark.
 # The tip of the page on board and stone themes.
 # Room: a tip or warning box, wrapped.
 help-board-themes-tip = The window's own colors and the panels' backgrounds are separate themes: see Themes and backgrounds.
+
+## The board chapter's figures: the readout, buttons and step captions of its animations and
+## the labels of the candidate marker's anatomy.
+
+# The readout in the corner of the wheel animation: the move the board shows.
+# Room: a small label over the board.
+help-board-fig-move-number = Move { $move }
+
+# The button under the candidate-text slots of the figure; it puts the figure's own slots back.
+# Room: a button beside the figure's board.
+help-board-fig-reset-text = Reset to the defaults
+
+# A step of the wheel animation.
+# Room: a caption line under the figure, wrapped.
+help-board-steps-wheel = Turn the mouse wheel over the board toward you to step forward, one move a notch.
+
+# A step of the wheel animation.
+# Room: a caption line under the figure, wrapped.
+help-board-steps-back = Turn it away from you to step back.
+
+# A step of the wheel animation.
+# Room: a caption line under the figure, wrapped.
+help-board-steps-shift = Hold { $key } and click a stone to go to the move that placed it.
+
+# A numbered label of the candidate marker's anatomy, in the list beside it.
+# Room: a list beside the figure's board, wrapped.
+help-board-anatomy-best = The engine's first choice, in blue.
+
+# A numbered label of the candidate marker's anatomy, in the list beside it.
+# Room: a list beside the figure's board, wrapped.
+help-board-anatomy-figure = Its first figure: the points it loses against the position (none for the best).
+
+# A numbered label of the candidate marker's anatomy, in the list beside it.
+# Room: a list beside the figure's board, wrapped.
+help-board-anatomy-visits = Its second figure: how many visits the engine gave it.
+
+# A numbered label of the candidate marker's anatomy, in the list beside it.
+# Room: a list beside the figure's board, wrapped.
+help-board-anatomy-other = Another candidate, colored by the class of its loss.
+
+# A numbered label of the candidate marker's anatomy, in the list beside it.
+# Room: a list beside the figure's board, wrapped.
+help-board-anatomy-next = The move the game played next: a ring and a triangle.
+
+# A numbered label of the candidate marker's anatomy, in the list beside it.
+# Room: a list beside the figure's board, wrapped.
+help-board-anatomy-low = A candidate with too few visits: a small grey dot.
+
+# A numbered label of the candidate marker's anatomy, in the list beside it.
+# Room: a list beside the figure's board, wrapped.
+help-board-anatomy-halo = A halo: the engine's reading of this move just changed.
+
+# A step of the line preview animation.
+# Room: a caption line under the figure, wrapped.
+help-board-line-rest = Rest the pointer on a candidate: its line plays out on the board, numbered from 1.
+
+# A step of the line preview animation.
+# Room: a caption line under the figure, wrapped.
+help-board-line-middle = Middle-click the candidate to keep the line as a variation.
+
+# A step of the line preview animation.
+# Room: a caption line under the figure, wrapped.
+help-board-line-added = The board goes to the end of the new variation.
+
+# A step of the variation letters animation.
+# Room: a caption line under the figure, wrapped.
+help-board-letters-shown = Where the game branches, each branch's next move carries a letter; the game's own next move has its ring.
+
+# A step of the variation letters animation.
+# Room: a caption line under the figure, wrapped.
+help-board-letters-click = Click a letter to go into that branch.
+
+# A step of the variation letters animation.
+# Room: a caption line under the figure, wrapped.
+help-board-letters-followed = The board is inside the branch; nothing was added to the game.
+
+# A step of the variation letters animation.
+# Room: a caption line under the figure, wrapped.
+help-board-letters-marker-caption = On a candidate marker, the letter takes the place of the lower figures.
+
+# A step of the board menu animation.
+# Room: a caption line under the figure, wrapped.
+help-board-menu-candidate = Right-click a candidate: the menu's first item adds its line as a variation.
+
+# A step of the board menu animation.
+# Room: a caption line under the figure, wrapped.
+help-board-menu-layer = Tick a layer in the menu to show it on this board.
+
+# A step of the board menu animation.
+# Room: a caption line under the figure, wrapped.
+help-board-menu-stone = Right-click a stone to go to the move that placed it.

@@ -470,3 +470,6 @@ help-navigate-autoplay-end = Autoplay stops by itself at the end of the line.
 
 # A caption of a figure of the chapter. $seconds: the autoplay interval of the settings, in seconds.
 help-navigate-autoplay-start = Autoplay plays one move every { $seconds } seconds.
+
+# The label over the board of the try-moves figure. $n: the move number the board shows (0 at the start).
+help-navigate-try-move = Move { $n }

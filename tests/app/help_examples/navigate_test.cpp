@@ -3,13 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <limits>
 
 #include "bench.h"
 #include "help/figures.h"
 #include "help/figures_start.h"
 #include "i18n/localizer.h"
 #include "keymap/keys.h"
+#include "settings/settings_file.h"
 #include "ui/help/examples/kit/boards.h"
+#include "ui/help/examples/navigate/findings.h"
+#include "ui/help/examples/navigate/scene.h"
 #include "ui/help/examples/navigate/walk.h"
 #include "ui/help/examples/runner.h"
 
@@ -150,6 +155,7 @@ TEST(Walk, TheFiguresDrawTheirChipAndTree) {
     keymap::Action chip;
   };
   for (const Case c : {Case{0, "stepping", 2, keymap::Action::StepForward10},
+                       Case{4, "walk-story", 1, keymap::Action::NextMistake},
                        Case{1, "line", 1, keymap::Action::StepBack},
                        Case{2, "keys", 5, keymap::Action::ReturnToMainLine},
                        Case{5, "autoplay", 1, keymap::Action::StepBack}}) {
@@ -167,6 +173,191 @@ TEST(Walk, TheFiguresDrawTheirChipAndTree) {
     EXPECT_EQ(bench.painter.all<gui::paint::PushClip>().size(),
               bench.painter.all<gui::paint::PopClip>().size());
   }
+}
+
+TEST(Walk, TheFindingsWalkStopsBeforeEachFinding) {
+  using keymap::Action;
+  using Steps = std::vector<navigate::FindingStep>;
+  struct Case {
+    std::vector<std::size_t> findings;
+    std::vector<std::size_t> stops;
+    Steps steps;
+  };
+  const std::vector<Case> cases{
+      {{5, 9, 14},
+       {0, 4, 8, 13},
+       {{0, Action::NextMistake, 4},
+        {4, Action::NextMistake, 8},
+        {8, Action::NextMistake, 13},
+        {13, Action::PrevMistake, 8},
+        {8, Action::StepForward, 9}}},
+      {{5, 6},
+       {0, 4, 5},
+       {{0, Action::NextMistake, 4},
+        {4, Action::NextMistake, 5},
+        {5, Action::PrevMistake, 4},
+        {4, Action::StepForward, 5}}},
+      // A finding on the very next move is stepped over from the start.
+      {{1, 7},
+       {0, 6},
+       {{0, Action::NextMistake, 6}, {6, Action::PrevMistake, 0}, {0, Action::StepForward, 1}}},
+      {{1}, {0}, {}},  // nothing below the start to go back to
+      {{}, {0}, {}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(navigate::finding_stops(c.findings), c.stops) << c.findings.size();
+    EXPECT_EQ(navigate::finding_walk(c.findings), c.steps) << c.findings.size();
+  }
+  i18n::set_languages({*i18n::LanguageId::parse("en")});
+  const review::MoveClasses classes = review::MoveClasses::defaults();
+  const auto none = navigate::walk_captions({}, {}, classes, &navigate::command_name);
+  ASSERT_EQ(none.size(), 2u);
+  EXPECT_EQ(none[1], i18n::tr("help-navigate-walk-none"));
+}
+
+TEST(Walk, TheLineFindingsAreMadeAgainOnlyWhenAnInputChanges) {
+  i18n::set_languages({*i18n::LanguageId::parse("en")});
+  const Demo demo = demo::sample_game();
+  ::tavro::settings::Settings user;
+  const keymap::Keymap keys = keymap::Keymap::resolve(keymap::KeymapPreset::Katrain, {});
+  review::MoveClasses classes = review::MoveClasses::defaults();
+  const board::BoardStyle theme = board::theme_from_settings(user.display, user.analysis);
+  const FigureContext context{theme, classes, keys, user, false};
+  navigate::FindingsCache cache;
+  const auto& first = navigate::cached_findings(cache, demo, context);
+  EXPECT_FALSE(first.findings.empty());
+  EXPECT_TRUE(first.known);
+  (void)navigate::cached_findings(cache, demo, context);
+  user.ui.autoplay_interval_ms = 300;  // read by no finding
+  (void)navigate::cached_findings(cache, demo, context);
+  EXPECT_EQ(cache.builds, 1u);
+  struct Change {
+    const char* what;
+    std::function<void()> apply;
+  };
+  for (const Change& c : std::vector<Change>{
+           {"threshold", [&] { classes.thresholds[2] = 2.5; }},
+           {"target", [&] { user.analysis.findings_target = 3; }},
+           {"floor", [&] { user.analysis.findings_floor_class = 1; }},
+           {"margin", [&] { user.analysis.highlight_margin = 1.0; }},
+           {"rank", [&] { user.analysis.highlight_prior_rank = 2; }},
+           {"ownership", [&] { user.analysis.ownership_threshold = 0.3F; }},
+           {"NaN", [&] { classes.thresholds[0] = std::numeric_limits<double>::quiet_NaN(); }},
+           {"no classes", [&] { classes.thresholds.clear(); }}}) {
+    const std::size_t before = cache.builds;
+    c.apply();
+    (void)navigate::cached_findings(cache, demo, context);
+    EXPECT_EQ(cache.builds, before + 1) << c.what;
+    (void)navigate::cached_findings(cache, demo, context);
+    EXPECT_EQ(cache.builds, before + 1) << c.what << " again";
+  }
+  // The box counts up to the next move's finding, from the position it was played in.
+  classes = review::MoveClasses::defaults();
+  user = {};
+  const auto& f = navigate::cached_findings(cache, demo, context);
+  const auto moves = navigate::finding_indices(f.findings);
+  ASSERT_FALSE(moves.empty());
+  const auto box = navigate::findings_box(demo, f, demo.main_line[moves[0] - 1]);
+  EXPECT_EQ(box.at, 1u);
+  EXPECT_EQ(box.total, moves.size());
+}
+
+TEST(Walk, TryingMovesInTheTreeMovesOnlyTheFiguresBoard) {
+  i18n::set_languages({*i18n::LanguageId::parse("en")});
+  ::tavro::settings::Settings user;
+  const keymap::Keymap keys = keymap::Keymap::resolve(keymap::KeymapPreset::Katrain, {});
+  const review::MoveClasses classes = review::MoveClasses::defaults();
+  const board::BoardStyle theme = board::theme_from_settings(user.display, user.analysis);
+  const FigureContext context{theme, classes, keys, user, false};
+  ExampleStates states;
+  FigureBench bench;
+  const FigureId f{help::FigureChapter::Navigate, 3};
+  bench.id = figure_region_id(f);
+  const auto body = [&](Region& r) { (void)draw_figure(f, r, context, states); };
+  const auto label = [&]() -> std::string {
+    for (const auto& t : bench.painter.all<gui::paint::Text>())
+      if (t.text.rfind("Move ", 0) == 0) return t.text;
+    return {};
+  };
+  bench.frame(body);
+  EXPECT_EQ(label(), "Move 16");
+  auto [demo, state] = state_for<navigate::TryFigureState>(states, gui::id(bench.id, "try"));
+  ASSERT_TRUE(state.walk.tree);
+  // Where the strip draws a node: its box centred in the bottom 58 of the inner area, scrolled
+  // to keep the shown node in view.
+  const auto& tree = *state.walk.tree;
+  const auto node_at = [&](game::NodeKey shown, game::NodeKey target) {
+    const gui::Rect strip{{28, 20 + 280 - 8 - 58}, {20 + bench.width - 8, 20 + 280 - 8}};
+    const float tw = static_cast<float>(tree.layout.columns) * 16 + 8;
+    const float th = static_cast<float>(tree.layout.rows) * 16 + 8;
+    const float w = std::min(strip.width(), tw), h = std::min(strip.height(), th);
+    const gui::Vec2 min{(strip.min.x + strip.max.x - w) / 2, (strip.min.y + strip.max.y - h) / 2};
+    const auto& s = tree.layout.nodes[tree.index.at(shown)];
+    const float dx =
+        std::clamp(static_cast<float>(s.column) * 16 + 12 - w / 2, 0.0F, std::max(0.0F, tw - w));
+    const float dy =
+        std::clamp(static_cast<float>(s.row) * 16 + 12 - h / 2, 0.0F, std::max(0.0F, th - h));
+    const auto& n = tree.layout.nodes[tree.index.at(target)];
+    return gui::Vec2{min.x + static_cast<float>(n.column) * 16 + 12 - dx,
+                     min.y + static_cast<float>(n.row) * 16 + 12 - dy};
+  };
+  const std::string before = ::tavro::settings::to_json_text(user);
+  bench.tap(node_at(*state.node, demo.variation[0]), body);
+  EXPECT_EQ(state.node, demo.variation[0]);
+  bench.frame(body);
+  EXPECT_EQ(label(), "Move 15");
+  bench.tap(node_at(*state.node, demo.game.root()), body);
+  EXPECT_EQ(state.node, demo.game.root());
+  bench.frame(body);
+  EXPECT_EQ(label(), "Move 0");
+  EXPECT_FALSE(bench.repaint);  // no clock of its own
+  EXPECT_EQ(::tavro::settings::to_json_text(user), before);
+  EXPECT_EQ(state.walk.layouts, 1u);
+}
+
+TEST(Walk, TheFindFigureSearchesItsOwnCopy) {
+  i18n::set_languages({*i18n::LanguageId::parse("en")});
+  ::tavro::settings::Settings user;
+  const keymap::Keymap keys = keymap::Keymap::resolve(keymap::KeymapPreset::Katrain, {});
+  const review::MoveClasses classes = review::MoveClasses::defaults();
+  const board::BoardStyle theme = board::theme_from_settings(user.display, user.analysis);
+  const FigureContext context{theme, classes, keys, user, false};
+  ExampleStates states;
+  FigureBench bench;
+  const FigureId f{help::FigureChapter::Navigate, 6};
+  bench.id = figure_region_id(f);
+  const auto body = [&](Region& r) { (void)draw_figure(f, r, context, states); };
+  bench.frame(body);
+  auto [demo, state] = state_for<navigate::FindFigureState>(states, gui::id(bench.id, "find"));
+  EXPECT_EQ(state.node, demo.main_line.back());
+  EXPECT_TRUE(state.search.query.empty());
+  // A move number matches on every line that reaches it: the game's own move 16 and the
+  // variation's.
+  state.search.query = "16";
+  bench.frame(body);
+  ASSERT_FALSE(state.search.hits.empty());
+  const auto rings = [&] {
+    std::size_t n = 0;
+    for (const auto& c : bench.painter.all<gui::paint::CircleStroke>())
+      if (c.radius == 6.5F) ++n;
+    return n;
+  };
+  EXPECT_EQ(rings(), state.search.hits.size());
+  std::optional<gui::Rect> next;
+  for (const auto& n : bench.ui.access().nodes())
+    if (n.name == "\u203a" || n.name == "\u2039") next = n.bounds;
+  ASSERT_GE(state.search.hits.size(), 2u);
+  ASSERT_TRUE(next);
+  bench.tap({(next->min.x + next->max.x) / 2, (next->min.y + next->max.y) / 2}, body);
+  EXPECT_NE(std::find(state.search.hits.begin(), state.search.hits.end(), *state.node),
+            state.search.hits.end());
+  // No match leaves the board where it was.
+  const auto at = state.node;
+  state.search.query = "no such words anywhere";
+  bench.frame(body);
+  EXPECT_TRUE(state.search.hits.empty());
+  EXPECT_EQ(state.node, at);
+  EXPECT_FALSE(bench.repaint);
 }
 
 }  // namespace

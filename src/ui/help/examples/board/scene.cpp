@@ -1,6 +1,8 @@
 #include "ui/help/examples/board/scene.h"
 
+#include "ui/help/examples/board/anatomy.h"
 #include "ui/help/examples/board/figures.h"
+#include "ui/help/examples/board/stories.h"
 #include "ui/help/examples/kit/looks.h"
 
 namespace tavro::help::examples::board_figures {
@@ -8,6 +10,21 @@ namespace tavro::help::examples::board_figures {
 void scene(std::uint8_t number, Region& region, const FigureContext& context,
            ExampleStates& states) {
   switch (number) {
+    case 0:
+      reading_figure(region, context, states);
+      return;
+    case 1:
+      wheel_figure(region, context, states);
+      return;
+    case 2:
+      anatomy_figure(region, context, states);
+      return;
+    case 3:
+      marker_text_figure(region, context, states);
+      return;
+    case 4:
+      line_figure(region, context, states);
+      return;
     case 5:
       layer_figure(region, context, states, "ownership", OWNERSHIP_BOXES, 24, false);
       return;
@@ -17,8 +34,14 @@ void scene(std::uint8_t number, Region& region, const FigureContext& context,
     case 7:
       layer_figure(region, context, states, "eval-dots", EVAL_DOT_BOXES, 24, true);
       return;
+    case 8:
+      letters_figure(region, context, states);
+      return;
     case 9:
       buttons_figure(region, context, states);
+      return;
+    case 10:
+      menu_figure(region, context, states);
       return;
     case 11:
       themes_figure(region, context, states);

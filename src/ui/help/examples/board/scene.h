@@ -1,7 +1,8 @@
 #pragma once
-// ui/help/examples/board/scene.h: the board chapter's figures: the layer boards (5, 6, 7), the
-// board themes (11), the stone-theme and last-move-mark figures (12 and 13); the chapter's other
-// figures show their placeholder until they are built.
+// ui/help/examples/board/scene.h: the board chapter's figures: the reading board (0) and its
+// wheel (1), the candidate marker's anatomy (2) and text (3), the line preview (4), the layer
+// boards (5, 6, 7), the variation letters (8), the board buttons (9) and menu (10), the board
+// themes (11), the stone-theme and last-move-mark figures (12 and 13).
 #include <cstdint>
 
 #include "ui/help/examples/figure.h"

@@ -3,15 +3,20 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/files/search.h"
 #include "help/figures.h"
 #include "help/figures_start.h"
+#include "i18n/localizer.h"
 #include "ui/board_area/help_board.h"
+#include "ui/chart/paint.h"
 #include "ui/help/examples/kit/boards.h"
+#include "ui/help/examples/kit/paint.h"
 #include "ui/help/examples/navigate/walk.h"
 #include "ui/help/examples/runner.h"
 #include "ui/panels/move_controls/move_controls.h"
 #include "ui/toolkit/imm.h"
 #include "ui/toolkit/theme.h"
+#include "ui/toolkit/widgets.h"
 
 namespace tavro::help::examples::navigate {
 
@@ -24,7 +29,7 @@ KeyRule key_rule(const FigureContext& context) {
 // The real Move Controls row in the strip, showing the node's move.
 void controls_strip(Region& region, const FigureContext& context, const Demo& demo,
                     const gui::Rect& strip, game::NodeKey node, std::string_view salt,
-                    bool autoplay) {
+                    bool autoplay, const FindingsBox& box) {
   if (!(strip.width() > 1 && strip.height() > 1) || !region.visible(strip)) return;
   const game::Game& g = demo.game;
   move_controls::MoveControlsInput in;
@@ -32,6 +37,9 @@ void controls_strip(Region& region, const FigureContext& context, const Demo& de
   in.last_move_number = g.node(demo::node_at_step(demo, demo.main_line.size())).move_number;
   in.classes = &context.classes;
   in.autoplay = autoplay;
+  in.finding_at = box.at;
+  in.finding_total = box.total;
+  in.findings_known = box.known;
   move_controls::MoveControlsOutput out;
   review::FindingsFilter filter;
   const gui::Id id = gui::id(region.id, salt);
@@ -50,7 +58,7 @@ void controls_strip(Region& region, const FigureContext& context, const Demo& de
 
 void stepping(Region& region, const FigureContext& context, ExampleStates& states) {
   auto [demo, state] = state_for<WalkFigureState>(states, region.key("stepping-kept"));
-  (void)state;
+  const CachedFindings& findings = cached_findings(state.findings, demo, context);
   const std::vector<std::string> shown = stepping_captions(key_rule(context));
   const std::vector<WalkStep> steps = stepping_steps(demo);
   const kit::Measure measure = kit::measure_of(region.ui);
@@ -86,7 +94,7 @@ void stepping(Region& region, const FigureContext& context, ExampleStates& state
       });
   controls_strip(region, context, demo,
                  {{frame.scene.min.x, frame.scene.max.y - 34}, frame.scene.max}, node,
-                 "stepping-controls", false);
+                 "stepping-controls", false, findings_box(demo, findings, node));
 }
 
 void line_figure(Region& region, const FigureContext& context, ExampleStates& states) {
@@ -107,7 +115,7 @@ void keys_figure(Region& region, const FigureContext& context, ExampleStates& st
 
 void autoplay(Region& region, const FigureContext& context, ExampleStates& states) {
   auto [demo, state] = state_for<WalkFigureState>(states, region.key("autoplay-kept"));
-  (void)state;
+  const CachedFindings& findings = cached_findings(state.findings, demo, context);
   const std::vector<std::string> shown{
       caption("help-navigate-autoplay-start",
               {{"seconds", autoplay_seconds(context.settings.ui.autoplay_interval_ms)}}),
@@ -133,10 +141,177 @@ void autoplay(Region& region, const FigureContext& context, ExampleStates& state
       });
   controls_strip(region, context, demo,
                  {{frame.scene.min.x, frame.scene.max.y - 34}, frame.scene.max},
-                 demo::node_at_step(demo, now.move), "autoplay-controls", now.lit);
+                 demo::node_at_step(demo, now.move), "autoplay-controls", now.lit,
+                 findings_box(demo, findings, demo::node_at_step(demo, now.move)));
+}
+
+void findings_walk(Region& region, const FigureContext& context, ExampleStates& states) {
+  auto [demo, state] = state_for<WalkFigureState>(states, region.key("walk-kept"));
+  const CachedFindings& findings = cached_findings(state.findings, demo, context);
+  const std::vector<FindingStep> steps = finding_walk(finding_indices(findings.findings));
+  const std::vector<std::string> shown =
+      walk_captions(steps, findings.findings, context.classes, key_rule(context));
+  const kit::Measure measure = kit::measure_of(region.ui);
+  const gui::Color weak = gui::theme_colors(region.ui).weak_text;
+  const std::size_t last = demo.main_line.empty() ? 0 : demo.main_line.size() - 1;
+  game::NodeKey node = demo.main_line.empty() ? demo.game.root() : demo.main_line.front();
+  std::size_t idx = 0;
+  const FigureFrame frame = animated_figure(
+      region, region.key("walk-story"), WALK_STORY_HEIGHT, shown,
+      [&](gui::Painter& p, const gui::Rect& scene, std::size_t step, float f) {
+        std::optional<keymap::Action> chip;
+        bool pressed = false;
+        if (step >= 1 && step - 1 < steps.size()) {
+          const FindingStep& s = steps[step - 1];
+          const std::size_t from = std::min(s.from, last), to = std::min(s.to, last);
+          const StepNode at = step_node(2, f);
+          idx = at.index == 0 ? from : to;
+          pressed = at.pressed;
+          chip = s.command;
+        }
+        node = demo::node_at_step(demo, idx);
+        const float side = std::max(0.0F, std::min(scene.height() - 40, scene.width() * 0.6F));
+        const gui::Rect board{scene.min, {scene.min.x + side, scene.min.y + side}};
+        help_board::Example ex = kit::default_view(demo, node);
+        ex.coordinates = false;
+        (void)help_board::paint_example_board(p, board, ex, kit::board_context(region.ui, context));
+        const gui::Rect chart{{board.max.x + 12, scene.min.y},
+                              {scene.max.x, scene.min.y + 0.68F * side}};
+        if (chart.width() > 20 && chart.height() > 20) {
+          chart::ChartInput in;
+          in.rect = chart;
+          in.series = &findings.series;
+          in.class_colours = context.theme.class_colours;
+          in.current = idx;
+          in.classes = &context.classes;
+          (void)chart_render::paint_chart(p, in);
+        }
+        if (chip) {
+          command_chip(p, measure, context, *chip, pressed,
+                       {(board.max.x + 12 + scene.max.x) / 2,
+                        (board.max.y + scene.min.y + 0.68F * side) / 2 - 8},
+                       weak);
+        }
+      });
+  controls_strip(region, context, demo,
+                 {{frame.scene.min.x, frame.scene.max.y - 34}, frame.scene.max}, node,
+                 "walk-controls", false, findings_box(demo, findings, node));
+}
+
+void try_figure(Region& region, const FigureContext& context, ExampleStates& states) {
+  auto [demo, state] = state_for<TryFigureState>(states, region.key("try"));
+  ensure_tree_layout(state.walk, demo);
+  if (demo.main_line.empty()) return;
+  if (!state.node || !demo.game.is_attached(*state.node)) state.node = demo::node_at_step(demo, 16);
+  const gui::Rect r = region.allocate(TRY_HEIGHT * region.zoom);
+  const gui::ThemeColors colours = gui::theme_colors(region.ui);
+  const gui::ThemeChrome chrome = gui::theme_chrome(region.ui);
+  region.painter.rect_filled(r, 6, colours.panel_fill);
+  region.painter.rect_stroke(r, 6, 1, chrome.border.value_or(gui::scaled(colours.weak_text, 0.6F)));
+  const gui::Rect in{{r.min.x + 8, r.min.y + 8},
+                     {std::max(r.min.x + 8, r.max.x - 8), std::max(r.min.y + 8, r.max.y - 8)}};
+  region.painter.push_clip({{r.min.x + 1, r.min.y + 1}, {r.max.x - 1, r.max.y - 1}});
+  const gui::Rect board{in.min, {in.max.x, std::max(in.min.y, in.max.y - 64)}};
+  help_board::Example ex = kit::plain_view(demo, *state.node);
+  ex.variation_letters = true;
+  (void)help_board::paint_example_board(region.painter, board, ex,
+                                        kit::board_context(region.ui, context));
+  move_label(region, board, demo.game, *state.node);
+  if (const auto chosen = tree_strip(region, {{in.min.x, in.max.y - 58}, in.max}, demo,
+                                     *state.walk.tree, *state.node, true))
+    state.node = *chosen;
+  region.painter.pop_clip();
+  kit::caption_label(region, caption("help-navigate-try-caption"));
+}
+
+// The compact find bar over the figure's own search: the query box, which match the board is on
+// and the two arrows; the node it asks the board to show.
+std::optional<game::NodeKey> find_bar(Region& region, FindFigureState& state, const Demo& demo) {
+  std::optional<game::NodeKey> asked;
+  files::TreeSearch& search = state.search;
+  const float z = region.zoom;
+  const std::string hint = i18n::tr("files-find-hint");
+  gui::set_next_item_width(150 * z);
+  std::string query = search.query;
+  const bool entered = gui::input_text_with_hint("##find query", hint.c_str(), &query,
+                                                 gui::InputTextFlags::EnterReturnsTrue);
+  gui::record_last_item(region.ui, gui::Role::TextField, hint, true, true, query);
+  if (query.size() > 200) query.resize(200);
+  search.query = query;
+  files::search::set_query(search, demo.game, 0);
+  int step = 0;
+  if (entered) {
+    step = gui::io().key_shift() ? -1 : 1;
+    gui::set_keyboard_focus_here(-1);
+  }
+  if (auto text = files::search::position_text(search)) {
+    gui::same_line();
+    gui::align_text_to_frame_padding();
+    gui::text_unformatted(text->c_str());
+  }
+  const bool two = search.hits.size() >= 2;
+  gui::same_line();
+  if (gui::button(region.ui, "\u2039", two)) step = -1;
+  gui::same_line();
+  if (gui::button(region.ui, "\u203a", two)) step = 1;
+  if (step != 0) asked = files::search::step(search, step);
+  return asked;
+}
+
+void find_figure(Region& region, const FigureContext& context, ExampleStates& states) {
+  auto [demo, state] = state_for<FindFigureState>(states, region.key("find"));
+  ensure_tree_layout(state.walk, demo);
+  if (demo.main_line.empty()) return;
+  if (!state.node || !demo.game.is_attached(*state.node)) state.node = demo.main_line.back();
+  const gui::Rect r = region.allocate(FIND_HEIGHT * region.zoom);
+  const gui::ThemeColors colours = gui::theme_colors(region.ui);
+  const gui::ThemeChrome chrome = gui::theme_chrome(region.ui);
+  region.painter.rect_filled(r, 6, colours.panel_fill);
+  region.painter.rect_stroke(r, 6, 1, chrome.border.value_or(gui::scaled(colours.weak_text, 0.6F)));
+  const gui::Rect in{{r.min.x + 8, r.min.y + 8},
+                     {std::max(r.min.x + 8, r.max.x - 8), std::max(r.min.y + 8, r.max.y - 8)}};
+  // The bar's row over the top right of the inner area, on the chrome at half strength.
+  const gui::Rect row{{std::max(in.min.x, in.max.x - 330 * region.zoom), in.min.y - 6},
+                      {in.max.x, in.min.y + 40}};
+  if (row.width() > 20 && region.visible(row)) {
+    region.painter.rect_filled(row, 6, gui::scaled(chrome.shade, 0.5F));
+    gui::set_cursor_screen_pos({row.min.x + 6, row.min.y + 6});
+    gui::push_id(static_cast<int>(region.key("find-row")));
+    gui::begin_child("find-row", {row.width() - 12, row.height() - 12}, false,
+                     gui::WindowFlags::NoBackground | gui::WindowFlags::NoScrollbar |
+                         gui::WindowFlags::NoScrollWithMouse);
+    if (const auto asked = find_bar(region, state, demo)) state.node = *asked;
+    gui::end_child();
+    gui::pop_id();
+  }
+  region.painter.push_clip({{r.min.x + 1, r.min.y + 1}, {r.max.x - 1, r.max.y - 1}});
+  const gui::Rect board{{in.min.x, in.min.y + 40},
+                        {in.max.x, std::max(in.min.y + 40, in.max.y - 64)}};
+  help_board::Example ex = kit::plain_view(demo, *state.node);
+  ex.variation_letters = true;
+  (void)help_board::paint_example_board(region.painter, board, ex,
+                                        kit::board_context(region.ui, context));
+  move_label(region, board, demo.game, *state.node);
+  const auto& hits = state.search.hits;
+  const std::optional<game::NodeKey> current =
+      state.search.index < hits.size() ? std::optional(hits[state.search.index]) : std::nullopt;
+  if (const auto chosen = tree_strip(region, {{in.min.x, in.max.y - 58}, in.max}, demo,
+                                     *state.walk.tree, *state.node, true, hits, current))
+    state.node = *chosen;
+  region.painter.pop_clip();
+  kit::caption_label(region, caption("help-navigate-find-caption"));
 }
 
 }  // namespace
+
+void move_label(Region& region, const gui::Rect& board, const game::Game& game,
+                game::NodeKey node) {
+  const std::string text = caption(
+      "help-navigate-try-move",
+      {{"n", static_cast<std::int64_t>(game.is_attached(node) ? game.node(node).move_number : 0)}});
+  region.painter.text({board.min.x + 6, board.min.y + 4}, gui::FontRole::Strong, 13, text,
+                      gui::theme_colors(region.ui).text);
+}
 
 void scene(std::uint8_t number, Region& region, const FigureContext& context,
            ExampleStates& states) {
@@ -150,8 +325,17 @@ void scene(std::uint8_t number, Region& region, const FigureContext& context,
     case 2:
       keys_figure(region, context, states);
       return;
+    case 3:
+      try_figure(region, context, states);
+      return;
+    case 4:
+      findings_walk(region, context, states);
+      return;
     case 5:
       autoplay(region, context, states);
+      return;
+    case 6:
+      find_figure(region, context, states);
       return;
     default:
       placeholder_figure(4, number, region);

@@ -7,6 +7,7 @@
 #include "ui/board_area/help_board.h"
 #include "ui/help/examples/kit/boards.h"
 #include "ui/help/examples/runner.h"
+#include "ui/toolkit/imm.h"
 #include "ui/toolkit/theme.h"
 
 namespace tavro::help::examples::navigate {
@@ -74,13 +75,15 @@ void command_chip(gui::Painter& painter, const kit::Measure& measure, const Figu
                name, weak);
 }
 
-void tree_strip(Region& region, const gui::Rect& r, const Demo& demo, const TreeCache& tree,
-                game::NodeKey node) {
+std::optional<game::NodeKey> tree_strip(Region& region, const gui::Rect& r, const Demo& demo,
+                                        const TreeCache& tree, game::NodeKey node, bool live,
+                                        std::span<const game::NodeKey> matches,
+                                        std::optional<game::NodeKey> current) {
   const float tw = static_cast<float>(tree.layout.columns) * CELL + 8;
   const float th = static_cast<float>(tree.layout.rows) * CELL + 8;
   const float w = std::max(0.0F, std::min(r.width(), tw)),
               h = std::max(0.0F, std::min(r.height(), th));
-  if (!(w > 4 && h > 4)) return;
+  if (!(w > 4 && h > 4)) return std::nullopt;
   const gui::Rect box{{(r.min.x + r.max.x - w) / 2, (r.min.y + r.max.y - h) / 2},
                       {(r.min.x + r.max.x + w) / 2, (r.min.y + r.max.y + h) / 2}};
   const gui::ThemeColors colours = gui::theme_colors(region.ui);
@@ -109,6 +112,10 @@ void tree_strip(Region& region, const gui::Rect& r, const Demo& demo, const Tree
     return gui::Vec2{box.min.x + static_cast<float>(n.column) * CELL + 12 - dx,
                      box.min.y + static_cast<float>(n.row) * CELL + 12 - dy};
   };
+  std::optional<game::NodeKey> chosen;
+  const bool pressing = live && region.hovered(box) && gui::is_mouse_down(gui::MouseButton::Left);
+  const gui::Vec2 pointer = gui::mouse_pos();
+  float nearest = CELL * CELL / 4;
   p.push_clip(box);
   for (const tree_panel::TreeEdge& e : tree.layout.edges) {
     const auto a = tree.index.find(e.parent), b = tree.index.find(e.child);
@@ -122,14 +129,26 @@ void tree_strip(Region& region, const gui::Rect& r, const Demo& demo, const Tree
     if (c.x < box.min.x - CELL || c.x > box.max.x + CELL) continue;
     const auto& move = g.node(n.key).move;
     const bool white = move && move->color == game::Color::White;
+    const bool match = std::find(matches.begin(), matches.end(), n.key) != matches.end();
+    const float dim = !matches.empty() && !match ? 0.4F : 1.0F;
     p.circle_filled(c, 5,
-                    !move   ? colours.weak_text
-                    : white ? gui::hex(0xf0f0f0)
-                            : gui::hex(0x141414));
-    p.circle_stroke(c, 5, 1, gui::hex(0x3c3c3c));
+                    gui::scaled(!move   ? colours.weak_text
+                                : white ? gui::hex(0xf0f0f0)
+                                        : gui::hex(0x141414),
+                                dim));
+    p.circle_stroke(c, 5, 1, gui::scaled(gui::hex(0x3c3c3c), dim));
+    if (match) {
+      p.circle_stroke(c, 6.5F, 1.5F, current == n.key ? chrome.accent : gui::hex(0xe6be3c));
+    }
     if (n.key == node) p.circle_stroke(c, 7.5F, 2, chrome.accent);
+    const float dx2 = c.x - pointer.x, dy2 = c.y - pointer.y;
+    if (pressing && dx2 * dx2 + dy2 * dy2 <= nearest) {
+      nearest = dx2 * dx2 + dy2 * dy2;
+      chosen = n.key;
+    }
   }
   p.pop_clip();
+  return chosen;
 }
 
 void walk_figure(Region& region, const FigureContext& context, const Demo& demo,
@@ -156,7 +175,7 @@ void walk_figure(Region& region, const FigureContext& context, const Demo& demo,
           command_chip(p, measure, context, *s.command, at.pressed,
                        {scene.max.x - 90, (scene.min.y + board.max.y) / 2 - 10}, weak);
         }
-        tree_strip(region, {{scene.min.x, scene.max.y - 58}, scene.max}, demo, tree, node);
+        (void)tree_strip(region, {{scene.min.x, scene.max.y - 58}, scene.max}, demo, tree, node);
       });
 }
 

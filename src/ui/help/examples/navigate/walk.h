@@ -19,6 +19,7 @@
 #include "ui/help/examples/figure.h"
 #include "ui/help/examples/kit/demo.h"
 #include "ui/help/examples/kit/paint.h"
+#include "ui/help/examples/navigate/findings.h"
 
 namespace tavro::help::examples::navigate {
 
@@ -37,6 +38,7 @@ struct TreeCache {
 struct WalkFigureState {
   std::optional<TreeCache> tree;
   std::size_t layouts = 0;  // how often the tree was laid out
+  FindingsCache findings;   // the line's findings for the Move Controls row
 };
 // Lays the tree out when it is not yet.
 void ensure_tree_layout(WalkFigureState& state, const Demo& demo);
@@ -55,9 +57,14 @@ std::size_t presses_made(std::size_t count, float f);
 void command_chip(gui::Painter& painter, const kit::Measure& measure, const FigureContext& context,
                   keymap::Action command, bool pressed, gui::Vec2 centre, gui::Color weak);
 // The tree of the sample game in a box centred in the rectangle, the line through the node lit;
-// a tree larger than the box scrolls to keep the node in view.
-void tree_strip(Region& region, const gui::Rect& r, const Demo& demo, const TreeCache& tree,
-                game::NodeKey node);
+// a tree larger than the box scrolls to keep the node in view. With `live`, a press or a drag
+// on a node returns that node. With matches, the matches are ringed (the current one in the
+// accent) and the other moves dimmed.
+std::optional<game::NodeKey> tree_strip(Region& region, const gui::Rect& r, const Demo& demo,
+                                        const TreeCache& tree, game::NodeKey node,
+                                        bool live = false,
+                                        std::span<const game::NodeKey> matches = {},
+                                        std::optional<game::NodeKey> current = std::nullopt);
 
 inline constexpr float WALK_HEIGHT = 300;
 void walk_figure(Region& region, const FigureContext& context, const Demo& demo,
