@@ -1,9 +1,9 @@
 #include "help/figures.h"
 
 #include "help/figures_analysis.h"
-#include "help/figures_review.h"
-#include "help/figures_engine.h"
 #include "help/figures_editing.h"
+#include "help/figures_engine.h"
+#include "help/figures_review.h"
 #include "help/figures_start.h"
 #include "help/figures_support.h"
 #include "help/layout_captions.h"
