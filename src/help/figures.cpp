@@ -1,5 +1,6 @@
 #include "help/figures.h"
 
+#include "help/figures_files.h"
 #include "help/figures_start.h"
 #include "help/layout_captions.h"
 #include "i18n/localizer.h"
@@ -25,7 +26,7 @@ constexpr std::array<CaptionsFn, 14> CAPTIONS{
     ANALYSIS_PANELS,                   // no chapter
     &no_captions,                      // editing
     &layout_figures::layout_captions,  // layout
-    &no_captions,                      // files
+    &files::captions,                  // files
     &settings::captions,               // settings
     &no_captions,                      // engine
     &no_captions,                      // support

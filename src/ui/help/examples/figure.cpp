@@ -7,6 +7,7 @@
 #include "base/log.h"
 #include "i18n/localizer.h"
 #include "ui/help/examples/board/scene.h"
+#include "ui/help/examples/files/scene.h"
 #include "ui/help/examples/kit/paint.h"
 #include "ui/help/examples/layout/scene.h"
 #include "ui/help/examples/navigate/scene.h"
@@ -39,7 +40,7 @@ constexpr std::array<SceneFn, 14> SCENES{
     &placeholder_scene<0>,   // no chapter
     &placeholder_scene<8>,   // editing
     &anim::scene,            // layout
-    &placeholder_scene<10>,  // files
+    &files::scene,           // files
     &settings::scene,        // settings
     &placeholder_scene<12>,  // engine
     &placeholder_scene<13>,  // support
