@@ -105,7 +105,9 @@ TEST_F(Units, RankTextsAreReadAsKyuDanProOrKeptAsTheyCame) {
 
 TEST_F(Units, RandomRankTextsNeverBreakTheReader) {
   std::mt19937 rng(7);
-  const std::string alphabet = "0123456789+-kdp \x00\xff9";
+  std::string alphabet = "0123456789+-kdp ";
+  alphabet += '\0';
+  alphabet += '\xff';
   std::uniform_int_distribution<std::size_t> len(0, 8), pick(0, alphabet.size() - 1);
   for (int i = 0; i < 100'000; ++i) {
     std::string t;
