@@ -7,6 +7,9 @@
 //              own share is RUNNER less EMPTY (goal: 20 µs).
 //   FIGURE/n   a frame with board figure 12 (n = 0) or 13 (n = 1), a figure's frame less EMPTY
 //              (goal: 0.5 ms).
+//   FILES/n    a frame with the Files chapter's figure n (0 to 5) drawn on the window's draw list,
+//              a figure's frame less EMPTY (goal: 0.5 ms).
+//   SGF_RUNS   the coloured runs of the text a save of the sample game writes (goal: 100 µs).
 //   SETTINGS   a frame with the Settings chapter's six figures (goal for a page of four: 2 ms).
 //   ENGINE/n   a frame with the engine chapter's figure n (0 builds, 1 the install story, 2 the
 //              Model tab, 3 the options, 4 the log, 5 the failed popover, 6 the update strip),
@@ -32,6 +35,8 @@
 #include <memory>
 
 #include "ui/help/examples/figure.h"
+#include "ui/help/examples/files/pieces.h"
+#include "ui/help/examples/files/runs.h"
 #include "ui/help/examples/kit/demo.h"
 #include "ui/help/examples/kit/looks.h"
 #include "ui/help/examples/kit/paint.h"
@@ -103,6 +108,21 @@ void BM_Figure(benchmark::State& state) {
         [&](Region& r, const FigureContext& c) { (void)draw_figure(id, r, c, page.states); });
 }
 BENCHMARK(BM_Figure)->Name("FIGURE")->DenseRange(0, 1)->Unit(benchmark::kMicrosecond);
+
+void BM_Files(benchmark::State& state) {
+  Page page;
+  const help::FigureId id{help::FigureChapter::Files, static_cast<std::uint8_t>(state.range(0))};
+  for (auto _ : state)
+    page.frame([&](Region& r, const FigureContext& c) { (void)draw_figure(id, r, c, page.states); },
+               true);
+}
+BENCHMARK(BM_Files)->Name("FILES")->DenseRange(0, 5)->Unit(benchmark::kMicrosecond);
+
+void BM_SgfRuns(benchmark::State& state) {
+  const std::string text = files::sample_record_text(demo::sample_game(), true);
+  for (auto _ : state) benchmark::DoNotOptimize(files::sgf_runs(text, 20));
+}
+BENCHMARK(BM_SgfRuns)->Name("SGF_RUNS")->Unit(benchmark::kMicrosecond);
 
 void BM_Settings(benchmark::State& state) {
   Page page;

@@ -104,6 +104,28 @@ std::string lead(double black_lead) {
   return tr(black_lead > 0 ? "units-lead-black" : "units-lead-white", {{"pts", pts}});
 }
 
+Rank parse_rank(std::string_view text) {
+  if (text.size() >= 2) {
+    const char letter = text.back();
+    std::string_view digits = text.substr(0, text.size() - 1);
+    if (digits.front() == '+') digits.remove_prefix(1);
+    const bool decimal = !digits.empty() && std::all_of(digits.begin(), digits.end(), [](char c) {
+      return c >= '0' && c <= '9';
+    });
+    unsigned n = 0;
+    if (decimal) {
+      const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), n);
+      if (ec == std::errc{} && end == digits.data() + digits.size() && n >= 1 && n <= 255) {
+        const auto v = static_cast<std::uint8_t>(n);
+        if (letter == 'k') return Kyu{v};
+        if (letter == 'd') return Dan{v};
+        if (letter == 'p') return Pro{v};
+      }
+    }
+  }
+  return OtherRank{std::string(text)};
+}
+
 std::string rank(const Rank& r) {
   return std::visit(tavro::overloaded{
                         [](const Kyu& k) {

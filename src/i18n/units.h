@@ -86,6 +86,9 @@ struct OtherRank {
 };
 using Rank = std::variant<Kyu, Dan, Pro, OtherRank>;
 std::string rank(const Rank& rank);
+// A server's rank text read: a number 1 to 255 in decimal digits, optionally after one "+", then
+// "k", "d" or "p"; anything else (a sign, 0, 300, a word, nothing) is kept as other text.
+Rank parse_rank(std::string_view text);
 
 std::string clock(double seconds);
 std::string duration(double seconds);

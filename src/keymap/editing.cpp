@@ -96,6 +96,20 @@ void replace_chord(CustomMap& custom, const Keymap& keymap, Action action,
   set_custom(custom, keymap.preset, action, std::move(unique));
 }
 
+bool unbind_chord(CustomMap& custom, const Keymap& keymap, Action action, const KeyChord& chord) {
+  std::vector<std::string> kept;
+  bool removed = false;
+  for (const KeyChord& c : keymap.chords_of(action)) {
+    if (same_chord(c, chord)) {
+      removed = true;
+      continue;
+    }
+    kept.push_back(chord_label(c));
+  }
+  if (removed) set_custom(custom, keymap.preset, action, std::move(kept));
+  return removed;
+}
+
 bool row_matches_query(const ShortcutRow& row, std::string_view query, KeymapPreset preset,
                        bool apple) {
   const std::string keys_text = row.chord ? binding_text(*row.chord, apple) : std::string();

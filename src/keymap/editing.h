@@ -35,6 +35,12 @@ void add_chord(CustomMap& custom, const Keymap& keymap, Action action, const Key
 void replace_chord(CustomMap& custom, const Keymap& keymap, Action action,
                    const KeyChord& old_chord, const KeyChord& new_chord);
 
+// Takes a key from a command: every binding in force equal to the chord goes, the others stay in
+// order (chords after a binding without a key too), and the command's entry is set to what is
+// left, or removed when that is its preset's. False, and nothing changed, when the command has no
+// such key.
+bool unbind_chord(CustomMap& custom, const Keymap& keymap, Action action, const KeyChord& chord);
+
 // One row of the Shortcuts table: one per chord, or one without a chord.
 struct ShortcutRow {
   std::string menu;

@@ -327,6 +327,9 @@ files-details-komi = Komi { $komi }
 # @source 4e0e4044694a
 # @by machine
 files-details-handicap = Vorgabe { $stones }
+# @source 34d256c04c04
+# @by machine
+files-details-final-position = Endstellung von { $name }
 # @source 176041fd2254
 # @by machine
 files-details-size = { $width }×{ $height }

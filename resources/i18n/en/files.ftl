@@ -461,6 +461,11 @@ files-details-komi = komi { $komi }
 # Room: part of one line, joined with the other details.
 files-details-handicap = handicap { $stones }
 
+# The accessible name of the details strip's board.
+# $name: the file's name.
+# Room: read by a screen reader, not shown.
+files-details-final-position = Final position of { $name }
+
 # Details strip of the record picker: the board's size.
 # $width, $height: columns and rows.
 # Room: part of one line, joined with the other details.

@@ -448,3 +448,84 @@ help-files-formats-network = A saved file names the models its analysis came fro
 
 # The tip of the page. $without: the Save Without Analysis command.
 help-files-formats-tip = { $without } writes a file that any program reads without the analysis.
+
+## The chapter's figures
+
+# The made-up file name of the sample game in the figures, between its two players.
+help-files-sample-file = mira-oren.sgf
+
+# The made-up folder the file browser figure shows among the recent places.
+help-files-browser-sample-folder = Club games
+
+# The sample game's Black player, whom the servers figure adds; a name, not translated.
+help-files-servers-sample-player = Mira
+
+# A step of the opening animation: a file dropped on the window.
+help-files-open-anim-drop = Drop a record on the window and it opens.
+
+# A step of the opening animation. $key: the Open command's key, or its menu place.
+help-files-open-anim-menu = { $key } shows the file browser; double-click a game to open it.
+
+# A step of the opening animation. $key: the Paste SGF command's key, or its menu place.
+help-files-open-anim-paste = Copy a record's text anywhere, then { $key } opens it.
+
+# A step of the opening animation. $server: where Open from Server is in the menus.
+help-files-open-anim-server = { $server } lists the games of the players you follow.
+
+# A step of the opening animation: the question before unsaved edits are replaced.
+help-files-open-anim-replace = With unsaved edits on screen, you are asked before the game is replaced.
+
+# A step of the opening animation: the game has opened.
+help-files-open-anim-lands = The game opens on its last move, and the engine starts to read it.
+
+# A step of the servers animation. $add: the button under the list of players.
+help-files-servers-anim-add = Choose { $add } under the list of players.
+
+# A step of the servers animation.
+help-files-servers-anim-server = Pick the server the player plays on.
+
+# A step of the servers animation. $look_up: the form's look-up button.
+help-files-servers-anim-name = Type the player's name and choose { $look_up }.
+
+# A step of the servers animation. $add: the form's button that follows the player.
+help-files-servers-anim-pick = Pick the player among those found and choose { $add }.
+
+# A step of the servers animation.
+help-files-servers-anim-list = The player's games are listed, newest first; the new ones are counted.
+
+# A step of the servers animation.
+help-files-servers-anim-open = Double-click a game to open it.
+
+# The saving figure's legend: the colour of the game's own properties.
+help-files-save-legend-game = The game
+
+# The saving figure's legend: the colour of the properties the analysis adds.
+help-files-save-legend-analysis = The analysis
+
+# The line under the saving figure. $moves: the sample game's moves; $with, $without: the file's
+# size with and without the ownership and policy maps.
+help-files-save-sizes = This game of { $moves } moves takes { $with } with the maps and { $without } without them.
+
+# The copy figure's count with Copy SGF. $count: the positions copied.
+help-files-clip-game = The whole game, { $count } positions, with its analysis.
+
+# The copy figure's count with Copy Branch. $count: the positions copied.
+help-files-clip-branch = { $count ->
+    [one] This position alone, without analysis.
+   *[other] This position and what follows it, { $count } positions, without analysis.
+}
+
+# A column heading of the formats figure: the properties a program writes.
+help-files-formats-col-props = Properties
+
+# A column heading of the formats figure.
+help-files-formats-col-score = Score, win rate
+
+# A column heading of the formats figure.
+help-files-formats-col-candidates = Candidates
+
+# A column heading of the formats figure.
+help-files-formats-col-territory = Ownership
+
+# A column heading of the formats figure.
+help-files-formats-col-policy = Policy

@@ -315,6 +315,9 @@ files-details-komi = コミ { $komi }
 # @source 4e0e4044694a
 # @by machine
 files-details-handicap = 置石 { $stones }
+# @source 34d256c04c04
+# @by machine
+files-details-final-position = { $name } の最終局面
 # @source 176041fd2254
 # @by machine
 files-details-size = { $width }×{ $height }

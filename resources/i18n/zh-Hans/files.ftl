@@ -315,6 +315,9 @@ files-details-komi = 贴目 { $komi }
 # @source 4e0e4044694a
 # @by machine
 files-details-handicap = 让子 { $stones }
+# @source 34d256c04c04
+# @by machine
+files-details-final-position = { $name } 的终局
 # @source 176041fd2254
 # @by machine
 files-details-size = { $width }×{ $height }

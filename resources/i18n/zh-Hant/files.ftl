@@ -315,6 +315,9 @@ files-details-komi = 貼目 { $komi }
 # @source 4e0e4044694a
 # @by machine
 files-details-handicap = 讓子 { $stones }
+# @source 34d256c04c04
+# @by machine
+files-details-final-position = { $name } 的終局
 # @source 176041fd2254
 # @by machine
 files-details-size = { $width }×{ $height }

@@ -209,21 +209,7 @@ std::string side_text(const servers::Side& side) {
 }  // namespace
 
 std::string rank_text(std::string_view rank) {
-  std::string_view rest = rank;
-  if (!rest.empty() && rest.front() == '+') rest.remove_prefix(1);
-  if (rest.size() >= 2) {
-    const char letter = rest.back();
-    const std::string_view digits = rest.substr(0, rest.size() - 1);
-    unsigned n = 0;
-    auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), n);
-    if (ec == std::errc{} && end == digits.data() + digits.size() && n >= 1 && n <= 255) {
-      const auto v = static_cast<std::uint8_t>(n);
-      if (letter == 'k') return i18n::units::rank(i18n::units::Kyu{v});
-      if (letter == 'd') return i18n::units::rank(i18n::units::Dan{v});
-      if (letter == 'p') return i18n::units::rank(i18n::units::Pro{v});
-    }
-  }
-  return i18n::units::rank(i18n::units::OtherRank{std::string(rank)});
+  return i18n::units::rank(i18n::units::parse_rank(rank));
 }
 
 RowTexts row_texts(const servers::GameSummary& game) {

@@ -161,17 +161,7 @@ void apply_row_request(keymap::CustomMap& custom, const keymap::Keymap& keymap,
                        const RowRequest& request) {
   switch (request.kind) {
     case RowRequest::Kind::Remove: {
-      if (!request.chord) return;
-      std::vector<std::string> kept;
-      bool removed = false;
-      for (const auto& c : keymap.chords_of(request.action)) {
-        if (!removed && keymap::same_chord(c, *request.chord)) {
-          removed = true;
-          continue;
-        }
-        kept.push_back(keymap::chord_label(c));
-      }
-      if (removed) keymap::set_custom(custom, keymap.preset, request.action, std::move(kept));
+      if (request.chord) (void)keymap::unbind_chord(custom, keymap, request.action, *request.chord);
       return;
     }
     case RowRequest::Kind::Reset:

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+#include <variant>
+
 #include "i18n/localizer.h"
 #include "i18n/render.h"
 
@@ -54,6 +57,74 @@ TEST_F(Units, CountsAndVisits) {
                {100'000, "100k"}, {999'999, "1,000k"}, {1'234'567, "1.2M"}};
   for (const Case& c : cases) EXPECT_EQ(units::visits_short(c.visits, 10'000), c.text) << c.visits;
   EXPECT_EQ(units::visits_short(1'500, 1'000), "1.5k");
+}
+
+TEST_F(Units, RankTextsAreReadAsKyuDanProOrKeptAsTheyCame) {
+  using R = units::Rank;
+  struct Case {
+    std::string_view text;
+    R rank;
+  };
+  const Case cases[] = {
+      {"3k", units::Kyu{3}},
+      {"+3k", units::Kyu{3}},
+      {"-3k", units::OtherRank{"-3k"}},
+      {"0k", units::OtherRank{"0k"}},
+      {"300k", units::OtherRank{"300k"}},
+      {"255k", units::Kyu{255}},
+      {"256d", units::OtherRank{"256d"}},
+      {"k", units::OtherRank{"k"}},
+      {"+k", units::OtherRank{"+k"}},
+      {"++3k", units::OtherRank{"++3k"}},
+      {"12d", units::Dan{12}},
+      {"9p", units::Pro{9}},
+      {"3 kyu", units::OtherRank{"3 kyu"}},
+      {"3 k", units::OtherRank{"3 k"}},
+      {"007k", units::Kyu{7}},
+      {"", units::OtherRank{""}},
+      {"3K", units::OtherRank{"3K"}},
+      {"99999999999999999999k", units::OtherRank{"99999999999999999999k"}},
+  };
+  const auto same = [](const R& a, const R& b) {
+    if (a.index() != b.index()) return false;
+    return std::visit(
+        [&](const auto& x) {
+          using T = std::decay_t<decltype(x)>;
+          const T& y = std::get<T>(b);
+          if constexpr (std::is_same_v<T, units::OtherRank>)
+            return x.text == y.text;
+          else
+            return x.n == y.n;
+        },
+        a);
+  };
+  for (const Case& c : cases) EXPECT_TRUE(same(units::parse_rank(c.text), c.rank)) << c.text;
+  // A server's 1d is written as the language writes one dan, not as the raw text.
+  EXPECT_EQ(units::rank(units::parse_rank("1d")), units::rank(units::Dan{1}));
+}
+
+TEST_F(Units, RandomRankTextsNeverBreakTheReader) {
+  std::mt19937 rng(7);
+  std::string alphabet = "0123456789+-kdp ";
+  alphabet += '\0';
+  alphabet += '\xff';
+  std::uniform_int_distribution<std::size_t> len(0, 8), pick(0, alphabet.size() - 1);
+  for (int i = 0; i < 100'000; ++i) {
+    std::string t;
+    for (std::size_t n = len(rng); n > 0; --n) t += alphabet[pick(rng)];
+    const units::Rank r = units::parse_rank(t);
+    if (const auto* o = std::get_if<units::OtherRank>(&r)) {
+      EXPECT_EQ(o->text, t);
+    } else {
+      std::visit(
+          [](const auto& x) {
+            if constexpr (!std::is_same_v<std::decay_t<decltype(x)>, units::OtherRank>) {
+              EXPECT_GE(x.n, 1);
+            }
+          },
+          r);
+    }
+  }
 }
 
 TEST_F(Units, LeadsRanksClocksDurations) {

@@ -90,6 +90,58 @@ std::vector<ShortcutRow> table_rows(const Keymap& map) {
   return rows;
 }
 
+TEST(Editing, UnbindChordKeepsTheOtherKeysAndFindsThePresetAgain) {
+  const Keymap preset = Keymap::resolve(KeymapPreset::Katrain, {});
+  const std::vector<KeyChord> saves = preset.chords_of(Action::Save);
+  ASSERT_FALSE(saves.empty());
+
+  // The last key goes: an empty list stays as the command's entry.
+  CustomMap custom;
+  for (const KeyChord& c : saves) {
+    const Keymap now = Keymap::resolve(KeymapPreset::Katrain, custom);
+    EXPECT_TRUE(unbind_chord(custom, now, Action::Save, c));
+  }
+  EXPECT_EQ(custom.at("save"), Texts{});
+
+  // A key the command does not have changes nothing.
+  CustomMap untouched;
+  EXPECT_FALSE(unbind_chord(untouched, preset, Action::Save, chord_of("F12")));
+  EXPECT_TRUE(untouched.empty());
+
+  // Taking away the one key added brings the preset's keys back: no entry remains.
+  CustomMap added;
+  add_chord(added, preset, Action::Save, chord_of("F9"));
+  ASSERT_TRUE(added.contains("save"));
+  EXPECT_TRUE(unbind_chord(added, Keymap::resolve(KeymapPreset::Katrain, added), Action::Save,
+                           chord_of("F9")));
+  EXPECT_FALSE(added.contains("save"));
+  expect_invariant(added, KeymapPreset::Katrain);
+
+  // Keys listed after an entry without a key are kept.
+  CustomMap mixed{{"save", {"", "F9", "F10"}}};
+  const Keymap with_blank = Keymap::resolve(KeymapPreset::Katrain, mixed);
+  EXPECT_TRUE(unbind_chord(mixed, with_blank, Action::Save, chord_of("F9")));
+  EXPECT_EQ(mixed.at("save"), Texts{"F10"});
+}
+
+TEST(Editing, UnbindChordOfACommandWithoutPresetKeysLeavesNoEntry) {
+  // Pass has no key in the preset: once its own key goes, the command is back to its preset.
+  const Keymap preset = Keymap::resolve(KeymapPreset::Katrain, {});
+  Action bare = Action::StepForward;
+  for (const Action a : ALL_ACTIONS)
+    if (preset.chords_of(a).empty()) {
+      bare = a;
+      break;
+    }
+  ASSERT_TRUE(preset.chords_of(bare).empty());
+  CustomMap custom;
+  add_chord(custom, preset, bare, chord_of("F9"));
+  ASSERT_EQ(custom.size(), 1U);
+  EXPECT_TRUE(
+      unbind_chord(custom, Keymap::resolve(KeymapPreset::Katrain, custom), bare, chord_of("F9")));
+  EXPECT_TRUE(custom.empty());
+}
+
 class Search : public ::testing::Test {
  protected:
   testing::EnglishTexts texts;

@@ -10,6 +10,7 @@
 #include "ui/help/examples/board/scene.h"
 #include "ui/help/examples/editing/scene.h"
 #include "ui/help/examples/engine/scene.h"
+#include "ui/help/examples/files/scene.h"
 #include "ui/help/examples/kit/paint.h"
 #include "ui/help/examples/layout/scene.h"
 #include "ui/help/examples/navigate/scene.h"
@@ -44,7 +45,7 @@ constexpr std::array<SceneFn, 14> SCENES{
     &placeholder_scene<0>,   // no chapter
     &editing::scene,         // editing
     &anim::scene,            // layout
-    &placeholder_scene<10>,  // files
+    &files::scene,           // files
     &settings::scene,        // settings
     &engine::scene,          // engine
     &support::scene,         // support

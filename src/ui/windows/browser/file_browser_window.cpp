@@ -350,22 +350,33 @@ void details_strip(gui::Context& ui, const app::OpenFileBrowser& browser,
   gui::begin_child("file_browser_details", {0.0F, height + 4.0F}, false,
                    gui::WindowFlags::NoScrollbar);
   const sgf::FinalPosition* position = nullptr;
+  std::string name;
   if (auto index = files::selected_index(browser.model, visible)) {
     if (const auto* f = browser.cache.get(visible[*index])) {
-      if (const auto* r = std::get_if<files::facts::Record>(f); r != nullptr && r->position)
+      if (const auto* r = std::get_if<files::facts::Record>(f); r != nullptr && r->position) {
         position = &*r->position;
+        name = visible[*index].name;
+      }
     }
   }
   if (position != nullptr) {
+    // The board square, named for a screen reader; painted only while it shows.
     const gui::Vec2 at = gui::cursor_screen_pos();
-    gui::DrawListPainter painter(gui::window_draw_list(), ui);
-    paint_position(painter, {{at.x, at.y}, {at.x + height, at.y + height}}, *position, look,
-                   style_color(gui::StyleColor::Text), &stone_paint::textures_for(ui));
     gui::dummy({height, height});
+    gui::record_last_item(ui, gui::Role::Image,
+                          i18n::tr("files-details-final-position", {{"name", name}}), false, true);
+    if (gui::is_item_visible()) {
+      gui::DrawListPainter painter(gui::window_draw_list(), ui);
+      paint_position(painter, {{at.x, at.y}, {at.x + height, at.y + height}}, *position, look,
+                     style_color(gui::StyleColor::Text), &stone_paint::textures_for(ui));
+    }
     gui::same_line();
   }
+  // The facts wrap within the width left beside the board.
   gui::set_cursor_pos_y(gui::cursor_pos_y() + line);
+  gui::push_text_wrap_pos(0.0F);
   gui::label(ui, text);
+  gui::pop_text_wrap_pos();
   gui::end_child();
 }
 
