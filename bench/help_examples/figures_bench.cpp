@@ -119,8 +119,8 @@ void BM_Files(benchmark::State& state) {
 BENCHMARK(BM_Files)->Name("FILES")->DenseRange(0, 5)->Unit(benchmark::kMicrosecond);
 
 void BM_SgfRuns(benchmark::State& state) {
-  const std::string text = files::sample_record_text(demo::sample_game(), true);
-  for (auto _ : state) benchmark::DoNotOptimize(files::sgf_runs(text, 20));
+  const std::string text = files_figures::sample_record_text(demo::sample_game(), true);
+  for (auto _ : state) benchmark::DoNotOptimize(files_figures::sgf_runs(text, 20));
 }
 BENCHMARK(BM_SgfRuns)->Name("SGF_RUNS")->Unit(benchmark::kMicrosecond);
 

@@ -3,8 +3,8 @@
 #include "help/figures_analysis.h"
 #include "help/figures_editing.h"
 #include "help/figures_engine.h"
-#include "help/figures_review.h"
 #include "help/figures_files.h"
+#include "help/figures_review.h"
 #include "help/figures_start.h"
 #include "help/figures_support.h"
 #include "help/layout_captions.h"
@@ -31,7 +31,7 @@ constexpr std::array<CaptionsFn, 14> CAPTIONS{
     ANALYSIS_PANELS,                   // no chapter
     &editing::captions,                // editing
     &layout_figures::layout_captions,  // layout
-    &files::captions,                  // files
+    &files_figures::captions,          // files
     &settings::captions,               // settings
     &engine::captions,                 // engine
     &support::captions,                // support

@@ -5,7 +5,7 @@
 #include "help/references.h"
 #include "i18n/localizer.h"
 
-namespace tavro::help::examples::files {
+namespace tavro::help::examples::files_figures {
 
 std::vector<std::string> open_captions(const PageContext& context) {
   using keymap::Action;
@@ -50,4 +50,4 @@ std::vector<std::string> captions(std::uint8_t number) {
   }
 }
 
-}  // namespace tavro::help::examples::files
+}  // namespace tavro::help::examples::files_figures

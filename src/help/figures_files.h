@@ -3,8 +3,8 @@
 // the steps of the opening-a-game and servers animations, and the texts the help search finds
 // each figure by.
 //
-//   std::vector<std::string> shown = help::examples::files::open_captions(context);
-//   std::vector<std::string> found = help::examples::files::captions(3);
+//   std::vector<std::string> shown = help::examples::files_figures::open_captions(context);
+//   std::vector<std::string> found = help::examples::files_figures::captions(3);
 
 #include <cstdint>
 #include <string>
@@ -12,7 +12,7 @@
 
 #include "help/page.h"
 
-namespace tavro::help::examples::files {
+namespace tavro::help::examples::files_figures {
 
 // The six steps of the opening animation; keys as the user's bindings name them, or the
 // commands' menu places when unbound, without markup.
@@ -22,4 +22,4 @@ std::vector<std::string> servers_captions();
 // What the help search indexes for a figure of the chapter.
 std::vector<std::string> captions(std::uint8_t number);
 
-}  // namespace tavro::help::examples::files
+}  // namespace tavro::help::examples::files_figures

@@ -18,7 +18,7 @@ namespace tavro::help::examples {
 namespace {
 
 using testing::FigureBench;
-namespace fs = files;
+namespace fs = files_figures;
 
 class FilesFigures : public ::testing::Test {
  protected:

@@ -12,7 +12,7 @@
 #include "ui/help/examples/files/scene.h"
 #include "ui/help/examples/kit/demo.h"
 
-namespace tavro::help::examples::files {
+namespace tavro::help::examples::files_figures {
 namespace {
 
 using keymap::Action;
@@ -224,4 +224,4 @@ TEST_F(FilesPieces, SgfRunsOfTheSampleRecordAreQuick) {
 }
 
 }  // namespace
-}  // namespace tavro::help::examples::files
+}  // namespace tavro::help::examples::files_figures

@@ -35,20 +35,20 @@ void placeholder_scene(std::uint8_t number, Region& region, const FigureContext&
 
 // Codes 0 to 13; 7 belongs to no chapter and draws as the analysis panels.
 constexpr std::array<SceneFn, 14> SCENES{
-    &placeholder_scene<0>,   // analysis panels
-    &placeholder_scene<1>,   // record panels
-    &start::scene,           // start
-    &board_figures::scene,   // board
-    &navigate::scene,        // navigate
-    &analysis::scene,        // analysis
-    &review::scene,          // review
-    &placeholder_scene<0>,   // no chapter
-    &editing::scene,         // editing
-    &anim::scene,            // layout
-    &files::scene,           // files
-    &settings::scene,        // settings
-    &engine::scene,          // engine
-    &support::scene,         // support
+    &placeholder_scene<0>,  // analysis panels
+    &placeholder_scene<1>,  // record panels
+    &start::scene,          // start
+    &board_figures::scene,  // board
+    &navigate::scene,       // navigate
+    &analysis::scene,       // analysis
+    &review::scene,         // review
+    &placeholder_scene<0>,  // no chapter
+    &editing::scene,        // editing
+    &anim::scene,           // layout
+    &files_figures::scene,  // files
+    &settings::scene,       // settings
+    &engine::scene,         // engine
+    &support::scene,        // support
 };
 
 void log_unknown_once(FigureId figure) {

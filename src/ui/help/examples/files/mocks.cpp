@@ -11,7 +11,7 @@
 #include "ui/toolkit/widgets.h"
 #include "ui/widgets/icons.h"
 
-namespace tavro::help::examples::files {
+namespace tavro::help::examples::files_figures {
 
 namespace icons = ::tavro::panels::icons;
 
@@ -395,4 +395,4 @@ void clipboard_figure(Region& region, const ClipView& v, float height) {
   if (!v.text.empty()) paint_styled(p, v.text, {in.min.x, count_y + 18}, in);
 }
 
-}  // namespace tavro::help::examples::files
+}  // namespace tavro::help::examples::files_figures

@@ -4,8 +4,8 @@
 // games, the saved SGF text under its colour legend, the table of what other programs' analysis
 // holds, and the live copy figure (the reader picks a command and a move; nothing is copied).
 //
-//   files::browser_mock(region, {colours, folder, file, demo, board}, 330);
-//   gui::Vec2 at = files::games_table_mock(painter, rect, colours, true, 1.0F);
+//   files_figures::browser_mock(region, {colours, folder, file, demo, board}, 330);
+//   gui::Vec2 at = files_figures::games_table_mock(painter, rect, colours, true, 1.0F);
 //
 // None of them reads a folder or a file, or touches the clipboard.
 
@@ -24,7 +24,7 @@
 #include "ui/help/examples/files/pieces.h"
 #include "ui/widgets/icons.h"
 
-namespace tavro::help::examples::files {
+namespace tavro::help::examples::files_figures {
 
 using Icon = ::tavro::panels::Icon;
 
@@ -106,4 +106,4 @@ void clipboard_figure(Region& region, const ClipView& view, float height);
 // The tree area's height for a layout of `lanes` rows.
 float clip_tree_height(std::uint32_t lanes);
 
-}  // namespace tavro::help::examples::files
+}  // namespace tavro::help::examples::files_figures

@@ -10,7 +10,7 @@
 #include "ui/toolkit/theme.h"
 #include "ui/widgets/icons.h"
 
-namespace tavro::help::examples::files {
+namespace tavro::help::examples::files_figures {
 
 namespace icons = ::tavro::panels::icons;
 
@@ -231,4 +231,4 @@ std::string sample_record_text(const Demo& demo, bool with_maps) {
       with_maps ? review::payload::IncludeMaps::Yes : review::payload::IncludeMaps::No);
 }
 
-}  // namespace tavro::help::examples::files
+}  // namespace tavro::help::examples::files_figures

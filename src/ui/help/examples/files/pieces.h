@@ -4,9 +4,10 @@
 // their colours, the mock File menu, the edges of a laid-out tree as points, the sample games the
 // browser and server mocks list, and the text a save of the sample game writes.
 //
-//   FilesColours c = files::files_colours(region.ui);
-//   gui::Rect content = files::paint_dialog(painter, window, title, c);
-//   StyledText t = files::styled_layout(runs, c, highlight, width, kit::width_of(region.ui));
+//   FilesColours c = files_figures::files_colours(region.ui);
+//   gui::Rect content = files_figures::paint_dialog(painter, window, title, c);
+//   StyledText t = files_figures::styled_layout(runs, c, highlight, width,
+//   kit::width_of(region.ui));
 //
 // Everything is a picture: nothing here opens a folder, reads a file or touches the clipboard.
 
@@ -32,7 +33,7 @@
 #include "ui/toolkit/geometry.h"
 #include "ui/toolkit/painter.h"
 
-namespace tavro::help::examples::files {
+namespace tavro::help::examples::files_figures {
 
 // The colours a Files figure draws with, read from the applied theme each frame.
 struct FilesColours {
@@ -121,4 +122,4 @@ std::string sample_record_text(const Demo& demo, bool with_maps);
 // A colour at `percent` % strength (all four premultiplied channels, rounded and clamped).
 gui::Color strength(gui::Color c, float percent);
 
-}  // namespace tavro::help::examples::files
+}  // namespace tavro::help::examples::files_figures

@@ -17,7 +17,7 @@
 #include "ui/toolkit/imm.h"
 #include "ui/widgets/icons.h"
 
-namespace tavro::help::examples::files {
+namespace tavro::help::examples::files_figures {
 
 namespace icons = ::tavro::panels::icons;
 
@@ -680,4 +680,4 @@ void scene(std::uint8_t number, Region& region, const FigureContext& context,
   }
 }
 
-}  // namespace tavro::help::examples::files
+}  // namespace tavro::help::examples::files_figures

@@ -3,8 +3,9 @@
 // game comes in, the file browser, adding a player on a Go server, what a save writes, what the
 // two copy commands take, and what other programs' analysis holds.
 //
-//   files::scene(number, region, context, states);                  // the chapter's scene builder
-//   StoryReport r = files::draw_open(open_scene, 1, 0.4F);            // one moment, for tests
+//   files_figures::scene(number, region, context, states);                  // the chapter's scene
+//   builder StoryReport r = files_figures::draw_open(open_scene, 1, 0.4F);            // one
+//   moment, for tests
 //
 // No figure reads or writes a file, a folder or the clipboard: they are pictures of the windows
 // over the sample game, and the copy figure only shows what a command would copy.
@@ -20,7 +21,7 @@
 #include "ui/help/examples/files/mocks.h"
 #include "ui/help/examples/files/pieces.h"
 
-namespace tavro::help::examples::files {
+namespace tavro::help::examples::files_figures {
 
 inline constexpr float OPEN_HEIGHT = 250;
 inline constexpr float SERVERS_HEIGHT = 224;
@@ -118,4 +119,4 @@ gui::Color files_highlight(const FigureContext& context);
 void scene(std::uint8_t number, Region& region, const FigureContext& context,
            ExampleStates& states);
 
-}  // namespace tavro::help::examples::files
+}  // namespace tavro::help::examples::files_figures
