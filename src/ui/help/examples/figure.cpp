@@ -10,6 +10,8 @@
 #include "ui/help/examples/kit/paint.h"
 #include "ui/help/examples/layout/scene.h"
 #include "ui/help/examples/navigate/scene.h"
+#include "ui/help/examples/panels/analysis.h"
+#include "ui/help/examples/panels/record.h"
 #include "ui/help/examples/settings/scene.h"
 #include "ui/help/examples/start/scene.h"
 #include "ui/toolkit/imm.h"
@@ -29,20 +31,20 @@ void placeholder_scene(std::uint8_t number, Region& region, const FigureContext&
 
 // Codes 0 to 13; 7 belongs to no chapter and draws as the analysis panels.
 constexpr std::array<SceneFn, 14> SCENES{
-    &placeholder_scene<0>,   // analysis panels
-    &placeholder_scene<1>,   // record panels
-    &start::scene,           // start
-    &board_figures::scene,   // board
-    &navigate::scene,        // navigate
-    &placeholder_scene<5>,   // analysis
-    &placeholder_scene<6>,   // review
-    &placeholder_scene<0>,   // no chapter
-    &placeholder_scene<8>,   // editing
-    &anim::scene,            // layout
-    &placeholder_scene<10>,  // files
-    &settings::scene,        // settings
-    &placeholder_scene<12>,  // engine
-    &placeholder_scene<13>,  // support
+    &panels::analysis::scene,  // analysis panels
+    &panels::record::scene,    // record panels
+    &start::scene,             // start
+    &board_figures::scene,     // board
+    &navigate::scene,          // navigate
+    &placeholder_scene<5>,     // analysis
+    &placeholder_scene<6>,     // review
+    &panels::analysis::scene,  // no chapter
+    &placeholder_scene<8>,     // editing
+    &anim::scene,              // layout
+    &placeholder_scene<10>,    // files
+    &settings::scene,          // settings
+    &placeholder_scene<12>,    // engine
+    &placeholder_scene<13>,    // support
 };
 
 void log_unknown_once(FigureId figure) {
