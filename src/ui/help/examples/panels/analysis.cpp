@@ -10,6 +10,7 @@
 #include "ui/board/marks.h"
 #include "ui/board/style.h"
 #include "ui/board_area/help_board.h"
+#include "ui/chart/card.h"
 #include "ui/chart/paint.h"
 #include "ui/help/examples/clock.h"
 #include "ui/help/examples/kit/boards.h"
@@ -239,6 +240,11 @@ void chart_live(Region& region, const FigureContext& context, ExampleStates& sta
       strip_in.class_colours = colours;
       strip_in.classes = &context.classes;
       strip_in.options = state.options;
+      if (!state.series.keys.empty()) {
+        const auto card = chart_render::hover_card(
+            state.series, std::min(state.current, state.series.keys.size() - 1));
+        strip_in.evaluation = std::pair{card.score, card.winrate};
+      }
       const chart::ChartStripResult bar =
           chart_strip::chart_strip_ui(region.ui, panel_id, chart, strip_in);
       state.options = bar.options;

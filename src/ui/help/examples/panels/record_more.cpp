@@ -245,7 +245,8 @@ void tree_story(Region& region, const FigureContext& context, ExampleStates& sta
         gui::Vec2 tip = to_px(f.pointer);
         if (f.menu_open) {
           const float w = 178, h = menu_height(rows);
-          float left = tip.x + 6, mtop = tip.y + 4;
+          // Below the strip: the tree is a region of its own that would cover the menu's top.
+          float left = tip.x + 6, mtop = std::max(tip.y + 4, strip.max.y + 2);
           left = std::max(inner.min.x, std::min(left, inner.max.x - 4 - w));
           mtop = std::max(inner.min.y, std::min(mtop, inner.max.y - 2 - h));
           const gui::Rect menu{{left, mtop}, {left + w, mtop + h}};
