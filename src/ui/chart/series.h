@@ -20,20 +20,11 @@
 #include "review/findings_filter.h"
 #include "review/line.h"
 #include "review/report.h"
+#include "ui/chart/line_data.h"
 
 namespace tavro::chart {
 
 enum class Measure : std::uint8_t { Points = 0, Winrate = 1, Territory = 2 };
-
-// The findings mark of the move into a position; side 2 is no mark.
-struct StripMark {
-  float loss = 0;
-  std::uint8_t klass = 0;  // the loss's class index, at most 255
-  std::uint8_t kind = 0;   // 0 a loss, 1 a highlight
-  std::uint8_t low = 0;    // 1: the finding's search used fewer visits than the full budget
-  std::uint8_t side = 2;   // 0 Black (upper row), 1 White (lower row), 2 no mark
-  bool operator==(const StripMark&) const = default;
-};
 
 // What has_any, has_marks and index_of worked out over a series, kept for the next frames; a copy
 // starts without it (a copy may be changed before it is read).
@@ -51,11 +42,6 @@ struct SeriesSummary {
   }
   ~SeriesSummary() = default;
 };
-
-// A stretch is decided where one side's chance of winning stays at or past this share for at
-// least this many moves in a row.
-inline constexpr double DECIDED_WINRATE = 0.95;
-inline constexpr std::size_t DECIDED_FEWEST_MOVES = 5;
 
 struct ChartSeries {
   std::vector<game::NodeKey> keys;
@@ -107,7 +93,8 @@ struct ReviewContext {
 }  // namespace tavro::chart
 
 namespace tavro::chart_series {
-// The series of the line. The line's moves name their points with the interface's coordinates.
+// The series of the line, read from its LineData. The line's moves name their points with the
+// interface's coordinates.
 chart::ChartSeries build(const review::GameLine& line, double komi,
                          const review::Analyses& analyses, const chart::ReviewContext& context);
 }  // namespace tavro::chart_series
