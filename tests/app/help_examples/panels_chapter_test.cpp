@@ -352,6 +352,35 @@ TEST_F(PanelsChapter, MoveControlsFigureStartsAtFourteenAndItsButtonsMoveItsOwnI
   EXPECT_TRUE(state.autoplay);
 }
 
+TEST_F(PanelsChapter, MoveControlsFindingsFollowTheFilterAndTheIndex) {
+  const Demo& demo = shared_demo(states);
+  rec::ControlsLiveState state;
+  rec::ControlsFindings found = rec::controls_findings(demo, context(), state);
+  ASSERT_TRUE(state.line);
+  const std::vector<std::size_t> at = rec::finding_indices(*state.line, 0, state.line->size());
+  ASSERT_FALSE(at.empty());
+  EXPECT_EQ(found.total, at.size());
+  const std::size_t k = at.back();
+  const std::uint32_t ordinal = static_cast<std::uint32_t>(at.size());
+  state.index = k - 1;  // the board just before the finding
+  EXPECT_EQ(rec::controls_findings(demo, context(), state).at, ordinal);
+  state.index = k;  // on the finding itself, the next move none
+  ASSERT_TRUE(k + 1 >= state.line->size() || state.line->marks[k + 1].side == 2);
+  EXPECT_EQ(rec::controls_findings(demo, context(), state).at, ordinal);
+  // Black made no blunder: the box shows a dash and the arrows find nothing.
+  state.filter.kind = {review::FindingsKindTag::Class, 0};
+  state.filter.player = review::COLOUR_BLACK;
+  found = rec::controls_findings(demo, context(), state);
+  EXPECT_EQ(found.total, 0u);
+  EXPECT_FALSE(found.at);
+  // White's blunder: the line data is built again at once.
+  state.filter.player = review::COLOUR_WHITE;
+  found = rec::controls_findings(demo, context(), state);
+  EXPECT_EQ(found.total, 1u);
+  EXPECT_THROW((void)rec::finding_indices(*state.line, 0, state.line->size() + 1),
+               std::out_of_range);
+}
+
 // ---- the live analysis figures ------------------------------------------------------------
 
 TEST_F(PanelsChapter, TheBoardShowsARingOnACandidateAndAGhostStoneElsewhere) {

@@ -269,6 +269,15 @@ std::string info_sample_text(std::string_view black, std::string_view white,
   return text;
 }
 
+std::vector<std::size_t> finding_indices(const chart::LineData& line, std::size_t first,
+                                         std::size_t end) {
+  std::vector<std::size_t> out;
+  for (std::size_t i = first; i < end; ++i) {
+    if (line.marks.at(i).side != 2) out.push_back(i);
+  }
+  return out;
+}
+
 void controls_autoplay(ControlsLiveState& state, double now, double interval_ms,
                        std::uint64_t last) {
   if (!state.autoplay) return;

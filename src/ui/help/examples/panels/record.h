@@ -14,6 +14,7 @@
 #include "app/forms/game_info.h"
 #include "game/history.h"
 #include "review/findings_filter.h"
+#include "ui/chart/line_data.h"
 #include "ui/help/examples/figure.h"
 #include "ui/help/examples/kit/edits.h"
 #include "ui/help/examples/panels/stats.h"
@@ -68,10 +69,18 @@ std::string info_sample_text(std::string_view black, std::string_view white,
 
 struct ControlsLiveState {
   review::FindingsFilter filter;
+  // The line data of the sample game's main line, with the filter and the language it was built
+  // for.
+  std::optional<chart::LineData> line;
+  review::FindingsFilter line_filter;
+  std::string line_language;
   std::uint64_t index = 14;
   double last_step = 0;
   bool autoplay = false;
 };
+// The indices in [first, end) whose move carries a finding, in order.
+std::vector<std::size_t> finding_indices(const chart::LineData& line, std::size_t first,
+                                         std::size_t end);
 // One frame of the figure's autoplay at input time `now` with the interval in milliseconds (0 or
 // less, or not a number, counts as one frame): steps one move when the interval has passed, and
 // switches itself off at the last move.

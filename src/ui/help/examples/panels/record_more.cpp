@@ -7,7 +7,6 @@
 #include "base/log.h"
 #include "i18n/localizer.h"
 #include "review/findings_list.h"
-#include "review/line.h"
 #include "ui/board_area/help_board.h"
 #include "ui/help/examples/clock.h"
 #include "ui/help/examples/kit/boards.h"
@@ -430,24 +429,46 @@ void props_live(Region& region, const FigureContext& context, ExampleStates& sta
 // ---- Move Controls' findings ---------------------------------------------------------------
 
 ControlsFindings controls_findings(const Demo& demo, const FigureContext& context,
-                                   const ControlsLiveState& state) {
+                                   ControlsLiveState& state) {
+  const std::string language = i18n::current_language().to_string();
+  const auto same = [](const review::FindingsFilter& a, const review::FindingsFilter& b) {
+    return a.kind == b.kind && a.player == b.player;
+  };
+  if (!state.line || !same(state.line_filter, state.filter) || state.line_language != language) {
+    chart::LineFilter filter;
+    filter.kind = state.filter.kind.tag;
+    filter.class_index = state.filter.kind.class_index;
+    filter.player = state.filter.player;
+    filter.class_thresholds = context.classes.thresholds.empty()
+                                  ? review::MoveClasses::defaults().thresholds
+                                  : context.classes.thresholds;
+    filter.findings = {10, 3, 3.0, 5};
+    filter.full_budget = 500;
+    filter.ownership_threshold = context.settings.analysis.ownership_threshold;
+    state.line = chart::LineData::build(demo.game, demo.analysis.analyses, demo.main_line, filter);
+    state.line_filter = state.filter;
+    state.line_language = language;
+  }
+  const chart::LineData& data = *state.line;
   ControlsFindings f;
-  f.line = demo.main_line;
-  const review::GameLine line = review::line_of(demo.game, f.line);
-  const review::FindingSettings settings{10, 3, 3.0, 5};
-  const auto found = review::filtered_findings(line, demo.analysis.analyses, context.classes,
-                                               settings, state.filter);
-  f.nodes = review::finding_nodes(found);
+  f.line = data.keys;
+  const std::vector<std::size_t> found = finding_indices(data, 0, data.marks.size());
+  for (const std::size_t i : found) {
+    f.nodes.push_back(data.keys[i]);
+    if (data.marks[i].low != 0) ++f.hollow;
+  }
+  f.total = static_cast<std::uint32_t>(found.size());
   const std::size_t at = static_cast<std::size_t>(
-      std::min<std::uint64_t>(state.index, f.line.empty() ? 0 : f.line.size() - 1));
-  const review::FindingsStatus status = review::findings_status(f.line, at, f.nodes);
-  if (status.at) f.at = static_cast<std::uint32_t>(*status.at);
-  f.total = static_cast<std::uint32_t>(status.total);
-  const auto& analyses = demo.analysis.analyses;
-  f.known = !f.line.empty() && std::all_of(f.line.begin(), f.line.end(), [&](game::NodeKey k) {
-    const auto a = analyses.find(k);
-    return a != analyses.end() && a->second.root.has_value();
-  });
+      std::min<std::uint64_t>(state.index, data.keys.empty() ? 0 : data.keys.size() - 1));
+  const auto ordinal = [&](std::size_t index) -> std::optional<std::uint32_t> {
+    const auto it = std::find(found.begin(), found.end(), index);
+    if (it == found.end()) return std::nullopt;
+    return static_cast<std::uint32_t>(it - found.begin() + 1);
+  };
+  f.at = ordinal(at + 1);
+  if (!f.at) f.at = ordinal(at);
+  f.known = !data.score.empty() && std::all_of(data.score.begin(), data.score.end(),
+                                               [](const auto& v) { return v.has_value(); });
   return f;
 }
 

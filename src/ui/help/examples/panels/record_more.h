@@ -87,10 +87,13 @@ struct ControlsFindings {
   std::vector<game::NodeKey> nodes;  // the findings' nodes, in line order
   std::optional<std::uint32_t> at;
   std::uint32_t total = 0;
-  bool known = false;
+  std::uint32_t hollow = 0;  // of those, the findings of a search short of the full budget
+  bool known = false;        // every position of the line has a score
 };
+// Builds the line data again when the filter or the language changed, then counts its findings
+// about the state's index: the ordinal of the finding on the next move, else on this one.
 ControlsFindings controls_findings(const Demo& demo, const FigureContext& context,
-                                   const ControlsLiveState& state);
+                                   ControlsLiveState& state);
 // Carries the row's requests out on the figure's own index and autoplay switch.
 void controls_apply(ControlsLiveState& state, const move_controls::MoveControlsOutput& out,
                     const ControlsFindings& found, std::uint64_t last, double now);
