@@ -198,6 +198,24 @@ TEST_F(PanelsChapter, ATypedNoteLandsOnItsNodeAfterAClickOnAnotherDisc) {
   EXPECT_EQ(demo::sample_text(), sample_before);
 }
 
+TEST_F(PanelsChapter, TenThousandCharactersPastedIntoTheBoxes) {
+  bench.width = 420;
+  const std::string flood(10000, 'x');
+  for (const FigureId id : {record(22), record(25)}) {
+    draw(id, 2);
+    const auto fields = nodes(gui::Role::TextField);
+    ASSERT_FALSE(fields.empty());
+    tap(id, centre(fields.back().bounds));
+    bench.ui.input().push(gui::TextEvent{flood});
+    draw(id, 3);
+  }
+  auto& comment = state_of<rec::CommentLiveState>(record(22), rec::COMMENT_KEY);
+  ASSERT_TRUE(comment.editor && comment.example.tree);
+  EXPECT_GE(comment.editor->comment.size(), flood.size());
+  const kit::TreeFigureState& tree = *comment.example.tree;
+  EXPECT_GE(tree.doc.game.node(tree.doc.current).comment().value_or("").size(), flood.size());
+}
+
 TEST_F(PanelsChapter, TheEditedNodeDeletedUnderTheBoxesIsNeverWritten) {
   kit::FigureDoc doc = kit::FigureDoc::of(demo::sample_game().game, {});
   doc.current = doc.game.main_line().at(15);
