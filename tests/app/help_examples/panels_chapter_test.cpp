@@ -256,7 +256,7 @@ TEST_F(PanelsChapter, PropertiesFollowTheCurrentNodeAndWriteTheOldOneFirst) {
   EXPECT_EQ(doc.game.change_count(), changes);
 }
 
-TEST_F(PanelsChapter, GameInfoAppliesToItsOwnRecordAndARefusalKeepsTheForm) {
+TEST_F(PanelsChapter, GameInfoKeepsUnappliedEditsOnItsOwnRecordAndEscapesItsEvent) {
   bench.width = 900;
   draw(record(25), 2);
   auto& state = state_of<rec::InfoLiveState>(record(25), rec::INFO_KEY);
