@@ -19,6 +19,11 @@
 //   ANIMATED   a frame of a page of four animated figures (pointer, key caps, mouse and a board
 //              figure each step) on the window's draw list; the counter core_pct is that frame's
 //              CPU time at the figures' 30 frames a second, as a share of one core (goal: 5 %).
+//   PANELS/c/n a frame with the panels chapter's figure n of chapter code c (0 the analysis
+//              panels, 1 the record panels), its state already built: less EMPTY, a figure's own
+//              frame (goal: 0.5 ms).
+//   PANELS_FIRST/c/n the same figure's first frame into a fresh cache: its copy of the sample
+//              game or its record built, laid out and drawn (goal: 8 ms).
 //   STATES     every figure id drawn once into one cache; the counter states_MB is the heap the
 //              cache and the figures' frames keep afterwards (goal: 20 MB).
 //
@@ -157,6 +162,37 @@ void BM_TreeFirst(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_TreeFirst)->Name("TREE_FIRST")->Unit(benchmark::kMillisecond);
+
+void panels_args(benchmark::internal::Benchmark* b) {
+  for (const int n : {4, 20, 21, 23, 24, 25, 27}) b->Args({0, n});
+  for (const int n : {7, 20, 21, 22, 23, 24, 25, 26, 27}) b->Args({1, n});
+}
+
+void BM_Panels(benchmark::State& state) {
+  Page page;
+  const help::FigureId id{static_cast<help::FigureChapter>(state.range(0)),
+                          static_cast<std::uint8_t>(state.range(1))};
+  page.frame([&](Region& r, const FigureContext& c) { (void)draw_figure(id, r, c, page.states); });
+  for (auto _ : state)
+    page.frame(
+        [&](Region& r, const FigureContext& c) { (void)draw_figure(id, r, c, page.states); });
+}
+BENCHMARK(BM_Panels)->Name("PANELS")->Apply(panels_args)->Unit(benchmark::kMicrosecond);
+
+void BM_PanelsFirst(benchmark::State& state) {
+  Page page;
+  const help::FigureId id{static_cast<help::FigureChapter>(state.range(0)),
+                          static_cast<std::uint8_t>(state.range(1))};
+  (void)shared_demo(page.states);
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto states = std::make_unique<ExampleStates>();
+    (void)shared_demo(*states);
+    state.ResumeTiming();
+    page.frame([&](Region& r, const FigureContext& c) { (void)draw_figure(id, r, c, *states); });
+  }
+}
+BENCHMARK(BM_PanelsFirst)->Name("PANELS_FIRST")->Apply(panels_args)->Unit(benchmark::kMillisecond);
 
 // Four animated figures of 240 points: each step moves the pointer across a board figure's cards,
 // presses a key cap and turns the mouse's wheel.

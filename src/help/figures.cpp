@@ -22,7 +22,7 @@ constexpr CaptionsFn ANALYSIS_PANELS = &analysis_panels::captions;
 // Codes 0 to 13; 7 belongs to no chapter and answers as the analysis panels.
 constexpr std::array<CaptionsFn, 14> CAPTIONS{
     ANALYSIS_PANELS,                   // analysis panels
-    &no_captions,                      // record panels
+    &record_panels::captions,          // record panels
     &start::captions,                  // start
     &board_figures::captions,          // board
     &navigate::captions,               // navigate
@@ -92,13 +92,8 @@ std::vector<std::string> figure_captions(FigureId figure) {
 namespace analysis_panels {
 
 std::vector<std::string> captions(std::uint8_t number) {
+  if (number < 20) return panel_place_captions(number);
   switch (number) {
-    case 4:
-      return {caption("areas-board")};
-    case 5:
-      return {caption("areas-moves")};
-    case 9:
-      return {caption("areas-chart")};
     case 20:
       return {caption("help-panels-board-figure")};
     case 21:

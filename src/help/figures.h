@@ -33,11 +33,26 @@ CaptionsFn captions_of(std::uint8_t chapter);
 // The one rule of every caption: the message with its arguments, "[id]" when none holds it.
 std::string caption(std::string_view id, std::initializer_list<i18n::Arg> args = {});
 
+// The caption of a panels chapter's "where it is" figure 0 to 19: the title of the panel kind it
+// picks out (the four Foresight views 0 to 3, then board 4 and on); none above 19.
+std::vector<std::string> panel_place_captions(std::uint8_t number);
+
 namespace analysis_panels {
 // The captions of the analysis panels' figures: the live figures 20 to 27, and the place figures
-// of the Board (4), Moves (5) and Chart (9) panels, captioned with the panel's name.
+// 0 to 19, captioned with the panel's name.
 std::vector<std::string> captions(std::uint8_t number);
 }  // namespace analysis_panels
+
+namespace record_panels {
+// The captions of the record panels' figures: the place figures 0 to 19 with the panel's name,
+// the live figures 20 to 27 with their buttons' and captions' texts.
+std::vector<std::string> captions(std::uint8_t number);
+// The tree gestures story's four step captions.
+std::vector<std::string> tree_story_captions();
+// The captions of the editing chapter's tree-edit figure: Promote to Main Line, Delete Branch,
+// Delete Other Variations and Collapse, each with the menu row's name.
+std::vector<std::string> tree_menu_captions();
+}  // namespace record_panels
 
 namespace settings {
 // The captions of the Settings chapter's six figures; none for another number.

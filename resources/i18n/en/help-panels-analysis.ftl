@@ -855,3 +855,9 @@ help-panels-summary-empty = Until some move has analysis on both itself and the 
 # Where the Summary panel is. $panel: the area menu's Panel submenu. $summary: the Summary panel's name.
 # Room: a paragraph.
 help-panels-summary-where = In the default layout the panel is right of the board, under the Chart and beside the Candidates panel. To show it in another area, right-click the area and choose { $panel } › { $summary }.
+
+## The live figures' own words
+
+# The tag over a figure's board naming the move it shows.
+# Room: a short tag on a board, a few words.
+help-panels-move-tag = Move { $n }

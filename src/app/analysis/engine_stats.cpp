@@ -8,6 +8,7 @@
 #include <limits>
 #include <sstream>
 
+#include "app/analysis/example_stats.h"
 #include "app/analysis/saturate.h"
 #include "base/file_read.h"
 #include "base/text.h"
@@ -227,34 +228,36 @@ std::optional<std::uint64_t> total_memory() {
   return cached;
 }
 
-EngineStats example_history(Clock::time_point now) {
+StatsSample example_sample(std::uint64_t count) {
   auto whole = [](double v) { return saturating_floor<std::uint64_t>(std::max(v, 0.0)); };
+  const double t = 0.25 * static_cast<double>(count);
+  StatsSample s;
+  s.memory = whole(1180000000.0 + ((1 - std::cos(0.3 * t)) * 100000 + 40000 * t));
+  const double r = (1 - std::cos(0.55 * t)) * 2.545454545454545 + 10.2 * t;
+  auto& c = s.counters;
+  c.answers = whole(r);
+  c.lines_read = whole(r + 18);
+  c.partial_answers = whole(std::floor(17 * r / 20));
+  c.interval_count = whole(r - 1);
+  c.interval_total_us = whole(1000000 * t);
+  c.bytes_read = whole((1 - std::cos(0.55 * t)) * 25454.545454545452 + 52000 * t);
+  c.bytes_written = whole((1 - std::cos(0.8 * t)) * 812.5 + 900 * t);
+  c.lines_written = whole((1 - std::cos(0.8 * t)) * 1.7499999999999998 + 2 * t);
+  c.stderr_bytes = 3120;
+  c.stderr_lines = 42;
+  c.unparsed_lines = 0;
+  c.age = std::chrono::microseconds(saturating_round<std::int64_t>(t * 1e6));
+  c.uptime = std::chrono::microseconds(saturating_round<std::int64_t>((t + 612) * 1e6));
+  s.visits = whole(1800000 + (1 - std::cos(0.35 * t)) * 1200 + 1450 * t);
+  s.in_flight = std::sin(0.9 * t) > 0.3 ? 3 : 2;
+  s.queued = whole(std::round(4 * std::sin(0.21 * t) + 5));
+  s.positions = 3;
+  return s;
+}
+
+EngineStats example_history(Clock::time_point now) {
   EngineStats stats;
-  for (int i = 0; i < static_cast<int>(HISTORY_CAPACITY); ++i) {
-    const double t = 0.25 * i;
-    StatsSample s;
-    s.memory = whole(1180000000.0 + ((1 - std::cos(0.3 * t)) * 100000 + 40000 * t));
-    const double r = (1 - std::cos(0.55 * t)) * 2.545454545454545 + 10.2 * t;
-    auto& c = s.counters;
-    c.answers = whole(r);
-    c.lines_read = whole(r + 18);
-    c.partial_answers = whole(std::floor(17 * r / 20));
-    c.interval_count = whole(r - 1);
-    c.interval_total_us = whole(1000000 * t);
-    c.bytes_read = whole((1 - std::cos(0.55 * t)) * 25454.545454545452 + 52000 * t);
-    c.bytes_written = whole((1 - std::cos(0.8 * t)) * 812.5 + 900 * t);
-    c.lines_written = whole((1 - std::cos(0.8 * t)) * 1.7499999999999998 + 2 * t);
-    c.stderr_bytes = 3120;
-    c.stderr_lines = 42;
-    c.unparsed_lines = 0;
-    c.age = std::chrono::microseconds(saturating_round<std::int64_t>(t * 1e6));
-    c.uptime = std::chrono::microseconds(saturating_round<std::int64_t>((t + 612) * 1e6));
-    s.visits = whole(1800000 + (1 - std::cos(0.35 * t)) * 1200 + 1450 * t);
-    s.in_flight = std::sin(0.9 * t) > 0.3 ? 3 : 2;
-    s.queued = whole(std::round(4 * std::sin(0.21 * t) + 5));
-    s.positions = 3;
-    stats.push(std::move(s));
-  }
+  for (std::uint64_t i = 0; i < HISTORY_CAPACITY; ++i) stats.push(example_sample(i));
   stats.set_next_sample(now + SAMPLE_PERIOD);
   return stats;
 }

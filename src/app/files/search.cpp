@@ -3,6 +3,7 @@
 #include <charconv>
 #include <string_view>
 
+#include "app/files/matching.h"
 #include "app/files/text.h"
 #include "i18n/localizer.h"
 #include "review/sgf/tavro.h"
@@ -19,7 +20,7 @@ void TreeSearch::close() {
 
 namespace search {
 
-std::string prepare(std::string_view query) { return text::lower(text::trim_unicode(query)); }
+std::string prepare(std::string_view query) { return text::fold(text::trim_unicode(query)); }
 
 namespace {
 bool is_analysis_property(std::string_view id) {
@@ -42,17 +43,19 @@ std::optional<std::uint32_t> move_number_query(std::string_view q) {
 }
 
 bool contains_lowered(std::string_view value, std::string_view q) {
-  // Lower-casing can change lengths, so the whole value is lowered before the search.
-  return text::lower(value).find(q) != std::string::npos;
+  // Folding can change lengths, so the whole value is folded before the search.
+  return text::fold(value).find(q) != std::string::npos;
 }
 }  // namespace
 
 bool node_matches(const game::Game& game, game::NodeKey key, std::string_view q) {
   if (q.empty()) return false;
-  const auto& node = game.node(key);
+  const game::Node* found = game.attached_node(key);
+  if (found == nullptr) return false;
+  const auto& node = *found;
   if (node.move) {
     if (node.move->point) {
-      if (text::lower(game::Point::gtp_name_opt(node.move->point, game.height())) == q) return true;
+      if (text::fold(game::Point::gtp_name_opt(node.move->point, game.height())) == q) return true;
     } else if (q == "pass") {
       return true;
     }
@@ -67,15 +70,24 @@ bool node_matches(const game::Game& game, game::NodeKey key, std::string_view q)
   return false;
 }
 
-std::vector<game::NodeKey> collect(const game::Game& game, const std::vector<game::NodeKey>& order,
-                                   std::string_view query) {
-  auto q = prepare(query);
+std::vector<game::NodeKey> collect_matches(std::span<const game::NodeKey> keys,
+                                           const game::Game& game, std::string_view prepared) {
   std::vector<game::NodeKey> out;
-  if (q.empty()) return out;
-  for (auto k : order) {
-    if (node_matches(game, k, q)) out.push_back(k);
+  if (prepared.empty()) return out;
+  for (auto k : keys) {
+    if (game.is_attached(k) && node_matches(game, k, prepared)) out.push_back(k);
   }
   return out;
+}
+
+std::vector<game::NodeKey> find_matches(const game::Game& game, std::span<const game::NodeKey> keys,
+                                        std::string_view query) {
+  return collect_matches(keys, game, prepare(query));
+}
+
+std::vector<game::NodeKey> collect(const game::Game& game, const std::vector<game::NodeKey>& order,
+                                   std::string_view query) {
+  return find_matches(game, order, query);
 }
 
 void set_query(TreeSearch& s, const game::Game& game, const std::vector<game::NodeKey>& order,

@@ -9,6 +9,9 @@
 
 namespace tavro::files::text {
 std::string lower(std::string_view s);
+// Full Unicode case folding ("STRASSE" and "straße" both give "strasse"), for comparing texts
+// without regard to case.
+std::string fold(std::string_view s);
 // Unicode white space trimmed from both ends.
 using ::tavro::text::trim_unicode;
 // Split at white space, empty parts dropped.

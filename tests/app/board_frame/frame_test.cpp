@@ -8,6 +8,7 @@
 #include "app/core/board_state.h"
 #include "app/core/states.h"
 #include "docking/labels.h"
+#include "game/history.h"
 #include "i18n/localizer.h"
 #include "support/gui_harness.h"
 #include "ui/board/layers.h"
@@ -385,6 +386,35 @@ TEST_F(OwnBoard, AZeroSizeAreaDrawsNothingAndGivesTheKeysNoBoard) {
   g.frames(2);
   EXPECT_FALSE(pointer().key_geometry);
   EXPECT_FALSE(coordinates());
+}
+
+// The pointer's mark where a click would play: a ring in the colour of the side to play over a
+// candidate, a translucent stone over another empty point, nothing over a stone or off the board.
+TEST(HoverMark, RingOverACandidateGhostElsewhereNothingOnAStone) {
+  game::Game g = game::Game::create(9, 9, game::RuleSet{}, 7.5);
+  game::History history;
+  const auto played =
+      history.apply(g, g.root(), game::PlayMove{g.root(), game::Color::Black, game::Point{4, 4}});
+  ASSERT_TRUE(played);
+  const game::NodeKey node = *played;  // White to play
+  const auto geometry = *game::BoardGeometry::create(0, 0, 180, 180, 9, 9, false);
+  board::BoardStyle style;
+  const auto at = [&](std::uint8_t x, std::uint8_t y) { return geometry.to_screen(x, y); };
+  gui::RecordingPainter p;
+  paint_hover_mark(p, g, node, geometry, at(2, 2), style, true);
+  const auto rings = p.all<gui::paint::CircleStroke>();
+  ASSERT_EQ(rings.size(), 1u);
+  EXPECT_EQ(rings[0].stroke, gui::scaled(style.white_stone, 0.7F));
+  EXPECT_TRUE(p.all<gui::paint::CircleFilled>().empty());
+  p.clear();
+  paint_hover_mark(p, g, node, geometry, at(2, 2), style, false);
+  const auto stones = p.all<gui::paint::CircleFilled>();
+  ASSERT_EQ(stones.size(), 1u);
+  EXPECT_EQ(stones[0].fill, gui::scaled(style.white_stone, 0.7F));
+  p.clear();
+  paint_hover_mark(p, g, node, geometry, at(4, 4), style, false);  // Black's stone
+  paint_hover_mark(p, g, node, geometry, {-500, -500}, style, false);
+  EXPECT_TRUE(p.ops().empty());
 }
 
 }  // namespace

@@ -1,6 +1,10 @@
 #include "app/files/search.h"
 
+#include <algorithm>
+
+#include "app/files/matching.h"
 #include "app/files/record.h"
+#include "game/history.h"
 #include "support.h"
 
 namespace tavro::files {
@@ -110,6 +114,89 @@ TEST_F(Search, RecomputedOnlyWhenQueryOrTreeChanges) {
   s.close();
   EXPECT_TRUE(s.hits.empty());
   EXPECT_EQ(s.query, "ko");
+}
+
+}  // namespace
+}  // namespace tavro::files
+
+namespace tavro::files {
+namespace {
+
+// The find matching the find bar and the manual's live tree figure share, on a small 9x9 game:
+// points in either case and padded, passes, move numbers with and without "+", texts that only
+// look like numbers, the root by its properties, nodes cut off from the tree, full case folding.
+constexpr const char* MATCH_RECORD =
+    "(;GM[1]SZ[9]GN[Straße der Sieger]C[Кошка at the root](;B[ee];W[gc];B[fe]C[twelve -12 +];W[]"
+    ";B[dc];W[cc];B[gd];W[hd];B[fc];W[gb];B[he];W[ce](;B[cd]C[99999999999 stones])(;B[dd]))"
+    "(;B[ee]C[again]))";
+
+class FindMatches : public testing::English {
+ protected:
+  void SetUp() override {
+    English::SetUp();
+    auto r = read_record(MATCH_RECORD, "m.sgf");
+    ASSERT_TRUE(r);
+    game_.emplace(std::move(r->game));
+  }
+  // The move numbers of the hits, 0 for the root.
+  std::vector<std::uint32_t> numbers(std::string_view q) {
+    std::vector<std::uint32_t> out;
+    for (auto k : search::find_matches(*game_, game_->all_nodes(), q))
+      out.push_back(game_->node(k).move_number);
+    return out;
+  }
+  std::optional<game::Game> game_;
+};
+
+TEST_F(FindMatches, QueryTable) {
+  using V = std::vector<std::uint32_t>;
+  struct Case {
+    const char* query;
+    V expected;
+  };
+  const Case cases[] = {
+      {"E5", V{1, 1}},  // the main line's first move and the other branch's
+      {"e5", V{1, 1}},
+      {" e5 ", V{1, 1}},
+      {"pass", V{4}},
+      {"12", V{3, 12}},  // move 12, and the text "-12" of move 3
+      {"+12", V{12}},
+      {"-12", V{3}},  // text only: the comment holds it
+      {"+", V{3}},
+      {"-", V{3}},
+      {"99999999999", V{13}},  // past 32 bits: only the
+                               // comment's text
+      {"кошка", V{0}},         // the root, which has no move, by its comment
+      {"КОШКА", V{0}},
+      {"STRASSE", V{0}},  // full case folding: ß is ss
+      {"straße", V{0}},
+      {"", V{}},
+      {" \t ", V{}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(numbers(c.query), c.expected) << c.query;
+}
+
+TEST_F(FindMatches, NodesCutOffFromTheTreeAndStaleKeysAreNeverListed) {
+  const auto all = game_->all_nodes();
+  game::NodeKey leaf = game_->root();
+  for (auto k : all) {
+    if (game_->node(k).comment().value_or("").starts_with("99999")) leaf = k;
+  }
+  ASSERT_NE(leaf, game_->root());
+  game::History history;
+  ASSERT_TRUE(history.apply(*game_, leaf, game::DeleteNode{leaf}));
+  EXPECT_TRUE(search::find_matches(*game_, all, "99999999999").empty());
+  EXPECT_TRUE(search::find_matches(*game_, std::vector<game::NodeKey>{leaf}, "cd").empty());
+  EXPECT_FALSE(search::node_matches(*game_, leaf, "stones"));
+}
+
+TEST_F(FindMatches, HitsKeepTheOrderOfTheListGiven) {
+  auto keys = game_->all_nodes();
+  std::reverse(keys.begin(), keys.end());
+  const auto hits = search::find_matches(*game_, keys, "e5");
+  ASSERT_EQ(hits.size(), 2u);
+  EXPECT_EQ(game_->node(hits[0]).comment(), std::optional<std::string>("again"));
+  EXPECT_EQ(game_->node(hits[1]).comment(), std::nullopt);
 }
 
 }  // namespace

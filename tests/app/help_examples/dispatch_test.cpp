@@ -55,10 +55,11 @@ TEST_F(Dispatch, EveryChapterCodeHasItsScene) {
 TEST_F(Dispatch, PanelsFiguresOfTwoKindsAreTwoFigures) {
   EXPECT_NE(figure_region_id(id(0, 3)), figure_region_id(id(1, 3)));
   EXPECT_NE(figure_region_id(id(0, 3)), figure_region_id(id(0, 4)));
-  draw(id(0, 3));
-  EXPECT_EQ(texts(), std::vector<std::string>{"Example 0.3"});
-  draw(id(1, 3));
-  EXPECT_EQ(texts(), std::vector<std::string>{"Example 1.3"});
+  // The same panel's place is pictured by each scene in its own way: the analysis panels' under
+  // a menu bar at 250 points, the record panels' at 190.
+  EXPECT_EQ(draw(id(0, 3)), 250.0F);
+  EXPECT_EQ(draw(id(1, 3)), 190.0F);
+  EXPECT_EQ(draw(id(7, 3)), 250.0F) << "the code of no chapter draws as the analysis panels";
 }
 
 // Counts the figures' warnings of one message.

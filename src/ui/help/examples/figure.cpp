@@ -14,6 +14,8 @@
 #include "ui/help/examples/kit/paint.h"
 #include "ui/help/examples/layout/scene.h"
 #include "ui/help/examples/navigate/scene.h"
+#include "ui/help/examples/panels/analysis.h"
+#include "ui/help/examples/panels/record.h"
 #include "ui/help/examples/review/scene.h"
 #include "ui/help/examples/settings/scene.h"
 #include "ui/help/examples/start/scene.h"
@@ -35,20 +37,20 @@ void placeholder_scene(std::uint8_t number, Region& region, const FigureContext&
 
 // Codes 0 to 13; 7 belongs to no chapter and draws as the analysis panels.
 constexpr std::array<SceneFn, 14> SCENES{
-    &placeholder_scene<0>,  // analysis panels
-    &placeholder_scene<1>,  // record panels
-    &start::scene,          // start
-    &board_figures::scene,  // board
-    &navigate::scene,       // navigate
-    &analysis::scene,       // analysis
-    &review::scene,         // review
-    &placeholder_scene<0>,  // no chapter
-    &editing::scene,        // editing
-    &anim::scene,           // layout
-    &files_figures::scene,  // files
-    &settings::scene,       // settings
-    &engine::scene,         // engine
-    &support::scene,        // support
+    &panels::analysis::scene,  // analysis panels
+    &panels::record::scene,    // record panels
+    &start::scene,             // start
+    &board_figures::scene,     // board
+    &navigate::scene,          // navigate
+    &analysis::scene,          // analysis
+    &review::scene,            // review
+    &panels::analysis::scene,  // no chapter
+    &editing::scene,           // editing
+    &anim::scene,              // layout
+    &files_figures::scene,     // files
+    &settings::scene,          // settings
+    &engine::scene,            // engine
+    &support::scene,           // support
 };
 
 void log_unknown_once(FigureId figure) {

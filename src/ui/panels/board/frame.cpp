@@ -22,6 +22,7 @@
 #include "review/report.h"
 #include "ui/board/candidates.h"
 #include "ui/board/layers.h"
+#include "ui/board/marks.h"
 #include "ui/board/markup.h"
 #include "ui/board/outline.h"
 #include "ui/board/overlays.h"
@@ -155,6 +156,24 @@ void apply_cursor(gui::Context& ui, board::BoardCursor c) {
 }
 
 }  // namespace
+
+// Where a click of the Play tool would go: a ring over a candidate (its figures stay readable), a
+// translucent stone of the side to play over another empty point; nothing over a stone.
+void paint_hover_mark(gui::Painter& painter, const game::Game& game, game::NodeKey node,
+                      const game::BoardGeometry& geometry, game::ScreenPos at,
+                      const board::BoardStyle& style, bool on_candidate) {
+  const auto point = geometry.to_point(at);
+  const auto position = game.board_at(node);
+  if (!point || position == nullptr || !position->contains(*point) || position->at(*point) != 0)
+    return;
+  const board_marks::MarkColours colours{style.black_stone, style.white_stone, style.stone_edge};
+  const board_marks::MoverPoint mover{*point, game::color_index(game.to_play(node))};
+  if (on_candidate) {
+    board_marks::hover_ring(painter, geometry, colours, mover, false);
+  } else {
+    board_marks::ghost_stone(painter, geometry, colours, mover, false);
+  }
+}
 
 std::optional<std::string> pass_notice_text(const app::View& app, game::NodeKey node,
                                             const std::optional<game::NodeKey>& dismissed,
@@ -1113,6 +1132,10 @@ void board_area_ui(BoardAreaCall& call) {
   painter.push_clip(area);
   explore_preview_end(app, call.board_state, call.commands, view);
   paint_board_area(painter, call.ui, app, call.board_state, call.hints, call.chart, view, record);
+  if (!call.preview && pointer.over && pointer.at && !call.board_state.preview &&
+      app.active_tool().value_or(app::Tool::Play) == app::Tool::Play)
+    paint_hover_mark(painter, game, node, *geometry, *pointer.at, style_of(app),
+                     under_pointer != nullptr);
   paint_shape_outline(painter, call.ui, app, call.hints.shape_outline, *geometry);
   paint_regions(painter, call.ui, app, *geometry, pointer.at);
   if (!call.preview) text_box_ui(call.ui, app, call.commands, *geometry, call.id);

@@ -22,6 +22,7 @@
 #include "app/core/view.h"
 #include "docking/popout.h"
 #include "game/geometry.h"
+#include "ui/board/style.h"
 #include "ui/board_area/analysis_view.h"
 #include "ui/board_area/count_layers.h"
 #include "ui/board_area/marked_candidates.h"
@@ -80,5 +81,12 @@ void paint_board_area(gui::Painter& painter, gui::Context& ui, const app::View& 
 std::optional<std::string> pass_notice_text(const app::View& app, game::NodeKey node,
                                             const std::optional<game::NodeKey>& dismissed,
                                             bool* white_passed = nullptr);
+
+// Where a click of the Play tool at `at` would go: a ring over a candidate (`on_candidate`; its
+// figures stay readable), a translucent stone of the side to play over another empty point;
+// nothing over a stone or off the board.
+void paint_hover_mark(gui::Painter& painter, const game::Game& game, game::NodeKey node,
+                      const game::BoardGeometry& geometry, game::ScreenPos at,
+                      const board::BoardStyle& style, bool on_candidate);
 
 }  // namespace tavro::board_frame

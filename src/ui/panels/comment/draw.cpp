@@ -34,31 +34,25 @@ void review_block(gui::Context& ui, bool note_focused, const std::string& words)
 
 }  // namespace
 
-void comment_body(BodyContext& body) {
-  const app::View& app = body.app;
-  if (!body.preview) body.commands.push(app::command::SyncCommentEditor{});
-  auto editor = app.states().comment_editor;
-  const auto* node = editor.node ? app.game().attached_node(*editor.node) : nullptr;
-  const std::string words =
-      node ? app::comment_text::review_words(node->comment().value_or("")) : std::string();
-
-  const unsigned menu = area_menu_id();
-  gui::set_cursor_screen_pos({body.rect.min.x + 4.0F, body.rect.min.y + 4.0F});
+CommentBoxesAnswer comment_boxes(gui::Context& ui, app::CommentEditorState& editor,
+                                 const std::string& words, const gui::Rect& rect,
+                                 const std::function<void()>& over) {
+  CommentBoxesAnswer answer;
+  gui::set_cursor_screen_pos({rect.min.x + 4.0F, rect.min.y + 4.0F});
   gui::push_id("comment_body");
-  gui::begin_child(
-      "comment_area",
-      {std::max(1.0F, body.rect.width() - 8.0F), std::max(1.0F, body.rect.height() - 8.0F)}, false,
-      gui::WindowFlags::NoBackground | gui::WindowFlags::NoScrollbar);
+  gui::begin_child("comment_area",
+                   {std::max(1.0F, rect.width() - 8.0F), std::max(1.0F, rect.height() - 8.0F)},
+                   false, gui::WindowFlags::NoBackground | gui::WindowFlags::NoScrollbar);
   const float width = gui::content_region_avail().x;
   gui::push_id(static_cast<int>(editor.generation));
   // Title.
   const std::string title_hint = i18n::tr("board-comment-title-hint");
   gui::set_next_item_width(width);
   gui::input_text_with_hint("##title", title_hint.c_str(), &editor.name);
-  gui::record_last_item(body.ui, gui::Role::TextField, i18n::tr("board-comment-title-name"), true,
-                        true, editor.name);
-  const bool title_left = gui::is_item_deactivated();
-  const bool title_focused = gui::is_item_active();
+  gui::record_last_item(ui, gui::Role::TextField, i18n::tr("board-comment-title-name"), true, true,
+                        editor.name);
+  answer.title_left = gui::is_item_deactivated();
+  answer.title_focused = gui::is_item_active();
   gui::dummy({0.0F, 4.0F});
   // The bottom block's height, measured before the note box takes the rest.
   float reserved = 0.0F;
@@ -74,10 +68,9 @@ void comment_body(BodyContext& body) {
   if (reserved > 0.0F) reserved += gui::style().window_padding().y;
   const std::string note_hint = i18n::tr("board-comment-note-hint");
   const float note_height = std::max(gui::frame_height(), gui::content_region_avail().y - reserved);
-  const bool note_changed =
-      gui::input_text_multiline("##note", &editor.comment, {width, note_height});
-  gui::record_last_item(body.ui, gui::Role::TextField, i18n::tr("board-comment-note-name"), true,
-                        true, editor.comment);
+  answer.note_changed = gui::input_text_multiline("##note", &editor.comment, {width, note_height});
+  gui::record_last_item(ui, gui::Role::TextField, i18n::tr("board-comment-note-name"), true, true,
+                        editor.comment);
   if (editor.comment.empty() && !gui::is_item_active()) {
     const gui::Vec2 min = gui::item_rect_min();
     const gui::Style style = gui::style();
@@ -85,23 +78,37 @@ void comment_body(BodyContext& body) {
         {min.x + style.frame_padding().x, min.y + style.frame_padding().y},
         gui::color_u32(gui::StyleColor::TextDisabled), note_hint.c_str());
   }
-  const bool note_focused = gui::is_item_active();
-  const bool note_left = gui::is_item_deactivated();
+  answer.note_focused = gui::is_item_active();
+  answer.note_left = gui::is_item_deactivated();
   gui::pop_id();
-  review_block(body.ui, editor.note_focused, words);
-  open_area_menu_over(menu);
+  review_block(ui, editor.note_focused, words);
+  if (over) over();
   gui::end_child();
   gui::pop_id();
+  return answer;
+}
+
+void comment_body(BodyContext& body) {
+  const app::View& app = body.app;
+  if (!body.preview) body.commands.push(app::command::SyncCommentEditor{});
+  auto editor = app.states().comment_editor;
+  const auto* node = editor.node ? app.game().attached_node(*editor.node) : nullptr;
+  const std::string words =
+      node ? app::comment_text::review_words(node->comment().value_or("")) : std::string();
+
+  const unsigned menu = area_menu_id();
+  const CommentBoxesAnswer answer =
+      comment_boxes(body.ui, editor, words, body.rect, [menu] { open_area_menu_over(menu); });
   if (body.preview) return;
 
-  body.commands.push(
-      app::command::SetCommentBoxes{editor.name, editor.comment, title_focused, note_focused});
-  if (note_changed) {
+  body.commands.push(app::command::SetCommentBoxes{editor.name, editor.comment,
+                                                   answer.title_focused, answer.note_focused});
+  if (answer.note_changed) {
     body.commands.push(app::command::CommitNote{editor.comment});
-  } else if (title_left) {
+  } else if (answer.title_left) {
     body.commands.push(app::command::CommitTitle{editor.name});
   }
-  if (note_left) body.commands.push(app::command::EndTyping{});
+  if (answer.note_left) body.commands.push(app::command::EndTyping{});
 }
 
 }  // namespace tavro::dock_view

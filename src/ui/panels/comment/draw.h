@@ -4,9 +4,28 @@
 // Not here: the editor's state and its commits (app/core/comment_editor.h).
 //
 //   comment_body(body);
+#include <functional>
+#include <string>
+
+#include "app/core/comment_editor.h"
 #include "ui/panels/kit/body_context.h"
 
 namespace tavro::dock_view {
+
+// What the reader did in the boxes this frame.
+struct CommentBoxesAnswer {
+  bool note_changed = false;  // the note's text changed
+  bool title_left = false;    // the title box let go of the keyboard
+  bool title_focused = false;
+  bool note_focused = false;
+  bool note_left = false;  // the note box let go of the keyboard
+};
+// The title box, the note box and the review's words in the rectangle, over the buffers given
+// (the App's copy, or a figure's own); `over` runs inside the child region after the boxes (the
+// area's menu). The caller writes what changed.
+CommentBoxesAnswer comment_boxes(gui::Context& ui, app::CommentEditorState& editor,
+                                 const std::string& words, const gui::Rect& rect,
+                                 const std::function<void()>& over = {});
 
 void comment_body(BodyContext& body);
 

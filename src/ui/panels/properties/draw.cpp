@@ -606,6 +606,62 @@ void property_grid(Frame& f, const std::vector<PropRow>& rows, float grid_width)
 
 }  // namespace
 
+std::vector<app::node_props::PropEdit> properties_editor(
+    gui::Context& ui, app::PropsPanelState& state, const game::Game& game, game::NodeKey node_key,
+    gui::Id area, const files::SourceRecord* source, const gui::Rect& rect,
+    const std::function<void()>& over) {
+  const game::Node* node = game.attached_node(node_key);
+  gui::set_cursor_screen_pos({rect.min.x, rect.min.y});
+  gui::push_id("props_body");
+  gui::begin_child("props_area", {std::max(1.0F, rect.width()), std::max(1.0F, rect.height())},
+                   false, gui::WindowFlags::NoBackground);
+  if (node == nullptr) {
+    if (over) over();
+    gui::end_child();
+    gui::pop_id();
+    return {};
+  }
+  auto& entry = state.entries[static_cast<std::uint64_t>(area)];
+  Frame f{ui,           state,         entry,
+          game,         *node,         {},
+          game.width(), game.height(), gui::theme_colors(ui).weak_text};
+  gui::push_id(static_cast<int>(state.generation));
+  gui::set_cursor_pos({6.0F, 6.0F});
+  gui::begin_group();
+  const float grid_width = std::max(1.0F, gui::content_region_avail().x - 6.0F);
+  // Header.
+  const std::string heading = i18n::tr("board-props-node");
+  gui::text_unformatted(heading.c_str());
+  gui::record_last_item(ui, gui::Role::Heading, heading, false, true);
+  gui::same_line();
+  const std::string add = i18n::tr("board-props-add");
+  if (gui::plain_button(add.c_str())) {
+    entry.adding = true;
+    entry.focus_key_box = true;
+    entry.key_text.clear();
+    entry.completion = {};
+  }
+  gui::record_last_item(ui, gui::Role::Button, add, true, true);
+  if (entry.adding) add_property_row(f);
+  if (entry.pending_key && node->has(*entry.pending_key)) entry.pending_key.reset();
+
+  // The grid.
+  auto rows = app::node_props::rows_from_node(*node);
+  if (entry.pending_key) rows.push_back(app::node_props::pending_row(*entry.pending_key));
+  property_grid(f, rows, grid_width);
+  // Outside the generation's scope: the section stays open or closed from node to node.
+  gui::pop_id();
+  if (source != nullptr) source_section(f, *source, node_key);
+  gui::push_id(static_cast<int>(state.generation));
+  gui::end_group();
+  gui::dummy({1.0F, 6.0F});
+  gui::pop_id();
+  if (over) over();
+  gui::end_child();
+  gui::pop_id();
+  return std::move(f.edits);
+}
+
 void properties_body(BodyContext& body) {
   const app::View& app = body.app;
   if (!body.preview && app.states().props_panel.node != app.current_node()) {
@@ -616,67 +672,18 @@ void properties_body(BodyContext& body) {
     body.commands.push(app::command::FollowPropsNode{current});
   }
   auto state = app.states().props_panel;
-  const auto& game = app.game();
   const auto node_key = state.node.value_or(app.current_node());
-  const game::Node* node = game.attached_node(node_key);
   const unsigned menu = area_menu_id();
-  gui::set_cursor_screen_pos({body.rect.min.x, body.rect.min.y});
-  gui::push_id("props_body");
-  gui::begin_child("props_area",
-                   {std::max(1.0F, body.rect.width()), std::max(1.0F, body.rect.height())}, false,
-                   gui::WindowFlags::NoBackground);
-  if (node == nullptr) {
-    open_area_menu_over(menu);
-    gui::end_child();
-    gui::pop_id();
-    return;
-  }
-  auto& entry = state.entries[static_cast<std::uint64_t>(body.id)];
-  Frame f{body.ui,      state,         entry,
-          game,         *node,         {},
-          game.width(), game.height(), gui::theme_colors(body.ui).weak_text};
-  gui::push_id(static_cast<int>(state.generation));
-  gui::set_cursor_pos({6.0F, 6.0F});
-  gui::begin_group();
-  const float grid_width = std::max(1.0F, gui::content_region_avail().x - 6.0F);
-  // Header.
-  const std::string heading = i18n::tr("board-props-node");
-  gui::text_unformatted(heading.c_str());
-  gui::record_last_item(body.ui, gui::Role::Heading, heading, false, true);
-  gui::same_line();
-  const std::string add = i18n::tr("board-props-add");
-  if (gui::plain_button(add.c_str())) {
-    entry.adding = true;
-    entry.focus_key_box = true;
-    entry.key_text.clear();
-    entry.completion = {};
-  }
-  gui::record_last_item(body.ui, gui::Role::Button, add, true, true);
-  if (entry.adding) add_property_row(f);
-  if (entry.pending_key && node->has(*entry.pending_key)) entry.pending_key.reset();
-
-  // The grid.
-  auto rows = app::node_props::rows_from_node(*node);
-  if (entry.pending_key) rows.push_back(app::node_props::pending_row(*entry.pending_key));
-  property_grid(f, rows, grid_width);
-  // Outside the generation's scope: the section stays open or closed from node to node.
-  gui::pop_id();
-  source_section(f, app.states().source_record, node_key);
-  gui::push_id(static_cast<int>(state.generation));
-  gui::end_group();
-  gui::dummy({1.0F, 6.0F});
-  gui::pop_id();
-  open_area_menu_over(menu);
-  gui::end_child();
-  gui::pop_id();
-  if (body.preview) return;
-
-  auto edits = std::move(f.edits);
+  auto edits =
+      properties_editor(body.ui, state, app.game(), node_key, body.id, &app.states().source_record,
+                        body.rect, [menu] { open_area_menu_over(menu); });
+  if (body.preview || app.game().attached_node(node_key) == nullptr) return;
   {
     // The buffers and this area's entry as the frame left them; other areas keep theirs.
     app::PropsPanelState s = app.states().props_panel;
     s.buffers = std::move(state.buffers);
-    s.entries[static_cast<std::uint64_t>(body.id)] = std::move(entry);
+    s.entries[static_cast<std::uint64_t>(body.id)] =
+        std::move(state.entries[static_cast<std::uint64_t>(body.id)]);
     s.focused = state.focused;
     body.commands.push(app::command::SetPropsPanel{std::move(s)});
   }

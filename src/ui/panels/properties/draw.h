@@ -5,9 +5,26 @@
 // Not here: the buffers and the edits (app/core/node_props.h).
 //
 //   properties_body(body);
+#include <functional>
+#include <vector>
+
+#include "app/core/node_props.h"
 #include "ui/panels/kit/body_context.h"
 
+namespace tavro::files {
+struct SourceRecord;
+}
+
 namespace tavro::dock_view {
+
+// The node's properties as a grid to edit in the rectangle, over the buffers given (the App's
+// copy, or a figure's own), with the imported file's fields when a source is given; `over` runs
+// inside the child region last (the area's menu). Returns the edits made this frame, which the
+// caller applies to the node.
+std::vector<app::node_props::PropEdit> properties_editor(
+    gui::Context& ui, app::PropsPanelState& state, const game::Game& game, game::NodeKey node_key,
+    gui::Id area, const files::SourceRecord* source, const gui::Rect& rect,
+    const std::function<void()>& over = {});
 
 void properties_body(BodyContext& body);
 

@@ -1,0 +1,473 @@
+#include "ui/help/examples/panels/analysis.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "help/figures.h"
+#include "i18n/localizer.h"
+#include "review/line.h"
+#include "ui/board/layers.h"
+#include "ui/board/marks.h"
+#include "ui/board/style.h"
+#include "ui/board_area/help_board.h"
+#include "ui/chart/card.h"
+#include "ui/chart/paint.h"
+#include "ui/help/examples/clock.h"
+#include "ui/help/examples/kit/boards.h"
+#include "ui/help/examples/kit/paint.h"
+#include "ui/help/examples/kit/rows.h"
+#include "ui/help/examples/kit/summary.h"
+#include "ui/help/examples/panels/place.h"
+#include "ui/help/examples/panels/stories.h"
+#include "ui/help/examples/runner.h"
+#include "ui/menus/findings_menu.h"
+#include "ui/panels/chart/chart_draw.h"
+#include "ui/toolkit/imm.h"
+#include "ui/toolkit/theme.h"
+
+namespace tavro::help::examples::panels::analysis {
+
+namespace {
+
+const review::NodeAnalysis* analysis_of(const Demo& demo, game::NodeKey node) {
+  const auto it = demo.analysis.analyses.find(node);
+  return it == demo.analysis.analyses.end() ? nullptr : &it->second;
+}
+
+board_marks::MarkColours mark_colours(const FigureContext& context) {
+  return {context.theme.black_stone, context.theme.white_stone, context.theme.stone_edge};
+}
+
+help_board::Example view_example(const Demo& demo, game::NodeKey node,
+                                 const docking::BoardView& view) {
+  help_board::Example ex = kit::plain_view(demo, node);
+  ex.coordinates = view.coordinates;
+  ex.candidates = view.candidates;
+  ex.ownership = view.ownership;
+  ex.policy = view.policy;
+  ex.loss_dots = view.eval_dots;
+  ex.dead_stones = view.death_marks;
+  ex.variation_letters = view.variation_letters;
+  ex.next_move = view.next_move;
+  switch (view.numbers) {
+    case docking::MoveNumbers::Off:
+      break;
+    case docking::MoveNumbers::Last:
+      ex.numbering = std::max<std::uint32_t>(view.numbers_last, 1);
+      break;
+    default:
+      ex.numbering = 0;
+      break;
+  }
+  return ex;
+}
+
+// ---- 20: the live board ------------------------------------------------------------------
+
+void board_live(Region& region, const FigureContext& context, ExampleStates& states) {
+  auto [demo, state] = state_for<BoardLiveState>(states, region.key("board"));
+  if (demo.main_line.empty()) return;
+  const game::NodeKey node = demo::node_at_step(demo, 14);
+  const float z = region.zoom;
+  {
+    const kit::FigurePanel panel(region, BOARD_HEIGHT * z);
+    const gui::Rect in = panel.inner();
+    docking::BoardView& view = state.view;
+    const bool over = region.hovered(in);
+    const gui::Vec2 pointer = gui::mouse_pos();
+    const gui::Rect board{in.min, {std::min(in.max.x, in.min.x + in.height()), in.max.y}};
+    bool on_buttons = false;
+    if (view.buttons && over) {
+      on_buttons = region.hovered(board_frame::strip_rect(in));
+      if (gui::is_mouse_clicked(gui::MouseButton::Left)) {
+        if (auto button = board_frame::strip_button_at(in, pointer)) {
+          board_frame::flip(view, *button);
+          on_buttons = true;
+        }
+      }
+    }
+    // The hover, from the geometry the board had; the board is laid out again the same way.
+    help_board::Example ex = view_example(demo, node, view);
+    std::optional<game::Point> under;
+    if (over && !on_buttons) {
+      const help_board::Context bc = kit::board_context(region.ui, context);
+      if (auto g =
+              game::BoardGeometry::create(board.min.x, board.min.y, board.max.x, board.max.y,
+                                          demo.game.width(), demo.game.height(), view.coordinates))
+        under = g->to_point({pointer.x, pointer.y});
+      (void)bc;
+    }
+    const BoardHover hover = board_hover(demo, node, view, under);
+    if (hover.kind == BoardHover::Kind::Line) ex.line = hover.line;
+    const auto geometry = help_board::paint_example_board(region.painter, board, ex,
+                                                          kit::board_context(region.ui, context));
+    if (geometry &&
+        (hover.kind == BoardHover::Kind::Ring || hover.kind == BoardHover::Kind::Ghost)) {
+      const board_marks::MoverPoint at{hover.point, game::color_index(demo.game.to_play(node))};
+      if (hover.kind == BoardHover::Kind::Ring) {
+        board_marks::hover_ring(region.painter, *geometry, mark_colours(context), at, false);
+      } else {
+        board_marks::ghost_stone(region.painter, *geometry, mark_colours(context), at, false);
+      }
+    }
+    if (view.buttons) {
+      const gui::ThemeChrome chrome = gui::theme_chrome(region.ui);
+      board_frame::paint_layer_strip(region.painter, in, view, chrome.shade, chrome.accent,
+                                     gui::theme_colors(region.ui).text, on_buttons);
+    }
+    // The board's own menu on a right click.
+    gui::push_id(static_cast<int>(gui::id(region.id, "board-menu")));
+    if (over && gui::is_mouse_clicked(gui::MouseButton::Right)) gui::open_popup("menu");
+    if (gui::begin_popup("menu")) {
+      kit::board_view_rows(region.ui, view);
+      gui::end_popup();
+    }
+    gui::pop_id();
+  }
+  kit::caption_label(region, i18n::tr("help-panels-board-figure"));
+}
+
+// ---- 21: the board gestures --------------------------------------------------------------
+
+void mouse_glyph(gui::Painter& p, gui::Vec2 g, gui::Color wheel) {
+  p.rect_filled({{g.x - 11, g.y - 16}, {g.x + 11, g.y + 16}}, 10, gui::hex(0x373737));
+  p.rect_stroke({{g.x - 11, g.y - 16}, {g.x + 11, g.y + 16}}, 10, 1, gui::hex(0x969696));
+  p.rect_filled({{g.x - 2, g.y - 7 - 4.5F}, {g.x + 2, g.y - 7 + 4.5F}}, 2, wheel);
+}
+
+void board_story(Region& region, const FigureContext& context, ExampleStates& states) {
+  const Demo& demo = shared_demo(states);
+  const std::vector<std::string> captions{
+      i18n::tr("help-panels-board-story-click"), i18n::tr("help-panels-board-story-wheel"),
+      i18n::tr("help-panels-board-story-middle"), i18n::tr("help-panels-board-story-shift")};
+  if (demo.main_line.empty()) return;
+  const kit::Measure measure = kit::measure_of(region.ui);
+  const game::NodeKey fourteen = demo::node_at_step(demo, 14);
+  std::optional<review::Vertex> target;
+  if (const review::NodeAnalysis* a = analysis_of(demo, fourteen)) {
+    const review::Candidate* best = nullptr;
+    for (const auto& [move, c] : a->candidates) {
+      if (best == nullptr || c.order < best->order) best = &c;
+    }
+    if (best != nullptr && !best->move.is_pass()) target = best->move;
+  }
+  (void)animated_figure(
+      region, region.key("board_story"), BOARD_STORY_HEIGHT * region.zoom, captions,
+      [&](gui::Painter& p, const gui::Rect& scene, std::size_t step, float f) {
+        const float cut = scene.width() * 0.2F;
+        const gui::Rect board{{scene.min.x + cut, scene.min.y + 6},
+                              {std::max(scene.min.x + cut, scene.max.x - cut), scene.max.y - 6}};
+        const BoardStoryNode at = board_story_node(step, f);
+        game::NodeKey node = demo::node_at_step(demo, at.index);
+        if (at.kind == BoardStoryNode::Kind::VariationFirst && !demo.variation.empty())
+          node = demo.variation.front();
+        if (at.kind == BoardStoryNode::Kind::VariationLast && !demo.variation.empty())
+          node = demo.variation.back();
+        help_board::Example ex = kit::default_view(demo, node);
+        const auto g =
+            help_board::paint_example_board(p, board, ex, kit::board_context(region.ui, context));
+        if (!g) return;
+        (void)kit::paint_tag(p, measure, move_tag_text(demo.game, node),
+                             {board.min.x + 8, scene.min.y + 4});
+        const bool pressed = board_story_pressed(step, f);
+        const gui::Vec2 start{scene.max.x - 60, scene.max.y - 40};
+        std::optional<gui::Vec2> tip_target;
+        float d = 0.35F;
+        if (step == 0 || step == 2) {
+          if (target) {
+            const auto s = g->to_screen(target->x, target->y);
+            tip_target = gui::Vec2{s.x + 3, s.y + 3};
+          }
+        } else if (step == 1) {
+          if (target) {
+            const auto s = g->to_screen(2, 6);
+            tip_target = gui::Vec2{s.x, s.y};
+          }
+          d = 0.2F;
+        } else {
+          const game::NodeKey fifteen = demo::node_at_step(demo, 15);
+          if (const auto& m = demo.game.node(fifteen).move; m && m->point) {
+            const auto s = g->to_screen(m->point->x, m->point->y);
+            tip_target = gui::Vec2{s.x + 3, s.y + 3};
+          }
+        }
+        const gui::Vec2 glyph{scene.max.x - 44, scene.min.y + 40};
+        if (step == 3) {
+          (void)kit::paint_label(p, measure, "Shift", f > 0.3F && f < 0.5F, glyph);
+        } else if (step == 1 && f > 0.2F) {
+          kit::paint_mouse(p, glyph, 1.0F);
+        } else {
+          mouse_glyph(p, glyph, step == 2 && pressed ? gui::hex(0x5AA0F0) : gui::hex(0x969696));
+        }
+        if (!tip_target) return;
+        const float e = smoothstep(std::clamp(f / d, 0.0F, 1.0F));
+        const gui::Vec2 tip{start.x + (tip_target->x - start.x) * e,
+                            start.y + (tip_target->y - start.y) * e};
+        kit::paint_pointer(p, pressed && (step == 0 || step == 3), tip);
+      });
+}
+
+// ---- 24: the live chart ------------------------------------------------------------------
+
+std::vector<gui::Color> class_palette(const FigureContext& context) {
+  return board::class_colours(context.settings.analysis.class_colors);
+}
+
+void chart_live(Region& region, const FigureContext& context, ExampleStates& states) {
+  auto [demo, state] = state_for<ChartLiveState>(states, region.key("chart"));
+  if (!state.made) {
+    state.filter = {};
+    state.options.hover_position = false;
+    state.made = true;
+  }
+  if (!state.built_for || !(*state.built_for == state.filter)) {
+    state.series = chart_series_of(demo, context, state.filter);
+    state.built_for = state.filter;
+  }
+  const float z = region.zoom;
+  const std::vector<gui::Color> colours = class_palette(context);
+  {
+    const kit::FigurePanel panel(region, CHART_HEIGHT * z);
+    const gui::Rect in = panel.inner();
+    const float side = std::min(in.height(), 170 * z);
+    const gui::Rect board{in.min, {std::min(in.max.x, in.min.x + side), in.max.y}};
+    const gui::Rect chart{{std::min(in.max.x, board.max.x + 14 * z), in.min.y}, in.max};
+    const gui::Id panel_id = gui::id(region.id, "panel");
+    std::optional<gui::Rect> strip;
+    if (chart.width() > 20 && chart.height() > 20 && region.visible(panel.outer())) {
+      chart::ChartStripInput strip_in;
+      strip_in.filter = state.filter;
+      strip_in.class_colours = colours;
+      strip_in.classes = &context.classes;
+      strip_in.options = state.options;
+      if (!state.series.keys.empty()) {
+        const auto card = chart_render::hover_card(
+            state.series, std::min(state.current, state.series.keys.size() - 1));
+        strip_in.evaluation = std::pair{card.score, card.winrate};
+      }
+      const chart::ChartStripResult bar =
+          chart_strip::chart_strip_ui(region.ui, panel_id, chart, strip_in);
+      state.options = bar.options;
+      chart::ChartInput cin;
+      cin.series = &state.series;
+      cin.class_colours = colours;
+      cin.current = std::min(
+          state.current, state.series.keys.empty() ? std::size_t{0} : state.series.keys.size() - 1);
+      cin.options = state.options;
+      cin.classes = &context.classes;
+      const chart::ChartOutput out = chart_draw::chart_panel(region.ui, panel_id, bar.plot, cin);
+      if (out.go_to) state.current = *out.go_to;
+      strip = out.strip;
+      const gui::Id on_strip = gui::id(region.id, "menu_on_strip");
+      gui::push_id(static_cast<int>(gui::id(region.id, "chart-menu")));
+      if (region.hovered(chart) && gui::is_mouse_clicked(gui::MouseButton::Right)) {
+        const gui::Vec2 m = gui::mouse_pos();
+        region.ui.memory().put(on_strip, strip.has_value() && strip->contains(m));
+        gui::open_popup("menu");
+      }
+      if (gui::begin_popup("menu")) {
+        if (region.ui.memory().copy<bool>(on_strip).value_or(false)) {
+          (void)menus::findings_menu(region.ui, state.filter, context.classes);
+        } else {
+          review_panel::chart_measure_menu(region.ui, state.options);
+        }
+        gui::end_popup();
+      }
+      gui::pop_id();
+    }
+    if (!state.series.keys.empty() && board.width() > 1) {
+      const game::NodeKey node =
+          state.series.keys[std::min(state.current, state.series.keys.size() - 1)];
+      (void)help_board::paint_example_board(region.painter, board, kit::default_view(demo, node),
+                                            kit::board_context(region.ui, context));
+    }
+  }
+  kit::caption_label(region, i18n::tr("help-panels-chart-figure"));
+}
+
+// ---- 25: the chart gestures ----------------------------------------------------------------
+
+void chart_story(Region& region, const FigureContext& context, ExampleStates& states) {
+  auto [demo, state] = state_for<ChartStoryState>(states, region.key("chart_story"));
+  if (!state.built) {
+    state.series = chart_series_of(demo, context, {});
+    state.built = true;
+  }
+  const std::vector<std::string> captions{
+      i18n::tr("help-panels-chart-story-click"), i18n::tr("help-panels-chart-story-drag"),
+      i18n::tr("help-panels-chart-story-zoom"), i18n::tr("help-panels-chart-story-whole"),
+      i18n::tr("help-panels-chart-story-strip")};
+  const float last =
+      static_cast<float>(state.series.keys.empty() ? 0 : state.series.keys.size() - 1);
+  const AxisRange whole{0, last};
+  const AxisRange zoomed = chart_story_zoom(last);
+  const std::vector<gui::Color> colours = class_palette(context);
+  const kit::Measure measure = kit::measure_of(region.ui);
+  (void)animated_figure(
+      region, gui::id(region.key("chart_story"), "story"), CHART_STORY_HEIGHT * region.zoom,
+      captions, [&](gui::Painter& p, const gui::Rect& scene, std::size_t step, float f) {
+        if (state.series.keys.empty()) return;
+        const ChartStoryFrame frame = chart_story_frame(whole, zoomed, step, f);
+        const float side = std::min(scene.height() - 12, 170.0F);
+        const gui::Rect board{{scene.min.x + 6, scene.min.y + 6},
+                              {scene.min.x + 6 + std::max(0.0F, side), scene.max.y - 6}};
+        const std::size_t index = std::min(frame.board, state.series.keys.size() - 1);
+        const game::NodeKey node = state.series.keys[index];
+        if (help_board::paint_example_board(p, board, kit::default_view(demo, node),
+                                            kit::board_context(region.ui, context)))
+          (void)kit::paint_tag(p, measure, move_tag_text(demo.game, node),
+                               {board.min.x + 4, board.min.y + 2});
+        const gui::Rect chart{{board.max.x + 14, board.min.y},
+                              {std::max(board.max.x + 14, scene.max.x - 6), board.max.y}};
+        if (chart.width() < 20) return;
+        chart::ChartInput cin;
+        cin.rect = chart;
+        cin.series = &state.series;
+        cin.class_colours = colours;
+        cin.current = index;
+        cin.options.measure_buttons = false;
+        cin.options.legend = false;
+        cin.options.hover_position = false;
+        cin.classes = &context.classes;
+        cin.zoom =
+            chart::ChartZoom{frame.range.start, frame.range.end, state.series.keys.size(), index};
+        const chart::ChartOutput out = chart_render::paint_chart(p, cin);
+        if (!out.strip) return;
+        const gui::Rect& s = *out.strip;
+        const float span = std::max(frame.range.end - frame.range.start, 1.0F);
+        const float x = s.min.x + (s.max.x - s.min.x) * (frame.pointer - frame.range.start) / span;
+        const float y = step == 4 ? s.min.y + 0.3F * s.height() : s.min.y - 40;
+        kit::paint_pointer(p, frame.pressed, {x, y});
+        if (step == 2) kit::paint_mouse(p, {x + 30, y - 8}, f > 0.2F && f < 0.9F ? 1.0F : 0.0F);
+      });
+}
+
+// ---- 27: the summary -----------------------------------------------------------------------
+
+void summary_live(Region& region, const FigureContext& context, ExampleStates& states) {
+  auto [demo, state] = state_for<SummaryLiveState>(states, region.key("summary"));
+  if (!state.report)
+    state.report = review::build_report(review::main_line_of(demo.game), demo.analysis.analyses,
+                                        context.classes, 0, 1000000000);
+  if (!state.chosen) {
+    review::FindingsFilter f;
+    f.kind = {review::FindingsKindTag::Class, 1};
+    f.player = review::COLOUR_BLACK;
+    state.chosen = f;
+  }
+  const game::GameInfo info = demo.game.info();
+  const std::vector<gui::Color> colours = class_palette(context);
+  review_panel::SummaryInput in;
+  in.at = std::nullopt;
+  in.total = summary_total(*state.report, *state.chosen);
+  in.black = {info.black, info.black_rank, false};
+  in.white = {info.white, info.white_rank, true};
+  in.report = &*state.report;
+  in.classes = &context.classes;
+  in.class_colours = colours;
+  in.filter = &*state.chosen;
+  (void)kit::summary_panel_mock(region, in, SUMMARY_HEIGHT);
+  kit::caption_label(region, i18n::tr("help-panels-summary-figure"));
+}
+
+}  // namespace
+
+const review::Candidate* candidate(const review::NodeAnalysis& analysis,
+                                   const review::Vertex& move) {
+  const auto it = analysis.candidates.find(move);
+  return it == analysis.candidates.end() ? nullptr : &it->second;
+}
+
+std::string move_tag_text(const game::Game& game, game::NodeKey node) {
+  const game::Node* n = game.attached_node(node);
+  return i18n::tr("help-panels-move-tag", {{"n", n != nullptr ? n->move_number : 0U}});
+}
+
+BoardHover board_hover(const Demo& demo, game::NodeKey node, const docking::BoardView& view,
+                       std::optional<game::Point> under) {
+  BoardHover out;
+  if (!under) return out;
+  const auto board = demo.game.board_at(node);
+  if (board == nullptr || !board->contains(*under) || board->at(*under) != 0) return out;
+  out.point = *under;
+  out.kind = BoardHover::Kind::Ghost;
+  if (!view.candidates) return out;
+  const review::NodeAnalysis* a = analysis_of(demo, node);
+  const review::Candidate* c =
+      a != nullptr ? candidate(*a, review::Vertex::at(under->x, under->y)) : nullptr;
+  if (c == nullptr) return out;
+  if (view.hover_pv && !c->pv.empty()) {
+    out.kind = BoardHover::Kind::Line;
+    out.line = c->pv;
+  } else {
+    out.kind = BoardHover::Kind::Ring;
+  }
+  return out;
+}
+
+chart::ChartSeries chart_series_of(const Demo& demo, const FigureContext& context,
+                                   const review::FindingsFilter& filter) {
+  chart::ReviewContext rc;
+  rc.filter = filter;
+  rc.classes = context.classes;
+  rc.findings = {10, 3, 3.0, 5};
+  rc.full_budget = 500;
+  rc.ownership_threshold = context.settings.analysis.ownership_threshold;
+  return chart_series::build(review::line_of(demo.game, demo.main_line), demo.game.info().komi,
+                             demo.analysis.analyses, rc);
+}
+
+std::size_t summary_total(const review::ReviewReport& report,
+                          const review::FindingsFilter& filter) {
+  if (filter.kind.tag != review::FindingsKindTag::Class) return 0;
+  const std::size_t n = report.class_counts.size();
+  const std::size_t k = filter.kind.class_index;
+  if (k >= n) return 0;
+  const auto& [black, white] = report.class_counts[n - 1 - k];
+  switch (filter.player) {
+    case review::COLOUR_BLACK:
+      return static_cast<std::size_t>(black);
+    case review::COLOUR_WHITE:
+      return static_cast<std::size_t>(white);
+    default:
+      return static_cast<std::size_t>(black + white);
+  }
+}
+
+void scene(std::uint8_t number, Region& region, const FigureContext& context,
+           ExampleStates& states) {
+  if (number < 20) {
+    (void)place_figure(region, number, ANALYSIS_PLACE);
+    return;
+  }
+  switch (number) {
+    case 20:
+      board_live(region, context, states);
+      return;
+    case 21:
+      board_story(region, context, states);
+      return;
+    case 23: {
+      auto [demo, state] = state_for<kit::CandidatesMock>(states, region.key("candidates"));
+      kit::candidates_panel_mock(region, context, demo, state, kit::CANDIDATES_HEIGHT);
+      kit::caption_label(region, i18n::tr("help-panels-candidates-figure"));
+      return;
+    }
+    case 24:
+      chart_live(region, context, states);
+      return;
+    case 25:
+      chart_story(region, context, states);
+      return;
+    case 26:
+      placeholder_figure(0, number, region);
+      return;
+    case 27:
+      summary_live(region, context, states);
+      return;
+    default:
+      return;
+  }
+}
+
+}  // namespace tavro::help::examples::panels::analysis

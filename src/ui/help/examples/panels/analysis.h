@@ -1,0 +1,81 @@
+#pragma once
+// ui/help/examples/panels/analysis.h: the figures of the analysis panels' pages (Board, Moves,
+// Candidates, Chart, Foresight, Summary): the "where it is" pictures 0 to 19, the live board,
+// candidates, chart and summary, and the board and chart gesture stories, all over the sample
+// game, never the reader's.
+//
+//   panels::analysis::scene(number, region, context, states);
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "docking/view_options.h"
+#include "review/findings_filter.h"
+#include "review/report.h"
+#include "ui/chart/series.h"
+#include "ui/help/examples/figure.h"
+#include "ui/help/examples/kit/panels.h"
+
+namespace tavro::help::examples::panels::analysis {
+
+inline constexpr float PLACE_HEIGHT = 250;
+inline constexpr float BOARD_HEIGHT = 330;
+inline constexpr float BOARD_STORY_HEIGHT = 300;
+inline constexpr float CHART_HEIGHT = 250;
+inline constexpr float CHART_STORY_HEIGHT = 220;
+inline constexpr float GRAPH_HEIGHT = 300;
+inline constexpr float SUMMARY_HEIGHT = 270;
+
+void scene(std::uint8_t number, Region& region, const FigureContext& context,
+           ExampleStates& states);
+
+// The stored candidate of the move in a position's analysis (a pass finds the pass whatever its
+// x and y hold); none.
+const review::Candidate* candidate(const review::NodeAnalysis& analysis,
+                                   const review::Vertex& move);
+
+// "Move { $n }" for the node's move number.
+std::string move_tag_text(const game::Game& game, game::NodeKey node);
+
+// ---- the figures' states ---------------------------------------------------------------
+
+struct BoardLiveState {
+  docking::BoardView view;  // a new board's
+  bool menu = false;        // the right-click menu is open
+};
+// What the pointer shows over the live board: a ring on a candidate, a translucent stone on
+// another empty point, a candidate's whole line with the playout option; nothing on a stone or
+// off the board.
+struct BoardHover {
+  enum class Kind : std::uint8_t { None, Ring, Ghost, Line } kind = Kind::None;
+  game::Point point;
+  std::vector<review::Vertex> line;
+};
+BoardHover board_hover(const Demo& demo, game::NodeKey node, const docking::BoardView& view,
+                       std::optional<game::Point> under);
+
+struct ChartLiveState {
+  review::FindingsFilter filter;
+  std::optional<review::FindingsFilter> built_for;
+  chart::ChartSeries series;
+  std::size_t current = 14;
+  docking::ChartView options;  // every flag on but the hovered position
+  bool made = false;
+};
+struct ChartStoryState {
+  bool built = false;
+  chart::ChartSeries series;
+};
+// The sample game's main line under the filter, as the Chart panel reads it.
+chart::ChartSeries chart_series_of(const Demo& demo, const FigureContext& context,
+                                   const review::FindingsFilter& filter);
+
+struct SummaryLiveState {
+  std::optional<review::ReviewReport> report;
+  std::optional<review::FindingsFilter> chosen;
+};
+// The walk's total of the chosen count: the player's count of that class, both players' for
+// either; 0 for a choice that is not one class.
+std::size_t summary_total(const review::ReviewReport& report, const review::FindingsFilter& filter);
+
+}  // namespace tavro::help::examples::panels::analysis
