@@ -14,9 +14,6 @@ namespace tavro::help::examples {
 
 namespace {
 
-// The chapters whose figures have no captions yet.
-std::vector<std::string> no_captions(std::uint8_t /*number*/) { return {}; }
-
 constexpr CaptionsFn ANALYSIS_PANELS = &analysis_panels::captions;
 
 // Codes 0 to 13; 7 belongs to no chapter and answers as the analysis panels.

@@ -8,6 +8,7 @@
 
 #include "app/core/area_state.h"
 #include "app/core/states.h"
+#include "help/figures.h"
 #include "i18n/generation.h"
 #include "i18n/localizer.h"
 #include "ui/board/style.h"
@@ -64,7 +65,15 @@ class WindowSurface final : public Surface {
     help::examples::Region region =
         help::examples::make_region(ui_, painter_, help::examples::figure_region_id(figure), at,
                                     width, clip, gui::elapsed_seconds(), zoom());
-    return help::examples::draw_figure(figure, region, figures_, states_);
+    const float height = help::examples::draw_figure(figure, region, figures_, states_);
+    // The figure's place, named by its first caption, as a picture is for a screen reader.
+    if (height > 0 && visible(at.y, at.y + height)) {
+      const auto captions = help::examples::figure_captions(figure);
+      ui_.access().add(gui::make_node(region.id, gui::Role::Image,
+                                      captions.empty() ? std::string{} : captions.front(), {},
+                                      {at, {at.x + width, at.y + height}}));
+    }
+    return height;
   }
   [[nodiscard]] float zoom() const override { return ui_.zoom(); }
   [[nodiscard]] bool visible(float top, float bottom) const override {

@@ -293,6 +293,37 @@ TEST(FileBrowserWindow, EscapeClearsTheSearchThenCloses) {
   EXPECT_EQ(b.browser(), nullptr);
 }
 
+// The details strip under the list: a record read whole shows its final position in a square
+// three body lines high beside the facts, named for a screen reader; a record that could not be
+// read, and a folder, show the facts alone.
+TEST(FileBrowserWindow, TheDetailsStripShowsAReadRecordsBoardOnly) {
+  Bench b;
+  write_file(b.root / "d" / "good.sgf", RECORD);
+  write_file(b.root / "d" / "broken.sgf", "no game record at all");
+  write_file(b.root / "d" / "big.sgf", "(;GM[1]SZ[19];B[pd];W[dd])");
+  fs::create_directories(b.root / "d" / "sub");
+  b.open_at(PickerKind::Record, b.root / "d");
+  struct Case {
+    const char* entry;
+    bool board;
+  };
+  const Case cases[] = {
+      {"good.sgf", true}, {"broken.sgf", false}, {"sub", false}, {"big.sgf", true}};
+  const float line = b.g.ui().text_pixels(gui::FontRole::Body);
+  for (const auto& c : cases) {
+    b.model().selection = b.root / "d" / c.entry;
+    b.g.frames(3);
+    const std::string name = i18n::tr("files-details-final-position", {{"name", c.entry}});
+    const gui::AccessNode* square = b.g.find(gui::Role::Image, name);
+    EXPECT_EQ(square != nullptr, c.board) << c.entry;
+    if (square != nullptr) {
+      // The same square whatever the board's size.
+      EXPECT_NEAR(square->bounds.width(), 3 * line, 0.5F) << c.entry;
+      EXPECT_NEAR(square->bounds.height(), 3 * line, 0.5F) << c.entry;
+    }
+  }
+}
+
 TEST(FileBrowserWindow, KeysAreInertWhileABoxHasTheFocus) {
   Bench b;
   write_file(b.root / "f" / "a.sgf", RECORD);

@@ -15,6 +15,7 @@
 #include "settings/settings_file.h"
 #include "support/gui_harness.h"
 #include "ui/board/style.h"
+#include "ui/help/examples/figure.h"
 #include "ui/help/examples/kit/demo.h"
 #include "ui/help/examples/kit/tree.h"
 #include "ui/shell/interface_states.h"
@@ -34,17 +35,17 @@ std::set<std::string> files_under(const std::filesystem::path& folder) {
   return out;
 }
 
-std::vector<help::PageId> pages_with_figures() {
-  std::vector<help::PageId> out;
+// The pages that show figures, with the figures of each.
+std::vector<std::pair<help::PageId, std::vector<help::FigureId>>> pages_with_figures() {
+  std::vector<std::pair<help::PageId, std::vector<help::FigureId>>> out;
   const help::PageContext ctx{};
   for (unsigned p = 0; p < help::PAGE_COUNT; ++p) {
     const help::HelpPage page = help::page_content(static_cast<help::PageId>(p), ctx);
+    std::vector<help::FigureId> figures;
     for (const help::HelpBlock& b : page.blocks) {
-      if (help::kind_of(b) == help::BlockKind::Figure) {
-        out.push_back(static_cast<help::PageId>(p));
-        break;
-      }
+      if (const auto* f = std::get_if<help::block::Figure>(&b)) figures.push_back(f->id);
     }
+    if (!figures.empty()) out.emplace_back(static_cast<help::PageId>(p), std::move(figures));
   }
   return out;
 }
@@ -60,16 +61,21 @@ TEST(FiguresInTheProgram, PagesOfFiguresChangeNothingOutsideThem) {
   g.press("F1");
   g.frames(3);
   ASSERT_TRUE(g.app().view().window_open(app::WindowId::Help));
-  const std::vector<help::PageId> pages = pages_with_figures();
+  const auto pages = pages_with_figures();
   int worked = 0;
   ASSERT_FALSE(pages.empty());
-  for (const help::PageId page : pages) {
+  for (const auto& [page, figures] : pages) {
     g.ui_states().windows.help.help.page = page;
     g.frames(2);
     for (int turn = 0; turn < 12; ++turn) {
-      // Over each figure the page shows: moves, a tap, a drag, typing; then scroll on.
-      if (const auto at = g.painted_at("Example ")) {
-        const gui::Vec2 c{(at->min.x + at->max.x) / 2, (at->min.y + at->max.y) / 2};
+      // Over a figure the page shows: moves, a tap, a drag, typing; then scroll on.
+      const gui::AccessNode* shown = nullptr;
+      for (const help::FigureId f : figures) {
+        if (shown == nullptr) shown = g.ui().access().find(help::examples::figure_region_id(f));
+      }
+      if (shown != nullptr) {
+        const gui::Rect at = shown->bounds;
+        const gui::Vec2 c{(at.min.x + at.max.x) / 2, (at.min.y + at.max.y) / 2};
         ++worked;
         g.move(c);
         g.frame();
@@ -81,7 +87,7 @@ TEST(FiguresInTheProgram, PagesOfFiguresChangeNothingOutsideThem) {
       g.wheel({0, -3});
       g.frames(2);
     }
-    ASSERT_TRUE(g.app().view().window_open(app::WindowId::Help)) << int(page);
+    ASSERT_TRUE(g.app().view().window_open(app::WindowId::Help)) << static_cast<int>(page);
   }
   EXPECT_GT(worked, static_cast<int>(pages.size()));
   EXPECT_EQ(::tavro::settings::to_json_text(g.app().view().settings()), settings_before);

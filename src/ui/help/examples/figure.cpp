@@ -27,14 +27,6 @@ namespace tavro::help::examples {
 
 namespace {
 
-// The chapters whose figures are drawn by their own issues' scenes: a framed placeholder until
-// then, so that the pages keep their layout.
-template <std::uint8_t Chapter>
-void placeholder_scene(std::uint8_t number, Region& region, const FigureContext& /*context*/,
-                       ExampleStates& /*states*/) {
-  placeholder_figure(Chapter, number, region);
-}
-
 // Codes 0 to 13; 7 belongs to no chapter and draws as the analysis panels.
 constexpr std::array<SceneFn, 14> SCENES{
     &panels::analysis::scene,  // analysis panels

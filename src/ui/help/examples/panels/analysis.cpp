@@ -116,7 +116,7 @@ void board_live(Region& region, const FigureContext& context, ExampleStates& sta
                                      gui::theme_colors(region.ui).text, on_buttons);
     }
     // The board's own menu on a right click.
-    gui::push_id(static_cast<int>(gui::id(region.id, "board-menu")));
+    gui::push_id(static_cast<int>(gui::id(region.id, "board_menu")));
     if (over && gui::is_mouse_clicked(gui::MouseButton::Right)) gui::open_popup("menu");
     if (gui::begin_popup("menu")) {
       kit::board_view_rows(region.ui, view);
