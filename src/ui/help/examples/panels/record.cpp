@@ -14,6 +14,7 @@
 #include "ui/help/examples/kit/games.h"
 #include "ui/help/examples/kit/paint.h"
 #include "ui/help/examples/kit/tree.h"
+#include "ui/help/examples/kit/tree_toolbar.h"
 #include "ui/help/examples/panels/place.h"
 #include "ui/help/examples/panels/record_more.h"
 #include "ui/panels/comment/draw.h"
@@ -84,17 +85,7 @@ void tree_live(Region& region, const FigureContext& context, ExampleStates& stat
   const gui::Rect row = region.allocate(h);
   if (region.visible(row) && row.width() > 1) {
     gui::set_cursor_screen_pos(row.min);
-    gui::push_id(static_cast<int>(gui::id(region.id, "tree-row")));
-    if (gui::button(region.ui, i18n::tr("help-panels-tree-reset"))) {
-      state.example.tree.reset();
-      ensure_example(state.example);
-    }
-    gui::same_line();
-    const std::string hint = i18n::tr("files-find-hint");
-    gui::set_next_item_width(std::max(1.0F, row.max.x - gui::cursor_screen_pos().x));
-    gui::input_text_with_hint("##find", hint.c_str(), &state.query);
-    gui::record_last_item(region.ui, gui::Role::TextField, hint, true, true, state.query);
-    gui::pop_id();
+    tree_toolbar(region, state.example.tree, state.query);
   }
   region.space(4 * z);
   kit::TreeFigureState& tree = *state.example.tree;
