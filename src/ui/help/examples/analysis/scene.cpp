@@ -17,6 +17,7 @@
 #include "ui/help/examples/analysis/pieces.h"
 #include "ui/help/examples/kit/boards.h"
 #include "ui/help/examples/kit/paint.h"
+#include "ui/help/examples/kit/panels.h"
 #include "ui/help/examples/kit/rows.h"
 #include "ui/help/examples/runner.h"
 #include "ui/panels/candidates/candidates.h"
@@ -611,33 +612,6 @@ void transforms(Region& region, const FigureContext& context, ExampleStates& sta
 
 // ---- 8: guess mode --------------------------------------------------------------------
 
-std::vector<move_info::CandidateRow> rows_of(const FigureContext& context, const Demo& demo,
-                                             game::NodeKey node,
-                                             const review::NodeAnalysis& analysis) {
-  std::vector<move_info::CandidateRow> rows;
-  const game::Game& g = demo.game;
-  const std::vector<double> thresholds = context.classes.thresholds.empty()
-                                             ? review::MoveClasses::defaults().thresholds
-                                             : context.classes.thresholds;
-  const auto all =
-      board_frame::candidate_records(analysis, g.to_play(node), g.width(), g.height(), thresholds);
-  const std::uint64_t total = board_frame::total_visits(analysis);
-  const auto& display = context.settings.display;
-  const auto kept = board_frame::filter_candidates(
-      all, total,
-      {display.candidate_min_visits, display.candidate_threshold, display.candidate_count},
-      std::nullopt);
-  for (std::size_t i = 0; i < kept.size(); ++i) {
-    const review::Vertex& v = kept[i].move;
-    const std::string text = v.is_pass()
-                                 ? i18n::tr("units-pass")
-                                 : i18n::coordinates::vertex_name(i18n::coordinates::label_script(),
-                                                                  v.x, v.y, g.height());
-    rows.push_back(move_info::make_row(kept[i].record, v, total, text, i == 0));
-  }
-  return rows;
-}
-
 void guess(Region& region, const FigureContext& context, ExampleStates& states) {
   auto [demo, st] = state_for<GuessFigureState>(states, region.key("guess-kept"));
   const game::NodeKey node =
@@ -747,7 +721,7 @@ void guess(Region& region, const FigureContext& context, ExampleStates& states) 
   input.tally_line = ::tavro::analysis::quiz_text::tally_line(tally);
   if (hidden) input.hidden_note = i18n::tr("report-hidden");
   const std::vector<move_info::CandidateRow> rows =
-      rows_of(context, demo, node, st.analysis.begin()->second);
+      kit::candidate_rows(demo.game, node, st.analysis.begin()->second, context, true);
   gui::set_cursor_screen_pos(mock.min);
   gui::push_id(static_cast<int>(input.area_id));
   if (gui::begin_child("panel", {mock.width(), mock.height()}, false,

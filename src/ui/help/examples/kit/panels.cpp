@@ -35,38 +35,36 @@ gui::Rect inset(const gui::Rect& r, float by) {
           {std::max(r.min.x + by, r.max.x - by), std::max(r.min.y + by, r.max.y - by)}};
 }
 
-std::string move_text(const review::Vertex& v, std::uint32_t height) {
-  if (v.is_pass()) return i18n::tr("units-pass");
-  return i18n::coordinates::vertex_name(i18n::coordinates::label_script(), v.x, v.y, height);
-}
+}  // namespace
 
-// The rows the real panel would get for the node from the figure's candidate settings.
-std::vector<move_info::CandidateRow> candidate_rows(const FigureContext& context, const Demo& demo,
-                                                    game::NodeKey node) {
-  std::vector<move_info::CandidateRow> rows;
-  const auto it = demo.analysis.analyses.find(node);
-  if (it == demo.analysis.analyses.end()) return rows;
-  const game::Game& g = demo.game;
+std::vector<move_info::CandidateRow> candidate_rows(const game::Game& game, game::NodeKey node,
+                                                    const review::NodeAnalysis& analysis,
+                                                    const FigureContext& context, bool filtered) {
   const std::vector<double> thresholds = context.classes.thresholds.empty()
                                              ? review::MoveClasses::defaults().thresholds
                                              : context.classes.thresholds;
-  const auto all = board_frame::candidate_records(it->second, g.to_play(node), g.width(),
-                                                  g.height(), thresholds);
-  const std::uint64_t total = board_frame::total_visits(it->second);
-  const auto& display = context.settings.display;
-  const auto kept = board_frame::filter_candidates(
-      all, total,
-      {display.candidate_min_visits, display.candidate_threshold, display.candidate_count},
-      std::nullopt);
+  auto kept = board_frame::candidate_records(analysis, game.to_play(node), game.width(),
+                                             game.height(), thresholds);
+  const std::uint64_t total = board_frame::total_visits(analysis);
+  if (filtered) {
+    const auto& display = context.settings.display;
+    kept = board_frame::filter_candidates(
+        kept, total,
+        {display.candidate_min_visits, display.candidate_threshold, display.candidate_count},
+        std::nullopt);
+  }
+  std::vector<move_info::CandidateRow> rows;
   rows.reserve(kept.size());
   for (std::size_t i = 0; i < kept.size(); ++i) {
-    rows.push_back(move_info::make_row(kept[i].record, kept[i].move, total,
-                                       move_text(kept[i].move, g.height()), i == 0));
+    const review::Vertex& v = kept[i].move;
+    const std::string text = v.is_pass()
+                                 ? i18n::tr("units-pass")
+                                 : i18n::coordinates::vertex_name(i18n::coordinates::label_script(),
+                                                                  v.x, v.y, game.height());
+    rows.push_back(move_info::make_row(kept[i].record, v, total, text, i == 0));
   }
   return rows;
 }
-
-}  // namespace
 
 // ---- the tree figures' state ----------------------------------------------------------------
 
@@ -207,7 +205,12 @@ void candidates_panel_mock(Region& region, const FigureContext& context, const D
   const gui::Rect panel{{board.max.x + 14 * region.zoom, in.min.y}, in.max};
 
   move_info::CandidatesOutput out;
-  const std::vector<move_info::CandidateRow> rows = candidate_rows(context, demo, node);
+  // The rows the real panel would get for the node from the figure's candidate settings.
+  const auto analysis = demo.analysis.analyses.find(node);
+  const std::vector<move_info::CandidateRow> rows =
+      analysis == demo.analysis.analyses.end()
+          ? std::vector<move_info::CandidateRow>{}
+          : candidate_rows(demo.game, node, analysis->second, context, true);
   if (panel.width() > 1 && panel.height() > 1 && region.visible(r)) {
     const std::vector<gui::Color> palette =
         board::class_colours(context.settings.analysis.class_colors);

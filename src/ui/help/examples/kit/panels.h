@@ -22,6 +22,7 @@
 #include "review/findings_filter.h"
 #include "ui/help/examples/figure.h"
 #include "ui/help/examples/kit/demo.h"
+#include "ui/panels/candidates/rules.h"
 #include "ui/panels/move_controls/rules.h"
 
 namespace tavro::help::examples::kit {
@@ -56,21 +57,28 @@ void properties_rows(Region& region, TreeHistoryState& state);
 // The first child of the node whose move is on the same point (or a pass for a pass), whatever
 // its colour; none when no child has it.
 std::optional<game::NodeKey> child_with_move(const game::Game& game, game::NodeKey node,
-                                             const review::Vertex& move);
+                                             const ::tavro::review::Vertex& move);
 
 struct MoveControlsMock {
   std::uint64_t move = 0;  // the figure's move count (the caller changes it)
-  review::FindingsFilter filter;
+  ::tavro::review::FindingsFilter filter;
   move_controls::MoveControlsOutput result;  // what the row reported this frame
 };
 // The real Move Controls row in a strip over a board of the sample game after `move` moves.
 void move_controls_mock(Region& region, const FigureContext& context, const Demo& demo,
                         MoveControlsMock& mock, float height);
 
+// The Candidates table's rows of a node's analysis as the real panel takes them, in the engine's
+// order, for the side to play and classed by the figure's classes, the visit shares over every
+// candidate's visits; `filtered`, only those the figure's candidate settings keep.
+std::vector<move_info::CandidateRow> candidate_rows(const game::Game& game, game::NodeKey node,
+                                                    const ::tavro::review::NodeAnalysis& analysis,
+                                                    const FigureContext& context, bool filtered);
+
 struct CandidatesMock {
   std::optional<game::NodeKey> node;  // none: the node after 14 moves
-  std::optional<review::Vertex> kept;
-  std::optional<review::Vertex> placed;
+  std::optional<::tavro::review::Vertex> kept;
+  std::optional<::tavro::review::Vertex> placed;
 };
 inline constexpr float CANDIDATES_HEIGHT = 268;
 inline constexpr float CANDIDATES_BOARD_MAX = 250;
@@ -80,7 +88,7 @@ inline constexpr float CANDIDATES_BOARD_MAX = 250;
 void candidates_panel_mock(Region& region, const FigureContext& context, const Demo& demo,
                            CandidatesMock& state, float height);
 // What a double click on a row does to the mock: enters the child, or places the move.
-void double_click_row(const Demo& demo, CandidatesMock& state, const review::Vertex& move);
+void double_click_row(const Demo& demo, CandidatesMock& state, const ::tavro::review::Vertex& move);
 // The node the mock shows.
 game::NodeKey candidates_node(const Demo& demo, const CandidatesMock& state);
 

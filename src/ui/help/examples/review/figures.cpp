@@ -13,6 +13,7 @@
 #include "ui/board_area/help_board.h"
 #include "ui/help/examples/kit/boards.h"
 #include "ui/help/examples/kit/paint.h"
+#include "ui/help/examples/kit/panels.h"
 #include "ui/help/examples/kit/text_fit.h"
 #include "ui/panels/candidates/candidates.h"
 #include "ui/review_panels/shape_help_rules.h"
@@ -48,11 +49,6 @@ void anchored(Region& region, gui::Painter& painter, gui::Vec2 at, float size,
   layout.clip = clip;
   painter.text({at.x - s.x * ax, at.y - s.y * ay}, gui::FontRole::Small, size, text, colour,
                layout);
-}
-
-std::string move_text(const rv::Vertex& v, std::uint32_t height) {
-  if (v.is_pass()) return i18n::tr("units-pass");
-  return i18n::coordinates::vertex_name(i18n::coordinates::label_script(), v.x, v.y, height);
 }
 
 // The board of the node on the left of the inner rectangle, the real Candidates table to its
@@ -100,22 +96,10 @@ std::vector<move_info::CandidateRow> node_candidate_rows(const game::Game& game,
                                                          const rv::AnalysisStore& store,
                                                          game::NodeKey node,
                                                          const FigureContext& context) {
-  std::vector<move_info::CandidateRow> rows;
-  if (!game.is_attached(node)) return rows;
+  if (!game.is_attached(node)) return {};
   const auto it = store.analyses.find(node);
-  if (it == store.analyses.end()) return rows;
-  const std::vector<double> thresholds = context.classes.thresholds.empty()
-                                             ? rv::MoveClasses::defaults().thresholds
-                                             : context.classes.thresholds;
-  const auto all = board_frame::candidate_records(it->second, game.to_play(node), game.width(),
-                                                  game.height(), thresholds);
-  const std::uint64_t total = board_frame::total_visits(it->second);
-  rows.reserve(all.size());
-  for (std::size_t i = 0; i < all.size(); ++i) {
-    rows.push_back(move_info::make_row(all[i].record, all[i].move, total,
-                                       move_text(all[i].move, game.height()), i == 0));
-  }
-  return rows;
+  if (it == store.analyses.end()) return {};
+  return kit::candidate_rows(game, node, it->second, context, false);
 }
 
 void add_shape_names(const game::Game& game, game::NodeKey node,
