@@ -104,11 +104,12 @@ TEST_F(Panels, TheCandidatesMockEntersTheVariationPlacesAStoneAndResets) {
   bench.frame([&](Region& r) { kit::candidates_panel_mock(r, context, demo, s, 268); });
   EXPECT_FALSE(s.node);
   EXPECT_FALSE(s.placed);
-  // Drawn: the table's rows are the real panel's (df, be, cf, eg after 14 moves).
+  // Drawn: the table's rows are the real panel's, one for each candidate the board beside it
+  // marks (df, be, cf, eg after 14 moves), whatever the reader's candidate filter keeps.
   bench.pointer = {300, 100};
   bench.frame([&](Region& r) { kit::candidates_panel_mock(r, context, demo, s, 268); });
   const auto rows = names(gui::Role::Row);
-  EXPECT_LE(rows.size(), 4u);
+  EXPECT_EQ(rows, (std::vector<std::string>{"", "D4", "B5", "C4", "E3"}));  // the header first
 }
 
 TEST_F(Panels, ATallCandidatesFigureKeepsItsBoardNarrow) {

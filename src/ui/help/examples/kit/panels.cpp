@@ -205,12 +205,12 @@ void candidates_panel_mock(Region& region, const FigureContext& context, const D
   const gui::Rect panel{{board.max.x + 14 * region.zoom, in.min.y}, in.max};
 
   move_info::CandidatesOutput out;
-  // The rows the real panel would get for the node from the figure's candidate settings.
+  // The table lists the candidates the board beside it marks: every one the engine gave.
   const auto analysis = demo.analysis.analyses.find(node);
   const std::vector<move_info::CandidateRow> rows =
       analysis == demo.analysis.analyses.end()
           ? std::vector<move_info::CandidateRow>{}
-          : candidate_rows(demo.game, node, analysis->second, context, true);
+          : candidate_rows(demo.game, node, analysis->second, context, false);
   if (panel.width() > 1 && panel.height() > 1 && region.visible(r)) {
     const std::vector<gui::Color> palette =
         board::class_colours(context.settings.analysis.class_colors);
