@@ -11,6 +11,7 @@
 #include "i18n/bundle.h"
 #include "i18n/generation.h"
 #include "i18n/numbers.h"
+#include "i18n/preload.h"
 #include "i18n/pseudo.h"
 
 namespace tavro::i18n {
@@ -127,6 +128,33 @@ class Localizer {
       rebuild_locked(warnings);
     }
     log_syntax_warnings(warnings);
+  }
+
+  // Parses the carried files of the languages a request would choose (the pseudo-locale aside)
+  // ahead of their use, outside the lock: lookups meanwhile go on with the chain in force.
+  LanguageId preload(const std::vector<LanguageId>& requested) {
+    std::vector<LanguageId> available;
+    for (const std::string& tag : assets::languages()) {
+      if (auto id = LanguageId::parse(tag)) available.push_back(*id);
+    }
+    std::sort(available.begin(), available.end());
+    available.erase(std::unique(available.begin(), available.end()), available.end());
+    const std::vector<LanguageId> negotiated = negotiate(requested, available, english());
+    for (const LanguageId& language : negotiated) {
+      const std::string tag = language.to_string();
+      {
+        std::shared_lock lock(mutex_);
+        if (carried_.contains(tag)) continue;
+      }
+      std::vector<std::string> texts;
+      for (auto& [name, text] : assets::files_of_language(tag)) texts.push_back(std::move(text));
+      if (texts.empty()) continue;
+      std::vector<std::string> warnings;
+      std::shared_ptr<const fluent::Bundle> bundle = build_bundle(language, texts, warnings);
+      std::unique_lock lock(mutex_);
+      carried_.emplace(tag, std::move(bundle));
+    }
+    return negotiated.empty() ? english() : negotiated.front();
   }
 
   std::vector<std::string> overlay_tags() const {
@@ -252,6 +280,9 @@ std::string tr(std::string_view key, std::initializer_list<Arg> args) {
 LanguageId current_language() { return instance().current(); }
 void set_languages(std::vector<LanguageId> requested) {
   instance().set_languages(std::move(requested));
+}
+LanguageId preload_languages(const std::vector<LanguageId>& requested) {
+  return instance().preload(requested);
 }
 void set_overlay(std::vector<std::pair<LanguageId, std::string>> entries) {
   instance().set_overlay(std::move(entries));

@@ -348,9 +348,34 @@ gui::FontDefinitions definitions(const FontMap& files, CjkFace face,
   return defs;
 }
 
+namespace {
+// The definitions of the process's font files for one choice of faces, made once: making them
+// walks every message of the seven languages.
+gui::FontDefinitions definitions_of_files(CjkFace face, std::optional<CjkFace> interface_face) {
+  struct Made {
+    CjkFace face;
+    std::optional<CjkFace> interface_face;
+    gui::FontDefinitions defs;
+  };
+  static std::mutex mutex;
+  static std::vector<Made> made;
+  std::lock_guard lock(mutex);
+  for (const auto& m : made) {
+    if (m.face == face && m.interface_face == interface_face) return m.defs;
+  }
+  made.push_back({face, interface_face, definitions(font_files(), face, interface_face)});
+  return made.back().defs;
+}
+}  // namespace
+
+void prepare(const i18n::LanguageId& language) {
+  (void)definitions_of_files(choose_cjk_face(language, i18n::system_language()),
+                             cjk_face(language));
+}
+
 void install(gui::Context& ui, const i18n::LanguageId& language) {
   const CjkFace face = choose_cjk_face(language, i18n::system_language());
-  ui.set_fonts(definitions(font_files(), face, cjk_face(language)));
+  ui.set_fonts(definitions_of_files(face, cjk_face(language)));
   log::debug(TARGET, "fonts installed",
              {log::field("language", language.to_string()),
               log::field("cjk_face", static_cast<std::int64_t>(face)),

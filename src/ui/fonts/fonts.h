@@ -99,6 +99,10 @@ std::vector<std::uint32_t> cjk_ranges(CjkFace face);
 gui::FontDefinitions definitions(const FontMap& files, CjkFace face,
                                  std::optional<CjkFace> interface_face = std::nullopt);
 
+// Makes the definitions install takes for the interface language ahead of it (they are made once
+// per choice of faces), e.g. on a worker while the window opens.
+void prepare(const i18n::LanguageId& language);
+
 // Installs the fonts for the interface language into the context (applied from the next frame).
 void install(gui::Context& ui, const i18n::LanguageId& language);
 

@@ -6,12 +6,16 @@
 #include <system_error>
 #include <thread>
 
+#include "app/analysis/engine_stats.h"
+#include "app/core/settings_sync.h"
 #include "app/startup/args.h"
 #include "base/file_read.h"
 #include "base/json.h"
 #include "base/log.h"
+#include "i18n/preload.h"
 #include "platform/crash_report/client.h"
 #include "provision/gpu.h"
+#include "provision/signature.h"
 #include "services/feed_server.h"
 #include "ui/board/stones.h"
 #include "ui/board/style.h"
@@ -45,11 +49,21 @@ bool settings_hold_scale(const std::optional<std::filesystem::path>& path) {
   return false;
 }
 
-// Fills the process-wide device caches before the engine set-up needs them.
-void warm_up() { (void)provision::gpu::machine(); }
+// Fills the process-wide device caches before the engine set-up needs them: the machine's GPUs
+// and memory, and the release key (the first use of the crypto library sets it up).
+void warm_up() {
+  (void)provision::gpu::machine();
+  (void)analysis::engine_stats::total_memory();
+  (void)provision::manifest::verification_keys();
+}
 
-// Reads the font files while the window opens (the fonts are installed right after).
-void read_fonts() { (void)fonts::font_files(); }
+// What the first frame needs that does not need the window, made while it opens: the messages of
+// the interface language, the font files and their definitions (installed right after).
+void prepare_first_frame(const std::vector<i18n::LanguageId>& requested) {
+  const i18n::LanguageId language = i18n::preload_languages(requested);
+  (void)fonts::font_files();
+  fonts::prepare(language);
+}
 
 // The stones of the board's theme rendered while the window opens: the first frame draws them.
 void render_stones_ahead(const settings::Settings& settings) {
@@ -88,7 +102,9 @@ app::AppServices app_services(gui::Host& host, const ToolkitServices& toolkit) {
 int run_gui(main::Startup startup) {
   try {
     std::thread(&warm_up).detach();
-    std::thread(&read_fonts).detach();
+    std::thread(&prepare_first_frame, app::settings_sync::requested_languages(
+                                          startup.locale, startup.settings.display.language))
+        .detach();
   } catch (const std::system_error&) {
     TAVRO_FATAL("failed to spawn thread");
   }

@@ -265,8 +265,10 @@ struct Host::Impl {
     double ms = 0.0;
   };
   std::optional<std::future<Bake>> baking;
-  // The first frame gets the roles alone; the ladder follows from a worker.
+  // The first frame gets the roles alone; the ladder follows from a worker, started once that
+  // frame is on the screen (so that it takes neither a core nor memory from it).
   bool ladder_due = false;
+  bool presented_once = false;
   // Whether the atlas was baked at all (the first frame bakes it, with the program's fonts when
   // they were installed by then).
   bool baked_once = false;
@@ -613,7 +615,7 @@ struct Host::Impl {
       refresh_windows();
       ladder_due = true;
     }
-    if (baking) return;
+    if (baking || !presented_once) return;
     const bool glyphs_due = main.ui->extra_glyphs().take_changed();
     if (!glyphs_due && !ladder_due) return;
     ladder_due = false;
@@ -1130,6 +1132,7 @@ int Host::run(Application& app) {
     pacer.drawn(clock::now());
     if (!first_frame_at_) first_frame_at_ = clock::now();
     app.presented(*main_);
+    if (!std::exchange(impl.presented_once, true)) impl.start_bake_if_due();
     main_->end_frame();
     if (ImGui::GetIO().WantSaveIniSettings) impl.save_gui_state(*main_);
     const std::uint64_t frame = ++*main_->frame_counter();
