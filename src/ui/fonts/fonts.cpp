@@ -368,9 +368,10 @@ gui::FontDefinitions definitions_of_files(CjkFace face, std::optional<CjkFace> i
 }
 }  // namespace
 
-void prepare(const i18n::LanguageId& language) {
-  (void)definitions_of_files(choose_cjk_face(language, i18n::system_language()),
-                             cjk_face(language));
+void prepare(const i18n::LanguageId& language, std::optional<float> zoom) {
+  const gui::FontDefinitions defs =
+      definitions_of_files(choose_cjk_face(language, i18n::system_language()), cjk_face(language));
+  if (zoom) gui::bake_first_frame_ahead(defs, *zoom);
 }
 
 void install(gui::Context& ui, const i18n::LanguageId& language) {

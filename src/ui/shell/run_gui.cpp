@@ -27,6 +27,7 @@
 #include "ui/shell/app_client.h"
 #include "ui/shell/service_bundle.h"
 #include "ui/shell/startup_client.h"
+#include "ui/toolkit/theme.h"
 
 namespace tavro::shell {
 namespace {
@@ -58,11 +59,16 @@ void warm_up() {
 }
 
 // What the first frame needs that does not need the window, made while it opens: the messages of
-// the interface language, the font files and their definitions (installed right after).
-void prepare_first_frame(const std::vector<i18n::LanguageId>& requested) {
+// the interface language, the font files, their definitions and the first frame's bake of them at
+// the interface's scale (one the settings name; else the desktop's, guessed as 1: when it is
+// another the first frame bakes its own).
+void prepare_first_frame(const std::vector<i18n::LanguageId>& requested,
+                         const std::optional<std::filesystem::path>& settings_path, bool scenes,
+                         float interface_scale) {
   const i18n::LanguageId language = i18n::preload_languages(requested);
   (void)fonts::font_files();
-  fonts::prepare(language);
+  const bool scale_known = scenes || settings_hold_scale(settings_path);
+  fonts::prepare(language, scale_known ? gui::clamp_scale(interface_scale) : 1.0F);
 }
 
 // The stones of the board's theme rendered while the window opens: the first frame draws them.
@@ -102,8 +108,11 @@ app::AppServices app_services(gui::Host& host, const ToolkitServices& toolkit) {
 int run_gui(main::Startup startup) {
   try {
     std::thread(&warm_up).detach();
-    std::thread(&prepare_first_frame, app::settings_sync::requested_languages(
-                                          startup.locale, startup.settings.display.language))
+    std::thread(
+        &prepare_first_frame,
+        app::settings_sync::requested_languages(startup.locale, startup.settings.display.language),
+        startup.settings_path, startup.screenshots.has_value(),
+        startup.settings.display.interface_scale)
         .detach();
   } catch (const std::system_error&) {
     TAVRO_FATAL("failed to spawn thread");

@@ -6,12 +6,15 @@
 #include <imgui_freetype.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <condition_variable>
 #include <cstdio>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <set>
+#include <utility>
 
 #include "base/log.h"
 #include "ui/toolkit/font_bytes.h"
@@ -214,6 +217,86 @@ BakedFonts bake_fonts(ImFontAtlas& atlas, const FontDefinitions& defs, float zoo
   // Baking the whole atlas leaves large freed buffers behind; hand them back to the system.
   if (scope == BakeScope::Full) malloc_trim(0);
 #endif
+  return out;
+}
+
+bool same_definitions(const FontDefinitions& a, const FontDefinitions& b) {
+  if (a.proportional != b.proportional || a.monospace != b.monospace || a.strong != b.strong ||
+      a.faces.size() != b.faces.size()) {
+    return false;
+  }
+  for (std::size_t i = 0; i < a.faces.size(); ++i) {
+    const FontFace& x = a.faces[i];
+    const FontFace& y = b.faces[i];
+    if (x.name != y.name || x.bytes != y.bytes || x.face_index != y.face_index ||
+        x.ranges != y.ranges || x.secondary_ranges != y.secondary_ranges ||
+        x.in_secondary_roles != y.in_secondary_roles || x.ladder_ranges != y.ladder_ranges ||
+        x.first_frame_ranges != y.first_frame_ranges) {
+      return false;
+    }
+  }
+  return true;
+}
+
+namespace {
+
+// The one bake made ahead: under way, done, or closed once the host's first bake asked.
+struct AheadSlot {
+  std::mutex mutex;
+  std::condition_variable done;
+  bool closed = false;
+  bool baking = false;
+  std::optional<FontDefinitions> defs;
+  float zoom = 0.0F;
+  std::optional<FirstBakeAhead> bake;
+};
+
+AheadSlot& ahead_slot() {
+  static AheadSlot slot;
+  return slot;
+}
+
+}  // namespace
+
+void bake_first_frame_ahead(const FontDefinitions& defs, float zoom) {
+  AheadSlot& slot = ahead_slot();
+  {
+    std::lock_guard lock(slot.mutex);
+    if (slot.closed || slot.baking || slot.defs) return;
+    slot.baking = true;
+    slot.defs = defs;
+    slot.zoom = zoom;
+  }
+  const auto started = std::chrono::steady_clock::now();
+  FirstBakeAhead b;
+  b.atlas = IM_NEW(ImFontAtlas)();
+  b.fonts = bake_fonts(*b.atlas, defs, zoom, {}, BakeScope::FirstFrame);
+  b.ms =
+      std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
+  std::lock_guard lock(slot.mutex);
+  slot.baking = false;
+  if (slot.closed) {
+    // Nobody waits for it any more.
+    IM_DELETE(b.atlas);
+  } else {
+    slot.bake = b;
+  }
+  slot.done.notify_all();
+}
+
+std::optional<FirstBakeAhead> take_first_bake_ahead(const FontDefinitions& defs, float zoom) {
+  AheadSlot& slot = ahead_slot();
+  std::unique_lock lock(slot.mutex);
+  if (slot.closed) return std::nullopt;
+  const bool fits = slot.defs && slot.zoom == zoom && same_definitions(*slot.defs, defs);
+  if (fits) slot.done.wait(lock, [&] { return !slot.baking; });
+  slot.closed = true;
+  std::optional<FirstBakeAhead> out = std::exchange(slot.bake, std::nullopt);
+  slot.defs.reset();
+  if (out && !fits) {
+    IM_DELETE(out->atlas);
+    out.reset();
+  }
   return out;
 }
 

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "ui/toolkit/context.h"
@@ -33,6 +34,22 @@ enum class BakeScope : std::uint8_t { Full, Roles, FirstFrame };
 BakedFonts bake_fonts(ImFontAtlas& atlas, const FontDefinitions& defs, float zoom,
                       const std::vector<std::uint32_t>& extra = {},
                       BakeScope scope = BakeScope::Full);
+
+// A first frame's bake made ahead, on a worker while the window opens: the host's first bake of
+// the same definitions at the same zoom (with no extra characters) takes it instead of baking.
+// Only the first bake asks; an offer made after it is dropped.
+struct FirstBakeAhead {
+  ImFontAtlas* atlas = nullptr;  // the taker's to free (IM_DELETE)
+  BakedFonts fonts;
+  double ms = 0.0;
+};
+// Bakes the first frame's scope of `defs` at `zoom` into a new atlas and keeps it for the host.
+void bake_first_frame_ahead(const FontDefinitions& defs, float zoom);
+// The bake made ahead for these definitions and zoom (waiting for one under way), or none; later
+// offers are dropped from then on.
+std::optional<FirstBakeAhead> take_first_bake_ahead(const FontDefinitions& defs, float zoom);
+// Whether two definitions bake alike (the same faces' bytes, ranges and families).
+bool same_definitions(const FontDefinitions& a, const FontDefinitions& b);
 
 // Clears the atlas, adds the roles' fonts and builds it with FreeType. The definitions must
 // outlive the atlas's fonts (the face bytes are not copied). Returns the font of each role.

@@ -703,6 +703,30 @@ struct Host::Impl {
     IM_DELETE(b.atlas);
   }
 
+  // The first definitions draw with the bake made ahead for them while the window opened, when
+  // there is one at this zoom (the caller makes its atlas every window's); the whole ranges and
+  // the ladder follow from a worker.
+  std::optional<FirstBakeAhead> take_bake_ahead(FontDefinitions& defs) {
+    if (baked_once || !main.ui->extra_glyphs().points().empty()) return std::nullopt;
+    auto ahead = take_first_bake_ahead(defs, main.ui->zoom());
+    if (!ahead) return std::nullopt;
+    fonts = std::move(defs);
+    main.ui->use_atlas(ahead->atlas);
+    for (auto& [id, w] : natives) w.ui->use_atlas(ahead->atlas);
+    baked = ahead->fonts;
+    baked_once = true;
+    role_fonts = baked.roles;
+    last_bake_ms = ahead->ms;
+    ladder_due = true;
+    refresh_windows();
+    log::debug(TARGET, "fonts baked",
+               {log::field("zoom", static_cast<double>(baked.zoom)), log::field("ms", ahead->ms),
+                log::field("scope", "first frame, made ahead"),
+                log::field("atlas_width", static_cast<std::int64_t>(ahead->atlas->TexWidth)),
+                log::field("atlas_height", static_cast<std::int64_t>(ahead->atlas->TexHeight))});
+    return ahead;
+  }
+
   // New definitions draw from this frame on with what the frame shows; the whole ranges and the
   // ladder follow from a worker.
   void apply_fonts(FontDefinitions defs) {
@@ -1091,7 +1115,11 @@ int Host::run(Application& app) {
       atlas_ = {bake->atlas, &delete_atlas};
     }
     if (auto defs = main_->take_pending_fonts()) {
-      impl.apply_fonts(std::move(*defs));
+      if (auto ahead = impl.take_bake_ahead(*defs)) {
+        atlas_ = {ahead->atlas, &delete_atlas};
+      } else {
+        impl.apply_fonts(std::move(*defs));
+      }
     } else if (!impl.baked_once) {
       // No fonts were installed: the toolkit's own.
       impl.bake(BakeScope::FirstFrame);
