@@ -368,10 +368,9 @@ gui::FontDefinitions definitions_of_files(CjkFace face, std::optional<CjkFace> i
 }
 }  // namespace
 
-void prepare(const i18n::LanguageId& language, std::optional<float> zoom) {
-  const gui::FontDefinitions defs =
-      definitions_of_files(choose_cjk_face(language, i18n::system_language()), cjk_face(language));
-  if (zoom) gui::bake_first_frame_ahead(defs, *zoom);
+gui::FontDefinitions prepare(const i18n::LanguageId& language) {
+  return definitions_of_files(choose_cjk_face(language, i18n::system_language()),
+                              cjk_face(language));
 }
 
 void install(gui::Context& ui, const i18n::LanguageId& language) {

@@ -99,10 +99,9 @@ std::vector<std::uint32_t> cjk_ranges(CjkFace face);
 gui::FontDefinitions definitions(const FontMap& files, CjkFace face,
                                  std::optional<CjkFace> interface_face = std::nullopt);
 
-// Makes the definitions install takes for the interface language ahead of it (they are made once
-// per choice of faces), e.g. on a worker while the window opens; with the zoom the interface will
-// be drawn at, also the first frame's bake of them (font_atlas.h).
-void prepare(const i18n::LanguageId& language, std::optional<float> zoom = std::nullopt);
+// The definitions install takes for the interface language, made ahead of it (they are made once
+// per choice of faces), e.g. on a worker while the window opens.
+gui::FontDefinitions prepare(const i18n::LanguageId& language);
 
 // Installs the fonts for the interface language into the context (applied from the next frame).
 void install(gui::Context& ui, const i18n::LanguageId& language);

@@ -27,6 +27,7 @@
 #include "ui/shell/app_client.h"
 #include "ui/shell/service_bundle.h"
 #include "ui/shell/startup_client.h"
+#include "ui/toolkit/font_atlas.h"
 #include "ui/toolkit/theme.h"
 
 namespace tavro::shell {
@@ -64,11 +65,13 @@ void warm_up() {
 // another the first frame bakes its own).
 void prepare_first_frame(const std::vector<i18n::LanguageId>& requested,
                          const std::optional<std::filesystem::path>& settings_path, bool scenes,
-                         float interface_scale) {
+                         float interface_scale,
+                         const std::shared_ptr<gui::FirstBakeAhead>& fonts_ahead) {
   const i18n::LanguageId language = i18n::preload_languages(requested);
   (void)fonts::font_files();
+  const gui::FontDefinitions defs = fonts::prepare(language);
   const bool scale_known = scenes || settings_hold_scale(settings_path);
-  fonts::prepare(language, scale_known ? gui::clamp_scale(interface_scale) : 1.0F);
+  fonts_ahead->bake(defs, scale_known ? gui::clamp_scale(interface_scale) : 1.0F);
 }
 
 // The stones of the board's theme rendered while the window opens: the first frame draws them.
@@ -106,13 +109,14 @@ app::AppServices app_services(gui::Host& host, const ToolkitServices& toolkit) {
 }  // namespace
 
 int run_gui(main::Startup startup) {
+  auto fonts_ahead = std::make_shared<gui::FirstBakeAhead>();
   try {
     std::thread(&warm_up).detach();
     std::thread(
         &prepare_first_frame,
         app::settings_sync::requested_languages(startup.locale, startup.settings.display.language),
         startup.settings_path, startup.screenshots.has_value(),
-        startup.settings.display.interface_scale)
+        startup.settings.display.interface_scale, fonts_ahead)
         .detach();
   } catch (const std::system_error&) {
     TAVRO_FATAL("failed to spawn thread");
@@ -121,6 +125,7 @@ int run_gui(main::Startup startup) {
   if (!use_utf8_text_locale()) log::warn(TARGET, "no UTF-8 locale: window titles stay ASCII");
   gui::WindowOptions options = window_options(startup.settings.ui, startup.screenshots.has_value());
   options.icon = fonts::window_icon();
+  options.fonts_ahead = fonts_ahead;
   if (startup.settings_path && !startup.screenshots) {
     options.gui_state_file = startup.settings_path->parent_path() / "gui_state.ini";
   }

@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
-#include <condition_variable>
 #include <cstdio>
 #include <map>
 #include <memory>
@@ -238,61 +237,42 @@ bool same_definitions(const FontDefinitions& a, const FontDefinitions& b) {
   return true;
 }
 
-namespace {
-
-// The one bake made ahead: under way, done, or closed once the host's first bake asked.
-struct AheadSlot {
-  std::mutex mutex;
-  std::condition_variable done;
-  bool closed = false;
-  bool baking = false;
-  std::optional<FontDefinitions> defs;
-  float zoom = 0.0F;
-  std::optional<FirstBakeAhead> bake;
-};
-
-AheadSlot& ahead_slot() {
-  static AheadSlot slot;
-  return slot;
+FirstBakeAhead::~FirstBakeAhead() {
+  if (bake_) IM_DELETE(bake_->atlas);
 }
 
-}  // namespace
-
-void bake_first_frame_ahead(const FontDefinitions& defs, float zoom) {
-  AheadSlot& slot = ahead_slot();
+void FirstBakeAhead::bake(const FontDefinitions& defs, float zoom) {
   {
-    std::lock_guard lock(slot.mutex);
-    if (slot.closed || slot.baking || slot.defs) return;
-    slot.baking = true;
-    slot.defs = defs;
-    slot.zoom = zoom;
+    std::lock_guard lock(mutex_);
+    if (closed_ || baking_ || defs_) return;
+    baking_ = true;
+    defs_ = defs;
+    zoom_ = zoom;
   }
   const auto started = std::chrono::steady_clock::now();
-  FirstBakeAhead b;
+  AheadBake b;
   b.atlas = IM_NEW(ImFontAtlas)();
   b.fonts = bake_fonts(*b.atlas, defs, zoom, {}, BakeScope::FirstFrame);
   b.ms =
       std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
-  std::lock_guard lock(slot.mutex);
-  slot.baking = false;
-  if (slot.closed) {
-    // Nobody waits for it any more.
+  std::lock_guard lock(mutex_);
+  baking_ = false;
+  if (closed_) {
+    // The first frame did not wait for it.
     IM_DELETE(b.atlas);
   } else {
-    slot.bake = b;
+    bake_ = b;
   }
-  slot.done.notify_all();
+  done_.notify_all();
 }
 
-std::optional<FirstBakeAhead> take_first_bake_ahead(const FontDefinitions& defs, float zoom) {
-  AheadSlot& slot = ahead_slot();
-  std::unique_lock lock(slot.mutex);
-  if (slot.closed) return std::nullopt;
-  const bool fits = slot.defs && slot.zoom == zoom && same_definitions(*slot.defs, defs);
-  if (fits) slot.done.wait(lock, [&] { return !slot.baking; });
-  slot.closed = true;
-  std::optional<FirstBakeAhead> out = std::exchange(slot.bake, std::nullopt);
-  slot.defs.reset();
+std::optional<AheadBake> FirstBakeAhead::take(const FontDefinitions& defs, float zoom) {
+  std::unique_lock lock(mutex_);
+  if (closed_) return std::nullopt;
+  const bool fits = defs_ && zoom_ == zoom && same_definitions(*defs_, defs);
+  if (fits) done_.wait(lock, [&] { return !baking_; });
+  closed_ = true;
+  std::optional<AheadBake> out = std::exchange(bake_, std::nullopt);
   if (out && !fits) {
     IM_DELETE(out->atlas);
     out.reset();

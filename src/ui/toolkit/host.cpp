@@ -269,6 +269,8 @@ struct Host::Impl {
   // frame is on the screen (so that it takes neither a core nor memory from it).
   bool ladder_due = false;
   bool presented_once = false;
+  // The first frame's bake made while the window opened, when the program has one made.
+  std::shared_ptr<FirstBakeAhead> fonts_ahead;
   // Whether the atlas was baked at all (the first frame bakes it, with the program's fonts when
   // they were installed by then).
   bool baked_once = false;
@@ -706,9 +708,11 @@ struct Host::Impl {
   // The first definitions draw with the bake made ahead for them while the window opened, when
   // there is one at this zoom (the caller makes its atlas every window's); the whole ranges and
   // the ladder follow from a worker.
-  std::optional<FirstBakeAhead> take_bake_ahead(FontDefinitions& defs) {
-    if (baked_once || !main.ui->extra_glyphs().points().empty()) return std::nullopt;
-    auto ahead = take_first_bake_ahead(defs, main.ui->zoom());
+  std::optional<AheadBake> take_bake_ahead(FontDefinitions& defs) {
+    if (!fonts_ahead || baked_once || !main.ui->extra_glyphs().points().empty()) {
+      return std::nullopt;
+    }
+    auto ahead = fonts_ahead->take(defs, main.ui->zoom());
     if (!ahead) return std::nullopt;
     fonts = std::move(defs);
     main.ui->use_atlas(ahead->atlas);
@@ -905,6 +909,7 @@ std::expected<std::unique_ptr<Host>, std::string> Host::open(const WindowOptions
   host->main_->set_window_id(id("main window"));
   impl.gui_state_file = options.gui_state_file;
   impl.still = options.still;
+  impl.fonts_ahead = options.fonts_ahead;
   if (impl.gui_state_file) {
     host->main_->make_current();
     ImGui::GetIO().IniSavingRate = 30.0F;

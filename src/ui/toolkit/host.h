@@ -35,6 +35,8 @@ struct Icon {
   std::vector<std::uint8_t> rgba;
 };
 
+class FirstBakeAhead;
+
 struct WindowOptions {
   std::string title;
   int width = 1280;
@@ -50,6 +52,8 @@ struct WindowOptions {
   // Frames that repeat (the documented scenes): the pointer away from the window, every frame
   // 1/60 s long, the toolkit's clock stopped and no blinking caret.
   bool still = false;
+  // The first frame's font bake made ahead while the window opens (font_atlas.h), if any.
+  std::shared_ptr<FirstBakeAhead> fonts_ahead;
 };
 
 // The toolkit's application interface: what the loop calls.
