@@ -104,9 +104,9 @@ ImFont* add_role(ImFontAtlas& atlas, const FontDefinitions& defs,
       // An opened record's characters are sharp at the further sizes too.
       keep.push_back(imgui_ranges(face->ladder_ranges, with));
     } else if (first_frame && face->first_frame_ranges) {
-      // The first frame's faces take only what the interface's texts need; the whole ranges
-      // follow with the full bake.
-      if (face->first_frame_ranges->empty()) continue;
+      // The first frame's faces take only what the interface's texts need, and the characters
+      // asked for by then (an opened record's names); the whole ranges follow with the full bake.
+      if (face->first_frame_ranges->empty() && with.empty()) continue;
       keep.push_back(imgui_ranges(*face->first_frame_ranges, with));
     } else {
       const bool narrow = secondary || first_frame;

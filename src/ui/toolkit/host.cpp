@@ -263,12 +263,18 @@ struct Host::Impl {
     ImFontAtlas* atlas = nullptr;
     BakedFonts fonts;
     double ms = 0.0;
+    std::size_t extras = 0;  // the extra characters it took in
   };
   std::optional<std::future<Bake>> baking;
   // The first frame gets the roles alone; the ladder follows from a worker, started once that
   // frame is on the screen (so that it takes neither a core nor memory from it).
   bool ladder_due = false;
   bool presented_once = false;
+  // Whether the atlas in use is a quick bake (what the interface shows, with the extra characters
+  // taken in by then: `quick_extras` of them); characters asked for beyond it are baked into a
+  // new quick bake before the frame that asked is drawn.
+  bool quick_atlas = false;
+  std::size_t quick_extras = 0;
   // The first frame's bake made while the window opened, when the program has one made.
   std::shared_ptr<FirstBakeAhead> fonts_ahead;
   // Whether the atlas was baked at all (the first frame bakes it, with the program's fonts when
@@ -587,9 +593,11 @@ struct Host::Impl {
   // Bakes the atlas for the definitions at the main window's zoom with the extra characters.
   void bake(BakeScope scope = BakeScope::Full) {
     const auto started = std::chrono::steady_clock::now();
+    quick_extras = main.ui->extra_glyphs().points().size();
     baked = bake_fonts(*main.ui->atlas(), fonts, main.ui->zoom(), main.ui->extra_glyphs().ranges(),
                        scope);
     baked_once = true;
+    quick_atlas = scope == BakeScope::FirstFrame;
     role_fonts = baked.roles;
     last_bake_ms =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started)
@@ -616,6 +624,12 @@ struct Host::Impl {
       bake(BakeScope::FirstFrame);
       refresh_windows();
       ladder_due = true;
+    } else if (quick_glyphs_due()) {
+      // A frame asked for characters the quick bake lacks (it was thrown away undrawn): baked
+      // now, for the frame drawn next; the worker's bake follows with them.
+      bake(BakeScope::FirstFrame);
+      refresh_windows();
+      ladder_due = true;
     }
     if (baking || !presented_once) return;
     const bool glyphs_due = main.ui->extra_glyphs().take_changed();
@@ -623,9 +637,11 @@ struct Host::Impl {
     ladder_due = false;
     baking = std::async(std::launch::async, [defs = fonts, zoom = main.ui->zoom(),
                                              extra = main.ui->extra_glyphs().ranges(),
+                                             extras = main.ui->extra_glyphs().points().size(),
                                              wake = wake_loop] {
       const auto started = std::chrono::steady_clock::now();
       Bake b;
+      b.extras = extras;
       b.atlas = IM_NEW(ImFontAtlas)();
       b.fonts = bake_fonts(*b.atlas, defs, zoom, extra);
       b.ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started)
@@ -644,6 +660,12 @@ struct Host::Impl {
     }
     Bake b = baking->get();
     baking.reset();
+    if (quick_atlas && b.extras < quick_extras) {
+      // Without characters a quick bake took in since: the bake with them starts next.
+      IM_DELETE(b.atlas);
+      ladder_due = true;
+      return std::nullopt;
+    }
     if (b.fonts.zoom != baked.zoom) {
       // Baked for a zoom left meanwhile; the bake for the current one starts next.
       IM_DELETE(b.atlas);
@@ -654,6 +676,7 @@ struct Host::Impl {
 
   // Every window draws with the atlas of a finished bake from this frame on.
   void install_bake(const Bake& b) {
+    quick_atlas = false;
     main.ui->use_atlas(b.atlas);
     for (auto& [id, w] : natives) w.ui->use_atlas(b.atlas);
     baked = b.fonts;
@@ -719,6 +742,8 @@ struct Host::Impl {
     for (auto& [id, w] : natives) w.ui->use_atlas(ahead->atlas);
     baked = ahead->fonts;
     baked_once = true;
+    quick_atlas = true;
+    quick_extras = 0;
     role_fonts = baked.roles;
     last_bake_ms = ahead->ms;
     ladder_due = true;
@@ -729,6 +754,11 @@ struct Host::Impl {
                 log::field("atlas_width", static_cast<std::int64_t>(ahead->atlas->TexWidth)),
                 log::field("atlas_height", static_cast<std::int64_t>(ahead->atlas->TexHeight))});
     return ahead;
+  }
+
+  // Whether the frame just laid out asked for characters the quick bake in use lacks.
+  [[nodiscard]] bool quick_glyphs_due() const {
+    return quick_atlas && main.ui->extra_glyphs().points().size() > quick_extras;
   }
 
   // New definitions draw from this frame on with what the frame shows; the whole ranges and the
@@ -1136,7 +1166,10 @@ int Host::run(Application& app) {
     impl.new_frame(impl.main);
     app.logic(*main_);
     app.update(*main_);
-    if (auto reason = main_->take_discard()) {
+    auto reason = main_->take_discard();
+    // Characters the frame asked for are baked before it is shown (the quick bake: at once).
+    if (!reason && impl.quick_glyphs_due()) reason = "characters to bake";
+    if (reason) {
       // Thrown away undrawn: the next pass sees the same input.
       ImGui::EndFrame();
       log::debug(TARGET, "frame discarded", {log::field("reason", *reason)});
