@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <iostream>
 #include <memory>
+#include <thread>
 
 #include "base/log.h"
 #include "ui/fonts/fonts.h"
@@ -169,6 +170,47 @@ TEST(FontLadder, AnOpenedRecordsNameIsBakedForTheNextFrame) {
   // What is there already is not asked for again.
   b.ui.add_glyphs(name);
   EXPECT_FALSE(b.ui.extra_glyphs().take_changed());
+}
+
+// The first frame's bake made ahead while the window opens: taken by a first bake of the same
+// fonts at the same zoom, asked once; one of other fonts or another zoom is not taken.
+TEST(FontLadder, AFirstBakeMadeAheadIsTakenOnlyForItsOwnFontsAndZoom) {
+  const auto japanese = fonts::definitions(files(), fonts::CjkFace::Japanese, std::nullopt);
+  const auto korean = fonts::definitions(files(), fonts::CjkFace::Korean, std::nullopt);
+  ASSERT_TRUE(
+      gui::same_definitions(japanese, fonts::definitions(files(), fonts::CjkFace::Japanese)));
+  ASSERT_FALSE(gui::same_definitions(japanese, korean));
+  struct Case {
+    const char* name;
+    const gui::FontDefinitions* asked;
+    float zoom;
+    bool taken;
+  };
+  const Case cases[] = {{"same fonts, same zoom", &japanese, 1.0F, true},
+                        {"same fonts, another zoom", &japanese, 1.5F, false},
+                        {"other fonts", &korean, 1.0F, false}};
+  for (const auto& c : cases) {
+    gui::FirstBakeAhead ahead;
+    // Made on a worker, as while the window opens.
+    std::thread([&] { ahead.bake(japanese, 1.0F); }).join();
+    auto taken = ahead.take(*c.asked, c.zoom);
+    ASSERT_EQ(taken.has_value(), c.taken) << c.name;
+    if (taken) {
+      EXPECT_EQ(taken->fonts.zoom, 1.0F);
+      for (ImFont* f : taken->fonts.roles) EXPECT_TRUE(gui::has_glyph(f, 'A')) << c.name;
+      EXPECT_TRUE(taken->fonts.ladder[0].empty()) << c.name;
+      IM_DELETE(taken->atlas);
+    }
+    // Asked once: a second question, or a bake after it, finds nothing.
+    EXPECT_FALSE(ahead.take(japanese, 1.0F)) << c.name;
+    ahead.bake(japanese, 1.0F);
+    EXPECT_FALSE(ahead.take(japanese, 1.0F)) << c.name;
+  }
+  // Nothing made ahead: nothing to take, and a bake that comes after the question is dropped.
+  gui::FirstBakeAhead late;
+  EXPECT_FALSE(late.take(japanese, 1.0F));
+  late.bake(japanese, 1.0F);
+  EXPECT_FALSE(late.take(japanese, 1.0F));
 }
 
 // A font file that is no font: the rest bake, its family falls back, one log line.

@@ -7,9 +7,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "base/log.h"
 #include "ui/fonts/fonts.h"
+#include "ui/toolkit/font_atlas.h"
+#include "ui/toolkit/font_sizes.h"
 #include "ui/toolkit/host.h"
 #include "ui/toolkit/theme.h"
 #include "ui/toolkit/widgets.h"
@@ -99,6 +103,112 @@ TEST(FontWindow, ANewScaleIsSharpTheNextFrameAndTheWholeBakeFollowsOnAWorker) {
   EXPECT_EQ(count->quick.load(), 1);
   EXPECT_EQ(count->whole.load(), 1);
   std::printf("quick bake at the new scale: %.1f ms\n", count->quick_ms.load());
+}
+
+// What each frame on the screen showed of a text: whether the body face had its characters.
+class Shown final : public gui::Application {
+ public:
+  std::string text;
+  int ask_from = 0;  // the frame pass that first draws the text
+  int passes = 0;
+  bool drawn_whole = false;
+  std::vector<bool> shown;  // per frame on the screen, from the one that first drew the text
+  void logic(gui::Context&) override {}
+  void update(gui::Context& ui) override {
+    gui::begin_background(ui);
+    ImGui::TextUnformatted("Black to play");
+    drawn_whole = false;
+    if (passes >= ask_from) {
+      // As the program does for an opened record's names.
+      ui.add_glyphs(text);
+      ImGui::TextUnformatted(text.c_str());
+      drawn_whole = true;
+      gui::for_each_code_point(text, [&](std::uint32_t cp) {
+        if (cp != ' ' && !gui::has_glyph(ui.font(gui::FontRole::Body), cp)) drawn_whole = false;
+      });
+    }
+    gui::end_background();
+    ++passes;
+    if (shown.size() >= 4 || passes > 200) ui.push_command(gui::command::Close{});
+    ui.request_repaint();
+  }
+  void presented(gui::Context&) override {
+    if (passes > ask_from) shown.push_back(drawn_whole);
+  }
+};
+
+// Characters the quick first bake lacks (a record's Korean names, an English interface): the
+// frame that first draws them is shown with them, in the first frame or in one after it, without
+// waiting for the whole bake on the worker.
+TEST(FontWindow, CharactersAFrameAsksForAreThereWhenItIsShown) {
+  log::set_min_level(log::Level::Warn);
+  for (const int ask_from : {0, 3}) {
+    gui::WindowOptions o;
+    o.title = "glyphs";
+    o.width = 640;
+    o.height = 480;
+    auto opened = gui::Host::open(o, gui::Renderer::OpenGl);
+    ASSERT_TRUE(opened) << opened.error();
+    auto& host = **opened;
+    host.main().set_fonts(
+        fonts::definitions(fonts::font_files(), fonts::CjkFace::SimplifiedChinese, std::nullopt));
+    Shown app;
+    app.text = "뷁똠햏 vs 曺薰鉉";
+    app.ask_from = ask_from;
+    host.run(app);
+    ASSERT_FALSE(app.shown.empty()) << ask_from;
+    for (std::size_t i = 0; i < app.shown.size(); ++i)
+      EXPECT_TRUE(app.shown[i]) << "asked from pass " << ask_from << ", frame " << i;
+  }
+}
+
+// The first frame takes the bake made ahead for its fonts at its zoom; one made at another zoom
+// is left and the first frame bakes its own.
+TEST(FontWindow, TheFirstFrameTakesTheBakeMadeAheadAtItsZoom) {
+  struct Scopes final : log::Layer {
+    std::vector<std::string> scopes;
+    void on_event(const log::Event& e) override {
+      bool baked = false;
+      std::string scope;
+      for (const auto& f : e.fields) {
+        if (f.name == "message" && f.value == "fonts baked") baked = true;
+        if (f.name == "scope") scope = f.value;
+      }
+      if (baked) scopes.push_back(scope);
+    }
+  };
+  const auto defs = fonts::definitions(fonts::font_files(), fonts::CjkFace::Japanese);
+  struct Case {
+    float ahead_zoom;
+    const char* scope;
+  };
+  for (const Case c : {Case{1.0F, "first frame, made ahead"}, Case{1.5F, "first frame"}}) {
+    auto scopes = std::make_shared<Scopes>();
+    log::set_min_level(log::Level::Debug);
+    log::add_layer(scopes);
+    gui::WindowOptions o;
+    o.title = "ahead";
+    o.width = 640;
+    o.height = 480;
+    o.fonts_ahead = std::make_shared<gui::FirstBakeAhead>();
+    o.fonts_ahead->bake(defs, c.ahead_zoom);
+    auto opened = gui::Host::open(o, gui::Renderer::OpenGl);
+    ASSERT_TRUE(opened) << opened.error();
+    auto& host = **opened;
+    host.main().set_fonts(defs);
+    bool has_a = false;
+    Scripted app;
+    app.step = [&](gui::Context& ui, int frame) {
+      ImGui::TextUnformatted("Black to play");
+      has_a = gui::has_glyph(ui.font(gui::FontRole::Body), 'A');
+      return frame < 2;
+    };
+    host.run(app);
+    log::remove_all_layers();
+    ASSERT_FALSE(scopes->scopes.empty()) << c.ahead_zoom;
+    EXPECT_EQ(scopes->scopes.front(), c.scope) << c.ahead_zoom;
+    EXPECT_TRUE(has_a) << c.ahead_zoom;
+  }
 }
 
 }  // namespace
