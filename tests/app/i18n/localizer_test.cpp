@@ -7,6 +7,7 @@
 #include "base/log.h"
 #include "i18n/assets.h"
 #include "i18n/fluent.h"
+#include "i18n/preload.h"
 #include "i18n/pseudo.h"
 
 namespace tavro::i18n {
@@ -102,6 +103,30 @@ TEST(Negotiation, FollowsTheSixSteps) {
 TEST_F(Localizer, StartsInEnglish) {
   EXPECT_EQ(current_language().to_string(), "en");
   EXPECT_EQ(tr("units-lead-even"), "Even");
+}
+
+// Messages parsed ahead (on a worker while the window opens) leave the chain in force as it is,
+// name the language the request puts first, and are what the request then shows.
+TEST_F(Localizer, PreloadedLanguagesLeaveTheChainUntilTheyAreRequested) {
+  struct Case {
+    std::initializer_list<const char*> requested;
+    const char* first;
+  } cases[] = {{{"de-AT"}, "de"}, {{"zh-Hant-TW", "ja"}, "zh-Hant"}, {{"pt-BR"}, "en"}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(preload_languages(ids(c.requested)).to_string(), c.first);
+    EXPECT_EQ(tags(chain_locales()), std::vector<std::string>{"en"}) << c.first;
+    EXPECT_EQ(tr("units-lead-even"), "Even") << c.first;
+    set_languages(ids(c.requested));
+    EXPECT_EQ(current_language().to_string(), c.first);
+    set_languages({id("en")});
+  }
+  set_languages({id("de")});
+  const std::string german = tr("units-lead-even");
+  EXPECT_NE(german, "Even");
+  set_languages({id("en")});
+  (void)preload_languages({id("de")});
+  set_languages({id("de")});
+  EXPECT_EQ(tr("units-lead-even"), german);
 }
 
 TEST_F(Localizer, ChainsFollowTheRequest) {
