@@ -686,7 +686,9 @@ struct Host::Impl {
     log::debug(TARGET, "fonts baked again",
                {log::field("zoom", static_cast<double>(baked.zoom)), log::field("ms", b.ms),
                 log::field("extra_glyphs",
-                           static_cast<std::int64_t>(main.ui->extra_glyphs().points().size()))});
+                           static_cast<std::int64_t>(main.ui->extra_glyphs().points().size())),
+                log::field("atlas_width", static_cast<std::int64_t>(b.atlas->TexWidth)),
+                log::field("atlas_height", static_cast<std::int64_t>(b.atlas->TexHeight))});
   }
 
   void refresh_windows() {
