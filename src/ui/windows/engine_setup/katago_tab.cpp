@@ -123,7 +123,8 @@ void option_row(gui::Context& ui, const ko::KatagoOption& option, settings::Stri
   // Name cell: the name with when it applies, then the key and the summary.
   gui::table_next_column();
   const float cell_left = gui::cursor_screen_pos().x;
-  // The column's width, or less where the table is narrower than the tab's.
+  // The column's width (the table gives its columns fixed widths), or less where the table is
+  // narrower than the tab's.
   const float name_width = std::min(NAME_WIDTH, std::max(1.0F, gui::content_region_avail().x));
   gui::push_text_wrap_pos(gui::cursor_pos_x() + name_width);
   gui::push_font(ui.font(gui::FontRole::Strong));

@@ -459,6 +459,10 @@ void log_figure(gui::Context& ui, engine_setup::LogFilters& filters, float heigh
 void options_figure(gui::Context& ui, ::tavro::settings::StringMap& options) {
   gui::push_id("figure_options");
   if (gui::begin_table("katago_figure_rows", 3, gui::TableFlags::SizingFixedFit)) {
+    // The tab's columns: its rows fit their texts to the width each column is given.
+    gui::table_setup_column("name", gui::TableColumnFlags::WidthFixed, 320.0F);
+    gui::table_setup_column("controls", gui::TableColumnFlags::WidthFixed, 220.0F);
+    gui::table_setup_column("reset", gui::TableColumnFlags::WidthStretch);
     for (const auto key : OPTION_KEYS)
       if (const auto option = ko::find(key))
         engine_setup_ui::katago_option_row(ui, *option, options, true);
