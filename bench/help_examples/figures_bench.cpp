@@ -16,9 +16,12 @@
 //              drawn with the window's widgets (goal: 0.5 ms less EMPTY).
 //   TREE_FIRST the live Tree figure's first frame: its own sample game built, laid out and drawn
 //              (goal: 8 ms).
-//   ANIMATED   a frame of a page of four animated figures (pointer, key caps, mouse and a board
-//              figure each step) on the window's draw list; the counter core_pct is that frame's
-//              CPU time at the figures' 30 frames a second, as a share of one core (goal: 5 %).
+//   ANIMATED   a page of the manual open in the help window for 60 s of wall time, its frames
+//              drawn as the program paces them (when the figures ask, no vsync), in a headless
+//              window of the help window's size with the program's fonts: core_pct is the share of
+//              one core the process used meanwhile by its own processor clock (goal: 5 %). The
+//              page is the one with the most animated figures unless --animated_page=N names one;
+//              --animated_seconds=S shortens the minute.
 //   PANELS/c/n a frame with the panels chapter's figure n of chapter code c (0 the analysis
 //              panels, 1 the record panels), its state already built: less EMPTY, a figure's own
 //              frame (goal: 0.5 ms).
@@ -27,7 +30,8 @@
 //   STATES     every figure id drawn once into one cache; the counter states_MB is the heap the
 //              cache and the figures' frames keep afterwards (goal: 20 MB).
 //
-// Usage: tavro_help_examples_bench [benchmark flags]; the medians of five runs:
+// Usage: tavro_help_examples_bench [--animated_page=N] [--animated_seconds=S] [benchmark flags];
+// the medians of five runs:
 //   tavro_help_examples_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 #include <benchmark/benchmark.h>
 #include <imgui.h>
@@ -36,9 +40,18 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <functional>
+#include <map>
 #include <memory>
+#include <optional>
+#include <string_view>
+#include <thread>
+#include <variant>
 
+#include "help/page.h"
+#include "i18n/localizer.h"
+#include "ui/fonts/fonts.h"
 #include "ui/help/examples/figure.h"
 #include "ui/help/examples/files/pieces.h"
 #include "ui/help/examples/files/runs.h"
@@ -47,6 +60,10 @@
 #include "ui/help/examples/kit/paint.h"
 #include "ui/help/examples/kit/tree.h"
 #include "ui/help/examples/runner.h"
+#include "ui/help/window.h"
+#include "ui/toolkit/font_atlas.h"
+#include "ui/toolkit/input_queue.h"
+#include "ui/toolkit/paced_repaint.h"
 #include "ui/toolkit/painter.h"
 
 using namespace tavro;
@@ -194,44 +211,156 @@ void BM_PanelsFirst(benchmark::State& state) {
 }
 BENCHMARK(BM_PanelsFirst)->Name("PANELS_FIRST")->Apply(panels_args)->Unit(benchmark::kMillisecond);
 
-// Four animated figures of 240 points: each step moves the pointer across a board figure's cards,
-// presses a key cap and turns the mouse's wheel.
-void BM_AnimatedPage(benchmark::State& state) {
+// ANIMATED: a page of the manual open in the help window for a minute, as the program draws it:
+// the window's own body (the contents, the page with its figures) in a headless window of the
+// help window's first size with the program's fonts, each frame drawn when the frame before asked
+// for it (the time the figures asked, no vsync; a window that asks for nothing sleeps), and the
+// processor time the whole process spent meanwhile by its own clock.
+
+// The page (none: the page with the most animated figures) and the seconds it stays open.
+std::optional<help::PageId> g_animated_page;
+double g_animated_seconds = 60;
+
+// Whether a figure drawn alone, in view and left alone, keeps asking for frames (its next within
+// 100 ms, or the paced frames of what shows the engine at work).
+bool keeps_moving(help::FigureId id) {
   Page page;
-  const std::vector<std::string> captions{"Point at the card.", "Press the key.", "Turn the wheel.",
-                                          "Let go."};
-  page.display = {1000, 1400};  // the whole page on screen: every figure moves
-  auto figures = [&](Region& r, const FigureContext& c) {
-    const kit::Measure measure = kit::measure_of(r.ui);
-    for (int f = 0; f < 4; ++f) {
-      (void)draw_figure({help::FigureChapter::Board, static_cast<std::uint8_t>(12 + f % 2)}, r, c,
-                        page.states);
-      (void)animated_figure(
-          r, gui::id(r.key("anim"), f), 120, captions,
-          [&](gui::Painter& p, const gui::Rect& scene, std::size_t step, float phase) {
-            const float u = smoothstep(phase);
-            const gui::Vec2 tip{scene.min.x + 20 + u * (scene.width() - 60),
-                                scene.min.y + 20 + 20 * static_cast<float>(step)};
-            (void)kit::paint_label(p, measure, "Shift", step == 1,
-                                   {scene.min.x + 60, scene.max.y - 24});
-            kit::paint_mouse(p, {scene.max.x - 40, scene.max.y - 40}, step == 2 ? 1.0F : 0.0F);
-            kit::paint_pointer(p, phase > 0.4F && phase < 0.55F, tip);
-          });
-    }
-  };
-  for (int i = 0; i < 3; ++i) page.frame(figures, true);
-  timespec a{}, b{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &a);
-  for (auto _ : state) page.frame(figures, true);
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &b);
-  const double cpu =
-      static_cast<double>(b.tv_sec - a.tv_sec) + static_cast<double>(b.tv_nsec - a.tv_nsec) * 1e-9;
-  const double per_frame =
-      cpu / static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations()));
-  // The figures ask for a frame every 33 ms while they move.
-  state.counters["core_pct"] = per_frame * (1000.0 / 33.0) * 100.0;
+  bool moving = true;
+  for (int i = 0; i < 6; ++i) {
+    page.frame([&](Region& r, const FigureContext& c) { (void)draw_figure(id, r, c, page.states); },
+               true);
+    const auto asked = page.ui.take_repaint();
+    const bool paced = gui::take_paced_repaint(page.ui);
+    if (i >= 3)
+      moving = moving && (paced || (asked && *asked - std::chrono::steady_clock::now() <=
+                                                 std::chrono::milliseconds(100)));
+  }
+  return moving;
 }
-BENCHMARK(BM_AnimatedPage)->Name("ANIMATED")->Unit(benchmark::kMicrosecond);
+
+struct AnimatedCount {
+  help::PageId page = 0;
+  int animated = 0;
+  int figures = 0;
+};
+
+// The figures of a page that keep moving.
+AnimatedCount count_animated(help::PageId page, const help::PageContext& ctx) {
+  static std::map<std::pair<int, int>, bool> seen;
+  AnimatedCount out{page, 0, 0};
+  for (const help::HelpBlock& b : help::page_content(page, ctx).blocks) {
+    const auto* f = std::get_if<help::block::Figure>(&b);
+    if (f == nullptr) continue;
+    ++out.figures;
+    const std::pair<int, int> key{static_cast<int>(f->id.chapter), f->id.number};
+    auto it = seen.find(key);
+    if (it == seen.end()) it = seen.emplace(key, keeps_moving(f->id)).first;
+    out.animated += it->second ? 1 : 0;
+  }
+  return out;
+}
+
+std::chrono::nanoseconds process_cpu() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return std::chrono::seconds(t.tv_sec) + std::chrono::nanoseconds(t.tv_nsec);
+}
+
+void BM_AnimatedPage(benchmark::State& state) {
+  using Clock = std::chrono::steady_clock;
+  i18n::set_languages({*i18n::LanguageId::parse("en")});
+  const keymap::Keymap keys = keymap::Keymap::resolve(keymap::KeymapPreset::Katrain, {});
+  const help::PageContext ctx{keys.bindings, false};
+  AnimatedCount shown;
+  if (g_animated_page) {
+    shown = count_animated(*g_animated_page, ctx);
+  } else {
+    for (help::PageId p = 0; p <= help::LAST_PAGE; ++p) {
+      const AnimatedCount c = count_animated(p, ctx);
+      if (c.animated > shown.animated) shown = c;
+    }
+  }
+  for (auto _ : state) {
+    gui::Context ui;
+    fonts::install(ui, *i18n::LanguageId::parse("en"));
+    std::optional<gui::FontDefinitions> defs = ui.take_pending_fonts();
+    if (defs) {
+      ui.make_current();
+      const auto roles = gui::build_font_atlas(*ui.atlas(), *defs);
+      unsigned char* pixels = nullptr;
+      int w = 0, h = 0;
+      ui.atlas()->GetTexDataAsAlpha8(&pixels, &w, &h);
+      ui.atlas()->SetTexID(reinterpret_cast<ImTextureID>(static_cast<intptr_t>(1)));
+      ui.set_role_fonts(roles);
+      ImGui::GetIO().FontDefault = roles[0];
+    }
+    ::tavro::settings::Settings user;
+    help_ui::HelpWindowState window;
+    window.help.page = shown.page;
+    const help_ui::Host host{keys, false, &user};
+    const gui::Vec2 size = window.size;
+    Clock::time_point last = Clock::now();
+    const auto frame = [&] {
+      const Clock::time_point now = Clock::now();
+      ui.begin_headless_frame(size, std::chrono::duration<float>(now - last).count());
+      last = now;
+      ImGui::SetNextWindowPos({0, 0});
+      ImGui::SetNextWindowSize({size.x, size.y});
+      ImGui::Begin("help", nullptr, ImGuiWindowFlags_NoDecoration);
+      (void)help_ui::window_contents(ui, window, host);
+      ImGui::End();
+      ui.end_headless_frame();
+    };
+    // The next frame the window would draw: the earliest asked for, the paced frames about twelve
+    // a second, a window still laying out at once; none when nothing was asked.
+    const auto next_frame = [&](Clock::time_point drawn) -> std::optional<Clock::time_point> {
+      std::optional<Clock::time_point> at = ui.take_repaint();
+      if (gui::take_paced_repaint(ui)) {
+        const Clock::time_point paced = drawn + gui::WakePacer::GAP;
+        if (!at || paced < *at) at = paced;
+      }
+      if (ui.layout_settling()) at = drawn;
+      return at;
+    };
+    // A second for the first frames (the fonts, the page's states), then the measured minute.
+    const Clock::time_point settle = Clock::now() + std::chrono::seconds(1);
+    while (Clock::now() < settle) {
+      frame();
+      if (const auto at = next_frame(Clock::now()))
+        std::this_thread::sleep_until(*at);
+      else
+        std::this_thread::sleep_until(settle);
+    }
+    const Clock::time_point start = Clock::now();
+    const Clock::time_point end = start + std::chrono::duration_cast<Clock::duration>(
+                                              std::chrono::duration<double>(g_animated_seconds));
+    const std::chrono::nanoseconds cpu_start = process_cpu();
+    std::int64_t frames = 0;
+    std::chrono::nanoseconds frame_cpu{};
+    while (Clock::now() < end) {
+      const std::chrono::nanoseconds before = process_cpu();
+      frame();
+      frame_cpu += process_cpu() - before;
+      ++frames;
+      const auto at = next_frame(Clock::now());
+      std::this_thread::sleep_until(at ? std::min(*at, end) : end);
+    }
+    const double wall = std::chrono::duration<double>(Clock::now() - start).count();
+    const double cpu = std::chrono::duration<double>(process_cpu() - cpu_start).count();
+    state.counters["page"] = shown.page;
+    state.counters["figures"] = shown.figures;
+    state.counters["animated_figures"] = shown.animated;
+    state.counters["frames_per_s"] = static_cast<double>(frames) / wall;
+    state.counters["frame_ms"] =
+        frames > 0 ? std::chrono::duration<double, std::milli>(frame_cpu).count() /
+                         static_cast<double>(frames)
+                   : 0.0;
+    // The share of one core the process used while the page was open, in percent.
+    state.counters["core_pct"] = 100.0 * cpu / wall;
+  }
+  state.SetLabel(help::page_title(shown.page));
+}
+BENCHMARK(BM_AnimatedPage)->Name("ANIMATED")->Unit(benchmark::kSecond)->Iterations(1);
 
 void BM_States(benchmark::State& state) {
   for (auto _ : state) {
@@ -263,4 +392,25 @@ BENCHMARK(BM_States)->Name("STATES")->Unit(benchmark::kMillisecond)->Iterations(
 
 }  // namespace
 
-BENCHMARK_MAIN();
+// The bench's own flags, before the benchmark library's: --animated_page=N (0 to 81) and
+// --animated_seconds=S.
+int main(int argc, char** argv) {
+  std::vector<char*> args;
+  for (int i = 0; i < argc; ++i) {
+    const std::string_view a = argv[i];
+    if (a.starts_with("--animated_page=")) {
+      g_animated_page = help::page_from_byte(
+          static_cast<unsigned>(std::strtoul(argv[i] + a.find('=') + 1, nullptr, 10)));
+    } else if (a.starts_with("--animated_seconds=")) {
+      g_animated_seconds = std::max(1.0, std::strtod(argv[i] + a.find('=') + 1, nullptr));
+    } else {
+      args.push_back(argv[i]);
+    }
+  }
+  int count = static_cast<int>(args.size());
+  benchmark::Initialize(&count, args.data());
+  if (benchmark::ReportUnrecognizedArguments(count, args.data())) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -17,7 +17,10 @@ namespace up = services::updates;
 
 // Starts the next item on this line when it fits before `right`, else on a new line.
 void flow_item(float width, bool first, float left, float right) {
-  if (first) return;
+  if (first) {
+    gui::set_cursor_screen_pos({left, gui::cursor_screen_pos().y});
+    return;
+  }
   gui::same_line();
   if (gui::cursor_screen_pos().x + width > right) {
     gui::new_line();
@@ -30,6 +33,7 @@ void flow_item(float width, bool first, float left, float right) {
 std::optional<up::Button> update_row(gui::Context& ui, const up::Row& r, float left, float right) {
   std::optional<up::Button> pressed;
   gui::set_cursor_screen_pos({left, gui::cursor_screen_pos().y});
+  // The first item, or the one after a wrapped label: it starts a line of its own.
   bool first = true;
   const gui::Style style = gui::style();
   for (std::size_t i = 0; i < r.labels.size(); ++i) {
@@ -41,10 +45,16 @@ std::optional<up::Button> update_row(gui::Context& ui, const up::Row& r, float l
     flow_item(width, first, left, right);
     first = false;
     gui::align_text_to_frame_padding();
-    if (busy)
+    if (busy) {
       panels::widgets::busy_line(ui, text);
-    else
+    } else {
+      // A label longer than the whole row wraps at its right end rather than running past it.
+      const bool wraps = width > right - left;
+      if (wraps) gui::push_text_wrap_pos(right - gui::window_pos().x + gui::scroll_x());
       gui::label(ui, text);
+      if (wraps) gui::pop_text_wrap_pos();
+      first = wraps;
+    }
   }
   for (const up::Button b : r.buttons) {
     const std::string text = i18n::tr(app::button_message(b));

@@ -240,6 +240,8 @@ void row_details(gui::Context& ui, const es::OptionRow& row, const RowMarker& ma
                  const std::function<void()>& installing) {
   gui::push_id("details");
   gui::indent();
+  // A narrow window wraps the details at its right edge.
+  gui::push_text_wrap_pos(0.0F);
   if (row.device_note) {
     marker.mark(es::RowPart::Device);
     gui::push_font(ui.font(gui::FontRole::Strong));
@@ -254,6 +256,7 @@ void row_details(gui::Context& ui, const es::OptionRow& row, const RowMarker& ma
     marker.mark(es::RowPart::Version);
     gui::weak_label(ui, *row.version);
   }
+  gui::pop_text_wrap_pos();
   if (row.installing && installing) installing();
   gui::unindent();
   gui::pop_id();

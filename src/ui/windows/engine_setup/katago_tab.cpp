@@ -47,6 +47,9 @@ void coloured_small(gui::Context& ui, gui::Color colour, const std::string& text
   gui::pop_font();
 }
 
+// An editor's width: 160 points, or the controls column's where that is narrower.
+float editor_width() { return std::min(160.0F, std::max(1.0F, gui::content_region_avail().x)); }
+
 // The editor of the option's kind over the value text; true when the user changed it.
 bool value_editor(gui::Context& ui, const ko::KatagoOption& option, const std::string& name,
                   const std::string& words, std::string& text) {
@@ -54,7 +57,7 @@ bool value_editor(gui::Context& ui, const ko::KatagoOption& option, const std::s
       overloaded{
           [&](const ko::Integer& k) {
             std::int64_t v = es::integer_shown(text, k);
-            gui::set_next_item_width(160.0F);
+            gui::set_next_item_width(editor_width());
             const bool changed = gui::drag_scalar("##value", gui::DataType::S64, &v, 1.0F, &k.min,
                                                   &k.max, "%lld", gui::SliderFlags::AlwaysClamp);
             gui::record_last_item(ui, gui::Role::TextField, name, true, true, std::to_string(v));
@@ -63,7 +66,7 @@ bool value_editor(gui::Context& ui, const ko::KatagoOption& option, const std::s
           },
           [&](const ko::Float& k) {
             double v = es::float_shown(text, k);
-            gui::set_next_item_width(160.0F);
+            gui::set_next_item_width(editor_width());
             const bool changed =
                 gui::drag_scalar("##value", gui::DataType::Double, &v, 0.01F, &k.min, &k.max,
                                  "%.4g", gui::SliderFlags::AlwaysClamp);
@@ -83,7 +86,7 @@ bool value_editor(gui::Context& ui, const ko::KatagoOption& option, const std::s
           },
           [&](const ko::Choice& k) {
             bool changed = false;
-            gui::set_next_item_width(160.0F);
+            gui::set_next_item_width(editor_width());
             const std::string id = "##katago_choice_" + std::string(option.key);
             if (gui::begin_combo(id.c_str(), text.c_str())) {
               for (auto c : k.choices) {
@@ -99,7 +102,7 @@ bool value_editor(gui::Context& ui, const ko::KatagoOption& option, const std::s
             return changed;
           },
           [&](const ko::Text&) {
-            gui::set_next_item_width(160.0F);
+            gui::set_next_item_width(editor_width());
             const bool changed = gui::input_text_with_hint("##value", words.c_str(), &text);
             gui::record_last_item(ui, gui::Role::TextField, name, true, true, text);
             return changed;
@@ -120,20 +123,27 @@ void option_row(gui::Context& ui, const ko::KatagoOption& option, settings::Stri
   // Name cell: the name with when it applies, then the key and the summary.
   gui::table_next_column();
   const float cell_left = gui::cursor_screen_pos().x;
-  gui::push_text_wrap_pos(gui::cursor_pos_x() + NAME_WIDTH);
+  // The column's width (the table gives its columns fixed widths), or less where the table is
+  // narrower than the tab's.
+  const float name_width = std::min(NAME_WIDTH, std::max(1.0F, gui::content_region_avail().x));
+  gui::push_text_wrap_pos(gui::cursor_pos_x() + name_width);
   gui::push_font(ui.font(gui::FontRole::Strong));
   gui::label(ui, texts.name);
   gui::pop_font();
-  gui::same_line();
-  gui::weak_label(ui,
-                  i18n::tr(option.route == ko::OptionRoute::Launch ? "settings-katago-when-launch"
-                                                                   : "settings-katago-when-query"));
+  // When it applies goes beside the name while it fits there, else under it.
+  const std::string when =
+      i18n::tr(option.route == ko::OptionRoute::Launch ? "settings-katago-when-launch"
+                                                       : "settings-katago-when-query");
+  if (cell_left + name_width - gui::item_rect_max().x - gui::style().item_spacing().x >=
+      gui::calc_text_size(when.c_str()).x)
+    gui::same_line();
+  gui::weak_label(ui, when);
   gui::push_font(ui.font(gui::FontRole::Mono));
   gui::label(ui, key);
   gui::pop_font();
   // The summary goes beside a short key; beside a long one it would be wrapped a word (or, in
   // languages written without spaces, a character) a line, so it goes under it.
-  if (cell_left + NAME_WIDTH - gui::item_rect_max().x >= SUMMARY_BESIDE_MIN) gui::same_line();
+  if (cell_left + name_width - gui::item_rect_max().x >= SUMMARY_BESIDE_MIN) gui::same_line();
   gui::weak_label(ui, texts.summary);
   gui::pop_text_wrap_pos();
 

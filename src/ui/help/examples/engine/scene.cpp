@@ -257,19 +257,26 @@ void models_panel(Region& region, FigureState& state, float height) {
   gui::set_next_item_width(std::min(200 * z, std::max(1.0F, gui::content_region_avail().x)));
   gui::input_text_with_hint("##search", hint.c_str(), &state.search);
   gui::record_last_item(ui, gui::Role::TextField, hint, true, true, state.search);
-  gui::same_line();
+  // The funnel beside the search box, or under it on a narrow page.
+  beside_if_room(filter_toggle_width());
   filter_toggle(ui, state.funnel_off);
   gui::dummy({0, 4 * z});
-  const float foot = gui::frame_height() + gui::style().item_spacing().y + 4 * z;
+  // Add… and Use selected model on one line, or one under the other on a narrow page.
+  const std::string add = i18n::tr("wizard-add-model");
+  const std::string use = i18n::tr("wizard-use-selected-model");
+  const float pad = 2 * gui::style().frame_padding().x;
+  const float add_w = gui::calc_text_size(add.c_str()).x + pad;
+  const float use_w = gui::calc_text_size(use.c_str()).x + pad;
+  const float line = gui::frame_height() + gui::style().item_spacing().y;
+  const bool one_line =
+      add_w + gui::style().item_spacing().x + use_w <= gui::content_region_avail().x;
+  const float foot = (one_line ? line : 2 * line) + 4 * z;
   const float table = std::max(gui::content_region_avail().y - foot, 4 * z);
   if (gui::begin_child("models_table", {0, table}, false)) model_table(ui, state);
   gui::end_child();
   // Add… does nothing here; Use selected model sits at the row's right end.
-  (void)gui::button(ui, i18n::tr("wizard-add-model"));
-  gui::same_line();
-  const std::string use = i18n::tr("wizard-use-selected-model");
-  engine_setup_ui::to_right_edge(gui::calc_text_size(use.c_str()).x +
-                                 2 * gui::style().frame_padding().x);
+  (void)gui::button(ui, add);
+  if (one_line) engine_setup_ui::to_right_edge(use_w);
   (void)use_selected_button(ui, state.pick);
   gui::pop_id();
   gui::end_child();

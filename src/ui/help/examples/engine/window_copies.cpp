@@ -15,6 +15,7 @@
 #include "i18n/render.h"
 #include "i18n/units.h"
 #include "provision/katago_options.h"
+#include "ui/help/examples/kit/text_fit.h"
 #include "ui/status/draw/update_row.h"
 #include "ui/toolkit/imm.h"
 #include "ui/toolkit/theme.h"
@@ -31,6 +32,8 @@ constexpr float LOG_SEARCH_WIDTH = 110.0F;
 constexpr float BOX_MARGIN = 8.0F;
 constexpr float BOX_ROUNDING = 6.0F;
 constexpr std::size_t NEEDS_NEWER_ROW = 1;
+// The model table's cells' padding across.
+constexpr float CELL_PADDING = 4.0F;
 
 void coloured(gui::Color colour, std::string_view text) {
   gui::push_style_color(gui::StyleColor::Text, gui::to_imgui(colour));
@@ -75,6 +78,10 @@ std::string speed_cell(std::string_view name) {
   return i18n::tr("wizard-speed", {{"speed", i18n::units::decimal(*speed, 1)}});
 }
 
+float text_width(std::string_view text) {
+  return gui::calc_text_size(text.data(), text.data() + text.size()).x;
+}
+
 tavro::engine::EngineLogLine sample(int h, int m, int s, tavro::engine::LogStream stream,
                                     std::string text) {
   tavro::engine::EngineLogLine line;
@@ -85,11 +92,34 @@ tavro::engine::EngineLogLine sample(int h, int m, int s, tavro::engine::LogStrea
 }
 }  // namespace
 
+std::string fitted(std::string_view text, float width) {
+  const kit::TextWidth measure = [](std::string_view t, float) { return text_width(t); };
+  return kit::fit_text(measure, text, 0, kit::size_or_zero(width));
+}
+
+void beside_if_room(float width) {
+  // The row's right end, read on the line below the last item (where the cursor stands).
+  const float right = gui::cursor_screen_pos().x + gui::content_region_avail().x;
+  gui::same_line();
+  if (gui::cursor_screen_pos().x + width > right) gui::new_line();
+}
+
 bool filter_toggle(gui::Context& ui, bool& funnel_off) {
   bool lit = !funnel_off;
-  const bool clicked = gui::checkbox(ui, i18n::tr("wizard-filter-suggested-only"), lit);
+  // Its words, cut to the room the row leaves it, and whole in its hover text then.
+  const std::string words = i18n::tr("wizard-filter-suggested-only");
+  const float box = gui::frame_height() + gui::style().item_inner_spacing().x;
+  const std::string shown = fitted(words, gui::content_region_avail().x - box);
+  const bool clicked = gui::plain_checkbox((shown + "##suggested_only").c_str(), &lit);
+  if (shown != words && gui::is_item_hovered()) gui::set_tooltip("%s", words.c_str());
+  gui::record_last_item(ui, gui::Role::CheckBox, words, true, true, lit ? "checked" : "unchecked");
   if (clicked) funnel_off = !lit;
   return clicked;
+}
+
+float filter_toggle_width() {
+  return gui::frame_height() + gui::style().item_inner_spacing().x +
+         text_width(i18n::tr("wizard-filter-suggested-only"));
 }
 
 bool use_selected_button(gui::Context& ui, fig::Pick& pick) {
@@ -105,6 +135,8 @@ std::optional<double> speed_against_reference(std::string_view name) {
 void model_name_cell(gui::Context& ui, std::size_t row) {
   const auto& model = fig::samples()[row];
   const auto colours = gui::theme_colors(ui);
+  const float left = gui::cursor_screen_pos().x;
+  const float room = gui::content_region_avail().x;
   if (row == NEEDS_NEWER_ROW) {
     warning_sign(colours);
     const std::string why =
@@ -113,10 +145,21 @@ void model_name_cell(gui::Context& ui, std::size_t row) {
     gui::record_last_item(ui, gui::Role::Label, "⚠", false, true, why);
     gui::same_line();
   }
-  gui::label(ui, model.name);
+  // A column narrower than the name cuts it with "…" (whole in its hover text), and puts the
+  // Recommended badge under it rather than beside it.
+  const float spacing = gui::style().item_spacing().x;
+  const std::string badge = model.recommended ? i18n::tr("wizard-recommended") : std::string();
+  const float name_room = left + room - gui::cursor_screen_pos().x;
+  const bool badge_beside =
+      !model.recommended || text_width(model.name) + spacing + text_width(badge) <= name_room;
+  const std::string shown = fitted(model.name, name_room);
+  gui::text_unformatted(shown.data(), shown.data() + shown.size());
+  if (shown != model.name && gui::is_item_hovered())
+    gui::set_tooltip("%s", std::string(model.name).c_str());
+  ui.access().add(gui::make_node(0, gui::Role::Label, std::string(model.name)));
   if (model.recommended) {
-    gui::same_line();
-    coloured(colours.accent, i18n::tr("wizard-recommended"));
+    if (badge_beside) gui::same_line();
+    coloured(colours.accent, fitted(badge, gui::content_region_avail().x));
   }
 }
 
@@ -126,30 +169,91 @@ void model_table(gui::Context& ui, FigureState& state) {
     gui::label(ui, i18n::tr("wizard-no-models"));
     return;
   }
-  if (!gui::begin_table("figure_model_table", 7,
-                        gui::TableFlags::RowBg | gui::TableFlags::SizingFixedFit))
-    return;
-  gui::table_setup_column("##choice");
-  gui::table_setup_column("##name", gui::TableColumnFlags::WidthStretch);
-  for (const char* id : {"##architecture", "##elo", "##speed", "##size", "##actions"})
-    gui::table_setup_column(id);
-  gui::table_next_row(gui::TableRowFlags::Headers);
-  gui::table_set_column_index(0);
-  gui::table_header("##choice_header");
-  const std::pair<const char*, const char*> headers[] = {
-      {"wizard-column-name", nullptr},
-      {"wizard-column-architecture", nullptr},
-      {"wizard-column-elo", nullptr},
-      {"wizard-column-speed", "wizard-column-speed-hover"},
-      {"wizard-column-size", nullptr}};
-  int column = 1;
-  for (const auto& [id, hover] : headers) {
-    gui::table_set_column_index(column++);
-    strong_header(ui, i18n::tr(id), hover);
-  }
-  gui::table_set_column_index(column);
-  gui::table_header("##actions_header");
+  // The cells' texts, and the columns the table's width leaves room for: at their natural widths,
+  // with the least of a name beside them, or else without the architecture (its name says it),
+  // then the speed, then the Elo.
+  enum Column : std::uint8_t { Choice, Name, Architecture, Elo, Speed, Size, Actions, COLUMNS };
+  struct Cells {
+    std::array<std::string, COLUMNS> text;
+  };
+  std::vector<Cells> cells;
   for (const std::size_t i : rows) {
+    const auto& model = fig::samples()[i];
+    Cells c;
+    c.text[Architecture] = architecture(model.name);
+    c.text[Elo] = i18n::tr("wizard-elo-with-margin", {{"elo", std::to_string(model.elo)},
+                                                      {"margin", std::to_string(model.margin)}});
+    c.text[Speed] = speed_cell(model.name);
+    c.text[Size] = i18n::units::size(model.size);
+    if (!model.in_use)
+      c.text[Actions] = i18n::tr(model.on_computer ? "wizard-remove" : "wizard-download");
+    cells.push_back(std::move(c));
+  }
+  const std::array<const char*, COLUMNS> headers{nullptr,
+                                                 "wizard-column-name",
+                                                 "wizard-column-architecture",
+                                                 "wizard-column-elo",
+                                                 "wizard-column-speed",
+                                                 "wizard-column-size",
+                                                 nullptr};
+  const gui::Style style = gui::style();
+  std::array<float, COLUMNS> natural{};
+  for (std::size_t col = Architecture; col < COLUMNS; ++col) {
+    float w = 0;
+    if (headers[col] != nullptr) {
+      const std::string h = i18n::tr(headers[col]);
+      w = ui.measure_text(gui::FontRole::Strong, h).x;
+    }
+    for (const Cells& c : cells)
+      w = std::max(
+          w, text_width(c.text[col]) +
+                 (col == Actions && !c.text[col].empty() ? 2 * style.frame_padding().x : 0.0F));
+    natural[col] = w + 2 * CELL_PADDING;
+  }
+  natural[Choice] = gui::frame_height() + 2 * CELL_PADDING;
+  natural[Name] = text_width("kata1-b18c\u2026") + 2 * CELL_PADDING;
+  std::array<bool, COLUMNS> shown_columns{};
+  shown_columns.fill(true);
+  const auto needed = [&] {
+    float w = 0;
+    for (std::size_t col = 0; col < COLUMNS; ++col)
+      if (shown_columns[col]) w += natural[col];
+    return w;
+  };
+  const float room = gui::content_region_avail().x;
+  for (const Column drop : {Architecture, Speed, Elo})
+    if (needed() > room) shown_columns[drop] = false;
+  int count = 0;
+  for (const bool on : shown_columns) count += on ? 1 : 0;
+
+  gui::push_style_var(gui::StyleVar::CellPadding, {CELL_PADDING, 2.0F});
+  const bool open = gui::begin_table("figure_model_table", count,
+                                     gui::TableFlags::RowBg | gui::TableFlags::SizingFixedFit);
+  gui::pop_style_var();
+  if (!open) return;
+  static constexpr std::array<const char*, COLUMNS> IDS{
+      "##choice", "##name", "##architecture", "##elo", "##speed", "##size", "##actions"};
+  for (std::size_t col = 0; col < COLUMNS; ++col) {
+    if (!shown_columns[col]) continue;
+    if (col == Name)
+      gui::table_setup_column(IDS[col], gui::TableColumnFlags::WidthStretch);
+    else
+      gui::table_setup_column(IDS[col]);
+  }
+  gui::table_next_row(gui::TableRowFlags::Headers);
+  int at = 0;
+  for (std::size_t col = 0; col < COLUMNS; ++col) {
+    if (!shown_columns[col]) continue;
+    gui::table_set_column_index(at++);
+    if (headers[col] == nullptr) {
+      gui::table_header(col == Choice ? "##choice_header" : "##actions_header");
+    } else {
+      strong_header(ui, i18n::tr(headers[col]),
+                    col == Speed ? "wizard-column-speed-hover" : nullptr);
+    }
+  }
+  for (std::size_t r = 0; r < rows.size(); ++r) {
+    const std::size_t i = rows[r];
     const auto& model = fig::samples()[i];
     gui::push_id(static_cast<int>(i));
     gui::table_next_row();
@@ -163,21 +267,16 @@ void model_table(gui::Context& ui, FigureState& state) {
                           chosen ? "selected" : "");
     gui::table_next_column();
     model_name_cell(ui, i);
-    gui::table_next_column();
-    gui::label(ui, architecture(model.name));
-    gui::table_next_column();
-    gui::label(ui, i18n::tr("wizard-elo-with-margin", {{"elo", std::to_string(model.elo)},
-                                                       {"margin", std::to_string(model.margin)}}));
-    gui::table_next_column();
-    gui::label(ui, speed_cell(model.name));
-    if (gui::is_item_hovered())
-      gui::set_tooltip("%s", i18n::tr("wizard-column-speed-hover").c_str());
-    gui::table_next_column();
-    gui::label(ui, i18n::units::size(model.size));
+    for (std::size_t col = Architecture; col < Actions; ++col) {
+      if (!shown_columns[col]) continue;
+      gui::table_next_column();
+      gui::label(ui, cells[r].text[col]);
+      if (col == Speed && gui::is_item_hovered())
+        gui::set_tooltip("%s", i18n::tr("wizard-column-speed-hover").c_str());
+    }
     gui::table_next_column();
     // The row's action, idle in the figure.
-    if (!model.in_use)
-      (void)gui::button(ui, i18n::tr(model.on_computer ? "wizard-remove" : "wizard-download"));
+    if (!cells[r].text[Actions].empty()) (void)gui::button(ui, cells[r].text[Actions]);
     gui::pop_id();
   }
   gui::end_table();
@@ -331,17 +430,26 @@ void log_figure(gui::Context& ui, engine_setup::LogFilters& filters, float heigh
   gui::pop_style_var(3);
   if (open) {
     engine_setup_ui::engine_log_filters(ui, filters, LOG_SEARCH_WIDTH);
-    // Copy all and Open log folder reach neither the clipboard nor the desktop in the figure.
-    gui::same_line();
-    (void)gui::button(ui, i18n::tr("wizard-copy-all"));
-    gui::same_line();
-    (void)gui::button(ui, i18n::tr("wizard-open-log-folder"));
+    // Copy all and Open log folder reach neither the clipboard nor the desktop in the figure;
+    // on a narrow page they go under the filters.
+    const float pad = 2 * gui::style().frame_padding().x;
+    for (const char* id : {"wizard-copy-all", "wizard-open-log-folder"}) {
+      const std::string text = i18n::tr(id);
+      beside_if_room(text_width(text) + pad);
+      (void)gui::button(ui, text);
+    }
+    gui::push_text_wrap_pos(0.0F);
     gui::weak_label(ui, i18n::tr("wizard-times-utc"));
+    gui::pop_text_wrap_pos();
     gui::separator();
+    // The lines as the tab shows them: never wrapped, in an area that scrolls sideways.
     gui::push_font(ui.font(gui::FontRole::Mono));
-    for (const auto& line : log_samples())
-      if (engine_setup::passes(filters, line.stream, line.text))
-        engine_setup_ui::engine_log_line(ui, line);
+    if (gui::begin_child("lines", {0, 0}, false, gui::WindowFlags::HorizontalScrollbar)) {
+      for (const auto& line : log_samples())
+        if (engine_setup::passes(filters, line.stream, line.text))
+          engine_setup_ui::engine_log_line(ui, line);
+    }
+    gui::end_child();
     gui::pop_font();
   }
   gui::end_child();
@@ -351,6 +459,10 @@ void log_figure(gui::Context& ui, engine_setup::LogFilters& filters, float heigh
 void options_figure(gui::Context& ui, ::tavro::settings::StringMap& options) {
   gui::push_id("figure_options");
   if (gui::begin_table("katago_figure_rows", 3, gui::TableFlags::SizingFixedFit)) {
+    // The tab's columns: its rows fit their texts to the width each column is given.
+    gui::table_setup_column("name", gui::TableColumnFlags::WidthFixed, 320.0F);
+    gui::table_setup_column("controls", gui::TableColumnFlags::WidthFixed, 220.0F);
+    gui::table_setup_column("reset", gui::TableColumnFlags::WidthStretch);
     for (const auto key : OPTION_KEYS)
       if (const auto option = ko::find(key))
         engine_setup_ui::katago_option_row(ui, *option, options, true);

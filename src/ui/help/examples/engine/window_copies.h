@@ -44,8 +44,16 @@ struct FigureState {
   ::tavro::settings::StringMap options;
 };
 
-// The funnel of the Model tab, over the figure's flag; true when it was clicked.
+// The funnel of the Model tab, over the figure's flag; true when it was clicked. Its words are
+// cut with "…" to the room left on the row.
 bool filter_toggle(gui::Context& ui, bool& funnel_off);
+// The width the funnel takes with its words whole.
+float filter_toggle_width();
+// Puts the next item beside the last one when `width` more fits before the row's right end,
+// else at the start of the next line.
+void beside_if_room(float width);
+// The text cut with "…" to `width` in the current font; whole when it fits.
+std::string fitted(std::string_view text, float width);
 // Use selected model, lit while the figure's pick names a model other than the one in use; a click
 // clears the pick and nothing else. True when it was clicked.
 bool use_selected_button(gui::Context& ui, engine_setup::figure::Pick& pick);

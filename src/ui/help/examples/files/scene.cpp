@@ -666,7 +666,9 @@ void scene(std::uint8_t number, Region& region, const FigureContext& context,
       doc.path = std::filesystem::path(file);
       const std::string title = ::tavro::files::bar_title(doc, false);
       const std::string edited = ::tavro::files::bar_title(doc, true);
-      const double wash = status::draw::animation_clock(region.ui);
+      // The wash's time; the runner asks for the frames while the story plays (in view, not
+      // hovered, not paused), and the wash asks for none of its own.
+      const double wash = gui::elapsed_seconds();
       const help_board::Context board = kit::board_context(region.ui, context);
       (void)animated_figure(
           region, gui::id(region.id, OPEN_CLOCK), OPEN_HEIGHT * region.zoom, captions,

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cctype>
+#include <cmath>
 
 #include "base/text.h"
 #include "i18n/assets.h"
@@ -114,6 +115,14 @@ void cell(gui::Context& ui, float width, const std::optional<std::string>& text)
   gui::same_line(0, 0);
   gui::dummy({kit::size_or_zero(width - ui.measure_text(gui::FontRole::Body, shown).x), 0});
   gui::end_group();
+}
+
+// Puts the next item beside the last one when `width` more fits before the row's right end,
+// else at the start of the next line.
+void beside_if_room(float width) {
+  const float right = gui::cursor_screen_pos().x + gui::content_region_avail().x;
+  gui::same_line();
+  if (gui::cursor_screen_pos().x + width > right) gui::new_line();
 }
 
 void top_row(gui::Context& ui, TranslateFigureState& state) {
@@ -308,10 +317,16 @@ void translate_select(TranslateFigureState& state, std::size_t index) {
   state.error.reset();
 }
 
+float translate_panel_height(const TranslateFigureState& state) {
+  constexpr float HEIGHT = 452;
+  return state.content_height && *state.content_height + 16 > HEIGHT ? *state.content_height + 16
+                                                                     : HEIGHT;
+}
+
 void translate_figure(Region& region, TranslateFigureState& state) {
   refresh_translate_rows(state, i18n::current_language().to_string());
   if (!state.rows.empty()) state.selected = std::min(state.selected, state.rows.size() - 1);
-  const kit::FigurePanel panel(region, 452 * region.zoom);
+  const kit::FigurePanel panel(region, translate_panel_height(state) * region.zoom);
   const gui::Rect in = panel.inner();
   if (!(in.width() > 1) || !(in.height() > 1) || !region.visible(panel.outer())) return;
   gui::Context& ui = region.ui;
@@ -331,10 +346,12 @@ void translate_figure(Region& region, TranslateFigureState& state) {
       missing += r.missing() ? 1 : 0;
       edited += r.edit ? 1 : 0;
     }
+    gui::push_text_wrap_pos(0.0F);
     gui::label(ui, i18n::tr("translate-counts", {{"total", state.rows.size()},
                                                  {"missing", missing},
                                                  {"edited", edited},
                                                  {"unsubmitted", edited}}));
+    gui::pop_text_wrap_pos();
     badges.emplace_back(2, (gui::item_rect_min().y + gui::item_rect_max().y) / 2);
 
     const std::vector<std::size_t> shown = shown_rows(state.rows, state.show, state.search);
@@ -379,13 +396,16 @@ void translate_figure(Region& region, TranslateFigureState& state) {
       const SampleRow& r = state.rows[state.selected];
       const auto scenes = state.scenes.find(r.file);
       gui::label(ui, r.id);
-      gui::same_line();
-      gui::weak_label(
-          ui,
+      const std::string location =
           i18n::tr("translate-location",
                    {{"file", r.file},
-                    {"scenes", scenes == state.scenes.end() ? std::string() : scenes->second}}));
+                    {"scenes", scenes == state.scenes.end() ? std::string() : scenes->second}});
+      beside_if_room(ui.measure_text(gui::FontRole::Body, location).x);
+      // The location and the note wrap at the copy's right edge rather than run past it.
+      gui::push_text_wrap_pos(0.0F);
+      gui::weak_label(ui, location);
       if (!r.note.empty()) gui::weak_label(ui, r.note);
+      gui::pop_text_wrap_pos();
       if (gui::begin_table("editor", 2, gui::TableFlags::SizingStretchProp)) {
         std::string english = r.english_text;
         gui::table_next_row();
@@ -424,27 +444,42 @@ void translate_figure(Region& region, TranslateFigureState& state) {
     badges.emplace_back(4, editor_top + 10);
     gui::separator();
     const float foot_top = gui::cursor_screen_pos().y;
-    gui::align_text_to_frame_padding();
-    gui::label(ui, i18n::tr("translate-name"));
-    gui::same_line();
-    gui::set_next_item_width(140);
-    (void)gui::text_field(ui, "##name", state.name);
-    gui::same_line();
-    gui::label(ui, i18n::tr("translate-contact"));
-    gui::same_line();
-    gui::set_next_item_width(140);
-    (void)gui::text_field(ui, "##contact", state.contact);
-    // The edit file's buttons do nothing in the copy.
-    (void)gui::button(ui, i18n::tr("translate-open-folder"));
-    gui::same_line();
-    (void)gui::button(ui, i18n::tr("translate-reload"));
-    gui::same_line();
-    (void)gui::button(ui, i18n::tr("translate-reset"));
-    gui::same_line();
+    // Name and contact, each a label with its field, and the edit file's buttons, each put under
+    // the one before when the row has no room left for it.
+    const float spacing = gui::style().item_spacing().x;
+    const float pad = 2 * gui::style().frame_padding().x;
+    const auto identity = [&](const char* message, const char* id, std::string& text, bool first) {
+      const std::string words = i18n::tr(message);
+      const float field = std::min(140.0F, kit::size_or_zero(in.width()));
+      if (!first) beside_if_room(ui.measure_text(gui::FontRole::Body, words).x + spacing + field);
+      gui::align_text_to_frame_padding();
+      gui::label(ui, words);
+      beside_if_room(field);
+      gui::set_next_item_width(field);
+      (void)gui::text_field(ui, id, text);
+    };
+    identity("translate-name", "##name", state.name, true);
+    identity("translate-contact", "##contact", state.contact, false);
     std::size_t edits = 0;
     for (const SampleRow& r : state.rows) edits += r.edit ? 1 : 0;
-    (void)gui::button(ui, i18n::tr("translate-submit"), edits > 0);
+    // The edit file's buttons do nothing in the copy.
+    bool first = true;
+    for (const char* message :
+         {"translate-open-folder", "translate-reload", "translate-reset", "translate-submit"}) {
+      const std::string words = i18n::tr(message);
+      if (!first) beside_if_room(ui.measure_text(gui::FontRole::Body, words).x + pad);
+      first = false;
+      (void)gui::button(ui, words, std::string_view(message) != "translate-submit" || edits > 0);
+    }
     badges.emplace_back(5, (foot_top + gui::cursor_screen_pos().y) / 2);
+    // What the contents took; a change sizes the panel on the next frame.
+    const float took =
+        (gui::cursor_screen_pos().y - gui::style().item_spacing().y - in.min.y) / region.zoom;
+    if (!state.content_height || std::abs(*state.content_height - took) > 0.5F) {
+      const float before = translate_panel_height(state);
+      state.content_height = took;
+      if (translate_panel_height(state) != before) ui.request_repaint();
+    }
   }
   gui::end_child();
   gui::pop_id();

@@ -75,7 +75,12 @@ struct TranslateFigureState {
   std::map<std::string, std::string> scenes;
   std::size_t selected = 0;
   std::uint8_t show = 255;
+  // The height the copy's contents took in the last frame, when more than its 452 points leave
+  // room for (a narrow page wraps the note and puts the foot's fields under one another).
+  std::optional<float> content_height;
 };
+// The copy's panel height: 452 points, or what its contents took when that is more.
+float translate_panel_height(const TranslateFigureState& state);
 // Builds the rows when the language changed or there are none.
 void refresh_translate_rows(TranslateFigureState& state, std::string_view interface_tag);
 
