@@ -55,7 +55,6 @@
 #include "engine/query_build.h"
 #include "engine/scheduler.h"
 #include "keymap/action.h"
-#include "provision/launch.h"
 #include "runtime/asio.h"
 #include "support/temp_dir.h"
 #include "support/window_run.h"
@@ -344,16 +343,10 @@ std::optional<ProgramPass> run_program(const EngineChoice& choice, std::string& 
   h.services.launch_engine = [&out, &choice](const app::EngineBoot& boot)
       -> std::expected<std::shared_ptr<engine::EngineHandle>, std::string> {
     if (!boot.runtime) return std::unexpected(std::string("no background runtime"));
-    provision::EngineLaunchConfig config;
-    config.overrides = boot.launch_options;
-    config.executable = choice.program;
-    config.model = boot.model;
-    config.nn_cache_power_of_two = boot.cache_power;
-    auto environment = provision::install::LaunchEnvironment::current();
-    environment.path = boot.search_path;
-    auto spec =
-        provision::install::launch_spec(config, provision::DataDirs{boot.data_root}, environment);
-    if (!spec) return std::unexpected(provision::to_string(spec.error()));
+    app::EngineBoot chosen = boot;
+    chosen.program = choice.program;
+    auto spec = app::engine_launch_spec(chosen);
+    if (!spec) return std::unexpected(spec.error());
     out.spec = *spec;
     auto started = engine::Engine::start_with(runtime::io_context(*boot.runtime), *spec, boot.log);
     if (!started) return std::unexpected(engine::to_string(started.error()));
