@@ -10,7 +10,10 @@
 //     query builder, budgets and settings; each round sent once the last has been answered, as
 //     the pass does), written to the engine's standard input and their answers read from its
 //     output (`engine_s`), from the same visits the program's pass started with.
-// Medians of 5 rounds; `pass_over_engine` (budget 1.02) and `ui_share_of_engine_pct` (budget 15).
+// Medians of 5 rounds; `pass_over_engine` (budget 1.02) and `ui_share_of_engine_pct` (budget 15);
+// `frames` drawn through the pass, `redrawn_pct` the mean share of the window they drew again (the
+// window keeps its picture and draws only what changed) and `unchanged_frames` those that drew
+// nothing again.
 //
 // The engine: TAVRO_BENCH_KATAGO and TAVRO_BENCH_MODEL name a real KataGo and its model (run as
 // the program runs it: `analysis -config <rendered config> -model <model>`); without them the
@@ -52,10 +55,10 @@
 #include "engine/query_build.h"
 #include "engine/scheduler.h"
 #include "keymap/action.h"
-#include "provision/launch.h"
 #include "runtime/asio.h"
 #include "support/temp_dir.h"
 #include "support/window_run.h"
+#include "ui/toolkit/host.h"
 
 using namespace tavro;
 using namespace std::chrono_literals;
@@ -128,6 +131,8 @@ struct ProgramPass {
   double ui_cpu_s = 0;
   double engine_cpu_s = 0;
   int frames = 0;
+  double redrawn_share = 0;  // the mean share of the window each frame drew again
+  int unchanged_frames = 0;  // frames that drew nothing again
   std::vector<std::uint32_t> visits_at_start;
   engine::LaunchSpec spec;
   settings::EngineSection engine;
@@ -338,16 +343,10 @@ std::optional<ProgramPass> run_program(const EngineChoice& choice, std::string& 
   h.services.launch_engine = [&out, &choice](const app::EngineBoot& boot)
       -> std::expected<std::shared_ptr<engine::EngineHandle>, std::string> {
     if (!boot.runtime) return std::unexpected(std::string("no background runtime"));
-    provision::EngineLaunchConfig config;
-    config.overrides = boot.launch_options;
-    config.executable = choice.program;
-    config.model = boot.model;
-    config.nn_cache_power_of_two = boot.cache_power;
-    auto environment = provision::install::LaunchEnvironment::current();
-    environment.path = boot.search_path;
-    auto spec =
-        provision::install::launch_spec(config, provision::DataDirs{boot.data_root}, environment);
-    if (!spec) return std::unexpected(provision::to_string(spec.error()));
+    app::EngineBoot chosen = boot;
+    chosen.program = choice.program;
+    auto spec = app::engine_launch_spec(chosen);
+    if (!spec) return std::unexpected(spec.error());
     out.spec = *spec;
     auto started = engine::Engine::start_with(runtime::io_context(*boot.runtime), *spec, boot.log);
     if (!started) return std::unexpected(engine::to_string(started.error()));
@@ -361,6 +360,8 @@ std::optional<ProgramPass> run_program(const EngineChoice& choice, std::string& 
   int frames_at_start = 0;
   bool sweeping = false;
   bool done = false;
+  double redrawn = 0;
+  int unchanged = 0;
   auto status = w.run(
       [&](gui::Context& ui, int frame) {
         app::Core& a = *w.app();
@@ -382,12 +383,18 @@ std::optional<ProgramPass> run_program(const EngineChoice& choice, std::string& 
           a.perform(keymap::Action::Sweep);
           return true;
         }
+        // The frame before this one: what it drew again.
+        const double share = w.host()->last_redrawn_share();
+        redrawn += share;
+        unchanged += share == 0 ? 1 : 0;
         if (a.view().mode() == app::AnalysisMode::Sweep) sweeping = true;
         if (sweeping && a.view().mode() == app::AnalysisMode::None) {
           out.wall_s = std::chrono::duration<double>(Clock::now() - started).count();
           out.ui_cpu_s = process_cpu_s() - *cpu_at_start;
           out.engine_cpu_s = cpu_of(engine_pid).value_or(0) - engine_at_start.value_or(0);
           out.frames = frame - frames_at_start;
+          out.redrawn_share = out.frames > 0 ? redrawn / out.frames : 0;
+          out.unchanged_frames = unchanged;
           done = true;
           return false;
         }
@@ -423,7 +430,7 @@ void BM_PASS(benchmark::State& state) {
     std::ofstream(scenario) << "visits_per_second 2000\nbusy_threads 2\n";
     ::setenv("TAVRO_FAKE_KATAGO_SCENARIO", scenario.c_str(), 1);
   }
-  std::vector<double> pass, direct, ratio, ui, eng, share, frames;
+  std::vector<double> pass, direct, ratio, ui, eng, share, frames, redrawn, unchanged;
   std::size_t queries = 0;
   std::size_t rounds = 0;
   for (auto _ : state) {
@@ -445,6 +452,8 @@ void BM_PASS(benchmark::State& state) {
       eng.push_back(p->engine_cpu_s);
       share.push_back(p->engine_cpu_s > 0 ? 100.0 * p->ui_cpu_s / p->engine_cpu_s : 0);
       frames.push_back(p->frames);
+      redrawn.push_back(100.0 * p->redrawn_share);
+      unchanged.push_back(p->unchanged_frames);
       queries = d->queries;
       rounds = d->rounds;
     }
@@ -457,6 +466,8 @@ void BM_PASS(benchmark::State& state) {
   state.counters["engine_cpu_s"] = median(eng);
   state.counters["ui_share_of_engine_pct"] = median(share);
   state.counters["frames"] = median(frames);
+  state.counters["redrawn_pct"] = median(redrawn);
+  state.counters["unchanged_frames"] = median(unchanged);
   state.counters["queries"] = static_cast<double>(queries);
   state.counters["rounds"] = static_cast<double>(rounds);
 }

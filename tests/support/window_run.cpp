@@ -337,6 +337,7 @@ std::expected<int, std::string> LiveWindow::run(
   harness_.adopt((*client)->app());
   app_ = &app::core_of((*client)->app());
   ui_states_ = &(*client)->ui_states();
+  host_ = host->get();
   (*client)->apply_at_start((*host)->main());
   shell::Frame frame(**client, screenshots);
   command_log_.clear();
@@ -366,6 +367,7 @@ std::expected<int, std::string> LiveWindow::run(
   harness_.stop();
   app_ = nullptr;
   ui_states_ = nullptr;
+  host_ = nullptr;
   client->reset();
   return status;
 }

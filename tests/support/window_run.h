@@ -154,6 +154,8 @@ class LiveWindow {
   [[nodiscard]] app::Core* app() { return app_; }
   // The interface's own state beside it, likewise.
   [[nodiscard]] shell::InterfaceStates* ui_states() { return ui_states_; }
+  // The window's host, likewise.
+  [[nodiscard]] gui::Host* host() { return host_; }
 
  private:
   app::testing::Harness harness_;
@@ -162,6 +164,7 @@ class LiveWindow {
   double last_frame_ms_ = 0;
   app::Core* app_ = nullptr;
   shell::InterfaceStates* ui_states_ = nullptr;
+  gui::Host* host_ = nullptr;
 };
 
 }  // namespace tavro::gui_testing

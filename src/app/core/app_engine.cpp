@@ -87,9 +87,7 @@ class AppStartupServices final : public analysis::StartupServices {
 
 // ---- Launch -----------------------------------------------------------------------------------
 
-std::expected<std::shared_ptr<engine::EngineHandle>, std::string> launch_engine_process(
-    const EngineBoot& boot) {
-  if (!boot.runtime) return std::unexpected(std::string("no background runtime"));
+std::expected<engine::LaunchSpec, std::string> engine_launch_spec(const EngineBoot& boot) {
   provision::EngineLaunchConfig config;
   config.overrides = boot.launch_options;
   config.executable = boot.program;
@@ -100,6 +98,14 @@ std::expected<std::shared_ptr<engine::EngineHandle>, std::string> launch_engine_
   auto spec =
       provision::install::launch_spec(config, provision::DataDirs{boot.data_root}, environment);
   if (!spec) return std::unexpected(provision::to_string(spec.error()));
+  return *spec;
+}
+
+std::expected<std::shared_ptr<engine::EngineHandle>, std::string> launch_engine_process(
+    const EngineBoot& boot) {
+  if (!boot.runtime) return std::unexpected(std::string("no background runtime"));
+  auto spec = engine_launch_spec(boot);
+  if (!spec) return std::unexpected(spec.error());
   auto started = engine::Engine::start_with(runtime::io_context(*boot.runtime), *spec, boot.log);
   if (!started) return std::unexpected(engine::to_string(started.error()));
   return std::shared_ptr<engine::EngineHandle>(*started);

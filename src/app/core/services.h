@@ -74,8 +74,10 @@ using EngineLauncher =
     std::function<std::expected<std::shared_ptr<engine::EngineHandle>, std::string>(
         const EngineBoot&)>;
 
-// The engine process of the program and model: `analysis -config <data>/configs/analysis.cfg
-// -model <model>`, the configuration written when missing.
+// How the engine process of the program and model is started: `analysis -config
+// <data>/configs/analysis.cfg -model <model>`, the configuration written when missing.
+std::expected<engine::LaunchSpec, std::string> engine_launch_spec(const EngineBoot& boot);
+// That process, started.
 std::expected<std::shared_ptr<engine::EngineHandle>, std::string> launch_engine_process(
     const EngineBoot& boot);
 

@@ -13,7 +13,9 @@
 #include <atomic>
 #include <cfloat>
 #include <cmath>
+#include <cstddef>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <future>
@@ -25,10 +27,12 @@
 #include "base/atomic_write.h"
 #include "base/file_read.h"
 #include "base/log.h"
+#include "ui/toolkit/damage.h"
 #include "ui/toolkit/desktop_scale.h"
 #include "ui/toolkit/font_atlas.h"
 #include "ui/toolkit/input_queue.h"
 #include "ui/toolkit/paced_repaint.h"
+#include "ui/toolkit/rect_present.h"
 #include "ui/toolkit/textures.h"
 #include "ui/toolkit/x_resources.h"
 
@@ -226,10 +230,66 @@ struct NativeWindow {
   std::optional<SDL_Rect> ime_rect;  // the last place given to the input method
   // What arrived for the window and waits for its frames (input_queue.h).
   InputQueue queue;
+  // The window's picture, kept between frames so that a frame draws only what changed
+  // (damage.h): the offscreen buffer, its size, and the draw lists that drew it.
+  GLuint kept_fbo = 0;
+  GLuint kept_texture = 0;
+  int kept_width = 0;
+  int kept_height = 0;
+  damage::Frame kept;
+  std::vector<damage::ListView> lists;         // this frame's draw lists, for the comparison
+  std::vector<std::vector<damage::Cmd>> cmds;  // their commands, in the comparison's terms
+  double redrawn_share = 1;                    // of the last frame's pixels
+  // Under software rendering on X11: the back buffer keeps the picture and only the rectangles
+  // drawn again are copied to the screen (rect_present.h); the frame's rectangles (none: all).
+  std::optional<RectPresenter> presenter;
+  bool presenter_looked_up = false;
+  std::optional<std::vector<damage::Rect>> to_copy;
+  bool copy_whole = true;  // the screen lost the picture (a window event): copy it all
 };
+
+static_assert(sizeof(damage::Vert) == sizeof(ImDrawVert));
+static_assert(offsetof(ImDrawVert, pos) == offsetof(damage::Vert, x));
+static_assert(offsetof(ImDrawVert, uv) == offsetof(damage::Vert, u));
+static_assert(offsetof(ImDrawVert, col) == offsetof(damage::Vert, col));
+static_assert(sizeof(ImDrawIdx) == sizeof(damage::Index));
+
+// The framebuffer entry points of OpenGL 3, looked up once; none when the driver lacks one.
+struct FramebufferCalls {
+  PFNGLGENFRAMEBUFFERSPROC gen = nullptr;
+  PFNGLDELETEFRAMEBUFFERSPROC del = nullptr;
+  PFNGLBINDFRAMEBUFFERPROC bind = nullptr;
+  PFNGLFRAMEBUFFERTEXTURE2DPROC attach = nullptr;
+  PFNGLCHECKFRAMEBUFFERSTATUSPROC status = nullptr;
+  PFNGLBLITFRAMEBUFFERPROC blit = nullptr;
+  bool ok() const { return gen && del && bind && attach && status && blit; }
+};
+
+FramebufferCalls load_framebuffer_calls() {
+  FramebufferCalls f;
+  f.gen = reinterpret_cast<PFNGLGENFRAMEBUFFERSPROC>(SDL_GL_GetProcAddress("glGenFramebuffers"));
+  f.del =
+      reinterpret_cast<PFNGLDELETEFRAMEBUFFERSPROC>(SDL_GL_GetProcAddress("glDeleteFramebuffers"));
+  f.bind = reinterpret_cast<PFNGLBINDFRAMEBUFFERPROC>(SDL_GL_GetProcAddress("glBindFramebuffer"));
+  f.attach = reinterpret_cast<PFNGLFRAMEBUFFERTEXTURE2DPROC>(
+      SDL_GL_GetProcAddress("glFramebufferTexture2D"));
+  f.status = reinterpret_cast<PFNGLCHECKFRAMEBUFFERSTATUSPROC>(
+      SDL_GL_GetProcAddress("glCheckFramebufferStatus"));
+  f.blit = reinterpret_cast<PFNGLBLITFRAMEBUFFERPROC>(SDL_GL_GetProcAddress("glBlitFramebuffer"));
+  return f;
+}
 
 struct Host::Impl {
   Renderer renderer = Renderer::OpenGl;
+  std::optional<FramebufferCalls> fb_calls;
+  // Set when the driver gave no offscreen buffer.
+  bool partial_off = false;
+  // Whether OpenGL is drawn by the processor (Mesa's llvmpipe and softpipe); asked once.
+  std::optional<bool> software;
+  // TAVRO_WHOLE_FRAMES: every frame drawn whole into the kept picture (to compare with);
+  // TAVRO_KEPT_OFFSCREEN: the picture kept offscreen also under software rendering.
+  bool whole_frames = std::getenv("TAVRO_WHOLE_FRAMES") != nullptr;
+  bool offscreen_only = std::getenv("TAVRO_KEPT_OFFSCREEN") != nullptr;
   std::optional<std::filesystem::path> gui_state_file;
   // WindowOptions::still; the toolkit's clock then stands at STILL_TIME seconds.
   bool still = false;
@@ -352,6 +412,7 @@ struct Host::Impl {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+    damage::count_texture_upload();
     if (*one_byte_atlas) {
       constexpr GLenum R8 = 0x8229;
       constexpr GLenum SWIZZLE_RGBA = 0x8E46;
@@ -465,6 +526,146 @@ struct Host::Impl {
     w.ui->after_new_frame();
   }
 
+  // The offscreen buffer of the window's picture at this size; false when there can be none.
+  bool kept_buffer(NativeWindow& w, int width, int height) {
+    if (!fb_calls) fb_calls = load_framebuffer_calls();
+    if (!fb_calls->ok() || width <= 0 || height <= 0 || partial_off) return false;
+    if (w.kept_fbo != 0 && w.kept_width == width && w.kept_height == height) return true;
+    GLint last_texture = 0;
+    glGetIntegerv(GL_TEXTURE_BINDING_2D, &last_texture);
+    if (w.kept_texture == 0) glGenTextures(1, &w.kept_texture);
+    glBindTexture(GL_TEXTURE_2D, w.kept_texture);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(last_texture));
+    if (w.kept_fbo == 0) fb_calls->gen(1, &w.kept_fbo);
+    fb_calls->bind(GL_FRAMEBUFFER, w.kept_fbo);
+    fb_calls->attach(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, w.kept_texture, 0);
+    const bool complete = fb_calls->status(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    fb_calls->bind(GL_FRAMEBUFFER, 0);
+    w.kept.valid = false;
+    if (!complete) {
+      drop_kept_buffer(w);
+      partial_off = true;
+      log::info(TARGET, "the window is drawn whole every frame: no offscreen buffer");
+      return false;
+    }
+    w.kept_width = width;
+    w.kept_height = height;
+    return true;
+  }
+
+  void drop_kept_buffer(NativeWindow& w) {
+    if (w.kept_fbo != 0 && fb_calls && fb_calls->ok()) fb_calls->del(1, &w.kept_fbo);
+    if (w.kept_texture != 0) glDeleteTextures(1, &w.kept_texture);
+    w.kept_fbo = 0;
+    w.kept_texture = 0;
+    w.kept_width = 0;
+    w.kept_height = 0;
+    w.kept.valid = false;
+  }
+
+  // Draws the frame into the window's kept picture, only where it differs from the last one: into
+  // the back buffer, whose rectangles present() copies to the screen (software rendering on X11),
+  // or into the offscreen buffer, copied whole to the back buffer. False when the frame must be
+  // drawn the plain way.
+  bool render_changes(NativeWindow& w, int width, int height) {
+    ImDrawData* d = ImGui::GetDrawData();
+    if (d == nullptr) return false;
+    if (!software) {
+      const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+      const std::string_view r = name != nullptr ? name : "";
+      software = r.find("llvmpipe") != std::string_view::npos ||
+                 r.find("softpipe") != std::string_view::npos;
+    }
+    if (!w.presenter_looked_up) {
+      w.presenter_looked_up = true;
+      if (*software && !offscreen_only) w.presenter = RectPresenter::of(w.sdl);
+    }
+    // The back buffer keeps the picture when it is never swapped; else an offscreen one does.
+    if (w.presenter) {
+      if (width <= 0 || height <= 0) return false;
+      if (w.kept_width != width || w.kept_height != height) w.kept.valid = false;
+      w.kept_width = width;
+      w.kept_height = height;
+    } else if (!kept_buffer(w, width, height)) {
+      return false;
+    }
+    w.lists.resize(static_cast<std::size_t>(d->CmdListsCount));
+    w.cmds.resize(w.lists.size());
+    for (int i = 0; i < d->CmdListsCount; ++i) {
+      const ImDrawList* l = d->CmdLists[i];
+      auto& cmds = w.cmds[static_cast<std::size_t>(i)];
+      cmds.resize(static_cast<std::size_t>(l->CmdBuffer.Size));
+      for (int c = 0; c < l->CmdBuffer.Size; ++c) {
+        const ImDrawCmd& from = l->CmdBuffer[c];
+        damage::Cmd& to = cmds[static_cast<std::size_t>(c)];
+        std::memcpy(to.clip, &from.ClipRect, sizeof to.clip);
+        to.texture = reinterpret_cast<std::uintptr_t>(from.TextureId);
+        to.vtx_offset = from.VtxOffset;
+        to.idx_offset = from.IdxOffset;
+        to.elem_count = from.ElemCount;
+        to.callback = from.UserCallback != nullptr;
+      }
+      w.lists[static_cast<std::size_t>(i)] = damage::ListView{
+          l->_OwnerName != nullptr ? std::string_view(l->_OwnerName) : std::string_view(),
+          {reinterpret_cast<const damage::Vert*>(l->VtxBuffer.Data),
+           static_cast<std::size_t>(l->VtxBuffer.Size)},
+          {l->IdxBuffer.Data, static_cast<std::size_t>(l->IdxBuffer.Size)},
+          cmds};
+    }
+    // The clip rectangles are cut in window points: only where they are the pixels.
+    const bool exact = d->DisplayPos.x == 0 && d->DisplayPos.y == 0 && d->FramebufferScale.x == 1 &&
+                       d->FramebufferScale.y == 1;
+    std::optional<std::vector<damage::Rect>> rects;
+    if (exact && !whole_frames)
+      rects = damage::changed(w.kept, width, height, damage::texture_uploads(), w.lists);
+    damage::keep(w.kept, width, height, damage::texture_uploads(), w.lists);
+    if (!w.presenter) fb_calls->bind(GL_FRAMEBUFFER, w.kept_fbo);
+    w.to_copy = rects;
+    long long redrawn = static_cast<long long>(width) * height;
+    if (rects) {
+      redrawn = 0;
+      for (const damage::Rect& r : *rects) redrawn += r.area();
+    }
+    w.redrawn_share = static_cast<double>(redrawn) / (static_cast<double>(width) * height);
+    if (!rects) {
+      glClear(GL_COLOR_BUFFER_BIT);
+      ImGui_ImplOpenGL3_RenderDrawData(d);
+    } else {
+      std::vector<ImVec4> clips;
+      for (const damage::Rect& r : *rects) {
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(r.x0, height - r.y1, r.x1 - r.x0, r.y1 - r.y0);
+        glClear(GL_COLOR_BUFFER_BIT);
+        glDisable(GL_SCISSOR_TEST);
+        clips.clear();
+        for (int i = 0; i < d->CmdListsCount; ++i) {
+          for (ImDrawCmd& c : d->CmdLists[i]->CmdBuffer) {
+            clips.push_back(c.ClipRect);
+            const float from[4] = {c.ClipRect.x, c.ClipRect.y, c.ClipRect.z, c.ClipRect.w};
+            float cut[4];
+            damage::cut_clip(from, height, r, cut);
+            c.ClipRect = {cut[0], cut[1], cut[2], cut[3]};
+          }
+        }
+        ImGui_ImplOpenGL3_RenderDrawData(d);
+        std::size_t k = 0;
+        for (int i = 0; i < d->CmdListsCount; ++i) {
+          for (ImDrawCmd& c : d->CmdLists[i]->CmdBuffer) c.ClipRect = clips[k++];
+        }
+      }
+    }
+    glDisable(GL_SCISSOR_TEST);
+    if (w.presenter) return true;
+    fb_calls->bind(GL_READ_FRAMEBUFFER, w.kept_fbo);
+    fb_calls->bind(GL_DRAW_FRAMEBUFFER, 0);
+    fb_calls->blit(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    fb_calls->bind(GL_FRAMEBUFFER, 0);
+    return true;
+  }
+
   // Renders the frame into the back buffer; true when it was drawn.
   void render(NativeWindow& w) {
     w.ui->finish_text_input();
@@ -482,11 +683,17 @@ struct Host::Impl {
     ImGuiIO& io = ImGui::GetIO();
     const auto& bg = ImGui::GetStyle().Colors[ImGuiCol_WindowBg];
     if (renderer == Renderer::OpenGl) {
-      glViewport(0, 0, static_cast<int>(io.DisplaySize.x * io.DisplayFramebufferScale.x),
-                 static_cast<int>(io.DisplaySize.y * io.DisplayFramebufferScale.y));
+      const int width = static_cast<int>(io.DisplaySize.x * io.DisplayFramebufferScale.x);
+      const int height = static_cast<int>(io.DisplaySize.y * io.DisplayFramebufferScale.y);
+      glViewport(0, 0, width, height);
       glClearColor(bg.x, bg.y, bg.z, 1.0F);
-      glClear(GL_COLOR_BUFFER_BIT);
-      ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+      if (!render_changes(w, width, height)) {
+        // Drawn the plain way and swapped: the next frame starts from nothing kept.
+        w.kept.valid = false;
+        w.redrawn_share = 1;
+        glClear(GL_COLOR_BUFFER_BIT);
+        ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+      }
     } else {
       SDL_SetRenderDrawColor(w.renderer, static_cast<Uint8>(bg.x * 255),
                              static_cast<Uint8>(bg.y * 255), static_cast<Uint8>(bg.z * 255), 255);
@@ -543,7 +750,15 @@ struct Host::Impl {
   }
 
   void present(NativeWindow& w) {
-    if (renderer == Renderer::OpenGl) {
+    if (renderer == Renderer::OpenGl && w.presenter && w.kept.valid) {
+      if (w.copy_whole || !w.to_copy) {
+        w.presenter->copy(0, 0, w.kept_width, w.kept_height);
+      } else {
+        for (const damage::Rect& r : *w.to_copy)
+          w.presenter->copy(r.x0, w.kept_height - r.y1, r.x1 - r.x0, r.y1 - r.y0);
+      }
+      w.copy_whole = false;
+    } else if (renderer == Renderer::OpenGl) {
       SDL_GL_SwapWindow(w.sdl);
     } else {
       SDL_RenderPresent(w.renderer);
@@ -829,6 +1044,8 @@ struct Host::Impl {
     }
     NativeWindow* w = wid != 0 ? window_of(wid) : &main;
     if (w == nullptr) w = &main;
+    // Shown, uncovered, moved, resized: the screen may have lost what it showed.
+    if (e.type == SDL_WINDOWEVENT) w->copy_whole = true;
     if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_CLOSE) {
       if (w == &main) {
         close_asked = true;
@@ -869,6 +1086,10 @@ struct Host::Impl {
     // The back end forgets its font texture by clearing the shared atlas's: the main window's
     // stays the atlas's texture.
     const KeepAtlasTexture keep(main.ui->atlas());
+    if (renderer == Renderer::OpenGl) {
+      SDL_GL_MakeCurrent(w.sdl, gl);
+      drop_kept_buffer(w);
+    }
     shutdown_backends(w);
     if (w.renderer != nullptr) SDL_DestroyRenderer(w.renderer);
     SDL_DestroyWindow(w.sdl);
@@ -990,6 +1211,7 @@ Host::~Host() {
   impl_->shutdown_backends(impl_->main);
   impl_->free_cursors();
   if (impl_->gl != nullptr) SDL_GL_MakeCurrent(impl_->main.sdl, impl_->gl);
+  if (impl_->gl != nullptr) impl_->drop_kept_buffer(impl_->main);
   if (impl_->atlas_texture != 0) glDeleteTextures(1, &impl_->atlas_texture);
   main_.reset();
   impl_->textures.reset();
@@ -998,6 +1220,8 @@ Host::~Host() {
   SDL_DestroyWindow(impl_->main.sdl);
   SDL_Quit();
 }
+
+double Host::last_redrawn_share() const { return impl_->main.redrawn_share; }
 
 std::function<void()> Host::waker() const {
   std::shared_ptr<WakeState> wake = impl_->wake;

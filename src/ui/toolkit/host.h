@@ -108,6 +108,9 @@ class Host {
   [[nodiscard]] bool fullscreen() const;
   // The CPU time of the last frame (logic, drawing, rendering, without the buffer swap), in ms.
   [[nodiscard]] double last_frame_ms() const { return last_frame_ms_; }
+  // The share of the main window's pixels the last frame drew again (1: the whole window; less
+  // when it drew only what changed, 0 when nothing had).
+  [[nodiscard]] double last_redrawn_share() const;
   // The instant the first frame was presented.
   [[nodiscard]] std::optional<std::chrono::steady_clock::time_point> first_frame_at() const {
     return first_frame_at_;

@@ -7,6 +7,7 @@
 #include <map>
 #include <set>
 
+#include "ui/toolkit/damage.h"
 #include "ui/toolkit/textures.h"
 
 namespace tavro::gui {
@@ -71,6 +72,7 @@ class GlTextures final : public Textures {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    damage::count_texture_upload();
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, static_cast<GLsizei>(picture.width),
                  static_cast<GLsizei>(picture.height), 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  picture.rgba.data());
@@ -96,6 +98,7 @@ class GlTextures final : public Textures {
     if (it->second.first != picture.width || it->second.second != picture.height) {
       return std::unexpected(TextureError::SizeChanged);
     }
+    damage::count_texture_upload();
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, picture.rgba.data());
     if (glGetError() != GL_NO_ERROR) return std::unexpected(TextureError::Device);
     return {};
@@ -105,6 +108,7 @@ class GlTextures final : public Textures {
     const GLuint name = gl_name(texture);
     if (names_.erase(name) == 0) return;
     sizes_.erase(name);
+    damage::count_texture_upload();
     glDeleteTextures(1, &name);
   }
 

@@ -1,0 +1,341 @@
+#include "ui/toolkit/damage.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <cstring>
+#include <limits>
+
+namespace tavro::gui::damage {
+namespace {
+
+constexpr std::int64_t CHANGED = std::numeric_limits<std::int64_t>::min();
+
+bool same_cmd(const Cmd& a, const Cmd& b) {
+  return std::memcmp(a.clip, b.clip, sizeof a.clip) == 0 && a.texture == b.texture;
+}
+
+// Rectangles gathered for one frame: a new one joins any it meets (or nearly meets), so that a
+// run of triangles of one change stays one rectangle.
+class Rects {
+ public:
+  void add(Rect r) {
+    if (r.empty()) return;
+    constexpr int NEAR = 4;
+    for (Rect& k : rects_) {
+      if (r.x0 <= k.x1 + NEAR && k.x0 <= r.x1 + NEAR && r.y0 <= k.y1 + NEAR &&
+          k.y0 <= r.y1 + NEAR) {
+        k = unite(k, r);
+        return;
+      }
+    }
+    rects_.push_back(r);
+    if (rects_.size() > 4 * MAX_RECTS) reduce(2 * MAX_RECTS);
+  }
+
+  // Joins rectangles that overlap, then the pairs that grow least, down to `most`.
+  void reduce(std::size_t most) {
+    bool joined = true;
+    while (joined) {
+      joined = false;
+      for (std::size_t i = 0; i < rects_.size() && !joined; ++i) {
+        for (std::size_t j = i + 1; j < rects_.size(); ++j) {
+          if (overlap(rects_[i], rects_[j])) {
+            rects_[i] = unite(rects_[i], rects_[j]);
+            rects_.erase(rects_.begin() + static_cast<std::ptrdiff_t>(j));
+            joined = true;
+            break;
+          }
+        }
+      }
+    }
+    while (rects_.size() > most) {
+      std::size_t bi = 0;
+      std::size_t bj = 1;
+      long long best = std::numeric_limits<long long>::max();
+      for (std::size_t i = 0; i < rects_.size(); ++i) {
+        for (std::size_t j = i + 1; j < rects_.size(); ++j) {
+          const long long grow =
+              unite(rects_[i], rects_[j]).area() - rects_[i].area() - rects_[j].area();
+          if (grow < best) {
+            best = grow;
+            bi = i;
+            bj = j;
+          }
+        }
+      }
+      rects_[bi] = unite(rects_[bi], rects_[bj]);
+      rects_.erase(rects_.begin() + static_cast<std::ptrdiff_t>(bj));
+      reduce_overlaps_only();
+    }
+  }
+
+  std::vector<Rect> take() { return std::move(rects_); }
+
+ private:
+  static Rect unite(const Rect& a, const Rect& b) {
+    return {std::min(a.x0, b.x0), std::min(a.y0, b.y0), std::max(a.x1, b.x1), std::max(a.y1, b.y1)};
+  }
+  static bool overlap(const Rect& a, const Rect& b) {
+    return a.x0 < b.x1 && b.x0 < a.x1 && a.y0 < b.y1 && b.y0 < a.y1;
+  }
+  void reduce_overlaps_only() {
+    for (std::size_t i = 0; i < rects_.size(); ++i) {
+      for (std::size_t j = i + 1; j < rects_.size(); ++j) {
+        if (overlap(rects_[i], rects_[j])) {
+          rects_[i] = unite(rects_[i], rects_[j]);
+          rects_.erase(rects_.begin() + static_cast<std::ptrdiff_t>(j));
+          i = static_cast<std::size_t>(-1);
+          break;
+        }
+      }
+    }
+  }
+  std::vector<Rect> rects_;
+};
+
+// The scissor box the renderer makes of a clip rectangle, as top-down pixel rows.
+Rect scissor_of(const float clip[4], int fb_height) {
+  if (!(clip[2] > clip[0]) || !(clip[3] > clip[1])) return {};
+  const int x0 = static_cast<int>(clip[0]);
+  const int x1 = x0 + static_cast<int>(clip[2] - clip[0]);
+  const int gl_y0 = static_cast<int>(static_cast<float>(fb_height) - clip[3]);
+  const int h = static_cast<int>(clip[3] - clip[1]);
+  return {x0, fb_height - gl_y0 - h, x1, fb_height - gl_y0};
+}
+
+Rect intersect(const Rect& a, const Rect& b) {
+  return {std::max(a.x0, b.x0), std::max(a.y0, b.y0), std::min(a.x1, b.x1), std::min(a.y1, b.y1)};
+}
+
+// The longest run of equal vertices at the start of both lists, and then at their end.
+std::size_t common_prefix(std::span<const Vert> a, std::span<const Vert> b) {
+  const std::size_t n = std::min(a.size(), b.size());
+  constexpr std::size_t BLOCK = 64;
+  std::size_t i = 0;
+  while (i + BLOCK <= n && std::memcmp(a.data() + i, b.data() + i, BLOCK * sizeof(Vert)) == 0)
+    i += BLOCK;
+  while (i < n && std::memcmp(a.data() + i, b.data() + i, sizeof(Vert)) == 0) ++i;
+  return i;
+}
+
+std::size_t common_suffix(std::span<const Vert> a, std::span<const Vert> b, std::size_t most) {
+  std::size_t i = 0;
+  const Vert* ae = a.data() + a.size();
+  const Vert* be = b.data() + b.size();
+  constexpr std::size_t BLOCK = 64;
+  while (i + BLOCK <= most &&
+         std::memcmp(ae - i - BLOCK, be - i - BLOCK, BLOCK * sizeof(Vert)) == 0)
+    i += BLOCK;
+  while (i < most && std::memcmp(ae - i - 1, be - i - 1, sizeof(Vert)) == 0) ++i;
+  return i;
+}
+
+// A list's indices in order, with the command each belongs to; walked from either end.
+class Elements {
+ public:
+  Elements(const ListView& l, std::size_t prefix, std::size_t suffix)
+      : l_(l), prefix_(prefix), suffix_(suffix) {}
+
+  std::size_t size() const {
+    std::size_t n = 0;
+    for (const Cmd& c : l_.cmds) n += c.elem_count;
+    return n;
+  }
+
+  // What index `j` of command `c` stands for: a vertex of the shared start (its place), of the
+  // shared end (its place from the end, negative), or a vertex of its own (CHANGED).
+  std::int64_t symbol(const Cmd& c, std::size_t j) const {
+    const std::size_t at = c.idx_offset + j;
+    if (at >= l_.idx.size()) return CHANGED;
+    const std::size_t v = c.vtx_offset + l_.idx[at];
+    const std::size_t n = l_.verts.size();
+    if (v < prefix_) return static_cast<std::int64_t>(v);
+    if (v < n && v >= n - suffix_)
+      return static_cast<std::int64_t>(v) - static_cast<std::int64_t>(n);
+    return CHANGED;
+  }
+
+  const ListView& list() const { return l_; }
+
+ private:
+  const ListView& l_;
+  std::size_t prefix_;
+  std::size_t suffix_;
+};
+
+// How many indices from the start (or the end) the two lists draw alike: the same vertices, in
+// the same commands' clip and texture. Whole triangles only.
+std::size_t alike_from_start(const Elements& a, const Elements& b) {
+  const auto& ac = a.list().cmds;
+  const auto& bc = b.list().cmds;
+  std::size_t ci = 0;
+  std::size_t cj = 0;
+  std::size_t ia = 0;
+  std::size_t ib = 0;
+  std::size_t n = 0;
+  while (ci < ac.size() && cj < bc.size()) {
+    if (ia == ac[ci].elem_count) {
+      ++ci;
+      ia = 0;
+      continue;
+    }
+    if (ib == bc[cj].elem_count) {
+      ++cj;
+      ib = 0;
+      continue;
+    }
+    if (!same_cmd(ac[ci], bc[cj])) break;
+    const auto sa = a.symbol(ac[ci], ia);
+    if (sa == CHANGED || sa != b.symbol(bc[cj], ib)) break;
+    ++ia;
+    ++ib;
+    ++n;
+  }
+  return n - n % 3;
+}
+
+std::size_t alike_from_end(const Elements& a, const Elements& b, std::size_t most) {
+  const auto& ac = a.list().cmds;
+  const auto& bc = b.list().cmds;
+  std::size_t ci = ac.size();
+  std::size_t cj = bc.size();
+  std::size_t ra = 0;  // indices of command ci - 1 already walked, from its end
+  std::size_t rb = 0;
+  std::size_t n = 0;
+  while (ci > 0 && cj > 0 && n < most) {
+    const Cmd& ca = ac[ci - 1];
+    const Cmd& cb = bc[cj - 1];
+    if (ra == ca.elem_count) {
+      --ci;
+      ra = 0;
+      continue;
+    }
+    if (rb == cb.elem_count) {
+      --cj;
+      rb = 0;
+      continue;
+    }
+    if (!same_cmd(ca, cb)) break;
+    const auto sa = a.symbol(ca, ca.elem_count - 1 - ra);
+    if (sa == CHANGED || sa != b.symbol(cb, cb.elem_count - 1 - rb)) break;
+    ++ra;
+    ++rb;
+    ++n;
+  }
+  return n - n % 3;
+}
+
+// Adds the pixels of the triangles drawn by indices [from, to) of the list (in drawing order).
+void add_triangles(const ListView& l, std::size_t from, std::size_t to, int fb_height, Rects& out) {
+  std::size_t at = 0;
+  for (const Cmd& c : l.cmds) {
+    const std::size_t begin = at;
+    const std::size_t end = at + c.elem_count;
+    at = end;
+    if (end <= from || begin >= to) continue;
+    const Rect box = scissor_of(c.clip, fb_height);
+    if (box.empty()) continue;
+    const std::size_t lo = std::max(from, begin) - begin;
+    const std::size_t hi = std::min(to, end) - begin;
+    for (std::size_t j = lo - lo % 3; j < hi; j += 3) {
+      float x0 = std::numeric_limits<float>::max();
+      float y0 = x0;
+      float x1 = std::numeric_limits<float>::lowest();
+      float y1 = x1;
+      for (std::size_t k = 0; k < 3; ++k) {
+        const std::size_t ii = c.idx_offset + j + k;
+        if (ii >= l.idx.size()) break;
+        const std::size_t v = c.vtx_offset + l.idx[ii];
+        if (v >= l.verts.size()) continue;
+        x0 = std::min(x0, l.verts[v].x);
+        y0 = std::min(y0, l.verts[v].y);
+        x1 = std::max(x1, l.verts[v].x);
+        y1 = std::max(y1, l.verts[v].y);
+      }
+      if (!(x1 >= x0) || !(y1 >= y0)) continue;
+      // Outward to whole pixels, a pixel more on each side.
+      const auto lo_of = [](float f) {
+        return static_cast<int>(std::max(-1e6F, std::min(1e6F, std::floor(f)))) - 1;
+      };
+      const auto hi_of = [](float f) {
+        return static_cast<int>(std::max(-1e6F, std::min(1e6F, std::ceil(f)))) + 1;
+      };
+      out.add(intersect({lo_of(x0), lo_of(y0), hi_of(x1), hi_of(y1)}, box));
+    }
+  }
+}
+
+std::atomic<std::uint64_t> g_uploads{0};
+
+}  // namespace
+
+std::uint64_t texture_uploads() { return g_uploads.load(std::memory_order_relaxed); }
+void count_texture_upload() { g_uploads.fetch_add(1, std::memory_order_relaxed); }
+
+std::optional<std::vector<Rect>> changed(const Frame& before, int width, int height,
+                                         std::uint64_t textures, std::span<const ListView> now) {
+  if (!before.valid || before.width != width || before.height != height ||
+      before.textures != textures || before.lists.size() != now.size())
+    return std::nullopt;
+  Rects rects;
+  for (std::size_t i = 0; i < now.size(); ++i) {
+    const List& o = before.lists[i];
+    const ListView& n = now[i];
+    if (o.name != n.name) return std::nullopt;
+    for (const Cmd& c : o.cmds)
+      if (c.callback) return std::nullopt;
+    for (const Cmd& c : n.cmds)
+      if (c.callback) return std::nullopt;
+    const ListView ov{o.name, o.verts, o.idx, o.cmds};
+    const std::size_t prefix = common_prefix(ov.verts, n.verts);
+    const std::size_t suffix =
+        common_suffix(ov.verts, n.verts, std::min(ov.verts.size(), n.verts.size()) - prefix);
+    const Elements oe(ov, prefix, suffix);
+    const Elements ne(n, prefix, suffix);
+    const std::size_t osize = oe.size();
+    const std::size_t nsize = ne.size();
+    const std::size_t front = alike_from_start(oe, ne);
+    const std::size_t back = alike_from_end(oe, ne, std::min(osize, nsize) - front);
+    if (front + back == osize && osize == nsize) continue;
+    add_triangles(ov, front, osize - back, height, rects);
+    add_triangles(n, front, nsize - back, height, rects);
+  }
+  rects.reduce(MAX_RECTS);
+  std::vector<Rect> out;
+  long long area = 0;
+  for (const Rect& r : rects.take()) {
+    const Rect c = intersect(r, {0, 0, width, height});
+    if (c.empty()) continue;
+    area += c.area();
+    out.push_back(c);
+  }
+  if (2 * area > static_cast<long long>(width) * height) return std::nullopt;
+  return out;
+}
+
+void keep(Frame& into, int width, int height, std::uint64_t textures,
+          std::span<const ListView> now) {
+  into.width = width;
+  into.height = height;
+  into.textures = textures;
+  into.lists.resize(now.size());
+  for (std::size_t i = 0; i < now.size(); ++i) {
+    List& l = into.lists[i];
+    l.name.assign(now[i].name);
+    l.verts.assign(now[i].verts.begin(), now[i].verts.end());
+    l.idx.assign(now[i].idx.begin(), now[i].idx.end());
+    l.cmds.assign(now[i].cmds.begin(), now[i].cmds.end());
+  }
+  into.valid = true;
+}
+
+void cut_clip(const float clip[4], int fb_height, const Rect& r, float out[4]) {
+  const Rect c = intersect(scissor_of(clip, fb_height), r);
+  out[0] = static_cast<float>(c.x0);
+  out[1] = static_cast<float>(c.y0);
+  out[2] = static_cast<float>(c.empty() ? c.x0 : c.x1);
+  out[3] = static_cast<float>(c.empty() ? c.y0 : c.y1);
+}
+
+}  // namespace tavro::gui::damage

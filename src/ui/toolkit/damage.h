@@ -1,0 +1,104 @@
+// What a frame's drawing changed on the screen since the frame before.
+//
+// The window keeps its last picture in an offscreen buffer and draws again only the rectangles
+// whose pixels can differ: those covered by the triangles that are new, gone or drawn otherwise
+// (another vertex, index, clip rectangle or texture). A frame that only moves a progress bar
+// then costs the rasteriser the bar, not the whole window (under software rendering the whole
+// window is several million blended pixels a frame).
+//
+// The comparison works on plain copies of the toolkit's draw lists (`Vert`, `Cmd`: the layout of
+// ImGui's ImDrawVert and the parts of ImDrawCmd that decide the pixels), without the toolkit's
+// headers, so it is tested without a display.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace tavro::gui::damage {
+
+// A vertex as the toolkit draws it: position, texture coordinates, colour.
+struct Vert {
+  float x = 0;
+  float y = 0;
+  float u = 0;
+  float v = 0;
+  std::uint32_t col = 0;
+  friend bool operator==(const Vert&, const Vert&) = default;
+};
+
+using Index = std::uint16_t;
+
+// One draw command: its clip rectangle (x0, y0, x1, y1 in window points), texture, and its run of
+// `elem_count` indices from `idx_offset`, which count from vertex `vtx_offset`. A command with a
+// callback draws what the comparison cannot know.
+struct Cmd {
+  float clip[4] = {0, 0, 0, 0};
+  std::uintptr_t texture = 0;
+  std::uint32_t vtx_offset = 0;
+  std::uint32_t idx_offset = 0;
+  std::uint32_t elem_count = 0;
+  bool callback = false;
+};
+
+// A draw list as the comparison sees it (views into the toolkit's own buffers).
+struct ListView {
+  std::string_view name;
+  std::span<const Vert> verts;
+  std::span<const Index> idx;
+  std::span<const Cmd> cmds;
+};
+
+// A kept copy of a frame's draw lists.
+struct List {
+  std::string name;
+  std::vector<Vert> verts;
+  std::vector<Index> idx;
+  std::vector<Cmd> cmds;
+};
+
+struct Frame {
+  int width = 0;  // the framebuffer's pixels; a frame of another size is all new
+  int height = 0;
+  std::uint64_t textures = 0;  // the texture uploads so far: any upload redraws everything
+  std::vector<List> lists;
+  bool valid = false;
+};
+
+// Texture uploads and updates so far, counted by the toolkit's texture code: a picture whose pixels
+// changed under the same texture name is a change the draw lists do not show.
+std::uint64_t texture_uploads();
+void count_texture_upload();
+
+// A rectangle of framebuffer pixels, top-down rows: [x0, x1) × [y0, y1).
+struct Rect {
+  int x0 = 0;
+  int y0 = 0;
+  int x1 = 0;
+  int y1 = 0;
+  long long area() const { return static_cast<long long>(x1 - x0) * (y1 - y0); }
+  bool empty() const { return x1 <= x0 || y1 <= y0; }
+  friend bool operator==(const Rect&, const Rect&) = default;
+};
+
+// At most this many rectangles: more are merged, the pair that grows least first.
+inline constexpr std::size_t MAX_RECTS = 6;
+
+// The rectangles of `now` that differ from `before` (empty: nothing to draw), or none when the
+// whole frame must be drawn: no kept frame, another size, a texture upload, other lists, a
+// callback, or rectangles covering more than half the window.
+std::optional<std::vector<Rect>> changed(const Frame& before, int width, int height,
+                                         std::uint64_t textures, std::span<const ListView> now);
+
+// Keeps `now` in `into` for the next comparison, reusing its buffers.
+void keep(Frame& into, int width, int height, std::uint64_t textures,
+          std::span<const ListView> now);
+
+// A clip rectangle as the OpenGL renderer turns it into a scissor box (it truncates the corner and
+// the size), cut to `r`: the pixels the command draws inside `r`, in the same clip-rectangle
+// terms, so that the renderer draws exactly those. Empty (x1 <= x0) when they do not meet.
+void cut_clip(const float clip[4], int fb_height, const Rect& r, float out[4]);
+
+}  // namespace tavro::gui::damage

@@ -1,0 +1,268 @@
+// What a frame changed since the one before: the rectangles the window draws again.
+#include "ui/toolkit/damage.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace tavro::gui;
+using damage::Rect;
+
+constexpr int W = 400;
+constexpr int H = 300;
+
+// A draw list made of quads, each in the command open when it was added.
+struct ListMaker {
+  damage::List l;
+  ListMaker& cmd(float x0, float y0, float x1, float y1, std::uintptr_t texture = 1) {
+    damage::Cmd c;
+    c.clip[0] = x0;
+    c.clip[1] = y0;
+    c.clip[2] = x1;
+    c.clip[3] = y1;
+    c.texture = texture;
+    c.idx_offset = static_cast<std::uint32_t>(l.idx.size());
+    l.cmds.push_back(c);
+    return *this;
+  }
+  ListMaker& quad(float x0, float y0, float x1, float y1, std::uint32_t col = 0xff0000ff) {
+    if (l.cmds.empty()) cmd(0, 0, W, H);
+    const auto base = static_cast<damage::Index>(l.verts.size());
+    l.verts.push_back({x0, y0, 0, 0, col});
+    l.verts.push_back({x1, y0, 0, 0, col});
+    l.verts.push_back({x1, y1, 0, 0, col});
+    l.verts.push_back({x0, y1, 0, 0, col});
+    for (int k : {0, 1, 2, 0, 2, 3}) l.idx.push_back(static_cast<damage::Index>(base + k));
+    l.cmds.back().elem_count += 6;
+    return *this;
+  }
+};
+
+damage::ListView view(const damage::List& l) { return {l.name, l.verts, l.idx, l.cmds}; }
+
+damage::Frame frame_of(const std::vector<damage::List>& lists, std::uint64_t textures = 0) {
+  damage::Frame f;
+  std::vector<damage::ListView> views;
+  for (const auto& l : lists) views.push_back(view(l));
+  damage::keep(f, W, H, textures, views);
+  return f;
+}
+
+std::optional<std::vector<Rect>> changed(const damage::Frame& before,
+                                         const std::vector<damage::List>& now,
+                                         std::uint64_t textures = 0, int w = W, int h = H) {
+  std::vector<damage::ListView> views;
+  for (const auto& l : now) views.push_back(view(l));
+  return damage::changed(before, w, h, textures, views);
+}
+
+bool covers(const std::vector<Rect>& rects, const Rect& r) {
+  for (const Rect& k : rects)
+    if (k.x0 <= r.x0 && k.y0 <= r.y0 && k.x1 >= r.x1 && k.y1 >= r.y1) return true;
+  return false;
+}
+
+bool meets(const std::vector<Rect>& rects, const Rect& r) {
+  for (const Rect& k : rects)
+    if (k.x0 < r.x1 && r.x0 < k.x1 && k.y0 < r.y1 && r.y0 < k.y1) return true;
+  return false;
+}
+
+long long area(const std::vector<Rect>& rects) {
+  long long a = 0;
+  for (const Rect& r : rects) a += r.area();
+  return a;
+}
+
+// A panel of ten rows of "text" over a background, as a window's list looks.
+damage::List panel(const std::function<void(ListMaker&, int row)>& row_maker = {}) {
+  ListMaker m;
+  m.l.name = "panel";
+  m.cmd(0, 0, W, H).quad(0, 0, W, H, 0xff181818);
+  for (int r = 0; r < 10; ++r) {
+    if (row_maker) {
+      row_maker(m, r);
+    } else {
+      m.quad(10, 10.0F + 25 * r, 200, 30.0F + 25 * r);
+    }
+  }
+  return m.l;
+}
+
+// The changes one frame can bring, each with the pixels that must be drawn again and those that
+// need not be.
+TEST(Damage, OnlyWhatChangedIsDrawnAgain) {
+  const auto before = frame_of({panel()});
+  struct Case {
+    const char* name;
+    damage::List now;
+    Rect must;      // covered by the rectangles
+    Rect need_not;  // met by none
+  };
+  const Case cases[] = {
+      {"one row's colour",
+       panel([](ListMaker& m, int r) {
+         m.quad(10, 10.0F + 25 * r, 200, 30.0F + 25 * r, r == 4 ? 0xff00ff00 : 0xff0000ff);
+       }),
+       {10, 110, 200, 130},
+       {10, 10, 200, 30}},
+      {"a row longer (more vertices after it)",
+       panel([](ListMaker& m, int r) {
+         m.quad(10, 10.0F + 25 * r, 200, 30.0F + 25 * r);
+         if (r == 2) m.quad(210, 60, 260, 80);
+       }),
+       {210, 60, 260, 80},
+       {10, 210, 200, 230}},
+      {"a row gone",
+       panel([](ListMaker& m, int r) {
+         if (r != 7) m.quad(10, 10.0F + 25 * r, 200, 30.0F + 25 * r);
+       }),
+       {10, 185, 200, 205},
+       {10, 10, 200, 30}},
+      {"the last row moved",
+       panel([](ListMaker& m, int r) {
+         const float dx = r == 9 ? 100 : 0;
+         m.quad(10 + dx, 10.0F + 25 * r, 200 + dx, 30.0F + 25 * r);
+       }),
+       {10, 235, 300, 255},
+       {10, 10, 200, 30}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto rects = changed(before, {c.now});
+    ASSERT_TRUE(rects);
+    EXPECT_TRUE(covers(*rects, c.must));
+    EXPECT_FALSE(meets(*rects, c.need_not));
+    EXPECT_LE(rects->size(), damage::MAX_RECTS);
+  }
+  // Nothing changed: nothing to draw.
+  const auto same = changed(before, {panel()});
+  ASSERT_TRUE(same);
+  EXPECT_TRUE(same->empty());
+}
+
+// The same vertices drawn otherwise: in another clip rectangle, with another texture, or joined
+// by other indices.
+TEST(Damage, TheSameVerticesDrawnOtherwiseAreAChange) {
+  ListMaker base;
+  base.l.name = "l";
+  base.cmd(0, 0, W, H).quad(10, 10, 50, 50).cmd(100, 100, 200, 200).quad(100, 100, 200, 200);
+  const auto before = frame_of({base.l});
+
+  auto clipped = base.l;
+  clipped.cmds[1].clip[2] = 150;  // the second quad shown half
+  auto other_texture = base.l;
+  other_texture.cmds[1].texture = 7;
+  auto other_indices = base.l;
+  other_indices.idx[10] = 5;  // the second quad's second triangle joins other corners
+  for (const auto* now : {&clipped, &other_texture, &other_indices}) {
+    const auto rects = changed(before, {*now});
+    ASSERT_TRUE(rects);
+    EXPECT_TRUE(meets(*rects, {150, 100, 200, 200}));
+    EXPECT_FALSE(meets(*rects, {10, 10, 50, 50}));
+  }
+}
+
+// A frame the kept one cannot stand for is drawn whole.
+TEST(Damage, WhatCannotBeComparedIsDrawnWhole) {
+  const auto before = frame_of({panel()});
+  auto renamed = panel();
+  renamed.name = "another";
+  auto called = panel();
+  called.cmds[0].callback = true;
+  auto full = panel([](ListMaker& m, int r) {
+    if (r == 0) m.quad(0, 0, W, H, 0xff00ff00);  // a new backdrop over everything
+  });
+  struct Case {
+    const char* name;
+    std::function<std::optional<std::vector<Rect>>()> run;
+  };
+  const Case cases[] = {
+      {"no frame kept", [] { return changed(damage::Frame{}, {panel()}); }},
+      {"another size", [&] { return changed(before, {panel()}, 0, W + 1, H); }},
+      {"a texture uploaded", [&] { return changed(before, {panel()}, 1); }},
+      {"another list", [&] { return changed(before, {renamed}); }},
+      {"one list more",
+       [&] {
+         return changed(before, {panel(), panel()});
+       }},
+      {"a callback", [&] { return changed(before, {called}); }},
+      {"more than half the window", [&] { return changed(before, {full}); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_FALSE(c.run());
+  }
+}
+
+// Changes all over a list stay a few rectangles that cover every one of them.
+TEST(Damage, ManyChangesAreAFewRectanglesCoveringThemAll) {
+  auto grid = [](std::uint32_t odd_colour) {
+    ListMaker m;
+    m.l.name = "grid";
+    m.cmd(0, 0, W, H);
+    for (int y = 0; y < 10; ++y)
+      for (int x = 0; x < 10; ++x) {
+        const bool odd = (x * 7 + y * 3) % 11 == 0;
+        m.quad(x * 40.0F, y * 30.0F, x * 40.0F + 6, y * 30.0F + 6, odd ? odd_colour : 0xff0000ff);
+      }
+    return m.l;
+  };
+  const auto before = frame_of({grid(0xff0000ff)});
+  const auto rects = changed(before, {grid(0xffffffff)});
+  ASSERT_TRUE(rects);
+  EXPECT_LE(rects->size(), damage::MAX_RECTS);
+  for (int y = 0; y < 10; ++y) {
+    for (int x = 0; x < 10; ++x) {
+      if ((x * 7 + y * 3) % 11 == 0) {
+        EXPECT_TRUE(covers(*rects, {x * 40, y * 30, x * 40 + 6, y * 30 + 6}));
+      }
+    }
+  }
+  EXPECT_LE(2 * area(*rects), static_cast<long long>(W) * H);
+}
+
+// The renderer truncates a clip rectangle's corner and size into its scissor box; a clip cut to a
+// rectangle gives the box of exactly the pixels both share.
+TEST(Damage, ACutClipDrawsExactlyThePixelsBothShare) {
+  struct Case {
+    float clip[4];
+    Rect r;
+  };
+  const Case cases[] = {
+      {{5.5F, 20.25F, 100.3F, 80.9F}, {90, 0, 120, 300}},
+      {{5.5F, 20.25F, 100.3F, 80.9F}, {0, 79, 400, 300}},
+      {{0, 0, 400, 300}, {17, 33, 18, 34}},
+      {{-3.5F, -2, 10.75F, 4.5F}, {0, 0, 5, 5}},
+      {{10, 10, 20, 20}, {30, 30, 40, 40}},  // apart
+      {{10, 10, 10, 20}, {0, 0, 400, 300}},  // empty clip
+  };
+  // The renderer's box of a clip, as top-down rows (its arithmetic, in its order).
+  auto box = [](const float c[4]) -> Rect {
+    if (!(c[2] > c[0]) || !(c[3] > c[1])) return {};
+    const int x = static_cast<int>(c[0]);
+    const int w = static_cast<int>(c[2] - c[0]);
+    const int gy = static_cast<int>(static_cast<float>(H) - c[3]);
+    const int h = static_cast<int>(c[3] - c[1]);
+    return {x, H - gy - h, x + w, H - gy};
+  };
+  for (const Case& c : cases) {
+    float out[4];
+    damage::cut_clip(c.clip, H, c.r, out);
+    const Rect a = box(c.clip);
+    Rect want{std::max(a.x0, c.r.x0), std::max(a.y0, c.r.y0), std::min(a.x1, c.r.x1),
+              std::min(a.y1, c.r.y1)};
+    const Rect got = box(out);
+    if (want.empty() || a.empty()) {
+      EXPECT_TRUE(got.empty());
+    } else {
+      EXPECT_EQ(got, want);
+    }
+  }
+}
+
+}  // namespace

@@ -1,0 +1,238 @@
+// The window's kept picture in a real window (under a display; CI runs it under xvfb-run): a frame
+// that draws only what changed shows exactly what a frame drawn whole shows (TAVRO_WHOLE_FRAMES
+// draws every frame whole into the same kind of picture), in the frame and on the screen.
+#include <gtest/gtest.h>
+#include <imgui.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "ui/toolkit/host.h"
+#include "ui/toolkit/painter.h"
+#include "ui/toolkit/textures.h"
+#include "ui/toolkit/widgets.h"
+
+// Last: Xlib's macros would rename words of the headers above.
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#undef None
+#undef Bool
+#undef Status
+#undef Always
+#undef Success
+
+namespace {
+
+using namespace tavro;
+
+class Scripted final : public gui::Application {
+ public:
+  std::function<void(gui::Context&, int)> step;
+  int frames = 0;
+  void logic(gui::Context&) override {}
+  void update(gui::Context& ui) override {
+    gui::begin_background(ui);
+    if (step) step(ui, frames);
+    gui::end_background();
+    ++frames;
+  }
+};
+
+gui::Picture solid(std::uint32_t w, std::uint32_t h, std::array<std::uint8_t, 4> rgba) {
+  gui::Picture p{w, h, {}};
+  for (std::size_t i = 0; i < std::size_t{w} * h; ++i)
+    p.rgba.insert(p.rgba.end(), rgba.begin(), rgba.end());
+  return p;
+}
+
+// The window's pixels on the screen, as the X server holds them (RGBA, alpha left out); none when
+// the window is not found.
+class Screen {
+ public:
+  Screen() : display_(XOpenDisplay(nullptr)) {}
+  ~Screen() {
+    if (display_ != nullptr) XCloseDisplay(display_);
+  }
+  Screen(const Screen&) = delete;
+  Screen& operator=(const Screen&) = delete;
+
+  std::optional<std::vector<std::uint8_t>> window(const char* title, int w, int h) {
+    if (display_ == nullptr) return std::nullopt;
+    const Window found = find(DefaultRootWindow(display_), title);
+    if (found == 0) return std::nullopt;
+    XImage* image = XGetImage(display_, found, 0, 0, static_cast<unsigned>(w),
+                              static_cast<unsigned>(h), AllPlanes, ZPixmap);
+    if (image == nullptr) return std::nullopt;
+    std::vector<std::uint8_t> rgb;
+    rgb.reserve(static_cast<std::size_t>(w) * h * 3);
+    for (int y = 0; y < h; ++y) {
+      for (int x = 0; x < w; ++x) {
+        const unsigned long p = XGetPixel(image, x, y);
+        rgb.push_back(static_cast<std::uint8_t>((p & image->red_mask) >> 16));
+        rgb.push_back(static_cast<std::uint8_t>((p & image->green_mask) >> 8));
+        rgb.push_back(static_cast<std::uint8_t>(p & image->blue_mask));
+      }
+    }
+    XDestroyImage(image);
+    return rgb;
+  }
+
+ private:
+  Window find(Window at, const char* title) {
+    char* name = nullptr;
+    if (XFetchName(display_, at, &name) != 0 && name != nullptr) {
+      const bool same = std::string(name) == title;
+      XFree(name);
+      if (same) return at;
+    }
+    Window root = 0;
+    Window parent = 0;
+    Window* children = nullptr;
+    unsigned count = 0;
+    if (XQueryTree(display_, at, &root, &parent, &children, &count) == 0) return 0;
+    Window got = 0;
+    for (unsigned i = 0; i < count && got == 0; ++i) got = find(children[i], title);
+    if (children != nullptr) XFree(children);
+    return got;
+  }
+  Display* display_;
+};
+
+std::vector<std::uint8_t> rgb_of(const gui::Picture& p) {
+  std::vector<std::uint8_t> rgb;
+  for (std::size_t i = 0; i + 3 < p.rgba.size(); i += 4)
+    rgb.insert(rgb.end(), &p.rgba[i], &p.rgba[i + 3]);
+  return rgb;
+}
+
+// The frames of a small window, each a change a real frame brings: a colour, a bar that grows,
+// a text, a clipped region, a texture's pixels, nothing, something gone.
+constexpr int FRAMES = 9;
+
+void scene(gui::Context& ui, int frame, gui::TextureId picture) {
+  gui::DrawListPainter p(ImGui::GetWindowDrawList(), ui);
+  p.rect_filled({{0, 0}, {420, 320}}, 0, gui::hex(0x202020));
+  p.rect_filled({{10, 10}, {410, 60}}, 6, gui::Color{60, 60, 60, 200});
+  const float bar = 40.0F + 30.0F * static_cast<float>(std::min(frame, 4));
+  p.rect_filled({{20, 20}, {20 + bar, 30}}, 2, gui::hex(0x3080ff));
+  for (int i = 0; i < 6; ++i) {
+    const bool lit = frame >= 1 && i == 3;
+    p.circle_filled({40.0F + 50 * i, 100}, 18, lit ? gui::hex(0xf0f0f0) : gui::hex(0x101010));
+  }
+  p.text({20, 140}, gui::FontRole::Body, 0, frame >= 3 ? "Black +3.5" : "White +1.2", gui::WHITE);
+  p.push_clip({{200, 130}, {300, 180}});
+  p.circle_filled({250.0F + (frame >= 4 ? 20.0F : 0.0F), 155}, 40, gui::hex(0x40c040));
+  p.pop_clip();
+  p.image(picture, {{320, 130}, {400, 210}}, {{0, 0}, {1, 1}}, gui::WHITE);
+  if (frame < 8) p.line({20, 250}, {400, 290}, 3, gui::hex(0xffd000));
+}
+
+struct Frames {
+  std::vector<gui::Picture> shots;
+  std::vector<int> off_screen;  // per frame, the pixels the screen shows otherwise
+  std::vector<double> redrawn;  // the share each frame drew
+};
+
+// How the window keeps its picture between frames: in the back buffer, copied to the screen in
+// rectangles (under software rendering), or offscreen; and whether it draws every frame whole.
+enum class Keeping { BackBuffer, Offscreen };
+
+Frames run(Keeping keeping, bool whole) {
+  if (whole) ::setenv("TAVRO_WHOLE_FRAMES", "1", 1);
+  if (keeping == Keeping::Offscreen) ::setenv("TAVRO_KEPT_OFFSCREEN", "1", 1);
+  gui::WindowOptions o;
+  o.title = "kept picture";
+  o.width = 420;
+  o.height = 320;
+  auto opened = gui::Host::open(o, gui::Renderer::OpenGl);
+  ::unsetenv("TAVRO_WHOLE_FRAMES");
+  ::unsetenv("TAVRO_KEPT_OFFSCREEN");
+  Frames out;
+  if (!opened) {
+    ADD_FAILURE() << opened.error();
+    return out;
+  }
+  auto& host = **opened;
+  auto picture = host.textures().upload(solid(8, 8, {200, 40, 40, 255}));
+  if (!picture) {
+    ADD_FAILURE() << "no texture";
+    return out;
+  }
+  out.shots.resize(FRAMES);
+  Screen screen;
+  Scripted app;
+  app.step = [&](gui::Context& ui, int frame) {
+    if (frame > 0 && frame <= FRAMES) {
+      out.redrawn.push_back(host.last_redrawn_share());
+      // What the last frame put on the screen (the X server may take a moment to show it).
+      const gui::Picture& last = out.shots[static_cast<std::size_t>(frame - 1)];
+      const auto want = rgb_of(last);
+      int differ = -1;
+      for (int tries = 0; tries < 20 && differ != 0; ++tries) {
+        if (tries > 0) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        const auto shown = screen.window("kept picture", static_cast<int>(last.width),
+                                         static_cast<int>(last.height));
+        if (!shown || shown->size() != want.size()) continue;
+        differ = 0;
+        for (std::size_t i = 0; i < want.size(); ++i) differ += (*shown)[i] != want[i];
+      }
+      out.off_screen.push_back(differ);
+    }
+    if (frame == 6) (void)host.textures().update(*picture, solid(8, 8, {40, 40, 200, 255}));
+    if (frame < FRAMES) {
+      scene(ui, frame, *picture);
+      ui.push_command(gui::command::Screenshot{[&out, frame](gui::Picture s) {
+        out.shots[static_cast<std::size_t>(frame)] = std::move(s);
+      }});
+    } else {
+      ui.push_command(gui::command::Close{});
+    }
+    ui.request_repaint();
+  };
+  host.run(app);
+  return out;
+}
+
+TEST(KeptPicture, AFrameDrawnInPartsShowsWhatAWholeFrameShows) {
+  for (Keeping keeping : {Keeping::BackBuffer, Keeping::Offscreen}) {
+    SCOPED_TRACE(keeping == Keeping::BackBuffer ? "back buffer" : "offscreen");
+    const Frames whole = run(keeping, true);
+    ASSERT_EQ(whole.shots.size(), static_cast<std::size_t>(FRAMES));
+    for (double share : whole.redrawn) EXPECT_DOUBLE_EQ(share, 1.0);
+    const Frames parts = run(keeping, false);
+    ASSERT_EQ(parts.shots.size(), static_cast<std::size_t>(FRAMES));
+    for (int f = 0; f < FRAMES; ++f) {
+      SCOPED_TRACE("frame " + std::to_string(f));
+      const auto& a = parts.shots[static_cast<std::size_t>(f)];
+      const auto& b = whole.shots[static_cast<std::size_t>(f)];
+      ASSERT_EQ(a.width, b.width);
+      ASSERT_EQ(a.height, b.height);
+      ASSERT_FALSE(a.rgba.empty());
+      std::size_t differ = 0;
+      for (std::size_t i = 0; i < a.rgba.size(); ++i) {
+        if (a.rgba[i] != b.rgba[i] && differ++ < 5) {
+          ADD_FAILURE() << "pixel " << (i / 4) % a.width << "," << (i / 4) / a.width << " channel "
+                        << i % 4 << ": " << int(a.rgba[i]) << " against " << int(b.rgba[i]);
+        }
+      }
+      EXPECT_EQ(differ, 0u);
+    }
+    // The frames that changed little drew little; a texture's new pixels redraw everything; a
+    // frame that changed nothing drew nothing.
+    ASSERT_EQ(parts.redrawn.size(), static_cast<std::size_t>(FRAMES));
+    EXPECT_DOUBLE_EQ(parts.redrawn[0], 1.0);
+    for (int f : {1, 2, 3, 4, 8}) EXPECT_LT(parts.redrawn[static_cast<std::size_t>(f)], 0.25) << f;
+    EXPECT_DOUBLE_EQ(parts.redrawn[6], 1.0);
+    EXPECT_DOUBLE_EQ(parts.redrawn[7], 0.0);
+    // And the screen shows each frame's picture.
+    ASSERT_EQ(parts.off_screen.size(), static_cast<std::size_t>(FRAMES));
+    for (int f = 0; f < FRAMES; ++f)
+      EXPECT_EQ(parts.off_screen[static_cast<std::size_t>(f)], 0) << f;
+  }
+}
+
+}  // namespace
