@@ -164,7 +164,7 @@ void BM_TreeFirst(benchmark::State& state) {
 BENCHMARK(BM_TreeFirst)->Name("TREE_FIRST")->Unit(benchmark::kMillisecond);
 
 void panels_args(benchmark::internal::Benchmark* b) {
-  for (const int n : {4, 20, 21, 23, 24, 25, 27}) b->Args({0, n});
+  for (const int n : {4, 20, 21, 23, 24, 25, 26, 27}) b->Args({0, n});
   for (const int n : {7, 20, 21, 22, 23, 24, 25, 26, 27}) b->Args({1, n});
 }
 
