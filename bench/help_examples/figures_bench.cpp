@@ -24,6 +24,9 @@
 //              frame (goal: 0.5 ms).
 //   PANELS_FIRST/c/n the same figure's first frame into a fresh cache: its copy of the sample
 //              game or its record built, laid out and drawn (goal: 8 ms).
+//   GRAPH_HOVER a frame of the Foresight figure (PANELS/0/26) with the pointer sweeping across
+//              its map, the rested line played and ringed on the board beside it (goal: 1 ms
+//              less EMPTY).
 //   STATES     every figure id drawn once into one cache; the counter states_MB is the heap the
 //              cache and the figures' frames keep afterwards (goal: 20 MB).
 //
@@ -39,6 +42,7 @@
 #include <functional>
 #include <memory>
 
+#include "ui/board/marks.h"
 #include "ui/help/examples/figure.h"
 #include "ui/help/examples/files/pieces.h"
 #include "ui/help/examples/files/runs.h"
@@ -193,6 +197,33 @@ void BM_PanelsFirst(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_PanelsFirst)->Name("PANELS_FIRST")->Apply(panels_args)->Unit(benchmark::kMillisecond);
+
+// The Foresight figure with the pointer sweeping across its map, 2 points a frame along the
+// middle of the map's region, so the lit line moves from node to node and the board beside it
+// plays and rings each line.
+void BM_GraphHover(benchmark::State& state) {
+  Page page;
+  const help::FigureId id{help::FigureChapter::AnalysisPanels, 26};
+  auto draw = [&] {
+    page.frame(
+        [&](Region& r, const FigureContext& c) { (void)draw_figure(id, r, c, page.states); });
+  };
+  draw();
+  // The region starts at (20, 20), 640 wide: the map lies right of the 220-point board.
+  float x = 262;
+  double lit = 0, frames = 0;
+  for (auto _ : state) {
+    x = x >= 650 ? 262 : x + 2;
+    page.ui.input().push(gui::PointerMoved{{x, 170}});
+    draw();
+    for (const auto& c : page.painter.all<gui::paint::CircleStroke>())
+      if (c.stroke == gui::hex(board_marks::PLY_COLOURS[0])) ++lit;
+    ++frames;
+  }
+  // The share of the frames whose board rings a line.
+  state.counters["lit"] = frames > 0 ? lit / frames : 0;
+}
+BENCHMARK(BM_GraphHover)->Name("GRAPH_HOVER")->Unit(benchmark::kMicrosecond);
 
 // Four animated figures of 240 points: each step moves the pointer across a board figure's cards,
 // presses a key cap and turns the mouse's wheel.
