@@ -27,6 +27,9 @@
 //              frame (goal: 0.5 ms).
 //   PANELS_FIRST/c/n the same figure's first frame into a fresh cache: its copy of the sample
 //              game or its record built, laid out and drawn (goal: 8 ms).
+//   GRAPH_HOVER a frame of the Foresight figure (PANELS/0/26) with the pointer sweeping across
+//              its map, the rested line played and ringed on the board beside it (goal: 1 ms
+//              less EMPTY).
 //   STATES     every figure id drawn once into one cache; the counter states_MB is the heap the
 //              cache and the figures' frames keep afterwards (goal: 20 MB).
 //
@@ -51,6 +54,7 @@
 
 #include "help/page.h"
 #include "i18n/localizer.h"
+#include "ui/board/marks.h"
 #include "ui/fonts/fonts.h"
 #include "ui/help/examples/figure.h"
 #include "ui/help/examples/files/pieces.h"
@@ -181,7 +185,7 @@ void BM_TreeFirst(benchmark::State& state) {
 BENCHMARK(BM_TreeFirst)->Name("TREE_FIRST")->Unit(benchmark::kMillisecond);
 
 void panels_args(benchmark::internal::Benchmark* b) {
-  for (const int n : {4, 20, 21, 23, 24, 25, 27}) b->Args({0, n});
+  for (const int n : {4, 20, 21, 23, 24, 25, 26, 27}) b->Args({0, n});
   for (const int n : {7, 20, 21, 22, 23, 24, 25, 26, 27}) b->Args({1, n});
 }
 
@@ -210,6 +214,33 @@ void BM_PanelsFirst(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_PanelsFirst)->Name("PANELS_FIRST")->Apply(panels_args)->Unit(benchmark::kMillisecond);
+
+// The Foresight figure with the pointer sweeping across its map, 2 points a frame along the
+// middle of the map's region, so the lit line moves from node to node and the board beside it
+// plays and rings each line.
+void BM_GraphHover(benchmark::State& state) {
+  Page page;
+  const help::FigureId id{help::FigureChapter::AnalysisPanels, 26};
+  auto draw = [&] {
+    page.frame(
+        [&](Region& r, const FigureContext& c) { (void)draw_figure(id, r, c, page.states); });
+  };
+  draw();
+  // The region starts at (20, 20), 640 wide: the map lies right of the 220-point board.
+  float x = 262;
+  double lit = 0, frames = 0;
+  for (auto _ : state) {
+    x = x >= 650 ? 262 : x + 2;
+    page.ui.input().push(gui::PointerMoved{{x, 170}});
+    draw();
+    for (const auto& c : page.painter.all<gui::paint::CircleStroke>())
+      if (c.stroke == gui::hex(board_marks::PLY_COLOURS[0])) ++lit;
+    ++frames;
+  }
+  // The share of the frames whose board rings a line.
+  state.counters["lit"] = frames > 0 ? lit / frames : 0;
+}
+BENCHMARK(BM_GraphHover)->Name("GRAPH_HOVER")->Unit(benchmark::kMicrosecond);
 
 // ANIMATED: a page of the manual open in the help window for a minute, as the program draws it:
 // the window's own body (the contents, the page with its figures) in a headless window of the

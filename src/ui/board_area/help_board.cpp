@@ -107,4 +107,12 @@ std::optional<game::BoardGeometry> paint_example_board(gui::Painter& painter, co
   return geometry;
 }
 
+std::vector<board_marks::PlyRing> line_ring_items(const game::Game& game, game::NodeKey node,
+                                                  std::span<const review::Vertex> line) {
+  std::vector<board_marks::PlyRing> out;
+  for (const auto& n : board_frame::play_line(game, node, line).numbered)
+    out.push_back({{n.column, n.row}, n.number});
+  return out;
+}
+
 }  // namespace tavro::help_board

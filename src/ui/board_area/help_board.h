@@ -18,6 +18,7 @@
 #include "game/game.h"
 #include "review/report.h"
 #include "ui/board/candidates.h"
+#include "ui/board/marks.h"
 #include "ui/board/paint.h"
 
 namespace tavro::help_board {
@@ -49,6 +50,11 @@ struct Context {
   std::uint8_t ownership_strength = 130;
   board::paint::TextMeasure measure;
 };
+
+// A Foresight line played on the node's position as rings: each stone of the line still on the
+// board at its end, with its place along the line (1 for the first move) as its ply.
+std::vector<board_marks::PlyRing> line_ring_items(const game::Game& game, game::NodeKey node,
+                                                  std::span<const review::Vertex> line);
 
 // Draws the example in the rectangle; the geometry used, or none when no board fits.
 std::optional<game::BoardGeometry> paint_example_board(gui::Painter& painter, const gui::Rect& rect,

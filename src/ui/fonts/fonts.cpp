@@ -306,6 +306,9 @@ gui::FontDefinitions definitions(const FontMap& files, CjkFace face,
       f.ranges = cjk_ranges(face);
       std::set<std::uint32_t> small = message_cjk_points();
       add_ranges(small, CJK_BASE);
+      // The kanji row numerals too, which no message holds: the Foresight map names its moves
+      // in the bold role.
+      add_ranges(small, board_label_ladder());
       f.secondary_ranges = to_ranges(small);
       // At the further sizes (board labels, charts): CJK punctuation and kana, and the kanji
       // numerals of the Japanese board rows.

@@ -146,6 +146,30 @@ TEST(FontDefinitions, TheJapaneseFirstFrameHasTheRowNumerals) {
   }
 }
 
+// The bold, small, heading and monospace roles bake only the CJK characters of the messages, and
+// the kanji numerals of the board's rows besides, in every face: a Foresight node names its move
+// in the bold role ("5の七"), in whatever coordinate style the reader chose.
+TEST(FontDefinitions, TheNarrowRolesHaveTheRowNumerals) {
+  tavro::fonts::FontMap files;
+  files.emplace("NotoSansCJK", tavro::gui::FontBytes::copy_of("x"));
+  const auto covered = [](const std::vector<std::uint32_t>& ranges, std::uint32_t cp) {
+    for (std::size_t i = 0; i + 1 < ranges.size(); i += 2) {
+      if (cp >= ranges[i] && cp <= ranges[i + 1]) return true;
+    }
+    return false;
+  };
+  for (const CjkFace face : {CjkFace::Japanese, CjkFace::Korean, CjkFace::SimplifiedChinese,
+                             CjkFace::TraditionalChinese}) {
+    const auto defs = tavro::fonts::definitions(files, face);
+    ASSERT_EQ(defs.faces.size(), 1u);
+    const auto& narrow = defs.faces[0].secondary_ranges;
+    // 一 五 六 七 八 九 十
+    for (std::uint32_t cp : {0x4E00U, 0x4E94U, 0x516DU, 0x4E03U, 0x516BU, 0x4E5DU, 0x5341U})
+      EXPECT_TRUE(covered(narrow, cp)) << static_cast<int>(face) << " " << std::hex << cp;
+    EXPECT_FALSE(covered(narrow, 0x9F8DU)) << "not every ideograph";
+  }
+}
+
 // Every character of every carried message has a glyph of its own in the body font, for each
 // interface language (no missing-glyph boxes), with the fonts of this machine.
 TEST(FontAtlas, EveryMessageCharacterHasAGlyph) {

@@ -12,6 +12,8 @@
 #include "help/figures.h"
 #include "i18n/localizer.h"
 #include "ui/board/marks.h"
+#include "ui/board_area/help_board.h"
+#include "ui/graph/graph_tree.h"
 #include "ui/help/examples/kit/demo.h"
 #include "ui/help/examples/kit/games.h"
 #include "ui/help/examples/panels/analysis.h"
@@ -469,6 +471,188 @@ TEST_F(PanelsChapter, HoverMarksAndLineRingsAsDrawn) {
   EXPECT_EQ(rings[2].stroke, gui::hex(0x908B00));
   EXPECT_NEAR(rings[0].radius, 0.415F * g.cell, 1e-4);
   EXPECT_EQ(board_marks::line_ply_rings(p, g, {}), 0);
+}
+
+// The screen centre of a node of the Foresight figure's map, from the canvas the figure's area
+// records and the motion's view.
+std::optional<gui::Vec2> graph_node_at(const ana::GraphLiveState& state,
+                                       const std::vector<gui::AccessNode>& images,
+                                       std::uint32_t node) {
+  for (const auto& n : images) {
+    if (n.name.rfind("Foresight", 0) != 0) continue;
+    const gui::Vec2 c{(n.bounds.min.x + n.bounds.max.x) / 2, (n.bounds.min.y + n.bounds.max.y) / 2};
+    const auto& m = state.motion;
+    if (node >= m.records.size()) return std::nullopt;
+    return gui::Vec2{c.x + m.pan_x + m.records[node].x * m.zoom,
+                     c.y + m.pan_y + m.records[node].y * m.zoom};
+  }
+  return std::nullopt;
+}
+
+TEST_F(PanelsChapter, ForesightRingsTheRestedLineInItsPlyColoursAndAddsNothing) {
+  bench.width = 900;
+  const FigureId id = analysis(26);
+  draw(id, 3);
+  auto& state = state_of<ana::GraphLiveState>(id, "graph");
+  ASSERT_TRUE(state.map);
+  const graph_tree::ForesightGraph& map = *state.map;
+  EXPECT_EQ(state.arrangement, 1u) << "drawn as Foresight Graph at first";
+  EXPECT_EQ(state.builds, 1u);
+  // A second-level node: a reply to one of the engine's candidates.
+  std::optional<std::uint32_t> second;
+  for (std::uint32_t i = 0; i < map.nodes.size() && !second; ++i)
+    if (map.nodes[i].path.size() == 2) second = i;
+  ASSERT_TRUE(second) << "the map has replies";
+  const auto at = graph_node_at(state, nodes(gui::Role::Image), *second);
+  ASSERT_TRUE(at);
+  // Nothing rings the board until the pointer rests on the map.
+  auto rings_drawn = [&] {
+    std::vector<gui::Color> out;
+    for (const auto& c : bench.painter.all<gui::paint::CircleStroke>())
+      for (const std::uint32_t hex : board_marks::PLY_COLOURS)
+        if (c.stroke == gui::hex(hex)) out.push_back(c.stroke);
+    return out;
+  };
+  EXPECT_TRUE(rings_drawn().empty());
+  bench.pointer = *at;
+  draw(id, 2);
+  const std::vector<review::Vertex> line =
+      ana::lit_moves(map, graph_tree::hover_line(map, *second));
+  ASSERT_GE(line.size(), 2u);
+  EXPECT_EQ(line[0], map.nodes[*map.nodes[*second].parent].move.step.vertex());
+  EXPECT_EQ(line[1], map.nodes[*second].move.step.vertex());
+  const std::vector<gui::Color> rings = rings_drawn();
+  ASSERT_GE(rings.size(), 2u);
+  EXPECT_EQ(rings[0], gui::hex(0xE030A9));
+  EXPECT_EQ(rings[1], gui::hex(0x712CAF));
+  EXPECT_EQ(rings.size(), std::min<std::size_t>(line.size(), 5)) << "one ring a move of the line";
+  // A click on the node, press and release in one batch as a touchpad sends it: the sample game
+  // gains no variation and the map stays the figure's own.
+  const Demo& demo = shared_demo(states);
+  const std::uint64_t changes = demo.game.change_count();
+  const std::size_t children = demo.game.node(demo::node_at_step(demo, 14)).children.size();
+  const std::string sample_before = demo::sample_text();
+  bench.ui.input().push(gui::PointerButtonEvent{gui::PointerButton::Primary, true, *at, {}});
+  bench.ui.input().push(gui::PointerButtonEvent{gui::PointerButton::Primary, false, *at, {}});
+  draw(id, 2);
+  tap(id, *at);
+  EXPECT_EQ(demo.game.change_count(), changes);
+  EXPECT_EQ(demo.game.node(demo::node_at_step(demo, 14)).children.size(), children);
+  EXPECT_EQ(demo::sample_text(), sample_before);
+  EXPECT_EQ(state.builds, 1u) << "a click rebuilds nothing";
+  // The pointer gone: the board shows the position plainly again.
+  bench.pointer = {-100, -100};
+  draw(id);
+  EXPECT_TRUE(rings_drawn().empty());
+}
+
+TEST_F(PanelsChapter, ForesightMenuChangesOnlyTheFiguresArrangementAndMap) {
+  bench.width = 900;
+  const FigureId id = analysis(26);
+  draw(id, 2);
+  auto& state = state_of<ana::GraphLiveState>(id, "graph");
+  const auto images = nodes(gui::Role::Image);
+  const auto canvas = std::find_if(images.begin(), images.end(), [](const gui::AccessNode& n) {
+    return n.name == "Foresight Graph";
+  });
+  ASSERT_NE(canvas, images.end());
+  tap(id, centre(canvas->bounds), gui::PointerButton::Secondary);
+  draw(id);
+  const auto& rows = bench.ui.access().nodes();
+  const auto board_row = std::find_if(rows.begin(), rows.end(), [](const gui::AccessNode& n) {
+    return n.name == "Foresight Board" && n.role != gui::Role::Image;
+  });
+  ASSERT_NE(board_row, rows.end()) << "the arrangements are in the menu";
+  tap(id, centre(board_row->bounds));
+  draw(id);
+  EXPECT_EQ(state.arrangement, 3u);
+  EXPECT_EQ(state.builds, 1u) << "another arrangement is the same map";
+  // The second level at 0 ends the branching at the first level: the map is built again.
+  state.options.second = 0;
+  draw(id);
+  EXPECT_EQ(state.builds, 2u);
+  ASSERT_TRUE(state.map);
+  for (const auto& n : state.map->nodes)
+    if (n.path.size() >= 2) EXPECT_NE(n.kind, graph_tree::NodeKind::Candidate);
+}
+
+TEST_F(PanelsChapter, ForesightLinesFollowTheSampleGamesOwnNodes) {
+  const Demo& demo = shared_demo(states);
+  const game::NodeKey fourteen = demo::node_at_step(demo, 14);
+  const auto& stored = demo.analysis.analyses;
+  EXPECT_EQ(ana::line_analysis(demo, fourteen, {}), &stored.at(fourteen));
+  // Move 15 of the main line and the better line kept as a variation.
+  auto step_of = [&](game::NodeKey key) {
+    const auto& m = demo.game.node_move(key);
+    return graph_tree::PathStep{1, m->point->x, m->point->y};
+  };
+  const game::NodeKey fifteen = demo::node_at_step(demo, 15);
+  EXPECT_EQ(ana::line_analysis(demo, fourteen, {step_of(fifteen)}), &stored.at(fifteen));
+  ASSERT_GE(demo.variation.size(), 2u);
+  EXPECT_EQ(
+      ana::line_analysis(demo, fourteen, {step_of(demo.variation[0]), step_of(demo.variation[1])}),
+      &stored.at(demo.variation[1]));
+  // A move the game never played there, or a pass, leaves the tree: no analysis.
+  const auto board = demo.game.board_at(fourteen);
+  std::optional<graph_tree::PathStep> unplayed;
+  for (std::uint8_t y = 0; y < 9 && !unplayed; ++y)
+    for (std::uint8_t x = 0; x < 9 && !unplayed; ++x) {
+      const graph_tree::PathStep s{1, x, y};
+      if (board->at({x, y}) == 0 && !(s == step_of(fifteen)) && !(s == step_of(demo.variation[0])))
+        unplayed = s;
+    }
+  ASSERT_TRUE(unplayed);
+  EXPECT_EQ(ana::line_analysis(demo, fourteen, {*unplayed}), nullptr);
+  EXPECT_EQ(ana::line_analysis(demo, fourteen, {graph_tree::PathStep{}}), nullptr);
+  EXPECT_EQ(ana::line_analysis(demo, fourteen, {step_of(fifteen), *unplayed}), nullptr);
+  // The map of move 14: the engine's candidates first, each the root's child; the lines past a
+  // position the game never reached go on as the engine expected them.
+  auto first_level = [](const graph_tree::ForesightGraph& m) {
+    std::size_t n = 0;
+    for (const auto& node : m.nodes)
+      if (node.path.size() == 1 && node.kind == graph_tree::NodeKind::Candidate) ++n;
+    return n;
+  };
+  const graph_tree::ForesightGraph map = ana::graph_model(demo, fourteen, {});
+  ASSERT_GT(map.nodes.size(), 1u);
+  EXPECT_EQ(map.nodes[0].kind, graph_tree::NodeKind::Position);
+  EXPECT_GE(first_level(map), 1u);
+  EXPECT_GE(map.depth, 3u);
+  // Every candidate when the threshold lets any loss in.
+  docking::ForceView loose;
+  loose.loss = -10;
+  EXPECT_EQ(first_level(ana::graph_model(demo, fourteen, loose)),
+            std::min<std::size_t>(5, stored.at(fourteen).candidates.size()));
+  // Stones of the played line ringed in their plies: passes ring nothing, a stone captured later
+  // keeps no ring.
+  const auto items = help_board::line_ring_items(
+      demo.game, fourteen,
+      std::vector<review::Vertex>{review::Vertex::pass(),
+                                  review::Vertex::at(unplayed->column, unplayed->row)});
+  ASSERT_EQ(items.size(), 1u);
+  EXPECT_EQ(items[0].ply, 2u);
+  EXPECT_EQ(items[0].point, (game::Point{unplayed->column, unplayed->row}));
+}
+
+TEST_F(PanelsChapter, ForesightFigureAtDegenerateSizes) {
+  const FigureId id = analysis(26);
+  bench.id = figure_region_id(id);
+  const FigureContext c = context();
+  for (const float width : {120.0F, 0.0F, std::nanf("")}) {
+    bench.width = width;
+    for (int i = 0; i < 3; ++i) {
+      bench.pointer = {60, 100};
+      bench.frame([&](Region& r) { (void)draw_figure(id, r, c, states); });
+    }
+  }
+  // No height at all: the region's zoom at 0.
+  bench.width = 420;
+  for (int i = 0; i < 3; ++i)
+    bench.frame([&](Region& r) {
+      r.zoom = 0;
+      (void)draw_figure(id, r, c, states);
+    });
+  SUCCEED();
 }
 
 TEST_F(PanelsChapter, SummaryStartsOnBlacksMistakes) {

@@ -3,13 +3,16 @@
 // board's points (Foresight Board). Resting the pointer on a move lights its line and shows it
 // on the boards; a click plays the line as a variation and goes to its end; nodes can be dragged,
 // the view panned and zoomed. Positions the map needs and has no analysis for are asked of the
-// engine once each.
+// engine once each. The drawing itself (graph_area) reads only its input, so the manual's live
+// Foresight figure runs it on a map of the sample game's.
 #include "ui/panels/graph/draw.h"
 
 #include <algorithm>
 #include <array>
 #include <chrono>
 #include <cmath>
+#include <functional>
+#include <memory>
 #include <numeric>
 #include <optional>
 #include <string>
@@ -26,6 +29,7 @@
 #include "ui/graph/arrange.h"
 #include "ui/graph/graph_tree.h"
 #include "ui/graph/motion.h"
+#include "ui/panels/graph/graph.h"
 #include "ui/panels/graph/levels.h"
 #include "ui/panels/graph/state.h"
 #include "ui/panels/kit/area_menu.h"
@@ -172,9 +176,9 @@ using Links = std::vector<std::pair<std::uint32_t, std::uint32_t>>;
 // What the steps of one frame of the map read: the position it starts from, the layout and
 // the map with its node radii.
 struct MapFrame {
-  const app::View& app;
-  const game::Game& game;
-  game::NodeKey current;
+  std::uint8_t columns, rows;
+  const game::Board* stones;  // under Foresight Board's map
+  bool position_in_flight;
   Layout layout;
   const docking::ForceView& options;
   bool whole_board;  // Foresight Board showing the whole board rather than fitting the map
@@ -291,9 +295,8 @@ bool fit_view(const MapFrame& f, ForesightMotion& m, gui::Vec2 size) {
   const bool board_fit = f.layout == Layout::Board && f.options.zoom_to_fit;
   // Foresight Board waits for the engine to finish reading the position, so the view does not
   // jump while candidates come and go.
-  if (board_fit && (f.g.nodes.size() < 2 || f.app.session().scheduler().node_in_flight(f.current)))
-    return false;
-  const auto bounds = f.whole_board ? graph_motion::board_bounds(f.game.width(), f.game.height())
+  if (board_fit && (f.g.nodes.size() < 2 || f.position_in_flight)) return false;
+  const auto bounds = f.whole_board ? graph_motion::board_bounds(f.columns, f.rows)
                                     : graph_motion::node_bounds(m, f.radii);
   const bool anchored =
       f.layout == Layout::Layered || (f.layout == Layout::Force && !f.options.board_pull);
@@ -394,22 +397,21 @@ Hover find_hover(const MapFrame& f, const ForesightMotion& m, const OnScreen& sc
 void paint_board_grid(const MapPaint& p, const MapFrame& f, const ForesightMotion& m,
                       gui::Vec2 origin) {
   gui::DrawList dl = p.dl;
-  const auto& game = f.game;
-  const float cols = game.width(), rows = game.height();
+  const float cols = f.columns, rows = f.rows;
   const gui::PackedColor grid = col(board::times(p.theme.weak_text, 0.6), 0.5);
   const float hx = (cols - 1) / 2 * 44, hy = (rows - 1) / 2 * 44;
-  for (int c = 0; c < game.width(); ++c) {
+  for (int c = 0; c < f.columns; ++c) {
     const float x = origin.x + (static_cast<float>(c) * 44 - hx) * m.zoom;
     dl.add_line({x, origin.y - hy * m.zoom}, {x, origin.y + hy * m.zoom}, grid, 1);
   }
-  for (int y = 0; y < game.height(); ++y) {
+  for (int y = 0; y < f.rows; ++y) {
     const float sy = origin.y + (static_cast<float>(y) * 44 - hy) * m.zoom;
     dl.add_line({origin.x - hx * m.zoom, sy}, {origin.x + hx * m.zoom, sy}, grid, 1);
   }
   if (f.options.board_stones) {
-    if (const auto b = game.board_at(f.current)) {
-      for (std::uint8_t y = 0; y < game.height(); ++y)
-        for (std::uint8_t x = 0; x < game.width(); ++x) {
+    if (const game::Board* b = f.stones) {
+      for (std::uint8_t y = 0; y < std::min(f.rows, b->height()); ++y)
+        for (std::uint8_t x = 0; x < std::min(f.columns, b->width()); ++x) {
           const auto c = b->color_at({x, y});
           if (!c) continue;
           const bool white = *c == game::Color::White;
@@ -571,8 +573,7 @@ void paint_nodes(const MapPaint& p, const MapFrame& f, const OnScreen& screen, c
     else if (n.move.step.tag == 0)
       label = i18n::tr("units-pass");
     else
-      label = i18n::coordinates::vertex_name(script, n.move.step.column, n.move.step.row,
-                                             f.game.height());
+      label = i18n::coordinates::vertex_name(script, n.move.step.column, n.move.step.row, f.rows);
     std::size_t chars = 0;
     for (const unsigned char ch : label) chars += (ch & 0xC0) != 0x80 ? 1 : 0;
     float fs = rr * (chars < 3 ? 0.85F : chars == 3 ? 0.7F : 0.5F);
@@ -592,12 +593,12 @@ void paint_nodes(const MapPaint& p, const MapFrame& f, const OnScreen& screen, c
   }
 }
 
-// The right-click menu: the panel's rows, then every area's. An edited option goes to the
-// outcome (and to `options`, which the rest of the frame reads).
-void graph_popup(BodyContext& body, ForesightMotion& m, Layout layout,
-                 docking::ForceView& options) {
+// The right-click menu: the panel's rows, then the caller's (every area's). An edited option goes
+// to the answer (and to `options`, which the rest of the frame reads).
+void graph_popup(gui::Context& ui, ForesightMotion& m, Layout layout, docking::ForceView& options,
+                 const std::function<void()>& more_menu, GraphAnswer& answer) {
   if (gui::begin_popup("graph_menu")) {
-    gui::dummy({200 * body.ui.zoom(), 0});
+    gui::dummy({200 * ui.zoom(), 0});
     docking::ForceView edited = options;
     if (graph_menu(edited, layout)) {
       m.needs_fit = true;
@@ -606,10 +607,12 @@ void graph_popup(BodyContext& body, ForesightMotion& m, Layout layout,
     if (!(edited == options)) {
       if (layout == Layout::Board && edited.zoom_to_fit != options.zoom_to_fit) m.needs_fit = true;
       options = edited;
-      body.outcome.force_view = edited;
+      answer.options = edited;
     }
-    gui::separator();
-    area_menu_rows(body.ui, body.app, body.view, body.outcome);
+    if (more_menu) {
+      gui::separator();
+      more_menu();
+    }
     gui::end_popup();
   }
 }
@@ -633,25 +636,15 @@ std::optional<status::StatusAction> empty_note_button(const gui::Rect& r, float 
   return pressed;
 }
 
-// What a frame of the canvas answers.
-struct CanvasOutcome {
-  bool hovered = false;
-  bool wants_frame = false;  // the motion or the view still moves
-  std::vector<std::uint32_t> lit;
-  std::optional<std::uint32_t> clicked;
-  std::optional<status::StatusAction> pressed;
-};
-
-// The canvas over the body: the pointer zooms, fits, drags and hovers, the motion steps, the
+// The canvas over the rectangle: the pointer zooms, fits, drags and hovers, the motion steps, the
 // map is painted, and the right-click menu and the empty-analysis note's button are offered.
-CanvasOutcome draw_canvas(BodyContext& body, const MapFrame& f, ForesightMotion& m,
-                          docking::ForceView& options, const std::optional<std::string>& note,
-                          std::optional<status::StatusAction> button) {
+GraphAnswer draw_canvas(gui::Context& ui, const GraphInput& in, const gui::Rect& r,
+                        const MapFrame& f, ForesightMotion& m) {
   const auto& g = f.g;
   const auto layout = f.layout;
-  const float ui_zoom = body.ui.zoom();
-  CanvasOutcome out;
-  const gui::Rect& r = body.rect;
+  docking::ForceView options = in.options;
+  const float ui_zoom = ui.zoom();
+  GraphAnswer out;
   const gui::Vec2 size{std::max(1.0F, r.width()), std::max(1.0F, r.height())};
   gui::set_cursor_screen_pos({r.min.x, r.min.y});
   gui::push_id("graph_body");
@@ -660,8 +653,7 @@ CanvasOutcome draw_canvas(BodyContext& body, const MapFrame& f, ForesightMotion&
                        gui::WindowFlags::NoScrollWithMouse);
   gui::invisible_button("graph_canvas", size,
                         gui::ButtonFlags::MouseButtonLeft | gui::ButtonFlags::MouseButtonRight);
-  gui::record_last_item(body.ui, gui::Role::Image, i18n::tr(body.view.editor.title_message()),
-                        false, true);
+  gui::record_last_item(ui, gui::Role::Image, in.title, false, true);
   const bool hovered = gui::is_item_hovered();
   const bool active = gui::is_item_active();
   const gui::Io io = gui::io();
@@ -679,8 +671,7 @@ CanvasOutcome draw_canvas(BodyContext& body, const MapFrame& f, ForesightMotion&
 
   // Motion.
   out.wants_frame =
-      graph_motion::step(m, g, f.radii,
-                         {layout, options.board_pull, f.game.width(), f.game.height()}) ||
+      graph_motion::step(m, g, f.radii, {layout, options.board_pull, f.columns, f.rows}) ||
       out.wants_frame;
 
   // Hover.
@@ -700,21 +691,18 @@ CanvasOutcome draw_canvas(BodyContext& body, const MapFrame& f, ForesightMotion&
     gui::set_mouse_cursor(gui::MouseCursor::Hand);
 
   // Painting.
-  const auto theme = gui::theme_colors(body.ui);
-  const MapPaint paint{
-      gui::window_draw_list(), theme,
-      board::theme_from_settings(f.app.settings().display, f.app.settings().analysis),
-      theme.accent};
+  const auto theme = gui::theme_colors(ui);
+  const MapPaint paint{gui::window_draw_list(), theme, *in.style, theme.accent};
   if (layout == Layout::Board)
     paint_board_grid(paint, f, m, {centre.x + m.pan_x, centre.y + m.pan_y});
   const auto levels = graph_arrange::layers(g);
   if (screen.at.size() == g.nodes.size()) paint_links(paint, g, screen, links, hover, levels);
-  paint_nodes(paint, f, screen, hover, levels, body.ui);
-  if (note) {
+  paint_nodes(paint, f, screen, hover, levels, ui);
+  if (in.note) {
     const float fs = 12 * ui_zoom;
-    paint.dl.add_text(body.ui.font(gui::FontRole::Body), fs,
+    paint.dl.add_text(ui.font(gui::FontRole::Body), fs,
                       {r.min.x + 8 * ui_zoom, r.min.y + 6 * ui_zoom}, col(theme.weak_text),
-                      note->c_str());
+                      in.note->c_str());
   }
 
   // A click on a node other than the position plays its line.
@@ -726,8 +714,8 @@ CanvasOutcome draw_canvas(BodyContext& body, const MapFrame& f, ForesightMotion&
   }
 
   if (hovered && gui::is_mouse_released(gui::MouseButton::Right)) gui::open_popup("graph_menu");
-  graph_popup(body, m, layout, options);
-  if (button) out.pressed = empty_note_button(r, ui_zoom, *button);
+  graph_popup(ui, m, layout, options, in.more_menu, out);
+  if (in.button) out.pressed = empty_note_button(r, ui_zoom, *in.button);
   gui::end_child();
   gui::pop_id();
   out.lit = std::move(hover.lit);
@@ -736,12 +724,32 @@ CanvasOutcome draw_canvas(BodyContext& body, const MapFrame& f, ForesightMotion&
 
 }  // namespace
 
+GraphAnswer graph_area(gui::Context& ui, const GraphInput& in, ForesightMotion& m,
+                       const gui::Rect& rect) {
+  if (in.map == nullptr || in.style == nullptr) return {};
+  const ForesightGraph& g = *in.map;
+  const auto layout = in.layout;
+  const auto& options = in.options;
+  const auto radii = graph_arrange::radii(g);
+  const bool fresh = m.records.empty();
+  graph_motion::carry_over(m, g);
+  const bool whole_board = layout == Layout::Board && !options.zoom_to_fit;
+  follow_layout(m, layout, whole_board);
+  // A map that starts afresh appears in its arranged places; only a map carried over glides.
+  if (fresh)
+    graph_motion::place_at_targets(m, g, radii, {layout, options.board_pull, in.columns, in.rows});
+  const MapFrame frame{in.columns,  in.rows, in.stones, in.position_in_flight, layout, options,
+                       whole_board, g,       radii};
+  return draw_canvas(ui, in, rect, frame, m);
+}
+
 void graph_body(BodyContext& body, graph_motion::MotionState& motion) {
   const app::View& app = body.app;
   const auto& game = app.game();
   const auto current = app.current_node();
   const auto layout = static_cast<Layout>(body.view.editor.graph);
-  docking::ForceView options = body.outcome.force_view ? *body.outcome.force_view : body.view.force;
+  const docking::ForceView options =
+      body.outcome.force_view ? *body.outcome.force_view : body.view.force;
   const std::uint8_t shown = visibility(app);
 
   ForesightMotion m;
@@ -759,25 +767,29 @@ void graph_body(BodyContext& body, graph_motion::MotionState& motion) {
           app::command::RequestLine{current, vertices(path), review::PRIORITY_GRAPH, false});
     }
   }
-  const auto radii = graph_arrange::radii(g);
-  const bool fresh = m.records.empty();
-  graph_motion::carry_over(m, g);
-  const bool whole_board = layout == Layout::Board && !options.zoom_to_fit;
-  follow_layout(m, layout, whole_board);
-  // A map that starts afresh appears in its arranged places; only a map carried over glides.
-  if (fresh)
-    graph_motion::place_at_targets(m, g, radii,
-                                   {layout, options.board_pull, game.width(), game.height()});
   const bool only_position = g.nodes.size() <= 1;
   std::optional<status::empty_note::EmptyNote> empty;
   if (shown == 2 && only_position) empty = status::empty_analysis_note(app, 0);
-  const std::optional<std::string> note = map_note(shown, only_position, empty);
-  std::optional<status::StatusAction> button;
-  if (shown == 2 && only_position && empty && empty->action) button = *empty->action;
 
   // The region.
-  const MapFrame frame{app, game, current, layout, options, whole_board, g, radii};
-  const CanvasOutcome canvas = draw_canvas(body, frame, m, options, note, button);
+  const auto style = board::theme_from_settings(app.settings().display, app.settings().analysis);
+  const std::shared_ptr<const game::Board> stones =
+      layout == Layout::Board && options.board_stones ? game.board_at(current) : nullptr;
+  GraphInput in;
+  in.map = &g;
+  in.columns = game.width();
+  in.rows = game.height();
+  in.layout = layout;
+  in.options = options;
+  in.stones = stones.get();
+  in.style = &style;
+  in.position_in_flight = app.session().scheduler().node_in_flight(current);
+  in.note = map_note(shown, only_position, empty);
+  if (shown == 2 && only_position && empty && empty->action) in.button = *empty->action;
+  in.title = i18n::tr(body.view.editor.title_message());
+  in.more_menu = [&] { area_menu_rows(body.ui, body.app, body.view, body.outcome); };
+  const GraphAnswer canvas = graph_area(body.ui, in, m, body.rect);
+  if (canvas.options) body.outcome.force_view = canvas.options;
 
   // The motion steps once a frame and is paced at about 30 frames a second, whatever the display's
   // rate; a frame drawn sooner for something else steps it too. Through a whole-game pass the

@@ -1,7 +1,10 @@
 #include "ui/help/examples/panels/analysis.h"
 
 #include <algorithm>
+#include <array>
+#include <chrono>
 #include <cmath>
+#include <memory>
 
 #include "help/figures.h"
 #include "i18n/localizer.h"
@@ -12,6 +15,7 @@
 #include "ui/board_area/help_board.h"
 #include "ui/chart/card.h"
 #include "ui/chart/paint.h"
+#include "ui/graph/arrange.h"
 #include "ui/help/examples/clock.h"
 #include "ui/help/examples/kit/boards.h"
 #include "ui/help/examples/kit/paint.h"
@@ -22,8 +26,10 @@
 #include "ui/help/examples/runner.h"
 #include "ui/menus/findings_menu.h"
 #include "ui/panels/chart/chart_draw.h"
+#include "ui/panels/graph/graph.h"
 #include "ui/toolkit/imm.h"
 #include "ui/toolkit/theme.h"
+#include "ui/widgets/widgets.h"
 
 namespace tavro::help::examples::panels::analysis {
 
@@ -342,6 +348,87 @@ void chart_story(Region& region, const FigureContext& context, ExampleStates& st
       });
 }
 
+// ---- 26: the live Foresight map -----------------------------------------------------------
+
+// The arrangements of the Foresight kinds, by the figure's arrangement byte.
+constexpr std::array<docking::GraphKind, 4> ARRANGEMENTS{
+    docking::GraphKind::force, docking::GraphKind::layered, docking::GraphKind::radial,
+    docking::GraphKind::board};
+
+// The Foresight area's own rows of the figure's menu: one radio row per arrangement.
+void arrangement_rows(gui::Context& ui, std::uint8_t& arrangement) {
+  for (std::size_t i = 0; i < ARRANGEMENTS.size(); ++i) {
+    const docking::Editor editor = docking::Editor::graph_of(ARRANGEMENTS[i]);
+    gui::push_id(static_cast<int>(i));
+    if (::tavro::panels::widgets::menu_radio(ui, i18n::tr(editor.title_message()), arrangement == i)
+            .clicked) {
+      arrangement = static_cast<std::uint8_t>(i);
+      gui::close_current_popup();
+    }
+    gui::pop_id();
+  }
+}
+
+void graph_live(Region& region, const FigureContext& context, ExampleStates& states) {
+  auto [demo, state] = state_for<GraphLiveState>(states, region.key("graph"));
+  if (demo.main_line.empty()) return;
+  const game::NodeKey node = demo::node_at_step(demo, 14);
+  if (!state.map || !(state.built_for == state.options)) {
+    state.map = graph_model(demo, node, state.options);
+    state.built_for = state.options;
+    ++state.builds;
+  }
+  state.arrangement = std::min<std::uint8_t>(state.arrangement, 3);
+  const auto layout = static_cast<graph_motion::Layout>(state.arrangement);
+  const float z = region.zoom;
+  {
+    const kit::FigurePanel panel(region, GRAPH_HEIGHT * z);
+    const gui::Rect in = panel.inner();
+    const float side = std::min(in.height(), 220 * z);
+    const gui::Rect board{in.min, {std::min(in.max.x, in.min.x + side), in.max.y}};
+    const gui::Rect area{{std::min(in.max.x, board.max.x + 14 * z), in.min.y}, in.max};
+    dock_view::GraphAnswer answer;
+    if (area.width() >= 1 && area.height() >= 1 && region.visible(panel.outer())) {
+      const std::shared_ptr<const game::Board> stones =
+          layout == graph_motion::Layout::Board && state.options.board_stones
+              ? demo.game.board_at(node)
+              : nullptr;
+      dock_view::GraphInput input;
+      input.map = &*state.map;
+      input.columns = demo.game.width();
+      input.rows = demo.game.height();
+      input.layout = layout;
+      input.options = state.options;
+      input.stones = stones.get();
+      input.style = &context.theme;
+      input.title =
+          i18n::tr(docking::Editor::graph_of(ARRANGEMENTS[state.arrangement]).title_message());
+      std::uint8_t arrangement = state.arrangement;
+      input.more_menu = [&] { arrangement_rows(region.ui, arrangement); };
+      gui::push_id(static_cast<int>(gui::id(region.id, "panel")));
+      answer = dock_view::graph_area(region.ui, input, state.motion, area);
+      gui::pop_id();
+      // A click plays nothing into the sample game: only the figure's own settings change.
+      if (answer.options) state.options = *answer.options;
+      state.arrangement = arrangement;
+      if (answer.wants_frame) region.ui.request_repaint_after(std::chrono::milliseconds(33));
+    }
+    if (board.width() > 1) {
+      help_board::Example ex = view_example(demo, node, docking::BoardView{});
+      std::vector<review::Vertex> line;
+      if (answer.hovered) line = lit_moves(*state.map, answer.lit);
+      if (!line.empty()) ex.line = line;
+      const auto geometry = help_board::paint_example_board(region.painter, board, ex,
+                                                            kit::board_context(region.ui, context));
+      if (geometry && !line.empty()) {
+        const auto rings = help_board::line_ring_items(demo.game, node, line);
+        (void)board_marks::line_ply_rings(region.painter, *geometry, rings);
+      }
+    }
+  }
+  kit::caption_label(region, i18n::tr("help-panels-graph-figure"));
+}
+
 // ---- 27: the summary -----------------------------------------------------------------------
 
 void summary_live(Region& region, const FigureContext& context, ExampleStates& states) {
@@ -417,6 +504,50 @@ chart::ChartSeries chart_series_of(const Demo& demo, const FigureContext& contex
                              demo.analysis.analyses, rc);
 }
 
+graph_tree::ForesightGraph graph_model(const Demo& demo, game::NodeKey node,
+                                       const docking::ForceView& options) {
+  graph_tree::GrowInput input = graph_tree::input_from(options, false);
+  if (!demo.game.is_attached(node)) return graph_tree::build(input);
+  input.to_play = demo.game.to_play(node);
+  if (const auto& mv = demo.game.node_move(node))
+    input.root_move = {mv->color, mv->point ? review::Vertex::at(mv->point->x, mv->point->y)
+                                            : review::Vertex::pass()};
+  input.root_analysis = analysis_of(demo, node);
+  input.lookup = [&demo, node](const graph_tree::Path& path) {
+    return line_analysis(demo, node, path);
+  };
+  return graph_tree::build(input);
+}
+
+const review::NodeAnalysis* line_analysis(const Demo& demo, game::NodeKey node,
+                                          const graph_tree::Path& moves) {
+  const game::Game& g = demo.game;
+  if (!g.is_attached(node)) return nullptr;
+  game::NodeKey at = node;
+  for (const graph_tree::PathStep& step : moves) {
+    std::optional<game::NodeKey> next;
+    for (auto child = g.first_child(at); child; child = g.next_sibling(*child)) {
+      const auto& m = g.node_move(*child);
+      if (!m) continue;
+      const bool pass = !m->point;
+      if (step.tag == 0 ? pass : !pass && m->point->x == step.column && m->point->y == step.row) {
+        next = child;
+        break;
+      }
+    }
+    if (!next) return nullptr;
+    at = *next;
+  }
+  return analysis_of(demo, at);
+}
+
+std::vector<review::Vertex> lit_moves(const graph_tree::ForesightGraph& map,
+                                      const std::vector<std::uint32_t>& lit) {
+  std::vector<review::Vertex> out;
+  for (const auto& step : graph_motion::line_moves(map, lit)) out.push_back(step.vertex());
+  return out;
+}
+
 std::size_t summary_total(const review::ReviewReport& report,
                           const review::FindingsFilter& filter) {
   if (filter.kind.tag != review::FindingsKindTag::Class) return 0;
@@ -460,7 +591,7 @@ void scene(std::uint8_t number, Region& region, const FigureContext& context,
       chart_story(region, context, states);
       return;
     case 26:
-      placeholder_figure(0, number, region);
+      graph_live(region, context, states);
       return;
     case 27:
       summary_live(region, context, states);

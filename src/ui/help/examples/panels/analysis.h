@@ -13,6 +13,8 @@
 #include "review/findings_filter.h"
 #include "review/report.h"
 #include "ui/chart/series.h"
+#include "ui/graph/graph_tree.h"
+#include "ui/graph/motion.h"
 #include "ui/help/examples/figure.h"
 #include "ui/help/examples/kit/panels.h"
 
@@ -69,6 +71,29 @@ struct ChartStoryState {
 // The sample game's main line under the filter, as the Chart panel reads it.
 chart::ChartSeries chart_series_of(const Demo& demo, const FigureContext& context,
                                    const review::FindingsFilter& filter);
+
+// The live Foresight figure: the real Foresight area over the map of the position after move 14,
+// with the motion, options and arrangement of its own. The map is built again only when an
+// option it is grown from changes.
+struct GraphLiveState {
+  graph_motion::ForesightMotion motion;
+  docking::ForceView options;    // a new Foresight area's
+  std::uint8_t arrangement = 1;  // as the Foresight kinds: 0 Nodes, 1 Graph, 2 Ring, 3 Board
+  std::optional<graph_tree::ForesightGraph> map;
+  docking::ForceView built_for;
+  std::size_t builds = 0;
+};
+// The Foresight map of the sample game's position at the node under the options: the engine's
+// candidates and replies from its stored analysis.
+graph_tree::ForesightGraph graph_model(const Demo& demo, game::NodeKey node,
+                                       const docking::ForceView& options);
+// The stored analysis of the position reached from the node by the moves through the sample
+// game's own nodes; none when a move leaves the game's tree or the position has none.
+const review::NodeAnalysis* line_analysis(const Demo& demo, game::NodeKey node,
+                                          const graph_tree::Path& moves);
+// The moves of the lit line (the map's node indices from the position), the position left out.
+std::vector<review::Vertex> lit_moves(const graph_tree::ForesightGraph& map,
+                                      const std::vector<std::uint32_t>& lit);
 
 struct SummaryLiveState {
   std::optional<review::ReviewReport> report;
