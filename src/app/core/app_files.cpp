@@ -189,7 +189,8 @@ void Core::open_path(const fs::path& path) {
   auto sender = sender_;
   runtime_->spawn_blocking([sender, path, ticket] {
     auto result = std::make_shared<LoadResult>(
-        LoadResult{ticket, path, std::unexpected(files::LoadError{files::load_error::NoGames{}})});
+        LoadResult{ticket, path, std::unexpected(files::LoadError{files::load_error::NoGames{}}),
+                   std::nullopt});
     auto r = runtime::run_guarded("load", [&] { return load_record_file(path); });
     if (r) {
       result->record = std::move(*r);
