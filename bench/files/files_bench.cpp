@@ -13,6 +13,7 @@
 #include "app/files/record.h"
 #include "app/files/save.h"
 #include "app/files/search.h"
+#include "support/big_records.h"
 
 namespace {
 using namespace tavro;
@@ -59,6 +60,18 @@ void ReadRecord5MB(benchmark::State& state) {
   state.SetLabel(std::to_string(text.size()) + " bytes");
 }
 BENCHMARK(ReadRecord5MB)->Unit(benchmark::kMillisecond);
+
+// The record of the open benchmark: a 300-move main line with 20 side lines of 20 moves at every
+// move, a comment on every node (about 120,000 nodes, 5 MB).
+void ReadCommentedTree(benchmark::State& state) {
+  const auto text = testing::commented_tree_record(300, 20, 20);
+  for (auto _ : state) {
+    auto r = files::read_record(text, "tree.sgf");
+    benchmark::DoNotOptimize(r);
+  }
+  state.SetLabel(std::to_string(text.size()) + " bytes");
+}
+BENCHMARK(ReadCommentedTree)->Unit(benchmark::kMillisecond);
 
 struct Analysed {
   files::OpenedRecord record;

@@ -397,6 +397,20 @@ NodeKey Game::add_child(NodeKey parent, std::size_t position, PropertyList prope
   return add_child_node(parent, position, std::move(n));
 }
 
+void Game::reserve_nodes(std::size_t count) { slots_.reserve(slots_.size() + count); }
+
+NodeKey Game::append_child_unrefreshed(NodeKey parent, PropertyList properties) {
+  (void)node(parent);
+  drop_node_count();
+  Node n;
+  n.properties = std::move(properties);
+  n.parent = parent;
+  NodeKey key = insert_node(std::move(n));
+  slots_[key.index].attached = slots_[parent.index].attached;
+  node_mut(parent).children.push_back(key);
+  return key;
+}
+
 NodeKey Game::add_child_node(NodeKey parent, std::size_t position, Node n) {
   (void)node(parent);
   drop_node_count();

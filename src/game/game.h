@@ -168,6 +168,11 @@ class Game {
 
   // ---- Editing primitives (exclusive access; the edit commands call them) ---------------
   NodeKey add_child(NodeKey parent, std::size_t position, PropertyList properties);
+  // For a reader building a whole tree: room for `count` more nodes, and a child appended last
+  // without its move and setup derived, which the reader's one refresh_from(root()) at the end
+  // derives for every node (until then the node's move, setup and move number are unset).
+  void reserve_nodes(std::size_t count);
+  NodeKey append_child_unrefreshed(NodeKey parent, PropertyList properties);
   void attach(NodeKey parent, std::size_t position, NodeKey child);
   // (former parent, former position)
   std::pair<NodeKey, std::size_t> detach(NodeKey key);

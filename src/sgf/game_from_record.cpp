@@ -1,6 +1,5 @@
 #include "sgf/game_from_record.h"
 
-#include <limits>
 #include <utility>
 #include <vector>
 
@@ -20,7 +19,14 @@ bool record_places_black_stones(SgfNode const& root) {
   return false;
 }
 
-std::expected<game::Game, game::GameError> from_sgf(SgfNode const& root, bool place_handicap) {
+namespace {
+// The properties of a record node for the game's node: copied from a tree the caller keeps,
+// moved out of one it hands over.
+game::PropertyList properties_of(SgfNode const& record) { return record.properties; }
+game::PropertyList properties_of(SgfNode& record) { return std::move(record.properties); }
+
+template <class Record>
+std::expected<game::Game, game::GameError> build(Record& root, bool place_handicap) {
   if (auto const* gm = root.get("GM"); gm != nullptr && !gm->empty()) {
     if (text::trim_unicode(gm->front()) != "1")
       return std::unexpected(game::GameError{game::game_error::UnsupportedGame{gm->front()}});
@@ -28,8 +34,9 @@ std::expected<game::Game, game::GameError> from_sgf(SgfNode const& root, bool pl
   auto settings = game::RootSettings::read(root.properties);
   if (!settings) return std::unexpected(game::GameError{settings.error()});
 
-  game::PropertyList root_props = root.properties;
-  if (place_handicap && settings->handicap >= 2 && !record_places_black_stones(root)) {
+  const bool place = place_handicap && settings->handicap >= 2 && !record_places_black_stones(root);
+  game::PropertyList root_props = properties_of(root);
+  if (place) {
     auto stones = game::hoshi_points(settings->width, settings->height, settings->handicap);
     if (!stones.empty()) {
       std::vector<std::string> values;
@@ -43,19 +50,36 @@ std::expected<game::Game, game::GameError> from_sgf(SgfNode const& root, bool pl
       game::Game::create(settings->width, settings->height, settings->rules, settings->komi);
   g.set_properties(g.root(), std::move(root_props));
 
-  std::vector<std::pair<SgfNode const*, game::NodeKey>> work;
+  // Every node is added first; their moves and setup are derived once, from the root down.
+  std::size_t count = 0;
+  for (std::vector<Record*> left{&root}; !left.empty();) {
+    Record* r = left.back();
+    left.pop_back();
+    count += r->children.size();
+    for (auto& c : r->children) left.push_back(&c);
+  }
+  g.reserve_nodes(count);
+  std::vector<std::pair<Record*, game::NodeKey>> work;
   for (auto it = root.children.rbegin(); it != root.children.rend(); ++it)
     work.emplace_back(&*it, g.root());
   while (!work.empty()) {
     auto [record, parent] = work.back();
     work.pop_back();
-    game::NodeKey key =
-        g.add_child(parent, std::numeric_limits<std::size_t>::max(), record->properties);
+    game::NodeKey key = g.append_child_unrefreshed(parent, properties_of(*record));
     for (auto it = record->children.rbegin(); it != record->children.rend(); ++it)
       work.emplace_back(&*it, key);
   }
   g.refresh_from(g.root());
   return g;
+}
+}  // namespace
+
+std::expected<game::Game, game::GameError> from_sgf(SgfNode const& root, bool place_handicap) {
+  return build(root, place_handicap);
+}
+
+std::expected<game::Game, game::GameError> load_sgf_taking(SgfNode&& root) {
+  return build(root, true);
 }
 
 std::expected<game::Game, game::GameError> load_sgf(SgfNode const& root) {

@@ -10,6 +10,7 @@ namespace {
 using game_from_record::from_sgf;
 using game_from_record::from_sgf_as_is;
 using game_from_record::load_sgf;
+using game_from_record::load_sgf_taking;
 
 SgfNode first_game(std::string_view text) {
   auto c = parse(text);
@@ -94,6 +95,36 @@ TEST(GameFromRecord, RootWithThreeVariations) {
   auto const& root = g->node(g->root());
   ASSERT_EQ(root.children.size(), 3u);
   EXPECT_EQ(*g->node(root.children[2]).first_value("B"), "cc");
+}
+
+// Taking the tree builds the game a copy builds: the same nodes in the same order with the same
+// properties, and their moves, setup and move numbers derived (the handicap stones placed once).
+TEST(GameFromRecord, TakingTheTreeGivesTheGameACopyGives) {
+  for (std::string_view text : {
+           "(;GM[1]XY[1][2];B[aa]ZZ[q](;W[bb])(;W[cc];B[dd])(;W[ee]))",
+           "(;GM[1]HA[4]SZ[19];W[qq];B[dd]C[after the stones])",
+           "(;GM[1];B[dd];AB[aa][bb]AW[cc]PL[W];W[pp](;B[tt])(;B[qq];W[rr]))",
+           "(;GM[1](;B[aa])(;B[bb])(;B[cc]))",
+       }) {
+    auto copied = load_sgf(first_game(text));
+    auto taken = load_sgf_taking(first_game(text));
+    ASSERT_TRUE(copied.has_value() && taken.has_value()) << text;
+    const auto a = copied->all_nodes();
+    const auto b = taken->all_nodes();
+    ASSERT_EQ(a.size(), b.size()) << text;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+      const auto& x = copied->node(a[i]);
+      const auto& y = taken->node(b[i]);
+      EXPECT_EQ(x.properties, y.properties) << text << " node " << i;
+      EXPECT_EQ(x.move, y.move) << text << " node " << i;
+      EXPECT_EQ(x.move_number, y.move_number) << text << " node " << i;
+      EXPECT_EQ(x.setup_black, y.setup_black) << text << " node " << i;
+      EXPECT_EQ(x.setup_white, y.setup_white) << text << " node " << i;
+      EXPECT_EQ(x.player, y.player) << text << " node " << i;
+      EXPECT_EQ(x.children.size(), y.children.size()) << text << " node " << i;
+    }
+    EXPECT_EQ(taken->node_count(), a.size()) << text;
+  }
 }
 
 }  // namespace

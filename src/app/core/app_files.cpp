@@ -10,6 +10,7 @@
 #include "app/core/quiz_state.h"
 #include "app/core/servers_app.h"
 #include "app/core/states.h"
+#include "app/core/tree_cache.h"
 #include "app/files/source_record.h"
 #include "base/atomic_write.h"
 #include "base/log.h"
@@ -188,10 +189,15 @@ void Core::open_path(const fs::path& path) {
   auto sender = sender_;
   runtime_->spawn_blocking([sender, path, ticket] {
     auto result = std::make_shared<LoadResult>(
-        LoadResult{ticket, path, std::unexpected(files::LoadError{files::load_error::NoGames{}})});
+        LoadResult{ticket, path, std::unexpected(files::LoadError{files::load_error::NoGames{}}),
+                   std::nullopt});
     auto r = runtime::run_guarded("load", [&] { return load_record_file(path); });
     if (r) {
       result->record = std::move(*r);
+      if (result->record) {
+        const auto& game = result->record->game;
+        result->tree = LoadedTreeLayout{tree_panel::tree_view(game, {}), game.shape_count()};
+      }
     } else {
       result->record = std::unexpected(
           files::LoadError{files::load_error::Io{runtime::report_task_failure(r.error())}});
@@ -226,8 +232,12 @@ void Core::handle_loaded(ue::RecordLoaded& loaded) {
     post(notices_, load_failed_notice(r.record.error(), r.path));
     return;
   }
+  // A record installed now takes the layout made beside it; one that waits behind the question
+  // is laid out when it is shown.
+  files_.installing_tree = std::move(r.tree);
   offer_game(std::make_shared<files::OpenedRecord>(std::move(*r.record)),
              files::incoming::File{r.path});
+  files_.installing_tree.reset();
 }
 
 void Core::offer_game(std::shared_ptr<files::OpenedRecord> record, files::IncomingGame incoming) {
@@ -352,6 +362,10 @@ void Core::install_game(files::OpenedRecord record, files::Document document) {
   settle_window_.clear();
   comment_draft_.reset();
   review_stale_ = true;
+  if (auto tree = std::exchange(files_.installing_tree, std::nullopt);
+      tree && tree->shapes == session_->game().shape_count()) {
+    adopt_tree_layout(states_->tree, std::move(tree->layout), document_.id, tree->shapes);
+  }
 }
 
 // ---- Saving ------------------------------------------------------------------------------------

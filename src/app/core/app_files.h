@@ -22,6 +22,7 @@
 #include "app/files/record.h"
 #include "app/files/recovery.h"
 #include "app/files/save.h"
+#include "app/tree_layout/layout.h"
 #include "notices/notices.h"
 
 namespace tavro::servers {
@@ -39,11 +40,19 @@ inline void post(Notices& list, Notice n) {
   list.post(n.kind, std::move(n.text), std::move(n.action));
 }
 
+// The tree's layout of a loaded game with nothing folded, made by the load job beside the
+// game, so that installing a large record lays out nothing on the UI thread.
+struct LoadedTreeLayout {
+  tree_panel::TreeLayout layout;
+  std::uint64_t shapes = 0;  // the game's shape count it was made at
+};
+
 // What the load job of one file posts (UiEvent RecordLoaded).
 struct LoadResult {
   std::uint64_t ticket = 0;
   std::filesystem::path path;
   std::expected<files::OpenedRecord, files::LoadError> record;
+  std::optional<LoadedTreeLayout> tree;  // of the record's game, when it was read
 };
 
 // What the load job of a recovery copy posts (UiEvent RecoveryLoaded).
@@ -143,6 +152,8 @@ struct FilesState {
   files::LoadTickets loads;
   std::deque<files::SaveRequestInfo> saves;  // record saves in flight, in start order
   std::optional<PendingOpen> pending;
+  // The layout that came with the record being installed now (taken by install_game).
+  std::optional<LoadedTreeLayout> installing_tree;
   bool save_first = false;  // the user chose Save first for the pending arrival
   std::optional<std::filesystem::path> start_folder_hint;
   OpenFromUrl url;

@@ -70,6 +70,22 @@ const TreeState& tree_layout(const View& app, States& states) {
   return s;
 }
 
+void adopt_tree_layout(TreeState& s, tree_panel::TreeLayout layout, std::uint64_t document,
+                       std::uint64_t shapes) {
+  s.collapsed.clear();
+  ++s.collapsed_changes;
+  s.layout.reset();  // not two of a huge tree at once
+  s.layout = std::move(layout);
+  s.document = document;
+  s.shapes = shapes;
+  s.collapsed_seen = s.collapsed_changes;
+  s.changes = ~0ULL;
+  s.highlight = tree_panel::LitLine{};
+  s.lit_current.reset();
+  s.lit_line_end.reset();
+  ++s.adopted;
+}
+
 const TreeState& tree_layout(Core& app) { return tree_layout(app.view(), app.states_mut()); }
 
 void toggle_collapse(Core& app, game::NodeKey node) {

@@ -14,6 +14,12 @@ const TreeState& tree_layout(Core& app);
 // The same for a part that sees the App read-only and keeps the layout in the App's states.
 const TreeState& tree_layout(const View& app, States& states);
 
+// Takes a layout of the game just installed, made elsewhere with nothing folded (by the job that
+// loaded it), as the rebuild would make it: the folds of the other game go, the lit line is found
+// again.
+void adopt_tree_layout(TreeState& tree, tree_panel::TreeLayout layout, std::uint64_t document,
+                       std::uint64_t shapes);
+
 // Folds or unfolds the node; when folding hides the current node the node itself is selected.
 void toggle_collapse(Core& app, game::NodeKey node);
 

@@ -26,6 +26,7 @@ struct TreeState {
   std::optional<game::NodeKey> lit_current, lit_line_end;
   std::uint64_t builds = 0, lit_builds = 0;  // how often each was computed (the lit line: walked)
   std::uint64_t extensions = 0;              // moves added to the layout without laying it out
+  std::uint64_t adopted = 0;                 // layouts taken as the job loading the game made them
 };
 
 }  // namespace tavro::app

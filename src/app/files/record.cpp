@@ -249,7 +249,7 @@ std::expected<OpenedRecord, LoadError> read_record(std::string_view bytes,
     out.warnings.push_back(i18n::tr("files-warning-board-size", {{"value", std::string(*size)}}));
   }
   if (games.size() > 1) keep_other_games(out, games, format, text);
-  auto built = sgf::game_from_record::load_sgf(games.front());
+  auto built = sgf::game_from_record::load_sgf_taking(std::move(games.front()));
   if (!built) return fail(load_error::Game{built.error()});
   out.game = std::move(*built);
 

@@ -128,10 +128,13 @@ void add_record_glyphs(gui::Context& ui, const game::Game& game,
                            &info.result, &info.comment, &info.black_rank, &info.white_rank}) {
     if (*text) ui.add_glyphs(**text);
   }
+  // The texts are looked at where they are, not copied: a large record has a comment on every
+  // node.
   for (const game::NodeKey key : game.all_nodes()) {
     const game::Node& node = game.node(key);
-    if (auto name = node.name(); name && !plain_ascii(*name)) ui.add_glyphs(*name);
-    if (auto comment = node.comment(); comment && !plain_ascii(*comment)) ui.add_glyphs(*comment);
+    for (const std::string_view id : {"N", "C"}) {
+      if (auto text = node.first_value(id); text && !plain_ascii(*text)) ui.add_glyphs(*text);
+    }
   }
 }
 

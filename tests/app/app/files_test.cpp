@@ -10,7 +10,9 @@
 #include <fstream>
 #include <sstream>
 
+#include "app/core/tree_cache.h"
 #include "app/harness/harness.h"
+#include "app/tree_layout/layout.h"
 #include "describe/describe_errors.h"
 #include "test_util.h"
 
@@ -72,6 +74,61 @@ TEST(AppFiles, OpeningRunsInTheBackgroundAndOnlyTheNewestLoadApplies) {
   EXPECT_EQ(std::count(recent.begin(), recent.end(), fs::absolute(first)), 0);
   ASSERT_FALSE(recent.empty());
   EXPECT_EQ(recent.front(), fs::absolute(second));
+}
+
+// A record read in the background comes with its tree laid out: installing it lays out nothing
+// on the UI thread, and the layout is the one laying the game out gives (the old game's folds
+// gone, the lit line found on the new game). A record that waits behind the question is laid out
+// when it is shown.
+TEST(AppFiles, ARecordOpenedInTheBackgroundBringsItsTreeLaidOut) {
+  Harness h;
+  h.startup.sgf = h.write_file("open.sgf", "(;SZ[9];B[aa](;W[bb];B[cc])(;W[dd]))");
+  auto& a = h.start();
+  const auto kept = a.view().game().first_child(a.view().game().root());
+  ASSERT_TRUE(kept);
+  app::toggle_collapse(a, *kept);
+  const auto& before = app::tree_layout(a);
+  ASSERT_FALSE(before.collapsed.empty());
+  const auto built = before.builds;
+
+  const auto tree = h.write_file("tree.sgf",
+                                 "(;SZ[9];B[aa](;W[bb];B[cc](;W[dd])(;W[ee];B[ff]))(;W[gg];B[hh])"
+                                 "(;W[ii](;B[jj])(;B[ab];W[ac])))");
+  a.open_path(tree);
+  ASSERT_TRUE(h.frames_until([&] { return a.view().document().path == tree; }));
+  const auto& s = app::tree_layout(a);
+  EXPECT_EQ(s.builds, built);
+  EXPECT_EQ(s.adopted, 1U);
+  EXPECT_TRUE(s.collapsed.empty());
+  const auto fresh = tree_panel::tree_view(a.view().game(), {});
+  ASSERT_TRUE(s.layout);
+  EXPECT_EQ(s.layout->nodes, fresh.nodes);
+  EXPECT_EQ(s.layout->edges, fresh.edges);
+  EXPECT_EQ(s.layout->columns, fresh.columns);
+  EXPECT_EQ(s.layout->rows, fresh.rows);
+  for (const auto& n : fresh.nodes) {
+    const auto* at = s.layout->at(n.column, n.row);
+    ASSERT_NE(at, nullptr);
+    EXPECT_EQ(at->key, n.key);
+  }
+  EXPECT_TRUE(s.highlight.contains(a.view().current_node()));
+  EXPECT_EQ(s.highlight.size(), a.view().game().path_from_root(a.view().current_node()).size());
+
+  // Folding a node of the new game lays it out again, as before.
+  app::toggle_collapse(a, *a.view().game().first_child(a.view().game().root()));
+  EXPECT_EQ(app::tree_layout(a).builds, built + 1);
+
+  // Behind the question: the record shown after Replace is laid out then.
+  edit(a);
+  const auto other = h.write_file("other.sgf", "(;SZ[9];B[aa](;W[bb])(;W[cc]))");
+  a.open_path(other);
+  ASSERT_TRUE(h.frames_until([&] { return a.view().pending_open().has_value(); }));
+  a.replace_pending();
+  ASSERT_EQ(a.view().document().path, other);
+  const auto& replaced = app::tree_layout(a);
+  EXPECT_EQ(replaced.adopted, 1U);
+  EXPECT_EQ(replaced.builds, built + 2);
+  EXPECT_EQ(replaced.layout->nodes, tree_panel::tree_view(a.view().game(), {}).nodes);
 }
 
 // A process number that no process has now: a child that has been waited for.
