@@ -89,8 +89,8 @@ struct Mesh {
   }
   void quad(Vec2 a, Vec2 b, Vec2 c, Vec2 d, Color col) {
     const auto base = static_cast<std::uint32_t>(v.size());
-    v.insert(v.end(), {{a, {0, 0}, col}, {b, {0, 0}, col}, {c, {0, 0}, col}, {d, {0, 0}, col}});
-    i.insert(i.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+    for (Vec2 p : {a, b, c, d}) v.push_back({p, {0, 0}, col});
+    for (std::uint32_t k : {0U, 1U, 2U, 0U, 2U, 3U}) i.push_back(base + k);
   }
   void paint(gui::Painter& p) const {
     if (!i.empty()) p.mesh(v, i, nullptr);
