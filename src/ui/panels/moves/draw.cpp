@@ -83,15 +83,18 @@ RowFigures row_figures(const app::View& app, game::NodeKey key, const review::Ve
   const auto loss = review::move_loss(analyses, review::line_node(g, key));
   if (loss && std::isfinite(*loss)) f.loss = *loss;
   if (before) {
+    // One reading of the candidates for their visits and the best of them.
+    double sum = 0;
+    const review::Candidate* best = nullptr;
+    for (const auto& [v, cand] : before->candidates) {
+      sum += cand.visits;
+      if (best == nullptr || review::ranked_before(cand, *best)) best = &cand;
+    }
     if (auto c = before->candidates.find(played); c != before->candidates.end()) {
       f.among_candidates = true;
-      double sum = 0;
-      for (const auto& [v, cand] : before->candidates) sum += cand.visits;
       if (sum > 0) f.visits_percent = 100.0 * c->second.visits / sum;
     }
-    if (const review::Candidate* best = review::best_candidate(*before);
-        best && !(best->move == played))
-      f.best = best->move;
+    if (best && !(best->move == played)) f.best = best->move;
   }
   return f;
 }
