@@ -245,6 +245,27 @@ TEST_F(Panels, TheMovesColumnsFollowEveryChangeTheyAreMeasuredFor) {
   }
 }
 
+// A shape name is measured as its row is built, at the zoom it is drawn at: drawn whole where it
+// fits, as the list drew it when it measured the name on every frame.
+TEST_F(Panels, AMovesShapeNameIsMeasuredOnceAsItsRowIsBuilt) {
+  auto& tree = g.app().windows().main_tree();
+  tree.toggle_maximize(*tree.find_editor(Editor::of(EditorKind::moves)));
+  for (const float zoom : {1.0F, 1.5F}) {
+    g.ui().set_zoom(zoom);
+    g.frames(3);
+    std::size_t named = 0;
+    for (const auto& row : moves_rows(g)) {
+      if (!row.shape_name) continue;
+      ++named;
+      ASSERT_TRUE(row.shape_name_width) << *row.shape_name;
+      EXPECT_FLOAT_EQ(*row.shape_name_width,
+                      g.ui().measure_text(gui::FontRole::Body, *row.shape_name).x / zoom);
+      EXPECT_TRUE(g.painted(*row.shape_name)) << *row.shape_name << "\n" << g.painter_text();
+    }
+    EXPECT_GE(named, 2U) << zoom;
+  }
+}
+
 TEST_F(Panels, AMovesShapeNameGoesToItsMoveAndOpensItsHelpWhenTheAreaSaysSo) {
   auto& tree = g.app().windows().main_tree();
   const auto area = *tree.find_editor(Editor::of(EditorKind::moves));

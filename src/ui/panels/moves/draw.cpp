@@ -403,13 +403,21 @@ moves_panel::MovesInput moves_input(BodyContext& body, moves_panel::MovesRowsSta
   in.area_id = body.id;
   in.row_count = state.row_count();
   in.pairs = state.pairs;
-  in.row = [&state, &app, line, shape_names](std::size_t i) -> const MoveRow& {
+  in.row = [&state, &app, &ui = body.ui, line, shape_names](std::size_t i) -> const MoveRow& {
     auto it = state.built.find(i);
     if (it == state.built.end()) {
       ++state.rows_built;
       const game::NodeKey key = line[state.row_line[i]];
-      it = state.built.emplace(i, build_row(app, key, i >= state.first_variation_row, shape_names))
-               .first;
+      MoveRow row = build_row(app, key, i >= state.first_variation_row, shape_names);
+      // The shape names measured once, as the row is built (the rows go with the zoom and the
+      // language), not on every frame they are drawn.
+      auto width = [&](const std::optional<std::string>& name) -> std::optional<float> {
+        if (!name) return std::nullopt;
+        return ui.measure_text(gui::FontRole::Body, *name).x / ui.zoom();
+      };
+      row.shape_name_width = width(row.shape_name);
+      row.best_shape_name_width = width(row.best_shape_name);
+      it = state.built.emplace(i, std::move(row)).first;
     }
     return it->second;
   };
