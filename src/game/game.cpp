@@ -6,8 +6,6 @@
 #include <atomic>
 #include <charconv>
 #include <limits>
-#include <span>
-#include <string_view>
 
 #include "base/log.h"
 #include "base/overloaded.h"
@@ -440,43 +438,17 @@ std::pair<NodeKey, std::size_t> Game::detach(NodeKey key) {
   return {*parent, position};
 }
 
-namespace {
-
-// The properties the root's settings are read from, and those a node's move, setup and so its
-// position and the positions after it are read from.
-constexpr std::string_view ROOT_SETTING_IDS[] = {"SZ", "RU", "HA", "KM"};
-constexpr std::string_view POSITION_IDS[] = {"B", "W", "AB", "AW", "AE", "PL"};
-
-bool same_values(const PropertyList& a, const PropertyList& b,
-                 std::span<const std::string_view> ids) {
-  for (std::string_view id : ids) {
-    const ValueList* x = props::get(a, id);
-    const ValueList* y = props::get(b, id);
-    if ((x == nullptr) != (y == nullptr) || (x != nullptr && !(*x == *y))) return false;
-  }
-  return true;
-}
-
-}  // namespace
-
 void Game::set_properties(NodeKey key, PropertyList properties) {
-  // Marks, comments and names change no position: the positions kept and the moves read stay
-  // (a stroke of marks is an edit a point).
-  const PropertyList& old = node(key).properties;
-  const bool settings_kept = key != root_ || same_values(old, properties, ROOT_SETTING_IDS);
-  const bool positions_kept = settings_kept && same_values(old, properties, POSITION_IDS);
-  if (!settings_kept) {
+  if (key == root_) {
     if (auto s = RootSettings::read(properties)) replace_root_settings(*s);
   }
   node_mut(key).properties = std::move(properties);
-  if (positions_kept) return;
   invalidate_from(key);
   refresh_from(key);
 }
 
 RootCheck Game::check_root_change(NodeKey key, const PropertyList& properties) const {
   if (key != root_) return std::nullopt;
-  if (same_values(node(key).properties, properties, ROOT_SETTING_IDS)) return std::nullopt;
   auto s = RootSettings::read(properties);
   if (!s) return CommandError{command_error::SizeTooLarge{}};
   if (s->width == width_ && s->height == height_) return std::nullopt;
