@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <limits>
+#include <string_view>
+#include <utility>
 
 #include "base/log.h"
 #include "base/overloaded.h"
@@ -42,6 +44,15 @@ std::string_view Command::name() const {
 }
 
 namespace {
+
+// Whether a property of the id is one a node's move or setup (and so the positions from it on)
+// or the root's settings are read from; an edit of others only (marks, a comment, names) changes
+// no position.
+bool sets_position_or_settings(std::string_view id) {
+  for (std::string_view p : {"B", "W", "AB", "AW", "AE", "PL", "SZ", "RU", "HA", "KM"})
+    if (id == p) return true;
+  return false;
+}
 
 constexpr std::string_view LOG_TARGET = "tavro_game::edit";
 constexpr std::size_t AT_END = std::numeric_limits<std::size_t>::max();
@@ -143,7 +154,14 @@ struct Game::Edit {
   Game& g;
 
   // Property edits: check the new list (root size rules), replace it, and return the old one.
-  Result replace_properties(NodeKey key, PropertyList edited) {
+  // `positions` false: the edit changed only properties that set no position nor the root's
+  // settings (a stroke of marks is an edit a point, each of them through here).
+  Result replace_properties(NodeKey key, PropertyList edited, bool positions = true) {
+    if (!positions) {
+      // Nothing the positions, the moves read or the root's settings depend on changes.
+      PropertyList old = std::exchange(g.node_mut(key).properties, std::move(edited));
+      return Applied{RestoreProperties{key, std::move(old)}, key};
+    }
     if (auto err = g.check_root_change(key, edited)) return refuse(*err);
     PropertyList old = g.node(key).properties;
     g.set_properties(key, std::move(edited));
@@ -236,14 +254,14 @@ struct Game::Edit {
     if (!g.is_attached(c.node)) return no_such_node();
     PropertyList edited = g.node(c.node).properties;
     props::set(edited, c.id, std::move(c.values));
-    return replace_properties(c.node, std::move(edited));
+    return replace_properties(c.node, std::move(edited), sets_position_or_settings(c.id));
   }
 
   Result operator()(RemoveProperty& c) {
     if (!g.is_attached(c.node)) return no_such_node();
     PropertyList edited = g.node(c.node).properties;
     props::remove(edited, c.id);
-    return replace_properties(c.node, std::move(edited));
+    return replace_properties(c.node, std::move(edited), sets_position_or_settings(c.id));
   }
 
   Result operator()(SetStone& c) {
@@ -280,7 +298,7 @@ struct Game::Edit {
       if (auto v = Mark::label_value(e.point, e.mark)) labels.push_back(std::move(*v));
     }
     props::set_or_remove(edited, "LB", std::move(labels));
-    return replace_properties(c.node, std::move(edited));
+    return replace_properties(c.node, std::move(edited), false);
   }
 
   Result operator()(SetComment& c) {
@@ -290,7 +308,7 @@ struct Game::Edit {
       props::set(edited, "C", {std::move(*c.text)});
     else
       props::remove(edited, "C");
-    return replace_properties(c.node, std::move(edited));
+    return replace_properties(c.node, std::move(edited), false);
   }
 
   Result operator()(SetDrawings& c) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 namespace tavro::review {
 
@@ -179,6 +180,46 @@ bool matches(std::uint8_t colour, std::uint8_t filter) {
   return filter == COLOUR_EITHER || colour == filter;
 }
 
+// The two best-ranked candidates, without ranking them all.
+void top_two(const std::map<Vertex, Candidate>& candidates, const Candidate*& first,
+             const Candidate*& second) {
+  first = second = nullptr;
+  for (const auto& [v, c] : candidates) {
+    if (first == nullptr || ranked_before(c, *first)) {
+      second = first;
+      first = &c;
+    } else if (second == nullptr || ranked_before(c, *second)) {
+      second = &c;
+    }
+  }
+}
+
+// Whether the played move is the best-ranked candidate, with the best and the one after it. The
+// move's own candidate is looked up: while no other candidate is of the same move, the ranking is
+// a total order, and the first candidate that ranks before the move's rules it out without the
+// rest being read (a highlight is the rare move; this runs for every move on every answer).
+bool best_with_runner_up(const std::map<Vertex, Candidate>& candidates, const Vertex& played,
+                         const Candidate*& first, const Candidate*& second) {
+  const auto own = candidates.find(played);
+  if (own != candidates.end() && own->second.move == played) {
+    first = &own->second;
+    second = nullptr;
+    bool alone = true;
+    for (const auto& [v, c] : candidates) {
+      if (&c == first) continue;
+      if (c.move == played) {
+        alone = false;
+        break;
+      }
+      if (ranked_before(c, *first)) return false;
+      if (second == nullptr || ranked_before(c, *second)) second = &c;
+    }
+    if (alone) return true;
+  }
+  top_two(candidates, first, second);
+  return first != nullptr && first->move == played;
+}
+
 }  // namespace
 
 std::vector<Finding> line_losses(const GameLine& line, const Analyses& analyses,
@@ -219,18 +260,9 @@ std::vector<Finding> highlights(const GameLine& line, const Analyses& analyses,
     if (!node.move || !matches(node.move->colour, colour_filter) || !node.parent) continue;
     const NodeAnalysis* parent = find(analyses, node.parent);
     if (!parent || !parent->root) continue;
-    // The two best-ranked candidates, without ranking them all.
     const Candidate* first = nullptr;
     const Candidate* second = nullptr;
-    for (const auto& [v, c] : parent->candidates) {
-      if (first == nullptr || ranked_before(c, *first)) {
-        second = first;
-        first = &c;
-      } else if (second == nullptr || ranked_before(c, *second)) {
-        second = &c;
-      }
-    }
-    if (first == nullptr || !(first->move == node.move->vertex)) continue;
+    if (!best_with_runner_up(parent->candidates, node.move->vertex, first, second)) continue;
     bool only_move = false;
     double margin = 0;
     if (second != nullptr) {

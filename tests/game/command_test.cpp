@@ -158,6 +158,77 @@ TEST(Commands, PromoteAndShift) {
   EXPECT_EQ(shifted->inverse, (Command{ShiftVariation{b, -2}}));
 }
 
+// An edit that leaves the moves, the setup and the root's settings alone (marks, a comment, a
+// name) keeps the positions as they were; every other edit is seen at once in the positions of
+// the node and of those after it, and in the root's settings.
+TEST(Commands, APropertyEditShowsInEveryPositionItChanges) {
+  struct Case {
+    const char* name;
+    std::size_t node;  // 0 the root, 1 to 3 the line's moves
+    std::string id;
+    std::vector<std::string> values;
+    std::vector<std::pair<std::string, std::optional<Color>>> last;  // points of the last board
+    std::uint8_t width;
+    double komi;
+  };
+  const Case cases[] = {
+      {"a mark on the root",
+       0,
+       "TR",
+       {"aa", "bb"},
+       {{"dd", Color::Black}, {"dp", Color::Black}},
+       19,
+       6.5},
+      {"a comment on a move", 2, "C", {"hi"}, {{"pp", Color::White}}, 19, 6.5},
+      {"a mark on a move", 1, "SQ", {"dd"}, {{"dd", Color::Black}}, 19, 6.5},
+      {"the first move moved",
+       1,
+       "B",
+       {"ee"},
+       {{"ee", Color::Black}, {"dd", std::nullopt}},
+       19,
+       6.5},
+      {"a move made a pass", 2, "W", {""}, {{"pp", std::nullopt}, {"dp", Color::Black}}, 19, 6.5},
+      {"setup stones on a move",
+       2,
+       "AB",
+       {"jj", "kk"},
+       {{"jj", Color::Black}, {"kk", Color::Black}},
+       19,
+       6.5},
+      {"setup stones taken off", 2, "AE", {"dd"}, {{"dd", std::nullopt}}, 19, 6.5},
+      {"the komi", 0, "KM", {"0.5"}, {{"dd", Color::Black}}, 19, 0.5},
+  };
+  for (const auto& c : cases) {
+    Game g = Game::create(19, 19, RuleSet{}, 6.5);
+    const NodeKey last = line(g, g.root(), {"B dd", "W pp", "B dp"});
+    std::vector<NodeKey> keys{g.root()};
+    for (NodeKey k = g.root(); !g.node(k).children.empty();)
+      keys.push_back(k = g.node(k).children.front());
+    ASSERT_TRUE(g.board_at(last));  // the positions are read before the edit
+    ASSERT_TRUE(g.apply(SetProperty{keys[c.node], c.id, c.values})) << c.name;
+    const auto board = g.board_at(last);
+    ASSERT_TRUE(board) << c.name;
+    for (const auto& [point, colour] : c.last) {
+      const std::string value[] = {point};
+      const auto p = Point::list_from_sgf(value, 19, 19);
+      ASSERT_EQ(p.size(), 1U) << point;
+      EXPECT_EQ(board->color_at(p[0]), colour) << c.name << ": " << point;
+    }
+    EXPECT_EQ(g.node(last).move_number, 3U) << c.name;
+    EXPECT_EQ(g.width(), c.width) << c.name;
+    EXPECT_EQ(g.komi(), c.komi) << c.name;
+  }
+  // The size of a record without moves: its setup read again on the new board.
+  Game g = Game::create(19, 19, RuleSet{}, 6.5);
+  const NodeKey setup = add(g, g.root(), {{"AB", {"dd", "ss"}}});
+  ASSERT_TRUE(g.board_at(setup));
+  ASSERT_TRUE(g.apply(SetProperty{g.root(), "SZ", {"13"}}));
+  EXPECT_EQ(g.width(), 13);
+  EXPECT_EQ(g.node(setup).setup_black.size(), 1U);  // ss lies off a 13x13 board
+  EXPECT_EQ(g.board_at(setup)->width(), 13);
+}
+
 TEST(Commands, PropertyEditsAndRootChecks) {
   Game g = Game::create(19, 19, RuleSet{}, 6.5);
   NodeKey setup = add(g, g.root(), {{"AB", {"dd"}}});

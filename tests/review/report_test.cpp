@@ -323,6 +323,70 @@ TEST(Findings, HighlightsByMarginAndPolicyRank) {
       highlights(line, a, MoveClasses::defaults(), FindingSettings{}, COLOUR_WHITE).empty());
 }
 
+// The played move is a highlight only when it is the engine's best-ranked candidate (by order,
+// then visits, then the move), wherever it and the runner-up lie among the candidates; the
+// margin is to the runner-up.
+TEST(Findings, AHighlightIsTheBestRankedCandidateWhereverTheCandidatesLie) {
+  auto line = alternating_line(2, 9);
+  const Vertex played = line.nodes[1].move->vertex;  // Black at (1, 0)
+  const Vertex before = Vertex::at(0, 0), after = Vertex::at(8, 8);
+  struct Other {
+    Vertex at;
+    std::uint32_t order;
+    double score;
+    std::uint32_t visits;
+  };
+  struct Case {
+    const char* name;
+    std::optional<Other> own;  // the played move's candidate (order, score, visits)
+    std::vector<Other> others;
+    std::optional<double> margin;  // none: no highlight
+  };
+  const Case cases[] = {
+      {"best, the runner-up after it",
+       Other{played, 0, 9, 10},
+       {{after, 1, 4, 10}, {before, 2, 1, 10}},
+       5},
+      {"best, the runner-up before it",
+       Other{played, 0, 9, 10},
+       {{before, 1, 4, 10}, {after, 2, 1, 10}},
+       5},
+      {"second by order", Other{played, 1, 9, 10}, {{before, 0, 4, 10}}, std::nullopt},
+      {"second by order, the best after it",
+       Other{played, 1, 9, 10},
+       {{after, 0, 4, 10}},
+       std::nullopt},
+      {"one order, more visits",
+       Other{played, 0, 9, 20},
+       {{after, 0, 1, 10}, {before, 1, 4, 10}},
+       8},
+      {"one order, fewer visits", Other{played, 0, 9, 5}, {{after, 0, 1, 10}}, std::nullopt},
+      {"one order and visits, the move before it",
+       Other{played, 0, 9, 10},
+       {{before, 0, 1, 10}},
+       std::nullopt},
+      {"one order and visits, the move after it", Other{played, 0, 9, 10}, {{after, 0, 5, 10}}, 4},
+      {"not a candidate", std::nullopt, {{before, 0, 1, 10}, {after, 1, 1, 10}}, std::nullopt},
+  };
+  for (const auto& c : cases) {
+    auto a = analyses_with_losses(line, {0, 0});
+    auto& parent = a[key(0)];
+    if (c.own)
+      parent.candidates.emplace(played,
+                                candidate(played, c.own->order, c.own->score, 0.1, c.own->visits));
+    for (const auto& o : c.others)
+      parent.candidates.emplace(o.at, candidate(o.at, o.order, o.score, 0.1, o.visits));
+    const auto h = highlights(line, a, MoveClasses::defaults(), FindingSettings{}, COLOUR_EITHER);
+    if (!c.margin) {
+      EXPECT_TRUE(h.empty()) << c.name;
+      continue;
+    }
+    ASSERT_EQ(h.size(), 1u) << c.name;
+    EXPECT_TRUE(h[0].only_move) << c.name;
+    EXPECT_EQ(h[0].margin, *c.margin) << c.name;
+  }
+}
+
 TEST(Findings, PassMatchesPassAndRanksThePassEntry) {
   GameLine line = alternating_line(1, 9);
   line.nodes[1].move->vertex = Vertex::pass();

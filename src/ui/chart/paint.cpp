@@ -83,6 +83,10 @@ float mark_x(const ChartGeometry& strip, std::size_t i) {
 struct Mesh {
   std::vector<gui::MeshVertex> v;
   std::vector<std::uint32_t> i;
+  void reserve_quads(std::size_t n) {
+    v.reserve(4 * n);
+    i.reserve(6 * n);
+  }
   void quad(Vec2 a, Vec2 b, Vec2 c, Vec2 d, Color col) {
     const auto base = static_cast<std::uint32_t>(v.size());
     for (Vec2 p : {a, b, c, d}) v.push_back({p, {0, 0}, col});
@@ -173,6 +177,9 @@ void paint_lead_shading(gui::Painter& p, std::span<const chart::Run> runs, const
   auto X = [&](float pos) { return move_to_x(g, pos); };
   auto Y = [&](float v) { return value_to_y(g, m, v); };
   Mesh mesh;
+  std::size_t points = 0;
+  for (const auto& run : runs) points += run.size();
+  mesh.reserve_quads(points);
   auto piece = [&](float x0, float v0, float x1, float v1, bool above) {
     mesh.quad({X(x0), Y(centre)}, {X(x0), Y(v0)}, {X(x1), Y(v1)}, {X(x1), Y(centre)},
               above ? BLACK_SHADE : WHITE_SHADE);
@@ -202,6 +209,9 @@ void paint_score_band(gui::Painter& p, const chart::ChartSeries& s,
   const std::size_t n = s.size();
   const float last = n == 0 ? 0.0F : static_cast<float>(n - 1);
   Mesh mesh;
+  std::size_t points = 0;
+  for (const auto& run : runs) points += run.size();
+  mesh.reserve_quads(points);
   auto dev = [&](float x) -> std::optional<float> {
     const auto at = static_cast<std::size_t>(std::min(std::max(std::round(x), 0.0F), last));
     if (at >= n || !s.score_stdev[at]) return std::nullopt;

@@ -8,6 +8,13 @@ namespace {
 std::uint8_t round_channel(float v) {
   return static_cast<std::uint8_t>(std::clamp(std::lround(v), 0L, 255L));
 }
+// A channel of `to_straight`: the float product rounded half away from zero as std::lround does.
+// The product lies in [0, 255] and is a float, so adding the half in double is exact and the
+// truncation is the rounding; this runs for every vertex of every translucent shape drawn.
+std::uint8_t straight_channel(std::uint8_t v, std::uint8_t a, float k) {
+  const float p = static_cast<float>(std::min(v, a)) * k;
+  return static_cast<std::uint8_t>(std::min(static_cast<double>(p) + 0.5, 255.0));
+}
 }  // namespace
 
 Color premultiply(std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a) {
@@ -26,9 +33,8 @@ std::array<std::uint8_t, 4> to_straight(Color c) {
   if (c.a == 0) return {0, 0, 0, 0};
   if (c.a == 255) return {c.r, c.g, c.b, 255};
   const float k = 255.0F / static_cast<float>(c.a);
-  return {round_channel(std::min<float>(c.r, c.a) * k),
-          round_channel(std::min<float>(c.g, c.a) * k),
-          round_channel(std::min<float>(c.b, c.a) * k), c.a};
+  return {straight_channel(c.r, c.a, k), straight_channel(c.g, c.a, k),
+          straight_channel(c.b, c.a, k), c.a};
 }
 
 std::uint32_t to_imgui(Color c) {

@@ -182,17 +182,22 @@ void DrawListPainter::path(const Path& path, float width, Color stroke, Color fi
 void DrawListPainter::mesh(std::span<const MeshVertex> vertices,
                            std::span<const std::uint32_t> indices, TextureId texture) {
   if (indices.empty() || indices.size() % 3 != 0) return;
-  for (auto i : indices) {
-    if (i >= vertices.size()) return;
-  }
+  if (*std::max_element(indices.begin(), indices.end()) >= vertices.size()) return;
   for (const auto& vx : vertices) {
     if (!finite(vx.pos) || !finite(vx.uv)) return;
   }
   const bool textured = texture != nullptr;
   if (textured) list_->PushTextureID(texture);
   const ImVec2 white = list_->_Data->TexUvWhitePixel;
+  // A mesh's corners mostly share their colour with the corner before: each is converted once.
+  Color last_colour = vertices.front().color;
+  ImU32 last_packed = to_imgui(last_colour);
   auto write = [&](const MeshVertex& vx) {
-    list_->PrimWriteVtx(v(clamp_point(vx.pos)), textured ? v(vx.uv) : white, to_imgui(vx.color));
+    if (!(vx.color == last_colour)) {
+      last_colour = vx.color;
+      last_packed = to_imgui(last_colour);
+    }
+    list_->PrimWriteVtx(v(clamp_point(vx.pos)), textured ? v(vx.uv) : white, last_packed);
   };
   // With 16-bit indices a draw list holds 65536 corners per command; back ends that honour vertex
   // offsets let it start new commands, others cap the whole list.

@@ -109,7 +109,10 @@ TEST(DrawListPainter, MeshesReachTheDrawListStraightAlpha) {
   const int first_idx = f.list->IdxBuffer.Size;
   p.mesh(quad, idx, nullptr);
   ASSERT_EQ(f.added(), 4);
+  // Each corner its own colour, however its neighbours' run.
   EXPECT_EQ(f.list->VtxBuffer[first].col, 0x80004080u);
+  EXPECT_EQ(f.list->VtxBuffer[first + 1].col, 0xFFFFFFFFu);
+  EXPECT_EQ(f.list->VtxBuffer[first + 2].col, 0x00000000u);
   EXPECT_EQ(f.list->VtxBuffer[first + 3].col, 0xFFFF0000u);
   EXPECT_EQ(f.list->VtxBuffer[first].uv.x, f.list->_Data->TexUvWhitePixel.x);
   ASSERT_EQ(f.list->IdxBuffer.Size - first_idx, 6);
@@ -141,6 +144,7 @@ TEST(DrawListPainter, ABrokenMeshIsSkippedWhole) {
   const Case cases[] = {{"index past the corners", good, out_of_range},
                         {"indices not in threes", good, two},
                         {"no indices", good, {}},
+                        {"no corners", {}, ok},
                         {"a corner not finite", nan, ok}};
   for (const auto& c : cases) {
     Frame f;

@@ -4,6 +4,7 @@
 #include <imgui.h>
 #include <imgui_internal.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "ui/toolkit/color.h"
@@ -151,6 +152,23 @@ TEST(Color, PremultipliedToStraightAtTheBoundary) {
   const auto v = to_imgui_vec({64, 32, 0, 128});
   EXPECT_NEAR(v[0], 128 / 255.0F, 1e-6);
   EXPECT_NEAR(v[3], 128 / 255.0F, 1e-6);
+}
+
+// Every channel over every alpha: the straight colour is the channel scaled by 255 / alpha and
+// rounded half away from zero, exactly as the rounding through std::lround gives it.
+TEST(Color, StraightColourRoundsEveryChannelLikeLround) {
+  int wrong = 0;
+  for (int a = 1; a < 255; ++a) {
+    const float k = 255.0F / static_cast<float>(a);
+    for (int v = 0; v < 256; ++v) {
+      const auto want = static_cast<std::uint8_t>(
+          std::clamp(std::lround(static_cast<float>(std::min(v, a)) * k), 0L, 255L));
+      const auto got =
+          to_straight({static_cast<std::uint8_t>(v), 0, 0, static_cast<std::uint8_t>(a)});
+      if (got[0] != want) ++wrong;
+    }
+  }
+  EXPECT_EQ(wrong, 0);
 }
 
 TEST(RecordingPainter, KeepsEveryCallAsData) {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "app/core/board_state.h"
 #include "app/core/findings.h"
@@ -163,6 +164,106 @@ TEST_F(Panels, TheMovesListGoesToAClickedMoveAndKeepsItsRows) {
   EXPECT_EQ(g.app().view().current_node(), line[5]);
   // Moving along the line does not rebuild the rows.
   EXPECT_EQ(g.ui_states().dock.moves.builds, builds);
+}
+
+// The list keeps its figures' widths from one index to the next; after every change they stand
+// for, the kept columns are those a list made afresh measures, and the rows show the new figures.
+TEST_F(Panels, TheMovesColumnsFollowEveryChangeTheyAreMeasuredFor) {
+  // The widest texts read and the columns made of them.
+  auto widths_of = [](const moves_panel::MovesRowsState& s) {
+    const auto& e = s.extents;
+    const auto& w = s.widths;
+    return std::vector<float>{e.number, e.change, e.visits, e.either,     e.point, e.best,
+                              w.number, w.change, w.visits, w.coordinate, w.point, w.best};
+  };
+  auto loss_at = [&](std::size_t at, double lead) {
+    g.app().session().store().entry_or_default(line[at]).root->score_lead = lead;
+    g.app().training_document().mark_changed();
+  };
+  struct Change {
+    const char* name;
+    std::function<void()> make;
+    const char* painted;  // a text the list shows after it, or none
+  };
+  const Change changes[] = {
+      {"new analysis: a far larger loss", [&] { loss_at(3, -123.4); }, "\u2212123.4"},
+      {"new analysis: a smaller one again", [&] { loss_at(3, -2.5); }, "\u22122.5"},
+      {"the visits' shares",
+       [&] {
+         auto& before = g.app().session().store().entry_or_default(line[2]);
+         review::Candidate c;
+         c.move = review::Vertex::at(2, 2);  // the game's C7, move 3
+         c.visits = 1;
+         c.pv = {c.move};
+         before.candidates[c.move] = c;
+         review::Candidate other = c;
+         other.move = review::Vertex::at(4, 2);
+         other.visits = 2;
+         other.order = 1;
+         before.candidates[other.move] = other;
+         g.app().training_document().mark_changed();
+       },
+       "33.3%"},
+      {"another node", [&] { g.app().select_node(line[6]); }, nullptr},
+      {"the language", [&] { g.app().change_settings([](auto& s) { s.display.language = "ja"; }); },
+       nullptr},
+      {"the scale", [&] { g.ui().set_zoom(1.5F); }, nullptr},
+      {"a setting: the classes' thresholds",
+       [&] {
+         g.app().change_settings([](auto& s) { s.analysis.thresholds = {20, 10, 5, 2, 1, 0}; });
+       },
+       nullptr},
+      {"the language back",
+       [&] {
+         g.app().change_settings([](auto& s) { s.display.language = "en"; });
+         g.ui().set_zoom(1.0F);
+       },
+       "\u22122.5"},
+  };
+  for (const auto& c : changes) {
+    c.make();
+    g.frames(3);
+    auto& kept = g.ui_states().dock.moves;
+    const auto widths = widths_of(kept);
+    if (c.painted) {
+      EXPECT_TRUE(g.painted(c.painted)) << c.name << "\n" << g.painter_text();
+    }
+    // The widest figures are the widest of the rows' own texts (a dash where a row has none).
+    auto measured = [&](const std::optional<std::string>& t) {
+      return g.ui().measure_text(gui::FontRole::Body, t ? *t : "\u2014").x / g.ui().zoom();
+    };
+    float change = 0, visits = 0;
+    for (const auto& row : moves_rows(g)) {
+      change = std::max(change, measured(row.change_text) + 16);
+      visits = std::max(visits, measured(row.visits_text));
+    }
+    EXPECT_FLOAT_EQ(kept.extents.change, change) << c.name;
+    EXPECT_FLOAT_EQ(kept.extents.visits, visits) << c.name;
+    kept = {};
+    g.frames(2);
+    EXPECT_EQ(widths, widths_of(g.ui_states().dock.moves)) << c.name;
+  }
+}
+
+// A shape name is measured as its row is built, at the zoom it is drawn at: drawn whole where it
+// fits, as the list drew it when it measured the name on every frame.
+TEST_F(Panels, AMovesShapeNameIsMeasuredOnceAsItsRowIsBuilt) {
+  auto& tree = g.app().windows().main_tree();
+  tree.toggle_maximize(*tree.find_editor(Editor::of(EditorKind::moves)));
+  for (const float zoom : {1.0F, 1.5F}) {
+    g.ui().set_zoom(zoom);
+    g.frames(3);
+    std::size_t named = 0;
+    for (const auto& row : moves_rows(g)) {
+      if (!row.shape_name) continue;
+      ++named;
+      ASSERT_TRUE(row.shape_name_width) << *row.shape_name;
+      EXPECT_FLOAT_EQ(*row.shape_name_width,
+                      g.ui().measure_text(gui::FontRole::Body, *row.shape_name).x / zoom);
+      EXPECT_TRUE(g.painted(*row.shape_name)) << *row.shape_name << "\n" << g.painter_text();
+    }
+    EXPECT_GE(named, 2U) << zoom;
+  }
 }
 
 TEST_F(Panels, AMovesShapeNameGoesToItsMoveAndOpensItsHelpWhenTheAreaSaysSo) {

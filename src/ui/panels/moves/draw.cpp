@@ -4,6 +4,7 @@
 #include "ui/panels/moves/draw.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <span>
 #include <string>
@@ -55,11 +56,60 @@ float widest_coordinate(gui::Context& ui, i18n::coordinates::CoordinateStyle sty
   return w(i18n::coordinates::vertex_name(style, col, row, height)) / ui.zoom();
 }
 
+// A row's figures before they are worded: the move's loss, the share of the engine's visits it
+// had in the position before it (when it was among the engine's candidates; none when no
+// candidate had visits) and the engine's choice where it differs from the move.
+struct RowFigures {
+  std::optional<double> loss;
+  bool among_candidates = false;
+  std::optional<double> visits_percent;
+  std::optional<review::Vertex> best;
+};
+
+review::Vertex played_vertex(const game::Node& node) {
+  return node.move->point ? review::Vertex::at(node.move->point->x, node.move->point->y)
+                          : review::Vertex::pass();
+}
+
+RowFigures row_figures(const app::View& app, game::NodeKey key, const review::Vertex& played) {
+  const auto& g = app.game();
+  const auto& analyses = app.session().store().analyses;
+  const auto parent = g.node(key).parent;
+  RowFigures f;
+  const review::NodeAnalysis* before = nullptr;
+  if (parent) {
+    if (auto it = analyses.find(*parent); it != analyses.end()) before = &it->second;
+  }
+  const auto loss = review::move_loss(analyses, review::line_node(g, key));
+  if (loss && std::isfinite(*loss)) f.loss = *loss;
+  if (before) {
+    // One reading of the candidates for their visits and the best of them.
+    double sum = 0;
+    const review::Candidate* best = nullptr;
+    for (const auto& [v, cand] : before->candidates) {
+      sum += cand.visits;
+      if (best == nullptr || review::ranked_before(cand, *best)) best = &cand;
+    }
+    if (auto c = before->candidates.find(played); c != before->candidates.end()) {
+      f.among_candidates = true;
+      if (sum > 0) f.visits_percent = 100.0 * c->second.visits / sum;
+    }
+    if (best && !(best->move == played)) f.best = best->move;
+  }
+  return f;
+}
+
+std::string change_text(double loss) { return moves_panel::signed_points(-loss); }
+
+std::string visits_text(std::optional<double> percent) {
+  return percent ? i18n::tr("units-percent", {{"value", i18n::units::decimal(*percent, 1)}})
+                 : std::string("\u2014");
+}
+
 // The row of the move at `place` on the line; `in_variation` when the line has left the game's own
 // moves at or above it.
 MoveRow build_row(const app::View& app, game::NodeKey key, bool in_variation, bool shape_names) {
   const auto& g = app.game();
-  const auto& analyses = app.session().store().analyses;
   const auto& classes = app.session().config().classes;
   const auto style = i18n::coordinates::label_script();
   const auto& node = g.node(key);
@@ -69,34 +119,18 @@ MoveRow build_row(const app::View& app, game::NodeKey key, bool in_variation, bo
   r.number = node.move_number;
   r.color = node.move->color;
   r.in_variation = in_variation;
-  const review::Vertex played = node.move->point
-                                    ? review::Vertex::at(node.move->point->x, node.move->point->y)
-                                    : review::Vertex::pass();
+  const review::Vertex played = played_vertex(node);
   r.point_text = point_name(style, played, g.height());
-  const review::NodeAnalysis* before = nullptr;
-  if (parent) {
-    if (auto it = analyses.find(*parent); it != analyses.end()) before = &it->second;
-  }
-  const auto loss = review::move_loss(analyses, review::line_node(g, key));
-  if (loss && std::isfinite(*loss)) {
+  const RowFigures f = row_figures(app, key, played);
+  if (f.loss) {
     r.change_known = true;
-    r.change_text = moves_panel::signed_points(-*loss);
-    r.class_index = classes.class_of(*loss);
+    r.change_text = change_text(*f.loss);
+    r.class_index = classes.class_of(*f.loss);
   }
-  if (before) {
-    if (auto c = before->candidates.find(played); c != before->candidates.end()) {
-      double sum = 0;
-      for (const auto& [v, cand] : before->candidates) sum += cand.visits;
-      r.visits_text =
-          sum > 0 ? i18n::tr("units-percent",
-                             {{"value", i18n::units::decimal(100.0 * c->second.visits / sum, 1)}})
-                  : std::string("\u2014");
-    }
-    if (const review::Candidate* best = review::best_candidate(*before);
-        best && !(best->move == played)) {
-      r.best_move = best->move;
-      r.best_text = point_name(style, best->move, g.height());
-    }
+  if (f.among_candidates) r.visits_text = visits_text(f.visits_percent);
+  if (f.best) {
+    r.best_move = *f.best;
+    r.best_text = point_name(style, *f.best, g.height());
   }
   if (shape_names && parent) {
     if (const auto board = g.board_at(*parent)) {
@@ -127,6 +161,11 @@ class TextWidths {
     texts_.emplace(t, w);
     return w;
   }
+  float all_digits() const {
+    float sum = 0;
+    for (float d : digit_) sum += d;
+    return sum;
+  }
   float digits(std::uint32_t n) const {
     float sum = 0;
     do {
@@ -142,16 +181,51 @@ class TextWidths {
   std::unordered_map<std::string, float> texts_;
 };
 
+// The kept widths of the figures' texts, made afresh when what they were measured with changed.
+class FigureMemo {
+ public:
+  FigureMemo(moves_panel::MovesFigureWidths& kept, TextWidths& widths, const std::string& language,
+             float zoom)
+      : kept_(kept), widths_(widths) {
+    constexpr std::size_t MOST = 1 << 16;
+    const float digits = widths.all_digits();
+    if (kept.language != language || kept.zoom != zoom || kept.digits != digits ||
+        kept.change.size() + kept.visits.size() > MOST) {
+      kept.change.clear();
+      kept.visits.clear();
+      kept.language = language;
+      kept.zoom = zoom;
+      kept.digits = digits;
+    }
+  }
+  float change(double loss) {
+    auto [it, fresh] = kept_.change.try_emplace(std::bit_cast<std::uint64_t>(loss), 0.0F);
+    if (fresh) it->second = widths_.text(change_text(loss));
+    return it->second;
+  }
+  float visits(std::optional<double> percent) {
+    if (!percent) return widths_.text(visits_text(percent));
+    auto [it, fresh] = kept_.visits.try_emplace(std::bit_cast<std::uint64_t>(*percent), 0.0F);
+    if (fresh) it->second = widths_.text(visits_text(percent));
+    return it->second;
+  }
+
+ private:
+  moves_panel::MovesFigureWidths& kept_;
+  TextWidths& widths_;
+};
+
 // Reads the line from `from` on into the index: a row for every node with a move, its pair, and
 // the widest texts (the figures only where the engine's answers are kept).
 void read_line(moves_panel::MovesRowsState& s, BodyContext& body,
-               std::span<const game::NodeKey> line, std::size_t from,
+               std::span<const game::NodeKey> line, std::size_t from, const std::string& language,
                std::uint32_t& widest_number) {
   const app::View& app = body.app;
   const auto& g = app.game();
   const auto& analyses = app.session().store().analyses;
   const auto style = i18n::coordinates::label_script();
   TextWidths widths(body.ui);
+  FigureMemo memo(s.figure_widths, widths, language, body.ui.zoom());
   static const std::string DASH = "\u2014";
   const float dash = widths.text(DASH);
   std::vector<float> points(26 * 26 + 1, -1.0F);  // by vertex, the pass last
@@ -178,18 +252,17 @@ void read_line(moves_panel::MovesRowsState& s, BodyContext& body,
       number_sum = sum;
       widest_number = node.move_number;
     }
-    const review::Vertex played = node.move->point
-                                      ? review::Vertex::at(node.move->point->x, node.move->point->y)
-                                      : review::Vertex::pass();
+    const review::Vertex played = played_vertex(node);
     const float p = point_width(played);
     float b = 0;
     float change = dash, visits = dash;
     if (node.parent && analyses.contains(*node.parent)) {
-      // The figures as the row shows them (none without an answer for the position before).
-      const MoveRow r = build_row(app, key, false, false);
-      if (r.change_text) change = widths.text(*r.change_text);
-      if (r.visits_text) visits = widths.text(*r.visits_text);
-      if (r.best_move) b = point_width(*r.best_move);
+      // The figures as the row shows them (none without an answer for the position before),
+      // each worded and measured once while the language and the zoom stay.
+      const RowFigures f = row_figures(app, key, played);
+      if (f.loss) change = memo.change(*f.loss);
+      if (f.among_candidates) visits = memo.visits(f.visits_percent);
+      if (f.best) b = point_width(*f.best);
     }
     e.change = std::max(e.change, change + 16);
     e.visits = std::max(e.visits, visits);
@@ -266,7 +339,7 @@ void keep_index(moves_panel::MovesRowsState& s, BodyContext& body,
   s.built.clear();
   s.board_place.reset();
   s.current_row.reset();
-  read_line(s, body, line, from, widest);
+  read_line(s, body, line, from, k.language, widest);
   s.widest_number = widest;
   const auto& g = body.app.game();
   s.widths = moves_panel::widths_of(
@@ -330,13 +403,21 @@ moves_panel::MovesInput moves_input(BodyContext& body, moves_panel::MovesRowsSta
   in.area_id = body.id;
   in.row_count = state.row_count();
   in.pairs = state.pairs;
-  in.row = [&state, &app, line, shape_names](std::size_t i) -> const MoveRow& {
+  in.row = [&state, &app, &ui = body.ui, line, shape_names](std::size_t i) -> const MoveRow& {
     auto it = state.built.find(i);
     if (it == state.built.end()) {
       ++state.rows_built;
       const game::NodeKey key = line[state.row_line[i]];
-      it = state.built.emplace(i, build_row(app, key, i >= state.first_variation_row, shape_names))
-               .first;
+      MoveRow row = build_row(app, key, i >= state.first_variation_row, shape_names);
+      // The shape names measured once, as the row is built (the rows go with the zoom and the
+      // language), not on every frame they are drawn.
+      auto width = [&](const std::optional<std::string>& name) -> std::optional<float> {
+        if (!name) return std::nullopt;
+        return ui.measure_text(gui::FontRole::Body, *name).x / ui.zoom();
+      };
+      row.shape_name_width = width(row.shape_name);
+      row.best_shape_name_width = width(row.best_shape_name);
+      it = state.built.emplace(i, std::move(row)).first;
     }
     return it->second;
   };

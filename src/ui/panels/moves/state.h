@@ -16,6 +16,16 @@
 
 namespace tavro::moves_panel {
 
+// The widths of the figures' texts read for the index, by the figure's value (its bits), so that
+// a figure is worded and measured once while the language, the zoom and the body font stay (the
+// index is made again on every answer while analysis streams in). `made_for` is what they were
+// measured with: the language's text and the zoom, and the digits' widths in the body font.
+struct MovesFigureWidths {
+  std::unordered_map<std::uint64_t, float> change, visits;
+  std::string language;
+  float zoom = 0, digits = -1;
+};
+
 struct MovesRowsState {
   // The index of the line: for each row, the place of its node on the line (nodes without a move
   // have no row); the first row off the game's own moves; the pairs of the two-column layout.
@@ -25,6 +35,7 @@ struct MovesRowsState {
   RowExtents extents;
   std::uint32_t widest_number = 0;  // the move number of the widest digits
   MovesWidths widths;
+  MovesFigureWidths figure_widths;
   // The rows built so far (those that came into view), by row index.
   std::unordered_map<std::size_t, MoveRow> built;
 
