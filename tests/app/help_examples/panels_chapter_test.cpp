@@ -572,8 +572,11 @@ TEST_F(PanelsChapter, ForesightMenuChangesOnlyTheFiguresArrangementAndMap) {
   draw(id);
   EXPECT_EQ(state.builds, 2u);
   ASSERT_TRUE(state.map);
-  for (const auto& n : state.map->nodes)
-    if (n.path.size() >= 2) EXPECT_NE(n.kind, graph_tree::NodeKind::Candidate);
+  for (const auto& n : state.map->nodes) {
+    if (n.path.size() >= 2) {
+      EXPECT_NE(n.kind, graph_tree::NodeKind::Candidate);
+    }
+  }
 }
 
 TEST_F(PanelsChapter, ForesightLinesFollowTheSampleGamesOwnNodes) {
