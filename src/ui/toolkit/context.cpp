@@ -68,7 +68,7 @@ Context::Context(ImFontAtlas* shared_atlas)
     // A headless context: the toolkit's built-in font at the body size, no texture.
     ImFontConfig cfg;
     cfg.SizePixels = FONT_SIZES[0];
-    io.Fonts->AddFontDefault(&cfg);
+    add_builtin_font(*io.Fonts, cfg);
     unsigned char* pixels = nullptr;
     int w = 0;
     int h = 0;

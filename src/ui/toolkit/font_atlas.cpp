@@ -133,7 +133,7 @@ ImFont* add_role(ImFontAtlas& atlas, const FontDefinitions& defs,
   ImFontConfig cfg;
   cfg.SizePixels = size;
   cfg.MergeMode = font != nullptr;
-  ImFont* builtin = atlas.AddFontDefault(&cfg);
+  ImFont* builtin = add_builtin_font(atlas, cfg);
   return font != nullptr ? font : builtin;
 }
 
@@ -201,7 +201,7 @@ BakedFonts bake_fonts(ImFontAtlas& atlas, const FontDefinitions& defs, float zoo
     atlas.Clear();
     ImFontConfig cfg;
     cfg.SizePixels = FONT_SIZES[0] * zoom;
-    ImFont* builtin = atlas.AddFontDefault(&cfg);
+    ImFont* builtin = add_builtin_font(atlas, cfg);
     atlas.Build();
     out.roles.fill(builtin);
     for (auto& l : out.ladder) l.clear();
@@ -282,6 +282,12 @@ std::optional<AheadBake> FirstBakeAhead::take(const FontDefinitions& defs, float
 
 std::array<ImFont*, FONT_ROLES> build_font_atlas(ImFontAtlas& atlas, const FontDefinitions& defs) {
   return bake_fonts(atlas, defs, 1.0F, {}, BakeScope::Roles).roles;
+}
+
+ImFont* add_builtin_font(ImFontAtlas& atlas, const ImFontConfig& cfg) {
+  static std::mutex unpacking;
+  std::lock_guard lock(unpacking);
+  return atlas.AddFontDefault(&cfg);
 }
 
 bool has_glyph(const ImFont* font, std::uint32_t code_point) {

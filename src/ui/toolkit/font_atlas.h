@@ -15,6 +15,8 @@
 
 #include "ui/toolkit/context.h"
 
+struct ImFontConfig;
+
 namespace tavro::gui {
 
 // What an atlas build made: each role's face at the role's size times the zoom, and the faces
@@ -73,6 +75,10 @@ bool same_definitions(const FontDefinitions& a, const FontDefinitions& b);
 // Clears the atlas, adds the roles' fonts and builds it with FreeType. The definitions must
 // outlive the atlas's fonts (the face bytes are not copied). Returns the font of each role.
 std::array<ImFont*, FONT_ROLES> build_font_atlas(ImFontAtlas& atlas, const FontDefinitions& defs);
+
+// Adds the toolkit's built-in font to the atlas. Its data comes compressed and ImGui unpacks it
+// with state shared by the whole process: bakes on several threads take turns for it here.
+ImFont* add_builtin_font(ImFontAtlas& atlas, const ImFontConfig& cfg);
 
 // Whether the font has a glyph of its own for the code point (no fallback box).
 bool has_glyph(const ImFont* font, std::uint32_t code_point);

@@ -321,3 +321,32 @@ TEST(FontLadder, WritesTheReviewSheetOfTheLadder) {
 }
 
 }  // namespace
+
+namespace {
+
+// The built-in font is unpacked with state ImGui shares across the process: bakes on several
+// threads at once (the first frame's ahead, the whole one, a quick one for a record's characters)
+// take turns for it, and each gets the whole font.
+TEST(FontLadder, BakesOnSeveralThreadsAtOnceEachGetTheWholeBuiltInFont) {
+  constexpr int THREADS = 8;
+  constexpr int ROUNDS = 12;
+  std::vector<std::thread> threads;
+  std::vector<int> whole(THREADS, 0);
+  for (int t = 0; t < THREADS; ++t) {
+    threads.emplace_back([t, &whole] {
+      for (int r = 0; r < ROUNDS; ++r) {
+        ImFontAtlas atlas;
+        ImFontConfig cfg;
+        cfg.SizePixels = 13.0F + static_cast<float>(t);
+        ImFont* font = tavro::gui::add_builtin_font(atlas, cfg);
+        if (font != nullptr && atlas.Build() && tavro::gui::has_glyph(font, 'A') &&
+            tavro::gui::has_glyph(font, '~'))
+          ++whole[static_cast<std::size_t>(t)];
+      }
+    });
+  }
+  for (auto& th : threads) th.join();
+  for (int t = 0; t < THREADS; ++t) EXPECT_EQ(whole[static_cast<std::size_t>(t)], ROUNDS) << t;
+}
+
+}  // namespace
