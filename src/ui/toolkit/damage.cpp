@@ -273,8 +273,24 @@ std::atomic<std::uint64_t> g_uploads{0};
 std::uint64_t texture_uploads() { return g_uploads.load(std::memory_order_relaxed); }
 void count_texture_upload() { g_uploads.fetch_add(1, std::memory_order_relaxed); }
 
-std::optional<std::vector<Rect>> changed(const Frame& before, int width, int height,
-                                         std::uint64_t textures, std::span<const ListView> now) {
+namespace {
+
+bool same_cmds(std::span<const Cmd> a, std::span<const Cmd> b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (!same_cmd(a[i], b[i]) || a[i].vtx_offset != b[i].vtx_offset ||
+        a[i].idx_offset != b[i].idx_offset || a[i].elem_count != b[i].elem_count ||
+        a[i].callback != b[i].callback)
+      return false;
+  }
+  return true;
+}
+
+// The rectangles, and which lists are the same as before (when `same` is given).
+std::optional<std::vector<Rect>> compare(const Frame& before, int width, int height,
+                                         std::uint64_t textures, std::span<const ListView> now,
+                                         std::vector<char>* same) {
+  if (same != nullptr) same->assign(now.size(), 0);
   if (!before.valid || before.width != width || before.height != height ||
       before.textures != textures || before.lists.size() != now.size())
     return std::nullopt;
@@ -289,6 +305,14 @@ std::optional<std::vector<Rect>> changed(const Frame& before, int width, int hei
       if (c.callback) return std::nullopt;
     const ListView ov{o.name, o.verts, o.idx, o.cmds};
     const std::size_t prefix = common_prefix(ov.verts, n.verts);
+    // Most lists of a frame are those of the frame before: no walk through their indices.
+    if (prefix == ov.verts.size() && prefix == n.verts.size() && ov.idx.size() == n.idx.size() &&
+        (ov.idx.empty() ||
+         std::memcmp(ov.idx.data(), n.idx.data(), n.idx.size() * sizeof(Index)) == 0) &&
+        same_cmds(ov.cmds, n.cmds)) {
+      if (same != nullptr) (*same)[i] = 1;
+      continue;
+    }
     const std::size_t suffix =
         common_suffix(ov.verts, n.verts, std::min(ov.verts.size(), n.verts.size()) - prefix);
     const Elements oe(ov, prefix, suffix);
@@ -312,6 +336,35 @@ std::optional<std::vector<Rect>> changed(const Frame& before, int width, int hei
   }
   if (2 * area > static_cast<long long>(width) * height) return std::nullopt;
   return out;
+}
+
+}  // namespace
+
+std::optional<std::vector<Rect>> changed(const Frame& before, int width, int height,
+                                         std::uint64_t textures, std::span<const ListView> now) {
+  return compare(before, width, height, textures, now, nullptr);
+}
+
+std::optional<std::vector<Rect>> update(Frame& kept, int width, int height, std::uint64_t textures,
+                                        std::span<const ListView> now) {
+  std::vector<char> same;
+  auto rects = compare(kept, width, height, textures, now, &same);
+  if (!kept.valid || kept.lists.size() != now.size()) {
+    keep(kept, width, height, textures, now);
+    return rects;
+  }
+  kept.width = width;
+  kept.height = height;
+  kept.textures = textures;
+  for (std::size_t i = 0; i < now.size(); ++i) {
+    if (same[i] != 0) continue;
+    List& l = kept.lists[i];
+    l.name.assign(now[i].name);
+    l.verts.assign(now[i].verts.begin(), now[i].verts.end());
+    l.idx.assign(now[i].idx.begin(), now[i].idx.end());
+    l.cmds.assign(now[i].cmds.begin(), now[i].cmds.end());
+  }
+  return rects;
 }
 
 void keep(Frame& into, int width, int height, std::uint64_t textures,

@@ -92,6 +92,10 @@ inline constexpr std::size_t MAX_RECTS = 6;
 std::optional<std::vector<Rect>> changed(const Frame& before, int width, int height,
                                          std::uint64_t textures, std::span<const ListView> now);
 
+// `changed`, then `now` kept in `kept` for the next frame: only the lists that changed are copied.
+std::optional<std::vector<Rect>> update(Frame& kept, int width, int height, std::uint64_t textures,
+                                        std::span<const ListView> now);
+
 // Keeps `now` in `into` for the next comparison, reusing its buffers.
 void keep(Frame& into, int width, int height, std::uint64_t textures,
           std::span<const ListView> now);

@@ -619,9 +619,11 @@ struct Host::Impl {
     const bool exact = d->DisplayPos.x == 0 && d->DisplayPos.y == 0 && d->FramebufferScale.x == 1 &&
                        d->FramebufferScale.y == 1;
     std::optional<std::vector<damage::Rect>> rects;
-    if (exact && !whole_frames)
-      rects = damage::changed(w.kept, width, height, damage::texture_uploads(), w.lists);
-    damage::keep(w.kept, width, height, damage::texture_uploads(), w.lists);
+    if (exact && !whole_frames) {
+      rects = damage::update(w.kept, width, height, damage::texture_uploads(), w.lists);
+    } else {
+      damage::keep(w.kept, width, height, damage::texture_uploads(), w.lists);
+    }
     if (!w.presenter) fb_calls->bind(GL_FRAMEBUFFER, w.kept_fbo);
     w.to_copy = rects;
     long long redrawn = static_cast<long long>(width) * height;

@@ -199,6 +199,36 @@ TEST(Damage, WhatCannotBeComparedIsDrawnWhole) {
   }
 }
 
+// Comparing and keeping in one step gives the same rectangles, and keeps what a fresh copy keeps,
+// frame after frame.
+TEST(Damage, UpdatingKeepsWhatAFreshCopyKeeps) {
+  auto row = [](int changed_row) {
+    return panel([changed_row](ListMaker& m, int r) {
+      m.quad(10, 10.0F + 25 * r, 200, 30.0F + 25 * r, r == changed_row ? 0xff00ff00 : 0xff0000ff);
+      if (r == changed_row) m.quad(210, 10.0F + 25 * r, 230, 30.0F + 25 * r);
+    });
+  };
+  auto fixed = panel();
+  fixed.name = "fixed";
+  damage::Frame kept = frame_of({fixed, row(0)});
+  for (int step = 1; step < 6; ++step) {
+    const std::vector<damage::List> now{fixed, row(step)};
+    const damage::Frame before = kept;
+    std::vector<damage::ListView> views;
+    for (const auto& l : now) views.push_back(view(l));
+    const auto rects = damage::update(kept, W, H, 0, views);
+    EXPECT_EQ(rects, damage::changed(before, W, H, 0, views));
+    const damage::Frame fresh = frame_of(now);
+    ASSERT_EQ(kept.lists.size(), fresh.lists.size());
+    for (std::size_t i = 0; i < kept.lists.size(); ++i) {
+      EXPECT_EQ(kept.lists[i].name, fresh.lists[i].name);
+      EXPECT_EQ(kept.lists[i].verts, fresh.lists[i].verts);
+      EXPECT_EQ(kept.lists[i].idx, fresh.lists[i].idx);
+      EXPECT_EQ(kept.lists[i].cmds.size(), fresh.lists[i].cmds.size());
+    }
+  }
+}
+
 // Changes all over a list stay a few rectangles that cover every one of them.
 TEST(Damage, ManyChangesAreAFewRectanglesCoveringThemAll) {
   auto grid = [](std::uint32_t odd_colour) {
