@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <imgui.h>
 
+#include <chrono>
 #include <cmath>
 #include <optional>
 
@@ -124,6 +125,7 @@ TEST(AuxWindowNative, ANativeWindowShapesItsPointerAndBacksItsMenus) {
   bool over = false;
   int menu_at = -1;
   bool backdrop = false;
+  const auto started = std::chrono::steady_clock::now();
   Scripted app;
   app.step = [&](gui::Context& ui, int frame) {
     shell::aux_window::show(ui, "shaped", "Shaped", {400, 300}, open,
@@ -150,7 +152,10 @@ TEST(AuxWindowNative, ANativeWindowShapesItsPointerAndBacksItsMenus) {
       const auto* pass = native->memory().get<std::uint64_t>(gui::backdrop_id(*native));
       backdrop = pass != nullptr && *pass == native->pass_number();
     }
-    if (frame == 300 || (menu_at >= 0 && frame == menu_at + 4))
+    // The pointer's warp comes back from the X server in its own time, and frames that change
+    // nothing cost the window almost nothing: the wait is timed, not counted in frames.
+    if ((frame >= 300 && std::chrono::steady_clock::now() - started > std::chrono::seconds(10)) ||
+        (menu_at >= 0 && frame == menu_at + 4))
       ui.push_command(gui::command::Close{});
   };
   (*host)->run(app);
