@@ -11,6 +11,7 @@
 #include <thread>
 #include <vector>
 
+#include "support/scripted_window.h"
 #include "ui/toolkit/host.h"
 #include "ui/toolkit/painter.h"
 #include "ui/toolkit/textures.h"
@@ -28,26 +29,6 @@
 namespace {
 
 using namespace tavro;
-
-class Scripted final : public gui::Application {
- public:
-  std::function<void(gui::Context&, int)> step;
-  int frames = 0;
-  void logic(gui::Context&) override {}
-  void update(gui::Context& ui) override {
-    gui::begin_background(ui);
-    if (step) step(ui, frames);
-    gui::end_background();
-    ++frames;
-  }
-};
-
-gui::Picture solid(std::uint32_t w, std::uint32_t h, std::array<std::uint8_t, 4> rgba) {
-  gui::Picture p{w, h, {}};
-  for (std::size_t i = 0; i < std::size_t{w} * h; ++i)
-    p.rgba.insert(p.rgba.end(), rgba.begin(), rgba.end());
-  return p;
-}
 
 // The window's pixels on the screen, as the X server holds them (RGBA, alpha left out); none when
 // the window is not found.
@@ -157,14 +138,14 @@ Frames run(Keeping keeping, bool whole) {
     return out;
   }
   auto& host = **opened;
-  auto picture = host.textures().upload(solid(8, 8, {200, 40, 40, 255}));
+  auto picture = host.textures().upload(gui_testing::solid(8, 8, {200, 40, 40, 255}));
   if (!picture) {
     ADD_FAILURE() << "no texture";
     return out;
   }
   out.shots.resize(FRAMES);
   Screen screen;
-  Scripted app;
+  gui_testing::ScriptedWindow app;
   app.step = [&](gui::Context& ui, int frame) {
     if (frame > 0 && frame <= FRAMES) {
       out.redrawn.push_back(host.last_redrawn_share());
@@ -182,7 +163,8 @@ Frames run(Keeping keeping, bool whole) {
       }
       out.off_screen.push_back(differ);
     }
-    if (frame == 6) (void)host.textures().update(*picture, solid(8, 8, {40, 40, 200, 255}));
+    if (frame == 6)
+      (void)host.textures().update(*picture, gui_testing::solid(8, 8, {40, 40, 200, 255}));
     if (frame < FRAMES) {
       scene(ui, frame, *picture);
       ui.push_command(gui::command::Screenshot{[&out, frame](gui::Picture s) {

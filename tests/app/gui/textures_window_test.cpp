@@ -8,6 +8,7 @@
 #include <chrono>
 #include <iostream>
 
+#include "support/scripted_window.h"
 #include "ui/toolkit/host.h"
 #include "ui/toolkit/painter.h"
 #include "ui/toolkit/textures.h"
@@ -25,27 +26,6 @@ gui::WindowOptions options(int w, int h) {
   return o;
 }
 
-class Scripted final : public gui::Application {
- public:
-  std::function<void(gui::Context&, int)> step;
-  int frames = 0;
-  void logic(gui::Context&) override {}
-  void update(gui::Context& ui) override {
-    gui::begin_background(ui);
-    if (step) step(ui, frames);
-    gui::end_background();
-    ++frames;
-  }
-};
-
-gui::Picture solid(std::uint32_t w, std::uint32_t h, std::array<std::uint8_t, 4> rgba) {
-  gui::Picture p{w, h, {}};
-  p.rgba.reserve(std::size_t{w} * h * 4);
-  for (std::size_t i = 0; i < std::size_t{w} * h; ++i)
-    p.rgba.insert(p.rgba.end(), rgba.begin(), rgba.end());
-  return p;
-}
-
 std::array<std::uint8_t, 4> pixel(const gui::Picture& p, std::uint32_t x, std::uint32_t y) {
   const std::size_t at = (std::size_t{y} * p.width + x) * 4;
   return {p.rgba[at], p.rgba[at + 1], p.rgba[at + 2], p.rgba[at + 3]};
@@ -59,15 +39,15 @@ TEST(TexturesWindow, UploadedDrawnUpdatedAndFreedOnBothRenderers) {
     auto& host = **opened;
     gui::Textures& textures = host.textures();
     EXPECT_GE(textures.max_side(), 2048u);
-    auto red = textures.upload(solid(4, 4, {220, 30, 30, 255}));
+    auto red = textures.upload(gui_testing::solid(4, 4, {220, 30, 30, 255}));
     ASSERT_TRUE(red);
-    auto half = textures.upload(solid(2, 2, {0, 0, 255, 128}));
+    auto half = textures.upload(gui_testing::solid(2, 2, {0, 0, 255, 128}));
     ASSERT_TRUE(half);
     EXPECT_EQ(textures.count(), 2u);
 
     std::optional<gui::Picture> first;
     std::optional<gui::Picture> second;
-    Scripted app;
+    gui_testing::ScriptedWindow app;
     app.step = [&](gui::Context& ui, int frame) {
       // The window's contexts reach the host's textures.
       EXPECT_EQ(&ui.textures(), &textures);
@@ -80,7 +60,7 @@ TEST(TexturesWindow, UploadedDrawnUpdatedAndFreedOnBothRenderers) {
       }
       if (frame == 2) {
         // Replaced in place: the same id shows green from now on.
-        EXPECT_TRUE(textures.update(*red, solid(4, 4, {30, 200, 30, 255})));
+        EXPECT_TRUE(textures.update(*red, gui_testing::solid(4, 4, {30, 200, 30, 255})));
       }
       if (frame == 3) {
         ui.push_command(gui::command::Screenshot{[&](gui::Picture s) { second = std::move(s); }});
@@ -105,7 +85,7 @@ TEST(TexturesWindow, UploadedDrawnUpdatedAndFreedOnBothRenderers) {
     textures.free(*red);
     textures.free(*red);  // twice: ignored
     EXPECT_EQ(textures.count(), 1u);
-    EXPECT_EQ(textures.update(*red, solid(4, 4, {0, 0, 0, 255})).error(),
+    EXPECT_EQ(textures.update(*red, gui_testing::solid(4, 4, {0, 0, 0, 255})).error(),
               gui::TextureError::Unknown);
     textures.free(*half);
     EXPECT_EQ(textures.count(), 0u);
@@ -140,9 +120,9 @@ TEST(TexturesWindow, PicturesTheCardCannotTakeAreRefused) {
       ASSERT_FALSE(t) << c.name;
       EXPECT_EQ(t.error(), c.error) << c.name;
     }
-    auto t = textures.upload(solid(8, 8, {1, 2, 3, 255}));
+    auto t = textures.upload(gui_testing::solid(8, 8, {1, 2, 3, 255}));
     ASSERT_TRUE(t);
-    EXPECT_EQ(textures.update(*t, solid(9, 8, {1, 2, 3, 255})).error(),
+    EXPECT_EQ(textures.update(*t, gui_testing::solid(9, 8, {1, 2, 3, 255})).error(),
               gui::TextureError::SizeChanged);
     EXPECT_EQ(textures.update(*t, {8, 8, std::vector<std::uint8_t>(10)}).error(),
               gui::TextureError::ShortBuffer);
@@ -156,7 +136,7 @@ TEST(Figures, TextureUpload256) {
     auto opened = gui::Host::open(options(200, 200), renderer);
     ASSERT_TRUE(opened) << opened.error();
     gui::Textures& textures = (*opened)->textures();
-    const gui::Picture picture = solid(256, 256, {10, 20, 30, 255});
+    const gui::Picture picture = gui_testing::solid(256, 256, {10, 20, 30, 255});
     std::vector<double> ms;
     for (int i = 0; i < 20; ++i) {
       const auto start = std::chrono::steady_clock::now();

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <string>
 
+#include "support/scripted_window.h"
 #include "ui/frame/frame_input_guards.h"
 #include "ui/toolkit/host.h"
 #include "ui/toolkit/widgets.h"
@@ -16,19 +17,6 @@
 namespace {
 
 using namespace tavro;
-
-class Scripted final : public gui::Application {
- public:
-  std::function<void(gui::Context&, int)> step;
-  int frames = 0;
-  void logic(gui::Context&) override {}
-  void update(gui::Context& ui) override {
-    gui::begin_background(ui);
-    if (step) step(ui, frames);
-    gui::end_background();
-    ++frames;
-  }
-};
 
 Uint32 window_id() { return SDL_GetWindowID(SDL_GL_GetCurrentWindow()); }
 
@@ -75,7 +63,7 @@ TEST(InputWindow, ShortcutsNeverReachAFieldAndItsOwnKeysDo) {
   bool caret_seen = false;
   std::vector<std::string> dropped;
   std::size_t withheld = 0;
-  Scripted app;
+  gui_testing::ScriptedWindow app;
   app.step = [&](gui::Context& ui, int frame) {
     if (frame == 1) ImGui::SetKeyboardFocusHere();
     gui::text_field(ui, "Name", text);
