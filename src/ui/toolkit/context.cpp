@@ -206,7 +206,16 @@ Vec2 Context::measure_text(FontRole role, std::string_view text, float size,
 
 void Context::request_repaint_after(std::chrono::milliseconds delay) {
   auto at = std::chrono::steady_clock::now() + delay;
-  if (!repaint_at_ || at < *repaint_at_) repaint_at_ = at;
+  if (!repaint_at_ || at < *repaint_at_) {
+    repaint_at_ = at;
+    repaint_delay_ = delay;
+  }
+}
+
+std::optional<std::chrono::milliseconds> Context::asked_repaint_delay() const {
+  if (repaint_now_) return std::chrono::milliseconds(0);
+  if (repaint_at_) return repaint_delay_;
+  return std::nullopt;
 }
 
 std::optional<std::chrono::steady_clock::time_point> Context::take_repaint() {

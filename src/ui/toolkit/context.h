@@ -306,6 +306,9 @@ class Context {
   void request_repaint_after(std::chrono::milliseconds delay);
   // The earliest time a repaint was asked for (now for request_repaint), and clears it.
   std::optional<std::chrono::steady_clock::time_point> take_repaint();
+  // The delay that earliest repaint was asked with (0 for request_repaint), until take_repaint:
+  // what a figure asked for, whatever time passed between its request and the frame's end.
+  [[nodiscard]] std::optional<std::chrono::milliseconds> asked_repaint_delay() const;
 
   // Ask for this frame to be thrown away and drawn again (once); the reason is logged.
   void request_discard(std::string reason);
@@ -407,6 +410,7 @@ class Context {
   float zoom_ = 1.0F;
   bool repaint_now_ = false;
   std::optional<std::chrono::steady_clock::time_point> repaint_at_;
+  std::chrono::milliseconds repaint_delay_{0};  // the delay repaint_at_ was asked with
   std::optional<std::string> discard_;
   std::vector<WindowCommand> commands_;
   std::vector<std::pair<std::string, PassPlugin>> plugins_;

@@ -221,12 +221,22 @@ TEST(Context, MeasuresTextAndCountsFrames) {
 TEST(Context, RepaintDiscardAndCommandsAreTakenOnce) {
   Context ui;
   EXPECT_FALSE(ui.take_repaint());
+  EXPECT_FALSE(ui.asked_repaint_delay());
   ui.request_repaint_after(std::chrono::milliseconds(500));
   ui.request_repaint_after(std::chrono::milliseconds(100));
+  ui.request_repaint_after(std::chrono::milliseconds(300));
+  // The earliest request is kept with the delay it asked, however long the caller took.
+  EXPECT_EQ(ui.asked_repaint_delay(), std::chrono::milliseconds(100));
   auto at = ui.take_repaint();
   ASSERT_TRUE(at);
   EXPECT_LT(*at - std::chrono::steady_clock::now(), std::chrono::milliseconds(150));
   EXPECT_FALSE(ui.take_repaint());
+  EXPECT_FALSE(ui.asked_repaint_delay());
+  ui.request_repaint_after(std::chrono::milliseconds(40));
+  ui.request_repaint();
+  EXPECT_EQ(ui.asked_repaint_delay(), std::chrono::milliseconds(0));
+  EXPECT_TRUE(ui.take_repaint());
+  EXPECT_FALSE(ui.asked_repaint_delay());
   ui.request_discard("the language changed");
   ui.request_discard("the coordinate style changed");
   EXPECT_EQ(ui.take_discard(), "the language changed");

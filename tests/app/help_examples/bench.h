@@ -20,7 +20,7 @@ struct FigureBench {
   gui::Rect clip{{0, 0}, {1000, 800}};
   double now = 0;
   gui::Id id = 4242;  // the region's id
-  // The repaint the last frame asked for, as a delay from the frame's start; none when none.
+  // The repaint the last frame's figures asked for, as the delay they asked; none when none.
   std::optional<std::chrono::milliseconds> repaint;
 
   // One frame at now (then now += step): `body` draws into a region at (20, 20).
@@ -32,12 +32,10 @@ struct FigureBench {
     ImGui::Begin("page", nullptr, ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoSavedSettings);
     painter.clear();
     Region region = make_region(ui, painter, id, {20, 20}, width, clip, now);
-    const auto start = std::chrono::steady_clock::now();
     (void)ui.take_repaint();
     body(region);
-    const auto at = ui.take_repaint();
-    repaint.reset();
-    if (at) repaint = std::chrono::duration_cast<std::chrono::milliseconds>(*at - start);
+    repaint = ui.asked_repaint_delay();
+    (void)ui.take_repaint();
     ImGui::End();
     ui.end_headless_frame();
     now += step;
