@@ -383,6 +383,66 @@ void keep(Frame& into, int width, int height, std::uint64_t textures,
   into.valid = true;
 }
 
+void cut_lists(std::span<const ListView> lists, int fb_height, const Rect& r, Cut& out) {
+  out.verts.clear();
+  out.idx.clear();
+  out.cmds.clear();
+  if (r.empty()) return;
+  constexpr std::size_t MOST_VERTS = std::numeric_limits<Index>::max() - 2;
+  std::uint32_t base = 0;  // the first vertex the indices count from
+  for (const ListView& l : lists) {
+    for (const Cmd& c : l.cmds) {
+      if (c.callback || c.elem_count < 3) continue;
+      float clip[4];
+      cut_clip(c.clip, fb_height, r, clip);
+      if (!(clip[2] > clip[0]) || !(clip[3] > clip[1])) continue;
+      const Rect box{static_cast<int>(clip[0]), static_cast<int>(clip[1]),
+                     static_cast<int>(clip[2]), static_cast<int>(clip[3])};
+      Cmd* into = nullptr;
+      for (std::size_t j = 0; j + 3 <= c.elem_count; j += 3) {
+        const std::size_t first = std::size_t{c.idx_offset} + j;
+        if (first + 3 > l.idx.size()) break;
+        std::size_t v[3];
+        bool inside = true;
+        for (std::size_t k = 0; k < 3; ++k) {
+          v[k] = std::size_t{c.vtx_offset} + l.idx[first + k];
+          inside = inside && v[k] < l.verts.size();
+        }
+        if (!inside) continue;
+        const Vert& a = l.verts[v[0]];
+        const Vert& b = l.verts[v[1]];
+        const Vert& d = l.verts[v[2]];
+        // The triangle's pixels lie inside its bounds, widened to whole pixels and one more.
+        const float x0 = std::min({a.x, b.x, d.x});
+        const float x1 = std::max({a.x, b.x, d.x});
+        const float y0 = std::min({a.y, b.y, d.y});
+        const float y1 = std::max({a.y, b.y, d.y});
+        if (!(x1 >= static_cast<float>(box.x0) - 1.0F) ||
+            !(x0 <= static_cast<float>(box.x1) + 1.0F) ||
+            !(y1 >= static_cast<float>(box.y0) - 1.0F) ||
+            !(y0 <= static_cast<float>(box.y1) + 1.0F))
+          continue;
+        const bool full = out.verts.size() - base + 3 > MOST_VERTS;
+        if (full) base = static_cast<std::uint32_t>(out.verts.size());
+        if (into == nullptr || full) {
+          Cmd next;
+          std::copy(std::begin(clip), std::end(clip), std::begin(next.clip));
+          next.texture = c.texture;
+          next.vtx_offset = base;
+          next.idx_offset = static_cast<std::uint32_t>(out.idx.size());
+          out.cmds.push_back(next);
+          into = &out.cmds.back();
+        }
+        for (std::size_t k = 0; k < 3; ++k) {
+          out.idx.push_back(static_cast<Index>(out.verts.size() - into->vtx_offset));
+          out.verts.push_back(l.verts[v[k]]);
+        }
+        into->elem_count += 3;
+      }
+    }
+  }
+}
+
 void cut_clip(const float clip[4], int fb_height, const Rect& r, float out[4]) {
   const Rect c = intersect(scissor_of(clip, fb_height), r);
   out[0] = static_cast<float>(c.x0);

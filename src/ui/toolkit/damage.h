@@ -105,4 +105,16 @@ void keep(Frame& into, int width, int height, std::uint64_t textures,
 // terms, so that the renderer draws exactly those. Empty (x1 <= x0) when they do not meet.
 void cut_clip(const float clip[4], int fb_height, const Rect& r, float out[4]);
 
+// The triangles of a frame that can draw a pixel inside one rectangle, as one draw list of their
+// own: drawn alone, it draws inside the rectangle exactly the pixels the whole frame draws there.
+// Triangles keep their order; each command's clip is cut to the rectangle (`cut_clip`). Commands
+// count their indices from vertex 0 until 16 bits no longer reach; from there on, from their
+// `vtx_offset`.
+struct Cut {
+  std::vector<Vert> verts;
+  std::vector<Index> idx;
+  std::vector<Cmd> cmds;
+};
+void cut_lists(std::span<const ListView> lists, int fb_height, const Rect& r, Cut& out);
+
 }  // namespace tavro::gui::damage

@@ -290,6 +290,9 @@ struct Host::Impl {
   // TAVRO_KEPT_OFFSCREEN: the picture kept offscreen also under software rendering.
   bool whole_frames = std::getenv("TAVRO_WHOLE_FRAMES") != nullptr;
   bool offscreen_only = std::getenv("TAVRO_KEPT_OFFSCREEN") != nullptr;
+  // The triangles of one changed rectangle, and the draw list they are drawn from.
+  damage::Cut cut;
+  std::unique_ptr<ImDrawList> cut_list;
   std::optional<std::filesystem::path> gui_state_file;
   // WindowOptions::still; the toolkit's clock then stands at STILL_TIME seconds.
   bool still = false;
@@ -636,27 +639,61 @@ struct Host::Impl {
       glClear(GL_COLOR_BUFFER_BIT);
       ImGui_ImplOpenGL3_RenderDrawData(d);
     } else {
+      // Each rectangle is cleared and drawn again from the triangles that can reach it alone: a
+      // small change costs the renderer its own triangles, not one upload of every list.
+      if (!cut_list) cut_list = std::make_unique<ImDrawList>(ImGui::GetDrawListSharedData());
       std::vector<ImVec4> clips;
       for (const damage::Rect& r : *rects) {
         glEnable(GL_SCISSOR_TEST);
         glScissor(r.x0, height - r.y1, r.x1 - r.x0, r.y1 - r.y0);
         glClear(GL_COLOR_BUFFER_BIT);
         glDisable(GL_SCISSOR_TEST);
-        clips.clear();
-        for (int i = 0; i < d->CmdListsCount; ++i) {
-          for (ImDrawCmd& c : d->CmdLists[i]->CmdBuffer) {
-            clips.push_back(c.ClipRect);
-            const float from[4] = {c.ClipRect.x, c.ClipRect.y, c.ClipRect.z, c.ClipRect.w};
-            float cut[4];
-            damage::cut_clip(from, height, r, cut);
-            c.ClipRect = {cut[0], cut[1], cut[2], cut[3]};
+        damage::cut_lists(w.lists, height, r, cut);
+        if (cut.idx.empty()) continue;
+        if (!cut.cmds.empty() && cut.cmds.back().vtx_offset != 0 &&
+            (ImGui::GetIO().BackendFlags & ImGuiBackendFlags_RendererHasVtxOffset) == 0) {
+          // A renderer that cannot count from another vertex draws such a rectangle whole.
+          for (int i = 0; i < d->CmdListsCount; ++i) {
+            for (ImDrawCmd& c : d->CmdLists[i]->CmdBuffer) {
+              clips.push_back(c.ClipRect);
+              const float from[4] = {c.ClipRect.x, c.ClipRect.y, c.ClipRect.z, c.ClipRect.w};
+              float cut_clip[4];
+              damage::cut_clip(from, height, r, cut_clip);
+              c.ClipRect = {cut_clip[0], cut_clip[1], cut_clip[2], cut_clip[3]};
+            }
           }
+          ImGui_ImplOpenGL3_RenderDrawData(d);
+          std::size_t k = 0;
+          for (int i = 0; i < d->CmdListsCount; ++i) {
+            for (ImDrawCmd& c : d->CmdLists[i]->CmdBuffer) c.ClipRect = clips[k++];
+          }
+          clips.clear();
+          continue;
         }
-        ImGui_ImplOpenGL3_RenderDrawData(d);
-        std::size_t k = 0;
-        for (int i = 0; i < d->CmdListsCount; ++i) {
-          for (ImDrawCmd& c : d->CmdLists[i]->CmdBuffer) c.ClipRect = clips[k++];
+        ImDrawList& l = *cut_list;
+        l.VtxBuffer.resize(static_cast<int>(cut.verts.size()));
+        std::memcpy(static_cast<void*>(l.VtxBuffer.Data), cut.verts.data(),
+                    cut.verts.size() * sizeof(ImDrawVert));
+        l.IdxBuffer.resize(static_cast<int>(cut.idx.size()));
+        std::memcpy(l.IdxBuffer.Data, cut.idx.data(), cut.idx.size() * sizeof(ImDrawIdx));
+        l.CmdBuffer.resize(static_cast<int>(cut.cmds.size()));
+        for (std::size_t c = 0; c < cut.cmds.size(); ++c) {
+          const damage::Cmd& from = cut.cmds[c];
+          ImDrawCmd& to = l.CmdBuffer[static_cast<int>(c)];
+          to = ImDrawCmd();
+          to.ClipRect = {from.clip[0], from.clip[1], from.clip[2], from.clip[3]};
+          to.TextureId = reinterpret_cast<ImTextureID>(from.texture);
+          to.VtxOffset = from.vtx_offset;
+          to.IdxOffset = from.idx_offset;
+          to.ElemCount = from.elem_count;
         }
+        ImDrawList* one = &l;
+        ImDrawData part = *d;
+        part.CmdLists = &one;
+        part.CmdListsCount = 1;
+        part.TotalVtxCount = l.VtxBuffer.Size;
+        part.TotalIdxCount = l.IdxBuffer.Size;
+        ImGui_ImplOpenGL3_RenderDrawData(&part);
       }
     }
     glDisable(GL_SCISSOR_TEST);

@@ -295,4 +295,92 @@ TEST(Damage, ACutClipDrawsExactlyThePixelsBothShare) {
   }
 }
 
+// A changed rectangle is drawn from the triangles that can reach it, in their order, each command
+// cut to the rectangle: the rows above and below it, another window's triangles elsewhere and a
+// command clipped away from it are left out.
+TEST(Damage, ARectangleIsDrawnFromTheTrianglesThatReachIt) {
+  damage::List rows = panel();
+  ListMaker other;
+  other.l.name = "other";
+  other.cmd(0, 0, W, H, 7).quad(300, 200, 380, 280, 0xff00ff00);
+  other.cmd(0, 0, 30, 30, 9).quad(0, 0, W, H, 0xff0000ff);  // clipped to the corner
+  const std::vector<damage::ListView> views{view(rows), view(other.l)};
+  const Rect r{12, 36, 40, 50};  // inside the second row (35 to 55)
+  damage::Cut cut;
+  damage::cut_lists(views, H, r, cut);
+  // The background's two triangles, then the second row's two: the first row ends at 30, the
+  // third starts at 60.
+  ASSERT_EQ(cut.idx.size(), 12u);
+  ASSERT_EQ(cut.cmds.size(), 1u);
+  const damage::Cmd& c = cut.cmds[0];
+  EXPECT_EQ(c.texture, 1u);
+  EXPECT_EQ(c.elem_count, 12u);
+  EXPECT_EQ((std::vector<float>{c.clip[0], c.clip[1], c.clip[2], c.clip[3]}),
+            (std::vector<float>{12, 36, 40, 50}));
+  auto corner = [&](std::size_t i) {
+    const damage::Vert& v = cut.verts[c.vtx_offset + cut.idx[i]];
+    return std::vector<float>{v.x, v.y};
+  };
+  EXPECT_EQ(corner(1), (std::vector<float>{W, 0}));     // the background first
+  EXPECT_EQ(corner(7), (std::vector<float>{200, 35}));  // then the row over it
+  EXPECT_EQ(cut.verts[c.vtx_offset + cut.idx[6]].col, 0xff0000ffu);
+  // Nothing reaches a rectangle outside every clip; an empty rectangle draws nothing.
+  damage::cut_lists(views, H, {W + 10, 0, W + 20, 10}, cut);
+  EXPECT_TRUE(cut.idx.empty());
+  damage::cut_lists(views, H, {20, 20, 20, 40}, cut);
+  EXPECT_TRUE(cut.cmds.empty());
+  // The corner's command meets a rectangle there, with its own texture, after the background.
+  damage::cut_lists(views, H, {2, 2, 8, 8}, cut);
+  ASSERT_EQ(cut.cmds.size(), 2u);
+  EXPECT_EQ(cut.cmds[1].texture, 9u);
+  EXPECT_EQ(cut.cmds[1].clip[2], 8);
+}
+
+// More triangles than 16-bit indices can count from one vertex: commands count from vertex 0 while
+// they can (a renderer without base vertices draws those), then from a later one; every triangle
+// is there once, in order.
+TEST(Damage, ALargeCutCountsItsIndicesWithinSixteenBits) {
+  damage::List big;
+  big.name = "big";
+  constexpr int QUADS = 30000;
+  for (int q = 0; q < QUADS; ++q) {
+    if (q % 10000 == 0) {  // the toolkit's own lists start a command before 65,536 vertices
+      damage::Cmd c;
+      c.clip[2] = W;
+      c.clip[3] = H;
+      c.texture = 1;
+      c.vtx_offset = static_cast<std::uint32_t>(big.verts.size());
+      c.idx_offset = static_cast<std::uint32_t>(big.idx.size());
+      big.cmds.push_back(c);
+    }
+    const auto base = static_cast<damage::Index>(big.verts.size() - big.cmds.back().vtx_offset);
+    const auto col = static_cast<std::uint32_t>(q);
+    big.verts.push_back({10, 10, 0, 0, col});
+    big.verts.push_back({20, 10, 0, 0, col});
+    big.verts.push_back({20, 20, 0, 0, col});
+    big.verts.push_back({10, 20, 0, 0, col});
+    for (int k : {0, 1, 2, 0, 2, 3}) big.idx.push_back(static_cast<damage::Index>(base + k));
+    big.cmds.back().elem_count += 6;
+  }
+  const std::vector<damage::ListView> views{view(big)};
+  damage::Cut cut;
+  damage::cut_lists(views, H, {0, 0, 100, 100}, cut);
+  ASSERT_EQ(cut.idx.size(), std::size_t{QUADS} * 6);
+  std::size_t at = 0;
+  std::uint32_t next_idx = 0;
+  for (const damage::Cmd& c : cut.cmds) {
+    EXPECT_EQ(c.idx_offset, next_idx);
+    next_idx += c.elem_count;
+    for (std::uint32_t i = 0; i < c.elem_count; ++i, ++at) {
+      const std::size_t v = std::size_t{c.vtx_offset} + cut.idx[c.idx_offset + i];
+      ASSERT_LT(v, cut.verts.size());
+      ASSERT_EQ(cut.verts[v].col, static_cast<std::uint32_t>(at / 6)) << at;
+    }
+  }
+  EXPECT_EQ(at, cut.idx.size());
+  ASSERT_GE(cut.cmds.size(), 3u);
+  EXPECT_EQ(cut.cmds[1].vtx_offset, 0u);  // another command, the same first vertex
+  EXPECT_GT(cut.cmds.back().vtx_offset, 0u);
+}
+
 }  // namespace
