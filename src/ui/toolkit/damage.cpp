@@ -158,6 +158,52 @@ class Elements {
 
   const ListView& list() const { return l_; }
 
+  // The same from the end: how many indices before the last `j` of `c` and the last `k` of `d`
+  // name the same vertex of the shared end (at most `most`).
+  std::size_t shared_end_run(const Cmd& c, std::size_t j, const Elements& other, const Cmd& d,
+                             std::size_t k, std::size_t most) const {
+    const std::size_t end_a = std::size_t{c.idx_offset} + c.elem_count - j;
+    const std::size_t end_b = std::size_t{d.idx_offset} + d.elem_count - k;
+    if (end_a > l_.idx.size() || end_b > other.l_.idx.size()) return 0;
+    most = std::min({most, std::size_t{c.elem_count} - j, std::size_t{d.elem_count} - k});
+    const auto na = static_cast<std::int64_t>(l_.verts.size());
+    const auto nb = static_cast<std::int64_t>(other.l_.verts.size());
+    // Index i of `c` names vertex vtx_offset + i, shared when at least n - suffix; the two name
+    // the same shared vertex when they stand as far from their lists' ends.
+    const std::int64_t from_end_a = static_cast<std::int64_t>(c.vtx_offset) - na;
+    const std::int64_t from_end_b = static_cast<std::int64_t>(d.vtx_offset) - nb;
+    const auto least = -static_cast<std::int64_t>(suffix_);
+    const Index* pa = l_.idx.data() + end_a;
+    const Index* pb = other.l_.idx.data() + end_b;
+    std::size_t t = 0;
+    while (t < most) {
+      const std::int64_t sa = from_end_a + pa[-1 - static_cast<std::ptrdiff_t>(t)];
+      if (sa < least || sa >= 0 || sa != from_end_b + pb[-1 - static_cast<std::ptrdiff_t>(t)])
+        break;
+      ++t;
+    }
+    return t;
+  }
+
+  // How many indices from index `j` of `c` and index `k` of `d` (of `other`) are equal and name
+  // the same vertex of the shared start, both counted from the same first vertex.
+  std::size_t shared_start_run(const Cmd& c, std::size_t j, const Elements& other, const Cmd& d,
+                               std::size_t k) const {
+    if (c.vtx_offset != d.vtx_offset || c.vtx_offset >= prefix_) return 0;
+    const std::size_t from_a = c.idx_offset + j;
+    const std::size_t from_b = d.idx_offset + k;
+    const std::size_t other_idx = other.l_.idx.size();
+    if (from_a >= l_.idx.size() || from_b >= other_idx) return 0;
+    const std::size_t most = std::min({std::size_t{c.elem_count} - j, std::size_t{d.elem_count} - k,
+                                       l_.idx.size() - from_a, other_idx - from_b});
+    const Index* pa = l_.idx.data() + from_a;
+    const Index* pb = other.l_.idx.data() + from_b;
+    const std::size_t below = prefix_ - c.vtx_offset;  // indices under it name the shared start
+    std::size_t t = 0;
+    while (t < most && pa[t] == pb[t] && pa[t] < below) ++t;
+    return t;
+  }
+
  private:
   const ListView& l_;
   std::size_t prefix_;
@@ -186,6 +232,14 @@ std::size_t alike_from_start(const Elements& a, const Elements& b) {
       continue;
     }
     if (!same_cmd(ac[ci], bc[cj])) break;
+    // A run of equal indices into the shared start, as most of a list's start is, in one loop.
+    const std::size_t run = a.shared_start_run(ac[ci], ia, b, bc[cj], ib);
+    if (run > 0) {
+      ia += run;
+      ib += run;
+      n += run;
+      continue;
+    }
     const auto sa = a.symbol(ac[ci], ia);
     if (sa == CHANGED || sa != b.symbol(bc[cj], ib)) break;
     ++ia;
@@ -217,6 +271,13 @@ std::size_t alike_from_end(const Elements& a, const Elements& b, std::size_t mos
       continue;
     }
     if (!same_cmd(ca, cb)) break;
+    const std::size_t run = a.shared_end_run(ca, ra, b, cb, rb, most - n);
+    if (run > 0) {
+      ra += run;
+      rb += run;
+      n += run;
+      continue;
+    }
     const auto sa = a.symbol(ca, ca.elem_count - 1 - ra);
     if (sa == CHANGED || sa != b.symbol(cb, cb.elem_count - 1 - rb)) break;
     ++ra;

@@ -165,6 +165,19 @@ TEST(Damage, TheSameVerticesDrawnOtherwiseAreAChange) {
     EXPECT_TRUE(meets(*rects, {150, 100, 200, 200}));
     EXPECT_FALSE(meets(*rects, {10, 10, 50, 50}));
   }
+  // A vertex changed at the start, and at the end the same vertices joined otherwise: both ends
+  // are drawn again.
+  ListMaker three;
+  three.l.name = "l";
+  three.cmd(0, 0, W, H).quad(10, 10, 50, 50).quad(100, 100, 200, 200).quad(300, 200, 390, 290);
+  const auto before_three = frame_of({three.l});
+  auto both_ends = three.l;
+  both_ends.verts[0].col = 0xff00ff00;
+  both_ends.idx[16] = 9;  // the third quad's second triangle
+  const auto rects = changed(before_three, {both_ends});
+  ASSERT_TRUE(rects);
+  EXPECT_TRUE(meets(*rects, {10, 10, 50, 50}));
+  EXPECT_TRUE(meets(*rects, {300, 200, 390, 290}));
 }
 
 // A frame the kept one cannot stand for is drawn whole.
