@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <optional>
+#include <utility>
 
 namespace tavro::gui::damage {
 namespace {
@@ -15,8 +17,9 @@ bool same_cmd(const Cmd& a, const Cmd& b) {
   return std::memcmp(a.clip, b.clip, sizeof a.clip) == 0 && a.texture == b.texture;
 }
 
-// Rectangles gathered for one frame: a new one joins any it meets (or nearly meets), so that a
-// run of triangles of one change stays one rectangle.
+// Rectangles gathered for one frame: a new one joins any it meets (or nearly meets) when the two
+// together cover little more than each alone, so that a run of triangles of one change stays one
+// rectangle while a bar's end and the top of a frame around it stay two.
 class Rects {
  public:
   void add(Rect r) {
@@ -24,7 +27,7 @@ class Rects {
     constexpr int NEAR = 4;
     for (Rect& k : rects_) {
       if (r.x0 <= k.x1 + NEAR && k.x0 <= r.x1 + NEAR && r.y0 <= k.y1 + NEAR &&
-          k.y0 <= r.y1 + NEAR) {
+          k.y0 <= r.y1 + NEAR && compact(k, r)) {
         k = unite(k, r);
         return;
       }
@@ -33,14 +36,16 @@ class Rects {
     if (rects_.size() > 4 * MAX_RECTS) reduce(2 * MAX_RECTS);
   }
 
-  // Joins rectangles that overlap, then the pairs that grow least, down to `most`.
+  // Joins rectangles that overlap when the two make a compact one, then the pairs that grow
+  // least, down to `most`. Two may overlap: each is drawn whole from what reaches it, so a pixel
+  // drawn twice comes out the same (the four sides of a frame stay four thin rectangles).
   void reduce(std::size_t most) {
     bool joined = true;
     while (joined) {
       joined = false;
       for (std::size_t i = 0; i < rects_.size() && !joined; ++i) {
         for (std::size_t j = i + 1; j < rects_.size(); ++j) {
-          if (overlap(rects_[i], rects_[j])) {
+          if (overlap(rects_[i], rects_[j]) && compact(rects_[i], rects_[j])) {
             rects_[i] = unite(rects_[i], rects_[j]);
             rects_.erase(rects_.begin() + static_cast<std::ptrdiff_t>(j));
             joined = true;
@@ -76,13 +81,17 @@ class Rects {
   static Rect unite(const Rect& a, const Rect& b) {
     return {std::min(a.x0, b.x0), std::min(a.y0, b.y0), std::max(a.x1, b.x1), std::max(a.y1, b.y1)};
   }
+  // Whether the rectangle around both covers little more than the two alone.
+  static bool compact(const Rect& a, const Rect& b) {
+    return unite(a, b).area() <= 2 * (a.area() + b.area()) + 256;
+  }
   static bool overlap(const Rect& a, const Rect& b) {
     return a.x0 < b.x1 && b.x0 < a.x1 && a.y0 < b.y1 && b.y0 < a.y1;
   }
   void reduce_overlaps_only() {
     for (std::size_t i = 0; i < rects_.size(); ++i) {
       for (std::size_t j = i + 1; j < rects_.size(); ++j) {
-        if (overlap(rects_[i], rects_[j])) {
+        if (overlap(rects_[i], rects_[j]) && compact(rects_[i], rects_[j])) {
           rects_[i] = unite(rects_[i], rects_[j]);
           rects_.erase(rects_.begin() + static_cast<std::ptrdiff_t>(j));
           i = static_cast<std::size_t>(-1);
@@ -327,6 +336,238 @@ void add_triangles(const ListView& l, std::size_t from, std::size_t to, int fb_h
   }
 }
 
+// A triangle as it reaches the pixels: its three vertices, in its command's clip and texture.
+struct Tri {
+  Vert v[3];
+  float clip[4];
+  std::uintptr_t texture;
+  std::uint64_t hash;
+  bool operator==(const Tri& o) const {
+    return hash == o.hash && texture == o.texture && std::memcmp(clip, o.clip, sizeof clip) == 0 &&
+           std::memcmp(v, o.v, sizeof v) == 0;
+  }
+};
+
+// The triangles of indices [from, to) of the list, in drawing order; false when an index is out
+// of the list (such a list is not compared triangle by triangle).
+bool triangles_of(const ListView& l, std::size_t from, std::size_t to, std::vector<Tri>& out) {
+  out.clear();
+  std::size_t at = 0;
+  for (const Cmd& c : l.cmds) {
+    const std::size_t begin = at;
+    const std::size_t end = at + c.elem_count;
+    at = end;
+    if (end <= from || begin >= to) continue;
+    if ((from - std::min(from, begin)) % 3 != 0 || (std::min(to, end) - begin) % 3 != 0)
+      return false;
+    for (std::size_t j = std::max(from, begin) - begin; j + 3 <= std::min(to, end) - begin;
+         j += 3) {
+      Tri t;
+      std::uint64_t h = 1469598103934665603ULL;
+      for (std::size_t k = 0; k < 3; ++k) {
+        const std::size_t ii = c.idx_offset + j + k;
+        if (ii >= l.idx.size()) return false;
+        const std::size_t v = c.vtx_offset + l.idx[ii];
+        if (v >= l.verts.size()) return false;
+        t.v[k] = l.verts[v];
+        std::uint32_t words[5];
+        std::memcpy(words, &t.v[k], sizeof words);
+        for (std::uint32_t w : words) h = (h ^ w) * 1099511628211ULL;
+      }
+      std::memcpy(t.clip, c.clip, sizeof t.clip);
+      t.texture = c.texture;
+      t.hash = h;
+      out.push_back(t);
+    }
+  }
+  return true;
+}
+
+thread_local std::vector<Tri> g_old_tris;
+thread_local std::vector<Tri> g_new_tris;
+
+// The pixels a box of window points can reach (widened to whole pixels and one more), inside the
+// scissor box of `clip`.
+void add_box(float x0, float y0, float x1, float y1, const float clip[4], int fb_height,
+             Rects& out) {
+  if (!(x1 > x0) || !(y1 > y0)) return;
+  const auto lo_of = [](float f) {
+    return static_cast<int>(std::max(-1e6F, std::min(1e6F, std::floor(f)))) - 1;
+  };
+  const auto hi_of = [](float f) {
+    return static_cast<int>(std::max(-1e6F, std::min(1e6F, std::ceil(f)))) + 1;
+  };
+  out.add(intersect({lo_of(x0), lo_of(y0), hi_of(x1), hi_of(y1)}, scissor_of(clip, fb_height)));
+}
+
+// Two triangles that make one rectangle along the axes in one colour and one texture point (a
+// filled rectangle as the toolkit draws it): the rectangle.
+struct Solid {
+  float x0, y0, x1, y1;
+};
+std::optional<Solid> solid_rect(const Tri& p, const Tri& q) {
+  const Vert& c = p.v[0];
+  for (const Tri* t : {&p, &q}) {
+    for (const Vert& v : t->v)
+      if (v.col != c.col || v.u != c.u || v.v != c.v) return std::nullopt;
+  }
+  if (p.texture != q.texture || std::memcmp(p.clip, q.clip, sizeof p.clip) != 0)
+    return std::nullopt;
+  float xs[2];
+  float ys[2];
+  int nx = 0;
+  int ny = 0;
+  for (const Tri* t : {&p, &q}) {
+    for (const Vert& v : t->v) {
+      if (!std::isfinite(v.x) || !std::isfinite(v.y)) return std::nullopt;
+      if (nx == 0 || (v.x != xs[0] && (nx == 1 || v.x != xs[1]))) {
+        if (nx == 2) return std::nullopt;
+        xs[nx++] = v.x;
+      }
+      if (ny == 0 || (v.y != ys[0] && (ny == 1 || v.y != ys[1]))) {
+        if (ny == 2) return std::nullopt;
+        ys[ny++] = v.y;
+      }
+    }
+  }
+  if (nx != 2 || ny != 2) return std::nullopt;
+  // Each triangle has three different corners, and the two they share are opposite: together
+  // they cover the rectangle once.
+  const auto distinct = [](const Tri& t) {
+    return !(t.v[0] == t.v[1]) && !(t.v[1] == t.v[2]) && !(t.v[0] == t.v[2]);
+  };
+  if (!distinct(p) || !distinct(q)) return std::nullopt;
+  int shared = 0;
+  const Vert* s[2] = {nullptr, nullptr};
+  for (const Vert& v : p.v) {
+    for (const Vert& w : q.v) {
+      if (v == w) {
+        if (shared == 2) return std::nullopt;
+        s[shared++] = &v;
+      }
+    }
+  }
+  if (shared != 2 || s[0]->x == s[1]->x || s[0]->y == s[1]->y) return std::nullopt;
+  return Solid{std::min(xs[0], xs[1]), std::min(ys[0], ys[1]), std::max(xs[0], xs[1]),
+               std::max(ys[0], ys[1])};
+}
+
+// The pixels of `a` outside `i` (`i` inside `a`), as up to four boxes.
+void add_outside(const Solid& a, const Solid& i, const float clip[4], int fb_height, Rects& out) {
+  add_box(a.x0, a.y0, i.x0, a.y1, clip, fb_height, out);
+  add_box(i.x1, a.y0, a.x1, a.y1, clip, fb_height, out);
+  add_box(i.x0, a.y0, i.x1, i.y0, clip, fb_height, out);
+  add_box(i.x0, i.y1, i.x1, a.y1, clip, fb_height, out);
+}
+
+// Triangles [i0, i1) of the old middle replaced by [j0, j1) of the new. Where both runs are as
+// long, they are taken pair by pair: a one-colour rectangle that grew, shrank or moved changes
+// only the pixels the two do not share (a bar's new end, not the whole bar), since inside both
+// the same colour is drawn once and every other triangle draws alike in both frames; any other
+// triangle counts whole, old and new.
+void add_replaced(const ListView& o, std::size_t ofrom, std::size_t i0, std::size_t i1,
+                  const ListView& n, std::size_t nfrom, std::size_t j0, std::size_t j1,
+                  int fb_height, Rects& out) {
+  const std::vector<Tri>& a = g_old_tris;
+  const std::vector<Tri>& b = g_new_tris;
+  if (i1 - i0 == j1 - j0) {
+    for (std::size_t k = 0; k < i1 - i0;) {
+      const Tri* p = &a[i0 + k];
+      const Tri* q = &b[j0 + k];
+      std::optional<Solid> ra;
+      std::optional<Solid> rb;
+      if (k + 1 < i1 - i0 && p->v[0].col == q->v[0].col && p->v[0].u == q->v[0].u &&
+          p->v[0].v == q->v[0].v && p->texture == q->texture &&
+          std::memcmp(p->clip, q->clip, sizeof p->clip) == 0) {
+        ra = solid_rect(p[0], p[1]);
+        if (ra) rb = solid_rect(q[0], q[1]);
+      }
+      if (!ra || !rb) {
+        add_triangles(o, ofrom + 3 * (i0 + k), ofrom + 3 * (i0 + k + 1), fb_height, out);
+        add_triangles(n, nfrom + 3 * (j0 + k), nfrom + 3 * (j0 + k + 1), fb_height, out);
+        ++k;
+        continue;
+      }
+      const Solid in{std::max(ra->x0, rb->x0), std::max(ra->y0, rb->y0), std::min(ra->x1, rb->x1),
+                     std::min(ra->y1, rb->y1)};
+      if (!(in.x1 > in.x0) || !(in.y1 > in.y0)) {
+        add_box(ra->x0, ra->y0, ra->x1, ra->y1, p->clip, fb_height, out);
+        add_box(rb->x0, rb->y0, rb->x1, rb->y1, p->clip, fb_height, out);
+      } else {
+        add_outside(*ra, in, p->clip, fb_height, out);
+        add_outside(*rb, in, p->clip, fb_height, out);
+      }
+      k += 2;
+    }
+    return;
+  }
+  add_triangles(o, ofrom + 3 * i0, ofrom + 3 * i1, fb_height, out);
+  add_triangles(n, nfrom + 3 * j0, nfrom + 3 * j1, fb_height, out);
+}
+
+// Adds the triangles of the two middles [ofrom, oto) and [nfrom, nto) that do not pair with an
+// equal triangle of the other, walking both in order: a change here and another further on (a
+// menu row lit and the pointer over it) are two small rectangles, not one over all between.
+// Pixels outside them are drawn by the same triangles in the same order in both frames.
+void add_changed_triangles(const ListView& o, std::size_t ofrom, std::size_t oto, const ListView& n,
+                           std::size_t nfrom, std::size_t nto, int fb_height, Rects& out) {
+  constexpr std::size_t MOST = 1u << 18;  // beyond this, the middles are drawn whole
+  constexpr std::size_t LOOK = 96;        // how far a resumption is looked for, in triangles
+  constexpr std::size_t RUN = 4;          // equal triangles that make a resumption
+  std::vector<Tri>& a = g_old_tris;
+  std::vector<Tri>& b = g_new_tris;
+  if (oto - ofrom > 3 * MOST || nto - nfrom > 3 * MOST || !triangles_of(o, ofrom, oto, a) ||
+      !triangles_of(n, nfrom, nto, b)) {
+    add_triangles(o, ofrom, oto, fb_height, out);
+    add_triangles(n, nfrom, nto, fb_height, out);
+    return;
+  }
+  const auto runs_alike = [&](std::size_t i, std::size_t j) {
+    for (std::size_t k = 0; k < RUN; ++k) {
+      if (i + k == a.size() || j + k == b.size()) return i + k == a.size() && j + k == b.size();
+      if (!(a[i + k] == b[j + k])) return false;
+    }
+    return true;
+  };
+  std::size_t i = 0;
+  std::size_t j = 0;
+  std::size_t budget = 1u << 17;  // resumptions tried in all: many scattered changes stop early
+  while (i < a.size() && j < b.size()) {
+    if (a[i] == b[j]) {
+      ++i;
+      ++j;
+      continue;
+    }
+    // The nearest place both go on alike: x old and y new triangles apart, x + y least.
+    // A lone equal pair (the same glyph twice on a page) resumes only when no run does.
+    std::optional<std::pair<std::size_t, std::size_t>> resume;
+    std::optional<std::pair<std::size_t, std::size_t>> lone;
+    for (std::size_t d = 1; d <= 2 * LOOK && !resume && budget > 0; ++d) {
+      for (std::size_t x = 0; x <= d; ++x) {
+        const std::size_t y = d - x;
+        if (x > LOOK || y > LOOK || i + x >= a.size() || j + y >= b.size()) continue;
+        if (budget == 0) break;
+        --budget;
+        if (!(a[i + x] == b[j + y])) continue;
+        if (runs_alike(i + x, j + y)) {
+          resume = std::pair{x, y};
+          break;
+        }
+        if (!lone) lone = std::pair{x, y};
+      }
+    }
+    if (!resume) resume = lone;
+    if (!resume) break;
+    add_replaced(o, ofrom, i, i + resume->first, n, nfrom, j, j + resume->second, fb_height, out);
+    i += resume->first;
+    j += resume->second;
+  }
+  add_replaced(o, ofrom, i, a.size(), n, nfrom, j, b.size(), fb_height, out);
+  // Indices past the last whole triangle (none in the toolkit's lists) count as changed.
+  add_triangles(o, ofrom + 3 * a.size(), oto, fb_height, out);
+  add_triangles(n, nfrom + 3 * b.size(), nto, fb_height, out);
+}
+
 std::atomic<std::uint64_t> g_uploads{0};
 
 }  // namespace
@@ -383,8 +624,7 @@ std::optional<std::vector<Rect>> compare(const Frame& before, int width, int hei
     const std::size_t front = alike_from_start(oe, ne);
     const std::size_t back = alike_from_end(oe, ne, std::min(osize, nsize) - front);
     if (front + back == osize && osize == nsize) continue;
-    add_triangles(ov, front, osize - back, height, rects);
-    add_triangles(n, front, nsize - back, height, rects);
+    add_changed_triangles(ov, front, osize - back, n, front, nsize - back, height, rects);
   }
   rects.reduce(MAX_RECTS);
   std::vector<Rect> out;

@@ -60,10 +60,16 @@ std::optional<std::vector<Rect>> changed(const damage::Frame& before,
   return damage::changed(before, w, h, textures, views);
 }
 
+// Every pixel of `r` is in one of the rectangles.
 bool covers(const std::vector<Rect>& rects, const Rect& r) {
-  for (const Rect& k : rects)
-    if (k.x0 <= r.x0 && k.y0 <= r.y0 && k.x1 >= r.x1 && k.y1 >= r.y1) return true;
-  return false;
+  for (int y = r.y0; y < r.y1; ++y) {
+    for (int x = r.x0; x < r.x1; ++x) {
+      bool in = false;
+      for (const Rect& k : rects) in = in || (k.x0 <= x && x < k.x1 && k.y0 <= y && y < k.y1);
+      if (!in) return false;
+    }
+  }
+  return true;
 }
 
 bool meets(const std::vector<Rect>& rects, const Rect& r) {
@@ -100,43 +106,79 @@ TEST(Damage, OnlyWhatChangedIsDrawnAgain) {
   struct Case {
     const char* name;
     damage::List now;
-    Rect must;      // covered by the rectangles
-    Rect need_not;  // met by none
+    std::vector<Rect> must;      // covered by the rectangles
+    std::vector<Rect> need_not;  // met by none
   };
+  const auto row = [](int r) { return Rect{10, 10 + 25 * r, 200, 30 + 25 * r}; };
   const Case cases[] = {
       {"one row's colour",
        panel([](ListMaker& m, int r) {
          m.quad(10, 10.0F + 25 * r, 200, 30.0F + 25 * r, r == 4 ? 0xff00ff00 : 0xff0000ff);
        }),
-       {10, 110, 200, 130},
-       {10, 10, 200, 30}},
+       {row(4)},
+       {row(0)}},
       {"a row longer (more vertices after it)",
        panel([](ListMaker& m, int r) {
          m.quad(10, 10.0F + 25 * r, 200, 30.0F + 25 * r);
          if (r == 2) m.quad(210, 60, 260, 80);
        }),
-       {210, 60, 260, 80},
-       {10, 210, 200, 230}},
+       {{210, 60, 260, 80}},
+       {row(8)}},
       {"a row gone",
        panel([](ListMaker& m, int r) {
          if (r != 7) m.quad(10, 10.0F + 25 * r, 200, 30.0F + 25 * r);
        }),
-       {10, 185, 200, 205},
-       {10, 10, 200, 30}},
+       {row(7)},
+       {row(0)}},
+      // A one-colour rectangle that moved or grew changes only what the two do not share.
       {"the last row moved",
        panel([](ListMaker& m, int r) {
          const float dx = r == 9 ? 100 : 0;
          m.quad(10 + dx, 10.0F + 25 * r, 200 + dx, 30.0F + 25 * r);
        }),
-       {10, 235, 300, 255},
-       {10, 10, 200, 30}},
+       {{10, 235, 110, 255}, {200, 235, 300, 255}},
+       {row(0), {112, 238, 198, 252}}},
+      {"a bar grown at its end",
+       panel([](ListMaker& m, int r) {
+         m.quad(10, 10.0F + 25 * r, r == 3 ? 260 : 200, 30.0F + 25 * r);
+       }),
+       {{200, 85, 260, 105}},
+       {{12, 88, 198, 102}}},
+      // The four sides of a new frame stay four thin rectangles, though they meet at the corners.
+      {"a frame drawn around rows",
+       panel([](ListMaker& m, int r) {
+         m.quad(10, 10.0F + 25 * r, 200, 30.0F + 25 * r);
+         if (r == 9) {
+           m.quad(60, 80, 260, 84).quad(60, 176, 260, 180);
+           m.quad(60, 80, 64, 180).quad(256, 80, 260, 180);
+         }
+       }),
+       {{60, 80, 260, 84}, {60, 176, 260, 180}, {60, 80, 64, 180}, {256, 80, 260, 180}},
+       {{70, 90, 250, 170}}},
+      // Two changes far apart in one list, each also felt by every vertex between them (a row
+      // added shifts all that follow): the rows between are not drawn again.
+      {"two rows' colours",
+       panel([](ListMaker& m, int r) {
+         m.quad(10, 10.0F + 25 * r, 200, 30.0F + 25 * r,
+                r == 1 || r == 8 ? 0xff00ff00 : 0xff0000ff);
+       }),
+       {row(1), row(8)},
+       {row(4)}},
+      {"a row added, then the last row moved",
+       panel([](ListMaker& m, int r) {
+         const float dx = r == 9 ? 100 : 0;
+         m.quad(10 + dx, 10.0F + 25 * r, 200 + dx, 30.0F + 25 * r);
+         if (r == 1) m.quad(210, 35, 260, 55);
+       }),
+       {{210, 35, 260, 55}, {200, 235, 300, 255}},
+       {row(5)}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const auto rects = changed(before, {c.now});
     ASSERT_TRUE(rects);
-    EXPECT_TRUE(covers(*rects, c.must));
-    EXPECT_FALSE(meets(*rects, c.need_not));
+    for (const Rect& r : c.must) EXPECT_TRUE(covers(*rects, r)) << r.x0 << "," << r.y0;
+    for (const Rect& r : c.need_not) EXPECT_FALSE(meets(*rects, r)) << r.x0 << "," << r.y0;
     EXPECT_LE(rects->size(), damage::MAX_RECTS);
   }
   // Nothing changed: nothing to draw.
@@ -166,7 +208,7 @@ TEST(Damage, TheSameVerticesDrawnOtherwiseAreAChange) {
     EXPECT_FALSE(meets(*rects, {10, 10, 50, 50}));
   }
   // A vertex changed at the start, and at the end the same vertices joined otherwise: both ends
-  // are drawn again.
+  // are drawn again, the middle not.
   ListMaker three;
   three.l.name = "l";
   three.cmd(0, 0, W, H).quad(10, 10, 50, 50).quad(100, 100, 200, 200).quad(300, 200, 390, 290);
@@ -178,6 +220,7 @@ TEST(Damage, TheSameVerticesDrawnOtherwiseAreAChange) {
   ASSERT_TRUE(rects);
   EXPECT_TRUE(meets(*rects, {10, 10, 50, 50}));
   EXPECT_TRUE(meets(*rects, {300, 200, 390, 290}));
+  EXPECT_FALSE(meets(*rects, {120, 120, 180, 180}));
 }
 
 // A frame the kept one cannot stand for is drawn whole.

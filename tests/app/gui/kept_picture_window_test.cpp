@@ -91,7 +91,7 @@ std::vector<std::uint8_t> rgb_of(const gui::Picture& p) {
 }
 
 // The frames of a small window, each a change a real frame brings: a colour, a bar that grows,
-// a text, a clipped region, a texture's pixels, nothing, something gone.
+// a text, a clipped region, a texture's pixels, nothing, something gone, a rectangle moved.
 constexpr int FRAMES = 9;
 
 void scene(gui::Context& ui, int frame, gui::TextureId picture) {
@@ -110,6 +110,13 @@ void scene(gui::Context& ui, int frame, gui::TextureId picture) {
   p.pop_clip();
   p.image(picture, {{320, 130}, {400, 210}}, {{0, 0}, {1, 1}}, gui::WHITE);
   if (frame < 8) p.line({20, 250}, {400, 290}, 3, gui::hex(0xffd000));
+  // One-colour rectangles without rounding, at fractional edges: a bar that grows at its end, and
+  // a translucent one moving over the stones (only what the two frames' rectangles do not share
+  // is drawn again).
+  const float grow = 30.5F + 17.25F * static_cast<float>(std::min(frame, 5));
+  p.rect_filled({{20.25F, 40}, {20.25F + grow, 48.5F}}, 0, gui::hex(0xe04040));
+  const float dx = 13.75F * static_cast<float>(std::min(frame, 5));
+  p.rect_filled({{60 + dx, 85.5F}, {150.5F + dx, 120}}, 0, gui::Color{255, 208, 0, 120});
 }
 
 struct Frames {
