@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <limits>
 #include <optional>
@@ -684,22 +685,43 @@ void keep(Frame& into, int width, int height, std::uint64_t textures,
   into.valid = true;
 }
 
-void cut_lists(std::span<const ListView> lists, int fb_height, const Rect& r, Cut& out) {
-  out.verts.clear();
-  out.idx.clear();
-  out.cmds.clear();
-  if (r.empty()) return;
+void cut_lists(std::span<const ListView> lists, int fb_height, std::span<const Rect> rects,
+               std::vector<Cut>& out) {
+  out.resize(rects.size());
+  for (Cut& c : out) {
+    c.verts.clear();
+    c.idx.clear();
+    c.cmds.clear();
+  }
   constexpr std::size_t MOST_VERTS = std::numeric_limits<Index>::max() - 2;
-  std::uint32_t base = 0;  // the first vertex the indices count from
+  // Per rectangle: the first vertex its indices count from, the command being filled, and the
+  // command's clip cut to it (and that box, in pixels).
+  struct Into {
+    std::uint32_t base = 0;
+    std::size_t cmd = SIZE_MAX;
+    float clip[4] = {0, 0, 0, 0};
+    Rect box;
+    bool meets = false;
+  };
+  thread_local std::vector<Into> into;
+  into.assign(rects.size(), Into{});
   for (const ListView& l : lists) {
     for (const Cmd& c : l.cmds) {
       if (c.callback || c.elem_count < 3) continue;
-      float clip[4];
-      cut_clip(c.clip, fb_height, r, clip);
-      if (!(clip[2] > clip[0]) || !(clip[3] > clip[1])) continue;
-      const Rect box{static_cast<int>(clip[0]), static_cast<int>(clip[1]),
-                     static_cast<int>(clip[2]), static_cast<int>(clip[3])};
-      Cmd* into = nullptr;
+      bool any = false;
+      for (std::size_t k = 0; k < rects.size(); ++k) {
+        Into& t = into[k];
+        t.cmd = SIZE_MAX;
+        t.meets = false;
+        if (rects[k].empty()) continue;
+        cut_clip(c.clip, fb_height, rects[k], t.clip);
+        if (!(t.clip[2] > t.clip[0]) || !(t.clip[3] > t.clip[1])) continue;
+        t.box = {static_cast<int>(t.clip[0]), static_cast<int>(t.clip[1]),
+                 static_cast<int>(t.clip[2]), static_cast<int>(t.clip[3])};
+        t.meets = true;
+        any = true;
+      }
+      if (!any) continue;
       for (std::size_t j = 0; j + 3 <= c.elem_count; j += 3) {
         const std::size_t first = std::size_t{c.idx_offset} + j;
         if (first + 3 > l.idx.size()) break;
@@ -714,34 +736,45 @@ void cut_lists(std::span<const ListView> lists, int fb_height, const Rect& r, Cu
         const Vert& b = l.verts[v[1]];
         const Vert& d = l.verts[v[2]];
         // The triangle's pixels lie inside its bounds, widened to whole pixels and one more.
-        const float x0 = std::min({a.x, b.x, d.x});
-        const float x1 = std::max({a.x, b.x, d.x});
-        const float y0 = std::min({a.y, b.y, d.y});
-        const float y1 = std::max({a.y, b.y, d.y});
-        if (!(x1 >= static_cast<float>(box.x0) - 1.0F) ||
-            !(x0 <= static_cast<float>(box.x1) + 1.0F) ||
-            !(y1 >= static_cast<float>(box.y0) - 1.0F) ||
-            !(y0 <= static_cast<float>(box.y1) + 1.0F))
-          continue;
-        const bool full = out.verts.size() - base + 3 > MOST_VERTS;
-        if (full) base = static_cast<std::uint32_t>(out.verts.size());
-        if (into == nullptr || full) {
-          Cmd next;
-          std::copy(std::begin(clip), std::end(clip), std::begin(next.clip));
-          next.texture = c.texture;
-          next.vtx_offset = base;
-          next.idx_offset = static_cast<std::uint32_t>(out.idx.size());
-          out.cmds.push_back(next);
-          into = &out.cmds.back();
+        const float x0 = std::min({a.x, b.x, d.x}) - 1.0F;
+        const float x1 = std::max({a.x, b.x, d.x}) + 1.0F;
+        const float y0 = std::min({a.y, b.y, d.y}) - 1.0F;
+        const float y1 = std::max({a.y, b.y, d.y}) + 1.0F;
+        for (std::size_t k = 0; k < rects.size(); ++k) {
+          Into& t = into[k];
+          if (!t.meets || !(x1 >= static_cast<float>(t.box.x0)) ||
+              !(x0 <= static_cast<float>(t.box.x1)) || !(y1 >= static_cast<float>(t.box.y0)) ||
+              !(y0 <= static_cast<float>(t.box.y1)))
+            continue;
+          Cut& o = out[k];
+          const bool full = o.verts.size() - t.base + 3 > MOST_VERTS;
+          if (full) t.base = static_cast<std::uint32_t>(o.verts.size());
+          if (t.cmd == SIZE_MAX || full) {
+            Cmd next;
+            std::copy(std::begin(t.clip), std::end(t.clip), std::begin(next.clip));
+            next.texture = c.texture;
+            next.vtx_offset = t.base;
+            next.idx_offset = static_cast<std::uint32_t>(o.idx.size());
+            o.cmds.push_back(next);
+            t.cmd = o.cmds.size() - 1;
+          }
+          for (std::size_t q = 0; q < 3; ++q) {
+            o.idx.push_back(static_cast<Index>(o.verts.size() - t.base));
+            o.verts.push_back(l.verts[v[q]]);
+          }
+          o.cmds[t.cmd].elem_count += 3;
         }
-        for (std::size_t k = 0; k < 3; ++k) {
-          out.idx.push_back(static_cast<Index>(out.verts.size() - into->vtx_offset));
-          out.verts.push_back(l.verts[v[k]]);
-        }
-        into->elem_count += 3;
       }
     }
   }
+}
+
+void cut_lists(std::span<const ListView> lists, int fb_height, const Rect& r, Cut& out) {
+  thread_local std::vector<Cut> one(1);
+  one.resize(1);
+  std::swap(one[0], out);
+  cut_lists(lists, fb_height, std::span<const Rect>(&r, 1), one);
+  std::swap(one[0], out);
 }
 
 void cut_clip(const float clip[4], int fb_height, const Rect& r, float out[4]) {

@@ -116,5 +116,8 @@ struct Cut {
   std::vector<Cmd> cmds;
 };
 void cut_lists(std::span<const ListView> lists, int fb_height, const Rect& r, Cut& out);
+// The same for several rectangles in one walk: `out[k]` is the cut of `rects[k]`.
+void cut_lists(std::span<const ListView> lists, int fb_height, std::span<const Rect> rects,
+               std::vector<Cut>& out);
 
 }  // namespace tavro::gui::damage

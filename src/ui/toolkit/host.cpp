@@ -290,8 +290,8 @@ struct Host::Impl {
   // TAVRO_KEPT_OFFSCREEN: the picture kept offscreen also under software rendering.
   bool whole_frames = std::getenv("TAVRO_WHOLE_FRAMES") != nullptr;
   bool offscreen_only = std::getenv("TAVRO_KEPT_OFFSCREEN") != nullptr;
-  // The triangles of one changed rectangle, and the draw list they are drawn from.
-  damage::Cut cut;
+  // The triangles of each changed rectangle, and the draw list they are drawn from.
+  std::vector<damage::Cut> cuts;
   std::unique_ptr<ImDrawList> cut_list;
   std::optional<std::filesystem::path> gui_state_file;
   // WindowOptions::still; the toolkit's clock then stands at STILL_TIME seconds.
@@ -643,12 +643,14 @@ struct Host::Impl {
       // small change costs the renderer its own triangles, not one upload of every list.
       if (!cut_list) cut_list = std::make_unique<ImDrawList>(ImGui::GetDrawListSharedData());
       std::vector<ImVec4> clips;
-      for (const damage::Rect& r : *rects) {
+      damage::cut_lists(w.lists, height, *rects, cuts);
+      for (std::size_t ri = 0; ri < rects->size(); ++ri) {
+        const damage::Rect& r = (*rects)[ri];
+        const damage::Cut& cut = cuts[ri];
         glEnable(GL_SCISSOR_TEST);
         glScissor(r.x0, height - r.y1, r.x1 - r.x0, r.y1 - r.y0);
         glClear(GL_COLOR_BUFFER_BIT);
         glDisable(GL_SCISSOR_TEST);
-        damage::cut_lists(w.lists, height, r, cut);
         if (cut.idx.empty()) continue;
         if (!cut.cmds.empty() && cut.cmds.back().vtx_offset != 0 &&
             (ImGui::GetIO().BackendFlags & ImGuiBackendFlags_RendererHasVtxOffset) == 0) {

@@ -390,6 +390,25 @@ TEST(Damage, ARectangleIsDrawnFromTheTrianglesThatReachIt) {
   ASSERT_EQ(cut.cmds.size(), 2u);
   EXPECT_EQ(cut.cmds[1].texture, 9u);
   EXPECT_EQ(cut.cmds[1].clip[2], 8);
+  // Several rectangles cut in one walk are each cut as alone.
+  const Rect several[] = {r, {2, 2, 8, 8}, {W + 10, 0, W + 20, 10}, {290, 190, 330, 230}};
+  std::vector<damage::Cut> cuts;
+  damage::cut_lists(views, H, several, cuts);
+  ASSERT_EQ(cuts.size(), 4u);
+  for (std::size_t k = 0; k < 4; ++k) {
+    damage::cut_lists(views, H, several[k], cut);
+    EXPECT_EQ(cuts[k].verts, cut.verts) << k;
+    EXPECT_EQ(cuts[k].idx, cut.idx) << k;
+    ASSERT_EQ(cuts[k].cmds.size(), cut.cmds.size()) << k;
+    for (std::size_t c = 0; c < cut.cmds.size(); ++c) {
+      EXPECT_EQ(cuts[k].cmds[c].texture, cut.cmds[c].texture);
+      EXPECT_EQ(cuts[k].cmds[c].elem_count, cut.cmds[c].elem_count);
+      EXPECT_EQ(cuts[k].cmds[c].idx_offset, cut.cmds[c].idx_offset);
+      EXPECT_EQ(std::vector<float>(cuts[k].cmds[c].clip, cuts[k].cmds[c].clip + 4),
+                std::vector<float>(cut.cmds[c].clip, cut.cmds[c].clip + 4));
+    }
+  }
+  EXPECT_FALSE(cuts[3].idx.empty());  // the green quad of the other window
 }
 
 // More triangles than 16-bit indices can count from one vertex: commands count from vertex 0 while
