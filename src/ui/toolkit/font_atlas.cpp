@@ -18,6 +18,7 @@
 #include "base/log.h"
 #include "ui/toolkit/font_bytes.h"
 #include "ui/toolkit/font_sizes.h"
+#include "ui/toolkit/glyph_builder.h"
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
@@ -158,7 +159,7 @@ BakedFonts bake_fonts(ImFontAtlas& atlas, const FontDefinitions& defs, float zoo
   const bool first_frame = scope == BakeScope::FirstFrame;
   release_face_bytes(atlas, defs);
   atlas.Clear();
-  atlas.FontBuilderIO = ImGuiFreeType::GetBuilderForFreeType();
+  atlas.FontBuilderIO = lean_glyph_builder();
   atlas.FontBuilderFlags = ImGuiFreeTypeBuilderFlags_LightHinting;
   std::set<std::string> usable;
   for (const auto& f : defs.faces) {
