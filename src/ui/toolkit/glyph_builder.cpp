@@ -38,6 +38,17 @@ namespace {
 
 namespace pack = glyph_pack;
 
+// The page dropper of this thread's builds (GlyphPagesDropped), if any.
+thread_local const std::function<void(const void*)>* t_drop_pages = nullptr;
+
+// Glyphs rasterized between two drops of a font's pages: each glyph's outline maps about one
+// page, and the pages the kernel maps around it.
+constexpr int GLYPHS_PER_DROP = 32;
+
+void drop_pages(const void* font_data) {
+  if (t_drop_pages != nullptr && *t_drop_pages) (*t_drop_pages)(font_data);
+}
+
 // FreeType's 26.6 fixed point rounded up to whole pixels.
 int ft_ceil(FT_Pos v) { return static_cast<int>(((v + 63) & -64) / 64); }
 
@@ -227,9 +238,11 @@ bool build(ImFontAtlas* atlas) {
         g.advance = static_cast<float>(ft_ceil(slot->advance.x));
         keep_bitmap(slot->bitmap, multiply ? multiply_table : nullptr, pool, g);
         glyphs.push_back(g);
+        if ((glyphs.size() - source.first) % GLYPHS_PER_DROP == 0) drop_pages(cfg.FontData);
       }
     }
     source.count = glyphs.size() - source.first;
+    drop_pages(cfg.FontData);
     if (open.last_source == i) {
       FT_Done_Face(open.face);
       open.face = nullptr;
@@ -338,5 +351,12 @@ const ImFontBuilderIO LEAN_BUILDER{&build};
 }  // namespace
 
 const ImFontBuilderIO* lean_glyph_builder() { return &LEAN_BUILDER; }
+
+GlyphPagesDropped::GlyphPagesDropped(std::function<void(const void*)> drop)
+    : drop_(std::move(drop)), outer_(t_drop_pages) {
+  t_drop_pages = &drop_;
+}
+
+GlyphPagesDropped::~GlyphPagesDropped() { t_drop_pages = outer_; }
 
 }  // namespace tavro::gui

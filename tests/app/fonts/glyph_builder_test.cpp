@@ -9,6 +9,8 @@
 #include <imgui_internal.h>
 
 #include <cstdint>
+#include <cstring>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -44,11 +46,27 @@ const ImWchar CJK[] = {0x20, 0x7E, 0x3000, 0x30FF, 0x4E00, 0x4FFF, 0};
 void add(ImFontAtlas& atlas, const gui::FontBytes& bytes, float size, bool merge,
          const ImWchar* ranges) {
   ImFontConfig cfg;
-  cfg.FontDataOwnedByAtlas = false;
+  // Lent, not copied (LentAtlas hands the bytes back).
+  cfg.FontDataOwnedByAtlas = true;
   cfg.MergeMode = merge;
   atlas.AddFontFromMemoryTTF(const_cast<char*>(bytes.data()), static_cast<int>(bytes.size()), size,
                              &cfg, ranges);
 }
+
+// An atlas drawing from the installed files' bytes in place, as the program's does.
+struct LentAtlas {
+  ImFontAtlas atlas;
+  LentAtlas() = default;
+  LentAtlas(const LentAtlas&) = delete;
+  LentAtlas& operator=(const LentAtlas&) = delete;
+  ~LentAtlas() {
+    for (ImFontConfig& cfg : atlas.ConfigData) {
+      for (const auto& [name, bytes] : files()) {
+        if (cfg.FontData == bytes->data()) cfg.FontDataOwnedByAtlas = false;
+      }
+    }
+  }
+};
 
 void fill(ImFontAtlas& atlas, const Inputs& in) {
   const gui::FontBytes* latin = face_bytes("NotoSans");
@@ -96,8 +114,10 @@ TEST(GlyphBuilder, GivesTheToolkitBuildersGlyphsMetricsAndPixels) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    ImFontAtlas stock;
-    ImFontAtlas lean;
+    LentAtlas stock_atlas;
+    LentAtlas lean_atlas;
+    ImFontAtlas& stock = stock_atlas.atlas;
+    ImFontAtlas& lean = lean_atlas.atlas;
     fill(stock, c.in);
     fill(lean, c.in);
     if (HasFatalFailure()) return;
@@ -137,6 +157,50 @@ TEST(GlyphBuilder, GivesTheToolkitBuildersGlyphsMetricsAndPixels) {
     const int wy = static_cast<int>(lean.TexUvWhitePixel.y * static_cast<float>(lean.TexHeight));
     EXPECT_EQ(lean.TexPixelsAlpha8[wy * lean.TexWidth + wx], 0xFF);
   }
+}
+
+// The mapped files' pages dropped as the bake goes come back from the files: the same atlas.
+TEST(GlyphBuilder, FontPagesDroppedDuringTheBuildLeaveItsGlyphsAsTheyWere) {
+  LentAtlas plain_atlas;
+  LentAtlas dropped_atlas;
+  ImFontAtlas& plain = plain_atlas.atlas;
+  ImFontAtlas& dropped = dropped_atlas.atlas;
+  fill(plain, {});
+  fill(dropped, {});
+  if (HasFatalFailure()) return;
+  plain.FontBuilderIO = gui::lean_glyph_builder();
+  dropped.FontBuilderIO = gui::lean_glyph_builder();
+  ASSERT_TRUE(plain.Build());
+  std::map<const void*, int> drops;
+  {
+    const gui::GlyphPagesDropped dropping([&](const void* data) {
+      ++drops[data];
+      for (const auto& [name, bytes] : files()) {
+        if (bytes->data() == data) bytes->release_pages();
+      }
+    });
+    ASSERT_TRUE(dropped.Build());
+  }
+  // Every 32 glyphs and after each font: the CJK collection gives each of the two fonts some 700
+  // glyphs.
+  EXPECT_GE(drops[face_bytes("NotoSansCJK")->data()], 2 * (700 / 32));
+  EXPECT_GE(drops[face_bytes("NotoSans")->data()], 1);
+  ASSERT_EQ(dropped.TexHeight, plain.TexHeight);
+  const std::size_t bytes = static_cast<std::size_t>(plain.TexWidth) * plain.TexHeight;
+  EXPECT_EQ(std::memcmp(dropped.TexPixelsAlpha8, plain.TexPixelsAlpha8, bytes), 0);
+  // None once the dropper is gone.
+  LentAtlas after_atlas;
+  ImFontAtlas& after = after_atlas.atlas;
+  fill(after, {});
+  after.FontBuilderIO = gui::lean_glyph_builder();
+  const std::size_t before = drops.size();
+  int calls = 0;
+  for (const auto& [data, n] : drops) calls += n;
+  ASSERT_TRUE(after.Build());
+  int calls_after = 0;
+  for (const auto& [data, n] : drops) calls_after += n;
+  EXPECT_EQ(drops.size(), before);
+  EXPECT_EQ(calls_after, calls);
 }
 
 TEST(GlyphBuilder, AFaceThatIsNoFontFailsTheBuild) {
