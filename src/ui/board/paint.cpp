@@ -275,19 +275,28 @@ void paint_stones(gui::Painter& painter, const BoardGeometry& g, const BoardStyl
       }
     }
   }
-  for (std::uint8_t y = 0; y < h; ++y) {
-    for (std::uint8_t x = 0; x < w; ++x) {
-      const auto v = position.at({x, y});
-      if (v == 0) continue;
-      const Vec2 s = at(g, {x, y});
-      const Color colour = v == 1 ? style.black_stone : style.white_stone;
-      if (style.rendering == StoneRendering::Flat) {
-        painter.circle_filled(s, R, colour);
-        painter.circle_stroke(s, std::max(R - rim / 2, 0.0F), rim, style.stone_edge);
-      } else {
-        stone_paint::paint_stone(painter, textures, {s.x, s.y, R},
-                                 {style.rendering == StoneRendering::Glossy, v == 2, colour},
-                                 {rim, style.stone_edge});
+  // The black stones' faces, the white stones', then every rim (stones never overlap and a rim
+  // stays inside its own stone, so the order between stones does not show): three changes of
+  // texture for the whole board rather than two for each stone.
+  enum class Pass : std::uint8_t { BlackFaces, WhiteFaces, Rims };
+  for (const Pass pass : {Pass::BlackFaces, Pass::WhiteFaces, Pass::Rims}) {
+    for (std::uint8_t y = 0; y < h; ++y) {
+      for (std::uint8_t x = 0; x < w; ++x) {
+        const auto v = position.at({x, y});
+        if (v == 0) continue;
+        const Vec2 s = at(g, {x, y});
+        const Color colour = v == 1 ? style.black_stone : style.white_stone;
+        if (style.rendering == StoneRendering::Flat) {
+          if (pass != Pass::Rims) continue;
+          painter.circle_filled(s, R, colour);
+          painter.circle_stroke(s, std::max(R - rim / 2, 0.0F), rim, style.stone_edge);
+        } else if (pass == Pass::Rims) {
+          stone_paint::paint_stone_rim(painter, {s.x, s.y, R}, {rim, style.stone_edge});
+        } else if ((pass == Pass::WhiteFaces) == (v == 2)) {
+          stone_paint::paint_stone_face(
+              painter, textures, {s.x, s.y, R},
+              {style.rendering == StoneRendering::Glossy, v == 2, colour});
+        }
       }
     }
   }

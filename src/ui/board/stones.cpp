@@ -308,9 +308,23 @@ StoneTextures& textures_for(gui::Context& ui) {
   return out;
 }
 
+namespace {
+
+bool drawable(const Circle& c) {
+  return std::isfinite(c.x) && std::isfinite(c.y) && c.r > 0 && std::isfinite(c.r);
+}
+
+}  // namespace
+
 void paint_stone(gui::Painter& painter, StoneTextures* textures, const Circle& c,
                  const StoneKey& key, const Rim& rim) {
-  if (!std::isfinite(c.x) || !std::isfinite(c.y) || !(c.r > 0) || !std::isfinite(c.r)) return;
+  paint_stone_face(painter, textures, c, key);
+  paint_stone_rim(painter, c, rim);
+}
+
+void paint_stone_face(gui::Painter& painter, StoneTextures* textures, const Circle& c,
+                      const StoneKey& key) {
+  if (!drawable(c)) return;
   std::optional<gui::TextureId> tex;
   if (textures != nullptr) tex = textures->texture(key);
   if (tex) {
@@ -320,6 +334,10 @@ void paint_stone(gui::Painter& painter, StoneTextures* textures, const Circle& c
     painter.circle_filled({c.x, c.y}, c.r,
                           gui::Color{key.colour.r, key.colour.g, key.colour.b, 255});
   }
+}
+
+void paint_stone_rim(gui::Painter& painter, const Circle& c, const Rim& rim) {
+  if (!drawable(c)) return;
   if (rim.width > 0 && std::isfinite(rim.width)) {
     auto part = [](std::uint8_t v) {
       return static_cast<std::uint8_t>(std::clamp(v * 0.4 + 0.5, 0.0, 255.0));

@@ -103,5 +103,11 @@ StoneTextures& textures_for(gui::Context& ui);
 // at 40 % strength. Without a texture the stone is a filled disc of its colour.
 void paint_stone(gui::Painter& painter, StoneTextures* textures, const Circle& circle,
                  const StoneKey& key, const Rim& rim);
+// The two halves of paint_stone, for a board that draws every stone's face before the rims: one
+// picture after another, then the toolkit's shapes, rather than a change of texture per stone (a
+// software renderer keeps a copy of its drawing state for each change until the frame is shown).
+void paint_stone_face(gui::Painter& painter, StoneTextures* textures, const Circle& circle,
+                      const StoneKey& key);
+void paint_stone_rim(gui::Painter& painter, const Circle& circle, const Rim& rim);
 
 }  // namespace tavro::stone_paint

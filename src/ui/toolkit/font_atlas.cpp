@@ -18,6 +18,7 @@
 #include "base/log.h"
 #include "ui/toolkit/font_bytes.h"
 #include "ui/toolkit/font_sizes.h"
+#include "ui/toolkit/glyph_builder.h"
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
@@ -158,7 +159,7 @@ BakedFonts bake_fonts(ImFontAtlas& atlas, const FontDefinitions& defs, float zoo
   const bool first_frame = scope == BakeScope::FirstFrame;
   release_face_bytes(atlas, defs);
   atlas.Clear();
-  atlas.FontBuilderIO = ImGuiFreeType::GetBuilderForFreeType();
+  atlas.FontBuilderIO = lean_glyph_builder();
   atlas.FontBuilderFlags = ImGuiFreeTypeBuilderFlags_LightHinting;
   std::set<std::string> usable;
   for (const auto& f : defs.faces) {
@@ -193,7 +194,21 @@ BakedFonts bake_fonts(ImFontAtlas& atlas, const FontDefinitions& defs, float zoo
     out.ladder[static_cast<std::size_t>(r)] = ladder;
   }
   atlas.TexDesiredWidth = 4096;
+  // A whole bake reads glyphs from all over the CJK collection: the pages of the mapped files are
+  // given back as it goes, not only at its end (the first frame's bake reads few).
+  std::optional<GlyphPagesDropped> dropping;
+  if (scope == BakeScope::Full) {
+    dropping.emplace([&defs](const void* data) {
+      for (const auto& f : defs.faces) {
+        if (f.bytes && f.bytes->data() == data) {
+          f.bytes->release_pages();
+          return;
+        }
+      }
+    });
+  }
   const bool built = atlas.Build();
+  dropping.reset();
   release_face_bytes(atlas, defs);
   if (!built) {
     // Nothing the builder took: the toolkit's own font alone.

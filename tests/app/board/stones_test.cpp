@@ -153,6 +153,35 @@ TEST(StonePainter, OneUploadPerKindAndFlatDiscsOnFailure) {
   EXPECT_EQ(counter->warnings, 1);
 }
 
+// A software renderer keeps a copy of its drawing state for every change of texture until the
+// frame is shown: a full board of both colours changes texture a few times, not once per stone.
+TEST(StonePainter, AFullBoardChangesTextureAFewTimesNotPerStone) {
+  game::Board board(19, 19);
+  for (std::uint8_t y = 0; y < 19; ++y) {
+    for (std::uint8_t x = 0; x < 19; ++x)
+      board = board.with_stone(static_cast<std::uint8_t>((x + y) % 2 + 1), {x, y});
+  }
+  const auto g = board_test::geometry(19, 19, 420);
+  for (const char* look : {"glossy", "worn"}) {
+    SCOPED_TRACE(look);
+    gui::FakeTextures fake;
+    stone_paint::StoneTextures stones(&fake);
+    RecordingPainter p;
+    board_paint::paint_stones(p, g, board::style_from_names("kaya", look, "ring", {}), board, true,
+                              &stones);
+    // The toolkit's shapes draw from its own texture (none here).
+    std::vector<gui::TextureId> textures;
+    for (const auto& op : p.ops()) {
+      const auto* image = std::get_if<ops::Image>(&op);
+      const gui::TextureId t = image != nullptr ? image->texture : nullptr;
+      if (textures.empty() || textures.back() != t) textures.push_back(t);
+    }
+    EXPECT_EQ(textures.size(), 4U);  // the shadows, the black stones, the white ones, the rims
+    EXPECT_EQ(p.all<ops::Image>().size(), 2U * 361);
+    EXPECT_EQ(p.all<ops::CircleStroke>().size(), 361U);
+  }
+}
+
 TEST(StonePainter, ShadowPicture) {
   const gui::Picture s = stone_paint::render_shadow();
   ASSERT_EQ(s.rgba.size(), 64U * 64 * 4);
