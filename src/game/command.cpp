@@ -288,6 +288,7 @@ struct Game::Edit {
     for (Shape s : {Shape{"TR", MarkKind::Triangle}, Shape{"SQ", MarkKind::Square},
                     Shape{"CR", MarkKind::Circle}, Shape{"MA", MarkKind::Cross}}) {
       std::vector<std::string> values;
+      values.reserve(markup.size());
       for (const auto& e : markup) {
         if (e.mark.kind == s.kind) values.push_back(e.point.to_sgf());
       }

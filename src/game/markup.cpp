@@ -22,11 +22,14 @@ Markup markup(const PropertyList& list) {
   for (Shape s : {Shape{"TR", MarkKind::Triangle}, Shape{"SQ", MarkKind::Square},
                   Shape{"CR", MarkKind::Circle}, Shape{"MA", MarkKind::Cross}}) {
     if (const auto* values = get(list, s.id)) {
-      for (Point p : Point::list_from_sgf(*values, 52, 52)) out.push_back({p, Mark{s.kind, {}}});
+      const auto points = Point::list_from_sgf(*values, 52, 52);
+      out.reserve(out.size() + points.size());
+      for (Point p : points) out.push_back({p, Mark{s.kind, {}}});
     }
   }
   std::size_t labels_from = out.size();
   if (const auto* values = get(list, "LB")) {
+    out.reserve(out.size() + values->size());
     for (const std::string& v : *values) {
       if (auto label = Point::label_from_sgf(v))
         out.push_back({label->first, Mark::label(label->second)});

@@ -69,6 +69,7 @@ std::string Point::to_sgf(std::uint8_t x, std::uint8_t y) {
 std::vector<Point> Point::list_from_sgf(std::span<const std::string> values, std::uint8_t width,
                                         std::uint8_t height) {
   std::vector<Point> out;
+  out.reserve(values.size());
   for (const std::string& v : values) {
     if (v.size() == 2) {
       if (auto p = sgf_pair(v); p && p->x < width && p->y < height) out.push_back(*p);

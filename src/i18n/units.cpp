@@ -4,9 +4,13 @@
 #include <charconv>
 #include <chrono>
 #include <cmath>
+#include <cstdint>
 #include <limits>
+#include <string>
+#include <unordered_map>
 
 #include "base/overloaded.h"
+#include "i18n/generation.h"
 #include "i18n/localizer.h"
 #include "i18n/numbers.h"
 #include "i18n/render.h"
@@ -45,7 +49,28 @@ std::string decimal(double value, unsigned decimals, const LanguageId& language)
 }
 
 std::string decimal(double value, unsigned decimals) {
-  return decimal(value, decimals, current_language());
+  // The interface writes the same figures on every frame: each fixed text is written in the
+  // language once, until the language changes.
+  struct Written {
+    std::uint64_t generation = 0;
+    bool made = false;
+    std::unordered_map<std::string, std::string> texts;
+  };
+  thread_local Written written;
+  const std::uint64_t generation = chain_generation();
+  if (!written.made || written.generation != generation) {
+    written.texts.clear();
+    written.generation = generation;
+    written.made = true;
+  }
+  std::string plain = plain_fixed(value, std::min(decimals, 255u));
+  if (auto it = written.texts.find(plain); it != written.texts.end()) return it->second;
+  if (written.texts.size() >= 4096) written.texts.clear();
+  std::string text = plain;
+  if (auto localized = numbers::localize(current_language(), plain, true))
+    text = std::move(*localized);
+  written.texts.emplace(std::move(plain), text);
+  return text;
 }
 
 std::string size(std::uint64_t bytes) {

@@ -1,5 +1,9 @@
 #include "keymap/action.h"
 
+#include <array>
+#include <cstdint>
+
+#include "i18n/generation.h"
 #include "i18n/localizer.h"
 
 namespace tavro::keymap {
@@ -178,10 +182,24 @@ std::optional<Action> action_from_id(std::string_view id) {
 }
 
 Label label(Action action) {
-  const std::string_view message = message_id(action);
-  std::string attribute(message);
-  attribute += ".description";
-  return Label{i18n::tr(message), i18n::tr(attribute)};
+  // Worded once a language on each thread: menus, tool buttons and tables ask on every frame.
+  struct Worded {
+    std::uint64_t generation = 0;
+    bool made = false;
+    Label label;
+  };
+  thread_local std::array<Worded, ACTION_COUNT> words;
+  Worded& w = words[index_of(action)];
+  const std::uint64_t generation = i18n::chain_generation();
+  if (!w.made || w.generation != generation) {
+    const std::string_view message = message_id(action);
+    std::string attribute(message);
+    attribute += ".description";
+    w.label = Label{i18n::tr(message), i18n::tr(attribute)};
+    w.generation = generation;
+    w.made = true;
+  }
+  return w.label;
 }
 
 Label detail::english_label(Action action) {

@@ -93,17 +93,24 @@ void stroke_setup_point(Core& app, SetupStroke& stroke, game::Point p) {
 }
 
 // One point of a mark stroke (adding only where the mark is missing, removing only where it is).
-void stroke_mark_point(Core& app, MarkStroke& stroke, game::Point p) {
-  const auto& g = app.view().game();
-  if (stroke.removing !=
-      stroke_finds(g.node(app.view().current_node()).markup(), p, stroke.mark, stroke.removing))
-    return;
+// One point of a mark stroke. `markup` is the node's markup, read once for the whole stroke and
+// kept as each point's edit leaves it (the edit's own rule: whatever lay at the point goes, the
+// stroke's mark takes its place), so a long stroke does not read every mark again at each point.
+void stroke_mark_point(Core& app, MarkStroke& stroke, game::Markup& markup, game::Point p) {
+  if (stroke.removing != stroke_finds(markup, p, stroke.mark, stroke.removing)) return;
   std::optional<game::Mark> mark;
   if (!stroke.removing) mark = stroke.mark;
   app.states_mut().edit_join.joining = stroke.changed;
-  const bool applied = app.apply_edit(game::SetMark{app.view().current_node(), p, std::move(mark)});
+  const game::NodeKey node = app.view().current_node();
+  const bool applied = app.apply_edit(game::SetMark{node, p, mark});
   app.states_mut().edit_join.joining = false;
   if (!applied) return;
+  if (app.view().current_node() != node) {
+    markup = app.view().game().node(app.view().current_node()).markup();
+  } else {
+    std::erase_if(markup, [&](const game::MarkupEntry& e) { return e.point == p; });
+    if (mark) markup.push_back({p, std::move(*mark)});
+  }
   stroke.changed = true;
   stroke.node = app.view().current_node();
 }
@@ -428,7 +435,9 @@ void continue_stroke(Core& app, const game::BoardGeometry& geometry,
   }
   if (!mark || mark->node != app.view().current_node()) return;
   if (!pointer) return;
-  for (auto p : geometry.points_along(mark->last, *pointer)) stroke_mark_point(app, *mark, p);
+  game::Markup markup = app.view().game().node(mark->node).markup();
+  for (auto p : geometry.points_along(mark->last, *pointer))
+    stroke_mark_point(app, *mark, markup, p);
   mark->last = *pointer;
   app.select_node(mark->node);
   if (!stopped) {

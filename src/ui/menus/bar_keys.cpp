@@ -42,6 +42,8 @@ bool is_menu_key_press(const keymap::KeyChord& press) {
 
 std::optional<AccessPress> find_access_press(std::span<const keymap::KeyChord> presses,
                                              std::span<const keymap::KeyBinding> bindings) {
+  // A frame without presses (most of them) finds nothing: no menu's key is worked out.
+  if (presses.empty()) return std::nullopt;
   for (const auto& m : keymap::MENUS) {
     const auto key = access_key_code(m.id);
     if (!key || access_chord_taken(bindings, *key)) continue;

@@ -1,7 +1,9 @@
 #include "ui/widgets/color_picker.h"
 
 #include <cmath>
+#include <cstdint>
 
+#include "i18n/generation.h"
 #include "i18n/localizer.h"
 #include "settings/settings.h"
 #include "ui/toolkit/imm.h"
@@ -33,8 +35,14 @@ bool key_pressed(const gui::Context& ui, gui::KeyCode key) {
 
 }  // namespace
 
-PickerLabels picker_labels() {
-  PickerLabels l;
+const PickerLabels& picker_labels() {
+  thread_local PickerLabels l;
+  thread_local std::uint64_t worded = 0;
+  thread_local bool made = false;
+  const std::uint64_t generation = i18n::chain_generation();
+  if (made && worded == generation) return l;
+  worded = generation;
+  made = true;
   l.name = i18n::tr("board-picker-name");
   l.square = i18n::tr("board-picker-square");
   l.square_value = [](int saturation, int brightness) {

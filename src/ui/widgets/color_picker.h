@@ -27,8 +27,10 @@ struct PickerLabels {
   std::string copy_tooltip{};
 };
 
-// The picker's texts in the interface language in force.
-PickerLabels picker_labels();
+// The picker's texts in the interface language in force, worded once a language on each thread
+// (every swatch hands them over on every frame). The reference stays valid; a change of
+// language rewords it on its next call.
+const PickerLabels& picker_labels();
 
 // The ids of the picker's state: ("hsv", picker) and ("hex", picker).
 gui::Id picker_state_id(gui::Id picker);

@@ -140,6 +140,45 @@ TEST_F(BoardTools, MarkClicksAndStrokes) {
   EXPECT_EQ(steps(), before + 2);
 }
 
+// A stroke across a row of mixed marks (two on one point, a square, a circle, a label): what
+// each point holds is read as the stroke's own edits left it, point after point.
+TEST_F(BoardTools, AStrokeOverMixedMarksReadsEachPointAsItsEditsLeftIt) {
+  const std::string row = "(;GM[1]FF[4]SZ[9]TR[ae][ce]SQ[ce][ee]CR[fe]LB[ge:X])";
+  using M = std::optional<game::Mark>;
+  const M T = game::Mark::triangle();
+  struct Case {
+    const char* stroke;
+    std::uint8_t from, to;
+    std::vector<M> after;  // row 4, columns 0 to 8
+  };
+  const Case cases[] = {
+      {"from an empty point: triangles over everything", 1, 8, {T, T, T, T, T, T, T, T, T}},
+      {"from a triangle: triangles (and what shares their point) go, the rest stays",
+       0,
+       8,
+       {M{}, M{}, M{}, M{}, game::Mark::square(), game::Mark::circle(), game::Mark::label("X"), M{},
+        M{}}},
+  };
+  open(row);
+  tool(Tool::Triangle);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.stroke);
+    const auto before = steps();
+    const game::Markup original = markup();
+    g.drag(at(c.from, 4), at(c.to, 4), 8);
+    for (std::uint8_t x = 0; x < 9; ++x) EXPECT_EQ(mark_at(x, 4), c.after[x]) << int(x);
+    EXPECT_EQ(steps(), before + 1);
+    undo();
+    EXPECT_EQ(markup().size(), original.size());
+    for (std::uint8_t x = 0; x < 9; ++x) {
+      std::optional<game::Mark> first;
+      for (const auto& e : original)
+        if (e.point == Point{x, 4} && !first) first = e.mark;
+      EXPECT_EQ(mark_at(x, 4), first) << int(x);
+    }
+  }
+}
+
 TEST_F(BoardTools, LabelsFollowTheBoxAndGiveTheirTextBack) {
   open();
   tool(Tool::Label);

@@ -24,6 +24,43 @@ class Units : public ::testing::Test {
   void TearDown() override { SetUp(); }
 };
 
+// The interface language's decimals are written once for each fixed text and language: each
+// change below gives what the language's own writing gives.
+TEST_F(Units, DecimalInTheInterfaceLanguageFollowsEveryChange) {
+  struct Step {
+    const char* change;
+    const char* language;  // the interface language from this step on
+    double value;
+    unsigned decimals;
+    bool overlay = false;  // edited messages (a new chain of the same language)
+  };
+  const Step steps[] = {
+      {"first", "en", 1234.5, 1},
+      {"again", "en", 1234.5, 1},
+      {"another value", "en", 1234.25, 2},
+      {"fewer decimals", "en", 1234.25, 1},
+      {"German", "de", 1234.25, 1},
+      {"the same text in German", "de", 1234.25, 1},
+      {"edited messages", "de", 1234.25, 1, true},
+      {"Japanese", "ja", 0.5, 1},
+      {"back to English", "en", 0.5, 1},
+      {"a rounding to the same text", "en", 0.51, 1},
+  };
+  for (const auto& s : steps) {
+    SCOPED_TRACE(s.change);
+    if (s.overlay)
+      set_overlay({{id(s.language), "only-edited = Edited\n"}});
+    else if (current_language() != id(s.language))
+      set_languages({id(s.language)});
+    const std::string got = units::decimal(s.value, s.decimals);
+    EXPECT_EQ(got, units::decimal(s.value, s.decimals, id(s.language)));
+  }
+  set_languages({id("de")});
+  EXPECT_NE(units::decimal(1.5, 1), units::decimal(1.5, 1, id("en")));
+  set_languages({id("en")});
+  EXPECT_EQ(units::decimal(1.5, 1), "1.5");
+}
+
 TEST_F(Units, DecimalRoundsOnTheBinaryValue) {
   LanguageId en = id("en");
   EXPECT_EQ(units::decimal(0.05, 1, en), "0.1");

@@ -107,5 +107,40 @@ TEST_F(ActionLabel, EditedMessagesWinInTheirLanguage) {
   EXPECT_FALSE(label(Action::ZoomIn).description.starts_with("["));
 }
 
+// A command's words are kept for each language: after each change they are the messages' own.
+TEST_F(ActionLabel, KeptWordsFollowEveryChangeOfLanguageOrEdit) {
+  struct Step {
+    const char* change;
+    const char* language;
+    const char* overlay;  // the edited messages of that language, or none
+  };
+  const Step steps[] = {
+      {"English", "en", nullptr},
+      {"asked again", "en", nullptr},
+      {"Japanese", "ja", nullptr},
+      {"an edit in Japanese", "ja", "menu-step-forward = Susumu\n    .description = Ippo\n"},
+      {"another edit", "ja", "menu-step-forward = Tsugi\n"},
+      {"edits dropped", "ja", ""},
+      {"German", "de", nullptr},
+      {"English again", "en", nullptr},
+  };
+  for (const auto& s : steps) {
+    SCOPED_TRACE(s.change);
+    const auto language = *i18n::LanguageId::parse(s.language);
+    if (s.overlay != nullptr) {
+      if (*s.overlay == 0)
+        i18n::set_overlay({});
+      else
+        i18n::set_overlay({{language, s.overlay}});
+    }
+    if (i18n::current_language() != language) i18n::set_languages({language});
+    for (Action a : {Action::StepForward, Action::ZoomIn, Action::GoEnd}) {
+      const std::string message(message_id(a));
+      EXPECT_EQ(label(a).name, i18n::tr(message));
+      EXPECT_EQ(label(a).description, i18n::tr(message + ".description"));
+    }
+  }
+}
+
 }  // namespace
 }  // namespace tavro::keymap

@@ -4,7 +4,11 @@
 #include <cmath>
 
 #include "app/core/tool_hand.h"
+#include "i18n/localizer.h"
+#include "keymap/action.h"
 #include "ui/panels/tools/rules.h"
+#include "ui/panels/tools/shelf.h"
+#include "ui/widgets/color_picker.h"
 
 namespace tavro::tool_shelf {
 namespace {
@@ -62,6 +66,53 @@ TEST(TakeUp, CountGoesBackToTheToolBeforeIt) {
   hand = app::take_up(hand, Tool::Triangle);
   EXPECT_EQ(hand, (HandChange{Tool::Triangle, Tool::Pen}));
   EXPECT_EQ(app::take_up(hand, Tool::Score), (HandChange{Tool::Score, Tool::Triangle}));
+}
+
+// The shelf's names and the colour picker's texts are worded once a language: after each change
+// of language or of the edited messages they are the messages' own, for every group's buttons.
+TEST(ShelfWords, FollowEveryChangeOfLanguageOrEdit) {
+  struct Step {
+    const char* change;
+    const char* language;
+    const char* overlay;  // the edited messages of that language, or none
+  };
+  const Step steps[] = {
+      {"English", "en", nullptr},
+      {"asked again", "en", nullptr},
+      {"Japanese", "ja", nullptr},
+      {"an edit", "ja",
+       "board-shelf-swatch = Iro { $hex }\nboard-picker-hue = Shikiso\nmenu-clear-marks = Kesu\n"},
+      {"edits dropped", "ja", ""},
+      {"Korean", "ko", nullptr},
+      {"English again", "en", nullptr},
+  };
+  const panels::PickerLabels& held = panels::picker_labels();
+  for (const auto& s : steps) {
+    SCOPED_TRACE(s.change);
+    const auto language = *i18n::LanguageId::parse(s.language);
+    if (s.overlay != nullptr) {
+      if (*s.overlay == 0)
+        i18n::set_overlay({});
+      else
+        i18n::set_overlay({{language, s.overlay}});
+    }
+    if (i18n::current_language() != language) i18n::set_languages({language});
+    for (std::size_t g = 0; g < GROUP_COUNT; ++g) {
+      for (const auto& item : group_items(static_cast<Group>(g))) {
+        const std::string want = item.kind == ShelfItem::Kind::Command
+                                     ? i18n::tr(keymap::message_id(item.action))
+                                     : i18n::tr(item.name);
+        EXPECT_EQ(item_name(item), want);
+      }
+    }
+    for (const game::Rgb c : {game::Rgb{0x30, 0x70, 0xe0}, game::Rgb{1, 2, 3}})
+      EXPECT_EQ(swatch_name(c), i18n::tr("board-shelf-swatch", {{"hex", hex_text(c)}}));
+    EXPECT_EQ(panels::picker_labels().hue, i18n::tr("board-picker-hue"));
+    EXPECT_EQ(held.copy, i18n::tr("board-picker-copy"));
+    EXPECT_EQ(held.red_prefix, i18n::tr("board-picker-red") + " ");
+  }
+  i18n::set_overlay({});
+  i18n::set_languages({*i18n::LanguageId::parse("en")});
 }
 
 }  // namespace

@@ -1,9 +1,13 @@
 // The tool shelf drawn with the toolkit.
 #include "ui/panels/tools/shelf.h"
 
+#include <cstdint>
+#include <map>
 #include <string>
+#include <unordered_map>
 
 #include "app/core/board_tools.h"
+#include "i18n/generation.h"
 #include "i18n/localizer.h"
 #include "ui/menus/menu_rows.h"
 #include "ui/panels/tools/rules.h"
@@ -26,15 +30,15 @@ using K = ShelfItem::Kind;
 constexpr float BUTTON = 30.0F;
 constexpr float TOOLTIP_WIDTH = 280.0F;
 
-// The name in bold (the tooltip's first line), the description under it, and a faint shortcut
-// line when one is given.
-void rich_tooltip(const gui::Context& ui, const std::string& name, const std::string& description,
+// The name in bold (the tooltip's first line), the description (a message id, worded only when
+// the tooltip shows) under it, and a faint shortcut line when one is given.
+void rich_tooltip(const gui::Context& ui, const std::string& name, std::string_view description,
                   const std::optional<std::string>& keys) {
   if (ui.modal_open() || !gui::is_item_hovered(gui::HoveredFlags::AllowWhenDisabled)) return;
   gui::begin_tooltip();
   gui::push_text_wrap_pos(TOOLTIP_WIDTH);
   gui::text_unformatted(name.c_str());
-  gui::text_unformatted(description.c_str());
+  gui::text_unformatted(i18n::tr(description).c_str());
   if (keys) {
     const std::string line = i18n::tr("board-tooltip-shortcut", {{"keys", *keys}});
     gui::text_disabled("%s", line.c_str());
@@ -91,16 +95,12 @@ std::optional<settings::LabelSequence> label_sequence_menu(gui::Context& ui,
 }
 
 void button(gui::Context& ui, const ShelfItem& item, const ShelfInput& in, ShelfOutcome& out) {
-  std::string name;
-  if (item.kind == K::Command)
-    name = keymap::label(item.action).name;
-  else
-    name = i18n::tr(item.name);
+  const std::string& name = item_name(item);
   const auto r =
       panels::widgets::icon_toggle(ui, item.icon, name, lit(item, in), BUTTON, in.sequence);
   switch (item.kind) {
     case K::Tool:
-      rich_tooltip(ui, name, i18n::tr(item.tooltip), std::nullopt);
+      rich_tooltip(ui, name, item.tooltip, std::nullopt);
       if (item.tool == app::Tool::Score) out.count_button = r.rect;
       if (item.tool == app::Tool::Label) {
         if (r.hovered && gui::is_mouse_released(gui::MouseButton::Right))
@@ -125,7 +125,7 @@ void button(gui::Context& ui, const ShelfItem& item, const ShelfInput& in, Shelf
     case K::Transform: {
       std::optional<std::string> keys;
       if (in.in_hand == app::Tool::Move && in.region_drawn) keys = std::string(1, item.key);
-      rich_tooltip(ui, name, i18n::tr(item.tooltip), keys);
+      rich_tooltip(ui, name, item.tooltip, keys);
       if (r.clicked) out.transform = item.transform;
       break;
     }
@@ -229,9 +229,9 @@ void colour_swatches(gui::Context& ui, std::vector<game::Rgb>& list, std::size_t
       outline(dl, chip, colors.accent, 1.5F);
     else if (hovered)
       outline(dl, chip, colors.weak_text, 1.0F);
-    const std::string name = i18n::tr("board-shelf-swatch", {{"hex", hex_text(c)}});
     if (gui::is_item_visible())
-      gui::record_last_item(ui, gui::Role::Button, name, true, true, lit ? "selected" : "");
+      gui::record_last_item(ui, gui::Role::Button, swatch_name(c), true, true,
+                            lit ? "selected" : "");
     if (!ui.modal_open() && hovered && !gui::is_popup_open("swatch_menu"))
       gui::set_tooltip("%s", i18n::tr("board-shelf-swatch-tooltip").c_str());
     if (clicked) {
@@ -306,7 +306,7 @@ bool pick_colour_button(gui::Context& ui, game::Rgb& in_force) {
   const std::string name = i18n::tr("board-shelf-pick-color");
   if (gui::is_item_visible()) gui::record_last_item(ui, gui::Role::Button, name, true, true, "");
   if (!ui.modal_open() && hovered && !gui::is_popup_open("pick_menu"))
-    rich_tooltip(ui, name, i18n::tr("board-shelf-pick-color.tooltip"), std::nullopt);
+    rich_tooltip(ui, name, "board-shelf-pick-color.tooltip", std::nullopt);
   if (hovered && gui::is_mouse_released(gui::MouseButton::Right)) gui::open_popup("pick_menu");
   if (gui::begin_popup("pick_menu")) {
     menus::push_body(ui, 160);
@@ -404,6 +404,50 @@ ShelfOutcome shelf_body(gui::Context& ui, const ShelfInput& in, std::string& lab
   if (palette_changed) out.palette = std::move(palette);
   if (recent_changed) out.recent = std::move(recent);
   return out;
+}
+
+namespace {
+// The shelf's words in one language: dropped whole when the language changes.
+struct ShelfWords {
+  std::uint64_t generation = 0;
+  bool made = false;
+  std::map<std::string, std::string, std::less<>> names;
+  std::unordered_map<std::uint32_t, std::string> swatches;
+};
+ShelfWords& shelf_words() {
+  thread_local ShelfWords words;
+  const std::uint64_t generation = i18n::chain_generation();
+  if (!words.made || words.generation != generation) {
+    words = ShelfWords{};
+    words.generation = generation;
+    words.made = true;
+  }
+  return words;
+}
+}  // namespace
+
+const std::string& item_name(const ShelfItem& item) {
+  const bool command = item.kind == K::Command;
+  const std::string_view message = command ? keymap::message_id(item.action) : item.name;
+  auto& names = shelf_words().names;
+  auto it = names.find(message);
+  if (it == names.end())
+    it = names
+             .emplace(std::string(message),
+                      command ? keymap::label(item.action).name : i18n::tr(item.name))
+             .first;
+  return it->second;
+}
+
+const std::string& swatch_name(game::Rgb c) {
+  auto& swatches = shelf_words().swatches;
+  // A colour moved in a picker names a new swatch each frame: a few hundred are kept at most.
+  if (swatches.size() > 256) swatches.clear();
+  const std::uint32_t key = (std::uint32_t{c.r} << 16) | (std::uint32_t{c.g} << 8) | c.b;
+  auto it = swatches.find(key);
+  if (it == swatches.end())
+    it = swatches.emplace(key, i18n::tr("board-shelf-swatch", {{"hex", hex_text(c)}})).first;
+  return it->second;
 }
 
 std::vector<game::Rgb> default_palette() {

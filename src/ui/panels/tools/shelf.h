@@ -27,6 +27,7 @@
 #include "keymap/action.h"
 #include "keymap/keymap.h"
 #include "settings/settings.h"
+#include "ui/panels/tools/rules.h"
 #include "ui/toolkit/context.h"
 
 namespace tavro::tool_shelf {
@@ -61,6 +62,12 @@ struct ShelfOutcome {
 std::vector<game::Rgb> default_palette();
 // "#rrggbb", the colour's text in the settings, for screen readers and the clipboard.
 std::string hex_text(game::Rgb colour);
+
+// A button's name in the interface language (a command's own name), and a swatch's name for
+// screen readers: worded once a language (and colour) on each thread, not on every frame. The
+// reference holds until the next call.
+const std::string& item_name(const ShelfItem& item);
+const std::string& swatch_name(game::Rgb colour);
 
 ShelfOutcome shelf_body(gui::Context& ui, const ShelfInput& in, std::string& label_text,
                         std::size_t columns);

@@ -23,7 +23,7 @@ namespace tp = settings_window::theme_preview;
 
 constexpr std::string_view SLOTS_ID = "theme_preview";
 
-panels::PickerLabels picker_labels() { return panels::picker_labels(); }
+const panels::PickerLabels& picker_labels() { return panels::picker_labels(); }
 
 void offer(gui::Context& ui, tp::Surface surface, const settings::Background& b) {
   tp::offer_background(ui.memory().get_or_insert<tp::Slots>(gui::id(SLOTS_ID)), surface, b);
