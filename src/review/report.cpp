@@ -4,6 +4,8 @@
 #include <cmath>
 #include <map>
 
+#include "review/report_parts.h"
+
 namespace tavro::review {
 
 namespace {
@@ -85,67 +87,83 @@ std::optional<double> winrate_loss(const Analyses& analyses, const LineNode& nod
   return from_mover(above->root->winrate - here->root->winrate, node.move->colour);
 }
 
-ReviewReport build_report(const GameLine& line, const Analyses& analyses,
-                          const MoveClasses& classes, double start, double end) {
-  ReviewReport report;
-  double points = double(line.width) * double(line.height);
-  std::uint32_t lower = bound(start, points), upper = bound(end, points);
-  std::size_t n = classes.size();
-  std::size_t entries = std::max<std::size_t>(n, 1);
-  report.class_counts.assign(entries, {0, 0});
-  Tally tally[2];
+MoveTally move_tally(const Analyses& analyses, const MoveClasses& classes, const LineNode& node) {
+  MoveTally m;
+  if (!node.move || !node.parent) return m;
+  auto value = node_analysis_above(analyses, node);
+  if (!value) return m;
+  const double loss = std::isnan(*value) ? 0.0 : std::max(*value, 0.0);
+  const std::uint8_t colour = node.move->colour == COLOUR_WHITE ? 1 : 0;
+  m.counted = true;
+  m.colour = colour;
+  m.loss = loss;
+  m.move_class = classes.class_of(loss);
 
-  for (const LineNode& node : line.nodes) {
-    if (!node.move || !node.parent) continue;
-    if (node.move_number < lower || node.move_number >= upper) continue;
-    auto value = node_analysis_above(analyses, node);
-    if (!value) continue;
-    double loss = std::isnan(*value) ? 0.0 : std::max(*value, 0.0);
-    std::uint8_t colour = node.move->colour == COLOUR_WHITE ? 1 : 0;
-    Tally& t = tally[colour];
-
-    MoveClass cls = classes.class_of(loss);
-    auto& counts = report.class_counts[entries - 1 - std::min(cls, entries - 1)];
-    (colour == 0 ? counts.first : counts.second) += 1;
-    report.losses[colour].push_back(loss);
-
-    const NodeAnalysis* parent = find(analyses, node.parent);
-    double weight = 0;
-    double sum_prior = 0, sum_weighted = 0;
-    bool any = false;
-    const Candidate* played = nullptr;
-    double played_pl = 0;
-    if (parent && parent->root) {
-      for (const auto& [v, c] : parent->candidates) {
-        if (!c.prior || c.order > 998) continue;
-        double pl = from_mover(parent->root->score_lead - c.score_lead, colour);
-        sum_prior += *c.prior;
-        sum_weighted += std::max(pl, 0.0) * *c.prior;
-        any = true;
-        if (!played && c.move == node.move->vertex) {
-          played = &c;
-          played_pl = pl;
-        }
+  const NodeAnalysis* parent = find(analyses, node.parent);
+  double weight = 0;
+  double sum_prior = 0, sum_weighted = 0;
+  bool any = false;
+  const Candidate* played = nullptr;
+  double played_pl = 0;
+  if (parent && parent->root) {
+    for (const auto& [v, c] : parent->candidates) {
+      if (!c.prior || c.order > 998) continue;
+      double pl = from_mover(parent->root->score_lead - c.score_lead, colour);
+      sum_prior += *c.prior;
+      sum_weighted += std::max(pl, 0.0) * *c.prior;
+      any = true;
+      if (!played && c.move == node.move->vertex) {
+        played = &c;
+        played_pl = pl;
       }
     }
-    if (any) weight = std::min(sum_weighted / (sum_prior == 0 ? 1e-6 : sum_prior), 1.0);
-    double adjusted = std::min(1.0, std::max(0.05, std::max(weight, loss * 0.25)));
+  }
+  if (any) weight = std::min(sum_weighted / (sum_prior == 0 ? 1e-6 : sum_prior), 1.0);
+  m.weight = weight;
+  m.adjusted = std::min(1.0, std::max(0.05, std::max(weight, loss * 0.25)));
+  if (parent && parent->root && parent->completed) {
+    const Candidate* best = best_candidate(*parent);
+    m.top = best && best->move == node.move->vertex;
+    m.approved = played && (played->order == 0 || (played_pl < 0.5 && played->order < 5));
+  }
+  return m;
+}
 
+ReviewReport report_of(std::span<const MoveTally> tallies, const MoveClasses& classes) {
+  ReviewReport report;
+  const std::size_t entries = std::max<std::size_t>(classes.size(), 1);
+  report.class_counts.assign(entries, {0, 0});
+  Tally tally[2];
+  for (const MoveTally& m : tallies) {
+    if (!m.counted) continue;
+    Tally& t = tally[m.colour];
+    auto& counts = report.class_counts[entries - 1 - std::min(m.move_class, entries - 1)];
+    (m.colour == 0 ? counts.first : counts.second) += 1;
+    report.losses[m.colour].push_back(m.loss);
     ++t.moves;
-    t.loss_sum += loss;
-    t.weight_sum += weight;
-    t.weighted_sum += loss * adjusted;
-    t.adjusted_sum += adjusted;
-
-    if (parent && parent->root && parent->completed) {
-      const Candidate* best = best_candidate(*parent);
-      if (best && best->move == node.move->vertex) ++t.top;
-      if (played && (played->order == 0 || (played_pl < 0.5 && played->order < 5))) ++t.approved;
-    }
+    t.loss_sum += m.loss;
+    t.weight_sum += m.weight;
+    t.weighted_sum += m.loss * m.adjusted;
+    t.adjusted_sum += m.adjusted;
+    if (m.top) ++t.top;
+    if (m.approved) ++t.approved;
   }
   report.black = tally[0].finish();
   report.white = tally[1].finish();
   return report;
+}
+
+ReviewReport build_report(const GameLine& line, const Analyses& analyses,
+                          const MoveClasses& classes, double start, double end) {
+  const double points = double(line.width) * double(line.height);
+  const std::uint32_t lower = bound(start, points), upper = bound(end, points);
+  std::vector<MoveTally> tallies;
+  tallies.reserve(line.nodes.size());
+  for (const LineNode& node : line.nodes) {
+    if (node.move_number < lower || node.move_number >= upper) continue;
+    tallies.push_back(move_tally(analyses, classes, node));
+  }
+  return report_of(tallies, classes);
 }
 
 std::optional<Finding> move_findings(const Analyses& analyses, const MoveClasses& classes,
@@ -252,35 +270,41 @@ std::optional<std::uint32_t> policy_rank(const Analyses& analyses, const LineNod
   return above;
 }
 
+std::optional<Finding> move_highlight(const Analyses& analyses, const MoveClasses& classes,
+                                      const FindingSettings& settings, const LineNode& node,
+                                      std::uint8_t width, std::uint8_t height) {
+  if (!node.move || !node.parent) return std::nullopt;
+  const NodeAnalysis* parent = find(analyses, node.parent);
+  if (!parent || !parent->root) return std::nullopt;
+  const Candidate* first = nullptr;
+  const Candidate* second = nullptr;
+  if (!best_with_runner_up(parent->candidates, node.move->vertex, first, second))
+    return std::nullopt;
+  bool only_move = false;
+  double margin = 0;
+  if (second != nullptr) {
+    margin = from_mover(first->score_lead - second->score_lead, node.move->colour);
+    only_move = margin >= settings.highlight_margin;
+  }
+  auto rank = policy_rank(analyses, node, width, height);
+  if (!only_move && !(rank && *rank >= settings.highlight_prior_rank)) return std::nullopt;
+  return move_findings(analyses, classes, node, FindingKind::Highlight, only_move, margin);
+}
+
 std::vector<Finding> highlights(const GameLine& line, const Analyses& analyses,
                                 const MoveClasses& classes, const FindingSettings& settings,
                                 std::uint8_t colour_filter) {
   std::vector<Finding> out;
   for (const LineNode& node : line.nodes) {
-    if (!node.move || !matches(node.move->colour, colour_filter) || !node.parent) continue;
-    const NodeAnalysis* parent = find(analyses, node.parent);
-    if (!parent || !parent->root) continue;
-    const Candidate* first = nullptr;
-    const Candidate* second = nullptr;
-    if (!best_with_runner_up(parent->candidates, node.move->vertex, first, second)) continue;
-    bool only_move = false;
-    double margin = 0;
-    if (second != nullptr) {
-      margin = from_mover(first->score_lead - second->score_lead, node.move->colour);
-      only_move = margin >= settings.highlight_margin;
-    }
-    auto rank = policy_rank(analyses, node, line.width, line.height);
-    if (!only_move && !(rank && *rank >= settings.highlight_prior_rank)) continue;
-    if (auto f = move_findings(analyses, classes, node, FindingKind::Highlight, only_move, margin))
+    if (!node.move || !matches(node.move->colour, colour_filter)) continue;
+    if (auto f = move_highlight(analyses, classes, settings, node, line.width, line.height))
       out.push_back(*f);
   }
   return out;
 }
 
-SelectedFindings select_findings(const GameLine& line, const Analyses& analyses,
-                                 const MoveClasses& classes, const FindingSettings& settings,
-                                 std::uint8_t colour_filter) {
-  auto candidates = line_losses(line, analyses, classes, colour_filter);
+SelectedFindings select_from(const std::vector<Finding>& candidates, const MoveClasses& classes,
+                             const FindingSettings& settings) {
   std::size_t n = classes.size();
   std::size_t floor = n == 0 ? 0 : std::min<std::size_t>(settings.findings_floor_class, n - 1);
   SelectedFindings result;
@@ -297,6 +321,12 @@ SelectedFindings select_findings(const GameLine& line, const Analyses& analyses,
       return result;
     }
   }
+}
+
+SelectedFindings select_findings(const GameLine& line, const Analyses& analyses,
+                                 const MoveClasses& classes, const FindingSettings& settings,
+                                 std::uint8_t colour_filter) {
+  return select_from(line_losses(line, analyses, classes, colour_filter), classes, settings);
 }
 
 std::vector<Finding> findings_of_class(const GameLine& line, const Analyses& analyses,

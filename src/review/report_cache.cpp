@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 
 namespace tavro::review {
 
@@ -12,9 +13,16 @@ const NodeAnalysis* find_analysis(const Analyses& analyses, const std::optional<
   return it == analyses.end() ? nullptr : &it->second;
 }
 
-bool same_key(const ReportCache& cache, const GameLine& line, const MoveClasses& classes,
-              ReportRevision revision) {
-  if (!cache.built || cache.revision != revision) return false;
+// A move's tally as the whole game's report counts it (build_report over 0 .. 1e9 of the points).
+MoveTally whole_game_tally(const GameLine& line, const Analyses& analyses,
+                           const MoveClasses& classes, const LineNode& node) {
+  const double upper =
+      std::min(std::ceil(1e9 * double(line.width) * double(line.height)), 4294967295.0);
+  if (!(upper > 0) || double(node.move_number) >= upper) return {};
+  return move_tally(analyses, classes, node);
+}
+
+bool same_line(const ReportCache& cache, const GameLine& line, const MoveClasses& classes) {
   if (cache.line.size() != line.nodes.size()) return false;
   for (std::size_t i = 0; i < line.nodes.size(); ++i) {
     if (!(cache.line[i] == line.nodes[i].node)) return false;
@@ -24,6 +32,39 @@ bool same_key(const ReportCache& cache, const GameLine& line, const MoveClasses&
     if (!(cache.thresholds[i] == classes.thresholds[i])) return false;  // NaN never equals
   }
   return cache.names == classes.names;
+}
+
+bool same_key(const ReportCache& cache, const GameLine& line, const MoveClasses& classes,
+              ReportRevision revision) {
+  return cache.built && cache.revision == revision && same_line(cache, line, classes);
+}
+
+// Reads again the moves of the changed positions and of the moves played from them; false when
+// the cache cannot be brought up to date that way.
+bool update_changed(ReportCache& cache, const GameLine& line, const Analyses& analyses,
+                    const MoveClasses& classes, ReportRevision revision,
+                    const AnalysisChanges& changes) {
+  if (!cache.built || cache.revision.document != revision.document ||
+      cache.revision.record != revision.record || cache.tallies.size() != line.nodes.size() ||
+      !same_line(cache, line, classes))
+    return false;
+  const auto changed = changes.since(cache.revision.analysis, revision.analysis);
+  if (!changed) return false;
+  if (!changed->empty()) {
+    std::unordered_map<NodeKey, std::size_t> place;
+    place.reserve(line.nodes.size());
+    for (std::size_t i = 0; i < line.nodes.size(); ++i) place.emplace(line.nodes[i].node, i);
+    for (const NodeKey& key : *changed) {
+      const auto at = place.find(key);
+      if (at == place.end()) continue;
+      for (std::size_t i = at->second; i < line.nodes.size() && i <= at->second + 1; ++i)
+        cache.tallies[i] = whole_game_tally(line, analyses, classes, line.nodes[i]);
+    }
+    cache.report = report_of(cache.tallies, classes);
+  }
+  cache.revision = revision;
+  ++cache.updates;
+  return true;
 }
 }  // namespace
 
@@ -69,9 +110,15 @@ std::vector<MoveRow> move_rows(const GameLine& line, const Analyses& analyses,
 }
 
 bool refresh_cache(ReportCache& cache, const GameLine& line, const Analyses& analyses,
-                   const MoveClasses& classes, ReportRevision revision) {
+                   const MoveClasses& classes, ReportRevision revision,
+                   const AnalysisChanges* changes) {
   if (same_key(cache, line, classes, revision)) return false;
-  cache.report = build_report(line, analyses, classes, 0.0, 1e9);
+  if (changes && update_changed(cache, line, analyses, classes, revision, *changes)) return true;
+  cache.tallies.clear();
+  cache.tallies.reserve(line.nodes.size());
+  for (const LineNode& node : line.nodes)
+    cache.tallies.push_back(whole_game_tally(line, analyses, classes, node));
+  cache.report = report_of(cache.tallies, classes);
   cache.revision = revision;
   cache.thresholds = classes.thresholds;
   cache.names = classes.names;

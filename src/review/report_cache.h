@@ -10,7 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "review/analysis_changes.h"
 #include "review/report.h"
+#include "review/report_parts.h"
 
 namespace tavro::review {
 
@@ -45,7 +47,9 @@ struct ReportCache {
   std::vector<double> thresholds;
   std::vector<std::string> names;
   std::vector<NodeKey> line;
-  std::uint64_t builds = 0;  // how many times it was built (for the tests and the benchmark)
+  std::vector<MoveTally> tallies;  // by place on the line
+  std::uint64_t builds = 0;   // how many times it was built whole (for the tests and the benchmark)
+  std::uint64_t updates = 0;  // how many times only the changed positions were read again
 
   void clear() { built = false; }
 };
@@ -56,9 +60,12 @@ struct ReportCache {
 // The win rate the node's move lost for its player; none without both analyses.
 [[nodiscard]] std::optional<double> winrate_drop(const Analyses& analyses, const LineNode& node);
 
-// Brings the cache up to date; true when it was rebuilt. Thresholds compare as numbers (a NaN
-// never equals, so a scheme holding one rebuilds every time rather than showing stale figures).
+// Brings the cache up to date; true when it was rebuilt or updated. Thresholds compare as numbers
+// (a NaN never equals, so a scheme holding one rebuilds every time rather than showing stale
+// figures). With the document's analysis changes, a cache that differs only in its analysis
+// revision reads again only the moves of the positions changed since (and the moves after them).
 bool refresh_cache(ReportCache& cache, const GameLine& line, const Analyses& analyses,
-                   const MoveClasses& classes, ReportRevision revision);
+                   const MoveClasses& classes, ReportRevision revision,
+                   const AnalysisChanges* changes = nullptr);
 
 }  // namespace tavro::review

@@ -106,3 +106,83 @@ TEST(MoveRows, WithoutThePositionBeforeAMoveKeepsItsOwnFigures) {
   a[key(0)] = with_root(std::numeric_limits<double>::quiet_NaN());
   EXPECT_TRUE(move_rows(line, a, MoveClasses::defaults())[0].move_class);
 }
+
+namespace {
+// Two reports alike in every figure.
+bool same_report(const ReviewReport& a, const ReviewReport& b) {
+  auto same = [](const PlayerReview& x, const PlayerReview& y) {
+    return x.present == y.present && x.moves == y.moves && x.accuracy == y.accuracy &&
+           x.complexity == y.complexity && x.mean_loss == y.mean_loss &&
+           x.weighted_loss == y.weighted_loss && x.top_move_rate == y.top_move_rate &&
+           x.approved_rate == y.approved_rate;
+  };
+  return same(a.black, b.black) && same(a.white, b.white) && a.class_counts == b.class_counts &&
+         a.losses == b.losses;
+}
+}  // namespace
+
+TEST(ReportCache, AnUpdateFromTheChangedPositionsEqualsAReportFromScratch) {
+  const auto line = alternating_line(12, 9);
+  const auto classes = MoveClasses::defaults();
+  // Candidates with priors at every position, so that weights, top moves and approvals count.
+  Analyses start = analyses_with_losses(line, {1, 0.2, 4, 0, 7, 2, 0.4, 13, 0, 3, 1, 0.6});
+  for (std::size_t i = 0; i + 1 < line.nodes.size(); ++i) {
+    const auto& next = *line.nodes[i + 1].move;
+    auto& a = start[line.nodes[i].node];
+    const double lead = a.root->score_lead;
+    a.candidates[next.vertex] = candidate(next.vertex, i % 3 == 0 ? 0 : 1, lead - 0.3, 0.4);
+    a.candidates[Vertex::at(8, 8)] = candidate(Vertex::at(8, 8), i % 3 == 0 ? 1 : 0, lead, 0.5);
+  }
+  struct Case {
+    const char* what;
+    std::vector<NodeKey> named;  // the nodes the revision names (none: not recorded)
+    void (*change)(Analyses&);
+  };
+  const Case cases[] = {
+      {"a position's summary", {key(5)}, [](Analyses& a) { a[key(5)].root->score_lead += 6; }},
+      {"the position before a move ranks it first",
+       {key(3)},
+       [](Analyses& a) { a[key(3)].candidates.begin()->second.order = 0; }},
+      {"a search finished", {key(7)}, [](Analyses& a) { a[key(7)].completed = false; }},
+      {"the first and the last position",
+       {key(0), key(12)},
+       [](Analyses& a) {
+         a[key(0)].root->score_lead = -2;
+         a[key(12)].root->score_lead = 30;
+       }},
+      {"a position's analysis gone", {key(8)}, [](Analyses& a) { a.erase(key(8)); }},
+      {"a position off the line",
+       {NodeKey{99, 1}},
+       [](Analyses& a) {
+         a[NodeKey{99, 1}] = {};
+       }},
+      {"a change the log was not told of", {}, [](Analyses& a) { a[key(2)].root->score_lead = 9; }},
+  };
+  for (const auto& c : cases) {
+    Analyses analyses = start;
+    AnalysisChanges changes;
+    ReportCache cache;
+    ASSERT_TRUE(refresh_cache(cache, line, analyses, classes, {1, 0, 1}, &changes));
+    c.change(analyses);
+    if (!c.named.empty()) changes.record(1, c.named);
+    ASSERT_TRUE(refresh_cache(cache, line, analyses, classes, {1, 1, 1}, &changes)) << c.what;
+    EXPECT_TRUE(same_report(cache.report, build_report(line, analyses, classes, 0, 1e9))) << c.what;
+    EXPECT_EQ(cache.builds, c.named.empty() ? 2U : 1U) << c.what;
+    EXPECT_EQ(cache.updates, c.named.empty() ? 0U : 1U) << c.what;
+    EXPECT_FALSE(refresh_cache(cache, line, analyses, classes, {1, 1, 1}, &changes)) << c.what;
+  }
+  // An edit of the game or a changed class scheme is never brought up to date piecemeal.
+  Analyses analyses = start;
+  AnalysisChanges changes;
+  ReportCache cache;
+  (void)refresh_cache(cache, line, analyses, classes, {1, 0, 1}, &changes);
+  changes.record(1, std::vector{key(4)});
+  auto stricter = classes;
+  stricter.thresholds[2] = 2;
+  ASSERT_TRUE(refresh_cache(cache, line, analyses, stricter, {1, 1, 1}, &changes));
+  EXPECT_EQ(cache.builds, 2U);
+  EXPECT_TRUE(same_report(cache.report, build_report(line, analyses, stricter, 0, 1e9)));
+  changes.record(2, std::vector{key(4)});
+  ASSERT_TRUE(refresh_cache(cache, line, analyses, stricter, {2, 2, 1}, &changes));
+  EXPECT_EQ(cache.builds, 3U);
+}

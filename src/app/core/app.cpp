@@ -665,6 +665,7 @@ void Core::poll_analysis(const PolledAnalysis& update) {
   }
   if (!update.updated.empty()) {
     ++document_.analysis_revision;
+    document_.analysis_changes.record(document_.analysis_revision, update.updated);
     review_stale_ = true;
     document_.view_changed = true;
     // Top up the quick pass over the line as answers come in.

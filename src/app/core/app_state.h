@@ -12,6 +12,7 @@
 #include "engine/process.h"
 #include "game/node.h"
 #include "game/point.h"
+#include "review/analysis_changes.h"
 
 namespace tavro::app {
 
@@ -91,6 +92,9 @@ struct VsEngine {
 // change counters.
 struct Document : files::Document {
   std::uint64_t revision = 0;  // advances with every edit
+  // The positions each analysis revision changed, where the answers named them: what is worked
+  // out over a whole line reads only those again.
+  review::AnalysisChanges analysis_changes;
   bool tree_changed = false;
   bool view_changed = false;
 };

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "ui/chart/line_update.h"
 #include "ui/chart/series.h"
 
 namespace tavro::chart {
@@ -39,7 +40,9 @@ struct SeriesKey {
 struct ChartState {
   std::optional<SeriesKey> key;
   ChartSeries series;
-  std::uint64_t builds = 0;  // how many times the series was built (tests, benchmarks)
+  PlaceFindings findings;     // the series' findings by place, for its updates
+  std::uint64_t builds = 0;   // how many times the series was built whole (tests, benchmarks)
+  std::uint64_t updates = 0;  // how many times only the changed positions were read again
   // The move the pointer rests on in a chart, for the boards: its move drawn, or its position.
   std::optional<game::NodeKey> hover_move;
   std::optional<game::NodeKey> hover_position;

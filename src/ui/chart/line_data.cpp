@@ -6,6 +6,8 @@
 
 #include "i18n/coordinates.h"
 #include "review/classes.h"
+#include "review/report_parts.h"
+#include "ui/chart/line_update.h"
 
 namespace tavro::chart {
 
@@ -43,31 +45,31 @@ const review::NodeAnalysis* entry_of(const review::Analyses& analysis, game::Nod
   return it != analysis.end() && it->second.root ? &it->second : nullptr;
 }
 
-std::vector<review::Finding> selected(const review::GameLine& line,
-                                      const review::Analyses& analysis, const LineFilter& filter) {
-  const review::MoveClasses classes = review::MoveClasses::from_thresholds(filter.class_thresholds);
-  std::vector<review::Finding> found;
-  auto append = [&](std::vector<review::Finding> more) {
-    found.insert(found.end(), std::make_move_iterator(more.begin()),
-                 std::make_move_iterator(more.end()));
-  };
-  using Tag = review::FindingsKindTag;
-  switch (filter.kind) {
-    case Tag::Mistakes:
-      append(review::select_findings(line, analysis, classes, filter.findings, filter.player).kept);
-      break;
-    case Tag::Highlights:
-      append(review::highlights(line, analysis, classes, filter.findings, filter.player));
-      break;
-    case Tag::All:
-      append(review::select_findings(line, analysis, classes, filter.findings, filter.player).kept);
-      append(review::highlights(line, analysis, classes, filter.findings, filter.player));
-      break;
-    case Tag::Class:
-      append(review::findings_of_class(line, analysis, classes, filter.class_index, filter.player));
-      break;
+Territory territory_of(const review::NodeAnalysis* entry, std::size_t cells, float threshold,
+                       float komi) {
+  if (!entry || !entry->ownership || entry->ownership->size() != cells) return {};
+  float black = 0, white = 0;
+  for (float v : *entry->ownership) {
+    if (!std::isfinite(v)) continue;
+    if (v >= threshold)
+      black += 1;
+    else if (v <= -threshold)
+      white += 1;
   }
-  return found;
+  return {true, black, white + komi};
+}
+
+float finite_threshold(const LineFilter& filter) {
+  return std::isfinite(filter.ownership_threshold) ? filter.ownership_threshold : 0.12F;
+}
+
+bool wants_lights(const LineFilter& filter) {
+  return filter.kind == review::FindingsKindTag::Highlights ||
+         filter.kind == review::FindingsKindTag::All;
+}
+
+bool of_player(const review::Finding& f, std::uint8_t player) {
+  return player == review::COLOUR_EITHER || f.move.colour == player;
 }
 
 }  // namespace
@@ -83,24 +85,9 @@ std::vector<Territory> LineData::territory_counts(const review::GameLine& line,
   std::vector<Territory> out;
   out.reserve(line.nodes.size());
   const std::size_t cells = std::size_t(line.width) * line.height;
-  float threshold = filter.ownership_threshold;
-  if (!std::isfinite(threshold)) threshold = 0.12F;
-  for (const review::LineNode& node : line.nodes) {
-    const review::NodeAnalysis* entry = entry_of(analysis, node.node);
-    if (!entry || !entry->ownership || entry->ownership->size() != cells) {
-      out.push_back({});
-      continue;
-    }
-    float black = 0, white = 0;
-    for (float v : *entry->ownership) {
-      if (!std::isfinite(v)) continue;
-      if (v >= threshold)
-        black += 1;
-      else if (v <= -threshold)
-        white += 1;
-    }
-    out.push_back({true, black, white + komi});
-  }
+  const float threshold = finite_threshold(filter);
+  for (const review::LineNode& node : line.nodes)
+    out.push_back(territory_of(entry_of(analysis, node.node), cells, threshold, komi));
   return out;
 }
 
@@ -113,8 +100,109 @@ std::vector<bool> LineData::hidden_next_flags(const review::GameLine& line,
   return out;
 }
 
+PlaceFigures place_figures(const review::GameLine& line, std::size_t place,
+                           const review::Analyses& analysis, const LineFilter& filter, float komi) {
+  PlaceFigures f;
+  const review::LineNode& node = line.nodes[place];
+  const review::NodeAnalysis* entry = entry_of(analysis, node.node);
+  if (entry) {
+    f.score = finite(entry->root->score_lead);
+    f.winrate = finite(entry->root->winrate);
+    if (entry->root->score_stdev) f.spread = finite(*entry->root->score_stdev);
+  }
+  std::optional<double> loss = review::node_analysis_above(analysis, node);
+  if (loss && !std::isfinite(*loss)) loss.reset();
+  if (loss) {
+    f.klass = {true, class_of(*loss, filter.class_thresholds)};
+    f.loss = static_cast<float>(*loss);
+  } else {
+    f.klass = {false, entry ? std::uint8_t{0} : std::uint8_t{1}};
+  }
+  const std::size_t cells = std::size_t(line.width) * line.height;
+  f.territory = territory_of(entry, cells, finite_threshold(filter), komi);
+  return f;
+}
+
+void find_at(PlaceFindings& found, const review::GameLine& line, std::size_t place,
+             const review::Analyses& analysis, const LineFilter& filter,
+             const review::MoveClasses& classes) {
+  const std::size_t n = line.nodes.size();
+  if (found.losses.size() != n) found.losses.resize(n);
+  if (found.lights.size() != n) found.lights.resize(n);
+  const review::LineNode& node = line.nodes[place];
+  found.losses[place].reset();
+  found.lights[place].reset();
+  if (!node.move) return;
+  found.losses[place] =
+      review::move_findings(analysis, classes, node, review::FindingKind::Loss, false, 0);
+  if (wants_lights(filter))
+    found.lights[place] =
+        review::move_highlight(analysis, classes, filter.findings, node, line.width, line.height);
+}
+
+std::vector<FindingMark> marks_of(const review::GameLine& line, const PlaceFindings& found,
+                                  const LineFilter& filter, const std::vector<bool>& hidden_next) {
+  const std::size_t n = line.nodes.size();
+  const review::MoveClasses classes = review::MoveClasses::from_thresholds(filter.class_thresholds);
+  std::vector<review::Finding> losses;
+  std::vector<review::Finding> selection;
+  for (std::size_t i = 0; i < n && i < found.losses.size(); ++i) {
+    if (found.losses[i] && of_player(*found.losses[i], filter.player))
+      losses.push_back(*found.losses[i]);
+  }
+  auto add_lights = [&] {
+    for (std::size_t i = 0; i < n && i < found.lights.size(); ++i) {
+      if (found.lights[i] && of_player(*found.lights[i], filter.player))
+        selection.push_back(*found.lights[i]);
+    }
+  };
+  using Tag = review::FindingsKindTag;
+  switch (filter.kind) {
+    case Tag::Mistakes:
+      selection = review::select_from(losses, classes, filter.findings).kept;
+      break;
+    case Tag::Highlights:
+      add_lights();
+      break;
+    case Tag::All:
+      selection = review::select_from(losses, classes, filter.findings).kept;
+      add_lights();
+      break;
+    case Tag::Class:
+      for (const review::Finding& f : losses)
+        if (f.move_class == filter.class_index) selection.push_back(f);
+      break;
+  }
+
+  std::vector<FindingMark> marks(n, FindingMark{});
+  std::unordered_map<game::NodeKey, std::size_t> index;
+  index.reserve(n);
+  for (std::size_t i = 0; i < n; ++i) index.emplace(line.nodes[i].node, i);  // first one kept
+  for (const review::Finding& f : selection) {
+    auto at = index.find(f.node);
+    if (at == index.end()) continue;
+    const std::size_t i = at->second;
+    if (i < hidden_next.size() && hidden_next[i]) continue;
+    FindingMark m;
+    m.loss = std::isfinite(f.loss) ? static_cast<float>(f.loss) : 0.0F;
+    m.klass = clamp_class(f.move_class);
+    m.kind = f.kind == review::FindingKind::Highlight ? 1 : 0;
+    m.low = f.visits < filter.full_budget ? 1 : 0;
+    m.side = f.move.colour == 0 ? 0 : 1;
+    marks[i] = m;
+  }
+  return marks;
+}
+
 LineData LineData::build(const review::GameLine& line, double komi,
                          const review::Analyses& analysis, const LineFilter& filter) {
+  PlaceFindings found;
+  return build_line_data(line, komi, analysis, filter, found);
+}
+
+LineData build_line_data(const review::GameLine& line, double komi,
+                         const review::Analyses& analysis, const LineFilter& filter,
+                         PlaceFindings& found) {
   LineData d;
   const std::size_t n = line.nodes.size();
   d.keys.reserve(n);
@@ -125,31 +213,28 @@ LineData LineData::build(const review::GameLine& line, double komi,
   d.colors.reserve(n);
   d.loss.reserve(n);
   d.score_spread.reserve(n);
+  d.territory.reserve(n);
   d.black_area.reserve(n);
   d.komi = std::isfinite(komi) ? static_cast<float>(komi) : 0.0F;
   const std::size_t cells = std::size_t(line.width) * line.height;
   d.points = static_cast<float>(cells);
   const auto script = i18n::coordinates::label_script();
 
-  for (const review::LineNode& node : line.nodes) {
+  found.losses.assign(n, std::nullopt);
+  found.lights.assign(n, std::nullopt);
+  const review::MoveClasses classes = review::MoveClasses::from_thresholds(filter.class_thresholds);
+  for (std::size_t i = 0; i < n; ++i) {
+    const review::LineNode& node = line.nodes[i];
     d.keys.push_back(node.node);
-    const review::NodeAnalysis* entry = entry_of(analysis, node.node);
-    if (entry) {
-      d.score.push_back(finite(entry->root->score_lead));
-      d.winrate.push_back(finite(entry->root->winrate));
-      d.score_spread.push_back(entry->root->score_stdev ? finite(*entry->root->score_stdev)
-                                                        : std::nullopt);
-    } else {
-      d.score.emplace_back();
-      d.winrate.emplace_back();
-      d.score_spread.emplace_back();
-    }
-    std::optional<double> loss = review::node_analysis_above(analysis, node);
-    if (loss && !std::isfinite(*loss)) loss.reset();
-    if (loss)
-      d.classes.emplace_back(true, class_of(*loss, filter.class_thresholds));
-    else
-      d.classes.emplace_back(false, entry ? 0 : 1);
+    PlaceFigures f = place_figures(line, i, analysis, filter, d.komi);
+    d.score.push_back(f.score);
+    d.winrate.push_back(f.winrate);
+    d.score_spread.push_back(f.spread);
+    d.classes.push_back(f.klass);
+    d.loss.push_back(f.loss);
+    d.territory.push_back(f.territory);
+    d.black_area.push_back(f.territory.present ? std::optional<float>(f.territory.black)
+                                               : std::nullopt);
     if (!node.move) {
       d.colors.push_back(2);
       d.labels.emplace_back();
@@ -160,31 +245,10 @@ LineData LineData::build(const review::GameLine& line, double komi,
                                 ? std::string()
                                 : i18n::coordinates::vertex_name(script, v.x, v.y, line.height));
     }
-    d.loss.push_back(loss ? std::optional<float>(static_cast<float>(*loss)) : std::nullopt);
+    find_at(found, line, i, analysis, filter, classes);
   }
-
-  d.territory = territory_counts(line, analysis, filter, d.komi);
-  for (const Territory& t : d.territory)
-    d.black_area.push_back(t.present ? std::optional<float>(t.black) : std::nullopt);
-  d.hidden_next = hidden_next_flags(line, filter);
-
-  d.marks.assign(n, FindingMark{});
-  std::unordered_map<game::NodeKey, std::size_t> index;
-  index.reserve(n);
-  for (std::size_t i = 0; i < n; ++i) index.emplace(line.nodes[i].node, i);  // first one kept
-  for (const review::Finding& f : selected(line, analysis, filter)) {
-    auto at = index.find(f.node);
-    if (at == index.end()) continue;
-    const std::size_t i = at->second;
-    if (d.hidden_next[i]) continue;
-    FindingMark m;
-    m.loss = std::isfinite(f.loss) ? static_cast<float>(f.loss) : 0.0F;
-    m.klass = clamp_class(f.move_class);
-    m.kind = f.kind == review::FindingKind::Highlight ? 1 : 0;
-    m.low = f.visits < filter.full_budget ? 1 : 0;
-    m.side = f.move.colour == 0 ? 0 : 1;
-    d.marks[i] = m;
-  }
+  d.hidden_next = LineData::hidden_next_flags(line, filter);
+  d.marks = marks_of(line, found, filter, d.hidden_next);
 
   std::vector<std::optional<double>> rates(n);
   for (std::size_t i = 0; i < n; ++i)

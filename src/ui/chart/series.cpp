@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 
 #include "i18n/coordinates.h"
+#include "ui/chart/line_update.h"
 
 namespace tavro::chart {
 
@@ -67,8 +69,8 @@ namespace tavro::chart_series {
 
 using chart::ChartSeries;
 
-ChartSeries build(const review::GameLine& line, double komi, const review::Analyses& analyses,
-                  const chart::ReviewContext& context) {
+namespace {
+chart::LineFilter filter_of(const chart::ReviewContext& context) {
   chart::LineFilter filter;
   filter.kind = context.filter.kind.tag;
   filter.class_index = context.filter.kind.class_index;
@@ -78,12 +80,66 @@ ChartSeries build(const review::GameLine& line, double komi, const review::Analy
   filter.full_budget = context.full_budget;
   filter.ownership_threshold = context.ownership_threshold;
   filter.player = context.filter.player;
+  return filter;
+}
+}  // namespace
+
+ChartSeries build(const review::GameLine& line, double komi, const review::Analyses& analyses,
+                  const chart::ReviewContext& context) {
+  chart::PlaceFindings found;
+  return build(line, komi, analyses, context, found);
+}
+
+ChartSeries build(const review::GameLine& line, double komi, const review::Analyses& analyses,
+                  const chart::ReviewContext& context, chart::PlaceFindings& found) {
   std::vector<review::Vertex> played;
   played.reserve(line.nodes.size());
   for (const review::LineNode& node : line.nodes)
     played.push_back(node.move ? node.move->vertex : review::Vertex::pass());
-  return from_line_data(chart::LineData::build(line, komi, analyses, filter), std::move(played),
-                        line.height);
+  return from_line_data(chart::build_line_data(line, komi, analyses, filter_of(context), found),
+                        std::move(played), line.height);
+}
+
+bool update(ChartSeries& s, chart::PlaceFindings& found, const review::GameLine& line,
+            const review::Analyses& analyses, const chart::ReviewContext& context,
+            std::span<const game::NodeKey> changed) {
+  const std::size_t n = line.nodes.size();
+  if (s.size() != n || found.losses.size() != n || found.lights.size() != n) return false;
+  for (std::size_t i = 0; i < n; ++i)
+    if (!(s.keys[i] == line.nodes[i].node)) return false;
+  if (changed.empty()) return true;
+  const chart::LineFilter filter = filter_of(context);
+  const review::MoveClasses classes = review::MoveClasses::from_thresholds(filter.class_thresholds);
+  std::unordered_map<game::NodeKey, std::size_t> place;
+  place.reserve(n);
+  for (std::size_t i = 0; i < n; ++i) place.emplace(line.nodes[i].node, i);
+  std::vector<bool> read(n, false);
+  for (const game::NodeKey& key : changed) {
+    const auto at = place.find(key);
+    if (at == place.end()) continue;
+    // The position itself and the move played from it, whose loss it is half of.
+    for (std::size_t i = at->second; i < n && i <= at->second + 1; ++i) {
+      if (read[i]) continue;
+      read[i] = true;
+      const chart::PlaceFigures f = chart::place_figures(line, i, analyses, filter, s.komi);
+      s.score[i] = f.score;
+      s.winrate[i] = f.winrate;
+      s.score_stdev[i] = f.spread;
+      s.loss_class[i] = f.klass;
+      s.change[i] = f.loss;
+      s.area[i] = f.territory.present
+                      ? std::optional(std::pair{f.territory.black, f.territory.white})
+                      : std::nullopt;
+      chart::find_at(found, line, i, analyses, filter, classes);
+    }
+  }
+  s.marks = chart::marks_of(line, found, filter, s.hidden);
+  std::vector<std::optional<double>> rates(n);
+  for (std::size_t i = 0; i < n; ++i)
+    if (s.winrate[i]) rates[i] = *s.winrate[i];
+  s.decided = review::decided_stretches(rates, chart::DECIDED_WINRATE, chart::DECIDED_FEWEST_MOVES);
+  s.summary_ = chart::SeriesSummary{};
+  return true;
 }
 
 ChartSeries from_line_data(chart::LineData d, std::vector<review::Vertex> played,

@@ -80,7 +80,9 @@ CandidateRowsKey rows_key(const BodyContext& body) {
   CandidateRowsKey key;
   key.document = app.document().id;
   key.changes = g.change_count();
-  key.analysis = app.document().analysis_revision;
+  // The rows read the node's own analysis only: answers for other positions leave them standing.
+  key.analysis =
+      app.document().analysis_changes.of(app.current_node(), app.document().analysis_revision);
   key.node = app.current_node();
   key.layer = app.board_view().candidates;
   key.visible = board_frame::engine_moves_visible(app) && app.active_tool() != app::Tool::Score;

@@ -44,6 +44,16 @@ const chart::ChartSeries& current(const app::View& app, chart::ChartState& state
 
   if (state.key && *state.key == key) return state.series;
 
+  // Only answers came in since: the positions they changed are read again.
+  std::optional<std::vector<game::NodeKey>> changed;
+  if (state.key && state.key->analysis_revision != key.analysis_revision) {
+    chart::SeriesKey was = *state.key;
+    was.analysis_revision = key.analysis_revision;
+    if (was == key)
+      changed = app.document().analysis_changes.since(state.key->analysis_revision,
+                                                      key.analysis_revision);
+  }
+
   chart::ReviewContext context;
   context.filter = key.filter;
   context.classes = config.classes;
@@ -52,7 +62,14 @@ const chart::ChartSeries& current(const app::View& app, chart::ChartState& state
   context.ownership_threshold = key.ownership_threshold;
   context.question = key.question;
   const auto line = review::line_of(session.game(), keys);
-  auto series = chart_series::build(line, session.game().komi(), session.store().analyses, context);
+  if (changed && chart_series::update(state.series, state.findings, line, session.store().analyses,
+                                      context, *changed)) {
+    state.key = std::move(key);
+    ++state.updates;
+    return state.series;
+  }
+  auto series = chart_series::build(line, session.game().komi(), session.store().analyses, context,
+                                    state.findings);
   state.key = std::move(key);
   state.series = std::move(series);
   ++state.builds;

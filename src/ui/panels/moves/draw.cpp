@@ -215,26 +215,71 @@ class FigureMemo {
   TextWidths& widths_;
 };
 
+// Measures the rows' texts for the index: the figures only where the engine's answers are kept,
+// each worded and measured once while the language and the zoom stay.
+class RowMeasurer {
+ public:
+  RowMeasurer(moves_panel::MovesRowsState& s, BodyContext& body, const std::string& language)
+      : app_(body.app),
+        style_(i18n::coordinates::label_script()),
+        widths_(body.ui),
+        memo_(s.figure_widths, widths_, language, body.ui.zoom()),
+        dash_(widths_.text("\u2014")),
+        points_(26 * 26 + 1, -1.0F) {}
+  TextWidths& widths() { return widths_; }
+  moves_panel::MovesRowWidths row(game::NodeKey key, const game::Node& node) {
+    moves_panel::MovesRowWidths w;
+    const review::Vertex played = played_vertex(node);
+    w.point = point_width(played);
+    w.change = dash_;
+    w.visits = dash_;
+    if (node.parent && app_.session().store().analyses.contains(*node.parent)) {
+      // The figures as the row shows them (none without an answer for the position before).
+      const RowFigures f = row_figures(app_, key, played);
+      if (f.loss) w.change = memo_.change(*f.loss);
+      if (f.among_candidates) w.visits = memo_.visits(f.visits_percent);
+      if (f.best) w.best = point_width(*f.best);
+    }
+    return w;
+  }
+
+ private:
+  float point_width(const review::Vertex& v) {
+    const auto height = app_.game().height();
+    const std::size_t at = v.is_pass() ? points_.size() - 1 : std::size_t{v.x} * 26 + v.y;
+    if (at >= points_.size()) return widths_.text(point_name(style_, v, height));
+    if (points_[at] < 0) points_[at] = widths_.text(point_name(style_, v, height));
+    return points_[at];
+  }
+  const app::View& app_;
+  i18n::coordinates::CoordinateStyle style_;
+  TextWidths widths_;
+  FigureMemo memo_;
+  float dash_;
+  std::vector<float> points_;  // by vertex, the pass last
+};
+
+// The widest texts over the rows (the move numbers' and the line's kind are set apart).
+void extend_over_rows(moves_panel::MovesRowsState& s) {
+  auto& e = s.extents;
+  e.change = e.visits = e.either = e.point = e.best = 0;
+  for (const moves_panel::MovesRowWidths& w : s.row_widths) {
+    e.change = std::max(e.change, w.change + 16);
+    e.visits = std::max(e.visits, w.visits);
+    e.either = std::max({e.either, w.point, w.best});
+    e.point = std::max(e.point, w.point);
+    e.best = std::max(e.best, w.best);
+  }
+}
+
 // Reads the line from `from` on into the index: a row for every node with a move, its pair, and
-// the widest texts (the figures only where the engine's answers are kept).
+// the widest texts.
 void read_line(moves_panel::MovesRowsState& s, BodyContext& body,
                std::span<const game::NodeKey> line, std::size_t from, const std::string& language,
                std::uint32_t& widest_number) {
-  const app::View& app = body.app;
-  const auto& g = app.game();
-  const auto& analyses = app.session().store().analyses;
-  const auto style = i18n::coordinates::label_script();
-  TextWidths widths(body.ui);
-  FigureMemo memo(s.figure_widths, widths, language, body.ui.zoom());
-  static const std::string DASH = "\u2014";
-  const float dash = widths.text(DASH);
-  std::vector<float> points(26 * 26 + 1, -1.0F);  // by vertex, the pass last
-  auto point_width = [&](const review::Vertex& v) {
-    const std::size_t at = v.is_pass() ? points.size() - 1 : std::size_t{v.x} * 26 + v.y;
-    if (at >= points.size()) return widths.text(point_name(style, v, g.height()));
-    if (points[at] < 0) points[at] = widths.text(point_name(style, v, g.height()));
-    return points[at];
-  };
+  const auto& g = body.app.game();
+  RowMeasurer measure(s, body, language);
+  TextWidths& widths = measure.widths();
   auto& e = s.extents;
   float number_sum = widest_number ? widths.digits(widest_number) : -1.0F;
   bool variation = s.first_variation_row != SIZE_MAX;
@@ -252,24 +297,9 @@ void read_line(moves_panel::MovesRowsState& s, BodyContext& body,
       number_sum = sum;
       widest_number = node.move_number;
     }
-    const review::Vertex played = played_vertex(node);
-    const float p = point_width(played);
-    float b = 0;
-    float change = dash, visits = dash;
-    if (node.parent && analyses.contains(*node.parent)) {
-      // The figures as the row shows them (none without an answer for the position before),
-      // each worded and measured once while the language and the zoom stay.
-      const RowFigures f = row_figures(app, key, played);
-      if (f.loss) change = memo.change(*f.loss);
-      if (f.among_candidates) visits = memo.visits(f.visits_percent);
-      if (f.best) b = point_width(*f.best);
-    }
-    e.change = std::max(e.change, change + 16);
-    e.visits = std::max(e.visits, visits);
-    e.either = std::max({e.either, p, b});
-    e.point = std::max(e.point, p);
-    e.best = std::max(e.best, b);
+    s.row_widths.push_back(measure.row(key, node));
   }
+  extend_over_rows(s);
   e.variation = s.first_variation_row != SIZE_MAX;
   if (widest_number) e.number = widths.text(std::to_string(widest_number));
 }
@@ -304,10 +334,51 @@ struct IndexKey {
   bool shape_names;
 };
 
+bool same_but_analysis_and_line(const moves_panel::MovesRowsState& s, const IndexKey& k) {
+  return s.builds > 0 && s.document == k.document && s.thresholds == k.thresholds &&
+         s.language == k.language && s.zoom == k.zoom && s.shape_names == k.shape_names;
+}
+
 bool same_but_line(const moves_panel::MovesRowsState& s, const IndexKey& k) {
-  return s.builds > 0 && s.document == k.document && s.analysis == k.analysis &&
-         s.thresholds == k.thresholds && s.language == k.language && s.zoom == k.zoom &&
-         s.shape_names == k.shape_names;
+  return same_but_analysis_and_line(s, k) && s.analysis == k.analysis;
+}
+
+std::optional<std::size_t> place_on_line(std::span<const game::NodeKey> line, const game::Game& g,
+                                         game::NodeKey node, std::optional<std::size_t> near);
+
+// Only answers came in since the index was made, on the same line: the rows of the positions they
+// changed and of the moves played from them are measured again and built again when in view.
+// False when the index must be made afresh.
+bool update_answered(moves_panel::MovesRowsState& s, BodyContext& body,
+                     std::span<const game::NodeKey> line, const IndexKey& k) {
+  if (!same_but_analysis_and_line(s, k) || s.changes != k.changes || s.shapes != k.shapes ||
+      s.line_length != k.length || !(s.line_end == k.end) ||
+      s.row_widths.size() != s.row_line.size())
+    return false;
+  const auto& document = body.app.document();
+  const auto changed = document.analysis_changes.since(s.analysis, k.analysis);
+  if (!changed) return false;
+  const auto& g = body.app.game();
+  RowMeasurer measure(s, body, k.language);
+  for (const game::NodeKey& node : *changed) {
+    if (!g.is_attached(node)) continue;
+    const auto at = place_on_line(line, g, node, std::nullopt);
+    if (!at) continue;
+    for (std::size_t place = *at; place < line.size() && place <= *at + 1; ++place) {
+      const auto it = std::lower_bound(s.row_line.begin(), s.row_line.end(), place);
+      if (it == s.row_line.end() || *it != place) continue;
+      const auto row = static_cast<std::size_t>(it - s.row_line.begin());
+      s.row_widths[row] = measure.row(line[place], g.node(line[place]));
+      s.built.erase(row);
+    }
+  }
+  extend_over_rows(s);
+  s.widths = moves_panel::widths_of(
+      s.extents, measures(body.ui, widest_coordinate(body.ui, i18n::coordinates::label_script(),
+                                                     g.width(), g.height())));
+  s.analysis = k.analysis;
+  ++s.updates;
+  return true;
 }
 
 // Keeps the index of the line: as it is while nothing it stands for changed; extended when the
@@ -319,6 +390,7 @@ void keep_index(moves_panel::MovesRowsState& s, BodyContext& body,
   if (same && s.changes == k.changes && s.shapes == k.shapes && s.line_length == k.length &&
       s.line_end == k.end)
     return;
+  if (!same && update_answered(s, body, line, k)) return;
   const bool grown = same && k.length > s.line_length && s.line_length > 0 &&
                      line[s.line_length - 1] == s.line_end && k.shapes > s.shapes &&
                      k.shapes - s.shapes <= k.length - s.line_length;
@@ -330,6 +402,8 @@ void keep_index(moves_panel::MovesRowsState& s, BodyContext& body,
   } else {
     s.row_line.clear();
     s.row_line.shrink_to_fit();
+    s.row_widths.clear();
+    s.row_widths.shrink_to_fit();
     s.pairs.clear();
     s.pairs.shrink_to_fit();
     s.first_variation_row = SIZE_MAX;

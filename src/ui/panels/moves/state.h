@@ -26,12 +26,19 @@ struct MovesFigureWidths {
   float zoom = 0, digits = -1;
 };
 
+// A row's texts' widths as the index read them: its change, its visit share, its move's point and
+// the engine's choice (0 without one).
+struct MovesRowWidths {
+  float change = 0, visits = 0, point = 0, best = 0;
+};
+
 struct MovesRowsState {
   // The index of the line: for each row, the place of its node on the line (nodes without a move
   // have no row); the first row off the game's own moves; the pairs of the two-column layout.
   std::vector<std::uint32_t> row_line;
   std::size_t first_variation_row = SIZE_MAX;
   std::vector<PairCells> pairs;
+  std::vector<MovesRowWidths> row_widths;  // by row
   RowExtents extents;
   std::uint32_t widest_number = 0;  // the move number of the widest digits
   MovesWidths widths;
@@ -59,8 +66,9 @@ struct MovesRowsState {
   float zoom = 0;
   bool shape_names = true;
 
-  // Counts: indexes made afresh, line nodes read for an index, rows built.
-  std::uint64_t builds = 0, nodes_read = 0, rows_built = 0;
+  // Counts: indexes made afresh, line nodes read for an index, rows built, indexes brought up to
+  // date by reading again only the rows of the positions answers changed.
+  std::uint64_t builds = 0, nodes_read = 0, rows_built = 0, updates = 0;
 };
 
 }  // namespace tavro::moves_panel

@@ -31,7 +31,8 @@ void summary_body(BodyContext& body, app::ReportCacheState& report) {
   if (!kept.built || kept.revision != revision || kept.thresholds != classes.thresholds ||
       kept.names != classes.names) {
     (void)review::refresh_cache(report.cache, review::main_line_of(g),
-                                app.session().store().analyses, classes, revision);
+                                app.session().store().analyses, classes, revision,
+                                &app.document().analysis_changes);
   }
   const auto& cache = report.cache;
 
