@@ -91,6 +91,9 @@ struct VsEngine {
 // change counters.
 struct Document : files::Document {
   std::uint64_t revision = 0;  // advances with every edit
+  // The characters beyond ASCII of the game's names and comments as it was installed, when the
+  // job that read it gathered them (files::record_characters); none: the window looks itself.
+  std::optional<std::string> record_characters;
   bool tree_changed = false;
   bool view_changed = false;
 };
