@@ -224,9 +224,11 @@ void Game::refresh_from(NodeKey key) {
   std::uint32_t start = 0;
   if (auto p = node(key).parent) start = node(*p).move_number;
   std::vector<std::pair<NodeKey, std::uint32_t>> stack{{key, start}};
+  std::int64_t visited = 0;
   while (!stack.empty()) {
     auto [k, parent_number] = stack.back();
     stack.pop_back();
+    ++visited;
     Node& n = node_mut(k);
     const Derived d = derived_ids(n.properties);
     n.move = d.move ? props::read_move(n.properties, width_, height_) : std::nullopt;
@@ -239,6 +241,8 @@ void Game::refresh_from(NodeKey key) {
     n.move_number = parent_number + (d.move ? 1 : 0);
     for (NodeKey c : n.children) stack.push_back({c, n.move_number});
   }
+  // From the root every attached node was visited: the count is known without counting again.
+  if (key == root_) node_count_cache_.store(visited, std::memory_order_release);
 }
 
 // ---- Navigation -----------------------------------------------------------------------------

@@ -214,8 +214,8 @@ void Core::open_path(const fs::path& path) {
         result->characters =
             files::record_characters(game, ascii ? files::RecordCharactersNodes::PlainAscii
                                                  : files::RecordCharactersNodes::Look);
-        // The game keeps its node count once counted: counted here, the frame that shows the
-        // record (and logs its size) does not walk its nodes for it.
+        // The game keeps its node count once counted (reading it counts them): asked here, the
+        // frame that shows the record (and logs its size) never walks its nodes for it.
         (void)game.node_count();
       }
     } else {
