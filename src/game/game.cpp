@@ -197,24 +197,52 @@ std::vector<NodeKey> Game::all_nodes() const {
   return out;
 }
 
+namespace {
+// Which of the properties a node's move and setup are derived from it holds, found in one look
+// at its properties: a record's node mostly holds a move and a comment, and is read without
+// asking for each of the others in turn.
+struct Derived {
+  bool move = false;   // B or W
+  bool setup = false;  // AB, AW, AE or PL
+};
+Derived derived_ids(const PropertyList& properties) {
+  Derived d;
+  for (const auto& p : properties) {
+    const std::string_view id = p.id;
+    if (id.size() == 1) {
+      d.move = d.move || id[0] == 'B' || id[0] == 'W';
+    } else if (id.size() == 2) {
+      d.setup = d.setup || (id[0] == 'A' && (id[1] == 'B' || id[1] == 'W' || id[1] == 'E')) ||
+                (id[0] == 'P' && id[1] == 'L');
+    }
+  }
+  return d;
+}
+}  // namespace
+
 void Game::refresh_from(NodeKey key) {
   std::uint32_t start = 0;
   if (auto p = node(key).parent) start = node(*p).move_number;
   std::vector<std::pair<NodeKey, std::uint32_t>> stack{{key, start}};
+  std::int64_t visited = 0;
   while (!stack.empty()) {
     auto [k, parent_number] = stack.back();
     stack.pop_back();
+    ++visited;
     Node& n = node_mut(k);
-    const bool counts = n.has("B") || n.has("W");
-    n.move = props::read_move(n.properties, width_, height_);
-    SetupLists setup = props::read_setup(n.properties, width_, height_);
+    const Derived d = derived_ids(n.properties);
+    n.move = d.move ? props::read_move(n.properties, width_, height_) : std::nullopt;
+    SetupLists setup;
+    if (d.setup) setup = props::read_setup(n.properties, width_, height_);
     n.setup_black = std::move(setup.black);
     n.setup_white = std::move(setup.white);
     n.setup_empty = std::move(setup.empty);
     n.player = setup.player;
-    n.move_number = parent_number + (counts ? 1 : 0);
+    n.move_number = parent_number + (d.move ? 1 : 0);
     for (NodeKey c : n.children) stack.push_back({c, n.move_number});
   }
+  // From the root every attached node was visited: the count is known without counting again.
+  if (key == root_) node_count_cache_.store(visited, std::memory_order_release);
 }
 
 // ---- Navigation -----------------------------------------------------------------------------
@@ -402,11 +430,16 @@ void Game::reserve_nodes(std::size_t count) { slots_.reserve(slots_.size() + cou
 NodeKey Game::append_child_unrefreshed(NodeKey parent, PropertyList properties) {
   (void)node(parent);
   drop_node_count();
-  Node n;
-  n.properties = std::move(properties);
-  n.parent = parent;
-  NodeKey key = insert_node(std::move(n));
-  slots_[key.index].attached = slots_[parent.index].attached;
+  if (slots_.size() >= std::numeric_limits<std::uint32_t>::max() - 1)
+    TAVRO_FATAL("Game: the node arena is full");
+  // The node is made in its slot: a record of many nodes moves each one's properties once.
+  const bool attached = slots_[parent.index].attached;
+  Slot& slot = slots_.emplace_back();
+  slot.node.properties = std::move(properties);
+  slot.node.parent = parent;
+  slot.attached = attached;
+  ++changes_;
+  const NodeKey key{static_cast<std::uint32_t>(slots_.size() - 1), version_};
   node_mut(parent).children.push_back(key);
   return key;
 }

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cstddef>
+#include <cstring>
 #include <limits>
 #include <new>
 #include <stdexcept>
@@ -13,15 +14,22 @@ namespace tavro::game {
 namespace props {
 
 namespace {
+// Ids are one to a few letters: their lengths and first letters settle almost every comparison
+// without a call to compare the bytes.
+bool same_id(const std::string& a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  if (b.empty()) return true;
+  return a[0] == b[0] && std::memcmp(a.data() + 1, b.data() + 1, b.size() - 1) == 0;
+}
 Property* find(PropertyList& list, std::string_view id) {
   for (auto& p : list) {
-    if (p.id == id) return &p;
+    if (same_id(p.id, id)) return &p;
   }
   return nullptr;
 }
 const Property* find(const PropertyList& list, std::string_view id) {
   for (const auto& p : list) {
-    if (p.id == id) return &p;
+    if (same_id(p.id, id)) return &p;
   }
   return nullptr;
 }

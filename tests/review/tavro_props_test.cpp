@@ -200,13 +200,19 @@ TEST(RecordAnalysis, LoadReadsOtherProgramsAndModels) {
   auto root = f.game.node(f.root).properties;
   root.push_back({"TVN", {" model-a ", "", "model-a", "model-b"}});
   root.push_back({"KTV", {"1.0"}});
+  // Lizzie's figures of a node without a move, and Sabaki's alone after other properties.
+  root.push_back({"LZOP", {"KataGo 45 100"}});
   f.game.set_properties(f.root, root);
   f.game.set_properties(
       f.b1, {{"B", {"cc"}},
              {"KT", test::kt_values(R"({"root": {"winrate": 0.4, "scoreLead": -1}})", 81)}});
   f.game.set_properties(f.w2, {{"W", {"gg"}}, {"LZ", {"KataGo 45 100"}}});
+  f.game.set_properties(f.b3, {{"B", {"cg"}}, {"C", {"a comment"}}, {"SBKV", {"30"}}});
   auto loaded = sgf_props::load_analysis(f.game);
   EXPECT_TRUE(loaded.failures.empty());
+  EXPECT_EQ(loaded.store.analyses.at(f.root).origin, AnalysisOrigin::Lizzie);
+  EXPECT_EQ(loaded.store.analyses.at(f.b3).origin, AnalysisOrigin::Sabaki);
+  EXPECT_EQ(loaded.store.analyses.size(), 4U);
   EXPECT_EQ(loaded.store.models, (std::set<std::string>{"model-a", "model-b"}));
   EXPECT_EQ(loaded.store.analyses.at(f.b1).origin, AnalysisOrigin::Katrain);
   EXPECT_EQ(loaded.store.analyses.at(f.w2).origin, AnalysisOrigin::Lizzie);

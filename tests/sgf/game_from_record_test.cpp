@@ -90,6 +90,37 @@ TEST(GameFromRecord, CopiesEveryNodeInOrder) {
   EXPECT_EQ(g->node_count(), 6u);
 }
 
+// What each node's properties say is read once the tree is built: moves (a pass too) count,
+// setup and other properties of one or two letters (times left, a comment) do not; the count of
+// nodes is known from that walk and follows the edits after it.
+TEST(GameFromRecord, MovesSetupAndCountAreReadFromTheProperties) {
+  auto g = load_sgf_taking(
+      first_game("(;GM[1]SZ[9];B[aa]BL[30];W[]WL[20];C[no move]AB[bb]AE[aa]PL[B];B[cc]OB[3])"));
+  ASSERT_TRUE(g.has_value());
+  const auto line = g->main_line();
+  ASSERT_EQ(line.size(), 5u);
+  const auto& b1 = g->node(line[1]);
+  ASSERT_TRUE(b1.move);
+  EXPECT_EQ(*b1.move, game::Move::play(game::Color::Black, game::Point{0, 0}));
+  EXPECT_EQ(b1.move_number, 1u);
+  const auto& w2 = g->node(line[2]);
+  ASSERT_TRUE(w2.move);
+  EXPECT_EQ(*w2.move, game::Move::pass(game::Color::White));
+  EXPECT_EQ(w2.move_number, 2u);
+  const auto& setup = g->node(line[3]);
+  EXPECT_FALSE(setup.move);
+  EXPECT_EQ(setup.move_number, 2u);
+  EXPECT_EQ(setup.setup_black, (std::vector<game::Point>{game::Point{1, 1}}));
+  EXPECT_EQ(setup.setup_empty, (std::vector<game::Point>{game::Point{0, 0}}));
+  EXPECT_TRUE(setup.setup_white.empty());
+  EXPECT_EQ(setup.player, game::Color::Black);
+  EXPECT_EQ(g->node(line[4]).move_number, 3u);
+  EXPECT_FALSE(g->node(line[1]).player);
+  EXPECT_EQ(g->node_count(), 5u);
+  (void)g->detach(line[3]);
+  EXPECT_EQ(g->node_count(), 3u);
+}
+
 TEST(GameFromRecord, RootWithThreeVariations) {
   auto g = load_sgf(first_game("(;GM[1](;B[aa])(;B[bb])(;B[cc]))"));
   auto const& root = g->node(g->root());

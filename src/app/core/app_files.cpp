@@ -71,6 +71,12 @@ bool PendingOpen::pasted_with_warnings() const {
 }
 
 std::expected<files::OpenedRecord, files::LoadError> load_record_file(const fs::path& path) {
+  files::RecordLeftovers leftovers;
+  return load_record_file(path, leftovers);
+}
+
+std::expected<files::OpenedRecord, files::LoadError> load_record_file(
+    const fs::path& path, files::RecordLeftovers& leftovers) {
   auto bytes = files::read_record_file(path);
   if (!bytes) return std::unexpected(bytes.error());
   // The temporaries a save of this record left when it was killed go now, not only at its next
@@ -78,7 +84,9 @@ std::expected<files::OpenedRecord, files::LoadError> load_record_file(const fs::
   if (const auto removed = remove_stale_temporaries_of(path); removed > 0)
     log::info(TARGET, fmt::format("removed {} leftover temporaries of {}", removed, path.string()));
   auto name = utf8_file_name(path);
-  return files::read_record(*bytes, name ? std::optional<std::string_view>(*name) : std::nullopt);
+  leftovers.bytes = std::move(*bytes);
+  return files::read_record(
+      leftovers.bytes, name ? std::optional<std::string_view>(*name) : std::nullopt, leftovers);
 }
 
 Notice load_failed_notice(const files::LoadError& error, const fs::path& path) {
@@ -190,13 +198,25 @@ void Core::open_path(const fs::path& path) {
   runtime_->spawn_blocking([sender, path, ticket] {
     auto result = std::make_shared<LoadResult>(
         LoadResult{ticket, path, std::unexpected(files::LoadError{files::load_error::NoGames{}}),
-                   std::nullopt});
-    auto r = runtime::run_guarded("load", [&] { return load_record_file(path); });
+                   std::nullopt, std::nullopt});
+    // What the read leaves (a large record's parse tree above all) is freed after the hand-over,
+    // not before it.
+    files::RecordLeftovers leftovers;
+    auto r = runtime::run_guarded("load", [&] { return load_record_file(path, leftovers); });
     if (r) {
       result->record = std::move(*r);
       if (result->record) {
         const auto& game = result->record->game;
         result->tree = LoadedTreeLayout{tree_panel::tree_view(game, {}), game.shape_count()};
+        // An SGF text of nothing but ASCII has no other character in any node.
+        const bool ascii =
+            result->record->format == sgf::RecordFormat::SGF && files::plain_ascii(leftovers.text);
+        result->characters =
+            files::record_characters(game, ascii ? files::RecordCharactersNodes::PlainAscii
+                                                 : files::RecordCharactersNodes::Look);
+        // The game keeps its node count once counted (reading it counts them): asked here, the
+        // frame that shows the record (and logs its size) never walks its nodes for it.
+        (void)game.node_count();
       }
     } else {
       result->record = std::unexpected(
@@ -232,12 +252,14 @@ void Core::handle_loaded(ue::RecordLoaded& loaded) {
     post(notices_, load_failed_notice(r.record.error(), r.path));
     return;
   }
-  // A record installed now takes the layout made beside it; one that waits behind the question
-  // is laid out when it is shown.
+  // A record installed now takes the layout and the characters made beside it; one that waits
+  // behind the question is laid out and looked through when it is shown.
   files_.installing_tree = std::move(r.tree);
+  files_.installing_characters = std::move(r.characters);
   offer_game(std::make_shared<files::OpenedRecord>(std::move(*r.record)),
              files::incoming::File{r.path});
   files_.installing_tree.reset();
+  files_.installing_characters.reset();
 }
 
 void Core::offer_game(std::shared_ptr<files::OpenedRecord> record, files::IncomingGame incoming) {
@@ -347,6 +369,7 @@ void Core::install_game(files::OpenedRecord record, files::Document document) {
   static_cast<files::Document&>(next_doc) = std::move(document);
   next_doc.tree_changed = true;
   next_doc.view_changed = true;
+  next_doc.record_characters = std::exchange(files_.installing_characters, std::nullopt);
   document_ = std::move(next_doc);
   viewed_line_end_.reset();
   auto_step_target_.reset();

@@ -53,6 +53,9 @@ struct LoadResult {
   std::filesystem::path path;
   std::expected<files::OpenedRecord, files::LoadError> record;
   std::optional<LoadedTreeLayout> tree;  // of the record's game, when it was read
+  // The characters beyond ASCII of its game's names and comments (files::record_characters),
+  // gathered beside the game so that the window need not walk every node for its glyphs.
+  std::optional<std::string> characters;
 };
 
 // What the load job of a recovery copy posts (UiEvent RecoveryLoaded).
@@ -126,6 +129,10 @@ StartupDocument open_startup_paths(const std::optional<std::filesystem::path>& p
 // record with its name as the format hint.
 std::expected<files::OpenedRecord, files::LoadError> load_record_file(
     const std::filesystem::path& path);
+// load_record_file that leaves the file's bytes, its text and its parse tree in `leftovers`, for
+// the caller to free once the record is handed over.
+std::expected<files::OpenedRecord, files::LoadError> load_record_file(
+    const std::filesystem::path& path, files::RecordLeftovers& leftovers);
 
 // The notice of an arrival that was applied (none for a new or a training game). Its id and
 // arguments are those of the words `files::document_for` gives it.
@@ -154,6 +161,8 @@ struct FilesState {
   std::optional<PendingOpen> pending;
   // The layout that came with the record being installed now (taken by install_game).
   std::optional<LoadedTreeLayout> installing_tree;
+  // The characters that came with it (taken by install_game into the document).
+  std::optional<std::string> installing_characters;
   bool save_first = false;  // the user chose Save first for the pending arrival
   std::optional<std::filesystem::path> start_folder_hint;
   OpenFromUrl url;

@@ -95,6 +95,9 @@ struct Document : files::Document {
   // The positions each analysis revision changed, where the answers named them: what is worked
   // out over a whole line reads only those again.
   review::AnalysisChanges analysis_changes;
+  // The characters beyond ASCII of the game's names and comments as it was installed, when the
+  // job that read it gathered them (files::record_characters); none: the window looks itself.
+  std::optional<std::string> record_characters;
   bool tree_changed = false;
   bool view_changed = false;
 };

@@ -9,10 +9,12 @@
 #include <cerrno>
 #include <cstring>
 #include <system_error>
+#include <unordered_set>
 
 #include "base/file_read.h"
 #include "base/log.h"
 #include "base/overloaded.h"
+#include "base/utf8.h"
 #include "describe/describe_errors.h"
 #include "game/point.h"
 #include "i18n/describe.h"
@@ -220,6 +222,13 @@ void load_stored_analysis(OpenedRecord& out) {
 
 std::expected<OpenedRecord, LoadError> read_record(std::string_view bytes,
                                                    std::optional<std::string_view> file_name) {
+  RecordLeftovers leftovers;
+  return read_record(bytes, file_name, leftovers);
+}
+
+std::expected<OpenedRecord, LoadError> read_record(std::string_view bytes,
+                                                   std::optional<std::string_view> file_name,
+                                                   RecordLeftovers& leftovers) {
   std::optional<std::string> ext;
   if (file_name) {
     auto e = std::filesystem::path(std::string(*file_name)).extension().native();
@@ -229,7 +238,8 @@ std::expected<OpenedRecord, LoadError> read_record(std::string_view bytes,
   if (ext) hint = *ext;
   auto format = sgf::import::sniff_format(bytes, hint);
   sgf::DecodedText decoded = sgf::decode_record(bytes);
-  std::string text = std::move(decoded.text);
+  std::string& text = leftovers.text;
+  text = std::move(decoded.text);
 
   auto fail = [&](LoadError e) -> std::expected<OpenedRecord, LoadError> {
     log::info(LOG_TARGET, fmt::format("the record could not be read: {}", to_string(e)));
@@ -238,7 +248,10 @@ std::expected<OpenedRecord, LoadError> read_record(std::string_view bytes,
 
   auto parsed = parse_games(bytes, format, text);
   if (!parsed) return fail(std::move(parsed.error()));
-  auto& [games, warnings, source] = *parsed;
+  leftovers.games = std::move(parsed->games);
+  auto& games = leftovers.games;
+  auto& warnings = parsed->warnings;
+  auto& source = parsed->source;
 
   OpenedRecord out{
       game::Game::create(19, 19, game::RuleSet{}, 6.5), {}, {}, 0, format, {}, std::move(source)};
@@ -255,6 +268,47 @@ std::expected<OpenedRecord, LoadError> read_record(std::string_view bytes,
 
   // Analysis stored in the record is read for SGF only: an imported record has none of ours.
   if (format == sgf::RecordFormat::SGF) load_stored_analysis(out);
+  return out;
+}
+
+bool plain_ascii(std::string_view text) {
+  // Eight bytes at a time: a 5 MB record is looked through in well under a millisecond.
+  std::uint64_t seen = 0;
+  std::size_t i = 0;
+  for (; i + 8 <= text.size(); i += 8) {
+    std::uint64_t word = 0;
+    std::memcpy(&word, text.data() + i, 8);
+    seen |= word;
+  }
+  for (; i < text.size(); ++i) seen |= static_cast<unsigned char>(text[i]);
+  return (seen & 0x8080808080808080ULL) == 0;
+}
+
+std::string record_characters(const game::Game& game, RecordCharactersNodes nodes) {
+  std::string out;
+  std::unordered_set<char32_t> met;
+  auto take = [&](std::string_view t) {
+    if (plain_ascii(t)) return;
+    for (std::size_t i = 0; i < t.size();) {
+      const text::Decoded d = text::decode_at(t, i);
+      i += d.valid ? d.length : 1;
+      if (d.valid && d.cp >= 0x80 && met.insert(d.cp).second) text::append_utf8(out, d.cp);
+    }
+  };
+  const game::GameInfo info = game.info();
+  for (const auto* t : {&info.black, &info.white, &info.game_name, &info.event, &info.place,
+                        &info.result, &info.comment, &info.black_rank, &info.white_rank}) {
+    if (*t) take(**t);
+  }
+  if (nodes == RecordCharactersNodes::PlainAscii) return out;
+  // The texts are looked at where they are, not copied: a large record has a comment on every
+  // node.
+  for (const game::NodeKey key : game.all_nodes()) {
+    const game::Node& node = game.node(key);
+    for (const std::string_view id : {"N", "C"}) {
+      if (auto t = node.first_value(id)) take(*t);
+    }
+  }
   return out;
 }
 

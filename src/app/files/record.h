@@ -22,6 +22,7 @@
 #include "review/analysis.h"
 #include "sgf/import/common.h"
 #include "sgf/parser_error.h"
+#include "sgf/tree.h"
 
 namespace tavro::files {
 
@@ -67,6 +68,16 @@ struct OpenedRecord {
   SourceRecord source;  // what an imported file said; empty for SGF
 };
 
+// What reading a record leaves once its game is built: the file's bytes (kept by the caller that
+// read them), their decoded text and the parse tree the game was taken from (its texts moved
+// into the game). A reader in the background hands the record over first and drops these after,
+// so that freeing a large record's tree does not delay it.
+struct RecordLeftovers {
+  std::string bytes;
+  std::string text;  // the bytes decoded to UTF-8
+  std::vector<sgf::SgfNode> games;
+};
+
 // Reads a whole record file: regular files only (never blocks on a FIFO or device), at most
 // MAX_RECORD_BYTES. The error is the worded reason (Io).
 std::expected<std::string, LoadError> read_record_file(const std::filesystem::path& path,
@@ -74,6 +85,21 @@ std::expected<std::string, LoadError> read_record_file(const std::filesystem::pa
 // Bytes to an OpenedRecord; the file name's extension hints at the format.
 std::expected<OpenedRecord, LoadError> read_record(std::string_view bytes,
                                                    std::optional<std::string_view> file_name);
+// read_record that leaves the decoded text and the parse tree in `leftovers` instead of freeing
+// them.
+std::expected<OpenedRecord, LoadError> read_record(std::string_view bytes,
+                                                   std::optional<std::string_view> file_name,
+                                                   RecordLeftovers& leftovers);
+
+// Whether the text holds nothing but ASCII (every byte below 0x80).
+bool plain_ascii(std::string_view text);
+// The characters beyond ASCII that the window shows of a game's texts (its game information,
+// node names and comments), each once, in the order first met (invalid UTF-8 is skipped). With
+// PlainAscii the caller knows the nodes' texts hold nothing else (the record's text did not), and
+// only the game information is looked at.
+enum class RecordCharactersNodes { Look, PlainAscii };
+std::string record_characters(const game::Game& game,
+                              RecordCharactersNodes nodes = RecordCharactersNodes::Look);
 
 // The byte ranges of the top-level game trees of an SGF text, brackets and escapes respected.
 std::vector<std::pair<std::size_t, std::size_t>> split_collection(std::string_view text);

@@ -34,6 +34,28 @@ NodeRead wrap(std::optional<std::expected<NodeAnalysis, AnalysisReadError>>&& r)
   return out;
 }
 
+// Whether the node holds a property one of read_node's readers starts from: a record without
+// analysis is passed over without asking each reader in turn at every node.
+bool holds_analysis(const game::PropertyList& node) {
+  for (const auto& p : node) {
+    const std::string_view id = p.id;
+    switch (id.size()) {
+      case 2:
+        if (id == "KT" || id == "LZ") return true;
+        break;
+      case 3:
+        if (id == "TVA") return true;
+        break;
+      case 4:
+        if (id == "LZOP" || id == "SBKV") return true;
+        break;
+      default:
+        break;
+    }
+  }
+  return false;
+}
+
 }  // namespace
 
 std::string two_decimals(double value) { return fmt::format("{:.2f}", value); }
@@ -216,6 +238,7 @@ LoadedAnalysis load_analysis(const game::Game& game) {
   const game::PropertyList& root = game.node(game.root()).properties;
   for (NodeKey key : game.all_nodes()) {
     const game::Node& node = game.node(key);
+    if (!holds_analysis(node.properties)) continue;
     auto r = read_node(node.properties, root, game.width(), game.height());
     if (!r) continue;
     if (!*r) {

@@ -108,34 +108,20 @@ std::string AppFrameClient::title() const {
   return files::window_title(doc, doc.modified);
 }
 
-namespace {
-bool plain_ascii(std::string_view text) {
-  return std::all_of(text.begin(), text.end(),
-                     [](char c) { return (static_cast<unsigned char>(c) & 0x80) == 0; });
-}
-}  // namespace
-
-void add_record_glyphs(gui::Context& ui, const game::Game& game,
+void add_record_glyphs(gui::Context& ui, std::string_view characters,
                        const std::optional<std::filesystem::path>& path) {
   // Every printable ASCII character is taken in first: a name or comment of nothing else then
-  // brings none, and a large record's comments are passed over without a look at each character.
+  // brings none.
   std::string ascii;
   for (char c = 0x20; c < 0x7F; ++c) ascii += c;
   ui.add_glyphs(ascii);
   if (path) ui.add_glyphs(path->filename().string());
-  const game::GameInfo info = game.info();
-  for (const auto* text : {&info.black, &info.white, &info.game_name, &info.event, &info.place,
-                           &info.result, &info.comment, &info.black_rank, &info.white_rank}) {
-    if (*text) ui.add_glyphs(**text);
-  }
-  // The texts are looked at where they are, not copied: a large record has a comment on every
-  // node.
-  for (const game::NodeKey key : game.all_nodes()) {
-    const game::Node& node = game.node(key);
-    for (const std::string_view id : {"N", "C"}) {
-      if (auto text = node.first_value(id); text && !plain_ascii(*text)) ui.add_glyphs(*text);
-    }
-  }
+  ui.add_glyphs(characters);
+}
+
+void add_record_glyphs(gui::Context& ui, const game::Game& game,
+                       const std::optional<std::filesystem::path>& path) {
+  add_record_glyphs(ui, files::record_characters(game), path);
 }
 
 void AppFrameClient::show_document(gui::Context& ui) {
@@ -143,7 +129,12 @@ void AppFrameClient::show_document(gui::Context& ui) {
   if (shown_document_ && *shown_document_ == doc.id) return;
   shown_document_ = doc.id;
   // Its names and comments are drawn from the next frames: the glyphs the atlas lacks are baked.
-  add_record_glyphs(ui, app_->view().game(), doc.path);
+  // A record read in the background brings its characters; another is looked through here.
+  if (doc.record_characters) {
+    add_record_glyphs(ui, *doc.record_characters, doc.path);
+  } else {
+    add_record_glyphs(ui, app_->view().game(), doc.path);
+  }
   if (doc.path) {
     log::info(TARGET, "record shown",
               {log::field("path", doc.path->string()),

@@ -23,6 +23,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/core/app.h"
@@ -39,6 +40,9 @@ namespace tavro::shell {
 // Asks the window for the glyphs of a record's texts (file name, game information, node names
 // and comments) that its faces lack.
 void add_record_glyphs(gui::Context& ui, const game::Game& game,
+                       const std::optional<std::filesystem::path>& path);
+// The same with the record's characters gathered beforehand (files::record_characters).
+void add_record_glyphs(gui::Context& ui, std::string_view characters,
                        const std::optional<std::filesystem::path>& path);
 
 class AppFrameClient final : public FrameClient {

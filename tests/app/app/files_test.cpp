@@ -131,6 +131,39 @@ TEST(AppFiles, ARecordOpenedInTheBackgroundBringsItsTreeLaidOut) {
   EXPECT_EQ(replaced.layout->nodes, tree_panel::tree_view(a.view().game(), {}).nodes);
 }
 
+// A record read in the background brings the characters of its names and comments, the same as
+// looking through the game read in the foreground gives; the game itself is the same too. A
+// record of nothing but ASCII brings none, and one that waits behind the question brings none:
+// the window looks through it when it is shown.
+TEST(AppFiles, ARecordOpenedInTheBackgroundBringsItsCharacters) {
+  Harness h;
+  auto& a = h.start();
+  const std::string text =
+      "(;SZ[9]PB[李昌鎬]PW[Cho];B[aa]C[좋은 수](;W[bb]N[変化]C[plain])(;W[cc]C[é 終]))";
+  const auto wide = h.write_file("wide.sgf", text);
+  a.open_path(wide);
+  ASSERT_TRUE(h.frames_until([&] { return a.view().document().path == wide; }));
+  auto foreground = files::read_record(text, "wide.sgf");
+  ASSERT_TRUE(foreground);
+  EXPECT_EQ(a.view().game().extract_subtree(a.view().game().root()),
+            foreground->game.extract_subtree(foreground->game.root()));
+  ASSERT_TRUE(a.view().document().record_characters);
+  EXPECT_EQ(*a.view().document().record_characters, files::record_characters(foreground->game));
+  EXPECT_EQ(*a.view().document().record_characters, "李昌鎬좋은수変化é終");
+
+  const auto plain = h.write_file("plain.sgf", "(;SZ[9]PB[Ann];B[aa]C[just ASCII];W[bb]N[x])");
+  a.open_path(plain);
+  ASSERT_TRUE(h.frames_until([&] { return a.view().document().path == plain; }));
+  EXPECT_EQ(a.view().document().record_characters, std::optional<std::string>(""));
+
+  edit(a);
+  a.open_path(wide);
+  ASSERT_TRUE(h.frames_until([&] { return a.view().pending_open().has_value(); }));
+  a.replace_pending();
+  ASSERT_EQ(a.view().document().path, wide);
+  EXPECT_FALSE(a.view().document().record_characters);
+}
+
 // A process number that no process has now: a child that has been waited for.
 pid_t gone_pid() {
   const pid_t child = ::fork();

@@ -81,6 +81,73 @@ TEST_F(Reading, CollectionOpensTheFirstGameAndKeepsTheOthersAsRead) {
   EXPECT_EQ(document_name(applied.document), "three.sgf · imported");
 }
 
+// What a reader leaves for its caller to free is the text the game was read from and the tree it
+// was taken out of; the game is the one the plain reader gives.
+TEST_F(Reading, ReadingWithLeftoversGivesTheSameGameAndKeepsTheTextAndTree) {
+  const std::string text = "(;GM[1]SZ[9]PB[Ann];B[cc]C[one](;W[dd]N[two])(;W[ee]))(;SZ[9];B[aa])";
+  RecordLeftovers left;
+  auto kept = read_record(text, "a.sgf", left);
+  auto plain = read_record(text, "a.sgf");
+  ASSERT_TRUE(kept && plain);
+  EXPECT_EQ(kept->game.extract_subtree(kept->game.root()),
+            plain->game.extract_subtree(plain->game.root()));
+  EXPECT_EQ(kept->collection_rest, plain->collection_rest);
+  EXPECT_EQ(kept->warnings, plain->warnings);
+  EXPECT_EQ(left.text, text);
+  ASSERT_EQ(left.games.size(), 2U);
+  // The first game's texts moved into the game; its shape stays until the caller drops it.
+  EXPECT_TRUE(left.games[0].properties.empty());
+  EXPECT_EQ(sgf::count_nodes(left.games[0]), 4U);
+  EXPECT_TRUE(left.bytes.empty());  // the caller's own, when it keeps them there
+}
+
+TEST(RecordText, PlainAscii) {
+  EXPECT_TRUE(plain_ascii(""));
+  EXPECT_TRUE(plain_ascii("(;GM[1]C[nothing but ASCII, \x7F included: \x7F])"));
+  // A byte of 0x80 or more anywhere: in the first word, past whole words, in the tail.
+  const std::string long_ascii(37, 'a');
+  for (std::size_t at : {0UL, 7UL, 8UL, 15UL, 31UL, 32UL, 36UL}) {
+    std::string t = long_ascii;
+    t[at] = '\x80';
+    EXPECT_FALSE(plain_ascii(t)) << at;
+    t[at] = '\xFF';
+    EXPECT_FALSE(plain_ascii(t)) << at;
+  }
+  EXPECT_TRUE(plain_ascii(long_ascii));
+}
+
+// The characters beyond ASCII of the texts the window shows: game information first, then the
+// nodes' names and comments in the tree's order, each character once; other properties, invalid
+// bytes and ASCII bring none.
+TEST(RecordText, RecordCharacters) {
+  struct Case {
+    const char* record;
+    const char* all;        // looking at every node
+    const char* info_only;  // with the nodes' texts known to be ASCII
+  };
+  const Case cases[] = {
+      {"(;SZ[9];B[aa];W[bb]C[plain])", "", ""},
+      {"(;SZ[9]PB[김]PW[Kim 김]GN[名局];B[aa]C[名人])", "김名局人", "김名局"},
+      {"(;SZ[9]EV[é]PC[ü]RE[ø]GC[ß]BR[初]WR[段];B[aa])", "éüøß初段", "éüøß初段"},
+      {"(;SZ[9];B[aa]N[一]C[二](;W[bb]C[三])(;W[cc]N[四]C[一五]))", "一二三四五", ""},
+      // Properties the window does not show as text.
+      {"(;SZ[9]DT[２０２６];B[aa]LB[aa:Ω]TB[aa])", "", ""},
+  };
+  for (const auto& c : cases) {
+    auto r = read_record(c.record, "a.sgf");
+    ASSERT_TRUE(r) << c.record;
+    EXPECT_EQ(record_characters(r->game), c.all) << c.record;
+    EXPECT_EQ(record_characters(r->game, RecordCharactersNodes::PlainAscii), c.info_only)
+        << c.record;
+  }
+  // Bytes that start no character are passed over, the characters around them kept.
+  auto game = game::Game::create(9, 9, game::RuleSet{}, 6.5);
+  auto props = game.node(game.root()).properties;
+  props.push_back(game::Property{"C", {"\xFF一\xC3 \xE4\xBA二"}});
+  game.set_properties(game.root(), std::move(props));
+  EXPECT_EQ(record_characters(game), "一二");
+}
+
 TEST_F(Reading, SplitCollectionRespectsValues) {
   auto ranges = split_collection("(;C[a(b)])x(;C[)\\]])");
   ASSERT_EQ(ranges.size(), 2u);

@@ -79,6 +79,34 @@ TEST(AppFrameClient, AnOpenedRecordAsksForTheGlyphsOfItsTexts) {
     EXPECT_TRUE(shown.extra_glyphs().points().contains(cp)) << std::hex << cp;
 }
 
+// A record handed to the running window asks for the glyphs that looking through the same
+// record read in the foreground asks for, from the characters its reader gathered.
+TEST(AppFrameClient, ARecordHandedOverAsksForTheGlyphsOfOneReadInTheForeground) {
+  app::testing::Harness h;
+  auto client = client_of(h);
+  gui::Context ui;
+  frame_of(*client, ui);
+  const std::string record =
+      "(;SZ[9]PB[曺薰鉉]PW[Lee];B[ee]C[한 수](;W[cc]N[뷁]C[side])(;W[dd]C[Ωmega]))";
+  const fs::path path = h.write_file("대국.sgf", record);
+  client->on_dropped_files(ui, {path});
+  for (int i = 0; i < 2500 && client->app().view().document().path != path; ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    frame_of(*client, ui);
+  }
+  ASSERT_EQ(client->app().view().document().path, path);
+  ASSERT_TRUE(client->app().view().document().record_characters);
+  frame_of(*client, ui);
+
+  auto opened = files::read_record(record, "대국.sgf");
+  ASSERT_TRUE(opened);
+  gui::Context looked;
+  add_record_glyphs(looked, opened->game, path);
+  EXPECT_EQ(ui.extra_glyphs().points(), looked.extra_glyphs().points());
+  for (std::uint32_t cp : {0x66FAU, 0xBDC1U, 0x3A9U, 0xB300U})  // 曺 뷁 Ω 대
+    EXPECT_TRUE(ui.extra_glyphs().points().contains(cp)) << std::hex << cp;
+}
+
 TEST(AppFrameClient, DroppedFilesOpenTheFirstAndRefuseUnreadableOnes) {
   app::testing::Harness h;
   auto client = client_of(h);
