@@ -135,7 +135,7 @@ std::expected<std::unique_ptr<Core>, std::string> Core::create(main::Startup sta
   review::install_territory_counter();
 
   // 1. The record of the command line. The documented scenes read it at once; a user's window
-  // shows itself first and the record follows when the load job has read it (step 19).
+  // shows itself first and the record follows when the load job has read it (step 3).
   StartupDocument opened;
   if (!a.normal_mode_) opened = open_startup_paths(startup.sgf);
   for (const auto& n : opened.notices) {
@@ -155,6 +155,12 @@ std::expected<std::unique_ptr<Core>, std::string> Core::create(main::Startup sta
   });
   a.sender_ = std::move(sender);
   a.events_ = std::move(receiver);
+  // The record of the command line goes to the load job as soon as it can post its result: it is
+  // read while the rest is built and the first frame is drawn, as a record handed over is.
+  if (a.files_.command_line && startup.sgf) {
+    a.open_path(*startup.sgf);
+    a.files_.command_line->ticket = a.files_.loads.latest();
+  }
 
   // 4. Later launches.
   if (a.normal_mode_) single_instance::listen(a.sender_);
@@ -328,13 +334,8 @@ void Core::build_app_state(main::Startup& startup, StartupDocument& opened) {
   // the first edit).
   history_ = services_.clock.steady ? game::History(game::History::Clock(services_.clock.steady))
                                     : game::History();
-  // 19. A link on the command line goes to the link loader, as a handed-over one does; so does
-  // a record to the load job.
+  // 19. A link on the command line goes to the link loader, as a handed-over one does.
   if (startup.link) requests_.link = startup.link;
-  if (files_.command_line && startup.sgf) {
-    open_path(*startup.sgf);
-    files_.command_line->ticket = files_.loads.latest();
-  }
 }
 
 // 11-13 of build_app_state: the analysis session over the scheduler with the opened record, at
