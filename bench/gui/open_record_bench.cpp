@@ -1,7 +1,8 @@
 // Opening a large record, in FB-300's window (1500x950, the real fonts, the advanced layout):
 //
 //   OPEN/k/0  the record named at start: from building the App to the end of the first frame that
-//             shows the record's board;
+//             shows the record's board (read in the background, frames drawn a millisecond apart
+//             meanwhile);
 //   OPEN/k/1  the record handed to the running window (showing a small record): from the hand-over
 //             to the end of the first frame that shows its board, frames drawn meanwhile as the
 //             window draws them (a millisecond apart);
@@ -104,6 +105,8 @@ Opening open_at_start(const fs::path& record) {
   gui_testing::GuiHarness g(window());
   advanced(g);
   g.harness().startup.sgf = record;
+  // The record is read in the background while the frames are drawn, as in the window.
+  g.harness().wait_for_startup_record = false;
   log::set_min_level(log::Level::Warn);
   const auto t = Clock::now();
   g.start();

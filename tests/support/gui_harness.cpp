@@ -256,6 +256,8 @@ GuiHarness& GuiHarness::start() {
   if (!built) throw std::runtime_error("the frame client did not start: " + built.error());
   client_ = std::move(*built);
   harness_.adopt(client_->app());
+  if (harness_.wait_for_startup_record && !harness_.settle_startup_record())
+    throw std::runtime_error("the record named at start was not read");
   client_->apply_at_start(*ui_);
   drawing_ = std::make_unique<Drawing>(*client_, on_draw_);
   frame_ = std::make_unique<shell::Frame>(*drawing_, options_.screenshots);

@@ -134,11 +134,14 @@ std::expected<std::unique_ptr<Core>, std::string> Core::create(main::Startup sta
   a.normal_mode_ = !startup.screenshots.has_value();
   review::install_territory_counter();
 
-  // 1. The record of the command line, read at once; a failure is told on the first frame.
-  auto opened = open_startup_paths(startup.sgf);
+  // 1. The record of the command line. The documented scenes read it at once; a user's window
+  // shows itself first and the record follows when the load job has read it (step 3).
+  StartupDocument opened;
+  if (!a.normal_mode_) opened = open_startup_paths(startup.sgf);
   for (const auto& n : opened.notices) {
     if (n.kind == NoticeKind::Error) post(a.notices_, n);
   }
+  if (a.normal_mode_ && startup.sgf) a.files_.command_line = CommandLineLoad{0, startup.move};
 
   // 2. The background runtime.
   auto rt = runtime::build_background_runtime(a.services_.runtime_options);
@@ -152,6 +155,12 @@ std::expected<std::unique_ptr<Core>, std::string> Core::create(main::Startup sta
   });
   a.sender_ = std::move(sender);
   a.events_ = std::move(receiver);
+  // The record of the command line goes to the load job as soon as it can post its result: it is
+  // read while the rest is built and the first frame is drawn, as a record handed over is.
+  if (a.files_.command_line && startup.sgf) {
+    a.open_path(*startup.sgf);
+    a.files_.command_line->ticket = a.files_.loads.latest();
+  }
 
   // 4. Later launches.
   if (a.normal_mode_) single_instance::listen(a.sender_);
@@ -361,7 +370,12 @@ void Core::start_session(const main::Startup& startup, StartupDocument& opened) 
   // plan before it would send the position's full search only to end it for the quick one.
   if (session_->config().analyze_line)
     session_->planner().line_armed = session_->planner().analyze_on_load;
-  if (auto r = session_->focus(start); !r) {
+  // The empty game the window shows while the command line's record is read asks for nothing.
+  if (!files_.command_line) request_initial_analysis(start);
+}
+
+void Core::request_initial_analysis(game::NodeKey node) {
+  if (auto r = session_->focus(node); !r) {
     log::warn(TARGET,
               fmt::format("initial analysis request not sent: {}", engine::to_string(r.error())));
   }

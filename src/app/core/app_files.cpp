@@ -241,25 +241,40 @@ void Core::handle_loaded(ue::RecordLoaded& loaded) {
     return;
   }
   auto& r = **loaded.outcome;
+  // The command line's record is no longer awaited once its load ends, whatever came of it;
+  // without it the game the window started on gets its first analysis after all.
+  const bool command_line = files_.command_line && files_.command_line->ticket == r.ticket;
+  const auto start_without_record = [&] {
+    if (!command_line || !files_.command_line) return;
+    files_.command_line.reset();
+    request_initial_analysis(session_->current());
+  };
   if (!files_.loads.is_current(r.ticket)) {
     log::debug(TARGET, "a load finished after a newer one was started; dropped",
                {{"path", r.path.string()}});
+    start_without_record();
     return;
   }
   if (!r.record) {
     log::info(TARGET, fmt::format("could not load {}: {}", r.path.string(),
                                   files::to_string(r.record.error())));
     post(notices_, load_failed_notice(r.record.error(), r.path));
+    start_without_record();
     return;
   }
   // A record installed now takes the layout and the characters made beside it; one that waits
   // behind the question is laid out and looked through when it is shown.
   files_.installing_tree = std::move(r.tree);
   files_.installing_characters = std::move(r.characters);
+  if (command_line) files_.installing_move = files_.command_line->move;
   offer_game(std::make_shared<files::OpenedRecord>(std::move(*r.record)),
              files::incoming::File{r.path});
   files_.installing_tree.reset();
   files_.installing_characters.reset();
+  files_.installing_move.reset();
+  // Parked behind the question (the empty game was edited meanwhile; the record keeps the command
+  // line's move): the edited game goes on being analysed until it is answered.
+  start_without_record();
 }
 
 void Core::offer_game(std::shared_ptr<files::OpenedRecord> record, files::IncomingGame incoming) {
@@ -271,7 +286,7 @@ void Core::offer_game(std::shared_ptr<files::OpenedRecord> record, files::Incomi
     apply_opened(std::move(*record), incoming);
     return;
   }
-  files_.pending = PendingOpen{std::move(record), std::move(incoming)};
+  files_.pending = PendingOpen{std::move(record), std::move(incoming), files_.installing_move};
   files_.save_first = false;
 }
 
@@ -280,7 +295,9 @@ void Core::replace_pending() {
   auto pending = std::move(*files_.pending);
   files_.pending.reset();
   files_.save_first = false;
+  files_.installing_move = pending.move;
   if (pending.record) apply_opened(std::move(*pending.record), pending.incoming);
+  files_.installing_move.reset();
 }
 
 void Core::cancel_pending() {
@@ -346,8 +363,11 @@ void Core::load_game_into_view(OpenedRecord record) {
 }
 
 void Core::install_game(files::OpenedRecord record, files::Document document) {
-  // Nothing of the old game survives: no query of it is answered into the new one.
-  session_->scheduler().reset();
+  // Nothing of the old game survives: no query of it is answered into the new one. The empty
+  // game shown while the command line's record was read has asked for nothing unless the user
+  // did: then there is nothing to end.
+  if (!files_.command_line || session_->scheduler().in_flight_count() > 0)
+    session_->scheduler().reset();
   states_->dialogs.reanalyze_queue.clear();
   auto config = session_->config();
   config.mode = engine::RunningMode::None;
@@ -358,7 +378,15 @@ void Core::install_game(files::OpenedRecord record, files::Document document) {
   next->set_model_name(model);
   next->store() = std::move(record.analysis);
   session_ = std::move(next);
-  auto target = session_->game().line_end(session_->game().root());
+  const auto& game = session_->game();
+  auto target = game.line_end(game.root());
+  // The move asked for on the main line when there is one (past its end: the line end).
+  std::optional<game::NodeKey> at_move;
+  if (auto move = std::exchange(files_.installing_move, std::nullopt))
+    at_move = game.node_at_move(game.root(), *move);
+  if (at_move) target = *at_move;
+  // Whatever the command line's record was waiting for, the game shown now has its analysis.
+  files_.command_line.reset();
   // The line is armed before the plan, so that one plan asks for the position and the line: a
   // plan before it would send the position's full search only to end it for the quick one.
   if (session_->config().analyze_line)
@@ -372,6 +400,7 @@ void Core::install_game(files::OpenedRecord record, files::Document document) {
   next_doc.record_characters = std::exchange(files_.installing_characters, std::nullopt);
   document_ = std::move(next_doc);
   viewed_line_end_.reset();
+  if (at_move) viewed_line_end_ = *at_move;
   auto_step_target_.reset();
   autoplay_due_.reset();
   quiz_pending_ = false;

@@ -110,19 +110,21 @@ struct SaveDialogAnswers {
 struct PendingOpen {
   std::shared_ptr<files::OpenedRecord> record;
   files::IncomingGame incoming;
+  std::optional<std::uint32_t> move;  // the move to show (the command line's --move)
   // The question's text names a paste that was salvaged with warnings.
   [[nodiscard]] bool pasted_with_warnings() const;
 };
 
-// The record named on the command line, read before the first frame.
+// The record named on the command line: read at once for the documented scenes, else in the
+// background (`CommandLineLoad`) while the first frames show the window.
 struct StartupDocument {
   std::optional<files::OpenedRecord> record;  // none: a new 19x19 game
   files::Document document = files::Document::fresh();
   std::vector<Notice> notices;        // what reading it produced (a failure, an import)
   std::vector<std::string> warnings;  // the reader's warnings, joined after the settings' own
 };
-// Reads the file at once (the interface waits: this runs before the first frame). An unreadable
-// file or one that is not a record gives the error notice and a new game; never fails.
+// Reads the file at once (the interface waits). An unreadable file or one that is not a record
+// gives the error notice and a new game; never fails.
 StartupDocument open_startup_paths(const std::optional<std::filesystem::path>& path);
 
 // The load job's blocking part: reads the file (regular files only, capped) and reads it as a
@@ -155,14 +157,25 @@ class RecoveryFailures {
   bool told_ = false;
 };
 
+// The record of the command line while its load runs: the load's ticket and the move to show.
+// Until it is installed (or fails, or a newer load takes its place) the empty game the window
+// starts on asks the engine for nothing.
+struct CommandLineLoad {
+  std::uint64_t ticket = 0;
+  std::optional<std::uint32_t> move;
+};
+
 struct FilesState {
   files::LoadTickets loads;
+  std::optional<CommandLineLoad> command_line;
   std::deque<files::SaveRequestInfo> saves;  // record saves in flight, in start order
   std::optional<PendingOpen> pending;
   // The layout that came with the record being installed now (taken by install_game).
   std::optional<LoadedTreeLayout> installing_tree;
   // The characters that came with it (taken by install_game into the document).
   std::optional<std::string> installing_characters;
+  // The move the record being installed now opens at (taken by install_game; else its line end).
+  std::optional<std::uint32_t> installing_move;
   bool save_first = false;  // the user chose Save first for the pending arrival
   std::optional<std::filesystem::path> start_folder_hint;
   OpenFromUrl url;

@@ -225,6 +225,9 @@ class Core {
   void open_path(const std::filesystem::path& path);
   // As open_path; true once the load is started (the record arrives on a later frame).
   bool open_record(const std::filesystem::path& path);
+  // Whether the record named on the command line is still being read (the window shows the empty
+  // game meanwhile).
+  [[nodiscard]] bool command_line_record_pending() const { return files_.command_line.has_value(); }
   // Applies an arrival now, or parks it behind the Replace this game? question.
   void offer_game(std::shared_ptr<files::OpenedRecord> record, files::IncomingGame incoming);
   void apply_opened(files::OpenedRecord record, const files::IncomingGame& incoming);
@@ -579,6 +582,8 @@ class Core {
   Core();
   void build_app_state(main::Startup& startup, StartupDocument& opened);
   void start_session(const main::Startup& startup, StartupDocument& opened);
+  // The first analysis request of the game the App starts on (a warning when it cannot be sent).
+  void request_initial_analysis(game::NodeKey node);
   void choose_engine_flow();
   void boot_engine();
   void start_engine_watchers(std::uint64_t generation);

@@ -155,6 +155,7 @@ class LoadTickets {
  public:
   std::uint64_t start() { return ++latest_; }
   [[nodiscard]] bool is_current(std::uint64_t ticket) const { return ticket == latest_; }
+  [[nodiscard]] std::uint64_t latest() const { return latest_; }
 
  private:
   std::uint64_t latest_ = 0;

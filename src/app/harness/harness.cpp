@@ -249,7 +249,14 @@ Core& Harness::start() {
   if (!made) throw std::runtime_error(made.error());
   app_ = std::move(*made);
   view_ = app_.get();
+  if (wait_for_startup_record && !settle_startup_record())
+    throw std::runtime_error("the record named at start was not read");
   return *app_;
+}
+
+bool Harness::settle_startup_record(std::chrono::milliseconds limit) {
+  if (!view_->command_line_record_pending()) return true;
+  return frames_until([this] { return !view_->command_line_record_pending(); }, limit);
 }
 
 bool Harness::frames_until(const std::function<bool()>& done, std::chrono::milliseconds limit) {

@@ -177,8 +177,13 @@ class Harness {
   // An engine program and a model file where the settings name them.
   void install_engine();
   std::filesystem::path write_file(const std::string& name, const std::string& text);
-  // Builds the App; a second call throws away the first App and builds a new one.
+  // Builds the App; a second call throws away the first App and builds a new one. A record named
+  // at start is read in the background: unless `wait_for_startup_record` is false, logic steps
+  // run until it is installed (or has failed), as the window's first frames would.
   Core& start();
+  bool wait_for_startup_record = true;
+  // Logic steps until the record named at start is no longer being read; false at the limit.
+  bool settle_startup_record(std::chrono::milliseconds limit = std::chrono::seconds(10));
   [[nodiscard]] Core& app() { return *view_; }
   [[nodiscard]] bool started() const { return view_ != nullptr; }
   void stop() {

@@ -82,11 +82,22 @@ void command_strip(gui::Context& ui, const RowContext& row, std::vector<Action>&
   gui::pop_style_var();
 }
 
-// Places the strip in the bar's middle with last frame's width; a changed width lays the frame
-// out once more.
+// Places the strip in the bar's middle with the width its buttons take; one drawn wider or
+// narrower than that lays the frame out once more with the drawn width.
 void place_command_strip(gui::Context& ui, const RowContext& row, float bar_left, float bar_right,
                          float bar_top, float bar_bottom, std::vector<Action>& chosen) {
-  float& remembered = ui.memory().get_or_insert<float>(width_id(), 0.0F);
+  const bool back = strip_shows_back_button(row.state);
+  const float back_text =
+      back ? gui::calc_text_size(i18n::tr("menu-bar-back-to-analysis").c_str()).x : 0.0F;
+  const float expected = strip_width(back, back_text, gui::style().frame_padding().x);
+  // What the buttons take changed (the first frame, the back button shown or gone, another
+  // language): the strip is placed by that, not by what an earlier frame drew.
+  const gui::Id expected_id = gui::id_pair(BAR_ID, "strip expected");
+  if (strip_width_changed(ui.memory().copy<float>(expected_id).value_or(0.0F), expected)) {
+    ui.memory().put(expected_id, expected);
+    ui.memory().put(width_id(), expected);
+  }
+  const float remembered = ui.memory().copy<float>(width_id()).value_or(0.0F);
   const float after_titles = gui::cursor_screen_pos().x;
   const float left = strip_left(bar_left, bar_right, after_titles, remembered);
   const float top = (bar_top + bar_bottom) * 0.5F - STRIP_HEIGHT * 0.5F;
@@ -96,7 +107,7 @@ void place_command_strip(gui::Context& ui, const RowContext& row, float bar_left
   gui::end_group();
   const float drawn = gui::item_rect_size().x;
   if (strip_width_changed(remembered, drawn)) {
-    remembered = drawn;
+    ui.memory().put(width_id(), drawn);
     ui.request_discard("the bar's icons changed width");
   }
 }

@@ -7,6 +7,8 @@
 #include <imgui_impl_sdl.h>
 #include <imgui_impl_sdlrenderer.h>
 #include <imgui_internal.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
@@ -895,6 +897,9 @@ struct Host::Impl {
                                              extra = main.ui->extra_glyphs().ranges(),
                                              extras = main.ui->extra_glyphs().points().size(),
                                              wake = wake_loop] {
+      // Below the window's own work: the frames, and a record being read meanwhile, come first
+      // on a machine with few cores; on an idle one the bake takes no longer.
+      (void)::setpriority(PRIO_PROCESS, static_cast<id_t>(::gettid()), 10);
       const auto started = std::chrono::steady_clock::now();
       Bake b;
       b.extras = extras;

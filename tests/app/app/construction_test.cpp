@@ -7,6 +7,7 @@
 
 #include "app/core/catalogue.h"
 #include "app/core/core.h"
+#include "app/core/dialogs_state.h"
 #include "app/core/states.h"
 #include "app/harness/harness.h"
 
@@ -211,6 +212,84 @@ TEST(AppRestore, MoveNumberOfTheCommandLine) {
     auto& a = h.start();
     EXPECT_EQ(a.view().game().node(a.view().current_node()).move_number, c.shown)
         << (c.move ? *c.move : 1000);
+  }
+}
+
+// The record named at start is read by the load job while the first frames show the window: the
+// empty game shown meanwhile asks the engine for nothing, and the record follows at the move asked
+// for, its analysis asked once it is in; one that cannot be read leaves the empty game, which is
+// analysed then.
+TEST(AppRestore, TheCommandLineRecordFollowsTheFirstFrames) {
+  struct Case {
+    const char* text;
+    std::optional<std::uint32_t> move;
+    bool opens;
+  } cases[] = {{"(;SZ[9];B[aa];W[bb];B[cc])", 2, true},
+               {"(;SZ[9];B[aa];W[bb];B[cc])", std::nullopt, true},
+               {"this is not a record", 2, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    Harness h;
+    h.install_engine();
+    h.wait_for_startup_record = false;
+    const auto record = h.write_file("games/a.sgf", c.text);
+    h.startup.sgf = record;
+    h.startup.move = c.move;
+    auto& a = h.start();
+    EXPECT_TRUE(a.command_line_record_pending());
+    EXPECT_FALSE(a.view().document().path);
+    EXPECT_EQ(a.view().game().node_count(), 1U);
+    EXPECT_TRUE(h.queries().empty());
+    ASSERT_TRUE(h.settle_startup_record());
+    ASSERT_FALSE(h.queries().empty());
+    const std::string size = c.opens ? "\"boardXSize\":9" : "\"boardXSize\":19";
+    for (const auto& q : h.queries()) EXPECT_NE(q.find(size), std::string::npos) << q;
+    if (c.opens) {
+      EXPECT_EQ(a.view().document().path, record);
+      EXPECT_EQ(a.view().game().node(a.view().current_node()).move_number, c.move.value_or(3));
+      EXPECT_EQ(a.view().settings().ui.recent_files.front(), record);
+      EXPECT_EQ(a.view().notices().count("files-load-failed"), 0U);
+    } else {
+      EXPECT_FALSE(a.view().document().path);
+      EXPECT_EQ(a.view().notices().count("files-load-failed"), 1U);
+      EXPECT_TRUE(a.view().settings().ui.recent_files.empty());
+    }
+  }
+}
+
+// What the user does before the record named at start is read wins: a record opened meanwhile is
+// the one shown, and an edit of the empty game is not thrown away (the record waits behind the
+// Replace question, and still opens at the move asked for).
+TEST(AppRestore, TheCommandLineRecordGivesWayToWhatTheUserDidMeanwhile) {
+  {
+    Harness h;
+    h.wait_for_startup_record = false;
+    h.startup.sgf = h.write_file("first.sgf", "(;SZ[9];B[aa];W[bb];B[cc])");
+    auto& a = h.start();
+    const auto other = h.write_file("other.sgf", "(;SZ[13];B[aa])");
+    a.open_path(other);
+    ASSERT_TRUE(h.frames_until(
+        [&] { return !a.command_line_record_pending() && a.view().document().path == other; }));
+    h.frame();
+    EXPECT_EQ(a.view().document().path, other);
+    EXPECT_EQ(a.view().game().width(), 13);
+    EXPECT_FALSE(a.view().pending_open());
+  }
+  {
+    Harness h;
+    h.wait_for_startup_record = false;
+    const auto record = h.write_file("first.sgf", "(;SZ[9];B[aa];W[bb];B[cc])");
+    h.startup.sgf = record;
+    h.startup.move = 1;
+    auto& a = h.start();
+    a.set_comment_draft("typed before the record came");
+    a.commit_pending_edits();
+    ASSERT_TRUE(h.settle_startup_record());
+    ASSERT_TRUE(a.view().pending_open());
+    EXPECT_TRUE(a.view().document().modified);
+    a.answer_replace(dialogs::ReplaceAnswer::Replace);
+    EXPECT_EQ(a.view().document().path, record);
+    EXPECT_EQ(a.view().game().node(a.view().current_node()).move_number, 1U);
   }
 }
 

@@ -90,6 +90,9 @@ TEST(AppFiles, ARecordOpenedInTheBackgroundBringsItsTreeLaidOut) {
   const auto& before = app::tree_layout(a);
   ASSERT_FALSE(before.collapsed.empty());
   const auto built = before.builds;
+  // The record named at start came laid out by its load job too.
+  const auto adopted = before.adopted;
+  EXPECT_EQ(adopted, 1U);
 
   const auto tree = h.write_file("tree.sgf",
                                  "(;SZ[9];B[aa](;W[bb];B[cc](;W[dd])(;W[ee];B[ff]))(;W[gg];B[hh])"
@@ -98,7 +101,7 @@ TEST(AppFiles, ARecordOpenedInTheBackgroundBringsItsTreeLaidOut) {
   ASSERT_TRUE(h.frames_until([&] { return a.view().document().path == tree; }));
   const auto& s = app::tree_layout(a);
   EXPECT_EQ(s.builds, built);
-  EXPECT_EQ(s.adopted, 1U);
+  EXPECT_EQ(s.adopted, adopted + 1);
   EXPECT_TRUE(s.collapsed.empty());
   const auto fresh = tree_panel::tree_view(a.view().game(), {});
   ASSERT_TRUE(s.layout);
@@ -126,7 +129,7 @@ TEST(AppFiles, ARecordOpenedInTheBackgroundBringsItsTreeLaidOut) {
   a.replace_pending();
   ASSERT_EQ(a.view().document().path, other);
   const auto& replaced = app::tree_layout(a);
-  EXPECT_EQ(replaced.adopted, 1U);
+  EXPECT_EQ(replaced.adopted, adopted + 1);
   EXPECT_EQ(replaced.builds, built + 2);
   EXPECT_EQ(replaced.layout->nodes, tree_panel::tree_view(a.view().game(), {}).nodes);
 }

@@ -126,6 +126,13 @@ TEST(StripLayout, CentredButNeverOverTheTitles) {
   EXPECT_TRUE(strip_width_changed(118, 118.6F));
 }
 
+TEST(StripLayout, WidthKnownBeforeTheStripIsDrawn) {
+  // Five 22-point buttons two points apart; the back button is its text within the padding.
+  EXPECT_FLOAT_EQ(strip_width(false, 0, 4), 118);
+  EXPECT_FLOAT_EQ(strip_width(false, 300, 4), 118);
+  EXPECT_FLOAT_EQ(strip_width(true, 100, 4), 108);
+}
+
 TEST(StripLayout, BackButtonAndSelection) {
   keymap::CommandState s;
   EXPECT_FALSE(strip_shows_back_button(s));

@@ -330,18 +330,30 @@ TEST_F(Bar, FocusModeHasNoBarAndAltOpensNothing) {
   EXPECT_FALSE(g.ui().popup_open());
 }
 
-TEST_F(Bar, StripLaysOutOnceThenSwapsForGuessing) {
+// The strip's width is known before it is drawn: neither the first frame nor the swap to the one
+// button of the guessing is laid out twice, and the strip sits in the middle of the bar's room.
+TEST_F(Bar, StripIsPlacedWithoutAFrameDrawnAgainThenSwapsForGuessing) {
   GuiHarness fresh;
   fresh.start();
   fresh.frame();
-  EXPECT_EQ(fresh.discarded(), 1);
+  EXPECT_EQ(fresh.discarded(), 0);
+  const auto centre = [&] {
+    return (gui_testing::GuiOptions{}.window.x - status::BAR_END_WIDTH * fresh.ui().zoom()) * 0.5F;
+  };
+  const auto* deeper = fresh.find(gui::Role::Button, name_of(Action::Deeper));
+  if (deeper == nullptr) deeper = fresh.find(gui::Role::CheckBox, name_of(Action::Deeper));
+  ASSERT_NE(deeper, nullptr);
+  EXPECT_NEAR(deeper->bounds.min.x, centre() - strip_width(false, 0, 0) * 0.5F, 0.5F);
   fresh.frames(3);
-  EXPECT_EQ(fresh.discarded(), 1);
+  EXPECT_EQ(fresh.discarded(), 0);
   EXPECT_FALSE(fresh.painted("Back to analysis"));
   fresh.app().perform(Action::ToggleGuessMode);
   fresh.frame();
-  EXPECT_EQ(fresh.discarded(), 2);
+  EXPECT_EQ(fresh.discarded(), 0);
   EXPECT_TRUE(fresh.painted("Back to analysis"));
+  const auto back = fresh.painted_at("Back to analysis");
+  ASSERT_TRUE(back);
+  EXPECT_NEAR(back->center().x, centre(), 1.0F);
   ASSERT_TRUE(fresh.click_text("Back to analysis"));
   EXPECT_FALSE(fresh.app().view().guess_mode());
 }

@@ -76,16 +76,18 @@ TEST(RecoveryWindow, TwoCopiesAreAskedInTurnAndRestoreKeepsTheOldName) {
   leave_copy(h.data_dir, "101-2", files::Meta{files::DocumentSource{}, 2000},
              "(;GM[1]SZ[9];B[bb];W[cc])");
   g.start();
-  g.frame();
+  // A window shown on the first frame is drawn once it has been laid out, the frame after.
+  g.frames(2);
   auto& a = g.app();
   ASSERT_EQ(a.view().recovery_offers().size(), 2U);
   const std::string title = i18n::tr("files-recovery-title");
   EXPECT_TRUE(g.painted(title));
   EXPECT_TRUE(g.painted(i18n::tr("files-title", {{"kind", "untitled"}}))) << g.painter_text();
 
-  // Discard the newest: the older one is asked at once.
+  // Discard the newest: the older one is asked at once (its window laid out in the frames the
+  // window draws while a new one settles).
   ASSERT_TRUE(g.click(gui::Role::Button, i18n::tr("files-recovery-discard")));
-  g.frame();
+  g.frames(2);
   ASSERT_EQ(a.view().recovery_offers().size(), 1U);
   EXPECT_TRUE(g.painted("old.sgf")) << g.painter_text();
 

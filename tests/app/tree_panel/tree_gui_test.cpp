@@ -93,8 +93,9 @@ TEST_F(TreeArea, AClickSelectsAndAPressOnADiscScrubsAlongTheDiscs) {
   // Pressed on a disc and dragged along the lane: the board follows the pointer.
   g.drag(disc(1, 0), disc(5, 0), 4);
   EXPECT_EQ(g.app().view().current_node(), main[5]);
-  // The layout was built once for all these frames.
-  EXPECT_EQ(tree().builds, 1U);
+  // The layout was made once for all these frames: by the load job that read the record.
+  EXPECT_EQ(tree().builds, 0U);
+  EXPECT_EQ(tree().adopted, 1U);
   EXPECT_GE(tree().lit_builds, 3U);
 }
 

@@ -321,9 +321,11 @@ void move_controls_ui(gui::Context& ui, float available, float remembered,
   Row row{ui, input, output, id, bindings, ui.zoom()};
   // The main window centres the row by the width remembered and draws the frame again when the
   // width changed; a window of its own (a pop-out) measures the row before drawing it instead, so
-  // none of its frames is thrown away and drawn twice within the main window's frame.
+  // none of its frames is thrown away and drawn twice within the main window's frame. With no
+  // width remembered yet (the first frame) the main window measures it too.
   const bool own_window = ui.window_id() != 0;
-  const float centred_width = own_window ? row_width(row, filter) : remembered;
+  const bool measured_first = own_window || !(remembered > 0);
+  const float centred_width = measured_first ? row_width(row, filter) : remembered;
   gui::push_id("move_controls");
   gui::push_style_var(gui::StyleVar::ItemSpacing, {6 * row.z, 4 * row.z});
   const float spacing = gui::style().item_spacing().x;
@@ -345,7 +347,8 @@ void move_controls_ui(gui::Context& ui, float available, float remembered,
   gui::pop_id();
   if (width_changed(measured, remembered)) {
     ui.memory().put(width_id(id), measured);
-    if (!own_window) ui.request_discard("the move controls changed width");
+    if (!own_window && width_changed(measured, centred_width))
+      ui.request_discard("the move controls changed width");
   }
 }
 
