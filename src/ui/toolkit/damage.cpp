@@ -297,18 +297,37 @@ std::size_t alike_from_end(const Elements& a, const Elements& b, std::size_t mos
   return n - n % 3;
 }
 
-// Adds the pixels of the triangles drawn by indices [from, to) of the list (in drawing order).
-void add_triangles(const ListView& l, std::size_t from, std::size_t to, int fb_height, Rects& out) {
+// Calls `run(c, lo, hi)` for each command `c` with its own indices [lo, hi) among the list's
+// indices [from, to), in drawing order, while `run` says to go on.
+template <class Run>
+bool each_run(const ListView& l, std::size_t from, std::size_t to, Run&& run) {
   std::size_t at = 0;
   for (const Cmd& c : l.cmds) {
     const std::size_t begin = at;
     const std::size_t end = at + c.elem_count;
     at = end;
     if (end <= from || begin >= to) continue;
+    if (!run(c, std::max(from, begin) - begin, std::min(to, end) - begin)) return false;
+  }
+  return true;
+}
+
+// The pixels a box of window points can reach: outward to whole pixels, a pixel more each side.
+Rect widened(float x0, float y0, float x1, float y1) {
+  const auto lo_of = [](float f) {
+    return static_cast<int>(std::max(-1e6F, std::min(1e6F, std::floor(f)))) - 1;
+  };
+  const auto hi_of = [](float f) {
+    return static_cast<int>(std::max(-1e6F, std::min(1e6F, std::ceil(f)))) + 1;
+  };
+  return {lo_of(x0), lo_of(y0), hi_of(x1), hi_of(y1)};
+}
+
+// Adds the pixels of the triangles drawn by indices [from, to) of the list (in drawing order).
+void add_triangles(const ListView& l, std::size_t from, std::size_t to, int fb_height, Rects& out) {
+  each_run(l, from, to, [&](const Cmd& c, std::size_t lo, std::size_t hi) {
     const Rect box = scissor_of(c.clip, fb_height);
-    if (box.empty()) continue;
-    const std::size_t lo = std::max(from, begin) - begin;
-    const std::size_t hi = std::min(to, end) - begin;
+    if (box.empty()) return true;
     for (std::size_t j = lo - lo % 3; j < hi; j += 3) {
       float x0 = std::numeric_limits<float>::max();
       float y0 = x0;
@@ -325,16 +344,10 @@ void add_triangles(const ListView& l, std::size_t from, std::size_t to, int fb_h
         y1 = std::max(y1, l.verts[v].y);
       }
       if (!(x1 >= x0) || !(y1 >= y0)) continue;
-      // Outward to whole pixels, a pixel more on each side.
-      const auto lo_of = [](float f) {
-        return static_cast<int>(std::max(-1e6F, std::min(1e6F, std::floor(f)))) - 1;
-      };
-      const auto hi_of = [](float f) {
-        return static_cast<int>(std::max(-1e6F, std::min(1e6F, std::ceil(f)))) + 1;
-      };
-      out.add(intersect({lo_of(x0), lo_of(y0), hi_of(x1), hi_of(y1)}, box));
+      out.add(intersect(widened(x0, y0, x1, y1), box));
     }
-  }
+    return true;
+  });
 }
 
 // A triangle as it reaches the pixels: its three vertices, in its command's clip and texture.
@@ -353,16 +366,9 @@ struct Tri {
 // of the list (such a list is not compared triangle by triangle).
 bool triangles_of(const ListView& l, std::size_t from, std::size_t to, std::vector<Tri>& out) {
   out.clear();
-  std::size_t at = 0;
-  for (const Cmd& c : l.cmds) {
-    const std::size_t begin = at;
-    const std::size_t end = at + c.elem_count;
-    at = end;
-    if (end <= from || begin >= to) continue;
-    if ((from - std::min(from, begin)) % 3 != 0 || (std::min(to, end) - begin) % 3 != 0)
-      return false;
-    for (std::size_t j = std::max(from, begin) - begin; j + 3 <= std::min(to, end) - begin;
-         j += 3) {
+  return each_run(l, from, to, [&](const Cmd& c, std::size_t lo, std::size_t hi) {
+    if (lo % 3 != 0 || hi % 3 != 0) return false;
+    for (std::size_t j = lo; j + 3 <= hi; j += 3) {
       Tri t;
       std::uint64_t h = 1469598103934665603ULL;
       for (std::size_t k = 0; k < 3; ++k) {
@@ -380,8 +386,8 @@ bool triangles_of(const ListView& l, std::size_t from, std::size_t to, std::vect
       t.hash = h;
       out.push_back(t);
     }
-  }
-  return true;
+    return true;
+  });
 }
 
 thread_local std::vector<Tri> g_old_tris;
@@ -392,13 +398,7 @@ thread_local std::vector<Tri> g_new_tris;
 void add_box(float x0, float y0, float x1, float y1, const float clip[4], int fb_height,
              Rects& out) {
   if (!(x1 > x0) || !(y1 > y0)) return;
-  const auto lo_of = [](float f) {
-    return static_cast<int>(std::max(-1e6F, std::min(1e6F, std::floor(f)))) - 1;
-  };
-  const auto hi_of = [](float f) {
-    return static_cast<int>(std::max(-1e6F, std::min(1e6F, std::ceil(f)))) + 1;
-  };
-  out.add(intersect({lo_of(x0), lo_of(y0), hi_of(x1), hi_of(y1)}, scissor_of(clip, fb_height)));
+  out.add(intersect(widened(x0, y0, x1, y1), scissor_of(clip, fb_height)));
 }
 
 // Two triangles that make one rectangle along the axes in one colour and one texture point (a
