@@ -1,6 +1,7 @@
 #include "ui/toolkit/damage.h"
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cmath>
 #include <cstdint>
@@ -685,8 +686,90 @@ void keep(Frame& into, int width, int height, std::uint64_t textures,
   into.valid = true;
 }
 
+namespace {
+
+// The opaque shape of `solid`'s colour a command begins with: a fan of triangles around its first
+// vertex, each after the first turning on from the last one's far corner (a rectangle's two
+// triangles, or the inside of a convex shape with its corners rounded), all of one colour at full
+// alpha and sampled at the white pixel. Its corners in order when that fan is convex, else empty.
+void opaque_fan(const ListView& l, const Cmd& c, const PlainColour& solid,
+                std::vector<std::array<double, 2>>& corners) {
+  corners.clear();
+  if (c.callback || c.elem_count < 3 || c.texture != solid.texture) return;
+  const std::size_t end =
+      std::min<std::size_t>(std::size_t{c.idx_offset} + c.elem_count, l.idx.size());
+  const Vert* first = nullptr;
+  std::size_t centre = 0;
+  std::size_t last = 0;
+  const auto plain = [&](std::size_t i, const Vert*& v) {
+    const std::size_t at = std::size_t{c.vtx_offset} + l.idx[i];
+    if (at >= l.verts.size()) return false;
+    v = &l.verts[at];
+    return v->col == first->col && v->u == solid.u && v->v == solid.v;
+  };
+  for (std::size_t i = c.idx_offset; i + 3 <= end; i += 3) {
+    const std::size_t a = std::size_t{c.vtx_offset} + l.idx[i];
+    if (a >= l.verts.size()) break;
+    if (first == nullptr) {
+      first = &l.verts[a];
+      if ((first->col >> 24) != 0xFF) return;
+      centre = l.idx[i];
+    } else if (l.idx[i] != centre || l.idx[i + 1] != last) {
+      break;
+    }
+    const Vert* v[3] = {nullptr, nullptr, nullptr};
+    if (!plain(i, v[0]) || !plain(i + 1, v[1]) || !plain(i + 2, v[2])) break;
+    if (corners.empty()) {
+      corners.push_back({v[0]->x, v[0]->y});
+      corners.push_back({v[1]->x, v[1]->y});
+    }
+    corners.push_back({v[2]->x, v[2]->y});
+    last = l.idx[i + 2];
+  }
+  if (corners.size() < 3) {
+    corners.clear();
+    return;
+  }
+  // Convex: every corner turns the same way (straight runs aside).
+  int turn = 0;
+  const std::size_t n = corners.size();
+  for (std::size_t k = 0; k < n; ++k) {
+    const auto& p = corners[k];
+    const auto& q = corners[(k + 1) % n];
+    const auto& r = corners[(k + 2) % n];
+    const double cross = (q[0] - p[0]) * (r[1] - q[1]) - (q[1] - p[1]) * (r[0] - q[0]);
+    const int t = cross > 0 ? 1 : (cross < 0 ? -1 : 0);
+    if (t != 0 && turn != 0 && t != turn) {
+      corners.clear();
+      return;
+    }
+    if (t != 0) turn = t;
+  }
+  if (turn == 0) corners.clear();
+  if (turn < 0) std::reverse(corners.begin(), corners.end());
+}
+
+// Whether the convex shape (corners turning one way, as `opaque_fan` leaves them) holds all of `r`.
+bool holds(const std::vector<std::array<double, 2>>& corners, const Rect& r) {
+  const double xs[2] = {static_cast<double>(r.x0), static_cast<double>(r.x1)};
+  const double ys[2] = {static_cast<double>(r.y0), static_cast<double>(r.y1)};
+  const std::size_t n = corners.size();
+  for (std::size_t k = 0; k < n; ++k) {
+    const auto& p = corners[k];
+    const auto& q = corners[(k + 1) % n];
+    for (double x : xs) {
+      for (double y : ys) {
+        if ((q[0] - p[0]) * (y - p[1]) - (q[1] - p[1]) * (x - p[0]) < 0) return false;
+      }
+    }
+  }
+  return n >= 3;
+}
+
+}  // namespace
+
 void cut_lists(std::span<const ListView> lists, int fb_height, std::span<const Rect> rects,
-               std::vector<Cut>& out) {
+               std::vector<Cut>& out, const PlainColour* solid) {
   out.resize(rects.size());
   for (Cut& c : out) {
     c.verts.clear();
@@ -705,15 +788,38 @@ void cut_lists(std::span<const ListView> lists, int fb_height, std::span<const R
   };
   thread_local std::vector<Into> into;
   into.assign(rects.size(), Into{});
-  for (const ListView& l : lists) {
-    for (const Cmd& c : l.cmds) {
+  // Where each rectangle starts: the last command whose opaque quad hides all drawn before it
+  // there. A pixel whose centre lies inside the quad and its scissor box is the quad's colour.
+  thread_local std::vector<std::pair<std::size_t, std::size_t>> from;
+  from.assign(rects.size(), {0, 0});
+  std::size_t first_list = solid != nullptr ? lists.size() : 0;
+  if (solid != nullptr) {
+    thread_local std::vector<std::array<double, 2>> corners;
+    for (std::size_t li = 0; li < lists.size(); ++li) {
+      const ListView& l = lists[li];
+      for (std::size_t ci = 0; ci < l.cmds.size(); ++ci) {
+        opaque_fan(l, l.cmds[ci], *solid, corners);
+        if (corners.empty()) continue;
+        const Rect box = scissor_of(l.cmds[ci].clip, fb_height);
+        for (std::size_t k = 0; k < rects.size(); ++k) {
+          const Rect& r = rects[k];
+          if (!r.empty() && intersect(box, r) == r && holds(corners, r)) from[k] = {li, ci};
+        }
+      }
+    }
+    for (const auto& f : from) first_list = std::min(first_list, f.first);
+  }
+  for (std::size_t li = first_list; li < lists.size(); ++li) {
+    const ListView& l = lists[li];
+    for (std::size_t ci = 0; ci < l.cmds.size(); ++ci) {
+      const Cmd& c = l.cmds[ci];
       if (c.callback || c.elem_count < 3) continue;
       bool any = false;
       for (std::size_t k = 0; k < rects.size(); ++k) {
         Into& t = into[k];
         t.cmd = SIZE_MAX;
         t.meets = false;
-        if (rects[k].empty()) continue;
+        if (rects[k].empty() || std::pair{li, ci} < from[k]) continue;
         cut_clip(c.clip, fb_height, rects[k], t.clip);
         if (!(t.clip[2] > t.clip[0]) || !(t.clip[3] > t.clip[1])) continue;
         t.box = {static_cast<int>(t.clip[0]), static_cast<int>(t.clip[1]),
@@ -769,11 +875,12 @@ void cut_lists(std::span<const ListView> lists, int fb_height, std::span<const R
   }
 }
 
-void cut_lists(std::span<const ListView> lists, int fb_height, const Rect& r, Cut& out) {
+void cut_lists(std::span<const ListView> lists, int fb_height, const Rect& r, Cut& out,
+               const PlainColour* solid) {
   thread_local std::vector<Cut> one(1);
   one.resize(1);
   std::swap(one[0], out);
-  cut_lists(lists, fb_height, std::span<const Rect>(&r, 1), one);
+  cut_lists(lists, fb_height, std::span<const Rect>(&r, 1), one, solid);
   std::swap(one[0], out);
 }
 

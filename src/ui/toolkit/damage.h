@@ -115,9 +115,20 @@ struct Cut {
   std::vector<Index> idx;
   std::vector<Cmd> cmds;
 };
-void cut_lists(std::span<const ListView> lists, int fb_height, const Rect& r, Cut& out);
+//
+// Given `solid`, the renderer's plain colour (a texture and the texture coordinates of one of its
+// white pixels), a rectangle starts at the last command that begins with an opaque convex shape of
+// that colour covering the whole rectangle inside its clip (a window's or panel's background, its
+// corners rounded or not): nothing drawn before it can show there.
+struct PlainColour {
+  std::uintptr_t texture = 0;
+  float u = 0;
+  float v = 0;
+};
+void cut_lists(std::span<const ListView> lists, int fb_height, const Rect& r, Cut& out,
+               const PlainColour* solid = nullptr);
 // The same for several rectangles in one walk: `out[k]` is the cut of `rects[k]`.
 void cut_lists(std::span<const ListView> lists, int fb_height, std::span<const Rect> rects,
-               std::vector<Cut>& out);
+               std::vector<Cut>& out, const PlainColour* solid = nullptr);
 
 }  // namespace tavro::gui::damage

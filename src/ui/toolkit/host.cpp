@@ -645,7 +645,12 @@ struct Host::Impl {
       // small change costs the renderer its own triangles, not one upload of every list.
       if (!cut_list) cut_list = std::make_unique<ImDrawList>(ImGui::GetDrawListSharedData());
       std::vector<ImVec4> clips;
-      damage::cut_lists(w.lists, height, *rects, cuts);
+      // Behind an opaque background nothing earlier shows: the toolkit's plain colour is its
+      // atlas at the white pixel.
+      const ImVec2 white = ImGui::GetDrawListSharedData()->TexUvWhitePixel;
+      const damage::PlainColour solid{reinterpret_cast<std::uintptr_t>(ImGui::GetIO().Fonts->TexID),
+                                      white.x, white.y};
+      damage::cut_lists(w.lists, height, *rects, cuts, &solid);
       for (std::size_t ri = 0; ri < rects->size(); ++ri) {
         const damage::Rect& r = (*rects)[ri];
         const damage::Cut& cut = cuts[ri];

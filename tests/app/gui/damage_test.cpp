@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 #include <string>
 #include <vector>
@@ -409,6 +410,183 @@ TEST(Damage, ARectangleIsDrawnFromTheTrianglesThatReachIt) {
     }
   }
   EXPECT_FALSE(cuts[3].idx.empty());  // the green quad of the other window
+}
+
+// Behind an opaque background of the plain colour nothing drawn before shows: a rectangle inside
+// it is cut from that background on. What does not hide all of the rectangle (translucent,
+// another texture or texture point, smaller, clipped narrower, two triangles that leave a gap)
+// hides nothing.
+TEST(Damage, ARectangleStartsAtTheLastOpaqueBackgroundOverIt) {
+  const damage::PlainColour solid{1, 0.25F, 0.5F};
+  ListMaker under;
+  under.l.name = "under";
+  under.cmd(0, 0, W, H, 1);
+  for (int i = 0; i < 20; ++i) under.quad(10.0F * i, 40, 10.0F * i + 8, 200, 0xff202020);
+  const Rect r{100, 100, 140, 130};
+  struct Case {
+    const char* name;
+    std::function<void(ListMaker&)> window;
+    bool hides;
+  };
+  const auto bg = [](ListMaker& m, std::uint32_t col = 0xff303030, float x0 = 90) {
+    m.quad(x0, 80, 300, 250, col);
+  };
+  const auto at_uv = [](ListMaker& m, float u, float v) {
+    for (std::size_t k = m.l.verts.size() - 4; k < m.l.verts.size(); ++k) {
+      m.l.verts[k].u = u;
+      m.l.verts[k].v = v;
+    }
+  };
+  static constexpr std::array<int, 6> GAP{0, 1, 2, 0, 1, 3};  // both leave out a lower corner
+  const Case cases[] = {
+      {"an opaque background",
+       [&](ListMaker& m) {
+         m.cmd(0, 0, W, H, 1);
+         bg(m);
+         at_uv(m, 0.25F, 0.5F);
+       },
+       true},
+      {"a translucent one",
+       [&](ListMaker& m) {
+         m.cmd(0, 0, W, H, 1);
+         bg(m, 0xf0303030);
+         at_uv(m, 0.25F, 0.5F);
+       },
+       false},
+      {"another texture",
+       [&](ListMaker& m) {
+         m.cmd(0, 0, W, H, 2);
+         bg(m);
+         at_uv(m, 0.25F, 0.5F);
+       },
+       false},
+      {"another texture point",
+       [&](ListMaker& m) {
+         m.cmd(0, 0, W, H, 1);
+         bg(m);
+       },
+       false},
+      {"not over all of it",
+       [&](ListMaker& m) {
+         m.cmd(0, 0, W, H, 1);
+         bg(m, 0xff303030, 100.5F);
+         at_uv(m, 0.25F, 0.5F);
+       },
+       false},
+      {"clipped narrower",
+       [&](ListMaker& m) {
+         m.cmd(0, 0, 135, H, 1);
+         bg(m);
+         at_uv(m, 0.25F, 0.5F);
+       },
+       false},
+      {"two triangles with a gap",
+       [&](ListMaker& m) {
+         m.cmd(0, 0, W, H, 1);
+         bg(m);
+         at_uv(m, 0.25F, 0.5F);
+         const auto base = static_cast<damage::Index>(m.l.idx[m.l.idx.size() - 6]);
+         for (int k = 0; k < 6; ++k)
+           m.l.idx[m.l.idx.size() - 6 + static_cast<std::size_t>(k)] =
+               static_cast<damage::Index>(base + GAP[static_cast<std::size_t>(k)]);
+       },
+       false},
+  };
+  // A fan of triangles around its first corner, as a rounded window's background is drawn.
+  const auto fan = [](ListMaker& m, std::vector<std::array<float, 2>> corners) {
+    const auto base = static_cast<damage::Index>(m.l.verts.size());
+    for (const auto& p : corners) m.l.verts.push_back({p[0], p[1], 0.25F, 0.5F, 0xff303030});
+    for (std::size_t i = 2; i < corners.size(); ++i) {
+      for (std::size_t k : {std::size_t{0}, i - 1, i})
+        m.l.idx.push_back(static_cast<damage::Index>(base + k));
+      m.l.cmds.back().elem_count += 3;
+    }
+  };
+  const Case shapes[] = {
+      {"a background with rounded corners",
+       [&](ListMaker& m) {
+         m.cmd(0, 0, W, H, 1);
+         fan(m, {{90, 90},
+                 {100, 80},
+                 {290, 80},
+                 {300, 90},
+                 {300, 240},
+                 {290, 250},
+                 {100, 250},
+                 {90, 240}});
+       },
+       true},
+      {"corners cut off over the rectangle's corner",
+       [&](ListMaker& m) {
+         m.cmd(0, 0, W, H, 1);
+         fan(m, {{90, 120}, {120, 80}, {300, 80}, {300, 250}, {90, 250}});
+       },
+       false},
+      {"a shape that is not convex",
+       [&](ListMaker& m) {
+         m.cmd(0, 0, W, H, 1);
+         fan(m, {{90, 80}, {300, 80}, {300, 250}, {120, 105}, {90, 250}});
+       },
+       false},
+  };
+  std::vector<const Case*> all_cases;
+  for (const Case& c : cases) all_cases.push_back(&c);
+  for (const Case& c : shapes) all_cases.push_back(&c);
+  for (const Case* each : all_cases) {
+    const Case& c = *each;
+    ListMaker window;
+    window.l.name = "window";
+    c.window(window);
+    window.quad(110, 110, 120, 120, 0xff00ff00);  // what the window shows in the rectangle
+    const std::vector<damage::ListView> views{view(under.l), view(window.l)};
+    damage::Cut cut;
+    damage::cut_lists(views, H, r, cut, &solid);
+    damage::Cut all;
+    damage::cut_lists(views, H, r, all);
+    // The triangles of each colour the cut keeps.
+    const auto count = [](const damage::Cut& k, std::uint32_t col) {
+      std::size_t n = 0;
+      for (std::size_t i = 0; i < k.idx.size(); i += 3)
+        n += k.verts[k.cmds[0].vtx_offset + k.idx[i]].col == col ? 1 : 0;
+      return n;
+    };
+    ASSERT_FALSE(cut.cmds.empty()) << c.name;
+    // Without the plain colour nothing hides: every triangle reaching the rectangle is there,
+    // the five quads under it among them.
+    EXPECT_EQ(count(all, 0xff202020), 10u) << c.name;
+    EXPECT_EQ(count(cut, 0xff202020), c.hides ? 0u : 10u) << c.name;
+    EXPECT_EQ(count(cut, 0xff00ff00), 2u) << c.name;
+    EXPECT_EQ(cut.idx.size() + (c.hides ? 30u : 0u), all.idx.size()) << c.name;
+    const damage::Vert& first = cut.verts[cut.cmds[0].vtx_offset + cut.idx[0]];
+    EXPECT_EQ(first.col, c.hides ? 0xff303030u : 0xff202020u) << c.name;
+  }
+  // A later background over part of the window starts the rectangles it hides; those it does not
+  // start at the window's. Several rectangles in one walk are each cut as alone.
+  ListMaker window;
+  window.l.name = "window";
+  window.cmd(0, 0, W, H, 1);
+  bg(window);
+  at_uv(window, 0.25F, 0.5F);
+  window.quad(110, 110, 120, 120, 0xff00ff00);
+  window.cmd(95, 95, 200, 200, 1).quad(95, 95, 200, 200, 0xff404040);
+  at_uv(window, 0.25F, 0.5F);
+  window.quad(150, 150, 160, 160, 0xff0000ff);
+  const std::vector<damage::ListView> views{view(under.l), view(window.l)};
+  const Rect rects[] = {r, {210, 100, 240, 130}, {0, 0, 20, 20}};
+  std::vector<damage::Cut> cuts;
+  damage::cut_lists(views, H, rects, cuts, &solid);
+  ASSERT_EQ(cuts.size(), 3u);
+  EXPECT_EQ(cuts[0].idx.size(), 2 * 3u);  // the inner background only: the green quad is under it
+  EXPECT_EQ(cuts[0].verts[cuts[0].idx[0]].col, 0xff404040u);
+  EXPECT_EQ(cuts[1].idx.size(), 2 * 3u);  // the window's background only
+  EXPECT_EQ(cuts[1].verts[cuts[1].idx[0]].col, 0xff303030u);
+  EXPECT_TRUE(cuts[2].idx.empty());
+  for (std::size_t k = 0; k < 3; ++k) {
+    damage::Cut one;
+    damage::cut_lists(views, H, rects[k], one, &solid);
+    EXPECT_EQ(one.verts, cuts[k].verts) << k;
+    EXPECT_EQ(one.idx, cuts[k].idx) << k;
+  }
 }
 
 // More triangles than 16-bit indices can count from one vertex: commands count from vertex 0 while

@@ -117,6 +117,12 @@ void scene(gui::Context& ui, int frame, gui::TextureId picture) {
   p.rect_filled({{20.25F, 40}, {20.25F + grow, 48.5F}}, 0, gui::hex(0xe04040));
   const float dx = 13.75F * static_cast<float>(std::min(frame, 5));
   p.rect_filled({{60 + dx, 85.5F}, {150.5F + dx, 120}}, 0, gui::Color{255, 208, 0, 120});
+  // An opaque panel with rounded corners over the last stones, the lit one among them, with a dot
+  // moving inside it: what changes behind it is hidden, and a rectangle inside it is drawn from
+  // the panel on.
+  p.rect_filled({{170.5F, 75.25F}, {300.75F, 128.5F}}, 5, gui::hex(0x303848));
+  p.circle_filled({200.0F + 9.5F * static_cast<float>(std::min(frame, 6)), 101.5F}, 5,
+                  gui::hex(0xd0d0d0));
 }
 
 struct Frames {
