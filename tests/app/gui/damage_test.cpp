@@ -423,120 +423,47 @@ TEST(Damage, ARectangleStartsAtTheLastOpaqueBackgroundOverIt) {
   under.cmd(0, 0, W, H, 1);
   for (int i = 0; i < 20; ++i) under.quad(10.0F * i, 40, 10.0F * i + 8, 200, 0xff202020);
   const Rect r{100, 100, 140, 130};
+  // The window's background: a fan of triangles around its first corner (a rectangle's two
+  // triangles, or a shape with rounded corners), on a texture at a texture point.
   struct Case {
     const char* name;
-    std::function<void(ListMaker&)> window;
+    std::vector<std::array<float, 2>> corners;
     bool hides;
+    std::uint32_t col = 0xff303030;
+    std::uintptr_t texture = 1;
+    float u = 0.25F;
+    float clip_x1 = W;
+    std::vector<int> triangles = {};  // the fan's own when empty
   };
-  const auto bg = [](ListMaker& m, std::uint32_t col = 0xff303030, float x0 = 90) {
-    m.quad(x0, 80, 300, 250, col);
-  };
-  const auto at_uv = [](ListMaker& m, float u, float v) {
-    for (std::size_t k = m.l.verts.size() - 4; k < m.l.verts.size(); ++k) {
-      m.l.verts[k].u = u;
-      m.l.verts[k].v = v;
-    }
-  };
-  static constexpr std::array<int, 6> GAP{0, 1, 2, 0, 1, 3};  // both leave out a lower corner
+  const std::vector<std::array<float, 2>> box{{90, 80}, {300, 80}, {300, 250}, {90, 250}};
   const Case cases[] = {
-      {"an opaque background",
-       [&](ListMaker& m) {
-         m.cmd(0, 0, W, H, 1);
-         bg(m);
-         at_uv(m, 0.25F, 0.5F);
-       },
-       true},
-      {"a translucent one",
-       [&](ListMaker& m) {
-         m.cmd(0, 0, W, H, 1);
-         bg(m, 0xf0303030);
-         at_uv(m, 0.25F, 0.5F);
-       },
-       false},
-      {"another texture",
-       [&](ListMaker& m) {
-         m.cmd(0, 0, W, H, 2);
-         bg(m);
-         at_uv(m, 0.25F, 0.5F);
-       },
-       false},
-      {"another texture point",
-       [&](ListMaker& m) {
-         m.cmd(0, 0, W, H, 1);
-         bg(m);
-       },
-       false},
-      {"not over all of it",
-       [&](ListMaker& m) {
-         m.cmd(0, 0, W, H, 1);
-         bg(m, 0xff303030, 100.5F);
-         at_uv(m, 0.25F, 0.5F);
-       },
-       false},
-      {"clipped narrower",
-       [&](ListMaker& m) {
-         m.cmd(0, 0, 135, H, 1);
-         bg(m);
-         at_uv(m, 0.25F, 0.5F);
-       },
-       false},
-      {"two triangles with a gap",
-       [&](ListMaker& m) {
-         m.cmd(0, 0, W, H, 1);
-         bg(m);
-         at_uv(m, 0.25F, 0.5F);
-         const auto base = static_cast<damage::Index>(m.l.idx[m.l.idx.size() - 6]);
-         for (int k = 0; k < 6; ++k)
-           m.l.idx[m.l.idx.size() - 6 + static_cast<std::size_t>(k)] =
-               static_cast<damage::Index>(base + GAP[static_cast<std::size_t>(k)]);
-       },
-       false},
-  };
-  // A fan of triangles around its first corner, as a rounded window's background is drawn.
-  const auto fan = [](ListMaker& m, std::vector<std::array<float, 2>> corners) {
-    const auto base = static_cast<damage::Index>(m.l.verts.size());
-    for (const auto& p : corners) m.l.verts.push_back({p[0], p[1], 0.25F, 0.5F, 0xff303030});
-    for (std::size_t i = 2; i < corners.size(); ++i) {
-      for (std::size_t k : {std::size_t{0}, i - 1, i})
-        m.l.idx.push_back(static_cast<damage::Index>(base + k));
-      m.l.cmds.back().elem_count += 3;
-    }
-  };
-  const Case shapes[] = {
+      {"an opaque background", box, true},
+      {"a translucent one", box, false, 0xf0303030},
+      {"another texture", box, false, 0xff303030, 2},
+      {"another texture point", box, false, 0xff303030, 1, 0},
+      {"not over all of it", {{100.5F, 80}, {300, 80}, {300, 250}, {100.5F, 250}}, false},
+      {"clipped narrower", box, false, 0xff303030, 1, 0.25F, 135},
+      {"two triangles with a gap", box, false, 0xff303030, 1, 0.25F, W, {0, 1, 2, 0, 1, 3}},
       {"a background with rounded corners",
-       [&](ListMaker& m) {
-         m.cmd(0, 0, W, H, 1);
-         fan(m, {{90, 90},
-                 {100, 80},
-                 {290, 80},
-                 {300, 90},
-                 {300, 240},
-                 {290, 250},
-                 {100, 250},
-                 {90, 240}});
-       },
+       {{90, 90}, {100, 80}, {290, 80}, {300, 90}, {300, 240}, {290, 250}, {100, 250}, {90, 240}},
        true},
       {"corners cut off over the rectangle's corner",
-       [&](ListMaker& m) {
-         m.cmd(0, 0, W, H, 1);
-         fan(m, {{90, 120}, {120, 80}, {300, 80}, {300, 250}, {90, 250}});
-       },
+       {{90, 120}, {120, 80}, {300, 80}, {300, 250}, {90, 250}},
        false},
       {"a shape that is not convex",
-       [&](ListMaker& m) {
-         m.cmd(0, 0, W, H, 1);
-         fan(m, {{90, 80}, {300, 80}, {300, 250}, {120, 105}, {90, 250}});
-       },
+       {{90, 80}, {300, 80}, {300, 250}, {120, 105}, {90, 250}},
        false},
   };
-  std::vector<const Case*> all_cases;
-  for (const Case& c : cases) all_cases.push_back(&c);
-  for (const Case& c : shapes) all_cases.push_back(&c);
-  for (const Case* each : all_cases) {
-    const Case& c = *each;
+  for (const Case& c : cases) {
     ListMaker window;
     window.l.name = "window";
-    c.window(window);
+    window.cmd(0, 0, c.clip_x1, H, c.texture);
+    for (const auto& p : c.corners) window.l.verts.push_back({p[0], p[1], c.u, 0.5F, c.col});
+    std::vector<int> triangles = c.triangles;
+    for (std::size_t k = 2; c.triangles.empty() && k < c.corners.size(); ++k)
+      triangles.insert(triangles.end(), {0, static_cast<int>(k) - 1, static_cast<int>(k)});
+    for (int k : triangles) window.l.idx.push_back(static_cast<damage::Index>(k));
+    window.l.cmds.back().elem_count = static_cast<std::uint32_t>(triangles.size());
     window.quad(110, 110, 120, 120, 0xff00ff00);  // what the window shows in the rectangle
     const std::vector<damage::ListView> views{view(under.l), view(window.l)};
     damage::Cut cut;
@@ -561,15 +488,23 @@ TEST(Damage, ARectangleStartsAtTheLastOpaqueBackgroundOverIt) {
     EXPECT_EQ(first.col, c.hides ? 0xff303030u : 0xff202020u) << c.name;
   }
   // A later background over part of the window starts the rectangles it hides; those it does not
-  // start at the window's. Several rectangles in one walk are each cut as alone.
+  // start at the window's. Several rectangles in one walk are each cut as alone. The backgrounds
+  // are quads at the plain colour's texture point.
+  const auto plain_quad = [](ListMaker& m, float x0, float y0, float x1, float y1,
+                             std::uint32_t col) {
+    m.quad(x0, y0, x1, y1, col);
+    for (std::size_t k = m.l.verts.size() - 4; k < m.l.verts.size(); ++k) {
+      m.l.verts[k].u = 0.25F;
+      m.l.verts[k].v = 0.5F;
+    }
+  };
   ListMaker window;
   window.l.name = "window";
   window.cmd(0, 0, W, H, 1);
-  bg(window);
-  at_uv(window, 0.25F, 0.5F);
+  plain_quad(window, 90, 80, 300, 250, 0xff303030);
   window.quad(110, 110, 120, 120, 0xff00ff00);
-  window.cmd(95, 95, 200, 200, 1).quad(95, 95, 200, 200, 0xff404040);
-  at_uv(window, 0.25F, 0.5F);
+  window.cmd(95, 95, 200, 200, 1);
+  plain_quad(window, 95, 95, 200, 200, 0xff404040);
   window.quad(150, 150, 160, 160, 0xff0000ff);
   const std::vector<damage::ListView> views{view(under.l), view(window.l)};
   const Rect rects[] = {r, {210, 100, 240, 130}, {0, 0, 20, 20}};
