@@ -16,12 +16,14 @@ class ScriptedWindow final : public gui::Application {
  public:
   std::function<void(gui::Context&, int)> step;
   int frames = 0;
+  bool every_frame = false;  // asks for the next frame after each one
   void logic(gui::Context&) override {}
   void update(gui::Context& ui) override {
     gui::begin_background(ui);
     if (step) step(ui, frames);
     gui::end_background();
     ++frames;
+    if (every_frame) ui.request_repaint();
   }
 };
 

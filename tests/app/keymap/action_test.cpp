@@ -6,6 +6,7 @@
 #include <string>
 
 #include "i18n/localizer.h"
+#include "support/language_steps.h"
 
 namespace tavro::keymap {
 namespace {
@@ -109,12 +110,7 @@ TEST_F(ActionLabel, EditedMessagesWinInTheirLanguage) {
 
 // A command's words are kept for each language: after each change they are the messages' own.
 TEST_F(ActionLabel, KeptWordsFollowEveryChangeOfLanguageOrEdit) {
-  struct Step {
-    const char* change;
-    const char* language;
-    const char* overlay;  // the edited messages of that language, or none
-  };
-  const Step steps[] = {
+  const testing::LanguageStep steps[] = {
       {"English", "en", nullptr},
       {"asked again", "en", nullptr},
       {"Japanese", "ja", nullptr},
@@ -126,14 +122,7 @@ TEST_F(ActionLabel, KeptWordsFollowEveryChangeOfLanguageOrEdit) {
   };
   for (const auto& s : steps) {
     SCOPED_TRACE(s.change);
-    const auto language = *i18n::LanguageId::parse(s.language);
-    if (s.overlay != nullptr) {
-      if (*s.overlay == 0)
-        i18n::set_overlay({});
-      else
-        i18n::set_overlay({{language, s.overlay}});
-    }
-    if (i18n::current_language() != language) i18n::set_languages({language});
+    testing::take_step(s);
     for (Action a : {Action::StepForward, Action::ZoomIn, Action::GoEnd}) {
       const std::string message(message_id(a));
       EXPECT_EQ(label(a).name, i18n::tr(message));

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <optional>
 
+#include "support/scripted_window.h"
 #include "ui/frame/aux_window.h"
 #include "ui/toolkit/host.h"
 #include "ui/toolkit/memory.h"
@@ -18,21 +19,6 @@
 namespace {
 
 using namespace tavro;
-
-class Scripted final : public gui::Application {
- public:
-  std::function<void(gui::Context&, int)> step;
-  int frames = 0;
-  void logic(gui::Context&) override {}
-  void update(gui::Context& ui) override {
-    gui::begin_background(ui);
-    if (step) step(ui, frames);
-    gui::end_background();
-    ++frames;
-    ui.request_repaint();
-  }
-  void on_exit() override {}
-};
 
 struct Seen {
   float scroll_max_x = -1;
@@ -50,7 +36,8 @@ Seen run(bool separate) {
   shell::frame::set_separate_windows((*host)->main(), separate);
   Seen seen;
   bool open = true;
-  Scripted app;
+  gui_testing::ScriptedWindow app;
+  app.every_frame = true;
   app.step = [&](gui::Context& ui, int frame) {
     shell::aux_window::show(ui, "probe", "Probe", {300, 200}, open,
                             shell::Placement::Kind::CentredOnScreen, [&](gui::Context& w) {
@@ -92,7 +79,8 @@ TEST(AuxWindowNative, ASmallBodyLeavesTheWindowItsSize) {
   ImVec2 area{-1, -1};
   ImVec2 viewport{-1, -1};
   float scroll_max = -1;
-  Scripted app;
+  gui_testing::ScriptedWindow app;
+  app.every_frame = true;
   app.step = [&](gui::Context& ui, int frame) {
     shell::aux_window::show(ui, "small", "Small", {400, 300}, open,
                             shell::Placement::Kind::CentredOnScreen, [&](gui::Context&) {
@@ -126,7 +114,8 @@ TEST(AuxWindowNative, ANativeWindowShapesItsPointerAndBacksItsMenus) {
   int menu_at = -1;
   bool backdrop = false;
   const auto started = std::chrono::steady_clock::now();
-  Scripted app;
+  gui_testing::ScriptedWindow app;
+  app.every_frame = true;
   app.step = [&](gui::Context& ui, int frame) {
     shell::aux_window::show(ui, "shaped", "Shaped", {400, 300}, open,
                             shell::Placement::Kind::CentredOnScreen, [&](gui::Context& w) {
@@ -202,7 +191,8 @@ TEST(AuxWindowNative, TheHandIsShownAndAPressBesideAnOpenMenuReachesNoButton) {
   bool menu_after_press = true;
   int phase_at = -1;
   int phase = 0;  // 0 pointer to the button, 1 menu open, 2 press beside it, 3 press again
-  Scripted app;
+  gui_testing::ScriptedWindow app;
+  app.every_frame = true;
   app.step = [&](gui::Context& ui, int frame) {
     shell::aux_window::show(ui, "menu", "Menu", {400, 300}, open, shell::Placement::Kind::Free,
                             [&](gui::Context& w) {
@@ -277,7 +267,8 @@ TEST(AuxWindowNative, CloseWindowAsksTheFocusedNativeWindowFirst) {
   bool second_open = true;
   gui::Context* first = nullptr;
   bool asked = false;
-  Scripted app;
+  gui_testing::ScriptedWindow app;
+  app.every_frame = true;
   app.step = [&](gui::Context& ui, int frame) {
     shell::aux_window::show(ui, "first", "First", {300, 200}, first_open,
                             shell::Placement::Kind::Free, [&](gui::Context& w) { first = &w; });

@@ -6,6 +6,7 @@
 #include "app/core/tool_hand.h"
 #include "i18n/localizer.h"
 #include "keymap/action.h"
+#include "support/language_steps.h"
 #include "ui/panels/tools/rules.h"
 #include "ui/panels/tools/shelf.h"
 #include "ui/widgets/color_picker.h"
@@ -71,12 +72,7 @@ TEST(TakeUp, CountGoesBackToTheToolBeforeIt) {
 // The shelf's names and the colour picker's texts are worded once a language: after each change
 // of language or of the edited messages they are the messages' own, for every group's buttons.
 TEST(ShelfWords, FollowEveryChangeOfLanguageOrEdit) {
-  struct Step {
-    const char* change;
-    const char* language;
-    const char* overlay;  // the edited messages of that language, or none
-  };
-  const Step steps[] = {
+  const testing::LanguageStep steps[] = {
       {"English", "en", nullptr},
       {"asked again", "en", nullptr},
       {"Japanese", "ja", nullptr},
@@ -89,14 +85,7 @@ TEST(ShelfWords, FollowEveryChangeOfLanguageOrEdit) {
   const panels::PickerLabels& held = panels::picker_labels();
   for (const auto& s : steps) {
     SCOPED_TRACE(s.change);
-    const auto language = *i18n::LanguageId::parse(s.language);
-    if (s.overlay != nullptr) {
-      if (*s.overlay == 0)
-        i18n::set_overlay({});
-      else
-        i18n::set_overlay({{language, s.overlay}});
-    }
-    if (i18n::current_language() != language) i18n::set_languages({language});
+    testing::take_step(s);
     for (std::size_t g = 0; g < GROUP_COUNT; ++g) {
       for (const auto& item : group_items(static_cast<Group>(g))) {
         const std::string want = item.kind == ShelfItem::Kind::Command
