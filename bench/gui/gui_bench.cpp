@@ -23,6 +23,11 @@
 //           10 s: 0; and the share of one core the process uses over the nine seconds inside
 //           them (its own processor clock): under 1 %. Counted from two seconds after the first
 //           frame once no notice is listed.
+//   ANIMATED_WINDOW  a page of the manual whose figures move (--animated_page=TITLE, the title's
+//           message; the layout chapter's page on splitting by default) open in the help window
+//           over the same game in a real window for --animated_seconds=S (60): the share of one
+//           core the whole process used (its own processor clock), its frames a second and the
+//           share of the window they drew again. The pointer is moved to the screen's corner.
 //   (PASS, the whole-game pass against the engine alone, is tavro_pass_bench's.)
 //   QUEUE   the window's input queue: a click's events in and the frames that take them out, per
 //           frame (at most 10 µs).
@@ -63,6 +68,7 @@
 #include "docking/experience.h"
 #include "keymap/action.h"
 #include "keymap/keys.h"
+#include "pointer_corner.h"
 #include "review/analysis.h"
 #include "settings/settings_file.h"
 #include "support/analysed_game.h"
@@ -713,14 +719,93 @@ void BM_IDLE(benchmark::State& state) {
 }
 BENCHMARK(BM_IDLE)->Unit(benchmark::kSecond)->Iterations(1);
 
+// The page of the manual ANIMATED_WINDOW opens (its title's message) and the seconds it measures.
+std::string g_animated_page = "help-title-split-move";
+double g_animated_seconds = 60;
+
+void BM_AnimatedHelpPage(benchmark::State& state) {
+  if (!has_display()) {
+    state.SkipWithError("needs a display (xvfb-run)");
+    return;
+  }
+  const auto seconds = std::chrono::duration_cast<std::chrono::milliseconds>(
+      std::chrono::duration<double>(g_animated_seconds));
+  for (auto _ : state) {
+    gui_testing::LiveWindow w;
+    w.harness().startup.sgf = g_record;
+    // Two seconds from the first frame for the record, the help window and the page's first
+    // frames, then the measured seconds, read by a thread of the bench's own 0.5 s inside them.
+    std::optional<std::chrono::steady_clock::time_point> first;
+    std::optional<std::chrono::steady_clock::time_point> from;
+    int frames = 0;
+    double redrawn = 0;
+    std::chrono::nanoseconds cpu_at_start{};
+    std::chrono::nanoseconds cpu_at_end{};
+    std::thread sampler;
+    auto status = w.run(
+        [&](gui::Context& ui, int) {
+          const auto now = std::chrono::steady_clock::now();
+          if (!first) {
+            first = now;
+            bench_gui::pointer_to_corner();
+            w.app()->perform(keymap::Action::ShowHelp);
+            w.app()->states_mut().area_frame.help_page = g_animated_page + "#0";
+          }
+          if (!from) {
+            if (now - *first < 2s) {
+              ui.request_repaint_after(100ms);
+              return true;
+            }
+            from = now;
+            sampler = std::thread([&] {
+              std::this_thread::sleep_for(500ms);
+              cpu_at_start = process_cpu();
+              std::this_thread::sleep_for(seconds - 1s);
+              cpu_at_end = process_cpu();
+            });
+          }
+          const auto t = now - *from;
+          if (t > 500ms && t < seconds - 500ms) {
+            ++frames;
+            redrawn += w.host()->last_redrawn_share();
+          }
+          if (t >= seconds) return false;
+          // Only the figures ask for the frames between; this one wakes the end.
+          ui.request_repaint_after(std::chrono::ceil<std::chrono::milliseconds>(seconds - t));
+          return true;
+        },
+        seconds + 60s);
+    if (sampler.joinable()) sampler.join();
+    if (!status) {
+      state.SkipWithError(status.error().c_str());
+      return;
+    }
+    const double measured = std::chrono::duration<double>(seconds - 1s).count();
+    // The share of one core the process used while the page was open, in percent, and its frames
+    // (about 30 a second while a figure moves; none while the pointer holds one still).
+    state.counters["core_pct"] =
+        100.0 * std::chrono::duration<double>(cpu_at_end - cpu_at_start).count() / measured;
+    state.counters["frames_per_s"] = frames / measured;
+    // The mean share of the window a frame drew again.
+    state.counters["redrawn_pct"] = frames > 0 ? 100.0 * redrawn / frames : 0;
+  }
+  state.SetLabel(g_animated_page);
+}
+BENCHMARK(BM_AnimatedHelpPage)->Name("ANIMATED_WINDOW")->Unit(benchmark::kSecond)->Iterations(1);
+
 }  // namespace
 
 int main(int argc, char** argv) {
   std::vector<char*> args{argv[0]};
   fs::path folder;
   for (int i = 1; i < argc; ++i) {
+    const std::string_view a = argv[i];
     if (argv[i][0] != '-' && g_record.empty()) {
       g_record = fs::absolute(argv[i]);
+    } else if (a.starts_with("--animated_page=")) {
+      g_animated_page = std::string(a.substr(a.find('=') + 1));
+    } else if (a.starts_with("--animated_seconds=")) {
+      g_animated_seconds = std::max(2.0, std::strtod(argv[i] + a.find('=') + 1, nullptr));
     } else {
       args.push_back(argv[i]);
     }

@@ -504,8 +504,13 @@ struct Host::Impl {
     // delivered, also those still queued for later frames (and some X servers leave its
     // desktop-wide state behind: it follows raw device motion, which synthetic and some tablet
     // pointers never send). Over this window, or while a button it saw go down is held, the
-    // pointer is where this frame's input leaves it.
-    if (!still && (SDL_GetMouseFocus() == w.sdl || w.ui->input().any_button_held())) {
+    // pointer is where this frame's input leaves it. Elsewhere it is over nothing of this window,
+    // rather than where that desktop-wide state last saw it: what it lit goes dark, and a figure
+    // it held still moves on.
+    const bool over = SDL_GetMouseFocus() == w.sdl;
+    if (!still && !over && !w.ui->input().any_button_held()) {
+      ImGui::GetIO().MousePos = {-FLT_MAX, -FLT_MAX};
+    } else if (!still) {
       Vec2 at{};
       if (auto logged = w.ui->input().pointer()) {
         at = *logged;
