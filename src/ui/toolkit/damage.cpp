@@ -393,6 +393,20 @@ bool triangles_of(const ListView& l, std::size_t from, std::size_t to, std::vect
 
 thread_local std::vector<Tri> g_old_tris;
 thread_local std::vector<Tri> g_new_tris;
+thread_local std::size_t g_tris_used = 0;  // the most either held in this frame's comparison
+
+// A buffer kept from frame to frame gives back what a frame far larger than this one left it:
+// after a burst of large changes the window does not keep their memory.
+template <typename T>
+void trim(std::vector<T>& v, std::size_t used) {
+  constexpr std::size_t SLACK = (256 * 1024) / sizeof(T);
+  if (v.capacity() > 2 * used + SLACK) {
+    std::vector<T> fitted;
+    fitted.reserve(used);
+    fitted.assign(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(std::min(used, v.size())));
+    v.swap(fitted);
+  }
+}
 
 // The pixels a box of window points can reach (widened to whole pixels and one more), inside the
 // scissor box of `clip`.
@@ -518,8 +532,10 @@ void add_changed_triangles(const ListView& o, std::size_t ofrom, std::size_t oto
   constexpr std::size_t RUN = 4;          // equal triangles that make a resumption
   std::vector<Tri>& a = g_old_tris;
   std::vector<Tri>& b = g_new_tris;
-  if (oto - ofrom > 3 * MOST || nto - nfrom > 3 * MOST || !triangles_of(o, ofrom, oto, a) ||
-      !triangles_of(n, nfrom, nto, b)) {
+  const bool paired = oto - ofrom <= 3 * MOST && nto - nfrom <= 3 * MOST &&
+                      triangles_of(o, ofrom, oto, a) && triangles_of(n, nfrom, nto, b);
+  g_tris_used = std::max({g_tris_used, a.size(), b.size()});
+  if (!paired) {
     add_triangles(o, ofrom, oto, fb_height, out);
     add_triangles(n, nfrom, nto, fb_height, out);
     return;
@@ -595,6 +611,7 @@ std::optional<std::vector<Rect>> compare(const Frame& before, int width, int hei
                                          std::uint64_t textures, std::span<const ListView> now,
                                          std::vector<char>* same) {
   if (same != nullptr) same->assign(now.size(), 0);
+  g_tris_used = 0;
   if (!before.valid || before.width != width || before.height != height ||
       before.textures != textures || before.lists.size() != now.size())
     return std::nullopt;
@@ -629,6 +646,8 @@ std::optional<std::vector<Rect>> compare(const Frame& before, int width, int hei
     add_changed_triangles(ov, front, osize - back, n, front, nsize - back, height, rects);
   }
   rects.reduce(MAX_RECTS);
+  trim(g_old_tris, g_tris_used);
+  trim(g_new_tris, g_tris_used);
   std::vector<Rect> out;
   long long area = 0;
   for (const Rect& r : rects.take()) {
@@ -666,6 +685,8 @@ std::optional<std::vector<Rect>> update(Frame& kept, int width, int height, std:
     l.verts.assign(now[i].verts.begin(), now[i].verts.end());
     l.idx.assign(now[i].idx.begin(), now[i].idx.end());
     l.cmds.assign(now[i].cmds.begin(), now[i].cmds.end());
+    trim(l.verts, l.verts.size());
+    trim(l.idx, l.idx.size());
   }
   return rects;
 }
@@ -682,6 +703,8 @@ void keep(Frame& into, int width, int height, std::uint64_t textures,
     l.verts.assign(now[i].verts.begin(), now[i].verts.end());
     l.idx.assign(now[i].idx.begin(), now[i].idx.end());
     l.cmds.assign(now[i].cmds.begin(), now[i].cmds.end());
+    trim(l.verts, l.verts.size());
+    trim(l.idx, l.idx.size());
   }
   into.valid = true;
 }
@@ -872,6 +895,10 @@ void cut_lists(std::span<const ListView> lists, int fb_height, std::span<const R
         }
       }
     }
+  }
+  for (Cut& c : out) {
+    trim(c.verts, c.verts.size());
+    trim(c.idx, c.idx.size());
   }
 }
 

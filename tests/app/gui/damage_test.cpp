@@ -286,6 +286,31 @@ TEST(Damage, UpdatingKeepsWhatAFreshCopyKeeps) {
   }
 }
 
+// A frame far larger than the next does not leave its size behind in the kept copy: after a burst
+// of changes the window gives that memory back, while frames of one size keep their buffers.
+TEST(Damage, AKeptCopyGivesBackWhatAFarLargerFrameTook) {
+  const auto rows = [](int n, std::uint32_t col) {
+    ListMaker m;
+    m.l.name = "rows";
+    for (int r = 0; r < n; ++r) m.quad(10, static_cast<float>(r % 200), 200, 1.0F + r % 200, col);
+    return m.l;
+  };
+  damage::Frame kept = frame_of({rows(10, 0xff0000ff)});
+  const auto step = [&](const damage::List& l) {
+    const std::vector<damage::ListView> views{view(l)};
+    (void)damage::update(kept, W, H, 0, views);
+    return kept.lists[0].verts.capacity() * sizeof(damage::Vert);
+  };
+  EXPECT_GE(step(rows(40000, 0xff00ff00)), 40000 * 4 * sizeof(damage::Vert));  // 3.2 MB
+  EXPECT_LT(step(rows(10, 0xffff0000)), 1024u * 1024);
+  EXPECT_EQ(kept.lists[0].verts, rows(10, 0xffff0000).verts);
+  // Frames of much the same size reuse the buffer they have.
+  (void)step(rows(30000, 0xff00ff00));
+  const auto* buffer = kept.lists[0].verts.data();
+  (void)step(rows(29000, 0xff0000ff));
+  EXPECT_EQ(kept.lists[0].verts.data(), buffer);
+}
+
 // Changes all over a list stay a few rectangles that cover every one of them.
 TEST(Damage, ManyChangesAreAFewRectanglesCoveringThemAll) {
   auto grid = [](std::uint32_t odd_colour) {
