@@ -1,6 +1,10 @@
 #include "i18n/assets.h"
 
+#include <sys/mman.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cstdint>
 
 #include "base/utf8.h"
 
@@ -51,6 +55,18 @@ std::vector<std::string> languages() {
   std::sort(out.begin(), out.end());
   out.erase(std::unique(out.begin(), out.end()), out.end());
   return out;
+}
+
+void release_pages() {
+  const auto page = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
+  for (std::size_t i = 0; i < detail::EMBEDDED_COUNT; ++i) {
+    const std::string_view bytes = detail::EMBEDDED[i].bytes;
+    const auto start = reinterpret_cast<std::uintptr_t>(bytes.data());
+    const auto from = (start + page - 1) / page * page;
+    const auto to = (start + bytes.size()) / page * page;
+    // The pages are the program's own read-only data: dropped, they are read again on use.
+    if (to > from) (void)::madvise(reinterpret_cast<void*>(from), to - from, MADV_DONTNEED);
+  }
 }
 
 }  // namespace tavro::i18n::assets

@@ -50,6 +50,11 @@ std::vector<std::pair<std::string, std::string>> files_of_language(std::string_v
 // The tags of all embedded files, sorted, without duplicates.
 std::vector<std::string> languages();
 
+// Gives back to the system the memory pages of the embedded files that were read (those that lie
+// wholly inside a file): start-up reads every file once, for its characters, and parses only the
+// interface language's. A file read again later is read from the program's image as before.
+void release_pages();
+
 namespace detail {
 extern const EmbeddedFile EMBEDDED[];
 extern const std::size_t EMBEDDED_COUNT;

@@ -33,6 +33,23 @@ std::shared_ptr<fluent::Bundle> build_bundle(const LanguageId& language,
   return bundle;
 }
 
+// The manual's files ("help-…", English only) are parsed at the first look-up of one of their
+// messages, not with the interface's: most runs never open the manual, and its pages are half the
+// English text.
+constexpr std::string_view MANUAL_FILE_PREFIX = "help-";
+constexpr std::string_view MANUAL_MESSAGE_PREFIX = "help-";
+
+bool localizer_manual_file(std::string_view name) { return name.starts_with(MANUAL_FILE_PREFIX); }
+
+// The texts of the carried files of a language: the interface's or the manual's.
+std::vector<std::string> localizer_texts_of(std::string_view tag, bool manual) {
+  std::vector<std::string> texts;
+  for (auto& [name, text] : assets::files_of_language(tag)) {
+    if (localizer_manual_file(name) == manual) texts.push_back(std::move(text));
+  }
+  return texts;
+}
+
 void log_syntax_warnings(const std::vector<std::string>& warnings) {
   for (const std::string& w : warnings)
     log::warn(TARGET, "a locale file has syntax errors; its good messages are kept",
@@ -58,6 +75,10 @@ class Localizer {
     }
     std::vector<std::string> errors;
     std::optional<std::string> text = find_and_format(id, attribute, args, errors);
+    if (!text && id.starts_with(MANUAL_MESSAGE_PREFIX)) {
+      load_manual();
+      text = find_and_format(id, attribute, args, errors);
+    }
     if (!errors.empty()) {
       // Logged after the lock is released, so that a log layer may itself look texts up.
       std::string joined;
@@ -105,7 +126,10 @@ class Localizer {
   std::vector<LanguageId> locales() const {
     std::shared_lock lock(mutex_);
     std::vector<LanguageId> out;
-    for (const auto& b : chain_) out.push_back(b->locale());
+    for (const auto& b : chain_) {
+      // The manual's bundles repeat the languages of the chain's own.
+      if (b != english_manual_ && b != pseudo_manual_) out.push_back(b->locale());
+    }
     return out;
   }
 
@@ -146,8 +170,7 @@ class Localizer {
         std::shared_lock lock(mutex_);
         if (carried_.contains(tag)) continue;
       }
-      std::vector<std::string> texts;
-      for (auto& [name, text] : assets::files_of_language(tag)) texts.push_back(std::move(text));
+      std::vector<std::string> texts = localizer_texts_of(tag, false);
       if (texts.empty()) continue;
       std::vector<std::string> warnings;
       std::shared_ptr<const fluent::Bundle> bundle = build_bundle(language, texts, warnings);
@@ -183,11 +206,7 @@ class Localizer {
 
     std::vector<LanguageId> negotiated = negotiate(requested_, available, english());
     std::vector<std::shared_ptr<const fluent::Bundle>> chain;
-    auto english_texts = [] {
-      std::vector<std::string> texts;
-      for (auto& [name, text] : assets::files_of_language("en")) texts.push_back(std::move(text));
-      return texts;
-    };
+    auto english_texts = [] { return localizer_texts_of("en", false); };
     for (const LanguageId& language : negotiated) {
       std::string tag = language.to_string();
       if (auto it = overlay_.find(tag); it != overlay_.end()) {
@@ -200,6 +219,7 @@ class Localizer {
     if (chain.empty() || chain.back()->locale() != english()) {
       chain.push_back(carried_bundle(english(), pseudo, english_texts, warnings));
     }
+    if (manual_loaded_.load(std::memory_order_acquire)) append_manual_locked(chain, warnings);
     chain_ = std::move(chain);
     generation_.fetch_add(1, std::memory_order_relaxed);
   }
@@ -228,20 +248,58 @@ class Localizer {
     } else if (language == english()) {
       bundle = build_bundle(language, english_texts(), warnings);
     } else {
-      std::vector<std::string> texts;
-      for (auto& [name, text] : assets::files_of_language(tag)) texts.push_back(std::move(text));
+      std::vector<std::string> texts = localizer_texts_of(tag, false);
       if (!texts.empty()) bundle = build_bundle(language, texts, warnings);
     }
     carried_.emplace(std::move(tag), bundle);
     return bundle;
   }
 
+  // Parses the manual's files once (a thread that comes meanwhile waits for them), outside the
+  // chain's lock: look-ups of the interface's messages go on.
+  void load_manual() const {
+    if (manual_loaded_.load(std::memory_order_acquire)) return;
+    std::lock_guard once(manual_mutex_);
+    if (manual_loaded_.load(std::memory_order_acquire)) return;
+    std::vector<std::string> warnings;
+    auto english_manual = build_bundle(english(), localizer_texts_of("en", true), warnings);
+    {
+      std::unique_lock lock(mutex_);
+      english_manual_ = std::move(english_manual);
+      manual_loaded_.store(true, std::memory_order_release);
+      append_manual_locked(chain_, warnings);
+    }
+    log_syntax_warnings(warnings);
+  }
+
+  // The manual after the chain's bundles: the pseudo-locale's (made from the English files on its
+  // first use) before the English one when the chain holds the pseudo-locale.
+  void append_manual_locked(std::vector<std::shared_ptr<const fluent::Bundle>>& chain,
+                            std::vector<std::string>& warnings) const {
+    const LanguageId pseudo{"en", "", "XA", {}};
+    const bool with_pseudo = std::any_of(chain.begin(), chain.end(),
+                                         [&](const auto& b) { return b->locale() == pseudo; });
+    if (with_pseudo && !pseudo_manual_) {
+      std::vector<std::string> texts;
+      for (const std::string& text : localizer_texts_of("en", true))
+        texts.push_back(pseudo::transform_resource(text));
+      pseudo_manual_ = build_bundle(pseudo, texts, warnings);
+    }
+    if (with_pseudo) chain.push_back(pseudo_manual_);
+    if (english_manual_) chain.push_back(english_manual_);
+  }
+
   mutable std::shared_mutex mutex_;
   std::map<std::string, std::shared_ptr<const fluent::Bundle>> carried_;
   std::vector<LanguageId> requested_;
   std::map<std::string, std::string> overlay_;
-  std::vector<std::shared_ptr<const fluent::Bundle>> chain_;
+  mutable std::vector<std::shared_ptr<const fluent::Bundle>> chain_;
   std::atomic<std::uint64_t> generation_{0};
+  // The manual's bundles, once a look-up asked for one of its messages.
+  mutable std::mutex manual_mutex_;
+  mutable std::atomic<bool> manual_loaded_{false};
+  mutable std::shared_ptr<const fluent::Bundle> english_manual_;
+  mutable std::shared_ptr<const fluent::Bundle> pseudo_manual_;
 };
 
 Localizer& instance() {

@@ -1,4 +1,6 @@
 // The `tavro` program.
+#include <malloc.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -11,6 +13,9 @@
 #include "ui/shell/run_gui.h"
 
 int main(int argc, char** argv) {
+  // Threads keep the memory they freed in arenas of their own, one a thread up to eight a core:
+  // the window's few workers share four.
+  (void)::mallopt(M_ARENA_MAX, 4);
   std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
   std::error_code ec;
   auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);

@@ -69,7 +69,7 @@ class FileJob {
 };
 
 struct RuntimeOptions {
-  std::size_t workers = 0;        // 0: one per logical processor
+  std::size_t workers = 0;        // 0: one per processor the process may run on
   std::size_t max_blocking = 64;  // threads of the on-demand blocking pool, at most
   std::chrono::milliseconds blocking_idle{10'000};  // an idle blocking thread ends after this
 };

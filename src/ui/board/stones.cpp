@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <future>
+#include <memory>
 #include <mutex>
 #include <system_error>
 #include <vector>
@@ -104,12 +105,27 @@ std::vector<Radial> radial_table() {
   return t;
 }
 
+// The table (1.5 MB) while stones are being rendered: the renders that run at once share it, and
+// it goes when the last of them ends (a theme's stones are rendered once, at its first use).
+std::shared_ptr<const std::vector<Radial>> shared_radial_table() {
+  static std::mutex mutex;
+  static std::weak_ptr<const std::vector<Radial>> kept;
+  std::lock_guard lock(mutex);
+  auto table = kept.lock();
+  if (!table) {
+    table = std::make_shared<const std::vector<Radial>>(radial_table());
+    kept = table;
+  }
+  return table;
+}
+
 }  // namespace
 
 gui::Picture render_texture(const StoneKey& key) {
   const Shading& sh = SHADING[(key.glossy ? 2 : 0) + (key.white ? 1 : 0)];
   const double cr = key.colour.r / 255.0, cg = key.colour.g / 255.0, cb = key.colour.b / 255.0;
-  static const std::vector<Radial> radial = radial_table();
+  const std::shared_ptr<const std::vector<Radial>> table = shared_radial_table();
+  const std::vector<Radial>& radial = *table;
   gui::Picture pic;
   pic.width = TEXTURE_SIDE;
   pic.height = TEXTURE_SIDE;

@@ -12,6 +12,7 @@
 #include "base/file_read.h"
 #include "base/json.h"
 #include "base/log.h"
+#include "i18n/assets.h"
 #include "i18n/preload.h"
 #include "platform/crash_report/client.h"
 #include "provision/gpu.h"
@@ -70,6 +71,9 @@ void prepare_first_frame(const std::vector<i18n::LanguageId>& requested,
   const i18n::LanguageId language = i18n::preload_languages(requested);
   (void)fonts::font_files();
   const gui::FontDefinitions defs = fonts::prepare(language);
+  // Every carried message file was read for its characters, and the interface language's parsed:
+  // their pages go back.
+  i18n::assets::release_pages();
   const bool scale_known = scenes || settings_hold_scale(settings_path);
   fonts_ahead->bake(defs, scale_known ? gui::clamp_scale(interface_scale) : 1.0F);
 }

@@ -7,6 +7,7 @@
 #include <imgui_impl_sdl.h>
 #include <imgui_impl_sdlrenderer.h>
 #include <imgui_internal.h>
+#include <sys/mman.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -16,6 +17,7 @@
 #include <cfloat>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -398,10 +400,16 @@ struct Host::Impl {
     return major > 3 || (major == 3 && minor >= 3);
   }
 
-  // Makes the shared texture of the main window's atlas (OpenGL), in place of the last one.
+  // Makes the shared texture of the main window's atlas (OpenGL), in place of the last one. The
+  // texture is then the atlas's only picture: its one-byte texels are let go band by band as the
+  // texture takes them, so that the atlas is never held twice (4 MB each for the whole ranges), and
+  // freed at the end (every later bake makes a new atlas, and other windows draw with the texture).
   void upload_atlas() {
     ImFontAtlas* atlas = main.ui->atlas();
     if (atlas == nullptr) return;
+    if (atlas->TexPixelsAlpha8 == nullptr && atlas->TexPixelsRGBA32 == nullptr &&
+        atlas_texture != 0)
+      return;  // uploaded already
     if (!one_byte_atlas) one_byte_atlas = has_swizzle();
     unsigned char* pixels = nullptr;
     int width = 0;
@@ -423,18 +431,44 @@ struct Host::Impl {
       constexpr GLenum SWIZZLE_RGBA = 0x8E46;
       const std::array<GLint, 4> swizzle{GL_ONE, GL_ONE, GL_ONE, GL_RED};
       glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-      glTexImage2D(GL_TEXTURE_2D, 0, R8, width, height, 0, GL_RED, GL_UNSIGNED_BYTE, pixels);
+      glTexImage2D(GL_TEXTURE_2D, 0, R8, width, height, 0, GL_RED, GL_UNSIGNED_BYTE, nullptr);
+      upload_in_bands(pixels, width, height, 1, GL_RED);
       glTexParameteriv(GL_TEXTURE_2D, SWIZZLE_RGBA, swizzle.data());
     } else {
       atlas->GetTexDataAsRGBA32(&pixels, &width, &height);
-      glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+      glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+      upload_in_bands(pixels, width, height, 4, GL_RGBA);
     }
     glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(last_texture));
     glPixelStorei(GL_UNPACK_ALIGNMENT, last_alignment);
-    drop_rgba_copy(atlas);
+    IM_FREE(atlas->TexPixelsAlpha8);
+    IM_FREE(atlas->TexPixelsRGBA32);
+    atlas->TexPixelsAlpha8 = nullptr;
+    atlas->TexPixelsRGBA32 = nullptr;
     if (atlas_texture != 0) glDeleteTextures(1, &atlas_texture);
     atlas_texture = name;
     atlas->SetTexID(reinterpret_cast<ImTextureID>(static_cast<std::intptr_t>(name)));
+  }
+
+  // Writes the pixels into the bound texture (made at their size) a band of rows at a time, each
+  // band's whole pages given back to the system once the texture holds it: the pixels are not
+  // read again, and are freed next.
+  static void upload_in_bands(unsigned char* pixels, int width, int height, int bytes_per_texel,
+                              GLenum format) {
+    constexpr int BAND_ROWS = 64;
+    const auto row_bytes =
+        static_cast<std::size_t>(width) * static_cast<std::size_t>(bytes_per_texel);
+    const auto page = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
+    for (int y = 0; y < height; y += BAND_ROWS) {
+      const int rows = std::min(BAND_ROWS, height - y);
+      unsigned char* band = pixels + static_cast<std::size_t>(y) * row_bytes;
+      glTexSubImage2D(GL_TEXTURE_2D, 0, 0, y, width, rows, format, GL_UNSIGNED_BYTE, band);
+      const auto from = (reinterpret_cast<std::uintptr_t>(band) + page - 1) / page * page;
+      const auto to =
+          (reinterpret_cast<std::uintptr_t>(band) + static_cast<std::size_t>(rows) * row_bytes) /
+          page * page;
+      if (to > from) (void)::madvise(reinterpret_cast<void*>(from), to - from, MADV_DONTNEED);
+    }
   }
 
   // The OpenGL back end's shaders and buffers, made now from a 1 x 1 atlas so that its own font
@@ -985,8 +1019,9 @@ struct Host::Impl {
       for (auto& [id, w] : natives) refresh(w);
     }
     if (renderer == Renderer::OpenGl) SDL_GL_MakeCurrent(main.sdl, gl);
-    // The textures hold the pixels now; only the 8-bit copy stays, for windows opened later (the
-    // back ends make their 32-bit copy from it again).
+    // The textures hold the pixels now. With OpenGL the shared texture is the only copy; else
+    // only the 8-bit copy stays, for windows opened later (the back ends make their 32-bit copy
+    // from it again).
     if (atlas->TexPixelsRGBA32 != nullptr && atlas->TexPixelsAlpha8 != nullptr) {
       IM_FREE(atlas->TexPixelsRGBA32);
       atlas->TexPixelsRGBA32 = nullptr;

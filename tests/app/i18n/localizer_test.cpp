@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <thread>
 
 #include "base/log.h"
 #include "i18n/assets.h"
@@ -244,6 +245,35 @@ TEST_F(Localizer, PseudoLocale) {
   EXPECT_EQ(tr("units-moves", {{"count", 3}}), "[3 ɱóṽéš~]");
   EXPECT_EQ(pseudo::transform_resource("open-file = Open file\n"), "open-file = [Óþéñ ƒíĺé~~]\n");
   EXPECT_EQ(pseudo::transform_resource("m = { $count } moves\n"), "m = [{ $count } ɱóṽéš~]\n");
+}
+
+// The manual's pages (English only) are read at the first look-up of one of their messages: they
+// are there then in every language's chain, accented in the pseudo-locale, and the chain's
+// languages stay those of the request.
+TEST_F(Localizer, TheManualsMessagesAreThereAtTheirFirstLookUpInEveryChain) {
+  constexpr const char* HEADING = "help-board-reading-parts-heading";
+  struct Case {
+    const char* language;
+    std::vector<std::string> chain;
+    const char* text;
+  } cases[] = {
+      {"ja", {"ja", "en"}, "What the board shows"},
+      {"en-XA", {"en-XA", "en"}, "[Ŵĥáŧ ŧĥé ƀóáŕð šĥóŵš~~~~~]"},
+      {"en", {"en"}, "What the board shows"},
+  };
+  for (const Case& c : cases) {
+    set_languages({id(c.language)});
+    EXPECT_EQ(tr(HEADING), c.text) << c.language;
+    EXPECT_EQ(tags(chain_locales()), c.chain) << c.language;
+    EXPECT_EQ(lookup("help-no-such-message"), std::nullopt) << c.language;
+  }
+  // Threads that ask for the manual at once all find it.
+  std::vector<std::string> seen(8);
+  std::vector<std::thread> threads;
+  for (std::size_t i = 0; i < seen.size(); ++i)
+    threads.emplace_back([&seen, i] { seen[i] = tr("help-board-reading-stones"); });
+  for (auto& t : threads) t.join();
+  for (const std::string& text : seen) EXPECT_EQ(text, "Stones");
 }
 
 TEST(PseudoText, MultilineAndAttributes) {

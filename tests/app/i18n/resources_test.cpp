@@ -78,6 +78,21 @@ TEST(Assets, TableLookups) {
     EXPECT_LT(assets::table()[i - 1].path, assets::table()[i].path);
 }
 
+// The pages start-up gives back are read again as they were: every file, its first and last byte
+// included, and the files of the folder on disk.
+TEST(Assets, FilesReadAfterTheirPagesWentBackAreWhole) {
+  std::vector<std::string> before;
+  for (const auto& f : assets::table()) before.emplace_back(f.bytes);
+  assets::release_pages();
+  ASSERT_EQ(assets::table().size(), before.size());
+  for (std::size_t i = 0; i < before.size(); ++i)
+    EXPECT_EQ(assets::table()[i].bytes, before[i]) << assets::table()[i].path;
+  const auto menu = assets::get("en/menu.ftl");
+  ASSERT_TRUE(menu);
+  EXPECT_EQ(std::string(*menu), tavro::testing::read_file(std::filesystem::path(TAVRO_SOURCE_DIR) /
+                                                          "resources/i18n/en/menu.ftl"));
+}
+
 TEST(Resources, EveryFileParsesAndFollowsTheConventions) {
   std::set<std::string> english_ids;
   for (const std::string& tag : assets::languages()) {

@@ -1,6 +1,7 @@
 #include "runtime/runtime.h"
 
 #include <gtest/gtest.h>
+#include <sched.h>
 
 #include <atomic>
 #include <boost/asio/steady_timer.hpp>
@@ -82,6 +83,28 @@ TEST_F(RuntimeTest, EveryThreadItStartsIsNamedTavroIo) {
   p3.get_future().wait();
   EXPECT_EQ(names, std::set<std::string>{"tavro-io"});
   EXPECT_EQ(rt->worker_count(), 2u);
+}
+
+// A process kept to fewer cores than the machine has (taskset, a container's share) starts a worker
+// for each core it may use, not for each the machine has.
+TEST_F(RuntimeTest, ItStartsOneWorkerForEachProcessorTheProcessMayRunOn) {
+  cpu_set_t all;
+  CPU_ZERO(&all);
+  ASSERT_EQ(::sched_getaffinity(0, sizeof(all), &all), 0);
+  int first = 0;
+  while (first < CPU_SETSIZE && !CPU_ISSET(first, &all)) ++first;
+  ASSERT_LT(first, CPU_SETSIZE);
+  cpu_set_t one;
+  CPU_ZERO(&one);
+  CPU_SET(first, &one);
+  ASSERT_EQ(::sched_setaffinity(0, sizeof(one), &one), 0);
+  auto kept = build_background_runtime();
+  ASSERT_EQ(::sched_setaffinity(0, sizeof(all), &all), 0);
+  ASSERT_TRUE(kept.has_value());
+  EXPECT_EQ((*kept)->worker_count(), 1u);
+  auto whole = build_background_runtime();
+  ASSERT_TRUE(whole.has_value());
+  EXPECT_EQ((*whole)->worker_count(), static_cast<std::size_t>(CPU_COUNT(&all)));
 }
 
 TEST_F(RuntimeTest, EventsPostedByAJobArriveInOrderAndEachWakesTheInterface) {
