@@ -135,7 +135,8 @@ std::expected<std::unique_ptr<Core>, std::string> Core::create(main::Startup sta
   review::install_territory_counter();
 
   // 1. The record of the command line. The documented scenes read it at once; a user's window
-  // shows itself first and the record follows when the load job has read it (step 3).
+  // does not wait for it: the record follows when the load job hands it over (step 3), read
+  // from before the window opened when the program's start offered that read.
   StartupDocument opened;
   if (!a.normal_mode_) opened = open_startup_paths(startup.sgf);
   for (const auto& n : opened.notices) {

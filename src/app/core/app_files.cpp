@@ -8,6 +8,7 @@
 #include "app/core/core.h"
 #include "app/core/dialogs_state.h"
 #include "app/core/quiz_state.h"
+#include "app/core/record_read_ahead.h"
 #include "app/core/servers_app.h"
 #include "app/core/states.h"
 #include "app/core/tree_cache.h"
@@ -192,36 +193,48 @@ std::optional<std::string> RecoveryFailures::take_untold() {
 
 // ---- Opening -----------------------------------------------------------------------------------
 
+void read_record_for_load(const fs::path& path, LoadResult& result,
+                          files::RecordLeftovers& leftovers) {
+  auto r = runtime::run_guarded("load", [&] { return load_record_file(path, leftovers); });
+  if (!r) {
+    result.record = std::unexpected(
+        files::LoadError{files::load_error::Io{runtime::report_task_failure(r.error())}});
+    return;
+  }
+  result.record = std::move(*r);
+  if (!result.record) return;
+  const auto& game = result.record->game;
+  result.tree = LoadedTreeLayout{tree_panel::tree_view(game, {}), game.shape_count()};
+  // An SGF text of nothing but ASCII has no other character in any node.
+  const bool ascii =
+      result.record->format == sgf::RecordFormat::SGF && files::plain_ascii(leftovers.text);
+  result.characters = files::record_characters(
+      game, ascii ? files::RecordCharactersNodes::PlainAscii : files::RecordCharactersNodes::Look);
+  // The game keeps its node count once counted (reading it counts them): asked here, the frame
+  // that shows the record (and logs its size) never walks its nodes for it.
+  (void)game.node_count();
+}
+
 void Core::open_path(const fs::path& path) {
   auto ticket = files_.loads.start();
   auto sender = sender_;
-  runtime_->spawn_blocking([sender, path, ticket] {
+  // The record of the command line may have been read while the window opened.
+  runtime_->spawn_blocking([sender, path, ticket, ahead = take_record_read_ahead(path)] {
     auto result = std::make_shared<LoadResult>(
         LoadResult{ticket, path, std::unexpected(files::LoadError{files::load_error::NoGames{}}),
                    std::nullopt, std::nullopt});
     // What the read leaves (a large record's parse tree above all) is freed after the hand-over,
     // not before it.
     files::RecordLeftovers leftovers;
-    auto r = runtime::run_guarded("load", [&] { return load_record_file(path, leftovers); });
-    if (r) {
-      result->record = std::move(*r);
-      if (result->record) {
-        const auto& game = result->record->game;
-        result->tree = LoadedTreeLayout{tree_panel::tree_view(game, {}), game.shape_count()};
-        // An SGF text of nothing but ASCII has no other character in any node.
-        const bool ascii =
-            result->record->format == sgf::RecordFormat::SGF && files::plain_ascii(leftovers.text);
-        result->characters =
-            files::record_characters(game, ascii ? files::RecordCharactersNodes::PlainAscii
-                                                 : files::RecordCharactersNodes::Look);
-        // The game keeps its node count once counted (reading it counts them): asked here, the
-        // frame that shows the record (and logs its size) never walks its nodes for it.
-        (void)game.node_count();
-      }
+    auto read = ahead ? ahead->take() : nullptr;
+    if (read) {
+      *result = std::move(read->result);
+      leftovers = std::move(read->leftovers);
     } else {
-      result->record = std::unexpected(
-          files::LoadError{files::load_error::Io{runtime::report_task_failure(r.error())}});
+      read_record_for_load(path, *result, leftovers);
     }
+    result->ticket = ticket;
+    result->path = path;
     runtime::post_ui_event(sender, ue::RecordLoaded{std::move(result)});
   });
 }

@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "app/analysis/engine_stats.h"
+#include "app/core/record_read_ahead.h"
 #include "app/core/settings_sync.h"
 #include "app/startup/args.h"
 #include "base/file_read.h"
@@ -113,6 +114,10 @@ app::AppServices app_services(gui::Host& host, const ToolkitServices& toolkit) {
 }  // namespace
 
 int run_gui(main::Startup startup) {
+  // The record of the command line is read while the window opens (the scenes read theirs at
+  // once).
+  if (startup.sgf && !startup.screenshots)
+    app::offer_record_read_ahead(app::RecordReadAhead::start(*startup.sgf));
   auto fonts_ahead = std::make_shared<gui::FirstBakeAhead>();
   try {
     std::thread(&warm_up).detach();

@@ -400,21 +400,33 @@ struct Host::Impl {
     return major > 3 || (major == 3 && minor >= 3);
   }
 
+  // Whether the atlas is uploaded as one byte a texel. The quick bake's atlas, of what the first
+  // frame shows (a few hundred kilobytes as 32-bit texels), keeps 32-bit texels: a software
+  // renderer draws with them on its fast path, about a third sooner for a whole window, and the
+  // first frame and the one that shows an opened record are whole windows. The whole bake's,
+  // tens of megabytes that way, is one byte a texel.
+  bool atlas_one_byte(int width, int height) {
+    if (!one_byte_atlas) one_byte_atlas = has_swizzle();
+    if (!*one_byte_atlas) return false;
+    constexpr long long QUICK_ATLAS_MOST_BYTES = 4LL << 20;
+    return !quick_atlas || 4LL * width * height > QUICK_ATLAS_MOST_BYTES;
+  }
+
   // Makes the shared texture of the main window's atlas (OpenGL), in place of the last one. The
-  // texture is then the atlas's only picture: its one-byte texels are let go band by band as the
-  // texture takes them, so that the atlas is never held twice (4 MB each for the whole ranges), and
-  // freed at the end (every later bake makes a new atlas, and other windows draw with the texture).
+  // texture is then the atlas's only picture: its texels are let go band by band as the texture
+  // takes them, so that the atlas is never held twice (4 MB each for the whole ranges), and freed
+  // at the end (every later bake makes a new atlas, and other windows draw with the texture).
   void upload_atlas() {
     ImFontAtlas* atlas = main.ui->atlas();
     if (atlas == nullptr) return;
     if (atlas->TexPixelsAlpha8 == nullptr && atlas->TexPixelsRGBA32 == nullptr &&
         atlas_texture != 0)
       return;  // uploaded already
-    if (!one_byte_atlas) one_byte_atlas = has_swizzle();
     unsigned char* pixels = nullptr;
     int width = 0;
     int height = 0;
     atlas->GetTexDataAsAlpha8(&pixels, &width, &height);
+    const bool one_byte = atlas_one_byte(width, height);
     GLint last_texture = 0;
     GLint last_alignment = 4;
     glGetIntegerv(GL_TEXTURE_BINDING_2D, &last_texture);
@@ -426,7 +438,7 @@ struct Host::Impl {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
     damage::count_texture_upload();
-    if (*one_byte_atlas) {
+    if (one_byte) {
       constexpr GLenum R8 = 0x8229;
       constexpr GLenum SWIZZLE_RGBA = 0x8E46;
       const std::array<GLint, 4> swizzle{GL_ONE, GL_ONE, GL_ONE, GL_RED};
