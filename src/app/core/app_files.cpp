@@ -4,6 +4,8 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <future>
+#include <system_error>
 
 #include "app/core/core.h"
 #include "app/core/dialogs_state.h"
@@ -57,6 +59,21 @@ review::payload::IncludeMaps maps_of(const settings::Settings& s) {
   return s.save.include_maps ? review::payload::IncludeMaps::Yes : review::payload::IncludeMaps::No;
 }
 
+// The layout made beside the game's build, or the game laid out here when there is none (the
+// record's layout failed, or none was started).
+tree_panel::TreeLayout laid_out_tree(std::future<tree_panel::RecordLayout>& laying_out,
+                                     const game::Game& game) {
+  if (laying_out.valid()) {
+    try {
+      return laying_out.get().for_game(game);
+    } catch (const std::exception& e) {
+      log::warn(TARGET, "the record's tree could not be laid out beside its game",
+                {{"error", e.what()}});
+    }
+  }
+  return tree_panel::tree_view(game, {});
+}
+
 // A save job's failure as it arrived; a job always sends one, an empty one words as a failed job.
 files::SaveFailure failure_of(const std::shared_ptr<const files::SaveFailure>& failure) {
   if (failure) return *failure;
@@ -77,7 +94,7 @@ std::expected<files::OpenedRecord, files::LoadError> load_record_file(const fs::
 }
 
 std::expected<files::OpenedRecord, files::LoadError> load_record_file(
-    const fs::path& path, files::RecordLeftovers& leftovers) {
+    const fs::path& path, files::RecordLeftovers& leftovers, const files::ParsedGameHook& parsed) {
   auto bytes = files::read_record_file(path);
   if (!bytes) return std::unexpected(bytes.error());
   // The temporaries a save of this record left when it was killed go now, not only at its next
@@ -86,8 +103,9 @@ std::expected<files::OpenedRecord, files::LoadError> load_record_file(
     log::info(TARGET, fmt::format("removed {} leftover temporaries of {}", removed, path.string()));
   auto name = utf8_file_name(path);
   leftovers.bytes = std::move(*bytes);
-  return files::read_record(
-      leftovers.bytes, name ? std::optional<std::string_view>(*name) : std::nullopt, leftovers);
+  return files::read_record(leftovers.bytes,
+                            name ? std::optional<std::string_view>(*name) : std::nullopt, leftovers,
+                            parsed);
 }
 
 Notice load_failed_notice(const files::LoadError& error, const fs::path& path) {
@@ -195,7 +213,20 @@ std::optional<std::string> RecoveryFailures::take_untold() {
 
 void read_record_for_load(const fs::path& path, LoadResult& result,
                           files::RecordLeftovers& leftovers) {
-  auto r = runtime::run_guarded("load", [&] { return load_record_file(path, leftovers); });
+  // The tree is laid out from the parse tree on a thread of its own while the game is built from
+  // it (joined on leaving, before the caller's `leftovers` go).
+  std::future<tree_panel::RecordLayout> laying_out;
+  const auto lay_out = [&](const sgf::SgfNode& parsed) {
+    try {
+      laying_out =
+          std::async(std::launch::async, [&parsed] { return tree_panel::RecordLayout(parsed); });
+    } catch (const std::system_error& e) {
+      // No thread to spare: the game is laid out after its build instead.
+      log::warn(TARGET, "no thread to lay the record's tree out on", {{"error", e.what()}});
+    }
+  };
+  auto r =
+      runtime::run_guarded("load", [&] { return load_record_file(path, leftovers, lay_out); });
   if (!r) {
     result.record = std::unexpected(
         files::LoadError{files::load_error::Io{runtime::report_task_failure(r.error())}});
@@ -204,7 +235,7 @@ void read_record_for_load(const fs::path& path, LoadResult& result,
   result.record = std::move(*r);
   if (!result.record) return;
   const auto& game = result.record->game;
-  result.tree = LoadedTreeLayout{tree_panel::tree_view(game, {}), game.shape_count()};
+  result.tree = LoadedTreeLayout{laid_out_tree(laying_out, game), game.shape_count()};
   // An SGF text of nothing but ASCII has no other character in any node.
   const bool ascii =
       result.record->format == sgf::RecordFormat::SGF && files::plain_ascii(leftovers.text);

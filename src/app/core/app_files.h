@@ -132,9 +132,11 @@ StartupDocument open_startup_paths(const std::optional<std::filesystem::path>& p
 std::expected<files::OpenedRecord, files::LoadError> load_record_file(
     const std::filesystem::path& path);
 // load_record_file that leaves the file's bytes, its text and its parse tree in `leftovers`, for
-// the caller to free once the record is handed over.
+// the caller to free once the record is handed over, and hands the parse tree to `parsed` before
+// the game is built from it (files::read_record).
 std::expected<files::OpenedRecord, files::LoadError> load_record_file(
-    const std::filesystem::path& path, files::RecordLeftovers& leftovers);
+    const std::filesystem::path& path, files::RecordLeftovers& leftovers,
+    const files::ParsedGameHook& parsed = {});
 
 // The notice of an arrival that was applied (none for a new or a training game). Its id and
 // arguments are those of the words `files::document_for` gives it.

@@ -228,7 +228,8 @@ std::expected<OpenedRecord, LoadError> read_record(std::string_view bytes,
 
 std::expected<OpenedRecord, LoadError> read_record(std::string_view bytes,
                                                    std::optional<std::string_view> file_name,
-                                                   RecordLeftovers& leftovers) {
+                                                   RecordLeftovers& leftovers,
+                                                   const ParsedGameHook& parsed_game) {
   std::optional<std::string> ext;
   if (file_name) {
     auto e = std::filesystem::path(std::string(*file_name)).extension().native();
@@ -262,6 +263,7 @@ std::expected<OpenedRecord, LoadError> read_record(std::string_view bytes,
     out.warnings.push_back(i18n::tr("files-warning-board-size", {{"value", std::string(*size)}}));
   }
   if (games.size() > 1) keep_other_games(out, games, format, text);
+  if (parsed_game) parsed_game(games.front());
   auto built = sgf::game_from_record::load_sgf_taking(std::move(games.front()));
   if (!built) return fail(load_error::Game{built.error()});
   out.game = std::move(*built);

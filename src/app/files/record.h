@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <expected>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -85,11 +86,16 @@ std::expected<std::string, LoadError> read_record_file(const std::filesystem::pa
 // Bytes to an OpenedRecord; the file name's extension hints at the format.
 std::expected<OpenedRecord, LoadError> read_record(std::string_view bytes,
                                                    std::optional<std::string_view> file_name);
+// What a reader may start on the first game's parse tree once it is read, before the game is
+// built from it. The build moves only the nodes' properties out: work started here may read the
+// tree's shape (its children) on another thread meanwhile, until `leftovers` is freed.
+using ParsedGameHook = std::function<void(const sgf::SgfNode& game)>;
 // read_record that leaves the decoded text and the parse tree in `leftovers` instead of freeing
-// them.
+// them, and hands the parse tree to `parsed` (when given) before the game is built.
 std::expected<OpenedRecord, LoadError> read_record(std::string_view bytes,
                                                    std::optional<std::string_view> file_name,
-                                                   RecordLeftovers& leftovers);
+                                                   RecordLeftovers& leftovers,
+                                                   const ParsedGameHook& parsed = {});
 
 // Whether the text holds nothing but ASCII (every byte below 0x80).
 bool plain_ascii(std::string_view text);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <span>
 
 namespace tavro::tree_panel {
 namespace {
@@ -109,6 +110,12 @@ struct Pending {
   std::uint32_t parent_row = 0;
 };
 
+// How many of its children a collapsed node hides: all but the first on the main line, all of
+// them elsewhere.
+std::size_t hidden(std::size_t children, bool on_main_line) {
+  return on_main_line ? (children == 0 ? 0 : children - 1) : children;
+}
+
 std::uint32_t saturating_add(std::uint32_t a, std::size_t b) {
   constexpr auto MAX = std::numeric_limits<std::uint32_t>::max();
   return b >= MAX - a ? MAX : a + static_cast<std::uint32_t>(b);
@@ -117,8 +124,7 @@ std::uint32_t saturating_add(std::uint32_t a, std::size_t b) {
 }  // namespace
 
 std::size_t hidden_when_collapsed(const game::Game& game, game::NodeKey node, bool on_main_line) {
-  const auto n = game.node(node).children.size();
-  return on_main_line ? (n == 0 ? 0 : n - 1) : n;
+  return hidden(game.node(node).children.size(), on_main_line);
 }
 
 void NodeSet::insert(game::NodeKey key, std::uint32_t position) {
@@ -191,11 +197,73 @@ void TreeLayout::runs_in(std::uint32_t first_column, std::uint32_t last_column,
   }
 }
 
-TreeLayout tree_view(const game::Game& game, const Collapsed& collapsed) {
+namespace {
+// The shape of a game: a node's children and parent.
+struct GameShape {
+  const game::Game& game;
+  [[nodiscard]] game::NodeKey root() const { return game.root(); }
+  [[nodiscard]] std::span<const game::NodeKey> children(game::NodeKey key) const {
+    const auto& c = game.node(key).children;
+    return {c.data(), c.size()};
+  }
+  [[nodiscard]] std::optional<game::NodeKey> parent(game::NodeKey key) const {
+    return game.node(key).parent;
+  }
+};
+
+// The shape of a record's tree with its nodes numbered in the record's order (the root 0), as
+// the slots of the game built from it: flat lists made in one walk.
+class RecordShape {
+ public:
+  explicit RecordShape(const game::SgfNode& root) {
+    struct Visit {
+      const game::SgfNode* node;
+      std::uint32_t parent;
+      std::size_t at;  // its place among its parent's children in `children_`
+    };
+    constexpr auto NONE = std::numeric_limits<std::uint32_t>::max();
+    std::vector<Visit> stack{Visit{&root, NONE, 0}};
+    while (!stack.empty()) {
+      const Visit v = stack.back();
+      stack.pop_back();
+      const auto index = static_cast<std::uint32_t>(parent_.size());
+      parent_.push_back(v.parent);
+      if (v.parent != NONE) children_[v.at] = game::NodeKey{index, 0};
+      start_.push_back(static_cast<std::uint32_t>(children_.size()));
+      const std::size_t first = children_.size();
+      const auto& c = v.node->children;
+      children_.resize(first + c.size());
+      for (std::size_t i = c.size(); i-- > 0;) stack.push_back(Visit{&c[i], index, first + i});
+    }
+    start_.push_back(static_cast<std::uint32_t>(children_.size()));
+  }
+  [[nodiscard]] game::NodeKey root() const { return {0, 0}; }
+  [[nodiscard]] std::span<const game::NodeKey> children(game::NodeKey key) const {
+    return {children_.data() + start_[key.index], start_[key.index + 1] - start_[key.index]};
+  }
+  [[nodiscard]] std::optional<game::NodeKey> parent(game::NodeKey key) const {
+    const auto p = parent_[key.index];
+    if (p == std::numeric_limits<std::uint32_t>::max()) return std::nullopt;
+    return game::NodeKey{p, 0};
+  }
+  [[nodiscard]] std::size_t size() const { return parent_.size(); }
+
+ private:
+  std::vector<std::uint32_t> parent_;  // by node; NONE at the root
+  std::vector<std::uint32_t> start_;   // by node, where its children start in children_
+  std::vector<game::NodeKey> children_;
+};
+
+template <class Shape>
+TreeLayout lay_out(const Shape& game, const Collapsed& collapsed) {
   TreeLayout out;
   KeyFlags main_line;
-  for (auto key = std::optional<game::NodeKey>(game.root()); key; key = game.first_child(*key))
-    main_line.set(*key);
+  for (auto key = game.root();;) {
+    main_line.set(key);
+    const auto c = game.children(key);
+    if (c.empty()) break;
+    key = c.front();
+  }
 
   Grid grid;
   std::vector<Pending> stack{Pending{game.root(), 0, std::nullopt, 0}};
@@ -208,11 +276,11 @@ TreeLayout tree_view(const game::Game& game, const Collapsed& collapsed) {
     line.clear();
     line.push_back(entry.start);
     while (true) {
-      const auto& last = game.node(line.back());
-      if (last.children.empty()) break;
+      const auto last = game.children(line.back());
+      if (last.empty()) break;
       // Off the main line a collapsed node hides its first child too.
       if (collapsed.contains(line.back()) && !main_line.has(line.back())) break;
-      line.push_back(last.children.front());
+      line.push_back(last.front());
     }
     const std::uint32_t first = entry.column;
     const std::uint32_t last = saturating_add(first, line.size() - 1);
@@ -248,15 +316,15 @@ TreeLayout tree_view(const game::Game& game, const Collapsed& collapsed) {
       const std::uint32_t column = saturating_add(first, i);
       grid.put_node(column, row);
       const bool on_main = main_line.has(key);
-      const bool flag = collapsed.contains(key) && hidden_when_collapsed(game, key, on_main) > 0;
+      const auto children = game.children(key);
+      const bool flag = collapsed.contains(key) && hidden(children.size(), on_main) > 0;
       out.nodes.push_back(TreeLayoutNode{key, column, row, flag});
-      const auto& node = game.node(key);
-      if (node.parent) out.edges.push_back(TreeEdge{*node.parent, key});
+      if (const auto parent = game.parent(key)) out.edges.push_back(TreeEdge{*parent, key});
       largest_column = std::max(largest_column, column);
       largest_row = std::max(largest_row, row);
       if (!flag) {
-        for (std::size_t c = node.children.size(); c > 1; --c)
-          found.push_back(Pending{node.children[c - 1], saturating_add(column, 1), key, row});
+        for (std::size_t c = children.size(); c > 1; --c)
+          found.push_back(Pending{children[c - 1], saturating_add(column, 1), key, row});
       }
     }
     stack.insert(stack.end(), found.begin(), found.end());
@@ -293,7 +361,7 @@ TreeLayout tree_view(const game::Game& game, const Collapsed& collapsed) {
   std::vector<TreeRun> runs;
   for (std::size_t i = 0; i < n; ++i) {
     const auto& node = out.nodes[i];
-    const auto& children = game.node(node.key).children;
+    const auto children = game.children(node.key);
     for (std::size_t c = children.size(); c-- > 1;) {
       if (const auto* child = out.find(children[c])) {
         if (child->row > node.row)
@@ -323,6 +391,45 @@ TreeLayout tree_view(const game::Game& game, const Collapsed& collapsed) {
     }
   }
   return out;
+}
+}  // namespace
+
+TreeLayout tree_view(const game::Game& game, const Collapsed& collapsed) {
+  return lay_out(GameShape{game}, collapsed);
+}
+
+RecordLayout::RecordLayout(const game::SgfNode& record) {
+  const RecordShape shape(record);
+  layout_ = lay_out(shape, {});
+  if (const auto last =
+          shape.parent(game::NodeKey{static_cast<std::uint32_t>(shape.size() - 1), 0}))
+    last_parent_ = last->index;
+}
+
+TreeLayout RecordLayout::for_game(const game::Game& game) && {
+  // The game numbers its nodes as the record lists them only when it holds them all, the root
+  // in the first slot: else (a game built otherwise) it is laid out itself.
+  const auto& nodes = layout_.nodes;
+  const bool numbered = !nodes.empty() && game.root().index == 0 &&
+                        game.node_count() == nodes.size() && last_node_matches(game);
+  if (!numbered) return tree_view(game, {});
+  const auto version = game.root().version;
+  for (auto& n : layout_.nodes) n.key.version = version;
+  for (auto& e : layout_.edges) {
+    e.parent.version = version;
+    e.child.version = version;
+  }
+  return std::move(layout_);
+}
+
+bool RecordLayout::last_node_matches(const game::Game& game) const {
+  // The record's last node (the game's highest slot) has the parent it has in the game.
+  const game::NodeKey key{static_cast<std::uint32_t>(layout_.nodes.size() - 1),
+                          game.root().version};
+  if (!game.is_live(key)) return false;
+  const auto parent = game.parent(key);
+  if (!last_parent_) return !parent;
+  return parent && parent->index == *last_parent_;
 }
 
 bool extend_layout(TreeLayout& l, const game::Game& game, const Collapsed& collapsed,

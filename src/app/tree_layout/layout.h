@@ -107,6 +107,26 @@ std::size_t hidden_when_collapsed(const game::Game& game, game::NodeKey node, bo
 
 TreeLayout tree_view(const game::Game& game, const Collapsed& collapsed);
 
+// The layout with nothing folded of the game a record's tree is read into
+// (sgf::game_from_record), made from the record's tree itself: a large record is laid out on
+// another thread while its game is built. The build moves only the nodes' properties out and
+// gives the nodes slots in the record's order, so the tree's shape can be read meanwhile.
+//   tree_panel::RecordLayout laid(parsed_root);            // beside the build
+//   auto layout = std::move(laid).for_game(built_game);     // == tree_view(built_game, {})
+class RecordLayout {
+ public:
+  explicit RecordLayout(const game::SgfNode& record);
+  // The layout with the keys of the game built from the record. Should the game number its
+  // nodes otherwise, which its count of nodes or the parent of its last node tells, the game is
+  // laid out itself.
+  [[nodiscard]] TreeLayout for_game(const game::Game& game) &&;
+
+ private:
+  [[nodiscard]] bool last_node_matches(const game::Game& game) const;
+  TreeLayout layout_;  // with the record's node numbers as slots, of version 0
+  std::optional<std::uint32_t> last_parent_;  // of the record's last node
+};
+
 // The layout after one change of the tree's shape, `added` attached as the only child of a node
 // that had none, without laying the tree out again: true when the result is the one tree_view
 // would give (the cell after its parent is free, nothing folds it away), false when the tree must

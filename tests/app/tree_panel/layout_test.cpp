@@ -5,10 +5,15 @@
 
 #include <algorithm>
 #include <chrono>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "sgf/game_from_record.h"
+#include "sgf/parser.h"
+#include "support/big_records.h"
 
 namespace tavro::tree_panel {
 namespace {
@@ -345,6 +350,59 @@ TEST(TreeLayout, AMoveAddedAtALinesEndIsPlacedWithoutLayingTheTreeOut) {
   auto layout = tree_view(t.g, {});
   EXPECT_FALSE(extend_layout(layout, t.g, {}, t["m2"]));
   EXPECT_FALSE(extend_layout(layout, t.g, {}, t.add("v", "m1")));
+}
+
+// A record's tree laid out from its parse tree, beside the build of its game, is the layout of
+// the game built from it: its nodes, edges, cells and runs, with the game's keys.
+TEST(TreeLayout, ARecordLaidOutFromItsParseTreeIsItsGamesLayout) {
+  const std::string records[] = {
+      "(;GM[1])",
+      "(;GM[1];B[aa];W[bb];B[cc])",
+      "(;GM[1]HA[3];W[aa](;B[bb];W[cc])(;B[dd](;W[ee])(;W[ff];B[gg]))(;B[hh]))",
+      "(;GM[1](;B[aa])(;B[bb])(;B[cc](;W[dd])(;W[ee])))",
+      // a collection: the first game is the one built
+      "(;GM[1];B[aa](;W[bb])(;W[cc]))(;GM[1];B[dd])",
+      testing::commented_tree_record(30, 4, 5),
+      testing::many_variations_record(50),
+  };
+  for (const auto& text : records) {
+    SCOPED_TRACE(text.substr(0, 60));
+    auto parsed = sgf::parse(text);
+    ASSERT_TRUE(parsed);
+    auto& root = parsed->games.front();
+    RecordLayout laid(root);
+    auto built = sgf::game_from_record::load_sgf_taking(std::move(root));
+    ASSERT_TRUE(built);
+    expect_same_layout(std::move(laid).for_game(*built), tree_view(*built, {}));
+  }
+}
+
+// A game whose count of nodes or last node tells that it was not built from the record in the
+// record's order is laid out itself.
+TEST(TreeLayout, ARecordsLayoutGivenAnotherGameIsThatGamesOwn) {
+  auto parsed = sgf::parse("(;GM[1];B[aa](;W[bb];B[cc])(;W[dd]))");
+  ASSERT_TRUE(parsed);
+  const auto& root = parsed->games.front();
+  struct Case {
+    const char* name;
+    std::function<void(Tree&)> grow;
+  };
+  const Case cases[] = {
+      {"fewer nodes", [](Tree& t) { t.chain("m", 1, 3, "root"); }},
+      {"as many nodes, in another shape", [](Tree& t) { t.chain("m", 1, 4, "root"); }},
+      {"as many, the last under another parent",
+       [](Tree& t) {
+         t.chain("m", 1, 3, "root");
+         t.add("v", "m2");
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Tree t;
+    c.grow(t);
+    RecordLayout laid(root);
+    expect_same_layout(std::move(laid).for_game(t.g), tree_view(t.g, {}));
+  }
 }
 
 TEST(TreeLayout, DeepAndBushyTreesNeedNoRecursion) {
