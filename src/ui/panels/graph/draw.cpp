@@ -31,6 +31,7 @@
 #include "ui/graph/motion.h"
 #include "ui/panels/graph/graph.h"
 #include "ui/panels/graph/levels.h"
+#include "ui/panels/graph/map_cache.h"
 #include "ui/panels/graph/state.h"
 #include "ui/panels/kit/area_menu.h"
 #include "ui/status/app_status.h"
@@ -759,8 +760,23 @@ void graph_body(BodyContext& body, graph_motion::MotionState& motion) {
   }
   follow_current(m, game, current);
 
-  // The map.
-  const ForesightGraph g = build_map(app, current, options, shown);
+  // The map, grown again only when what it is grown from changed.
+  const gui::Id cache_id = graph_motion::map_cache_id(body.id);
+  if (body.ui.memory().get<graph_motion::ForesightMapCache>(cache_id) == nullptr)
+    body.ui.memory().put(cache_id, graph_motion::ForesightMapCache{});
+  auto& cached = *body.ui.memory().get_mut<graph_motion::ForesightMapCache>(cache_id);
+  const graph_motion::ForesightMapKey key{app.document().id,
+                                          game.change_count(),
+                                          app.document().analysis_revision,
+                                          current,
+                                          options,
+                                          shown};
+  if (cached.key != key) {
+    cached.map = build_map(app, current, options, shown);
+    cached.key = key;
+    ++cached.builds;
+  }
+  const ForesightGraph& g = cached.map;
   if (shown == 2 && !body.preview) {
     for (const auto& path : g.requests) {
       body.commands.push(
