@@ -10,6 +10,7 @@
 #include "game/geometry.h"
 #include "ui/board/paint.h"
 #include "ui/toolkit/color.h"
+#include "ui/toolkit/ids.h"
 #include "ui/toolkit/kept_run.h"
 
 struct ImDrawList;
@@ -24,6 +25,9 @@ struct KeptRims {
   gui::KeptRun run;
   std::uint64_t repeated = 0;  // boards whose rims were appended again rather than painted
 };
+
+// Where a window keeps the rims of the board area with this interface id.
+inline gui::Id kept_rims_id(std::uint64_t area) { return gui::id(gui::id("kept rims"), area); }
 
 // paint_board, the rims appended again from `rims` when nothing they depend on changed, else
 // painted and kept there. `painter` must draw into `list`.

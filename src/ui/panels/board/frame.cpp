@@ -456,7 +456,7 @@ std::vector<game::Point> paint_candidates(gui::Painter& painter, const app::View
 
 // The area's kept rims (the window keeps them with its other drawing memory).
 board_paint::KeptRims& kept_rims(gui::Context& ui, std::uint64_t area) {
-  const gui::Id id = gui::id(gui::id("kept rims"), area);
+  const gui::Id id = board_paint::kept_rims_id(area);
   if (auto* kept = ui.memory().get_mut<board_paint::KeptRims>(id)) return *kept;
   ui.memory().put(id, board_paint::KeptRims{});
   return *ui.memory().get_mut<board_paint::KeptRims>(id);
