@@ -48,6 +48,10 @@ TEST(EngineWire, StringEscapes) {
   EXPECT_EQ(to_json_text(JsonValue(std::string("\xed\x95\x9c\xe6\x97\xa5"))),
             "\"\xed\x95\x9c\xe6\x97\xa5\"");
   EXPECT_EQ(to_json_text(JsonValue(std::string("\x1f"))), "\"\\u001f\"");
+  // Plain runs before, between and after escapes, and none at all.
+  EXPECT_EQ(to_json_text(JsonValue(std::string(""))), "\"\"");
+  EXPECT_EQ(to_json_text(JsonValue(std::string("\n\nQ16"))), "\"\\n\\nQ16\"");
+  EXPECT_EQ(to_json_text(JsonValue(std::string("pass\\"))), "\"pass\\\\\"");
 }
 
 TEST(EngineWire, CommandLines) {
