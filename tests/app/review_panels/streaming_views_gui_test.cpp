@@ -1,8 +1,8 @@
-// While answers stream in, the chart, the Summary, the Moves list and the Candidates read again
-// only the positions the answers changed. After every kind of change (answers during a pass, for
-// the board's position, for a side line; analysis cleared; a move added or deleted; another
-// record; the findings filter, the language and the zoom) what they hold and what the frame paints
-// equals what they build from scratch.
+// While answers stream in, the chart, the Summary, the Moves list, the Candidates and the line's
+// findings read again only the positions the answers changed. After every kind of change (answers
+// during a pass, for the board's position, for a side line; analysis cleared; a move added or
+// deleted; another record; the findings filter, the language and the zoom) what they hold and what
+// the frame paints equals what they build from scratch.
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
@@ -13,6 +13,7 @@
 
 #include "app/core/command.h"
 #include "app/core/commands.h"
+#include "app/core/findings.h"
 #include "app/core/states.h"
 #include "docking/labels.h"
 #include "docking/tree.h"
@@ -68,9 +69,20 @@ struct Held {
   moves_panel::MovesWidths widths;
   std::map<std::size_t, moves_panel::MoveRow> rows;
   std::vector<move_info::CandidateRow> candidates;
+  app::LineFindings findings;
   std::vector<std::string> maps;  // each Foresight area's map, node by node
   std::vector<std::string> painted;
 };
+
+// The line's findings as the box, the steps and the chart's marks read them.
+std::vector<std::string> finding_texts(const app::LineFindings& f) {
+  std::vector<std::string> out;
+  for (const auto& x : f.findings)
+    out.push_back(fmt::format("{}:{} {} {} {} {} {} {} {}", x.node.index, x.node.version,
+                              int(x.kind), x.only_move, x.margin, x.loss, x.winrate_loss,
+                              int(x.move_class), x.visits));
+  return out;
+}
 
 class StreamingViews : public ::testing::Test {
  protected:
@@ -151,6 +163,7 @@ class StreamingViews : public ::testing::Test {
     h.widths = m.widths;
     for (const auto& [i, row] : m.built) h.rows.emplace(i, row);
     h.candidates = dock().candidates.rows;
+    h.findings = g.app().view().states().line_findings;
     std::size_t id = 0;
     for (const auto* kept : maps()) {
       const auto& cache = *kept;
@@ -204,6 +217,7 @@ class StreamingViews : public ::testing::Test {
     dock().moves.document = ~0ULL;
     dock().candidates.key = {};
     for (auto* kept : maps()) kept->key.reset();
+    g.app().states_mut().line_findings.builds = 0;
     g.frames(2);
     g.settle(20);
     const Held fresh = held();
@@ -219,6 +233,11 @@ class StreamingViews : public ::testing::Test {
     EXPECT_EQ(a.marks, b.marks) << what;
     EXPECT_EQ(a.decided, b.decided) << what;
     EXPECT_TRUE(same_report(kept.report, fresh.report)) << what;
+    EXPECT_EQ(finding_texts(kept.findings), finding_texts(fresh.findings)) << what;
+    EXPECT_EQ(kept.findings.nodes, fresh.findings.nodes) << what;
+    EXPECT_EQ(kept.findings.line, fresh.findings.line) << what;
+    EXPECT_EQ(kept.findings.current, fresh.findings.current) << what;
+    EXPECT_EQ(kept.findings.known, fresh.findings.known) << what;
     EXPECT_EQ(kept.maps, fresh.maps) << what;
     ASSERT_EQ(kept.row_widths.size(), fresh.row_widths.size()) << what;
     for (std::size_t i = 0; i < kept.row_widths.size(); ++i) {
@@ -286,6 +305,7 @@ TEST_F(StreamingViews, WhatStreamsInReadsOnlyWhatChangedAndDrawsAsFromScratch) {
   const auto chart_builds = dock().chart.builds;
   const auto report_builds = dock().summary.cache.builds;
   const auto moves_builds = dock().moves.builds;
+  const auto findings_updates = g.app().view().states().line_findings.updates;
   for (int round = 0; round < 4; ++round) {
     answer();
     expect_as_from_scratch(fmt::format("pass, round {}", round));
@@ -298,6 +318,10 @@ TEST_F(StreamingViews, WhatStreamsInReadsOnlyWhatChangedAndDrawsAsFromScratch) {
   EXPECT_GT(dock().chart.updates, 0U);
   EXPECT_GT(dock().summary.cache.updates, 0U);
   EXPECT_GT(dock().moves.updates, 0U);
+  // The line's findings: read again by place after each answer; from scratch only where the test
+  // asked for it (each such pass leaves the count at one).
+  EXPECT_EQ(g.app().view().states().line_findings.builds, 1U);
+  EXPECT_GE(g.app().view().states().line_findings.updates, findings_updates + 4);
   // Answers for other positions leave the board's candidates as they were.
   const auto candidate_builds = dock().candidates.builds;
   answer();
