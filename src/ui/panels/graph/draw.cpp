@@ -227,6 +227,23 @@ struct MapPaint {
   gui::Color highlight;
 };
 
+// A fingerprint of the node's analysis and explored lines in the store.
+std::uint64_t own_analysis(const app::View& app, game::NodeKey node) {
+  const auto& store = app.session().store();
+  std::uint64_t h = 1469598103934665603ULL;
+  const auto mix = [&](std::uint64_t v) { h = (h ^ v) * 1099511628211ULL; };
+  if (const auto a = store.analyses.find(node); a != store.analyses.end()) {
+    mix(a->second.root ? a->second.root->visits + 1 : 0);
+    mix(a->second.completed ? 1 : 2);
+    mix(a->second.candidates.size());
+    for (const auto& [v, c] : a->second.candidates)
+      mix((std::uint64_t{c.visits} << 32) ^ c.order ^ (c.pv.size() << 24));
+  }
+  if (const auto e = store.explored.find(node); e != store.explored.end())
+    mix(e->second.size() + 7);
+  return h;
+}
+
 // The map of the engine's lines from the current node, as the options and what is shown allow.
 ForesightGraph build_map(const app::View& app, game::NodeKey current,
                          const docking::ForceView& options, std::uint8_t shown) {
@@ -770,7 +787,8 @@ void graph_body(BodyContext& body, graph_motion::MotionState& motion) {
                                           app.document().analysis_revision,
                                           current,
                                           options,
-                                          shown};
+                                          shown,
+                                          own_analysis(app, current)};
   if (cached.key != key) {
     cached.map = build_map(app, current, options, shown);
     cached.key = key;

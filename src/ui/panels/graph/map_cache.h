@@ -20,6 +20,9 @@ struct ForesightMapKey {
   game::NodeKey node;
   docking::ForceView options;
   std::uint8_t shown = 0;
+  // The position's own analysis as the store holds it (its visits, candidates and explored
+  // lines), for analysis put there without a new revision.
+  std::uint64_t own = 0;
   friend bool operator==(const ForesightMapKey&, const ForesightMapKey&) = default;
 };
 
