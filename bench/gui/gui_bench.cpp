@@ -365,7 +365,8 @@ BENCHMARK(BM_Browser)
     ->Iterations(1);
 
 // FB-300 in a real window: the host's own figures of the same frames (mean_layout_ms: logic and
-// drawing; mean_cpu_ms: with the renderer's work, software OpenGL under Xvfb).
+// drawing; mean_cpu_ms: with the renderer's work, software OpenGL under Xvfb; the longest of
+// each beside them).
 void BM_FB300_Window(benchmark::State& state) {
   if (!has_display()) {
     state.SkipWithError("needs a display (xvfb-run)");
@@ -395,6 +396,12 @@ void BM_FB300_Window(benchmark::State& state) {
         gui_testing::log_field(line, "frames drawn", "mean_layout_ms").value_or(0);
     state.counters["mean_cpu_ms"] =
         gui_testing::log_field(line, "frames drawn", "mean_cpu_ms").value_or(0);
+    // The longest frames: one slow frame (the first's processor time is in the mean) moves the
+    // means of 300 by a third of its length.
+    state.counters["max_cpu_ms"] =
+        gui_testing::log_field(line, "frames drawn", "max_cpu_ms").value_or(0);
+    state.counters["max_layout_ms"] =
+        gui_testing::log_field(line, "frames drawn", "max_layout_ms").value_or(0);
   }
 }
 BENCHMARK(BM_FB300_Window)->Unit(benchmark::kSecond)->Iterations(1);

@@ -92,6 +92,8 @@ std::expected<Query, QueryError> build_query(const game::Game& g, game::NodeKey 
         q.initial_stones.push_back(Stone{letter(*c), game::Point::gtp_name(x, y, h)});
     }
   }
+  q.moves.reserve(path.size() - first_move_node + (options.first_move ? 1 : 0) +
+                  options.continuation.size());
   for (std::size_t i = first_move_node; i < path.size(); ++i) {
     const auto& mv = g.node_move(path[i]);
     if (mv) q.moves.push_back(Stone{letter(mv->color), game::Point::gtp_name_opt(mv->point, h)});

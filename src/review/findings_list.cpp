@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <unordered_set>
 
+#include "review/findings_by_place.h"
+
 namespace tavro::review {
 
 std::vector<Finding> filtered_findings(const GameLine& line, const Analyses& analyses,
@@ -24,6 +26,91 @@ std::vector<Finding> filtered_findings(const GameLine& line, const Analyses& ana
   for (const auto& f : lights) lit.insert(f.node);
   std::vector<Finding> out;
   for (auto& f : select_findings(line, analyses, classes, settings, player).kept) {
+    if (!lit.contains(f.node)) out.push_back(std::move(f));
+  }
+  for (auto& f : lights) out.push_back(std::move(f));
+  std::stable_sort(out.begin(), out.end(), [](const Finding& a, const Finding& b) {
+    if (a.move_number != b.move_number) return a.move_number < b.move_number;
+    return a.kind < b.kind;
+  });
+  return out;
+}
+
+// The move's highlight and the selection of losses, as report.cpp works them out.
+std::optional<Finding> move_highlight(const Analyses& analyses, const MoveClasses& classes,
+                                      const FindingSettings& settings, const LineNode& node,
+                                      std::uint8_t width, std::uint8_t height);
+SelectedFindings select_from(const std::vector<Finding>& candidates, const MoveClasses& classes,
+                             const FindingSettings& settings);
+
+namespace {
+void find_place(FindingsByPlace& places, const GameLine& line, std::size_t place,
+                const Analyses& analyses, const MoveClasses& classes,
+                const FindingSettings& settings) {
+  const LineNode& node = line.nodes[place];
+  places.losses[place] = node.move
+                             ? move_findings(analyses, classes, node, FindingKind::Loss, false, 0)
+                             : std::nullopt;
+  places.lights[place] =
+      node.move ? move_highlight(analyses, classes, settings, node, line.width, line.height)
+                : std::nullopt;
+}
+
+std::vector<Finding> of_player(const std::vector<std::optional<Finding>>& list,
+                               std::uint8_t player) {
+  std::vector<Finding> out;
+  for (const auto& f : list) {
+    if (f && (player == COLOUR_EITHER || f->move.colour == player)) out.push_back(*f);
+  }
+  return out;
+}
+}  // namespace
+
+FindingsByPlace findings_by_place(const GameLine& line, const Analyses& analyses,
+                                  const MoveClasses& classes, const FindingSettings& settings) {
+  FindingsByPlace places;
+  places.losses.resize(line.nodes.size());
+  places.lights.resize(line.nodes.size());
+  for (std::size_t i = 0; i < line.nodes.size(); ++i)
+    find_place(places, line, i, analyses, classes, settings);
+  return places;
+}
+
+void refind_places(FindingsByPlace& places, const GameLine& line, const Analyses& analyses,
+                   const MoveClasses& classes, const FindingSettings& settings,
+                   std::span<const std::size_t> changed) {
+  places.losses.resize(line.nodes.size());
+  places.lights.resize(line.nodes.size());
+  for (std::size_t i : changed) {
+    if (i < line.nodes.size()) find_place(places, line, i, analyses, classes, settings);
+  }
+}
+
+std::vector<Finding> filtered_findings(const FindingsByPlace& places, const MoveClasses& classes,
+                                       const FindingSettings& settings,
+                                       const FindingsFilter& filter) {
+  const std::uint8_t player = filter.player <= COLOUR_WHITE ? filter.player : COLOUR_EITHER;
+  switch (filter.kind.tag) {
+    case FindingsKindTag::Class: {
+      std::vector<Finding> out;
+      for (auto& f : of_player(places.losses, player)) {
+        if (f.move_class == static_cast<MoveClass>(filter.kind.class_index))
+          out.push_back(std::move(f));
+      }
+      return out;
+    }
+    case FindingsKindTag::Mistakes:
+      return select_from(of_player(places.losses, player), classes, settings).kept;
+    case FindingsKindTag::Highlights:
+      return of_player(places.lights, player);
+    case FindingsKindTag::All:
+      break;
+  }
+  auto lights = of_player(places.lights, player);
+  std::unordered_set<NodeKey> lit;
+  for (const auto& f : lights) lit.insert(f.node);
+  std::vector<Finding> out;
+  for (auto& f : select_from(of_player(places.losses, player), classes, settings).kept) {
     if (!lit.contains(f.node)) out.push_back(std::move(f));
   }
   for (auto& f : lights) out.push_back(std::move(f));

@@ -48,6 +48,10 @@ TEST(EngineWire, StringEscapes) {
   EXPECT_EQ(to_json_text(JsonValue(std::string("\xed\x95\x9c\xe6\x97\xa5"))),
             "\"\xed\x95\x9c\xe6\x97\xa5\"");
   EXPECT_EQ(to_json_text(JsonValue(std::string("\x1f"))), "\"\\u001f\"");
+  // Plain runs before, between and after escapes, and none at all.
+  EXPECT_EQ(to_json_text(JsonValue(std::string(""))), "\"\"");
+  EXPECT_EQ(to_json_text(JsonValue(std::string("\n\nQ16"))), "\"\\n\\nQ16\"");
+  EXPECT_EQ(to_json_text(JsonValue(std::string("pass\\"))), "\"pass\\\\\"");
 }
 
 TEST(EngineWire, CommandLines) {
@@ -110,6 +114,46 @@ TEST(EngineWire, FullQuerySortedAtEveryDepth) {
             "\"rules\":{\"friendlyPassOk\":true,\"hasButton\":false,\"ko\":\"SITUATIONAL\","
             "\"scoring\":\"AREA\","
             "\"suicide\":true,\"tax\":\"NONE\",\"whiteHandicapBonus\":\"N\"}}\n");
+}
+
+// The query line is written straight from the fields; it must keep the value tree's bytes for
+// every field set or left out, and for texts that need escapes.
+TEST(EngineWire, QueryLineMatchesValueTree) {
+  std::vector<Query> cases;
+  cases.push_back(full_query());
+  cases.push_back(Query{});
+  {
+    Query q = full_query();
+    q.rules = std::string("tromp-taylor");
+    q.komi = -std::numeric_limits<double>::infinity();
+    q.id = "a\"b\\c\n\x01";
+    q.moves.clear();
+    q.initial_player.reset();
+    q.allow_moves = {MoveRestriction{"B", {"C3", "D4"}, 3}, MoveRestriction{"W", {}, 1}};
+    q.avoid_moves.clear();
+    q.override_settings = OverrideSettings{};
+    q.priority = std::numeric_limits<std::int64_t>::min();
+    q.max_visits = std::numeric_limits<std::uint32_t>::max();
+    q.report_during_search_every = 1e-7;
+    q.analyze_turns = {0, 1, 300};
+    cases.push_back(q);
+  }
+  {
+    Query q;
+    q.id = "q9";
+    q.board_x_size = 9;
+    q.board_y_size = 13;
+    q.komi = 0.5;
+    for (int i = 0; i < 300; ++i) q.moves.push_back({i % 2 ? "W" : "B", i % 7 ? "K10" : "pass"});
+    q.include_policy = false;
+    q.include_pv_visits = true;
+    cases.push_back(q);
+  }
+  for (std::size_t i = 0; i < cases.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(write_command_line(QueryCommand{std::make_shared<Query>(cases[i])}),
+              to_json_text(cases[i].serialize()) + "\n");
+  }
 }
 
 TEST(EngineWire, MinimalQueryAndOverrides) {

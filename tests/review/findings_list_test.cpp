@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "fixtures.h"
+#include "review/findings_by_place.h"
 
 using namespace tavro::review;
 using namespace tavro::review::test;
@@ -133,4 +136,97 @@ TEST(FilteredFindings, EachKindAndPlayer) {
   EXPECT_NO_THROW((void)filtered_findings(f.line, f.analyses, MoveClasses{}, settings, all));
   EXPECT_NO_THROW((void)filtered_findings(f.line, f.analyses, MoveClasses::from_thresholds({1}),
                                           settings, all));
+}
+
+namespace {
+bool same_findings(const std::vector<Finding>& a, const std::vector<Finding>& b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    const auto& x = a[i];
+    const auto& y = b[i];
+    if (x.kind != y.kind || x.only_move != y.only_move || x.margin != y.margin ||
+        !(x.node == y.node) || x.loss != y.loss || x.winrate_loss != y.winrate_loss ||
+        x.move_class != y.move_class || x.move_number != y.move_number || x.visits != y.visits ||
+        !(x.move == y.move))
+      return false;
+  }
+  return true;
+}
+
+// A position's analysis drawn from the generator: sometimes none, sometimes a root alone, else
+// candidates (the played move among them, often the best) and a policy.
+void draw_analysis(Analyses& analyses, const GameLine& line, std::size_t i, std::mt19937& rng) {
+  const auto& node = line.nodes[i];
+  std::uniform_int_distribution<int> pick(0, 9);
+  const int shape = pick(rng);
+  if (shape == 0) {
+    analyses.erase(node.node);
+    return;
+  }
+  std::uniform_real_distribution<double> score(-15, 15);
+  auto a = with_root(score(rng), 0.5, 50 + 10 * static_cast<std::uint32_t>(pick(rng)));
+  if (shape >= 3 && i + 1 < line.nodes.size()) {
+    const Vertex next = line.nodes[i + 1].move->vertex;
+    const double lead = a.root->score_lead;
+    a.candidates[next] = candidate(next, shape % 2 ? 0 : 1, lead);
+    const Vertex other = Vertex::at(0, 0);
+    a.candidates[other] = candidate(other, shape % 2 ? 1 : 0, lead - score(rng) / 3);
+    std::vector<float> policy(std::size_t(line.width) * line.height + 1);
+    for (auto& p : policy) p = static_cast<float>(pick(rng)) / 10;
+    a.policy = std::move(policy);
+  }
+  analyses[node.node] = std::move(a);
+}
+}  // namespace
+
+// The findings kept by place and read again only where answers changed list the same findings as
+// the line's read from scratch, for every kind and player, after every round of answers.
+TEST(FilteredFindings, ByPlaceUpdatedEqualsRebuilt) {
+  const GameLine line = alternating_line(60, 9);
+  const auto classes = MoveClasses::defaults();
+  FindingSettings settings;
+  settings.findings_target = 4;
+  std::mt19937 rng(61);
+  Analyses analyses;
+  for (std::size_t i = 0; i < line.nodes.size(); ++i) draw_analysis(analyses, line, i, rng);
+  auto places = findings_by_place(line, analyses, classes, settings);
+  std::vector<FindingsFilter> filters;
+  for (std::uint8_t player : {COLOUR_BLACK, COLOUR_WHITE, COLOUR_EITHER, std::uint8_t{7}}) {
+    for (auto kind : {FindingsKind{FindingsKindTag::All, 0},
+                      {FindingsKindTag::Mistakes, 0},
+                      {FindingsKindTag::Highlights, 0},
+                      {FindingsKindTag::Class, 1},
+                      {FindingsKindTag::Class, 5},
+                      {FindingsKindTag::Class, 300}}) {
+      FindingsFilter f;
+      f.player = player;
+      f.kind = kind;
+      filters.push_back(f);
+    }
+  }
+  std::uniform_int_distribution<std::size_t> place(0, line.nodes.size() - 1);
+  std::size_t found = 0;
+  for (int round = 0; round < 40; ++round) {
+    // Answers for a few positions: their places and the moves played from them are read again.
+    std::vector<std::size_t> changed;
+    for (int k = 0; k < 1 + round % 4; ++k) {
+      const std::size_t i = place(rng);
+      draw_analysis(analyses, line, i, rng);
+      changed.push_back(i);
+      if (i + 1 < line.nodes.size()) changed.push_back(i + 1);
+    }
+    refind_places(places, line, analyses, classes, settings, changed);
+    for (const auto& filter : filters) {
+      const auto whole = filtered_findings(line, analyses, classes, settings, filter);
+      found += whole.size();
+      EXPECT_TRUE(same_findings(filtered_findings(places, classes, settings, filter), whole))
+          << "round " << round << ", player " << int(filter.player) << ", kind "
+          << int(filter.kind.tag) << "/" << filter.kind.class_index;
+    }
+  }
+  EXPECT_GT(found, 100U);  // the rounds made findings of every kind to compare
+  // Places made for another line are read again from scratch by the caller; a place past the
+  // line is ignored.
+  const std::size_t far[] = {line.nodes.size() + 3};
+  EXPECT_NO_THROW(refind_places(places, line, analyses, classes, settings, far));
 }

@@ -1,6 +1,7 @@
 // app/core/app_findings.cpp: the findings filter in force, the findings it keeps on the current
 // line and the walk over them.
 #include <algorithm>
+#include <unordered_set>
 
 #include "app/core/core.h"
 #include "app/core/findings.h"
@@ -20,18 +21,19 @@ const LineFindings& current_findings(const View& app, States& states) {
   const auto& s = app.view().session();
   const auto& filter = app.view().states().findings_filter.filter;
   const auto& kept = app.view().states().line_findings;
-  const bool same_findings = kept.builds > 0 && kept.document == app.view().document().id &&
-                             kept.changes == s.game().change_count() &&
-                             kept.analysis == app.view().document().analysis_revision &&
-                             kept.config == s.config() && kept.filter == filter;
+  const std::uint64_t document = app.view().document().id;
+  const std::uint64_t revision = app.view().document().analysis_revision;
+  const bool same_places = kept.builds > 0 && kept.document == document &&
+                           kept.changes == s.game().change_count() && kept.config == s.config();
+  const bool same_findings = same_places && kept.analysis == revision && kept.filter == filter;
   if (same_findings && kept.at == s.current()) return kept;
   const auto refresh = [&](LineFindings& f) {
     const auto& line = s.line();
     // Moving along the same line keeps the findings: only the index changes. While the game is
     // unchanged a line is known by its end (it is the path from the root to it).
-    const bool same_line = same_findings && f.line.size() == line.size() &&
+    const bool same_line = same_places && f.line.size() == line.size() &&
                            (line.empty() || f.line.back() == line.back());
-    const bool rebuild = !same_line;
+    const bool rebuild = !(same_findings && same_line);
     if (!same_line) f.line = line;
     f.at = s.current();
     // A step along the line lands beside the last place.
@@ -49,19 +51,44 @@ const LineFindings& current_findings(const View& app, States& states) {
           it == f.line.end() ? std::nullopt : std::optional<std::size_t>(it - f.line.begin());
     }
     if (!rebuild) return;
-    f.document = app.view().document().id;
-    f.changes = s.game().change_count();
-    f.analysis = app.view().document().analysis_revision;
-    f.config = s.config();
-    f.filter = filter;
-    f.findings = filtered_line_findings(s, filter);
-    f.nodes = review::finding_nodes(f.findings);
     const auto& analyses = s.store().analyses;
+    const auto& config = s.config();
+    // Over the same line only answers (or the filter) changed: the places whose position or
+    // parent an answer changed are read again.
+    std::optional<std::vector<game::NodeKey>> changed;
+    if (same_line) {
+      changed = f.analysis == revision
+                    ? std::optional<std::vector<game::NodeKey>>(std::vector<game::NodeKey>{})
+                    : app.view().document().analysis_changes.since(f.analysis, revision);
+    }
+    const auto gl = review::line_of(s.game(), f.line);
+    if (changed && f.places.losses.size() == gl.nodes.size()) {
+      if (!changed->empty()) {
+        const std::unordered_set<game::NodeKey> touched(changed->begin(), changed->end());
+        std::vector<std::size_t> places;
+        for (std::size_t i = 0; i < gl.nodes.size(); ++i) {
+          const auto& n = gl.nodes[i];
+          if (touched.contains(n.node) || (n.parent && touched.contains(*n.parent)))
+            places.push_back(i);
+        }
+        review::refind_places(f.places, gl, analyses, config.classes, config.findings, places);
+      }
+      ++f.updates;
+    } else {
+      f.places = review::findings_by_place(gl, analyses, config.classes, config.findings);
+      ++f.builds;
+    }
+    f.document = document;
+    f.changes = s.game().change_count();
+    f.analysis = revision;
+    f.config = config;
+    f.filter = filter;
+    f.findings = review::filtered_findings(f.places, config.classes, config.findings, filter);
+    f.nodes = review::finding_nodes(f.findings);
     f.known = !f.line.empty() && std::all_of(f.line.begin(), f.line.end(), [&](auto k) {
       auto a = analyses.find(k);
       return a != analyses.end() && a->second.root.has_value();
     });
-    ++f.builds;
   };
   refresh(states.line_findings);
   return app.view().states().line_findings;

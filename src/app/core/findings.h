@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/core/session.h"
+#include "review/findings_by_place.h"
 #include "review/findings_list.h"
 
 namespace tavro::app {
@@ -22,15 +23,19 @@ std::vector<review::Finding> filtered_line_findings(const AnalysisSession& sessi
                                                     const review::FindingsFilter& filter);
 
 // The line through the current node and its findings under the filter, with the key they were
-// made from. Kept in the App's states; rebuilt only when the line, the game, the stored
-// analysis, the classes or the filter changed.
+// made from. Kept in the App's states; made again only when the line, the game, the stored
+// analysis, the classes or the filter changed. The findings each move could make are kept by
+// place: after answers only the places they changed are read again (`updates`), after anything
+// else every place (`builds`).
 struct LineFindings {
   std::vector<game::NodeKey> line;
   std::optional<std::size_t> current;  // the current node's index on the line
   std::vector<review::Finding> findings;
   std::vector<game::NodeKey> nodes;  // the findings' nodes, in line order
   bool known = false;                // every position of the line has the engine's figures
+  review::FindingsByPlace places;
   std::uint64_t builds = 0;
+  std::uint64_t updates = 0;
 
   // The key.
   std::uint64_t document = ~0ULL, changes = ~0ULL, analysis = ~0ULL;

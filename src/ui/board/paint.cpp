@@ -6,6 +6,7 @@
 #include <unordered_set>
 
 #include "app/analysis/saturate.h"
+#include "ui/board/kept_rims.h"
 #include "ui/board/stones.h"
 
 namespace tavro::board_paint {
@@ -217,8 +218,19 @@ void paint_coordinates(gui::Painter& painter, const BoardGeometry& g, const Boar
   }
 }
 
-void paint_stones(gui::Painter& painter, const BoardGeometry& g, const BoardStyle& style,
-                  const Board& position, bool detailed, stone_paint::StoneTextures* textures) {
+namespace {
+bool same_geometry(const BoardGeometry& a, const BoardGeometry& b) {
+  return a.min_x == b.min_x && a.min_y == b.min_y && a.max_x == b.max_x && a.max_y == b.max_y &&
+         a.origin.x == b.origin.x && a.origin.y == b.origin.y && a.cell == b.cell &&
+         a.columns == b.columns && a.rows == b.rows && a.mirrored == b.mirrored &&
+         a.turns == b.turns;
+}
+
+// The stones; with a draw list and kept rims, the rims appended again while nothing they depend
+// on changed.
+void stones_layer(gui::Painter& painter, const BoardGeometry& g, const BoardStyle& style,
+                  const Board& position, bool detailed, stone_paint::StoneTextures* textures,
+                  ImDrawList* list, KeptRims* rims) {
   if (!usable(g)) return;
   const float c = g.cell;
   const std::uint8_t w = std::min(position.width(), g.columns);
@@ -279,7 +291,36 @@ void paint_stones(gui::Painter& painter, const BoardGeometry& g, const BoardStyl
   // stays inside its own stone, so the order between stones does not show): three changes of
   // texture for the whole board rather than two for each stone.
   enum class Pass : std::uint8_t { BlackFaces, WhiteFaces, Rims };
+  // The rims of lit stones are most of the board's corners; while nothing they depend on changed
+  // they are appended again as the last frame painted them.
+  const bool keep_rims =
+      list != nullptr && rims != nullptr && style.rendering != StoneRendering::Flat;
+  std::vector<std::uint8_t> occupied;
+  if (keep_rims) {
+    occupied.resize(static_cast<std::size_t>(w) * h);
+    for (std::uint8_t y = 0; y < h; ++y) {
+      for (std::uint8_t x = 0; x < w; ++x)
+        occupied[static_cast<std::size_t>(y) * w + x] = position.at({x, y}) != 0 ? 1 : 0;
+    }
+  }
+  gui::RunStart start;
   for (const Pass pass : {Pass::BlackFaces, Pass::WhiteFaces, Pass::Rims}) {
+    const bool rims_pass = keep_rims && pass == Pass::Rims;
+    if (rims_pass) {
+      const bool same = rims->run.kept && same_geometry(rims->geometry, g) &&
+                        rims->occupied == occupied && rims->radius == R && rims->width == rim &&
+                        rims->colour == style.stone_edge;
+      if (same && gui::repeat_run(list, rims->run)) {
+        ++rims->repeated;
+        continue;
+      }
+      rims->geometry = g;
+      rims->occupied = occupied;
+      rims->radius = R;
+      rims->width = rim;
+      rims->colour = style.stone_edge;
+      start = gui::start_run(list);
+    }
     for (std::uint8_t y = 0; y < h; ++y) {
       for (std::uint8_t x = 0; x < w; ++x) {
         const auto v = position.at({x, y});
@@ -299,7 +340,14 @@ void paint_stones(gui::Painter& painter, const BoardGeometry& g, const BoardStyl
         }
       }
     }
+    if (rims_pass) gui::end_run(list, start, rims->run);
   }
+}
+}  // namespace
+
+void paint_stones(gui::Painter& painter, const BoardGeometry& g, const BoardStyle& style,
+                  const Board& position, bool detailed, stone_paint::StoneTextures* textures) {
+  stones_layer(painter, g, style, position, detailed, textures, nullptr, nullptr);
 }
 
 void paint_marked_dead(gui::Painter& painter, const BoardGeometry& g, const BoardStyle& style,
@@ -474,7 +522,9 @@ void paint_node_last_move_mark(gui::Painter& painter, const BoardPaintInput& in)
                        {true, in.game->node(in.node).move_number, shown}, in.measure);
 }
 
-void paint_board(gui::Painter& painter, const BoardPaintInput& in) {
+namespace {
+void board_layers(gui::Painter& painter, const BoardPaintInput& in, ImDrawList* list,
+                  KeptRims* rims) {
   const BoardGeometry& g = in.geometry;
   if (!usable(g)) return;
   const BoardStyle& style = in.style != nullptr ? *in.style : default_style();
@@ -488,8 +538,9 @@ void paint_board(gui::Painter& painter, const BoardPaintInput& in) {
   paint_star_points(painter, g, style);                                                       // 6
   if (in.coordinates) paint_coordinates(painter, g, style, in.coordinate_style, in.measure);  // 7
   if (in.overlay != nullptr) paint_policy(painter, g, style, *in.overlay);                    // 8
-  if (in.position != nullptr) paint_stones(painter, g, style, position, true, in.stones);     // 9
-  paint_marked_dead(painter, g, style, position, in.marked_dead);                             // 10
+  if (in.position != nullptr)
+    stones_layer(painter, g, style, position, true, in.stones, list, rims);  // 9
+  paint_marked_dead(painter, g, style, position, in.marked_dead);            // 10
   if (in.territory != nullptr) paint_territory(painter, g, style, *in.territory, in.marked_dead);
   paint_dead_crosses(painter, g, style, position, in.marked_dead, in.territory);            // 12
   if (in.numbering && *in.numbering > 0 && in.game != nullptr && in.position != nullptr) {  // 13
@@ -499,6 +550,16 @@ void paint_board(gui::Painter& painter, const BoardPaintInput& in) {
   if (in.last_move_mark) paint_node_last_move_mark(painter, in);  // 14
   if (in.overlay != nullptr && in.position != nullptr)            // 15
     paint_death_marks(painter, g, style, position, in.overlay->dead);
+}
+}  // namespace
+
+void paint_board(gui::Painter& painter, const BoardPaintInput& in) {
+  board_layers(painter, in, nullptr, nullptr);
+}
+
+void paint_board_keeping_rims(gui::Painter& painter, const BoardPaintInput& in, ImDrawList* list,
+                              KeptRims& rims) {
+  board_layers(painter, in, list, &rims);
 }
 
 void paint_plain_board(gui::Painter& painter, const BoardGeometry& g, const BoardStyle& style,

@@ -5,9 +5,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 #include "ui/toolkit/context.h"
+#include "ui/toolkit/kept_run.h"
 #include "ui/toolkit/text_layout.h"
 
 namespace tavro::gui {
@@ -179,6 +181,82 @@ void DrawListPainter::path(const Path& path, float width, Color stroke, Color fi
   }
   list_->PathStroke(to_imgui(stroke), path.closed() ? ImDrawFlags_Closed : 0, *w);
 }
+namespace {
+// The current command's texture and clip and the shared drawing data that shape what a run
+// writes (the atlas's white pixel and line coordinates, the tessellation, the list's flags).
+std::uint64_t run_state(const ImDrawList* list) {
+  std::uint64_t h = 1469598103934665603ULL;
+  const auto mix = [&](const void* data, std::size_t size) {
+    const auto* b = static_cast<const unsigned char*>(data);
+    for (std::size_t i = 0; i < size; ++i) h = (h ^ b[i]) * 1099511628211ULL;
+  };
+  const ImDrawCmdHeader& header = list->_CmdHeader;
+  mix(&header.ClipRect, sizeof header.ClipRect);
+  mix(&header.TextureId, sizeof header.TextureId);
+  mix(&header.VtxOffset, sizeof header.VtxOffset);
+  mix(&list->Flags, sizeof list->Flags);
+  const ImDrawListSharedData* d = list->_Data;
+  mix(&d, sizeof d);
+  mix(&d->TexUvWhitePixel, sizeof d->TexUvWhitePixel);
+  if (d->TexUvLines != nullptr)
+    mix(d->TexUvLines, sizeof(ImVec4) * (IM_DRAWLIST_TEX_LINES_WIDTH_MAX + 1));
+  mix(&d->CircleSegmentMaxError, sizeof d->CircleSegmentMaxError);
+  mix(&d->ArcFastRadiusCutoff, sizeof d->ArcFastRadiusCutoff);
+  mix(d->CircleSegmentCounts, sizeof d->CircleSegmentCounts);
+  mix(&d->InitialFlags, sizeof d->InitialFlags);
+  return h;
+}
+}  // namespace
+
+RunStart start_run(const ImDrawList* list) {
+  return RunStart{list->VtxBuffer.Size, list->IdxBuffer.Size, list->CmdBuffer.Size,
+                  list->_VtxCurrentIdx, run_state(list)};
+}
+
+void end_run(const ImDrawList* list, const RunStart& start, KeptRun& run) {
+  run.kept = false;
+  // A run that started a command (a texture or clip changed, the indices ran out) is not kept.
+  const int vertices = list->VtxBuffer.Size - start.vertices;
+  if (list->CmdBuffer.Size != start.commands || run_state(list) != start.state || vertices < 0 ||
+      list->IdxBuffer.Size < start.indices ||
+      list->_VtxCurrentIdx != start.corner + static_cast<unsigned>(vertices)) {
+    return;
+  }
+  const auto* first = reinterpret_cast<const std::byte*>(list->VtxBuffer.Data + start.vertices);
+  run.vertices.assign(first, first + sizeof(ImDrawVert) * static_cast<std::size_t>(vertices));
+  const auto* indices = reinterpret_cast<const std::byte*>(list->IdxBuffer.Data + start.indices);
+  run.indices.assign(
+      indices,
+      indices + sizeof(ImDrawIdx) * static_cast<std::size_t>(list->IdxBuffer.Size - start.indices));
+  run.corner = start.corner;
+  run.state = start.state;
+  run.kept = true;
+}
+
+bool repeat_run(ImDrawList* list, const KeptRun& run) {
+  if (!run.kept || run.state != run_state(list)) return false;
+  const std::size_t vertices = run.vertices.size() / sizeof(ImDrawVert);
+  // The run stays in this command only while its corners fit the command's indices.
+  constexpr std::size_t INDEX_LIMIT = sizeof(ImDrawIdx) >= 4 ? SIZE_MAX : std::size_t{1} << 16;
+  if (vertices >= INDEX_LIMIT || list->_VtxCurrentIdx + vertices >= INDEX_LIMIT) return false;
+  const std::size_t indices = run.indices.size() / sizeof(ImDrawIdx);
+  if (vertices == 0 && indices == 0) return true;
+  list->PrimReserve(static_cast<int>(indices), static_cast<int>(vertices));
+  std::memcpy(static_cast<void*>(list->_VtxWritePtr), run.vertices.data(), run.vertices.size());
+  list->_VtxWritePtr += vertices;
+  // At rest the run lands where it was written and its indices are copied as they are; else
+  // each moves by the same number of corners.
+  std::memcpy(static_cast<void*>(list->_IdxWritePtr), run.indices.data(), run.indices.size());
+  if (list->_VtxCurrentIdx != run.corner) {
+    const auto shift = static_cast<ImDrawIdx>(list->_VtxCurrentIdx - run.corner);
+    for (std::size_t i = 0; i < indices; ++i)
+      list->_IdxWritePtr[i] = static_cast<ImDrawIdx>(list->_IdxWritePtr[i] + shift);
+  }
+  list->_IdxWritePtr += indices;
+  list->_VtxCurrentIdx += static_cast<unsigned>(vertices);
+  return true;
+}
+
 void DrawListPainter::mesh(std::span<const MeshVertex> vertices,
                            std::span<const std::uint32_t> indices, TextureId texture) {
   if (indices.empty() || indices.size() % 3 != 0) return;

@@ -101,11 +101,15 @@ TEST(FindingsFilter, TheLineFindingsAreKeptUntilSomethingChanges) {
   EXPECT_EQ(first.nodes.size(), 2U);
   EXPECT_TRUE(first.known);
   const auto builds = first.builds;
+  const auto updates = first.updates;
   g.a->select_node(g.line[4]);  // along the same line: only the index moves
   EXPECT_EQ(app::current_findings(*g.a).builds, builds);
+  EXPECT_EQ(app::current_findings(*g.a).updates, updates);
   EXPECT_EQ(app::current_findings(*g.a).current, 4U);
+  // Another filter selects again among the moves' findings kept by place, reading none again.
   g.a->apply_findings_filter(g.filter(review::COLOUR_BLACK, review::FindingsKindTag::Mistakes));
-  EXPECT_EQ(app::current_findings(*g.a).builds, builds + 1);
+  EXPECT_EQ(app::current_findings(*g.a).builds, builds);
+  EXPECT_EQ(app::current_findings(*g.a).updates, updates + 1);
   EXPECT_EQ(app::current_findings(*g.a).nodes.size(), 1U);
   g.a->go_to_finding(1);
   EXPECT_EQ(g.a->view().current_node(), g.line[2]);

@@ -5,12 +5,17 @@
 #include <gtest/gtest.h>
 #include <imgui.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "app/core/board_state.h"
 #include "app/core/states.h"
 #include "docking/labels.h"
 #include "game/history.h"
 #include "i18n/localizer.h"
 #include "support/gui_harness.h"
+#include "ui/board/kept_rims.h"
 #include "ui/board/layers.h"
 #include "ui/shell/app_sink.h"
 #include "ui/shell/interface_states.h"
@@ -117,6 +122,56 @@ TEST_F(BoardArea, AClickOnAnEmptyPointPlaysOneMoveAndOnTheNextMoveGoesToIt) {
   g.click_at(at(taken.x, taken.y));
   EXPECT_EQ(app().view().current_node(), now);
   EXPECT_EQ(steps(), before + 1);
+}
+
+namespace {
+// Every draw list of the frame just drawn: corners, indices and commands.
+std::vector<std::string> frame_lists() {
+  std::vector<std::string> out;
+  const ImDrawData* data = ImGui::GetDrawData();
+  if (data == nullptr) return out;
+  for (int i = 0; i < data->CmdListsCount; ++i) {
+    const ImDrawList* l = data->CmdLists[i];
+    std::string bytes(reinterpret_cast<const char*>(l->VtxBuffer.Data),
+                      sizeof(ImDrawVert) * static_cast<std::size_t>(l->VtxBuffer.Size));
+    bytes.append(reinterpret_cast<const char*>(l->IdxBuffer.Data),
+                 sizeof(ImDrawIdx) * static_cast<std::size_t>(l->IdxBuffer.Size));
+    for (const auto& c : l->CmdBuffer) {
+      bytes.append(reinterpret_cast<const char*>(&c.ClipRect), sizeof c.ClipRect);
+      bytes += std::to_string(reinterpret_cast<std::uintptr_t>(c.TextureId)) + " " +
+               std::to_string(c.VtxOffset) + " " + std::to_string(c.IdxOffset) + " " +
+               std::to_string(c.ElemCount) + ";";
+    }
+    out.push_back(std::move(bytes));
+  }
+  return out;
+}
+}  // namespace
+
+// At rest the stones' rims are appended again as the frame before painted them, and the frame's
+// draw lists stay the same byte for byte; another position paints them afresh.
+TEST_F(BoardArea, AtRestTheRimsAreAppendedAgainAndTheFrameDrawsTheSame) {
+  open(40, 30);
+  g.frames(5);
+  auto kept = [&] {
+    return g.ui().memory().get<board_paint::KeptRims>(
+        board_paint::kept_rims_id(pointer().key_area_id));
+  };
+  ASSERT_NE(kept(), nullptr);
+  ASSERT_TRUE(kept()->run.kept);
+  const auto repeated = kept()->repeated;
+  g.frame();
+  const auto before = frame_lists();
+  g.frame();
+  EXPECT_EQ(kept()->repeated, repeated + 2);
+  EXPECT_TRUE(frame_lists() == before);
+  // Another position: its rims painted once, then appended again.
+  go_to(31);
+  const auto stepped = kept()->repeated;
+  g.frame();
+  EXPECT_EQ(kept()->repeated, stepped + 1);
+  const auto occupied = kept()->occupied;
+  EXPECT_EQ(std::count(occupied.begin(), occupied.end(), 1), 31);
 }
 
 TEST_F(BoardArea, APressReleasedOnAnotherPointDoesNothingOnTheSameOneItPlays) {

@@ -12,6 +12,7 @@
 #include <numbers>
 
 #include "ui/toolkit/context.h"
+#include "ui/toolkit/kept_run.h"
 #include "ui/toolkit/textures.h"
 #include "ui/toolkit/theme.h"
 #include "ui/toolkit/widgets.h"
@@ -395,3 +396,100 @@ TEST(FakeTextures, CountsUploadsAndRefusesUnfitPictures) {
 }
 
 }  // namespace
+
+namespace {
+// What a window's draw list holds: its corners' bytes, its indices and its commands.
+struct ListBytes {
+  std::vector<unsigned char> vertices;
+  std::vector<ImDrawIdx> indices;
+  std::vector<std::string> commands;
+  bool operator==(const ListBytes&) const = default;
+};
+ListBytes bytes_of(const ImDrawList* l) {
+  ListBytes b;
+  const auto* v = reinterpret_cast<const unsigned char*>(l->VtxBuffer.Data);
+  b.vertices.assign(v, v + sizeof(ImDrawVert) * static_cast<std::size_t>(l->VtxBuffer.Size));
+  b.indices.assign(l->IdxBuffer.Data, l->IdxBuffer.Data + l->IdxBuffer.Size);
+  for (const auto& c : l->CmdBuffer) {
+    b.commands.push_back(std::to_string(c.ClipRect.x) + "," + std::to_string(c.ClipRect.w) + " " +
+                         std::to_string(reinterpret_cast<std::uintptr_t>(c.TextureId)) + " " +
+                         std::to_string(c.VtxOffset) + " " + std::to_string(c.IdxOffset) + " " +
+                         std::to_string(c.ElemCount));
+  }
+  return b;
+}
+
+// Frames of one window on one context, each painted by `paint` with the frame's number; the
+// draw list each left.
+std::vector<ListBytes> frames_painted(
+    int frames, const std::function<void(DrawListPainter&, ImDrawList*, int)>& paint) {
+  Context ui;
+  apply_theme(ui, InterfaceTheme::BlenderDark, std::nullopt, 1.0F);
+  std::vector<ListBytes> out;
+  for (int i = 0; i < frames; ++i) {
+    ui.begin_headless_frame({800, 600});
+    ImGui::SetNextWindowPos({0, 0});
+    ImGui::SetNextWindowSize({800, 600});
+    ImGui::Begin("paint", nullptr, ImGuiWindowFlags_NoDecoration);
+    DrawListPainter p(ImGui::GetWindowDrawList(), ui);
+    paint(p, ImGui::GetWindowDrawList(), i);
+    out.push_back(bytes_of(ImGui::GetWindowDrawList()));
+    ImGui::End();
+    ui.end_headless_frame();
+  }
+  return out;
+}
+
+void rims(Painter& p) {
+  for (int i = 0; i < 40; ++i)
+    p.circle_stroke(
+        {20.0F + 17.3F * static_cast<float>(i % 8), 30.0F + 19.1F * static_cast<float>(i / 8)},
+        8.4F, 1.2F, {30, 30, 30, 255});
+}
+}  // namespace
+
+// A kept run appended again leaves the draw list as painting it again does, byte for byte, where
+// it was painted or further on; it is not appended where the texture or the clip differ, and a
+// run that changed them is not kept.
+TEST(DrawListPainter, AKeptRunAppendedAgainIsTheSameDrawList) {
+  KeptRun run;
+  KeptRun clipped;
+  int repeated = 0;
+  // Frames 0, 1 and 5 paint; frame 2 paints and keeps the run; frames 3, 4 and 6 append it
+  // again (5 and 6 after a longer rectangle: further on in the list).
+  const auto lists = frames_painted(8, [&](DrawListPainter& p, ImDrawList* list, int frame) {
+    p.rect_filled({{5, 5}, {60, 40}}, frame >= 5 ? 9.0F : 3.0F, WHITE);
+    if (frame == 7) {
+      // Another clip at the place of the run: painted instead; back in the run's clip, appended.
+      p.push_clip({{0, 0}, {300, 300}});
+      EXPECT_FALSE(repeat_run(list, run));
+      rims(p);
+      p.pop_clip();
+      EXPECT_TRUE(repeat_run(list, run));
+      // A run that changed the clip inside it is not kept.
+      const auto start = start_run(list);
+      p.push_clip({{0, 0}, {300, 300}});
+      rims(p);
+      p.pop_clip();
+      end_run(list, start, clipped);
+      return;
+    }
+    if ((frame == 3 || frame == 4 || frame == 6) && repeat_run(list, run)) {
+      ++repeated;
+    } else if (frame == 2) {
+      const auto start = start_run(list);
+      rims(p);
+      end_run(list, start, run);
+    } else {
+      rims(p);
+    }
+    p.line({0, 0}, {100, 100}, 2, BLACK);
+  });
+  EXPECT_EQ(repeated, 3);
+  ASSERT_TRUE(run.kept);
+  EXPECT_GT(run.vertices.size(), 40 * sizeof(ImDrawVert));
+  for (int frame : {2, 3, 4}) EXPECT_TRUE(lists[frame] == lists[1]) << "frame " << frame;
+  EXPECT_NE(lists[5].vertices.size(), lists[1].vertices.size());
+  EXPECT_TRUE(lists[6] == lists[5]);
+  EXPECT_FALSE(clipped.kept);
+}

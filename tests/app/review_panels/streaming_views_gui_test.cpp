@@ -1,17 +1,19 @@
-// While answers stream in, the chart, the Summary, the Moves list and the Candidates read again
-// only the positions the answers changed. After every kind of change (answers during a pass, for
-// the board's position, for a side line; analysis cleared; a move added or deleted; another
-// record; the findings filter, the language and the zoom) what they hold and what the frame paints
-// equals what they build from scratch.
+// While answers stream in, the chart, the Summary, the Moves list, the Candidates and the line's
+// findings read again only the positions the answers changed. After every kind of change (answers
+// during a pass, for the board's position, for a side line; analysis cleared; a move added or
+// deleted; another record; the findings filter, the language and the zoom) what they hold and what
+// the frame paints equals what they build from scratch.
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "app/core/command.h"
 #include "app/core/commands.h"
+#include "app/core/findings.h"
 #include "app/core/states.h"
 #include "docking/labels.h"
 #include "docking/tree.h"
@@ -21,6 +23,8 @@
 #include "support/gui_harness.h"
 #include "ui/chart/chart_state.h"
 #include "ui/panels/candidates/state.h"
+#include "ui/panels/graph/map_cache.h"
+#include "ui/panels/graph/state.h"
 #include "ui/panels/moves/state.h"
 #include "ui/panels/summary/state.h"
 #include "ui/shell/interface_states.h"
@@ -65,8 +69,20 @@ struct Held {
   moves_panel::MovesWidths widths;
   std::map<std::size_t, moves_panel::MoveRow> rows;
   std::vector<move_info::CandidateRow> candidates;
+  app::LineFindings findings;
+  std::vector<std::string> maps;  // each Foresight area's map, node by node
   std::vector<std::string> painted;
 };
+
+// The line's findings as the box, the steps and the chart's marks read them.
+std::vector<std::string> finding_texts(const app::LineFindings& f) {
+  std::vector<std::string> out;
+  for (const auto& x : f.findings)
+    out.push_back(fmt::format("{}:{} {} {} {} {} {} {} {}", x.node.index, x.node.version,
+                              int(x.kind), x.only_move, x.margin, x.loss, x.winrate_loss,
+                              int(x.move_class), x.visits));
+  return out;
+}
 
 class StreamingViews : public ::testing::Test {
  protected:
@@ -120,6 +136,17 @@ class StreamingViews : public ::testing::Test {
 
   auto& dock() { return g.ui_states().dock; }
 
+  // The Foresight areas' kept maps.
+  std::vector<graph_motion::ForesightMapCache*> maps() {
+    std::vector<graph_motion::ForesightMapCache*> out;
+    for (const auto& [id, motion] : dock().graph.areas) {
+      if (auto* kept = g.ui().memory().get_mut<graph_motion::ForesightMapCache>(
+              graph_motion::map_cache_id(id)))
+        out.push_back(kept);
+    }
+    return out;
+  }
+
   // Answers up to `most` of the queries in flight.
   void answer(std::size_t most = 10) {
     const auto ids = g.harness().in_flight_ids();
@@ -136,6 +163,21 @@ class StreamingViews : public ::testing::Test {
     h.widths = m.widths;
     for (const auto& [i, row] : m.built) h.rows.emplace(i, row);
     h.candidates = dock().candidates.rows;
+    h.findings = g.app().view().states().line_findings;
+    std::size_t id = 0;
+    for (const auto* kept : maps()) {
+      const auto& cache = *kept;
+      ++id;
+      for (const auto& n : cache.map.nodes) {
+        std::string path;
+        for (const auto& step : n.path)
+          path += fmt::format("{}{},{} ", step.tag, step.column, step.row);
+        h.maps.push_back(fmt::format("{}: {}| {} {} {} {} {}", id, path, int(n.kind),
+                                     n.first_choice, n.share, n.move_class, n.loss));
+      }
+      h.maps.push_back(fmt::format("{}: {} requests, waiting {}", id, cache.map.requests.size(),
+                                   cache.map.waiting));
+    }
     // What the four areas painted (others, the game graph easing its nodes toward their places
     // and the tool shelf after a zoom, settle over frames of their own).
     std::vector<gui::Rect> areas;
@@ -174,6 +216,8 @@ class StreamingViews : public ::testing::Test {
     dock().summary.cache.clear();
     dock().moves.document = ~0ULL;
     dock().candidates.key = {};
+    for (auto* kept : maps()) kept->key.reset();
+    g.app().states_mut().line_findings.builds = 0;
     g.frames(2);
     g.settle(20);
     const Held fresh = held();
@@ -189,6 +233,12 @@ class StreamingViews : public ::testing::Test {
     EXPECT_EQ(a.marks, b.marks) << what;
     EXPECT_EQ(a.decided, b.decided) << what;
     EXPECT_TRUE(same_report(kept.report, fresh.report)) << what;
+    EXPECT_EQ(finding_texts(kept.findings), finding_texts(fresh.findings)) << what;
+    EXPECT_EQ(kept.findings.nodes, fresh.findings.nodes) << what;
+    EXPECT_EQ(kept.findings.line, fresh.findings.line) << what;
+    EXPECT_EQ(kept.findings.current, fresh.findings.current) << what;
+    EXPECT_EQ(kept.findings.known, fresh.findings.known) << what;
+    EXPECT_EQ(kept.maps, fresh.maps) << what;
     ASSERT_EQ(kept.row_widths.size(), fresh.row_widths.size()) << what;
     for (std::size_t i = 0; i < kept.row_widths.size(); ++i) {
       const auto& x = kept.row_widths[i];
@@ -255,6 +305,7 @@ TEST_F(StreamingViews, WhatStreamsInReadsOnlyWhatChangedAndDrawsAsFromScratch) {
   const auto chart_builds = dock().chart.builds;
   const auto report_builds = dock().summary.cache.builds;
   const auto moves_builds = dock().moves.builds;
+  const auto findings_updates = g.app().view().states().line_findings.updates;
   for (int round = 0; round < 4; ++round) {
     answer();
     expect_as_from_scratch(fmt::format("pass, round {}", round));
@@ -267,6 +318,10 @@ TEST_F(StreamingViews, WhatStreamsInReadsOnlyWhatChangedAndDrawsAsFromScratch) {
   EXPECT_GT(dock().chart.updates, 0U);
   EXPECT_GT(dock().summary.cache.updates, 0U);
   EXPECT_GT(dock().moves.updates, 0U);
+  // The line's findings: read again by place after each answer; from scratch only where the test
+  // asked for it (each such pass leaves the count at one).
+  EXPECT_EQ(g.app().view().states().line_findings.builds, 1U);
+  EXPECT_GE(g.app().view().states().line_findings.updates, findings_updates + 4);
   // Answers for other positions leave the board's candidates as they were.
   const auto candidate_builds = dock().candidates.builds;
   answer();
@@ -276,6 +331,38 @@ TEST_F(StreamingViews, WhatStreamsInReadsOnlyWhatChangedAndDrawsAsFromScratch) {
   EXPECT_LE(dock().candidates.builds, candidate_builds + 1);
   g.app().perform(keymap::Action::Sweep);  // the pass ends
   g.frame();
+}
+
+TEST_F(StreamingViews, TheForesightMapIsGrownAgainOnlyWhenWhatItShowsChanged) {
+  auto builds = [&] {
+    std::uint64_t n = 0;
+    for (const auto* cache : maps()) n += cache->builds;
+    return n;
+  };
+  auto biggest = [&] {
+    std::size_t n = 0;
+    for (const auto* cache : maps()) n = std::max(n, cache->map.nodes.size());
+    return n;
+  };
+  ASSERT_FALSE(maps().empty());
+  const auto at_rest = builds();
+  g.frames(10);
+  EXPECT_EQ(builds(), at_rest);  // frames at rest draw the map kept
+  // An answer for the board's position: the map grows from it.
+  g.app().request_current();
+  g.frame();
+  answer(100);
+  g.frame();
+  EXPECT_GT(builds(), at_rest);
+  EXPECT_GT(biggest(), 1U);
+  expect_as_from_scratch("the position answered");
+  // Another position: its own map.
+  const auto before = builds();
+  g.app().apply(app::command::SelectNode{
+      *g.app().view().game().node_at_move(g.app().view().game().root(), 3)});
+  g.frame();
+  EXPECT_GT(builds(), before);
+  expect_as_from_scratch("another position");
 }
 
 TEST_F(StreamingViews, EveryKindOfChangeEndsAsFromScratch) {

@@ -21,6 +21,7 @@
 #include "review/exploration.h"
 #include "review/report.h"
 #include "ui/board/candidates.h"
+#include "ui/board/kept_rims.h"
 #include "ui/board/layers.h"
 #include "ui/board/marks.h"
 #include "ui/board/markup.h"
@@ -453,12 +454,20 @@ std::vector<game::Point> paint_candidates(gui::Painter& painter, const app::View
                                               app.session().config().classes.thresholds, o);
 }
 
+// The area's kept rims (the window keeps them with its other drawing memory).
+board_paint::KeptRims& kept_rims(gui::Context& ui, std::uint64_t area) {
+  const gui::Id id = board_paint::kept_rims_id(area);
+  if (auto* kept = ui.memory().get_mut<board_paint::KeptRims>(id)) return *kept;
+  ui.memory().put(id, board_paint::KeptRims{});
+  return *ui.memory().get_mut<board_paint::KeptRims>(id);
+}
+
 }  // namespace
 
 void paint_board_area(gui::Painter& painter, gui::Context& ui, const app::View& app,
                       AnalysisBoardState& board_state, const dock_view::BoardHints& hints,
                       const chart::ChartState& chart, const docking::BoardView& view,
-                      const FrameRecord& record) {
+                      const FrameRecord& record, ImDrawList* list) {
   const auto& g = app.game();
   if (!g.is_attached(record.node)) return;
   const board::BoardStyle style = style_of(app);
@@ -521,7 +530,11 @@ void paint_board_area(gui::Painter& painter, gui::Context& ui, const app::View& 
     in.marked_dead = record.count->dead;
     in.territory = &record.count->territory;
   }
-  board_paint::paint_board(painter, in);
+  if (list != nullptr) {
+    board_paint::paint_board_keeping_rims(painter, in, list, kept_rims(ui, record.area_id));
+  } else {
+    board_paint::paint_board(painter, in);
+  }
 
   const auto next = next_move_of(app, record.node, view);
   std::vector<game::Point> skip;
@@ -1128,10 +1141,12 @@ void board_area_ui(BoardAreaCall& call) {
   if (!call.preview) route_pointer(call, pointer, *geometry, record, notice, *actions);
 
   // Paint, then the layer strip over the board.
-  gui::DrawListPainter painter(gui::window_draw_list(), call.ui);
+  ImDrawList* const list = gui::window_draw_list();
+  gui::DrawListPainter painter(list, call.ui);
   painter.push_clip(area);
   explore_preview_end(app, call.board_state, call.commands, view);
-  paint_board_area(painter, call.ui, app, call.board_state, call.hints, call.chart, view, record);
+  paint_board_area(painter, call.ui, app, call.board_state, call.hints, call.chart, view, record,
+                   list);
   if (!call.preview && pointer.over && pointer.at && !call.board_state.preview &&
       app.active_tool().value_or(app::Tool::Play) == app::Tool::Play)
     paint_hover_mark(painter, game, node, *geometry, *pointer.at, style_of(app),

@@ -31,6 +31,7 @@
 #include "ui/graph/motion.h"
 #include "ui/panels/graph/graph.h"
 #include "ui/panels/graph/levels.h"
+#include "ui/panels/graph/map_cache.h"
 #include "ui/panels/graph/state.h"
 #include "ui/panels/kit/area_menu.h"
 #include "ui/status/app_status.h"
@@ -225,6 +226,23 @@ struct MapPaint {
   board::BoardStyle style;
   gui::Color highlight;
 };
+
+// A fingerprint of the node's analysis and explored lines in the store.
+std::uint64_t own_analysis(const app::View& app, game::NodeKey node) {
+  const auto& store = app.session().store();
+  std::uint64_t h = 1469598103934665603ULL;
+  const auto mix = [&](std::uint64_t v) { h = (h ^ v) * 1099511628211ULL; };
+  if (const auto a = store.analyses.find(node); a != store.analyses.end()) {
+    mix(a->second.root ? a->second.root->visits + 1 : 0);
+    mix(a->second.completed ? 1 : 2);
+    mix(a->second.candidates.size());
+    for (const auto& [v, c] : a->second.candidates)
+      mix((std::uint64_t{c.visits} << 32) ^ c.order ^ (c.pv.size() << 24));
+  }
+  if (const auto e = store.explored.find(node); e != store.explored.end())
+    mix(e->second.size() + 7);
+  return h;
+}
 
 // The map of the engine's lines from the current node, as the options and what is shown allow.
 ForesightGraph build_map(const app::View& app, game::NodeKey current,
@@ -759,8 +777,24 @@ void graph_body(BodyContext& body, graph_motion::MotionState& motion) {
   }
   follow_current(m, game, current);
 
-  // The map.
-  const ForesightGraph g = build_map(app, current, options, shown);
+  // The map, grown again only when what it is grown from changed.
+  const gui::Id cache_id = graph_motion::map_cache_id(body.id);
+  if (body.ui.memory().get<graph_motion::ForesightMapCache>(cache_id) == nullptr)
+    body.ui.memory().put(cache_id, graph_motion::ForesightMapCache{});
+  auto& cached = *body.ui.memory().get_mut<graph_motion::ForesightMapCache>(cache_id);
+  const graph_motion::ForesightMapKey key{app.document().id,
+                                          game.change_count(),
+                                          app.document().analysis_revision,
+                                          current,
+                                          options,
+                                          shown,
+                                          own_analysis(app, current)};
+  if (cached.key != key) {
+    cached.map = build_map(app, current, options, shown);
+    cached.key = key;
+    ++cached.builds;
+  }
+  const ForesightGraph& g = cached.map;
   if (shown == 2 && !body.preview) {
     for (const auto& path : g.requests) {
       body.commands.push(

@@ -1,0 +1,38 @@
+#pragma once
+// ui/panels/graph/map_cache.h: each Foresight area's map as last grown, kept in the window's
+// memory under the area's id (map_cache_id) and grown again only when what it is grown from
+// changed: the record and its analysis (the explored lines among it), the position, the area's
+// options and what the map may show.
+#include <cstdint>
+#include <optional>
+
+#include "docking/view_options.h"
+#include "game/node.h"
+#include "ui/graph/graph_tree.h"
+#include "ui/toolkit/ids.h"
+
+namespace tavro::graph_motion {
+
+struct ForesightMapKey {
+  std::uint64_t document = 0;
+  std::uint64_t changes = 0;
+  std::uint64_t analysis = 0;
+  game::NodeKey node;
+  docking::ForceView options;
+  std::uint8_t shown = 0;
+  // The position's own analysis as the store holds it (its visits, candidates and explored
+  // lines), for analysis put there without a new revision.
+  std::uint64_t own = 0;
+  friend bool operator==(const ForesightMapKey&, const ForesightMapKey&) = default;
+};
+
+struct ForesightMapCache {
+  std::optional<ForesightMapKey> key;
+  graph_tree::ForesightGraph map;
+  std::uint64_t builds = 0;
+};
+
+// Where the window keeps the map of the area with this interface id.
+inline gui::Id map_cache_id(std::uint64_t area) { return gui::id(gui::id("foresight map"), area); }
+
+}  // namespace tavro::graph_motion
