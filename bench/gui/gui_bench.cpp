@@ -645,6 +645,36 @@ std::chrono::nanoseconds process_cpu() {
   return std::chrono::seconds(t.tv_sec) + std::chrono::nanoseconds(t.tv_nsec);
 }
 
+// The share of one core the whole process uses over a span of seconds from now, read by a thread
+// of the bench's own 0.5 s inside each end, away from the frames there (the software renderer
+// finishes the last one after it).
+class CoreShare {
+ public:
+  void start(std::chrono::milliseconds span) {
+    span_ = span;
+    thread_ = std::thread([this] {
+      std::this_thread::sleep_for(500ms);
+      const auto from = process_cpu();
+      std::this_thread::sleep_for(span_ - 1s);
+      used_ = process_cpu() - from;
+    });
+  }
+  ~CoreShare() { join(); }
+  void join() {
+    if (thread_.joinable()) thread_.join();
+  }
+  // In percent, once joined.
+  [[nodiscard]] double percent() const {
+    return 100.0 * std::chrono::duration<double>(used_).count() /
+           std::chrono::duration<double>(span_ - 1s).count();
+  }
+
+ private:
+  std::chrono::milliseconds span_{0};
+  std::chrono::nanoseconds used_{0};
+  std::thread thread_;
+};
+
 void BM_IDLE(benchmark::State& state) {
   constexpr auto IDLE = 10s;
   if (!has_display()) {
@@ -663,11 +693,7 @@ void BM_IDLE(benchmark::State& state) {
     int idle_frames = 0;
     std::uint64_t wakeups_at_start = 0;
     std::uint64_t wakeups_at_end = 0;
-    // Read 0.5 s into the idle seconds and 0.5 s before their end by a thread of the bench's own,
-    // away from the frames at their ends (the software renderer finishes the last one after it).
-    std::chrono::nanoseconds cpu_at_start{};
-    std::chrono::nanoseconds cpu_at_end{};
-    std::thread sampler;
+    CoreShare share;
     auto status = w.run(
         [&](gui::Context& ui, int) {
           const auto now = std::chrono::steady_clock::now();
@@ -678,12 +704,7 @@ void BM_IDLE(benchmark::State& state) {
               return true;
             }
             idle_from = now;
-            sampler = std::thread([&] {
-              std::this_thread::sleep_for(500ms);
-              cpu_at_start = process_cpu();
-              std::this_thread::sleep_for(IDLE - 1s);
-              cpu_at_end = process_cpu();
-            });
+            share.start(IDLE);
             wakeups_at_start = *w.harness().repaints;
             wakeups_at_end = wakeups_at_start;
           }
@@ -703,7 +724,7 @@ void BM_IDLE(benchmark::State& state) {
           return true;
         },
         60s);
-    if (sampler.joinable()) sampler.join();
+    share.join();
     if (!status) {
       state.SkipWithError(status.error().c_str());
       return;
@@ -716,9 +737,7 @@ void BM_IDLE(benchmark::State& state) {
     // Frames the App's background wake-ups (services.repaint) asked for in the idle seconds.
     state.counters["app_wakeups_10s"] = static_cast<double>(wakeups_at_end - wakeups_at_start);
     // The share of one core the process used meanwhile, in percent.
-    state.counters["idle_cpu_pct_of_core"] =
-        100.0 * std::chrono::duration<double>(cpu_at_end - cpu_at_start).count() /
-        std::chrono::duration<double>(IDLE - 1s).count();
+    state.counters["idle_cpu_pct_of_core"] = share.percent();
     // From the first frame to the start of the idle seconds.
     state.counters["settle_s"] = std::chrono::duration<double>(*idle_from - *first).count();
     state.counters["frames_total"] = w.frames();
@@ -746,9 +765,7 @@ void BM_AnimatedHelpPage(benchmark::State& state) {
     std::optional<std::chrono::steady_clock::time_point> from;
     int frames = 0;
     double redrawn = 0;
-    std::chrono::nanoseconds cpu_at_start{};
-    std::chrono::nanoseconds cpu_at_end{};
-    std::thread sampler;
+    CoreShare share;
     auto status = w.run(
         [&](gui::Context& ui, int) {
           const auto now = std::chrono::steady_clock::now();
@@ -764,12 +781,7 @@ void BM_AnimatedHelpPage(benchmark::State& state) {
               return true;
             }
             from = now;
-            sampler = std::thread([&] {
-              std::this_thread::sleep_for(500ms);
-              cpu_at_start = process_cpu();
-              std::this_thread::sleep_for(seconds - 1s);
-              cpu_at_end = process_cpu();
-            });
+            share.start(seconds);
           }
           const auto t = now - *from;
           if (t > 500ms && t < seconds - 500ms) {
@@ -782,7 +794,7 @@ void BM_AnimatedHelpPage(benchmark::State& state) {
           return true;
         },
         seconds + 60s);
-    if (sampler.joinable()) sampler.join();
+    share.join();
     if (!status) {
       state.SkipWithError(status.error().c_str());
       return;
@@ -790,8 +802,7 @@ void BM_AnimatedHelpPage(benchmark::State& state) {
     const double measured = std::chrono::duration<double>(seconds - 1s).count();
     // The share of one core the process used while the page was open, in percent, and its frames
     // (about 30 a second while a figure moves; none while the pointer holds one still).
-    state.counters["core_pct"] =
-        100.0 * std::chrono::duration<double>(cpu_at_end - cpu_at_start).count() / measured;
+    state.counters["core_pct"] = share.percent();
     state.counters["frames_per_s"] = frames / measured;
     // The mean share of the window a frame drew again.
     state.counters["redrawn_pct"] = frames > 0 ? 100.0 * redrawn / frames : 0;

@@ -7,6 +7,27 @@
 
 namespace tavro::review {
 
+namespace {
+
+// The losses kept and the highlights in one list in move order: a move both lit and kept is
+// listed once, as its highlight.
+std::vector<Finding> with_lights(std::vector<Finding> kept, std::vector<Finding> lights) {
+  std::unordered_set<NodeKey> lit;
+  for (const auto& f : lights) lit.insert(f.node);
+  std::vector<Finding> out;
+  for (auto& f : kept) {
+    if (!lit.contains(f.node)) out.push_back(std::move(f));
+  }
+  for (auto& f : lights) out.push_back(std::move(f));
+  std::stable_sort(out.begin(), out.end(), [](const Finding& a, const Finding& b) {
+    if (a.move_number != b.move_number) return a.move_number < b.move_number;
+    return a.kind < b.kind;
+  });
+  return out;
+}
+
+}  // namespace
+
 std::vector<Finding> filtered_findings(const GameLine& line, const Analyses& analyses,
                                        const MoveClasses& classes, const FindingSettings& settings,
                                        const FindingsFilter& filter) {
@@ -21,19 +42,8 @@ std::vector<Finding> filtered_findings(const GameLine& line, const Analyses& ana
     case FindingsKindTag::All:
       break;
   }
-  auto lights = highlights(line, analyses, classes, settings, player);
-  std::unordered_set<NodeKey> lit;
-  for (const auto& f : lights) lit.insert(f.node);
-  std::vector<Finding> out;
-  for (auto& f : select_findings(line, analyses, classes, settings, player).kept) {
-    if (!lit.contains(f.node)) out.push_back(std::move(f));
-  }
-  for (auto& f : lights) out.push_back(std::move(f));
-  std::stable_sort(out.begin(), out.end(), [](const Finding& a, const Finding& b) {
-    if (a.move_number != b.move_number) return a.move_number < b.move_number;
-    return a.kind < b.kind;
-  });
-  return out;
+  return with_lights(select_findings(line, analyses, classes, settings, player).kept,
+                     highlights(line, analyses, classes, settings, player));
 }
 
 // The move's highlight and the selection of losses, as report.cpp works them out.
@@ -106,19 +116,8 @@ std::vector<Finding> filtered_findings(const FindingsByPlace& places, const Move
     case FindingsKindTag::All:
       break;
   }
-  auto lights = of_player(places.lights, player);
-  std::unordered_set<NodeKey> lit;
-  for (const auto& f : lights) lit.insert(f.node);
-  std::vector<Finding> out;
-  for (auto& f : select_from(of_player(places.losses, player), classes, settings).kept) {
-    if (!lit.contains(f.node)) out.push_back(std::move(f));
-  }
-  for (auto& f : lights) out.push_back(std::move(f));
-  std::stable_sort(out.begin(), out.end(), [](const Finding& a, const Finding& b) {
-    if (a.move_number != b.move_number) return a.move_number < b.move_number;
-    return a.kind < b.kind;
-  });
-  return out;
+  return with_lights(select_from(of_player(places.losses, player), classes, settings).kept,
+                     of_player(places.lights, player));
 }
 
 std::vector<NodeKey> finding_nodes(const std::vector<Finding>& findings) {

@@ -225,8 +225,7 @@ void read_record_for_load(const fs::path& path, LoadResult& result,
       log::warn(TARGET, "no thread to lay the record's tree out on", {{"error", e.what()}});
     }
   };
-  auto r =
-      runtime::run_guarded("load", [&] { return load_record_file(path, leftovers, lay_out); });
+  auto r = runtime::run_guarded("load", [&] { return load_record_file(path, leftovers, lay_out); });
   if (!r) {
     result.record = std::unexpected(
         files::LoadError{files::load_error::Io{runtime::report_task_failure(r.error())}});
