@@ -5,6 +5,7 @@
 #include <map>
 #include <mutex>
 #include <shared_mutex>
+#include <unordered_map>
 
 #include "base/log.h"
 #include "i18n/assets.h"
@@ -67,6 +68,44 @@ class Localizer {
   }
 
   std::optional<std::string> lookup(std::string_view key, std::span<const Arg> args) const {
+    if (args.empty()) return lookup_plain(key);
+    return lookup_formatted(key, args, nullptr);
+  }
+
+  // A message without arguments reads the same until the chain changes, and a frame asks for
+  // hundreds of them: each thread keeps the texts it looked up, with the chain's epoch they were
+  // looked up in. A text that formatted with errors is not kept, so its warning is logged each
+  // time, as before.
+  std::optional<std::string> lookup_plain(std::string_view key) const {
+    struct KeyHash {
+      using is_transparent = void;
+      std::size_t operator()(std::string_view k) const { return std::hash<std::string_view>{}(k); }
+    };
+    struct Memo {
+      const Localizer* owner = nullptr;
+      std::uint64_t epoch = 0;
+      std::unordered_map<std::string, std::optional<std::string>, KeyHash, std::equal_to<>> texts;
+    };
+    constexpr std::size_t MEMO_MOST = 8192;
+    thread_local Memo memo;
+    const std::uint64_t epoch = texts_epoch_.load(std::memory_order_acquire);
+    if (memo.owner != this || memo.epoch != epoch) {
+      memo.texts.clear();
+      memo.owner = this;
+      memo.epoch = epoch;
+    }
+    if (auto it = memo.texts.find(key); it != memo.texts.end()) return it->second;
+    bool clean = true;
+    std::optional<std::string> text = lookup_formatted(key, {}, &clean);
+    if (clean) {
+      if (memo.texts.size() >= MEMO_MOST) memo.texts.clear();
+      memo.texts.emplace(std::string(key), text);
+    }
+    return text;
+  }
+
+  std::optional<std::string> lookup_formatted(std::string_view key, std::span<const Arg> args,
+                                              bool* clean) const {
     std::string_view id = key;
     std::optional<std::string_view> attribute;
     if (std::size_t dot = key.find('.'); dot != std::string_view::npos) {
@@ -79,6 +118,7 @@ class Localizer {
       load_manual();
       text = find_and_format(id, attribute, args, errors);
     }
+    if (clean != nullptr) *clean = errors.empty();
     if (!errors.empty()) {
       // Logged after the lock is released, so that a log layer may itself look texts up.
       std::string joined;
@@ -222,6 +262,7 @@ class Localizer {
     if (manual_loaded_.load(std::memory_order_acquire)) append_manual_locked(chain, warnings);
     chain_ = std::move(chain);
     generation_.fetch_add(1, std::memory_order_relaxed);
+    texts_epoch_.fetch_add(1, std::memory_order_release);
   }
 
  public:
@@ -268,6 +309,7 @@ class Localizer {
       english_manual_ = std::move(english_manual);
       manual_loaded_.store(true, std::memory_order_release);
       append_manual_locked(chain_, warnings);
+      texts_epoch_.fetch_add(1, std::memory_order_release);
     }
     log_syntax_warnings(warnings);
   }
@@ -295,6 +337,8 @@ class Localizer {
   std::map<std::string, std::string> overlay_;
   mutable std::vector<std::shared_ptr<const fluent::Bundle>> chain_;
   std::atomic<std::uint64_t> generation_{0};
+  // Changes with the chain, also when the manual joins it: the kept plain texts' epoch.
+  mutable std::atomic<std::uint64_t> texts_epoch_{0};
   // The manual's bundles, once a look-up asked for one of its messages.
   mutable std::mutex manual_mutex_;
   mutable std::atomic<bool> manual_loaded_{false};

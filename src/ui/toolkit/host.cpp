@@ -149,7 +149,33 @@ Rect rect_of(const SDL_Rect& r) {
           {static_cast<float>(r.x + r.w), static_cast<float>(r.y + r.h)}};
 }
 
-NativeState read_state(SDL_Window* window) {
+// The monitors and the parts of them windows may use. The usable parts cost a round trip to the
+// window system each (X11 reads the desktop's work area), so a window keeps what it read and
+// asks again after a window or display event, or once MONITORS_FRESH has passed.
+constexpr std::chrono::milliseconds MONITORS_FRESH{1000};
+
+struct KnownMonitors {
+  std::vector<Monitor> monitors;
+  std::optional<std::chrono::steady_clock::time_point> read_at;  // none: ask at the next frame
+};
+
+const std::vector<Monitor>& monitors_of(KnownMonitors& known) {
+  const auto now = std::chrono::steady_clock::now();
+  if (known.read_at && now - *known.read_at < MONITORS_FRESH) return known.monitors;
+  known.read_at = now;
+  known.monitors.clear();
+  const int displays = SDL_GetNumVideoDisplays();
+  for (int i = 0; i < displays; ++i) {
+    SDL_Rect bounds{};
+    SDL_Rect usable{};
+    if (SDL_GetDisplayBounds(i, &bounds) != 0) continue;
+    if (SDL_GetDisplayUsableBounds(i, &usable) != 0) usable = bounds;
+    known.monitors.push_back({rect_of(bounds), rect_of(usable)});
+  }
+  return known.monitors;
+}
+
+NativeState read_state(SDL_Window* window, KnownMonitors& known) {
   NativeState st;
   int x = 0;
   int y = 0;
@@ -174,14 +200,7 @@ NativeState read_state(SDL_Window* window) {
   st.minimized = (flags & SDL_WINDOW_MINIMIZED) != 0;
   st.maximized = (flags & SDL_WINDOW_MAXIMIZED) != 0;
   st.fullscreen = (flags & SDL_WINDOW_FULLSCREEN) != 0;
-  const int displays = SDL_GetNumVideoDisplays();
-  for (int i = 0; i < displays; ++i) {
-    SDL_Rect bounds{};
-    SDL_Rect usable{};
-    if (SDL_GetDisplayBounds(i, &bounds) != 0) continue;
-    if (SDL_GetDisplayUsableBounds(i, &usable) != 0) usable = bounds;
-    st.monitors.push_back({rect_of(bounds), rect_of(usable)});
-  }
+  st.monitors = monitors_of(known);
   int gx = 0;
   int gy = 0;
   SDL_GetGlobalMouseState(&gx, &gy);
@@ -250,6 +269,7 @@ struct NativeWindow {
   bool presenter_looked_up = false;
   std::optional<std::vector<damage::Rect>> to_copy;
   bool copy_whole = true;  // the screen lost the picture (a window event): copy it all
+  KnownMonitors monitors;  // as the window system last told them
 };
 
 static_assert(sizeof(damage::Vert) == sizeof(ImDrawVert));
@@ -536,7 +556,7 @@ struct Host::Impl {
   }
 
   void new_frame(NativeWindow& w) {
-    w.ui->set_native_state(read_state(w.sdl));
+    w.ui->set_native_state(read_state(w.sdl, w.monitors));
     w.ui->make_current();
     if (renderer == Renderer::OpenGl) {
       SDL_GL_MakeCurrent(w.sdl, gl);
@@ -1147,8 +1167,16 @@ struct Host::Impl {
     }
     NativeWindow* w = wid != 0 ? window_of(wid) : &main;
     if (w == nullptr) w = &main;
-    // Shown, uncovered, moved, resized: the screen may have lost what it showed.
-    if (e.type == SDL_WINDOWEVENT) w->copy_whole = true;
+    // Shown, uncovered, moved, resized: the screen may have lost what it showed, and the window
+    // may lie on other monitors. A display's change concerns every window.
+    if (e.type == SDL_WINDOWEVENT) {
+      w->copy_whole = true;
+      w->monitors.read_at.reset();
+    }
+    if (e.type == SDL_DISPLAYEVENT) {
+      main.monitors.read_at.reset();
+      for (auto& [id, n] : natives) n.monitors.read_at.reset();
+    }
     if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_CLOSE) {
       if (w == &main) {
         close_asked = true;

@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <condition_variable>
+#include <functional>
 #include <map>
+#include <mutex>
+#include <optional>
 #include <thread>
 
 #include "base/log.h"
@@ -280,6 +284,91 @@ TEST(PseudoText, MultilineAndAttributes) {
   std::string out = pseudo::transform_resource("k = one\n    two\n    .tip = Hi\n");
   EXPECT_EQ(out, "k = [óñé~\n    ŧŵó~]\n    .tip = [Ĥí]\n");
   EXPECT_TRUE(fluent::parse(out).errors.empty());
+}
+
+// One thread that lives through a test and looks texts up when asked.
+class LookUpThread {
+ public:
+  LookUpThread() : thread_([this] { serve(); }) {}
+  ~LookUpThread() {
+    {
+      std::lock_guard lock(mutex_);
+      done_ = true;
+    }
+    wake_.notify_all();
+    thread_.join();
+  }
+  std::string tr_there(const std::string& key) {
+    std::unique_lock lock(mutex_);
+    key_ = key;
+    answer_.reset();
+    wake_.notify_all();
+    wake_.wait(lock, [&] { return answer_.has_value(); });
+    return *answer_;
+  }
+
+ private:
+  void serve() {
+    std::unique_lock lock(mutex_);
+    while (true) {
+      wake_.wait(lock, [&] { return done_ || key_.has_value(); });
+      if (done_) return;
+      answer_ = tr(*key_);
+      key_.reset();
+      wake_.notify_all();
+    }
+  }
+  std::mutex mutex_;
+  std::condition_variable wake_;
+  std::optional<std::string> key_, answer_;
+  bool done_ = false;
+  std::thread thread_;
+};
+
+// Texts without arguments are kept per thread between look-ups: every change of the chain shows
+// at the next look-up, on the thread that made it and on any other.
+TEST_F(Localizer, KeptTextsFollowEveryChangeOfTheChain) {
+  const std::string english = tr("units-lead-even");
+  set_languages({id("de")});
+  const std::string german = tr("units-lead-even");
+  set_languages({id("en")});
+  ASSERT_NE(german, english);
+
+  struct Step {
+    const char* what;
+    std::function<void()> change;
+    const char* key;
+    std::string expected;
+  };
+  const std::vector<Step> steps = {
+      {"start", [] {}, "units-lead-even", english},
+      {"language", [] { set_languages({id("de")}); }, "units-lead-even", german},
+      {"overlay", [] { set_overlay({{id("de"), "units-lead-even = Gleichstand\n"}}); },
+       "units-lead-even", "Gleichstand"},
+      {"overlay gone", [] { set_overlay({}); }, "units-lead-even", german},
+      {"a message added", [] { set_overlay({{id("de"), "only-here = Hier\n"}}); }, "only-here",
+       "Hier"},
+      {"back to English", [] { set_languages({id("en")}); }, "units-lead-even", english},
+  };
+  LookUpThread other;
+  for (const Step& s : steps) {
+    // Both threads look the text up before the change, so each holds the old one.
+    (void)tr(s.key);
+    (void)other.tr_there(s.key);
+    s.change();
+    EXPECT_EQ(tr(s.key), s.expected) << s.what;
+    EXPECT_EQ(tr(s.key), s.expected) << s.what << ", looked up again";
+    EXPECT_EQ(other.tr_there(s.key), s.expected) << s.what << ", on another thread";
+  }
+
+  // A text formatted with errors is not kept: each look-up logs its warning again.
+  auto capture = std::make_shared<CaptureLog>();
+  set_overlay({{id("en"), "needs = has { $count } items\n"}});
+  log::add_layer(capture);
+  EXPECT_EQ(tr("needs"), "has {$count} items");
+  EXPECT_EQ(tr("needs"), "has {$count} items");
+  log::remove_all_layers();
+  EXPECT_EQ(capture->events.size(), 2u);
 }
 
 }  // namespace
