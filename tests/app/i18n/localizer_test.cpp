@@ -343,11 +343,17 @@ TEST_F(Localizer, KeptTextsFollowEveryChangeOfTheChain) {
   const std::vector<Step> steps = {
       {"start", [] {}, "units-lead-even", english},
       {"language", [] { set_languages({id("de")}); }, "units-lead-even", german},
-      {"overlay", [] { set_overlay({{id("de"), "units-lead-even = Gleichstand\n"}}); },
+      {"overlay",
+       [] {
+         set_overlay({{id("de"), "units-lead-even = Gleichstand\n"}});
+       },
        "units-lead-even", "Gleichstand"},
       {"overlay gone", [] { set_overlay({}); }, "units-lead-even", german},
-      {"a message added", [] { set_overlay({{id("de"), "only-here = Hier\n"}}); }, "only-here",
-       "Hier"},
+      {"a message added",
+       [] {
+         set_overlay({{id("de"), "only-here = Hier\n"}});
+       },
+       "only-here", "Hier"},
       {"back to English", [] { set_languages({id("en")}); }, "units-lead-even", english},
   };
   LookUpThread other;
