@@ -162,21 +162,30 @@ TEST(PopoutRestart, ReviewSheetOfAPopoutBesideTheMainWindow) {
     ASSERT_TRUE(run.wait_for_log("event loop started", 60s)) << run.out() << run.err();
     const auto window = find_window("Tavro.AI \u2014 ");
     ASSERT_TRUE(window) << run.out();
-    std::this_thread::sleep_for(1500ms);
-    const auto g = geometry_of(*window);
-    ASSERT_TRUE(g);
+    // The pop-out is drawn (not the empty desktop) where the window system has it. Its first
+    // frame may take a while when other windows share the display and the processor: the sheet
+    // is taken once it shows, or after 20 s.
+    std::optional<Geometry> g;
+    std::optional<gui_testing::Shot> shot;
     const fs::path sheet = out / ("popout-" + language + ".png");
-    const auto screen = shots::grab_screen();
-    ASSERT_TRUE(screen) << "the screen could not be read";
-    ASSERT_FALSE(scenes::write_png(*screen, sheet).has_value()) << sheet;
-    const auto shot = gui_testing::read_png(sheet);
-    ASSERT_TRUE(shot) << sheet;
-    // The pop-out is drawn (not the empty desktop) where the window system has it.
+    double brightness = 0;
+    for (int attempt = 0; attempt < 40; ++attempt) {
+      std::this_thread::sleep_for(500ms);
+      g = geometry_of(*window);
+      ASSERT_TRUE(g);
+      const auto screen = shots::grab_screen();
+      ASSERT_TRUE(screen) << "the screen could not be read";
+      ASSERT_FALSE(scenes::write_png(*screen, sheet).has_value()) << sheet;
+      shot = gui_testing::read_png(sheet);
+      ASSERT_TRUE(shot) << sheet;
+      const auto mean = shot->region_mean(
+          {{static_cast<float>(g->x), static_cast<float>(g->y)},
+           {static_cast<float>(g->x + g->width), static_cast<float>(g->y + g->height)}});
+      brightness = mean[0] + mean[1] + mean[2];
+      if (brightness > 30.0) break;
+    }
     EXPECT_FALSE(shot->blank());
-    const auto mean = shot->region_mean(
-        {{static_cast<float>(g->x), static_cast<float>(g->y)},
-         {static_cast<float>(g->x + g->width), static_cast<float>(g->y + g->height)}});
-    EXPECT_GT(mean[0] + mean[1] + mean[2], 30.0);
+    EXPECT_GT(brightness, 30.0);
     EXPECT_EQ(run.stop(), 0) << run.err();
     fs::remove_all(data);
   }
