@@ -352,14 +352,17 @@ void add_triangles(const ListView& l, std::size_t from, std::size_t to, int fb_h
 }
 
 // A triangle as it reaches the pixels: its three vertices, in its command's clip and texture.
+// A triangle of a list being compared: its corners and its command (clip and texture) where the
+// list holds them, which outlive the comparison, and a hash of the corners.
 struct Tri {
-  Vert v[3];
-  float clip[4];
-  std::uintptr_t texture;
+  const Vert* v[3];
+  const Cmd* cmd;
   std::uint64_t hash;
   bool operator==(const Tri& o) const {
-    return hash == o.hash && texture == o.texture && std::memcmp(clip, o.clip, sizeof clip) == 0 &&
-           std::memcmp(v, o.v, sizeof v) == 0;
+    return hash == o.hash && same_cmd(*cmd, *o.cmd) &&
+           std::memcmp(v[0], o.v[0], sizeof(Vert)) == 0 &&
+           std::memcmp(v[1], o.v[1], sizeof(Vert)) == 0 &&
+           std::memcmp(v[2], o.v[2], sizeof(Vert)) == 0;
   }
 };
 
@@ -377,13 +380,12 @@ bool triangles_of(const ListView& l, std::size_t from, std::size_t to, std::vect
         if (ii >= l.idx.size()) return false;
         const std::size_t v = c.vtx_offset + l.idx[ii];
         if (v >= l.verts.size()) return false;
-        t.v[k] = l.verts[v];
+        t.v[k] = &l.verts[v];
         std::uint32_t words[5];
-        std::memcpy(words, &t.v[k], sizeof words);
+        std::memcpy(words, t.v[k], sizeof words);
         for (std::uint32_t w : words) h = (h ^ w) * 1099511628211ULL;
       }
-      std::memcpy(t.clip, c.clip, sizeof t.clip);
-      t.texture = c.texture;
+      t.cmd = &c;
       t.hash = h;
       out.push_back(t);
     }
@@ -422,19 +424,19 @@ struct Solid {
   float x0, y0, x1, y1;
 };
 std::optional<Solid> solid_rect(const Tri& p, const Tri& q) {
-  const Vert& c = p.v[0];
+  const Vert& c = *p.v[0];
   for (const Tri* t : {&p, &q}) {
-    for (const Vert& v : t->v)
-      if (v.col != c.col || v.u != c.u || v.v != c.v) return std::nullopt;
+    for (const Vert* v : t->v)
+      if (v->col != c.col || v->u != c.u || v->v != c.v) return std::nullopt;
   }
-  if (p.texture != q.texture || std::memcmp(p.clip, q.clip, sizeof p.clip) != 0)
-    return std::nullopt;
+  if (!same_cmd(*p.cmd, *q.cmd)) return std::nullopt;
   float xs[2];
   float ys[2];
   int nx = 0;
   int ny = 0;
   for (const Tri* t : {&p, &q}) {
-    for (const Vert& v : t->v) {
+    for (const Vert* corner : t->v) {
+      const Vert& v = *corner;
       if (!std::isfinite(v.x) || !std::isfinite(v.y)) return std::nullopt;
       if (nx == 0 || (v.x != xs[0] && (nx == 1 || v.x != xs[1]))) {
         if (nx == 2) return std::nullopt;
@@ -450,16 +452,16 @@ std::optional<Solid> solid_rect(const Tri& p, const Tri& q) {
   // Each triangle has three different corners, and the two they share are opposite: together
   // they cover the rectangle once.
   const auto distinct = [](const Tri& t) {
-    return !(t.v[0] == t.v[1]) && !(t.v[1] == t.v[2]) && !(t.v[0] == t.v[2]);
+    return !(*t.v[0] == *t.v[1]) && !(*t.v[1] == *t.v[2]) && !(*t.v[0] == *t.v[2]);
   };
   if (!distinct(p) || !distinct(q)) return std::nullopt;
   int shared = 0;
   const Vert* s[2] = {nullptr, nullptr};
-  for (const Vert& v : p.v) {
-    for (const Vert& w : q.v) {
-      if (v == w) {
+  for (const Vert* v : p.v) {
+    for (const Vert* w : q.v) {
+      if (*v == *w) {
         if (shared == 2) return std::nullopt;
-        s[shared++] = &v;
+        s[shared++] = v;
       }
     }
   }
@@ -492,9 +494,8 @@ void add_replaced(const ListView& o, std::size_t ofrom, std::size_t i0, std::siz
       const Tri* q = &b[j0 + k];
       std::optional<Solid> ra;
       std::optional<Solid> rb;
-      if (k + 1 < i1 - i0 && p->v[0].col == q->v[0].col && p->v[0].u == q->v[0].u &&
-          p->v[0].v == q->v[0].v && p->texture == q->texture &&
-          std::memcmp(p->clip, q->clip, sizeof p->clip) == 0) {
+      if (k + 1 < i1 - i0 && p->v[0]->col == q->v[0]->col && p->v[0]->u == q->v[0]->u &&
+          p->v[0]->v == q->v[0]->v && same_cmd(*p->cmd, *q->cmd)) {
         ra = solid_rect(p[0], p[1]);
         if (ra) rb = solid_rect(q[0], q[1]);
       }
@@ -507,11 +508,11 @@ void add_replaced(const ListView& o, std::size_t ofrom, std::size_t i0, std::siz
       const Solid in{std::max(ra->x0, rb->x0), std::max(ra->y0, rb->y0), std::min(ra->x1, rb->x1),
                      std::min(ra->y1, rb->y1)};
       if (!(in.x1 > in.x0) || !(in.y1 > in.y0)) {
-        add_box(ra->x0, ra->y0, ra->x1, ra->y1, p->clip, fb_height, out);
-        add_box(rb->x0, rb->y0, rb->x1, rb->y1, p->clip, fb_height, out);
+        add_box(ra->x0, ra->y0, ra->x1, ra->y1, p->cmd->clip, fb_height, out);
+        add_box(rb->x0, rb->y0, rb->x1, rb->y1, p->cmd->clip, fb_height, out);
       } else {
-        add_outside(*ra, in, p->clip, fb_height, out);
-        add_outside(*rb, in, p->clip, fb_height, out);
+        add_outside(*ra, in, p->cmd->clip, fb_height, out);
+        add_outside(*rb, in, p->cmd->clip, fb_height, out);
       }
       k += 2;
     }
