@@ -228,11 +228,19 @@ void Core::probe_credentials() {
   auto store = std::make_shared<settings::KeyringWithFallback>(std::move(primary));
   credentials_ = store;
   // A keyring that is slow or asks to be unlocked must not hold up the first frame: the probe
-  // runs in the background, and a failure there moves the store to memory for this run.
-  runtime_->spawn_blocking([store] {
-    auto r = store->lookup("tavro", "probe");
-    if (!r) log::info("tavro_app::app", "credential store unusable; logins kept for this run");
-  });
+  // runs in the background once that frame is shown, and a failure there moves the store to
+  // memory for this run.
+  auto probe = [runtime = runtime_.get(), store] {
+    runtime->spawn_blocking([store] {
+      auto r = store->lookup("tavro", "probe");
+      if (!r) log::info("tavro_app::app", "credential store unusable; logins kept for this run");
+    });
+  };
+  if (services_.after_first_frame) {
+    services_.after_first_frame(std::move(probe));
+  } else {
+    probe();
+  }
 }
 
 void Core::apply_budgets() {

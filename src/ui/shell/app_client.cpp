@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <memory>
+#include <utility>
 
 #include "app/core/core_access.h"
 #include "app/core/find_state.h"
@@ -83,6 +84,11 @@ AppFrameClient::AppFrameClient(main::Startup startup, gui::Host* host)
 std::expected<std::unique_ptr<AppFrameClient>, std::string> AppFrameClient::create(
     main::Startup startup, app::AppServices services, gui::Host* host) {
   std::unique_ptr<AppFrameClient> client(new AppFrameClient(startup, host));
+  if (!services.after_first_frame) {
+    services.after_first_frame = [held = client->after_first_frame_](std::function<void()> work) {
+      held->push_back(std::move(work));
+    };
+  }
   for (const auto& w : startup.warnings) {
     log::warn(TARGET, "settings warning", {log::field("warning", settings::to_string(w))});
   }
@@ -255,6 +261,8 @@ void AppFrameClient::presented(gui::Context& /*ui*/) {
     log::debug(TARGET, "event loop started",
                {log::field("since_start_ms", since()), log::field("rss_kb", resident_kb()),
                 log::field("hwm_kb", peak_resident_kb())});
+    // What was held for the first frame starts now.
+    for (auto& work : std::exchange(*after_first_frame_, {})) work();
   }
   if (board_shown_due_ && !board_shown_logged_) {
     board_shown_logged_ = true;

@@ -20,6 +20,7 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -113,6 +114,9 @@ class AppFrameClient final : public FrameClient {
   bool fullscreen_ = false;
   std::optional<WindowPlacement> placement_;
   bool first_frame_logged_ = false;
+  // The App's work held until the first frame is on the screen.
+  std::shared_ptr<std::vector<std::function<void()>>> after_first_frame_ =
+      std::make_shared<std::vector<std::function<void()>>>();
   bool board_shown_due_ = false;
   bool board_shown_logged_ = false;
   bool exited_ = false;

@@ -176,8 +176,7 @@ ImFont* Context::font_for_text(FontRole role, float pixels, std::string_view tex
   std::size_t seen = 0;
   for_each_code_point(text.substr(0, 1024), [&](std::uint32_t cp) {
     if (lacks || ++seen > 256 || cp < 0x20) return;
-    if (chosen->FindGlyphNoFallback(static_cast<ImWchar>(cp)) == nullptr &&
-        own->FindGlyphNoFallback(static_cast<ImWchar>(cp)) != nullptr) {
+    if (!has_glyph(chosen, cp) && has_glyph(own, cp)) {
       lacks = true;
     }
   });

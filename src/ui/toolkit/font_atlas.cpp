@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -150,6 +151,31 @@ void release_face_bytes(ImFontAtlas& atlas, const FontDefinitions& defs) {
   }
 }
 
+// A font's lookup tables run to its highest code point, and the replacement character (U+FFFD,
+// the fallback glyph) makes them 64 K entries long when every other glyph lies below a few
+// thousand: 384 KB a font. A code point past their end draws the fallback glyph at its advance,
+// which is what every entry after the last other glyph says, so the tables end there.
+void shorten_lookup_tables(ImFont& font) {
+  if (font.FallbackGlyph == nullptr) return;
+  int last = 0;
+  for (const ImFontGlyph& g : font.Glyphs) {
+    if (&g != font.FallbackGlyph) last = std::max(last, static_cast<int>(g.Codepoint));
+  }
+  const int size = last + 1;
+  if (size >= font.IndexLookup.Size || size >= font.IndexAdvanceX.Size) return;
+  ImVector<ImWchar> lookup;
+  lookup.reserve(size);
+  lookup.resize(size);
+  std::memcpy(lookup.Data, font.IndexLookup.Data, sizeof(ImWchar) * static_cast<std::size_t>(size));
+  ImVector<float> advance;
+  advance.reserve(size);
+  advance.resize(size);
+  std::memcpy(advance.Data, font.IndexAdvanceX.Data,
+              sizeof(float) * static_cast<std::size_t>(size));
+  font.IndexLookup.swap(lookup);
+  font.IndexAdvanceX.swap(advance);
+}
+
 }  // namespace
 
 BakedFonts bake_fonts(ImFontAtlas& atlas, const FontDefinitions& defs, float zoom,
@@ -221,6 +247,7 @@ BakedFonts bake_fonts(ImFontAtlas& atlas, const FontDefinitions& defs, float zoo
     out.roles.fill(builtin);
     for (auto& l : out.ladder) l.clear();
   }
+  for (ImFont* font : atlas.Fonts) shorten_lookup_tables(*font);
   // The baked glyphs need no input data, and a rebuild starts from the definitions again.
   atlas.ClearInputData();
   // Nor the pages of the font files read for them.
@@ -307,6 +334,8 @@ ImFont* add_builtin_font(ImFontAtlas& atlas, const ImFontConfig& cfg) {
 
 bool has_glyph(const ImFont* font, std::uint32_t code_point) {
   if (font == nullptr || code_point > 0xFFFF) return false;
+  // The fallback glyph may lie past the end of the shortened lookup tables.
+  if (font->FallbackGlyph != nullptr && font->FallbackGlyph->Codepoint == code_point) return true;
   return const_cast<ImFont*>(font)->FindGlyphNoFallback(static_cast<ImWchar>(code_point)) !=
          nullptr;
 }

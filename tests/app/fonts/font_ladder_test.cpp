@@ -9,8 +9,10 @@
 #include <cmath>
 #include <filesystem>
 #include <iostream>
+#include <iterator>
 #include <memory>
 #include <thread>
+#include <vector>
 
 #include "base/log.h"
 #include "ui/fonts/fonts.h"
@@ -148,6 +150,46 @@ TEST(FontLadder, TheFirstFrameBakesTheInterfacesTextsOnly) {
     auto full = gui::bake_fonts(*ui.atlas(), defs, 1.0F);
     EXPECT_TRUE(gui::has_glyph(full.roles[0], common_kanji)) << c.name;
     EXPECT_FALSE(full.ladder[0].empty()) << c.name;
+  }
+}
+
+// The replacement character no longer stretches a font's lookup tables to 64 K entries: a face
+// of Latin texts ends them after its last other glyph, and every character finds the glyph and
+// the advance it found in the whole tables, U+FFFD and those the face lacks included.
+TEST(FontLadder, TheLookupTablesEndAfterTheLastGlyphButTheReplacementCharacter) {
+  const auto defs = fonts::definitions(files(), fonts::CjkFace::Japanese, std::nullopt);
+  gui::Context ui;
+  auto baked = gui::bake_fonts(*ui.atlas(), defs, 1.0F, {}, gui::BakeScope::FirstFrame);
+  const std::uint32_t points[] = {'A',    'z',    ' ',    '\t',   0x00E9, 0x2026, 0x2212,
+                                  0x3042, 0x611B, 0xFFFC, 0xFFFD, 0xFFFE, 0xFFFF};
+  const char* texts[] = {"Settings", "caf\u00e9 \u2026", "\ufffd", "A\ufffdB\u611b\u3042z",
+                         "tab\tstop"};
+  for (ImFont* f : baked.roles) {
+    ASSERT_NE(f, nullptr);
+    ASSERT_NE(f->FallbackGlyph, nullptr);
+    EXPECT_EQ(f->FallbackChar, 0xFFFD);
+    EXPECT_LT(f->IndexLookup.Size, 0x8000) << "the tables still reach the replacement character";
+    EXPECT_TRUE(gui::has_glyph(f, 0xFFFD));
+    EXPECT_FALSE(gui::has_glyph(f, 0x611B));
+    std::vector<unsigned> glyphs;  // the code points of the glyphs found
+    std::vector<float> advances;
+    std::vector<float> widths;
+    for (std::uint32_t cp : points) {
+      glyphs.push_back(f->FindGlyph(static_cast<ImWchar>(cp))->Codepoint);
+      advances.push_back(f->GetCharAdvance(static_cast<ImWchar>(cp)));
+    }
+    for (const char* t : texts) widths.push_back(f->CalcTextSizeA(f->FontSize, 1e6F, 0, t).x);
+    // The whole tables, as the toolkit builds them.
+    f->BuildLookupTable();
+    ASSERT_GT(f->IndexLookup.Size, 0xFFFD);
+    for (std::size_t i = 0; i < std::size(points); ++i) {
+      EXPECT_EQ(glyphs[i], f->FindGlyph(static_cast<ImWchar>(points[i]))->Codepoint)
+          << std::hex << points[i];
+      EXPECT_EQ(advances[i], f->GetCharAdvance(static_cast<ImWchar>(points[i])))
+          << std::hex << points[i];
+    }
+    for (std::size_t i = 0; i < std::size(texts); ++i)
+      EXPECT_EQ(widths[i], f->CalcTextSizeA(f->FontSize, 1e6F, 0, texts[i]).x) << texts[i];
   }
 }
 

@@ -3,10 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <variant>
 #include <vector>
@@ -15,6 +19,7 @@
 #include "app/files/record.h"
 #include "app/harness/harness.h"
 #include "i18n/localizer.h"
+#include "settings/keyring.h"
 #include "support/files.h"
 
 namespace tavro::shell {
@@ -42,6 +47,47 @@ std::unique_ptr<AppFrameClient> client_of(app::testing::Harness& h) {
   auto built = AppFrameClient::create(h.startup, h.services, nullptr);
   EXPECT_TRUE(built.has_value()) << (built ? std::string() : built.error());
   return built ? std::move(*built) : nullptr;
+}
+
+// The keyring is first asked once the first frame is on the screen (loading the desktop's bus
+// before would cost the first frame its memory), and only once.
+TEST(AppFrameClient, TheKeyringIsProbedOnceTheFirstFrameIsShown) {
+  struct Counting final : settings::SecretStore {
+    explicit Counting(std::shared_ptr<std::atomic<int>> n) : lookups(std::move(n)) {}
+    std::expected<void, std::string> store(std::string_view, std::string_view,
+                                           std::string_view) override {
+      return {};
+    }
+    std::expected<std::optional<std::string>, std::string> lookup(std::string_view,
+                                                                  std::string_view) override {
+      ++*lookups;
+      return std::optional<std::string>();
+    }
+    std::expected<void, std::string> remove(std::string_view, std::string_view) override {
+      return {};
+    }
+    bool persistent() const override { return true; }
+    std::shared_ptr<std::atomic<int>> lookups;
+  };
+  app::testing::Harness h;
+  auto lookups = std::make_shared<std::atomic<int>>(0);
+  h.services.keyring = [lookups] { return std::make_unique<Counting>(lookups); };
+  auto client = client_of(h);
+  ASSERT_TRUE(client);
+  gui::Context ui;
+  frame_of(*client, ui);
+  frame_of(*client, ui);
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  EXPECT_EQ(lookups->load(), 0) << "asked before any frame was shown";
+  client->presented(ui);
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (lookups->load() == 0 && std::chrono::steady_clock::now() < until)
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  EXPECT_EQ(lookups->load(), 1);
+  frame_of(*client, ui);
+  client->presented(ui);
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  EXPECT_EQ(lookups->load(), 1) << "asked again at a later frame";
 }
 
 TEST(AppFrameClient, TheCommandLineRecordIsNamedInTheTitleOnTheFirstFrame) {
