@@ -204,14 +204,16 @@ std::optional<gui::Picture> take_ahead(const StoneKey& key) {
 
 }  // namespace
 
-void render_ahead(const std::vector<StoneKey>& keys) {
+void render_ahead(const std::vector<StoneKey>& keys, const std::function<void()>& before) {
   Ahead& a = ahead();
   std::lock_guard lock(a.mutex);
   for (const StoneKey& key : keys) {
     if (a.pictures.contains(key)) continue;
     try {
-      a.pictures.emplace(key,
-                         std::async(std::launch::async, [key] { return render_texture(key); }));
+      a.pictures.emplace(key, std::async(std::launch::async, [key, before] {
+                           if (before) before();
+                           return render_texture(key);
+                         }));
     } catch (const std::system_error&) {
       // No thread to spare: the board renders the stone when it first draws it.
     }

@@ -14,6 +14,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -55,8 +56,9 @@ gui::Picture render_texture(const StoneKey& key);
 
 // Renders the pictures of the keys ahead, each on a thread of its own (a stone takes tens of
 // milliseconds): the first board drawn with them then finds them made, or waits for the rest of
-// the work. Called at start with the stones of the theme in the settings, while the window opens.
-void render_ahead(const std::vector<StoneKey>& keys);
+// the work. Called at start with the stones of the theme in the settings, while the window opens;
+// each thread first waits for `before` to return, when given.
+void render_ahead(const std::vector<StoneKey>& keys, const std::function<void()>& before = {});
 // The stones a board style draws with textures: none for flat stones.
 std::vector<StoneKey> keys_of(bool glossy, gui::Color black, gui::Color white);
 

@@ -27,6 +27,7 @@
 #include "ui/frame/text_locale.h"
 #include "ui/frame/toolkit_services.h"
 #include "ui/shell/app_client.h"
+#include "ui/shell/helpers_gate.h"
 #include "ui/shell/service_bundle.h"
 #include "ui/shell/startup_client.h"
 #include "ui/toolkit/font_atlas.h"
@@ -79,13 +80,20 @@ void prepare_first_frame(const std::vector<i18n::LanguageId>& requested,
   fonts_ahead->bake(defs, scale_known ? gui::clamp_scale(interface_scale) : 1.0F);
 }
 
-// The stones of the board's theme rendered while the window opens: the first frame draws them.
-void render_stones_ahead(const settings::Settings& settings) {
+// The stones of the board's theme the first frame draws, rendered while the window opens; none
+// for flat stones.
+std::vector<stone_paint::StoneKey> stones_ahead(const settings::Settings& settings) {
   const board::BoardStyle style = board::theme_from_settings(settings.display, settings.analysis);
-  if (style.rendering == board::StoneRendering::Flat) return;
-  stone_paint::render_ahead(stone_paint::keys_of(style.rendering == board::StoneRendering::Glossy,
-                                                 style.black_stone, style.white_stone));
+  if (style.rendering == board::StoneRendering::Flat) return {};
+  return stone_paint::keys_of(style.rendering == board::StoneRendering::Glossy, style.black_stone,
+                              style.white_stone);
 }
+
+// Opens the gate when the window's opening is over, whichever way it ends.
+struct OpenHelpersGate {
+  std::shared_ptr<HelpersGate> gate;
+  ~OpenHelpersGate() { gate->open(); }
+};
 
 // Bug reports and suggestions go to the crash-report service the start-up bound: the build's
 // address, or the one given for this run.
@@ -119,22 +127,32 @@ int run_gui(main::Startup startup) {
   if (startup.sgf && !startup.screenshots)
     app::offer_record_read_ahead(app::RecordReadAhead::start(*startup.sgf));
   auto fonts_ahead = std::make_shared<gui::FirstBakeAhead>();
+  // On one or two cores the helpers wait for the windowing layer to start (helpers_gate.h).
+  auto gate =
+      std::make_shared<HelpersGate>(helpers_wait_for_windowing(helpers_gate_usable_cores()));
+  const OpenHelpersGate open_gate{gate};
   try {
-    std::thread(&warm_up).detach();
-    std::thread(
-        &prepare_first_frame,
-        app::settings_sync::requested_languages(startup.locale, startup.settings.display.language),
-        startup.settings_path, startup.screenshots.has_value(),
-        startup.settings.display.interface_scale, fonts_ahead)
-        .detach();
+    std::thread([gate] {
+      gate->wait();
+      warm_up();
+    }).detach();
+    std::thread([gate, fonts_ahead,
+                 languages = app::settings_sync::requested_languages(
+                     startup.locale, startup.settings.display.language),
+                 settings_path = startup.settings_path, scenes = startup.screenshots.has_value(),
+                 scale = startup.settings.display.interface_scale] {
+      gate->wait();
+      prepare_first_frame(languages, settings_path, scenes, scale, fonts_ahead);
+    }).detach();
   } catch (const std::system_error&) {
     TAVRO_FATAL("failed to spawn thread");
   }
-  render_stones_ahead(startup.settings);
+  stone_paint::render_ahead(stones_ahead(startup.settings), [gate] { gate->wait(); });
   if (!use_utf8_text_locale()) log::warn(TARGET, "no UTF-8 locale: window titles stay ASCII");
   gui::WindowOptions options = window_options(startup.settings.ui, startup.screenshots.has_value());
   options.icon = fonts::window_icon();
   options.fonts_ahead = fonts_ahead;
+  options.windowing_started = [gate] { gate->open(); };
   if (startup.settings_path && !startup.screenshots) {
     options.gui_state_file = startup.settings_path->parent_path() / "gui_state.ini";
   }

@@ -54,6 +54,8 @@ struct WindowOptions {
   bool still = false;
   // The first frame's font bake made ahead while the window opens (font_atlas.h), if any.
   std::shared_ptr<FirstBakeAhead> fonts_ahead;
+  // Called once the windowing layer has started, or failed to, before the window is made.
+  std::function<void()> windowing_started;
 };
 
 // The toolkit's application interface: what the loop calls.

@@ -4,9 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cmath>
+#include <condition_variable>
 #include <cstdint>
 #include <memory>
+#include <mutex>
+#include <thread>
 #include <vector>
 
 #include "base/log.h"
@@ -241,6 +246,44 @@ class KeepingTextures final : public gui::Textures {
   [[nodiscard]] std::size_t count() const override { return pictures.size(); }
   std::vector<gui::Picture> pictures;
 };
+
+// Stones asked ahead behind a gate (the program's helpers wait for the windowing layer): none is
+// rendered before the gate lets its thread through, and a board asking meanwhile gets the one
+// made ahead once it is.
+TEST(StonePainter, StonesRenderedAheadWaitForWhatComesFirst) {
+  const StoneKey black{true, false, gui::rgb(20, 21, 25)};
+  std::mutex mutex;
+  std::condition_variable changed;
+  bool open = false;
+  int waiting = 0;
+  stone_paint::render_ahead({black}, [&] {
+    std::unique_lock lock(mutex);
+    ++waiting;
+    changed.notify_all();
+    changed.wait(lock, [&] { return open; });
+  });
+  {
+    std::unique_lock lock(mutex);
+    ASSERT_TRUE(changed.wait_for(lock, std::chrono::seconds(10), [&] { return waiting == 1; }));
+  }
+  KeepingTextures keeping;
+  std::atomic<bool> drawn{false};
+  std::thread board([&] {
+    stone_paint::StoneTextures stones(&keeping);
+    EXPECT_TRUE(stones.texture(black));
+    drawn = true;
+  });
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  EXPECT_FALSE(drawn.load());
+  {
+    std::lock_guard lock(mutex);
+    open = true;
+  }
+  changed.notify_all();
+  board.join();
+  ASSERT_EQ(keeping.pictures.size(), 1U);
+  EXPECT_EQ(keeping.pictures[0].rgba, stone_paint::render_texture(black).rgba);
+}
 
 TEST(StonePainter, StonesRenderedAheadAreTheOnesUploaded) {
   const StoneKey black{false, false, gui::rgb(31, 30, 33)};
