@@ -322,6 +322,39 @@ void paint_phase_lines(gui::Painter& p, const chart::ChartInput& in, const Chart
   phase_line(s.endgame_start, false);
 }
 
+// Whether the kept layers were painted from what this frame would paint them from.
+bool same_plot(const chart::KeptPlot& k, const chart::ChartInput& in, const ChartGeometry& g,
+               bool has_strip, float base) {
+  const chart::ChartSeries& s = *in.series;
+  return k.valid && k.plot == g && k.base == base && k.strip == has_strip &&
+         k.measure == static_cast<std::uint8_t>(in.options.measure) &&
+         k.score_band == in.options.score_band &&
+         k.strip_background == in.colours.strip_background && k.zoom == in.painted_zoom &&
+         k.board_points == s.board_points && k.score == s.score && k.winrate == s.winrate &&
+         k.score_stdev == s.score_stdev && k.area == s.area && k.decided == s.decided;
+}
+
+void keep_plot(chart::KeptPlot& k, const chart::ChartInput& in, const ChartGeometry& g,
+               bool has_strip, float base) {
+  const chart::ChartSeries& s = *in.series;
+  k.plot = g;
+  k.base = base;
+  k.strip = has_strip;
+  k.measure = static_cast<std::uint8_t>(in.options.measure);
+  k.score_band = in.options.score_band;
+  k.strip_background = in.colours.strip_background;
+  k.zoom = in.painted_zoom;
+  k.board_points = s.board_points;
+  k.score = s.score;
+  k.winrate = s.winrate;
+  k.score_stdev = s.score_stdev;
+  k.area = s.area;
+  k.decided = s.decided;
+  k.valid = true;
+  k.under.kept = false;
+  k.line.kept = false;
+}
+
 void plot_layers(gui::Painter& p, const chart::ChartInput& in, const ChartGeometry& g,
                  const ChartGeometry& sg, bool has_strip, float base, bool numbers,
                  std::vector<AxisLabel>& labels) {
@@ -334,50 +367,84 @@ void plot_layers(gui::Painter& p, const chart::ChartInput& in, const ChartGeomet
   auto X = [&](float pos) { return move_to_x(g, pos); };
   auto Y = [&](float v) { return value_to_y(g, m, v); };
 
-  // 1, 2: the backgrounds.
-  p.rect_filled({{g.left, g.top}, {g.right, g.bottom}}, 2, PLOT_BG);
-  if (has_strip) {
-    p.rect_filled({{sg.left, sg.top}, {sg.right, sg.bottom}}, 2, in.colours.strip_background);
-    const float mid = (sg.top + sg.bottom) / 2;
-    p.line({sg.left, mid}, {sg.right, mid}, 1, MIDDLE_LINE);
+  // A layer painted the same as last frame is appended again as it was painted then; one painted
+  // the same twice in a row is kept (while the values change with every frame nothing is kept).
+  chart::KeptPlot* kept = in.list != nullptr ? in.kept : nullptr;
+  bool same = false;
+  if (kept != nullptr) {
+    same = same_plot(*kept, in, g, has_strip, base);
+    if (!same) keep_plot(*kept, in, g, has_strip, base);
   }
+  auto repeated = [&](const gui::KeptRun& run) {
+    return same && run.kept && gui::repeat_run(in.list, run);
+  };
+  auto start = [&] { return same ? gui::start_run(in.list) : gui::RunStart{}; };
+  auto end = [&](const gui::RunStart& from, gui::KeptRun& run) {
+    if (same) gui::end_run(in.list, from, run);
+  };
 
-  // 3: the smoothed line.
-  std::vector<chart::Run> runs;
-  if ((m == Measure::Points || m == Measure::Winrate) && s.has_any(m)) {
-    runs = chart::smooth_runs(m == Measure::Points ? std::span(s.score) : std::span(s.winrate),
-                              subdivisions(g.right - g.left, g.lo, g.hi));
-  }
-
-  if (m == Measure::Territory)
-    paint_areas(p, s, g, m);
-  else
-    paint_lead_shading(p, runs, g, m, centre);
-
-  // 6: the decided stretches, over the strip.
-  {
-    Mesh mesh;
-    for (const auto& d : s.decided) {
-      const float x0 = X(std::min(static_cast<float>(d.first), last));
-      const float x1 = X(std::min(static_cast<float>(d.last), last));
-      if (base > g.bottom)
-        mesh.quad({x0, g.bottom}, {x1, g.bottom}, {x1, base}, {x0, base}, DECIDED);
+  // 3: the smoothed line (worked out only for a layer painted).
+  std::optional<std::vector<chart::Run>> smoothed;
+  auto runs = [&]() -> const std::vector<chart::Run>& {
+    if (!smoothed) {
+      smoothed.emplace();
+      if ((m == Measure::Points || m == Measure::Winrate) && s.has_any(m)) {
+        *smoothed =
+            chart::smooth_runs(m == Measure::Points ? std::span(s.score) : std::span(s.winrate),
+                               subdivisions(g.right - g.left, g.lo, g.hi));
+      }
     }
-    mesh.paint(p);
-  }
+    return *smoothed;
+  };
 
-  if (m == Measure::Points && o.score_band) paint_score_band(p, s, runs, g);
-  paint_axes(p, in, g, base, numbers, labels);
-  // 12: the line.
-  for (const auto& run : runs) {
-    if (run.size() < 2) continue;
-    std::vector<Vec2> pts;
-    pts.reserve(run.size());
-    for (const auto& [x, v] : run)
-      if (std::isfinite(v)) pts.push_back({X(x), Y(v)});
-    if (pts.size() >= 2) p.polyline(pts, false, 2, LINE);
+  const bool under_repeated = kept != nullptr && repeated(kept->under);
+  if (!under_repeated) {
+    const gui::RunStart from = start();
+    // 1, 2: the backgrounds.
+    p.rect_filled({{g.left, g.top}, {g.right, g.bottom}}, 2, PLOT_BG);
+    if (has_strip) {
+      p.rect_filled({{sg.left, sg.top}, {sg.right, sg.bottom}}, 2, in.colours.strip_background);
+      const float mid = (sg.top + sg.bottom) / 2;
+      p.line({sg.left, mid}, {sg.right, mid}, 1, MIDDLE_LINE);
+    }
+
+    if (m == Measure::Territory)
+      paint_areas(p, s, g, m);
+    else
+      paint_lead_shading(p, runs(), g, m, centre);
+
+    // 6: the decided stretches, over the strip.
+    {
+      Mesh mesh;
+      for (const auto& d : s.decided) {
+        const float x0 = X(std::min(static_cast<float>(d.first), last));
+        const float x1 = X(std::min(static_cast<float>(d.last), last));
+        if (base > g.bottom)
+          mesh.quad({x0, g.bottom}, {x1, g.bottom}, {x1, base}, {x0, base}, DECIDED);
+      }
+      mesh.paint(p);
+    }
+
+    if (m == Measure::Points && o.score_band) paint_score_band(p, s, runs(), g);
+    if (kept != nullptr) end(from, kept->under);
   }
-  if (m == Measure::Points && s.has_any(Measure::Points)) paint_off_scale(p, s, g);
+  paint_axes(p, in, g, base, numbers, labels);
+  const bool line_repeated = kept != nullptr && repeated(kept->line);
+  if (!line_repeated) {
+    const gui::RunStart from = start();
+    // 12: the line.
+    for (const auto& run : runs()) {
+      if (run.size() < 2) continue;
+      std::vector<Vec2> pts;
+      pts.reserve(run.size());
+      for (const auto& [x, v] : run)
+        if (std::isfinite(v)) pts.push_back({X(x), Y(v)});
+      if (pts.size() >= 2) p.polyline(pts, false, 2, LINE);
+    }
+    if (m == Measure::Points && s.has_any(Measure::Points)) paint_off_scale(p, s, g);
+    if (kept != nullptr) end(from, kept->line);
+  }
+  if (kept != nullptr && under_repeated && line_repeated) ++kept->repeated;
   if (o.phase_lines) paint_phase_lines(p, in, g, base);
 }
 

@@ -23,6 +23,7 @@
 #include "ui/chart/view.h"
 #include "ui/toolkit/color.h"
 #include "ui/toolkit/geometry.h"
+#include "ui/toolkit/kept_run.h"
 #include "ui/toolkit/painter.h"
 
 namespace tavro::chart {
@@ -45,6 +46,28 @@ struct ChartColours {
   gui::Color faint_text = gui::rgb(150, 150, 150);
 };
 
+// The plot's layers without text as the last frames painted them: below the axes the
+// backgrounds, the areas or the lead's shading, the decided stretches and the score's band; over
+// them the line and its off-scale marks. While what they are painted from stays the same they
+// are appended again (gui::KeptRun) rather than worked out; a chart area keeps one.
+struct KeptPlot {
+  // What the layers were painted from (the series' values and the plot's place and look).
+  ChartGeometry plot;
+  float base = 0;
+  bool strip = false;
+  std::uint8_t measure = 0;
+  bool score_band = false;
+  gui::Color strip_background;
+  float zoom = 0;
+  float board_points = 0;
+  std::vector<std::optional<float>> score, winrate, score_stdev;
+  std::vector<std::optional<std::pair<float, float>>> area;
+  std::vector<review::DecidedStretch> decided;
+  bool valid = false;  // the members above were painted from last frame
+  gui::KeptRun under, line;
+  std::uint64_t repeated = 0;  // frames whose layers were appended again rather than painted
+};
+
 struct ChartInput {
   gui::Rect rect;
   const ChartSeries* series = nullptr;
@@ -62,6 +85,11 @@ struct ChartInput {
   // While the engine's opinion is hidden (a guess, a game against the engine): no hover, card or
   // move past this position.
   std::optional<std::size_t> reveal_limit;
+  // Where the plot's layers are kept between frames, with the draw list the painter writes into
+  // and the zoom it paints at; without them every layer is painted.
+  KeptPlot* kept = nullptr;
+  ImDrawList* list = nullptr;
+  float painted_zoom = 1;
 };
 
 // The hover card the caller shows beside the pointer.

@@ -34,6 +34,7 @@ struct ChartGeometry {
   float lo = 0, hi = 0;
   float scale = 11;
   float points = 361;
+  friend bool operator==(const ChartGeometry&, const ChartGeometry&) = default;
 };
 
 struct AxisEntry {

@@ -41,6 +41,14 @@ std::pair<float, float> wheel(gui::Context& ui, bool take) {
   return {dx, dy};
 }
 
+// The panel's kept plot layers (the window keeps them with its other drawing memory).
+chart::KeptPlot& kept_plot(gui::Context& ui, gui::Id panel) {
+  const gui::Id id = gui::id(panel, "kept plot");
+  if (auto* kept = ui.memory().get_mut<chart::KeptPlot>(id)) return *kept;
+  ui.memory().put(id, chart::KeptPlot{});
+  return *ui.memory().get_mut<chart::KeptPlot>(id);
+}
+
 }  // namespace
 
 chart::ChartOutput chart_panel(gui::Context& ui, gui::Id panel, const gui::Rect& rect,
@@ -77,7 +85,11 @@ chart::ChartOutput chart_panel(gui::Context& ui, gui::Id panel, const gui::Rect&
   in.rect = {{rect.min.x / zoom, rect.min.y / zoom}, {rect.max.x / zoom, rect.max.y / zoom}};
 
   in.time = gui::elapsed_seconds();
-  gui::DrawListPainter list(gui::window_draw_list(), ui);
+  ImDrawList* draw_list = gui::window_draw_list();
+  in.kept = &kept_plot(ui, panel);
+  in.list = draw_list;
+  in.painted_zoom = zoom;
+  gui::DrawListPainter list(draw_list, ui);
   chart::ScaledPainter painter(list, zoom);
   auto out = chart_render::paint_chart(painter, in);
   if (out.zoom) ui.memory().put(zoom_id, *out.zoom);

@@ -1,0 +1,187 @@
+// The chart's layers kept between frames: appended again they leave the draw list as painting
+// them afresh does, byte for byte, and anything they are painted from paints them again.
+#include <gtest/gtest.h>
+#include <imgui.h>
+
+#include <cmath>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "fixture.h"
+#include "i18n/localizer.h"
+#include "ui/chart/paint.h"
+#include "ui/chart/scaled_painter.h"
+#include "ui/toolkit/context.h"
+#include "ui/toolkit/theme.h"
+#include "ui/toolkit/widgets.h"
+
+namespace tavro::chart {
+namespace {
+
+using testing::Fixture;
+
+// What a window's draw list holds: its corners' bytes, its indices and its commands.
+struct ListBytes {
+  std::vector<unsigned char> vertices;
+  std::vector<ImDrawIdx> indices;
+  std::vector<std::string> commands;
+  bool operator==(const ListBytes&) const = default;
+};
+
+ListBytes bytes_of(const ImDrawList* l) {
+  ListBytes b;
+  const auto* v = reinterpret_cast<const unsigned char*>(l->VtxBuffer.Data);
+  b.vertices.assign(v, v + sizeof(ImDrawVert) * static_cast<std::size_t>(l->VtxBuffer.Size));
+  b.indices.assign(l->IdxBuffer.Data, l->IdxBuffer.Data + l->IdxBuffer.Size);
+  for (const auto& c : l->CmdBuffer) {
+    b.commands.push_back(std::to_string(c.ClipRect.x) + "," + std::to_string(c.ClipRect.y) + "," +
+                         std::to_string(c.ClipRect.z) + "," + std::to_string(c.ClipRect.w) + " " +
+                         std::to_string(c.VtxOffset) + " " + std::to_string(c.IdxOffset) + " " +
+                         std::to_string(c.ElemCount));
+  }
+  return b;
+}
+
+// 61 positions whose lead swings across the centre, with a band, a decided stretch and marks.
+ChartSeries swinging() {
+  Fixture f(60);
+  for (std::size_t i = 0; i <= 60; ++i) {
+    const double lead = 9.0 * std::sin(static_cast<double>(i) / 6.0) + (i % 7 == 0 ? -3 : 0);
+    f.score(i, lead, 0.5 + lead / 30.0, 2.5);
+  }
+  auto s = f.build();
+  s.marks[6] = {4, 1, 0, 0, 1};
+  s.marks[9] = {2, 2, 0, 1, 0};
+  s.decided.push_back({40, 55, 0});
+  return s;
+}
+
+// One chart frame on its own window of `width`, painted at `zoom`; the window's draw list it
+// left.
+ListBytes chart_frame(gui::Context& ui, ChartInput in, float zoom, float width) {
+  ui.begin_headless_frame({900, 400});
+  ImGui::SetNextWindowPos({0, 0});
+  ImGui::SetNextWindowSize({width, 400});
+  ImGui::Begin("chart", nullptr, ImGuiWindowFlags_NoDecoration);
+  ImDrawList* list = ImGui::GetWindowDrawList();
+  gui::DrawListPainter painter(list, ui);
+  ScaledPainter scaled(painter, zoom);
+  if (in.kept != nullptr) in.list = list;
+  in.painted_zoom = zoom;
+  (void)chart_render::paint_chart(scaled, in);
+  ListBytes out = bytes_of(list);
+  ImGui::End();
+  ui.end_headless_frame();
+  return out;
+}
+
+class KeptChart : public ::testing::Test {
+ public:
+  void SetUp() override {
+    i18n::set_languages({*i18n::LanguageId::parse("en")});
+    gui::apply_theme(fresh_ui, gui::InterfaceTheme::BlenderDark, std::nullopt, 1.0F);
+    gui::apply_theme(kept_ui, gui::InterfaceTheme::BlenderDark, std::nullopt, 1.0F);
+    in.series = &series;
+    in.classes = &classes;
+    in.rect = {{10, 10}, {610, 210}};
+    in.current = 20;
+  }
+
+  // A frame painted afresh and one painted keeping the layers; both must be the same.
+  void both(float zoom = 1.0F) {
+    ChartInput keeping = in;
+    keeping.kept = &kept;
+    const ListBytes fresh = chart_frame(fresh_ui, in, zoom, width);
+    const ListBytes painted = chart_frame(kept_ui, keeping, zoom, width);
+    ++frames;
+    EXPECT_TRUE(fresh == painted) << "frame " << frames;
+    EXPECT_FALSE(fresh.vertices.empty());
+  }
+
+  gui::Context fresh_ui, kept_ui;
+  ChartSeries series = swinging();
+  review::MoveClasses classes = review::MoveClasses::defaults();
+  ChartInput in;
+  KeptPlot kept;
+  float width = 900;
+  int frames = 0;
+};
+
+// Painted the same twice the layers are kept, then appended again; the pointer, the cursor and
+// the wash over them do not paint them again.
+TEST_F(KeptChart, AtRestTheLayersAreAppendedAgainAsTheyWerePainted) {
+  for (int i = 0; i < 3; ++i) both();
+  EXPECT_TRUE(kept.under.kept);
+  EXPECT_TRUE(kept.line.kept);
+  EXPECT_EQ(kept.repeated, 1U);
+  in.pointer.hover = gui::Vec2{300, 80};
+  in.in_flight.assign(series.size(), false);
+  in.in_flight[30] = in.in_flight[31] = true;
+  both();
+  in.current = 45;
+  both();
+  EXPECT_EQ(kept.repeated, 3U);
+}
+
+// Each change of what the layers show paints them again (then keeps them), never the old ones.
+TEST_F(KeptChart, WhatTheLayersShowChangedPaintsThemAgain) {
+  struct Change {
+    const char* what;
+    std::function<void(KeptChart&)> apply;
+    float zoom = 1.0F;
+  };
+  const std::vector<Change> changes = {
+      {"a lead", [](KeptChart& t) { t.series.score[25] = 14.0F; }},
+      {"a band", [](KeptChart& t) { t.series.score_stdev[12] = 6.0F; }},
+      {"a win rate under its measure",
+       [](KeptChart& t) {
+         t.in.options.measure = docking::ChartMeasure::winrate;
+         t.series.winrate[33] = 0.9F;
+       }},
+      {"the measure", [](KeptChart& t) { t.in.options.measure = docking::ChartMeasure::points; }},
+      {"the band shown", [](KeptChart& t) { t.in.options.score_band = false; }},
+      {"a decided stretch",
+       [](KeptChart& t) {
+         t.series.decided.push_back({5, 9, 1});
+       }},
+      {"the place",
+       [](KeptChart& t) {
+         t.in.rect = {{40, 30}, {700, 260}};
+       }},
+      {"the strip's colour",
+       [](KeptChart& t) { t.in.colours.strip_background = gui::rgb(60, 20, 20); }},
+      {"the zoom window",
+       [](KeptChart& t) {
+         t.in.zoom = ChartZoom{10, 30, 61, 20};
+       }},
+      {"the painter's zoom", [](KeptChart&) {}, 1.5F},
+  };
+  both();
+  both();
+  for (const auto& c : changes) {
+    const std::uint64_t repeated = kept.repeated;
+    c.apply(*this);
+    both(c.zoom);  // painted afresh
+    EXPECT_EQ(kept.repeated, repeated) << c.what;
+    both(c.zoom);  // painted and kept
+    both(c.zoom);  // appended again
+    EXPECT_EQ(kept.repeated, repeated + 1) << c.what;
+  }
+}
+
+// A layer is not appended where the clip differs (a narrower window cuts the plot): it is
+// painted there instead, and kept again.
+TEST_F(KeptChart, AnotherClipPaintsTheLayers) {
+  for (int i = 0; i < 3; ++i) both();
+  const std::uint64_t repeated = kept.repeated;
+  width = 400;
+  both();
+  EXPECT_EQ(kept.repeated, repeated);
+  both();
+  EXPECT_EQ(kept.repeated, repeated + 1);
+}
+
+}  // namespace
+}  // namespace tavro::chart
