@@ -280,7 +280,9 @@ TEST(Modes, AGameChangedUnderARoundDropsItsRest) {
   for (int i = 0; i < 3; ++i) s.h.frame();
   EXPECT_FALSE(s.a->session().sweep_round_pending());
   for (const auto& q : traffic_since(s.h, from).queries) {
-    if (q.visits == 25) EXPECT_LT(q.turn, PER_STEP) << q.id;
+    if (q.visits == 25) {
+      EXPECT_LT(q.turn, PER_STEP) << q.id;
+    }
   }
 }
 
