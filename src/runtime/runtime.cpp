@@ -30,18 +30,6 @@ constexpr const char* THREAD_NAME = "tavro-io";
 // Blocking jobs running now in the whole process, whatever runtime started them.
 std::atomic<std::size_t> g_blocking_jobs{0};
 
-// The processors this process may run on (a process kept to two of many cores has two), at least
-// one; the machine's count when the set cannot be read.
-std::size_t runtime_usable_processors() {
-  cpu_set_t set;
-  CPU_ZERO(&set);
-  if (::sched_getaffinity(0, sizeof(set), &set) == 0) {
-    const int n = CPU_COUNT(&set);
-    if (n > 0) return static_cast<std::size_t>(n);
-  }
-  return std::max(1u, std::thread::hardware_concurrency());
-}
-
 std::mutex g_describe_mutex;
 std::function<std::string(const TaskFailure&)>& describe_slot() {
   static std::function<std::string(const TaskFailure&)> f;
@@ -264,7 +252,7 @@ std::expected<std::unique_ptr<BackgroundRuntime>, std::string> build_background_
   impl->blocking->idle_limit = options.blocking_idle;
   impl->guard.emplace(impl->io.get_executor());
   std::size_t n = options.workers;
-  if (n == 0) n = runtime_usable_processors();
+  if (n == 0) n = usable_processors();
   std::unique_ptr<BackgroundRuntime> rt(new BackgroundRuntime(std::move(impl)));
   try {
     for (std::size_t i = 0; i < n; ++i) {
@@ -300,6 +288,16 @@ bool runtime_block_on(BackgroundRuntime& runtime, std::chrono::nanoseconds limit
 }
 
 boost::asio::io_context& io_context(BackgroundRuntime& runtime) { return runtime.impl().io; }
+
+std::size_t usable_processors() {
+  cpu_set_t set;
+  CPU_ZERO(&set);
+  if (::sched_getaffinity(0, sizeof(set), &set) == 0) {
+    const int n = CPU_COUNT(&set);
+    if (n > 0) return static_cast<std::size_t>(n);
+  }
+  return std::max(1u, std::thread::hardware_concurrency());
+}
 
 std::pair<UiEventSender, Receiver<UiEvent>> ui_channel(Wake wake) {
   auto [tx, rx] = unbounded_channel<UiEvent>();

@@ -39,6 +39,10 @@ struct UiEventSender {
 // A new channel: the sender for jobs and the receiver the interface thread drains.
 std::pair<UiEventSender, Receiver<UiEvent>> ui_channel(Wake wake);
 
+// The processors this process may run on (a process kept to two of many cores has two), at least
+// one; the machine's count when the set cannot be read.
+[[nodiscard]] std::size_t usable_processors();
+
 // Puts the event on the channel, then requests a repaint. Never blocks and never waits for the
 // interface thread; when the receiver is gone the event is dropped silently (the repaint is still
 // requested). Returns whether the event was queued.

@@ -1,9 +1,6 @@
 #include "ui/shell/helpers_gate.h"
 
-#include <sched.h>
-
-#include <algorithm>
-#include <thread>
+#include "runtime/runtime.h"
 
 namespace tavro::shell {
 
@@ -27,14 +24,6 @@ bool HelpersGate::is_open() {
 
 bool helpers_wait_for_windowing(std::size_t usable_cores) { return usable_cores <= 2; }
 
-std::size_t helpers_gate_usable_cores() {
-  cpu_set_t set;
-  CPU_ZERO(&set);
-  if (::sched_getaffinity(0, sizeof(set), &set) == 0) {
-    const int n = CPU_COUNT(&set);
-    if (n > 0) return static_cast<std::size_t>(n);
-  }
-  return std::max(1U, std::thread::hardware_concurrency());
-}
+std::size_t helpers_gate_usable_cores() { return runtime::usable_processors(); }
 
 }  // namespace tavro::shell

@@ -11,6 +11,7 @@
 
 #include "fixture.h"
 #include "i18n/localizer.h"
+#include "support/draw_list_bytes.h"
 #include "ui/chart/paint.h"
 #include "ui/chart/scaled_painter.h"
 #include "ui/toolkit/context.h"
@@ -22,27 +23,8 @@ namespace {
 
 using testing::Fixture;
 
-// What a window's draw list holds: its corners' bytes, its indices and its commands.
-struct ListBytes {
-  std::vector<unsigned char> vertices;
-  std::vector<ImDrawIdx> indices;
-  std::vector<std::string> commands;
-  bool operator==(const ListBytes&) const = default;
-};
-
-ListBytes bytes_of(const ImDrawList* l) {
-  ListBytes b;
-  const auto* v = reinterpret_cast<const unsigned char*>(l->VtxBuffer.Data);
-  b.vertices.assign(v, v + sizeof(ImDrawVert) * static_cast<std::size_t>(l->VtxBuffer.Size));
-  b.indices.assign(l->IdxBuffer.Data, l->IdxBuffer.Data + l->IdxBuffer.Size);
-  for (const auto& c : l->CmdBuffer) {
-    b.commands.push_back(std::to_string(c.ClipRect.x) + "," + std::to_string(c.ClipRect.y) + "," +
-                         std::to_string(c.ClipRect.z) + "," + std::to_string(c.ClipRect.w) + " " +
-                         std::to_string(c.VtxOffset) + " " + std::to_string(c.IdxOffset) + " " +
-                         std::to_string(c.ElemCount));
-  }
-  return b;
-}
+using testing::bytes_of;
+using testing::ListBytes;
 
 // 61 positions whose lead swings across the centre, with a band, a decided stretch and marks.
 ChartSeries swinging() {

@@ -11,6 +11,7 @@
 #include <functional>
 #include <numbers>
 
+#include "support/draw_list_bytes.h"
 #include "ui/toolkit/context.h"
 #include "ui/toolkit/kept_run.h"
 #include "ui/toolkit/textures.h"
@@ -398,26 +399,8 @@ TEST(FakeTextures, CountsUploadsAndRefusesUnfitPictures) {
 }  // namespace
 
 namespace {
-// What a window's draw list holds: its corners' bytes, its indices and its commands.
-struct ListBytes {
-  std::vector<unsigned char> vertices;
-  std::vector<ImDrawIdx> indices;
-  std::vector<std::string> commands;
-  bool operator==(const ListBytes&) const = default;
-};
-ListBytes bytes_of(const ImDrawList* l) {
-  ListBytes b;
-  const auto* v = reinterpret_cast<const unsigned char*>(l->VtxBuffer.Data);
-  b.vertices.assign(v, v + sizeof(ImDrawVert) * static_cast<std::size_t>(l->VtxBuffer.Size));
-  b.indices.assign(l->IdxBuffer.Data, l->IdxBuffer.Data + l->IdxBuffer.Size);
-  for (const auto& c : l->CmdBuffer) {
-    b.commands.push_back(std::to_string(c.ClipRect.x) + "," + std::to_string(c.ClipRect.w) + " " +
-                         std::to_string(reinterpret_cast<std::uintptr_t>(c.TextureId)) + " " +
-                         std::to_string(c.VtxOffset) + " " + std::to_string(c.IdxOffset) + " " +
-                         std::to_string(c.ElemCount));
-  }
-  return b;
-}
+using tavro::testing::bytes_of;
+using tavro::testing::ListBytes;
 
 // Frames of one window on one context, each painted by `paint` with the frame's number; the
 // draw list each left.
