@@ -23,8 +23,8 @@ namespace {
 
 using testing::Fixture;
 
-using testing::bytes_of;
-using testing::ListBytes;
+using tavro::testing::bytes_of;
+using tavro::testing::ListBytes;
 
 // 61 positions whose lead swings across the centre, with a band, a decided stretch and marks.
 ChartSeries swinging() {
