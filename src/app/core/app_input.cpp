@@ -428,11 +428,13 @@ void FrameInputHandler::run_gathered(Core& app, const FrameInput& in, Gathered& 
       b.region_ops.insert(b.region_ops.end(), region_ops.begin(), region_ops.end());
     }
   }
+  // A paste request's age counts the App's frames, the clock it was asked on: the window's own
+  // count leaves out frames thrown away undrawn.
   if (gathered.pasted) {
     take_pasted_text(app, std::move(*gathered.pasted), PasteSource::Toolkit, in.modifiers,
-                     in.frame);
+                     app.frame_);
   } else {
-    expire_paste_request(app, in.frame);
+    expire_paste_request(app, app.frame_);
   }
   if (gathered.typed) {
     auto label = label_case(*gathered.typed, app.settings_.display.label_sequence);
