@@ -6,6 +6,8 @@
 //   OPEN/k/1  the record handed to the running window (showing a small record): from the hand-over
 //             to the end of the first frame that shows its board, frames drawn meanwhile as the
 //             window draws them (a millisecond apart);
+//   OPEN/1/2  the same with the window showing a copy of the 5 MB record (k 1): the game it
+//             replaces is a large one;
 //
 // with k the record: 0 a small record (a 301-move game), 1 a 300-move main line with 20 side lines
 // of 20 moves at every move and a comment on every node (about 120,000 nodes, 5 MB), 2 a short
@@ -130,11 +132,12 @@ Opening hand_over(const fs::path& first, const fs::path& record) {
 
 struct Records {
   testing::TempDir dir{"tavro-open-bench"};
-  fs::path small, first, tree, comment, variations, analysed;
+  fs::path small, first, tree, tree_first, comment, variations, analysed;
   Records() {
     small = write(dir.path(), "small.sgf", app::testing::record_of_moves(301));
     first = write(dir.path(), "first.sgf", app::testing::record_of_moves(40));
     tree = write(dir.path(), "tree.sgf", testing::commented_tree_record(300, 20, 20));
+    tree_first = write(dir.path(), "tree-first.sgf", testing::commented_tree_record(300, 20, 20));
     comment = write(dir.path(), "comment.sgf", testing::long_comment_record(10 << 20));
     variations = write(dir.path(), "variations.sgf", testing::many_variations_record(1000));
     analysed = gui_testing::write_analysed_game(dir.path(), 300);
@@ -164,7 +167,8 @@ void BM_Open(benchmark::State& state) {
   const auto& r = records();
   const fs::path& record = r.of(state.range(0));
   const bool handed = state.range(1) != 0;
-  auto open = [&](const fs::path& p) { return handed ? hand_over(r.first, p) : open_at_start(p); };
+  const fs::path& first = state.range(1) == 2 ? r.tree_first : r.first;
+  auto open = [&](const fs::path& p) { return handed ? hand_over(first, p) : open_at_start(p); };
   std::vector<double> ms, small_ms;
   double longest = 0;
   for (auto _ : state) {
@@ -189,6 +193,7 @@ void BM_Open(benchmark::State& state) {
 BENCHMARK(BM_Open)
     ->Name("OPEN")
     ->ArgsProduct({{1, 2, 3, 4}, {0, 1}})
+    ->Args({1, 2})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
 

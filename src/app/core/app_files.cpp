@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <future>
+#include <memory>
 #include <system_error>
 
 #include "app/core/core.h"
@@ -73,6 +74,12 @@ tree_panel::TreeLayout laid_out_tree(std::future<tree_panel::RecordLayout>& layi
   }
   return tree_panel::tree_view(game, {});
 }
+
+// A game replaced by another, on its way to being freed off the interface thread.
+struct RetiredGame {
+  game::Game game;
+  review::AnalysisStore store;
+};
 
 // A save job's failure as it arrived; a job always sends one, an empty one words as a failed job.
 files::SaveFailure failure_of(const std::shared_ptr<const files::SaveFailure>& failure) {
@@ -420,7 +427,13 @@ void Core::install_game(files::OpenedRecord record, files::Document document) {
   auto next = std::make_unique<AnalysisSession>(std::move(record.game), sched, config);
   next->set_model_name(model);
   next->store() = std::move(record.analysis);
+  // The game shown until now and its analysis are freed on the background runtime: a record of
+  // 120,000 nodes takes about 15 ms to free, a frame's whole budget.
+  auto retired = std::make_shared<RetiredGame>(
+      RetiredGame{std::move(session_->game()), std::move(session_->store())});
   session_ = std::move(next);
+  if (runtime_)
+    runtime_->spawn_blocking([retired = std::move(retired)]() mutable { retired.reset(); });
   const auto& game = session_->game();
   auto target = game.line_end(game.root());
   // The move asked for on the main line when there is one (past its end: the line end).
