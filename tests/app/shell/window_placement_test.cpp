@@ -4,9 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 #include <variant>
 
 #include "app/harness/harness.h"
@@ -135,10 +139,21 @@ TEST(RecordGlyphs, AnOpenedRecordsKoreanNamesAreAskedOfTheAtlas) {
   auto client = AppFrameClient::create(h.startup, h.services, nullptr);
   ASSERT_TRUE(client);
   gui::Context ui;  // the toolkit's own font only: every Hangul syllable is missing
+  // The record is read on a worker: frames until it is in (at most 10 s on a busy machine), and
+  // one more.
+  const std::array<std::uint32_t, 5> wanted{0xBDC1U, 0xB620U, 0xD58FU, 0x66FAU, 0xCCABU};
+  const auto all_asked = [&] {
+    return std::all_of(wanted.begin(), wanted.end(),
+                       [&](std::uint32_t cp) { return ui.extra_glyphs().points().contains(cp); });
+  };
   frame_of(**client, ui);
+  for (int i = 0; i < 1000 && !all_asked(); ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    frame_of(**client, ui);
+  }
   frame_of(**client, ui);
   const auto& points = ui.extra_glyphs().points();
-  for (std::uint32_t cp : {0xBDC1U, 0xB620U, 0xD58FU, 0x66FAU, 0xCCABU}) {
+  for (std::uint32_t cp : wanted) {
     EXPECT_TRUE(points.contains(cp)) << std::hex << cp;
   }
   EXPECT_TRUE(ui.extra_glyphs().take_changed());
