@@ -94,10 +94,7 @@ void Core::say_no_engine(keymap::Action command) {
 
 void Core::advance_mode() {
   if (mode_ != AnalysisMode::Sweep && mode_ != AnalysisMode::Alternatives) return;
-  // A whole-game round is sent a few queries a frame while its first are searched; the next
-  // round starts once every answer of the last is in.
-  const bool continuing = mode_ == AnalysisMode::Sweep && session_->sweep_round_pending();
-  if (session_->scheduler().in_flight_count() > 0 && !continuing) return;
+  if (session_->scheduler().in_flight_count() > 0) return;
   // While the engine starts again after a crash it takes no queries: the mode waits for it.
   if (has_engine() && std::holds_alternative<engine::state::Starting>(engine_->state())) return;
   std::uint32_t pass = 1;
@@ -122,7 +119,7 @@ void Core::advance_mode() {
   } else {
     auto r = session_->sweep_step();
     if (r) {
-      sent = *r > 0 || session_->scheduler().in_flight_count() > 0;
+      sent = *r > 0;
     } else {
       error = r.error();
     }
@@ -131,7 +128,7 @@ void Core::advance_mode() {
     warn_request_not_sent(*error);
     stop_mode(StopReason::Refused);
   } else if (sent) {
-    if (!continuing) pass_counter_ = pass;
+    pass_counter_ = pass;
   } else {
     stop_mode(StopReason::Done);
   }

@@ -43,7 +43,6 @@ void AnalysisSession::set_mode(engine::RunningMode mode) {
 void AnalysisSession::end_mode() {
   config_.mode = engine::RunningMode::None;
   planner_.end_mode();
-  sweep_round_.reset();
 }
 
 engine::KeptLookup AnalysisSession::kept_lookup() const {
@@ -125,56 +124,34 @@ std::uint32_t AnalysisSession::visits_of(game::NodeKey node) const {
 }
 
 std::expected<std::size_t, RequestError> AnalysisSession::sweep_step() {
-  if (sweep_round_ && sweep_round_->game_changes != game_.change_count()) {
-    sweep_round_.reset();
-    // What was sent of it is still searched: the next round waits for those answers.
-    if (scheduler().in_flight_count() > 0) return 0;
+  const auto nodes = line();
+  if (nodes.empty()) return 0;
+  const auto budgets = scheduler().budgets();
+  const std::uint32_t step = std::max<std::uint32_t>(budgets.fast_visits, 1);
+  const std::uint32_t ceiling = budgets.max_visits;
+  std::uint32_t lo = std::numeric_limits<std::uint32_t>::max();
+  std::uint32_t hi = 0;
+  for (auto n : nodes) {
+    auto v = visits_of(n);
+    lo = std::min(lo, v);
+    hi = std::max(hi, v);
   }
-  if (!sweep_round_) {
-    const auto nodes = line();
-    if (nodes.empty()) return 0;
-    const auto budgets = scheduler().budgets();
-    const std::uint32_t step = std::max<std::uint32_t>(budgets.fast_visits, 1);
-    const std::uint32_t ceiling = budgets.max_visits;
-    std::uint32_t lo = std::numeric_limits<std::uint32_t>::max();
-    std::uint32_t hi = 0;
-    for (auto n : nodes) {
-      auto v = visits_of(n);
-      lo = std::min(lo, v);
-      hi = std::max(hi, v);
-    }
-    if (lo >= ceiling) return 0;
-    std::uint32_t target = lo < hi ? std::min(saturating_add(lo, step), hi)
-                                   : std::min(ceiling, saturating_add(hi, step));
-    // A node searched past the ceiling (an earlier, higher limit) must not drag the round above
-    // it.
-    target = std::min(target, ceiling);
-    SweepRound round;
-    round.target = target;
-    round.game_changes = game_.change_count();
-    for (auto n : nodes) {
-      if (visits_of(n) < target) round.nodes.push_back(n);
-    }
-    if (round.nodes.empty()) return 0;
-    sweep_round_ = std::move(round);
-  }
-  // The round's next queries, as the whole round would have sent them.
-  SweepRound& round = *sweep_round_;
+  if (lo >= ceiling) return 0;
+  std::uint32_t target = lo < hi ? std::min(saturating_add(lo, step), hi)
+                                 : std::min(ceiling, saturating_add(hi, step));
+  // A node searched past the ceiling (an earlier, higher limit) must not drag the round above it.
+  target = std::min(target, ceiling);
   std::size_t sent = 0;
-  while (round.next < round.nodes.size() && sent < SWEEP_QUERIES_PER_STEP) {
-    const auto n = round.nodes[round.next++];
+  for (auto n : nodes) {
+    if (visits_of(n) >= target) continue;
     engine::QueryOptions o;
-    o.max_visits = round.target;
+    o.max_visits = target;
     o.include_ownership = true;
     o.include_policy = true;
     auto r = send_query(n, o, engine::QueryKind::Background, std::nullopt);
-    if (!r) {
-      sweep_round_.reset();
-      return std::unexpected(r.error());
-    }
+    if (!r) return std::unexpected(r.error());
     ++sent;
   }
-  if (round.next >= round.nodes.size()) sweep_round_.reset();
   return sent;
 }
 

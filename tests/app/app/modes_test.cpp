@@ -145,17 +145,6 @@ TEST(Modes, SweepRunsToTheEndAndSaysDone) {
   for (auto n : s.line()) EXPECT_GE(s.a->session().visits_of(n), 10U);
 }
 
-// A record of `moves` moves on every other row of a 19 x 19 board (no stone is ever captured).
-std::string spaced_record(std::size_t moves) {
-  std::string sgf = "(;SZ[19]";
-  for (std::size_t i = 0; i < moves; ++i) {
-    const char x = static_cast<char>('a' + i % 19), y = static_cast<char>('a' + 2 * (i / 19));
-    sgf += i % 2 == 0 ? ";B[" : ";W[";
-    sgf += {x, y, ']'};
-  }
-  return sgf + ")";
-}
-
 // The turn each query line sent after `from` asks for, with the ids terminated after `from`.
 struct Traffic {
   struct Sent {
@@ -222,68 +211,6 @@ TEST(Modes, WholeGameSendsThePositionOnTheBoardOnce) {
   std::set<std::pair<std::uint32_t, std::uint32_t>> asked;
   for (const auto& q : pass.queries) EXPECT_TRUE(asked.emplace(q.turn, q.visits).second) << q.id;
   EXPECT_TRUE(asked.count({0, 100}) && asked.count({1, 100}) && asked.count({2, 100}));
-}
-
-// A round of the pass over a long line is sent a few queries a step, in line order, as one round
-// would be, while its first are searched; the next round waits for every answer of the last.
-TEST(Modes, AWholeGameRoundIsSentAFewQueriesAStepInLineOrder) {
-  constexpr std::size_t PER_STEP = app::AnalysisSession::SWEEP_QUERIES_PER_STEP;
-  const std::size_t moves = 2 * PER_STEP + 22;
-  Session s(spaced_record(moves).c_str(), 25, 100);
-  // The opening's searches of the position on the board end first.
-  for (int i = 0; i < 10 && !s.h.in_flight_ids().empty(); ++i) {
-    s.h.answer_all(100);
-    s.h.frame();
-  }
-  ASSERT_TRUE(s.h.in_flight_ids().empty());
-  const auto from = s.h.engine->lines().size();
-  s.a->perform(Action::Sweep);
-  ASSERT_EQ(s.a->view().mode(), app::AnalysisMode::Sweep);
-  std::vector<std::size_t> sent{traffic_since(s.h, from).queries.size()};
-  for (int i = 0; i < 4; ++i) {
-    s.h.frame();
-    sent.push_back(traffic_since(s.h, from).queries.size());
-  }
-  // Every position but the one on the board (searched to the ceiling) in three steps.
-  const std::vector<std::size_t> steps{PER_STEP, 2 * PER_STEP, moves, moves, moves};
-  EXPECT_EQ(sent, steps);
-  const auto round = traffic_since(s.h, from).queries;
-  ASSERT_EQ(round.size(), moves);
-  for (std::size_t i = 0; i < round.size(); ++i) {
-    EXPECT_EQ(round[i].turn, i) << round[i].id;
-    EXPECT_EQ(round[i].visits, 25U) << round[i].id;
-  }
-  // Every answer in: the next round.
-  s.h.answer_all(25);
-  s.h.frame();
-  const auto next = traffic_since(s.h, from).queries;
-  ASSERT_GT(next.size(), moves);
-  EXPECT_EQ(next[moves].turn, 0U);
-  EXPECT_EQ(next[moves].visits, 50U);
-}
-
-// A game changed under a round drops what it had left to send; what it sent is still answered
-// before a round of the changed line starts, so no position is asked twice at once.
-TEST(Modes, AGameChangedUnderARoundDropsItsRest) {
-  constexpr std::size_t PER_STEP = app::AnalysisSession::SWEEP_QUERIES_PER_STEP;
-  Session s(spaced_record(2 * PER_STEP).c_str(), 25, 100);
-  for (int i = 0; i < 10 && !s.h.in_flight_ids().empty(); ++i) {
-    s.h.answer_all(100);
-    s.h.frame();
-  }
-  const auto from = s.h.engine->lines().size();
-  s.a->perform(Action::Sweep);
-  ASSERT_TRUE(s.a->session().sweep_round_pending());
-  const auto changes = s.a->session().game().change_count();
-  s.a->apply(app::command::PlayAt{game::Point{18, 18}});
-  ASSERT_NE(s.a->session().game().change_count(), changes);
-  for (int i = 0; i < 3; ++i) s.h.frame();
-  EXPECT_FALSE(s.a->session().sweep_round_pending());
-  for (const auto& q : traffic_since(s.h, from).queries) {
-    if (q.visits == 25) {
-      EXPECT_LT(q.turn, PER_STEP) << q.id;
-    }
-  }
 }
 
 TEST(Modes, WholeGameEndsTheSearchesItDoesNotMake) {
