@@ -2,10 +2,14 @@
 
 #include <algorithm>
 #include <atomic>
+#include <climits>
+#include <cstdint>
 #include <map>
 #include <mutex>
 #include <shared_mutex>
+#include <string>
 #include <unordered_map>
+#include <variant>
 
 #include "base/log.h"
 #include "i18n/assets.h"
@@ -69,37 +73,80 @@ class Localizer {
 
   std::optional<std::string> lookup(std::string_view key, std::span<const Arg> args) const {
     if (args.empty()) return lookup_plain(key);
-    return lookup_formatted(key, args, nullptr);
+    return lookup_with_args(key, args);
   }
 
-  // A message without arguments reads the same until the chain changes, and a frame asks for
+  // A message reads the same for the same arguments until the chain changes, and a frame asks for
   // hundreds of them: each thread keeps the texts it looked up, with the chain's epoch they were
   // looked up in. A text that formatted with errors is not kept, so its warning is logged each
   // time, as before.
   std::optional<std::string> lookup_plain(std::string_view key) const {
-    struct KeyHash {
-      using is_transparent = void;
-      std::size_t operator()(std::string_view k) const { return std::hash<std::string_view>{}(k); }
-    };
-    struct Memo {
-      const Localizer* owner = nullptr;
-      std::uint64_t epoch = 0;
-      std::unordered_map<std::string, std::optional<std::string>, KeyHash, std::equal_to<>> texts;
-    };
-    constexpr std::size_t MEMO_MOST = 8192;
     thread_local Memo memo;
+    return kept_or_formatted(memo, key, key, {});
+  }
+
+  // The same for a message with arguments, kept under its key and every argument's name and value
+  // (a text only while it is short: a long one is formatted each time rather than copied).
+  std::optional<std::string> lookup_with_args(std::string_view key,
+                                              std::span<const Arg> args) const {
+    constexpr std::size_t KEPT_TEXT_MOST = 256;
+    thread_local Memo memo;
+    thread_local std::string probe;
+    probe.clear();
+    const auto put_text = [&](std::string_view t) {
+      const auto size = static_cast<std::uint32_t>(t.size());
+      probe.append(reinterpret_cast<const char*>(&size), sizeof size);
+      probe.append(t);
+    };
+    const auto put = [&](const auto& value) {
+      probe.append(reinterpret_cast<const char*>(&value), sizeof value);
+    };
+    put_text(key);
+    for (const Arg& a : args) {
+      put_text(a.name);
+      if (const auto* text = std::get_if<std::string_view>(&a.value)) {
+        if (text->size() > KEPT_TEXT_MOST) return lookup_formatted(key, args, nullptr);
+        probe.push_back('t');
+        put_text(*text);
+      } else {
+        const FluentNumber& n = std::get<FluentNumber>(a.value);
+        probe.push_back('n');
+        put(n.value);
+        put(n.minimum_fraction_digits.value_or(UINT32_MAX));
+        put(n.maximum_fraction_digits.value_or(UINT32_MAX));
+        probe.push_back(n.use_grouping ? 'g' : '-');
+      }
+    }
+    return kept_or_formatted(memo, probe, key, args);
+  }
+
+  struct KeyHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view k) const { return std::hash<std::string_view>{}(k); }
+  };
+  // The texts one thread looked up in one chain.
+  struct Memo {
+    const Localizer* owner = nullptr;
+    std::uint64_t epoch = 0;
+    std::unordered_map<std::string, std::optional<std::string>, KeyHash, std::equal_to<>> texts;
+  };
+
+  std::optional<std::string> kept_or_formatted(Memo& memo, std::string_view memo_key,
+                                               std::string_view key,
+                                               std::span<const Arg> args) const {
+    constexpr std::size_t MEMO_MOST = 8192;
     const std::uint64_t epoch = texts_epoch_.load(std::memory_order_acquire);
     if (memo.owner != this || memo.epoch != epoch) {
       memo.texts.clear();
       memo.owner = this;
       memo.epoch = epoch;
     }
-    if (auto it = memo.texts.find(key); it != memo.texts.end()) return it->second;
+    if (auto it = memo.texts.find(memo_key); it != memo.texts.end()) return it->second;
     bool clean = true;
-    std::optional<std::string> text = lookup_formatted(key, {}, &clean);
+    std::optional<std::string> text = lookup_formatted(key, args, &clean);
     if (clean) {
       if (memo.texts.size() >= MEMO_MOST) memo.texts.clear();
-      memo.texts.emplace(std::string(key), text);
+      memo.texts.emplace(std::string(memo_key), text);
     }
     return text;
   }
@@ -337,7 +384,7 @@ class Localizer {
   std::map<std::string, std::string> overlay_;
   mutable std::vector<std::shared_ptr<const fluent::Bundle>> chain_;
   std::atomic<std::uint64_t> generation_{0};
-  // Changes with the chain, also when the manual joins it: the kept plain texts' epoch.
+  // Changes with the chain, also when the manual joins it: the kept texts' epoch.
   mutable std::atomic<std::uint64_t> texts_epoch_{0};
   // The manual's bundles, once a look-up asked for one of its messages.
   mutable std::mutex manual_mutex_;

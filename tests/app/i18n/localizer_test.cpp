@@ -377,5 +377,63 @@ TEST_F(Localizer, KeptTextsFollowEveryChangeOfTheChain) {
   EXPECT_EQ(capture->events.size(), 2u);
 }
 
+// Texts with arguments are kept too, under every argument's name and value: no two calls that
+// differ in an argument read the same kept text, and a change of the chain shows at once.
+TEST_F(Localizer, KeptTextsWithArgumentsFollowTheirArguments) {
+  set_overlay({{id("en"),
+                "kept-count = { $who } has { $count } { $count ->\n"
+                "    [one] stone\n"
+                "   *[other] stones\n"
+                "  }\n"
+                "kept-pair = { $a }-{ $b }\n"
+                "kept-number = { NUMBER($n, minimumFractionDigits: 2) } or { $n }\n"}});
+  const std::string long_text(300, 'w');
+  struct Case {
+    const char* what;
+    std::string key;
+    std::vector<Arg> args;
+    std::string expected;
+  };
+  const std::vector<Case> cases = {
+      {"one", "kept-count", {{"who", "Ann"}, {"count", 1}}, "Ann has 1 stone"},
+      {"another number", "kept-count", {{"who", "Ann"}, {"count", 2}}, "Ann has 2 stones"},
+      {"another text", "kept-count", {{"who", "Bo"}, {"count", 1}}, "Bo has 1 stone"},
+      {"texts split apart", "kept-pair", {{"a", "x"}, {"b", "yz"}}, "x-yz"},
+      {"texts split elsewhere", "kept-pair", {{"a", "xy"}, {"b", "z"}}, "xy-z"},
+      {"names swapped", "kept-pair", {{"b", "x"}, {"a", "yz"}}, "yz-x"},
+      {"a number with digits",
+       "kept-number",
+       {{"n", FluentNumber{1.5, 2, {}, true}}},
+       "1.50 or 1.50"},
+      {"the same number plain", "kept-number", {{"n", 1.5}}, "1.50 or 1.5"},
+      {"a long text",
+       "kept-count",
+       {{"who", long_text}, {"count", 3}},
+       long_text + " has 3 stones"},
+  };
+  for (int round = 0; round < 2; ++round) {
+    for (const Case& c : cases)
+      EXPECT_EQ(tr(c.key, c.args), c.expected) << c.what << ", round " << round;
+  }
+
+  // A change of the chain shows at the next look-up, here and on another thread.
+  const std::vector<Arg> ann{{"who", "Ann"}, {"count", 1}};
+  set_overlay({{id("en"), "kept-count = { $who }: { $count }\n"}});
+  EXPECT_EQ(tr("kept-count", ann), "Ann: 1");
+  std::string there;
+  std::thread([&] { there = tr("kept-count", ann); }).join();
+  EXPECT_EQ(there, "Ann: 1");
+
+  // A text formatted with errors is not kept: each look-up logs its warning again.
+  set_overlay({{id("en"), "kept-missing = { $who } and { $nobody }\n"}});
+  auto capture = std::make_shared<CaptureLog>();
+  log::add_layer(capture);
+  const std::vector<Arg> who{{"who", "Ann"}};
+  EXPECT_EQ(tr("kept-missing", who), "Ann and {$nobody}");
+  EXPECT_EQ(tr("kept-missing", who), "Ann and {$nobody}");
+  log::remove_all_layers();
+  EXPECT_EQ(capture->events.size(), 2u);
+}
+
 }  // namespace
 }  // namespace tavro::i18n
