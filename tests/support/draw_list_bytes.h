@@ -31,4 +31,13 @@ inline ListBytes bytes_of(const ImDrawList* l) {
   return b;
 }
 
+// Every draw list of the frame just drawn.
+inline std::vector<ListBytes> frame_bytes() {
+  std::vector<ListBytes> out;
+  const ImDrawData* data = ImGui::GetDrawData();
+  if (data == nullptr) return out;
+  for (int i = 0; i < data->CmdListsCount; ++i) out.push_back(bytes_of(data->CmdLists[i]));
+  return out;
+}
+
 }  // namespace tavro::testing

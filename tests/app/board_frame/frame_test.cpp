@@ -14,6 +14,7 @@
 #include "docking/labels.h"
 #include "game/history.h"
 #include "i18n/localizer.h"
+#include "support/draw_list_bytes.h"
 #include "support/gui_harness.h"
 #include "ui/board/kept_rims.h"
 #include "ui/board/layers.h"
@@ -124,30 +125,6 @@ TEST_F(BoardArea, AClickOnAnEmptyPointPlaysOneMoveAndOnTheNextMoveGoesToIt) {
   EXPECT_EQ(steps(), before + 1);
 }
 
-namespace {
-// Every draw list of the frame just drawn: corners, indices and commands.
-std::vector<std::string> frame_lists() {
-  std::vector<std::string> out;
-  const ImDrawData* data = ImGui::GetDrawData();
-  if (data == nullptr) return out;
-  for (int i = 0; i < data->CmdListsCount; ++i) {
-    const ImDrawList* l = data->CmdLists[i];
-    std::string bytes(reinterpret_cast<const char*>(l->VtxBuffer.Data),
-                      sizeof(ImDrawVert) * static_cast<std::size_t>(l->VtxBuffer.Size));
-    bytes.append(reinterpret_cast<const char*>(l->IdxBuffer.Data),
-                 sizeof(ImDrawIdx) * static_cast<std::size_t>(l->IdxBuffer.Size));
-    for (const auto& c : l->CmdBuffer) {
-      bytes.append(reinterpret_cast<const char*>(&c.ClipRect), sizeof c.ClipRect);
-      bytes += std::to_string(reinterpret_cast<std::uintptr_t>(c.TextureId)) + " " +
-               std::to_string(c.VtxOffset) + " " + std::to_string(c.IdxOffset) + " " +
-               std::to_string(c.ElemCount) + ";";
-    }
-    out.push_back(std::move(bytes));
-  }
-  return out;
-}
-}  // namespace
-
 // At rest the stones' rims are appended again as the frame before painted them, and the frame's
 // draw lists stay the same byte for byte; another position paints them afresh.
 TEST_F(BoardArea, AtRestTheRimsAreAppendedAgainAndTheFrameDrawsTheSame) {
@@ -161,10 +138,10 @@ TEST_F(BoardArea, AtRestTheRimsAreAppendedAgainAndTheFrameDrawsTheSame) {
   ASSERT_TRUE(kept()->run.kept);
   const auto repeated = kept()->repeated;
   g.frame();
-  const auto before = frame_lists();
+  const auto before = tavro::testing::frame_bytes();
   g.frame();
   EXPECT_EQ(kept()->repeated, repeated + 2);
-  EXPECT_TRUE(frame_lists() == before);
+  EXPECT_TRUE(tavro::testing::frame_bytes() == before);
   // Another position: its rims painted once, then appended again.
   go_to(31);
   const auto stepped = kept()->repeated;

@@ -3,7 +3,9 @@
 // map lacks, the notes of an empty or hidden map, the area menu, and the frame cost on a long game.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <utility>
 
 #include "app/core/commands.h"
@@ -11,8 +13,10 @@
 #include "app/core/states.h"
 #include "docking/tree.h"
 #include "support/analysed_game.h"
+#include "support/draw_list_bytes.h"
 #include "support/gui_harness.h"
 #include "support/thread_clock.h"
+#include "ui/panels/graph/graph.h"
 #include "ui/panels/graph/state.h"
 #include "ui/shell/interface_states.h"
 
@@ -195,6 +199,51 @@ TEST_F(ForesightArea, JumpingSixtyFiveMovesForwardStartsAgain) {
   g.frame();
   EXPECT_GT(motion(g).heat, 0.9F) << "not re-rooted";
   EXPECT_EQ(motion(g).position_key, g.app().view().current_node());
+}
+
+// Foresight Board's grid and faint stones are appended again while nothing they are painted from
+// changed, leaving the frame as painting them afresh does, byte for byte; other stones under the
+// same grid paint them again.
+TEST_F(ForesightArea, TheBoardUnderTheMapIsKeptWhileItStaysTheSame) {
+  open(GraphKind::board, "(;SZ[19];B[pd];W[dp];B[pp])");
+  analyse_first_move();
+  settle();
+  const gui::Id id = dock_view::kept_grid_id(g.ui_states().dock.graph.areas.begin()->first);
+  const auto kept = [&]() -> const dock_view::KeptGrid* {
+    return g.ui().memory().get<dock_view::KeptGrid>(id);
+  };
+  ASSERT_NE(kept(), nullptr);
+  const auto stones_kept = [&] {
+    return std::count_if(kept()->stones.begin(), kept()->stones.end(),
+                         [](std::uint8_t s) { return s != 0; });
+  };
+  EXPECT_EQ(stones_kept(), 1);
+  g.frame();
+  const auto repeated = kept()->repeated;
+  const auto at_rest = tavro::testing::frame_bytes();
+  g.frames(3);
+  EXPECT_EQ(kept()->repeated, repeated + 3);
+  EXPECT_TRUE(tavro::testing::frame_bytes() == at_rest) << "appended again";
+  g.ui().memory().put(id, dock_view::KeptGrid{});
+  g.frame();
+  EXPECT_EQ(kept()->repeated, 0U);
+  EXPECT_TRUE(tavro::testing::frame_bytes() == at_rest) << "painted afresh";
+
+  // With the whole board shown the grid stays where it is: only the stones differ.
+  g.app().windows().main_tree().leaf(area)->force.zoom_to_fit = false;
+  settle();
+  const dock_view::KeptGrid whole = *kept();
+  g.app().select_node(g.app().view().game().main_line()[3]);
+  settle();
+  EXPECT_EQ(kept()->zoom, whole.zoom);
+  EXPECT_EQ(kept()->x, whole.x);
+  EXPECT_EQ(kept()->y, whole.y);
+  EXPECT_EQ(stones_kept(), 3);
+  g.frame();
+  const auto three = tavro::testing::frame_bytes();
+  g.ui().memory().put(id, dock_view::KeptGrid{});
+  g.frame();
+  EXPECT_TRUE(tavro::testing::frame_bytes() == three) << "three stones, painted afresh";
 }
 
 TEST_F(ForesightArea, TheAreaMenuShowsThePanelsRowsFirst) {

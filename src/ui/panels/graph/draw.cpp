@@ -411,12 +411,46 @@ Hover find_hover(const MapFrame& f, const ForesightMotion& m, const OnScreen& sc
   return hover;
 }
 
-// Foresight Board's grid under the map, and the position's stones when asked for.
+// Foresight Board's grid under the map, and the position's stones when asked for; with `kept`,
+// appended again as the last frame painted them while nothing they are painted from changed.
 void paint_board_grid(const MapPaint& p, const MapFrame& f, const ForesightMotion& m,
-                      gui::Vec2 origin) {
+                      gui::Vec2 origin, KeptGrid* kept) {
   gui::DrawList dl = p.dl;
   const float cols = f.columns, rows = f.rows;
   const gui::PackedColor grid = col(board::times(p.theme.weak_text, 0.6), 0.5);
+  const gui::PackedColor black = col(p.style.black_stone, 0.5);
+  const gui::PackedColor white = col(p.style.white_stone, 0.25);
+  const game::Board* b = f.options.board_stones ? f.stones : nullptr;
+  const std::uint8_t stone_columns = b != nullptr ? std::min(f.columns, b->width()) : 0;
+  const std::uint8_t stone_rows = b != nullptr ? std::min(f.rows, b->height()) : 0;
+  gui::RunStart start;
+  if (kept != nullptr) {
+    std::vector<std::uint8_t> stones;
+    stones.reserve(static_cast<std::size_t>(stone_columns) * stone_rows);
+    for (std::uint8_t y = 0; y < stone_rows; ++y)
+      for (std::uint8_t x = 0; x < stone_columns; ++x) {
+        const auto c = b->color_at({x, y});
+        stones.push_back(!c ? 0 : *c == game::Color::White ? 2 : 1);
+      }
+    const bool same = kept->run.kept && kept->x == origin.x && kept->y == origin.y &&
+                      kept->zoom == m.zoom && kept->columns == f.columns && kept->rows == f.rows &&
+                      kept->grid == grid && kept->black == black && kept->white == white &&
+                      kept->stones == stones;
+    if (same && gui::repeat_run(dl, kept->run)) {
+      ++kept->repeated;
+      return;
+    }
+    kept->x = origin.x;
+    kept->y = origin.y;
+    kept->zoom = m.zoom;
+    kept->columns = f.columns;
+    kept->rows = f.rows;
+    kept->grid = grid;
+    kept->black = black;
+    kept->white = white;
+    kept->stones = std::move(stones);
+    start = gui::start_run(dl);
+  }
   const float hx = (cols - 1) / 2 * 44, hy = (rows - 1) / 2 * 44;
   for (int c = 0; c < f.columns; ++c) {
     const float x = origin.x + (static_cast<float>(c) * 44 - hx) * m.zoom;
@@ -426,20 +460,15 @@ void paint_board_grid(const MapPaint& p, const MapFrame& f, const ForesightMotio
     const float sy = origin.y + (static_cast<float>(y) * 44 - hy) * m.zoom;
     dl.add_line({origin.x - hx * m.zoom, sy}, {origin.x + hx * m.zoom, sy}, grid, 1);
   }
-  if (f.options.board_stones) {
-    if (const game::Board* b = f.stones) {
-      for (std::uint8_t y = 0; y < std::min(f.rows, b->height()); ++y)
-        for (std::uint8_t x = 0; x < std::min(f.columns, b->width()); ++x) {
-          const auto c = b->color_at({x, y});
-          if (!c) continue;
-          const bool white = *c == game::Color::White;
-          dl.add_circle_filled(
-              {origin.x + (x * 44.0F - hx) * m.zoom, origin.y + (y * 44.0F - hy) * m.zoom},
-              19.8F * m.zoom,
-              col(white ? p.style.white_stone : p.style.black_stone, white ? 0.25 : 0.5));
-        }
+  for (std::uint8_t y = 0; y < stone_rows; ++y)
+    for (std::uint8_t x = 0; x < stone_columns; ++x) {
+      const auto c = b->color_at({x, y});
+      if (!c) continue;
+      dl.add_circle_filled(
+          {origin.x + (x * 44.0F - hx) * m.zoom, origin.y + (y * 44.0F - hy) * m.zoom},
+          19.8F * m.zoom, *c == game::Color::White ? white : black);
     }
-  }
+  if (kept != nullptr) gui::end_run(dl, start, kept->run);
 }
 
 // The links as arrows, the lit line last so it lies on top; the hovered node's descendants
@@ -711,8 +740,15 @@ GraphAnswer draw_canvas(gui::Context& ui, const GraphInput& in, const gui::Rect&
   // Painting.
   const auto theme = gui::theme_colors(ui);
   const MapPaint paint{gui::window_draw_list(), theme, *in.style, theme.accent};
-  if (layout == Layout::Board)
-    paint_board_grid(paint, f, m, {centre.x + m.pan_x, centre.y + m.pan_y});
+  if (layout == Layout::Board) {
+    KeptGrid* kept = nullptr;
+    if (in.kept_grid != 0) {
+      if (ui.memory().get<KeptGrid>(in.kept_grid) == nullptr)
+        ui.memory().put(in.kept_grid, KeptGrid{});
+      kept = ui.memory().get_mut<KeptGrid>(in.kept_grid);
+    }
+    paint_board_grid(paint, f, m, {centre.x + m.pan_x, centre.y + m.pan_y}, kept);
+  }
   const auto levels = graph_arrange::layers(g);
   if (screen.at.size() == g.nodes.size()) paint_links(paint, g, screen, links, hover, levels);
   paint_nodes(paint, f, screen, hover, levels, ui);
@@ -822,6 +858,7 @@ void graph_body(BodyContext& body, graph_motion::MotionState& motion) {
   if (shown == 2 && only_position && empty && empty->action) in.button = *empty->action;
   in.title = i18n::tr(body.view.editor.title_message());
   in.more_menu = [&] { area_menu_rows(body.ui, body.app, body.view, body.outcome); };
+  in.kept_grid = kept_grid_id(body.id);
   const GraphAnswer canvas = graph_area(body.ui, in, m, body.rect);
   if (canvas.options) body.outcome.force_view = canvas.options;
 

@@ -24,6 +24,8 @@
 #include "ui/graph/motion.h"
 #include "ui/toolkit/context.h"
 #include "ui/toolkit/geometry.h"
+#include "ui/toolkit/ids.h"
+#include "ui/toolkit/kept_run.h"
 
 namespace tavro::dock_view {
 
@@ -43,7 +45,24 @@ struct GraphInput {
   std::string title;  // the area's name, for the access tree
   // The rows the menu shows under the panel's own (the area's); none: the panel's rows only.
   std::function<void()> more_menu;
+  // Where the window keeps what Foresight Board painted under the map (kept_grid_id), so that a
+  // frame that would paint it the same appends it again; 0: painted every frame.
+  gui::Id kept_grid = 0;
 };
+
+// Foresight Board's grid and faint stones as the last frame painted them (gui::KeptRun), with
+// what they were painted from: their place and size, the board and the stones' colours.
+struct KeptGrid {
+  float x = 0, y = 0, zoom = 0;
+  std::uint8_t columns = 0, rows = 0;
+  std::vector<std::uint8_t> stones;  // by point, row by row; empty when none are drawn
+  std::uint32_t grid = 0, black = 0, white = 0;
+  gui::KeptRun run;
+  std::uint64_t repeated = 0;  // frames that appended the run again rather than painting it
+};
+
+// Where a window keeps the grid of the Foresight area with this interface id.
+inline gui::Id kept_grid_id(std::uint64_t area) { return gui::id(gui::id("kept map grid"), area); }
 
 // What the pointer, the menu and the note's button asked for this frame.
 struct GraphAnswer {
