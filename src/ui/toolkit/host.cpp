@@ -806,8 +806,8 @@ struct Host::Impl {
     }
     const auto& bg = ImGui::GetStyle().Colors[ImGuiCol_WindowBg];
     const ImVec2 white = ImGui::GetDrawListSharedData()->TexUvWhitePixel;
-    const damage::ClearedWindow window{d.DisplayPos.x, d.DisplayPos.y, d.FramebufferScale.x,
-                                       d.FramebufferScale.y,
+    const damage::ClearedWindow window{{d.DisplayPos.x, d.DisplayPos.y},
+                                       {d.FramebufferScale.x, d.FramebufferScale.y},
                                        ImGui::ColorConvertFloat4ToU32({bg.x, bg.y, bg.z, 1.0F})};
     const damage::PlainColour solid{reinterpret_cast<std::uintptr_t>(ImGui::GetIO().Fonts->TexID),
                                     white.x, white.y};

@@ -44,8 +44,8 @@ struct Triangle {
 template <typename Visit>
 bool each_triangle(std::span<const ListView> lists, const ClearedWindow& w,
                    const PlainColour& solid, Visit&& visit) {
-  const auto px = [&](float x) { return (static_cast<double>(x) - w.x) * w.scale_x; };
-  const auto py = [&](float y) { return (static_cast<double>(y) - w.y) * w.scale_y; };
+  const auto px = [&](float x) { return (static_cast<double>(x) - w.corner[0]) * w.scale[0]; };
+  const auto py = [&](float y) { return (static_cast<double>(y) - w.corner[1]) * w.scale[1]; };
   for (std::size_t li = 0; li < lists.size(); ++li) {
     const ListView& l = lists[li];
     for (const Cmd& c : l.cmds) {

@@ -7,6 +7,7 @@
 // headers.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -25,10 +26,8 @@ struct TriangleAt {
 // Where the lists' points fall on the framebuffer (a frame's display corner and its pixels a
 // point), and the colour the window is cleared with, packed as the lists pack theirs (opaque).
 struct ClearedWindow {
-  float x = 0;
-  float y = 0;
-  float scale_x = 1;
-  float scale_y = 1;
+  std::array<float, 2> corner{0, 0};
+  std::array<float, 2> scale{1, 1};
   std::uint32_t colour = 0;
 };
 

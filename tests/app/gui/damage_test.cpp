@@ -604,7 +604,7 @@ constexpr std::uint32_t CLEAR = 0xff181818;
 const damage::PlainColour PLAIN{1, 0, 0};
 
 std::vector<damage::TriangleAt> hidden(const std::vector<damage::List>& lists,
-                                       damage::ClearedWindow window = {0, 0, 1, 1, CLEAR}) {
+                                       damage::ClearedWindow window = {{0, 0}, {1, 1}, CLEAR}) {
   std::vector<damage::ListView> views;
   for (const auto& l : lists) views.push_back(view(l));
   return damage::hidden_clear_fills(views, window, PLAIN);
@@ -688,7 +688,7 @@ TEST(Overdraw, NothingIsLeftOutPastACallbackOrUnderAClearColourNotOpaque) {
 
   ListMaker plain;
   plain.cmd(0, 0, W, H).quad(0, 0, W, H, 0x80181818);
-  EXPECT_TRUE(hidden({plain.l}, {0, 0, 1, 1, 0x80181818}).empty());
+  EXPECT_TRUE(hidden({plain.l}, {{0, 0}, {1, 1}, 0x80181818}).empty());
 }
 
 TEST(Overdraw, PixelsAreCountedWhereTheFramebufferHasThem) {
@@ -697,14 +697,14 @@ TEST(Overdraw, PixelsAreCountedWhereTheFramebufferHasThem) {
   ListMaker m;
   m.cmd(0, 0, W, H).quad(0, 0, W, 10.3F, 0xff383838).quad(0, 10.6F, W, H, CLEAR);
   EXPECT_TRUE(hidden({m.l}).empty());
-  EXPECT_EQ(hidden({m.l}, {0, 0, 2, 2, CLEAR}), quad_at(0, 1));
+  EXPECT_EQ(hidden({m.l}, {{0, 0}, {2, 2}, CLEAR}), quad_at(0, 1));
   // A window whose points start elsewhere (a frame's display corner): the same pixels.
   ListMaker moved;
   moved.cmd(100, 50, 100 + W, 50 + H)
       .quad(100, 50, 100 + W, 60.3F, 0xff383838)
       .quad(100, 60.6F, 100 + W, 50 + H, CLEAR);
-  EXPECT_EQ(hidden({moved.l}, {100, 50, 2, 2, CLEAR}), quad_at(0, 1));
-  EXPECT_TRUE(hidden({moved.l}, {100, 50, 1, 1, CLEAR}).empty());
+  EXPECT_EQ(hidden({moved.l}, {{100, 50}, {2, 2}, CLEAR}), quad_at(0, 1));
+  EXPECT_TRUE(hidden({moved.l}, {{100, 50}, {1, 1}, CLEAR}).empty());
 }
 
 }  // namespace
