@@ -26,6 +26,7 @@
 #include <iterator>
 #include <map>
 #include <mutex>
+#include <span>
 #include <utility>
 
 #include "base/atomic_write.h"
@@ -35,6 +36,7 @@
 #include "ui/toolkit/desktop_scale.h"
 #include "ui/toolkit/font_atlas.h"
 #include "ui/toolkit/input_queue.h"
+#include "ui/toolkit/overdraw.h"
 #include "ui/toolkit/paced_repaint.h"
 #include "ui/toolkit/rect_present.h"
 #include "ui/toolkit/textures.h"
@@ -642,6 +644,35 @@ struct Host::Impl {
     w.kept.valid = false;
   }
 
+  // The frame's draw lists as the comparison sees them: views into its buffers, with their commands
+  // copied into `cmds`.
+  static void view_lists(const ImDrawData& d, std::vector<damage::ListView>& lists,
+                         std::vector<std::vector<damage::Cmd>>& cmds) {
+    lists.resize(static_cast<std::size_t>(d.CmdListsCount));
+    cmds.resize(lists.size());
+    for (int i = 0; i < d.CmdListsCount; ++i) {
+      const ImDrawList* l = d.CmdLists[i];
+      auto& of_list = cmds[static_cast<std::size_t>(i)];
+      of_list.resize(static_cast<std::size_t>(l->CmdBuffer.Size));
+      for (int c = 0; c < l->CmdBuffer.Size; ++c) {
+        const ImDrawCmd& from = l->CmdBuffer[c];
+        damage::Cmd& to = of_list[static_cast<std::size_t>(c)];
+        std::memcpy(to.clip, &from.ClipRect, sizeof to.clip);
+        to.texture = reinterpret_cast<std::uintptr_t>(from.TextureId);
+        to.vtx_offset = from.VtxOffset;
+        to.idx_offset = from.IdxOffset;
+        to.elem_count = from.ElemCount;
+        to.callback = from.UserCallback != nullptr;
+      }
+      lists[static_cast<std::size_t>(i)] = damage::ListView{
+          l->_OwnerName != nullptr ? std::string_view(l->_OwnerName) : std::string_view(),
+          {reinterpret_cast<const damage::Vert*>(l->VtxBuffer.Data),
+           static_cast<std::size_t>(l->VtxBuffer.Size)},
+          {l->IdxBuffer.Data, static_cast<std::size_t>(l->IdxBuffer.Size)},
+          of_list};
+    }
+  }
+
   // Draws the frame into the window's kept picture, only where it differs from the last one: into
   // the back buffer, whose rectangles present() copies to the screen (software rendering on X11),
   // or into the offscreen buffer, copied whole to the back buffer. False when the frame must be
@@ -668,29 +699,7 @@ struct Host::Impl {
     } else if (!kept_buffer(w, width, height)) {
       return false;
     }
-    w.lists.resize(static_cast<std::size_t>(d->CmdListsCount));
-    w.cmds.resize(w.lists.size());
-    for (int i = 0; i < d->CmdListsCount; ++i) {
-      const ImDrawList* l = d->CmdLists[i];
-      auto& cmds = w.cmds[static_cast<std::size_t>(i)];
-      cmds.resize(static_cast<std::size_t>(l->CmdBuffer.Size));
-      for (int c = 0; c < l->CmdBuffer.Size; ++c) {
-        const ImDrawCmd& from = l->CmdBuffer[c];
-        damage::Cmd& to = cmds[static_cast<std::size_t>(c)];
-        std::memcpy(to.clip, &from.ClipRect, sizeof to.clip);
-        to.texture = reinterpret_cast<std::uintptr_t>(from.TextureId);
-        to.vtx_offset = from.VtxOffset;
-        to.idx_offset = from.IdxOffset;
-        to.elem_count = from.ElemCount;
-        to.callback = from.UserCallback != nullptr;
-      }
-      w.lists[static_cast<std::size_t>(i)] = damage::ListView{
-          l->_OwnerName != nullptr ? std::string_view(l->_OwnerName) : std::string_view(),
-          {reinterpret_cast<const damage::Vert*>(l->VtxBuffer.Data),
-           static_cast<std::size_t>(l->VtxBuffer.Size)},
-          {l->IdxBuffer.Data, static_cast<std::size_t>(l->IdxBuffer.Size)},
-          cmds};
-    }
+    view_lists(*d, w.lists, w.cmds);
     // The clip rectangles are cut in window points: only where they are the pixels.
     const bool exact = d->DisplayPos.x == 0 && d->DisplayPos.y == 0 && d->FramebufferScale.x == 1 &&
                        d->FramebufferScale.y == 1;
@@ -710,7 +719,7 @@ struct Host::Impl {
     w.redrawn_share = static_cast<double>(redrawn) / (static_cast<double>(width) * height);
     if (!rects) {
       glClear(GL_COLOR_BUFFER_BIT);
-      ImGui_ImplOpenGL3_RenderDrawData(d);
+      draw_whole(*d, w.lists);
     } else {
       // Each rectangle is cleared and drawn again from the triangles that can reach it alone: a
       // small change costs the renderer its own triangles, not one upload of every list.
@@ -785,6 +794,32 @@ struct Host::Impl {
     return true;
   }
 
+  // Draws a whole frame over the window just cleared, without the fills of the clear colour that
+  // would change none of its pixels (overdraw.h). `views` are the frame's lists as the comparison
+  // sees them, when made already.
+  static void draw_whole(ImDrawData& d, std::span<const damage::ListView> views = {}) {
+    std::vector<damage::ListView> own;
+    std::vector<std::vector<damage::Cmd>> own_cmds;
+    if (views.empty() && d.CmdListsCount > 0) {
+      view_lists(d, own, own_cmds);
+      views = own;
+    }
+    const auto& bg = ImGui::GetStyle().Colors[ImGuiCol_WindowBg];
+    const ImVec2 white = ImGui::GetDrawListSharedData()->TexUvWhitePixel;
+    const damage::ClearedWindow window{{d.DisplayPos.x, d.DisplayPos.y},
+                                       {d.FramebufferScale.x, d.FramebufferScale.y},
+                                       ImGui::ColorConvertFloat4ToU32({bg.x, bg.y, bg.z, 1.0F})};
+    const damage::PlainColour solid{reinterpret_cast<std::uintptr_t>(ImGui::GetIO().Fonts->TexID),
+                                    white.x, white.y};
+    // A left-out triangle keeps its place in the list with no area: it covers no pixel.
+    for (const damage::TriangleAt& t : damage::hidden_clear_fills(views, window, solid)) {
+      ImDrawIdx* idx = d.CmdLists[t.list]->IdxBuffer.Data + t.first_index;
+      idx[1] = idx[0];
+      idx[2] = idx[0];
+    }
+    ImGui_ImplOpenGL3_RenderDrawData(&d);
+  }
+
   // Renders the frame into the back buffer; true when it was drawn.
   void render(NativeWindow& w) {
     w.ui->finish_text_input();
@@ -811,7 +846,7 @@ struct Host::Impl {
         w.kept.valid = false;
         w.redrawn_share = 1;
         glClear(GL_COLOR_BUFFER_BIT);
-        ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+        if (ImDrawData* d = ImGui::GetDrawData()) draw_whole(*d);
       }
     } else {
       SDL_SetRenderDrawColor(w.renderer, static_cast<Uint8>(bg.x * 255),

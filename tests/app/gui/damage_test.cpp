@@ -1,4 +1,5 @@
-// What a frame changed since the one before: the rectangles the window draws again.
+// What a frame changed since the one before: the rectangles the window draws again; and the fills
+// a whole frame leaves out.
 #include "ui/toolkit/damage.h"
 
 #include <gtest/gtest.h>
@@ -7,6 +8,8 @@
 #include <functional>
 #include <string>
 #include <vector>
+
+#include "ui/toolkit/overdraw.h"
 
 namespace {
 
@@ -594,6 +597,114 @@ TEST(Damage, ALargeCutCountsItsIndicesWithinSixteenBits) {
   ASSERT_GE(cut.cmds.size(), 3u);
   EXPECT_EQ(cut.cmds[1].vtx_offset, 0u);  // another command, the same first vertex
   EXPECT_GT(cut.cmds.back().vtx_offset, 0u);
+}
+
+// A whole frame's fills of the clear colour that change no pixel.
+constexpr std::uint32_t CLEAR = 0xff181818;
+const damage::PlainColour PLAIN{1, 0, 0};
+
+std::vector<damage::TriangleAt> hidden(const std::vector<damage::List>& lists,
+                                       damage::ClearedWindow window = {{0, 0}, {1, 1}, CLEAR}) {
+  std::vector<damage::ListView> views;
+  for (const auto& l : lists) views.push_back(view(l));
+  return damage::hidden_clear_fills(views, window, PLAIN);
+}
+
+// The triangles of the quad added `n`-th to a list's indices.
+std::vector<damage::TriangleAt> quad_at(std::size_t list, std::uint32_t n) {
+  return {{list, 6 * n}, {list, 6 * n + 3}};
+}
+
+TEST(Overdraw, TheWindowsBackgroundsOfTheClearColourAreLeftOut) {
+  // A window as the program's looks: its background, a menu bar with a line under it, the area
+  // under the bar in the background's colour again, and panels over it.
+  ListMaker m;
+  m.cmd(0, 0, W, H)
+      .quad(0, 0, W, H, CLEAR)
+      .quad(0, 0, W, 19, 0xff383838)
+      .quad(0, 29, W, 32, 0xff1d1d1d)
+      .quad(10, 32, W - 10, H - 10, CLEAR)
+      .quad(20, 40, 200, 280, 0xbf383838)
+      .quad(30, 50, 190, 270, CLEAR);  // over a panel: drawn
+  auto want = quad_at(0, 0);
+  const auto area = quad_at(0, 3);
+  want.insert(want.end(), area.begin(), area.end());
+  EXPECT_EQ(hidden({m.l}), want);
+
+  // The same, in another list than the bar's.
+  ListMaker bar;
+  bar.cmd(0, 0, W, H).quad(0, 0, W, H, CLEAR).quad(0, 0, W, 19, 0xff383838);
+  ListMaker areas;
+  areas.cmd(0, 20, W, H).quad(10, 32, W - 10, H - 10, CLEAR);
+  want = quad_at(0, 0);
+  const auto in_second = quad_at(1, 0);
+  want.insert(want.end(), in_second.begin(), in_second.end());
+  EXPECT_EQ(hidden({bar.l, areas.l}), want);
+}
+
+TEST(Overdraw, OnlyOpaquePlainFillsOfTheClearColourOverNothingElseAreLeftOut) {
+  struct Case {
+    const char* name;
+    std::function<void(ListMaker&)> before;  // drawn first, in a command over the window
+    float x0, y0, x1, y1;                    // the fill
+    bool left_out;
+    std::uint32_t col = CLEAR;
+    std::uintptr_t texture = 1;
+    std::array<float, 4> clip = {0, 0, W, H};
+  };
+  const auto bar = [](ListMaker& m) { m.quad(0, 0, W, 19.5F, 0xff383838); };
+  const Case cases[] = {
+      {"over nothing", {}, 0, 0, W, H, true},
+      {"beside the bar", bar, 0, 20, W, H, true},
+      {"meeting the bar's last row of pixels", bar, 0, 19.2F, W, H, false},
+      {"over the bar", bar, 0, 10, W, H, false},
+      {"clipped away from the bar", bar, 0, 0, W, H, true, CLEAR, 1, {0, 21, W, H}},
+      {"translucent", {}, 0, 0, W, H, false, 0xfe181818},
+      {"of another colour", {}, 0, 0, W, H, false, 0xff191818},
+      {"of a picture", {}, 0, 0, W, H, false, CLEAR, 2},
+      {"too small to matter", {}, 0, 0, 30, 30, false},
+      {"after a bar clipped away", [](ListMaker& m) { m.cmd(0, 0, W, 5).quad(0, 10, W, 20); }, 0,
+       10, W, H, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ListMaker m;
+    m.cmd(0, 0, W, H);
+    if (c.before) c.before(m);
+    const auto n = static_cast<std::uint32_t>(m.l.idx.size() / 6);
+    m.cmd(c.clip[0], c.clip[1], c.clip[2], c.clip[3], c.texture)
+        .quad(c.x0, c.y0, c.x1, c.y1, c.col);
+    EXPECT_EQ(hidden({m.l}), c.left_out ? quad_at(0, n) : std::vector<damage::TriangleAt>{});
+  }
+}
+
+TEST(Overdraw, NothingIsLeftOutPastACallbackOrUnderAClearColourNotOpaque) {
+  ListMaker m;
+  m.cmd(0, 0, W, H).quad(0, 0, W, H, CLEAR);
+  m.l.cmds.emplace_back();
+  m.l.cmds.back().callback = true;
+  m.cmd(0, 0, W, H).quad(0, 0, W, H, CLEAR);
+  EXPECT_EQ(hidden({m.l}), quad_at(0, 0));
+
+  ListMaker plain;
+  plain.cmd(0, 0, W, H).quad(0, 0, W, H, 0x80181818);
+  EXPECT_TRUE(hidden({plain.l}, {{0, 0}, {1, 1}, 0x80181818}).empty());
+}
+
+TEST(Overdraw, PixelsAreCountedWhereTheFramebufferHasThem) {
+  // A bar to 10.3 points, then a fill from 10.6: both reach pixel row 10 at one pixel a point; at
+  // two the bar ends in row 20 and the fill starts in row 21.
+  ListMaker m;
+  m.cmd(0, 0, W, H).quad(0, 0, W, 10.3F, 0xff383838).quad(0, 10.6F, W, H, CLEAR);
+  EXPECT_TRUE(hidden({m.l}).empty());
+  EXPECT_EQ(hidden({m.l}, {{0, 0}, {2, 2}, CLEAR}), quad_at(0, 1));
+  // A window whose points start elsewhere (a frame's display corner): the same pixels.
+  ListMaker moved;
+  moved.cmd(100, 50, 100 + W, 50 + H)
+      .quad(100, 50, 100 + W, 60.3F, 0xff383838)
+      .quad(100, 60.6F, 100 + W, 50 + H, CLEAR);
+  EXPECT_EQ(hidden({moved.l}, {{100, 50}, {2, 2}, CLEAR}), quad_at(0, 1));
+  EXPECT_TRUE(hidden({moved.l}, {{100, 50}, {1, 1}, CLEAR}).empty());
 }
 
 }  // namespace
