@@ -220,6 +220,18 @@ Derived derived_ids(const PropertyList& properties) {
 }
 }  // namespace
 
+void Game::derive(Node& n, std::uint32_t parent_number) const {
+  const Derived d = derived_ids(n.properties);
+  n.move = d.move ? props::read_move(n.properties, width_, height_) : std::nullopt;
+  SetupLists setup;
+  if (d.setup) setup = props::read_setup(n.properties, width_, height_);
+  n.setup_black = std::move(setup.black);
+  n.setup_white = std::move(setup.white);
+  n.setup_empty = std::move(setup.empty);
+  n.player = setup.player;
+  n.move_number = parent_number + (d.move ? 1 : 0);
+}
+
 void Game::refresh_from(NodeKey key) {
   std::uint32_t start = 0;
   if (auto p = node(key).parent) start = node(*p).move_number;
@@ -230,15 +242,7 @@ void Game::refresh_from(NodeKey key) {
     stack.pop_back();
     ++visited;
     Node& n = node_mut(k);
-    const Derived d = derived_ids(n.properties);
-    n.move = d.move ? props::read_move(n.properties, width_, height_) : std::nullopt;
-    SetupLists setup;
-    if (d.setup) setup = props::read_setup(n.properties, width_, height_);
-    n.setup_black = std::move(setup.black);
-    n.setup_white = std::move(setup.white);
-    n.setup_empty = std::move(setup.empty);
-    n.player = setup.player;
-    n.move_number = parent_number + (d.move ? 1 : 0);
+    derive(n, parent_number);
     for (NodeKey c : n.children) stack.push_back({c, n.move_number});
   }
   // From the root every attached node was visited: the count is known without counting again.
@@ -427,17 +431,23 @@ NodeKey Game::add_child(NodeKey parent, std::size_t position, PropertyList prope
 
 void Game::reserve_nodes(std::size_t count) { slots_.reserve(slots_.size() + count); }
 
-NodeKey Game::append_child_unrefreshed(NodeKey parent, PropertyList properties) {
-  (void)node(parent);
+NodeKey Game::append_child_read(NodeKey parent, PropertyList properties, std::size_t children) {
+  const std::uint32_t parent_number = node(parent).move_number;
+  // An attached node adds one to a known count; the tree's shape changes all the same.
+  const bool attached = slots_[parent.index].attached;
+  const std::int64_t count = node_count_cache_.load(std::memory_order_relaxed);
   drop_node_count();
+  if (attached && count >= 0) node_count_cache_.store(count + 1, std::memory_order_release);
   if (slots_.size() >= std::numeric_limits<std::uint32_t>::max() - 1)
     TAVRO_FATAL("Game: the node arena is full");
-  // The node is made in its slot: a record of many nodes moves each one's properties once.
-  const bool attached = slots_[parent.index].attached;
+  // The node is made in its slot and derived while its properties are at hand: a record of many
+  // nodes moves each one's properties once and looks at them once.
   Slot& slot = slots_.emplace_back();
   slot.node.properties = std::move(properties);
   slot.node.parent = parent;
+  slot.node.children.reserve(children);
   slot.attached = attached;
+  derive(slot.node, parent_number);
   ++changes_;
   const NodeKey key{static_cast<std::uint32_t>(slots_.size() - 1), version_};
   node_mut(parent).children.push_back(key);

@@ -168,11 +168,20 @@ class Game {
 
   // ---- Editing primitives (exclusive access; the edit commands call them) ---------------
   NodeKey add_child(NodeKey parent, std::size_t position, PropertyList properties);
-  // For a reader building a whole tree: room for `count` more nodes, and a child appended last
-  // without its move and setup derived, which the reader's one refresh_from(root()) at the end
-  // derives for every node (until then the node's move, setup and move number are unset).
+  // For a reader building a whole tree from the top down: room for `count` more nodes, and a
+  // child appended last with its move, setup and move number derived at once (its parent's are
+  // derived already), its list of children sized for the `children` it will get. The game keeps
+  // its node count while the tree grows under the root this way.
   void reserve_nodes(std::size_t count);
-  NodeKey append_child_unrefreshed(NodeKey parent, PropertyList properties);
+  NodeKey append_child_read(NodeKey parent, PropertyList properties, std::size_t children);
+  // Calls visit(key, node) for every attached node in the order the game made them: a game just
+  // read from a record is visited depth first, root first, children in order.
+  template <class F>
+  void for_each_attached(F&& visit) const {
+    for (std::uint32_t i = 0; i < slots_.size(); ++i) {
+      if (slots_[i].attached) visit(NodeKey{i, version_}, slots_[i].node);
+    }
+  }
   void attach(NodeKey parent, std::size_t position, NodeKey child);
   // (former parent, former position)
   std::pair<NodeKey, std::size_t> detach(NodeKey key);
@@ -254,6 +263,9 @@ class Game {
     ++shapes_;
   }
   void replace_root_settings(const RootSettings& s);
+  // Derives the node's move, setup and move number from its properties, under a parent whose
+  // move number is `parent_number`.
+  void derive(Node& n, std::uint32_t parent_number) const;
   std::expected<Applied, CommandError> apply_one(Command command);
   std::expected<Applied, CommandError> apply_batch(Batch batch);
   // Sets the attached mark of the node and everything below it.

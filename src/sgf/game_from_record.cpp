@@ -50,7 +50,7 @@ std::expected<game::Game, game::GameError> build(Record& root, bool place_handic
       game::Game::create(settings->width, settings->height, settings->rules, settings->komi);
   g.set_properties(g.root(), std::move(root_props));
 
-  // Every node is added first; their moves and setup are derived once, from the root down.
+  // The nodes are added from the root down, each derived as it is added.
   std::size_t count = 0;
   for (std::vector<Record*> left{&root}; !left.empty();) {
     Record* r = left.back();
@@ -65,11 +65,11 @@ std::expected<game::Game, game::GameError> build(Record& root, bool place_handic
   while (!work.empty()) {
     auto [record, parent] = work.back();
     work.pop_back();
-    game::NodeKey key = g.append_child_unrefreshed(parent, properties_of(*record));
+    game::NodeKey key =
+        g.append_child_read(parent, properties_of(*record), record->children.size());
     for (auto it = record->children.rbegin(); it != record->children.rend(); ++it)
       work.emplace_back(&*it, key);
   }
-  g.refresh_from(g.root());
   return g;
 }
 }  // namespace

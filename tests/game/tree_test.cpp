@@ -211,6 +211,47 @@ TEST(Editing, AddAttachDetach) {
   EXPECT_EQ(g.node(g.root()).children.front(), first);
 }
 
+// A reader appends from the top down: each node is derived as it comes (its move number from its
+// parent's), the count of nodes follows the nodes added under the root and not those under a
+// detached branch, and the nodes are visited in the order they were made, detached ones left out.
+TEST(Editing, AppendedWhileReadingIsDerivedAtOnce) {
+  Game g = Game::create(9, 9, RuleSet{}, 6.5);
+  g.reserve_nodes(5);
+  EXPECT_EQ(g.node_count(), 1u);
+  const NodeKey b = g.append_child_read(g.root(), {{"B", {"aa"}}, {"C", {"first"}}}, 2);
+  const NodeKey setup = g.append_child_read(b, {{"AW", {"bb", "cc"}}, {"PL", {"W"}}}, 1);
+  const NodeKey w = g.append_child_read(setup, {{"W", {""}}}, 0);
+  const NodeKey side = g.append_child_read(b, {{"W", {"ii"}}}, 0);
+  EXPECT_EQ(g.node(b).move, Move::play(Color::Black, Point{0, 0}));
+  EXPECT_EQ(g.node(b).move_number, 1u);
+  EXPECT_EQ(g.node(setup).move, std::nullopt);
+  EXPECT_EQ(g.node(setup).move_number, 1u);
+  EXPECT_EQ(g.node(setup).setup_white, (std::vector<Point>{Point{1, 1}, Point{2, 2}}));
+  EXPECT_EQ(g.node(setup).player, Color::White);
+  EXPECT_EQ(g.node(w).move, Move::pass(Color::White));
+  EXPECT_EQ(g.node(w).move_number, 2u);
+  EXPECT_EQ(g.node(side).move_number, 2u);
+  EXPECT_EQ(g.node(b).children, (std::vector<NodeKey>{setup, side}));
+  EXPECT_EQ(g.node(side).parent, b);
+  EXPECT_EQ(g.node_count(), 5u);
+  EXPECT_EQ(g.node_count(), g.all_nodes().size());
+
+  const auto shapes = g.shape_count();
+  (void)g.detach(setup);
+  EXPECT_EQ(g.node_count(), 3u);
+  const NodeKey under_detached = g.append_child_read(w, {{"B", {"dd"}}}, 0);
+  EXPECT_GT(g.shape_count(), shapes + 1);
+  EXPECT_FALSE(g.is_attached(under_detached));
+  EXPECT_EQ(g.node(under_detached).move_number, 3u);
+  EXPECT_EQ(g.node_count(), 3u);
+  std::vector<NodeKey> visited;
+  g.for_each_attached([&](NodeKey key, const Node& node) {
+    EXPECT_EQ(&node, &g.node(key));
+    visited.push_back(key);
+  });
+  EXPECT_EQ(visited, (std::vector<NodeKey>{g.root(), b, side}));
+}
+
 TEST(Editing, PlaceSetup) {
   Game g = Game::create(19, 19, RuleSet{}, 6.5);
   std::vector<SetupItem> black{{{3, 3}, StoneKind::Black}};

@@ -236,22 +236,23 @@ game::SgfNode write_all(const game::Game& game, const AnalysisStore& store,
 LoadedAnalysis load_analysis(const game::Game& game) {
   LoadedAnalysis out;
   const game::PropertyList& root = game.node(game.root()).properties;
-  for (NodeKey key : game.all_nodes()) {
-    const game::Node& node = game.node(key);
-    if (!holds_analysis(node.properties)) continue;
+  // The nodes are looked at in the order they were read (depth first), straight through the
+  // game's arena rather than by walking its tree: a large record mostly holds no analysis.
+  game.for_each_attached([&](NodeKey key, const game::Node& node) {
+    if (!holds_analysis(node.properties)) return;
     auto r = read_node(node.properties, root, game.width(), game.height());
-    if (!r) continue;
+    if (!r) return;
     if (!*r) {
       out.failures.push_back(AnalysisFailure{key, node.move_number, r->error()});
       out.store.unreadable.insert(key);
-      continue;
+      return;
     }
     out.store.analyses[key] = std::move((*r)->analysis);
     if (!(*r)->lines.empty()) {
       ExploredMap& lines = out.store.explored[key];
       for (auto& line : (*r)->lines) lines.emplace(std::move(line.moves), std::move(line.analysis));
     }
-  }
+  });
   out.store.models = read_models(root);
   return out;
 }

@@ -58,8 +58,9 @@ struct LoadedAnalysis {
   std::vector<AnalysisFailure> failures;  // in tree order
 };
 
-// Reads every node's analysis (tree order) and the root's models. Nodes whose analysis failed
-// are remembered in the store so that saving keeps their properties as they are.
+// Reads every node's analysis (in the order the game made its nodes: tree order for a game just
+// read) and the root's models. Nodes whose analysis failed are remembered in the store so that
+// saving keeps their properties as they are.
 [[nodiscard]] LoadedAnalysis load_analysis(const game::Game& game);
 
 // "50.00" for a win rate of 0.5, "-3.25" for a lead of -3.25.
