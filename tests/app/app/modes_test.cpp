@@ -331,8 +331,8 @@ TEST(Modes, AGameChangedUnderARoundDropsItsRest) {
   struct Case {
     const char* what;
     std::string record;
-    bool variation;                   // the board goes to the variation's end, else a move is played
-    std::set<std::uint32_t> own;      // the turns the new line's own searches ask for
+    bool variation;               // the board goes to the variation's end, else a move is played
+    std::set<std::uint32_t> own;  // the turns the new line's own searches ask for
     std::optional<std::uint32_t> next;  // the turn the next round starts at, where it is checked
   };
   const Case cases[] = {
