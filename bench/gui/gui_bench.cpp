@@ -208,11 +208,14 @@ void BM_FB300(benchmark::State& state) {
   std::size_t lines_read = 0;
   auto stream_step = [&] {
     if (g.app().view().mode() != app::AnalysisMode::Sweep) g.app().perform(keymap::Action::Sweep);
-    const auto lines = g.harness().queries();
+    // Only the lines sent since the last step: copying every line sent so far at each step
+    // would sweep the caches before every frame measured, as no engine does.
+    const auto lines = g.harness().engine->lines_from(lines_read);
+    lines_read += lines.size();
     static const std::regex ID("\"id\":\"(q[0-9]+)\".*\"maxVisits\":([0-9]+)");
-    for (; lines_read < lines.size(); ++lines_read) {
+    for (const auto& line : lines) {
       std::smatch m;
-      if (std::regex_search(lines[lines_read], m, ID))
+      if (std::regex_search(line, m, ID))
         limits[m[1].str()] = static_cast<std::uint32_t>(std::stoul(m[2].str()));
     }
     auto ids = g.harness().in_flight_ids();

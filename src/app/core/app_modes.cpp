@@ -94,7 +94,10 @@ void Core::say_no_engine(keymap::Action command) {
 
 void Core::advance_mode() {
   if (mode_ != AnalysisMode::Sweep && mode_ != AnalysisMode::Alternatives) return;
-  if (session_->scheduler().in_flight_count() > 0) return;
+  // A whole-game round is sent a few queries a frame while its first are searched; the next
+  // round starts once every answer of the last is in.
+  const bool continuing = mode_ == AnalysisMode::Sweep && session_->sweep_round_pending();
+  if (session_->scheduler().in_flight_count() > 0 && !continuing) return;
   // While the engine starts again after a crash it takes no queries: the mode waits for it.
   if (has_engine() && std::holds_alternative<engine::state::Starting>(engine_->state())) return;
   std::uint32_t pass = 1;
@@ -119,7 +122,7 @@ void Core::advance_mode() {
   } else {
     auto r = session_->sweep_step();
     if (r) {
-      sent = *r > 0;
+      sent = *r > 0 || session_->scheduler().in_flight_count() > 0;
     } else {
       error = r.error();
     }
@@ -128,7 +131,7 @@ void Core::advance_mode() {
     warn_request_not_sent(*error);
     stop_mode(StopReason::Refused);
   } else if (sent) {
-    pass_counter_ = pass;
+    if (!continuing) pass_counter_ = pass;
   } else {
     stop_mode(StopReason::Done);
   }

@@ -43,6 +43,7 @@ void AnalysisSession::set_mode(engine::RunningMode mode) {
 void AnalysisSession::end_mode() {
   config_.mode = engine::RunningMode::None;
   planner_.end_mode();
+  sweep_round_.reset();
 }
 
 engine::KeptLookup AnalysisSession::kept_lookup() const {
@@ -124,33 +125,64 @@ std::uint32_t AnalysisSession::visits_of(game::NodeKey node) const {
 }
 
 std::expected<std::size_t, RequestError> AnalysisSession::sweep_step() {
-  const auto nodes = line();
-  if (nodes.empty()) return 0;
-  const auto budgets = scheduler().budgets();
-  const std::uint32_t step = std::max<std::uint32_t>(budgets.fast_visits, 1);
-  const std::uint32_t ceiling = budgets.max_visits;
-  std::uint32_t lo = std::numeric_limits<std::uint32_t>::max();
-  std::uint32_t hi = 0;
-  for (auto n : nodes) {
-    auto v = visits_of(n);
-    lo = std::min(lo, v);
-    hi = std::max(hi, v);
+  // A round is of one line: a changed game, or a board gone to another variation, drops its rest.
+  if (sweep_round_ && (sweep_round_->game_changes != game_.change_count() ||
+                       line().back() != sweep_round_->line_end)) {
+    sweep_round_.reset();
+    // What was sent of it is still searched: the next round waits for those answers.
+    if (scheduler().in_flight_count() > 0) return 0;
   }
-  if (lo >= ceiling) return 0;
-  std::uint32_t target = lo < hi ? std::min(saturating_add(lo, step), hi)
-                                 : std::min(ceiling, saturating_add(hi, step));
-  // A node searched past the ceiling (an earlier, higher limit) must not drag the round above it.
-  target = std::min(target, ceiling);
+  if (!sweep_round_) {
+    const auto nodes = line();
+    if (nodes.empty()) return 0;
+    const auto budgets = scheduler().budgets();
+    const std::uint32_t step = std::max<std::uint32_t>(budgets.fast_visits, 1);
+    const std::uint32_t ceiling = budgets.max_visits;
+    std::uint32_t lo = std::numeric_limits<std::uint32_t>::max();
+    std::uint32_t hi = 0;
+    for (auto n : nodes) {
+      auto v = visits_of(n);
+      lo = std::min(lo, v);
+      hi = std::max(hi, v);
+    }
+    if (lo >= ceiling) return 0;
+    std::uint32_t target = lo < hi ? std::min(saturating_add(lo, step), hi)
+                                   : std::min(ceiling, saturating_add(hi, step));
+    // A node searched past the ceiling (an earlier, higher limit) must not drag the round above
+    // it.
+    target = std::min(target, ceiling);
+    SweepRound round;
+    round.target = target;
+    round.game_changes = game_.change_count();
+    round.line_end = nodes.back();
+    for (auto n : nodes) {
+      if (visits_of(n) < target) round.nodes.push_back(n);
+    }
+    if (round.nodes.empty()) return 0;
+    sweep_round_ = std::move(round);
+  }
+  // The round's next queries, as the whole round would have sent them.
+  SweepRound& round = *sweep_round_;
   std::size_t sent = 0;
-  for (auto n : nodes) {
-    if (visits_of(n) >= target) continue;
+  while (round.next < round.nodes.size() && sent < SWEEP_QUERIES_PER_STEP) {
+    const auto n = round.nodes[round.next++];
+    // Searched far enough since the round was made (the position on the board's own search).
+    if (visits_of(n) >= round.target) continue;
     engine::QueryOptions o;
-    o.max_visits = target;
+    o.max_visits = round.target;
     o.include_ownership = true;
     o.include_policy = true;
     auto r = send_query(n, o, engine::QueryKind::Background, std::nullopt);
-    if (!r) return std::unexpected(r.error());
+    if (!r) {
+      sweep_round_.reset();
+      return std::unexpected(r.error());
+    }
     ++sent;
+  }
+  if (round.next >= round.nodes.size()) {
+    sweep_round_.reset();
+    // Every node it had left was searched meanwhile: the next round goes on at once.
+    if (sent == 0) return sweep_step();
   }
   return sent;
 }

@@ -107,10 +107,17 @@ class AnalysisSession {
   [[nodiscard]] std::uint32_t visits_of(game::NodeKey node) const;
   [[nodiscard]] engine::KeptLookup kept_lookup() const;
 
-  // One round of the whole-game mode: the number of queries sent (0 when the line is done), or
-  // the first send error (queries sent before it stay sent). The round's target never exceeds
+  // One step of the whole-game mode: the next queries of the round being sent, else a new
+  // round's first (a round is sent SWEEP_QUERIES_PER_STEP queries a step, in line order, so that
+  // no frame writes a whole line of queries; a node searched to the target meanwhile is left
+  // out). The number of queries sent (0 when the line is done, or when the game or the line
+  // changed under a round whose queries are still searched), or the first send error (queries
+  // sent before it stay sent; the rest of the round is dropped). The round's target never exceeds
   // the max visits.
   std::expected<std::size_t, RequestError> sweep_step();
+  static constexpr std::size_t SWEEP_QUERIES_PER_STEP = 64;
+  // Whether the whole-game mode's round has queries still to send.
+  [[nodiscard]] bool sweep_round_pending() const { return sweep_round_.has_value(); }
   // Searches the node to the visit target unless it holds that many or a position query with
   // that target runs; a weaker position query of the node is replaced.
   std::expected<Sent, RequestError> deepen_node(game::NodeKey node, std::uint32_t target);
@@ -167,6 +174,17 @@ class AnalysisSession {
     std::uint32_t passes = 0;
   };
   std::unordered_map<game::NodeKey, Explored> alternatives_;
+  // The whole-game round being sent: its nodes in line order, those before `next` sent, all
+  // searched to `target`; dropped when the game changes or the line through the board's node
+  // ends elsewhere.
+  struct SweepRound {
+    std::vector<game::NodeKey> nodes;
+    std::size_t next = 0;
+    std::uint32_t target = 0;
+    std::uint64_t game_changes = 0;
+    game::NodeKey line_end;
+  };
+  std::optional<SweepRound> sweep_round_;
 };
 
 // The next (forward) or previous finding kept by the filter along the line through `node`,

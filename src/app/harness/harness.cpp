@@ -114,6 +114,17 @@ std::vector<std::string> FakeEngine::lines() const {
   return lines_;
 }
 
+std::vector<std::string> FakeEngine::lines_from(std::size_t first) const {
+  std::lock_guard lock(mutex_);
+  if (first >= lines_.size()) return {};
+  return {lines_.begin() + static_cast<std::ptrdiff_t>(first), lines_.end()};
+}
+
+std::size_t FakeEngine::line_count() const {
+  std::lock_guard lock(mutex_);
+  return lines_.size();
+}
+
 void FakeEngine::set_state(engine::EngineState s) {
   std::lock_guard lock(mutex_);
   state_ = std::move(s);
@@ -278,10 +289,11 @@ std::vector<std::string> Harness::queries() const {
 }
 
 std::vector<std::string> Harness::in_flight_ids() const {
-  auto lines = engine->lines();
-  if (lines.size() < lines_seen_) lines_seen_ = 0;
-  for (; lines_seen_ < lines.size(); ++lines_seen_) {
-    const auto& l = lines[lines_seen_];
+  if (engine->line_count() < lines_seen_) lines_seen_ = 0;
+  // Only the lines not read yet: a long run of queries is not copied again at every call.
+  const auto lines = engine->lines_from(lines_seen_);
+  for (const auto& l : lines) {
+    ++lines_seen_;
     auto field = [&](std::string_view key) -> std::optional<std::string> {
       auto at = l.find(key);
       if (at == std::string::npos) return std::nullopt;

@@ -123,6 +123,10 @@ class FakeEngine final : public engine::EngineHandle {
   [[nodiscard]] std::uint32_t restarts() const override { return 0; }
 
   std::vector<std::string> lines() const;
+  // The lines from index `first` on (none when there are no more), and how many there are: a
+  // reader that keeps its place copies only what came since.
+  std::vector<std::string> lines_from(std::size_t first) const;
+  [[nodiscard]] std::size_t line_count() const;
   void set_state(engine::EngineState s);
   bool refuse = false;  // every send fails with "engine is not running: refused"
   // When set, that many more sends go through and every one after fails as `refuse` makes it.

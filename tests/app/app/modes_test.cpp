@@ -2,8 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <optional>
 #include <regex>
 #include <set>
+#include <string>
+#include <unordered_map>
 
 #include "app/harness/harness.h"
 #include "engine/scheduler.h"
@@ -145,6 +148,17 @@ TEST(Modes, SweepRunsToTheEndAndSaysDone) {
   for (auto n : s.line()) EXPECT_GE(s.a->session().visits_of(n), 10U);
 }
 
+// A record of `moves` moves on every other row of a 19 x 19 board (no stone is ever captured).
+std::string spaced_record(std::size_t moves) {
+  std::string sgf = "(;SZ[19]";
+  for (std::size_t i = 0; i < moves; ++i) {
+    const char x = static_cast<char>('a' + i % 19), y = static_cast<char>('a' + 2 * (i / 19));
+    sgf += i % 2 == 0 ? ";B[" : ";W[";
+    sgf += {x, y, ']'};
+  }
+  return sgf + ")";
+}
+
 // The turn each query line sent after `from` asks for, with the ids terminated after `from`.
 struct Traffic {
   struct Sent {
@@ -211,6 +225,159 @@ TEST(Modes, WholeGameSendsThePositionOnTheBoardOnce) {
   std::set<std::pair<std::uint32_t, std::uint32_t>> asked;
   for (const auto& q : pass.queries) EXPECT_TRUE(asked.emplace(q.turn, q.visits).second) << q.id;
   EXPECT_TRUE(asked.count({0, 100}) && asked.count({1, 100}) && asked.count({2, 100}));
+}
+
+// Answers every query in flight with its own visit limit.
+void answer_at_own_limits(Harness& h) {
+  std::unordered_map<std::string, std::uint32_t> limits;
+  for (const auto& q : traffic_since(h, 0).queries) limits[q.id] = q.visits;
+  for (const auto& id : h.in_flight_ids()) h.answer(id, limits[id]);
+}
+
+// The opening's searches answered, then every position of the line searched to `visits` but the
+// one on the board (the record's end), searched to the ceiling of 100.
+void settle_opening(Session& s, std::uint32_t visits) {
+  for (int i = 0; i < 10 && !s.h.in_flight_ids().empty(); ++i) {
+    answer_at_own_limits(s.h);
+    s.h.frame();
+  }
+  ASSERT_TRUE(s.h.in_flight_ids().empty());
+  const auto line = s.line();
+  for (auto n : line) s.set_visits(n, n == line.back() ? 100 : visits);
+}
+
+// A round of the pass over a long line is sent a few queries a step, in line order, as one round
+// would be, while its first are searched; the next round waits for every answer of the last.
+TEST(Modes, AWholeGameRoundIsSentAFewQueriesAStepInLineOrder) {
+  constexpr std::size_t PER_STEP = app::AnalysisSession::SWEEP_QUERIES_PER_STEP;
+  const std::size_t moves = 2 * PER_STEP + 22;
+  Session s(spaced_record(moves).c_str(), 25, 100);
+  settle_opening(s, 25);
+  const auto from = s.h.engine->lines().size();
+  s.a->perform(Action::Sweep);
+  ASSERT_EQ(s.a->view().mode(), app::AnalysisMode::Sweep);
+  std::vector<std::size_t> sent{traffic_since(s.h, from).queries.size()};
+  for (int i = 0; i < 4; ++i) {
+    s.h.frame();
+    sent.push_back(traffic_since(s.h, from).queries.size());
+  }
+  // Every position but the one on the board (searched to the ceiling) in three steps, one step
+  // of fast visits deeper.
+  const std::vector<std::size_t> steps{PER_STEP, 2 * PER_STEP, moves, moves, moves};
+  EXPECT_EQ(sent, steps);
+  const auto round = traffic_since(s.h, from).queries;
+  ASSERT_EQ(round.size(), moves);
+  for (std::size_t i = 0; i < round.size(); ++i) {
+    EXPECT_EQ(round[i].turn, i) << round[i].id;
+    EXPECT_EQ(round[i].visits, 50U) << round[i].id;
+  }
+  // Every answer in: the next round.
+  answer_at_own_limits(s.h);
+  s.h.frame();
+  const auto next = traffic_since(s.h, from).queries;
+  ASSERT_GT(next.size(), moves);
+  EXPECT_EQ(next[moves].turn, 0U);
+  EXPECT_EQ(next[moves].visits, 75U);
+}
+
+// A position searched to the round's target while the round is sent is left out of it; when that
+// leaves nothing of the round and its answers are in, the next round is sent at once rather than
+// the pass ending.
+TEST(Modes, AWholeGameRoundLeavesOutWhatWasSearchedMeanwhile) {
+  constexpr std::size_t PER_STEP = app::AnalysisSession::SWEEP_QUERIES_PER_STEP;
+  const std::size_t moves = 2 * PER_STEP;
+  struct Case {
+    std::size_t searched;  // of the round's part not sent yet, from its first on
+    std::size_t sent;      // the round's queries in all
+  } cases[] = {{1, moves - 1}, {moves - PER_STEP, PER_STEP}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.searched);
+    Session s(spaced_record(moves).c_str(), 25, 100);
+    settle_opening(s, 25);
+    const auto from = s.h.engine->lines().size();
+    s.a->perform(Action::Sweep);
+    const auto line = s.line();
+    for (std::size_t i = 0; i < c.searched; ++i) s.set_visits(line[PER_STEP + i], 50);
+    if (c.searched == moves - PER_STEP) answer_at_own_limits(s.h);
+    s.h.frame();
+    s.h.frame();
+    ASSERT_EQ(s.a->view().mode(), app::AnalysisMode::Sweep);
+    const auto sent = traffic_since(s.h, from).queries;
+    std::size_t round = 0;
+    for (const auto& q : sent) {
+      if (q.visits != 50) continue;
+      ++round;
+      EXPECT_TRUE(q.turn < PER_STEP || q.turn >= PER_STEP + c.searched) << q.id;
+    }
+    EXPECT_EQ(round, c.sent);
+    // The next round goes on where every answer of this one is in.
+    if (c.searched == moves - PER_STEP) {
+      ASSERT_GT(sent.size(), PER_STEP);
+      EXPECT_EQ(sent[PER_STEP].turn, 0U);
+      EXPECT_EQ(sent[PER_STEP].visits, 75U);
+    }
+  }
+}
+
+// A game changed under a round, or a board gone to another variation, drops what the round had
+// left to send; what it sent is still answered before a round of the new line starts, so no
+// position is asked twice at once.
+TEST(Modes, AGameChangedUnderARoundDropsItsRest) {
+  constexpr std::size_t PER_STEP = app::AnalysisSession::SWEEP_QUERIES_PER_STEP;
+  const std::string main_line = spaced_record(2 * PER_STEP);
+  // The same moves with a variation of two moves from the root beside them.
+  const std::string branched =
+      "(;SZ[19](" + main_line.substr(std::string("(;SZ[19]").size()) + "(;B[ss];W[sr]))";
+  struct Case {
+    const char* what;
+    std::string record;
+    bool variation;               // the board goes to the variation's end, else a move is played
+    std::set<std::uint32_t> own;  // the turns the new line's own searches ask for
+    std::optional<std::uint32_t> next;  // the turn the next round starts at, where it is checked
+  };
+  const Case cases[] = {
+      {"a move played", main_line, false, {2 * PER_STEP + 1}, PER_STEP},
+      {"another variation", branched, true, {1, 2}, std::nullopt},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Session s(c.record.c_str(), 25, 100);
+    settle_opening(s, 40);
+    const auto from = s.h.engine->lines().size();
+    s.a->perform(Action::Sweep);
+    ASSERT_TRUE(s.a->session().sweep_round_pending());
+    const auto first = traffic_since(s.h, from).queries;
+    ASSERT_EQ(first.size(), PER_STEP);
+    const std::uint32_t target = first.front().visits;  // 40 and a step of fast visits
+    ASSERT_EQ(target, 65U);
+    const auto changed = s.h.engine->lines().size();
+    if (c.variation) {
+      const auto& g = s.a->view().game();
+      const auto side = g.node(g.root()).children.at(1);
+      s.a->apply(app::command::SelectNode{g.node(side).children.at(0)});
+    } else {
+      const auto changes = s.a->session().game().change_count();
+      s.a->apply(app::command::PlayAt{game::Point{18, 18}});
+      ASSERT_NE(s.a->session().game().change_count(), changes);
+    }
+    for (int i = 0; i < 3; ++i) s.h.frame();
+    EXPECT_FALSE(s.a->session().sweep_round_pending());
+    std::set<std::pair<std::uint32_t, std::uint32_t>> asked;
+    for (const auto& q : traffic_since(s.h, changed).queries) {
+      EXPECT_TRUE(c.own.count(q.turn)) << q.id << " asks for turn " << q.turn;
+      EXPECT_NE(q.visits, target) << q.id;
+      EXPECT_TRUE(asked.emplace(q.turn, q.visits).second) << q.id << " asked twice";
+    }
+    if (!c.next) continue;
+    // Every answer in: a round of the changed line, from the first position the last left out.
+    answer_at_own_limits(s.h);
+    const auto answered = s.h.engine->lines().size();
+    s.h.frame();
+    const auto next = traffic_since(s.h, answered).queries;
+    ASSERT_FALSE(next.empty());
+    EXPECT_EQ(next.front().turn, *c.next);
+    EXPECT_EQ(next.front().visits, target);
+  }
 }
 
 TEST(Modes, WholeGameEndsTheSearchesItDoesNotMake) {
