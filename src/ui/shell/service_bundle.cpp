@@ -11,6 +11,7 @@
 #include "base/log.h"
 #include "net/http.h"
 #include "provision/http.h"
+#include "runtime/blocking_jobs.h"
 #include "services/self_update.h"
 #include "services/update_check.h"
 
@@ -63,6 +64,9 @@ app::UpdateCheckHandle start_checks(const ServiceOptions& options, app::UpdateCh
   const std::uint64_t delay = start.initial_delay;
   try {
     std::thread([run, delay] {
+      // Counted while it runs: a program ending during a request ends without running the
+      // libraries' clean-up under it (the TLS library's tables go with its exit handlers).
+      const runtime::DetachedJob counted;
       try {
         up::UpdateChecker checker(*run->backend, *run->cells, run->report, delay);
         checker.run(run->stop.get_token());

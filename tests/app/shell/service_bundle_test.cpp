@@ -22,6 +22,7 @@
 #include "app/startup/startup.h"
 #include "fixtures.h"
 #include "platform/crash_report/client.h"
+#include "runtime/blocking_jobs.h"
 #include "services/self_update.h"
 #include "settings/settings.h"
 #include "support/https_server.h"
@@ -70,6 +71,18 @@ struct Program {
     h.startup.settings.engine.catalogue_url = server.base_url();
     h.install_engine();  // an engine and a model: the catalogue is fetched at start
   }
+
+  // The update check's thread ends soon after the App that started it: waited for, with the
+  // server still up, so that its request does not run on into the next test or the exit.
+  ~Program() {
+    h.stop();
+    const auto gone = std::chrono::steady_clock::now();
+    while (runtime::detached_jobs_running() > 0 &&
+           std::chrono::steady_clock::now() - gone < std::chrono::seconds(10))
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  Program(const Program&) = delete;
+  Program& operator=(const Program&) = delete;
 
   void serve_signed(const std::string& path, const std::string& body) {
     server.route("GET", path, Reply::text(200, body, "application/json"));
