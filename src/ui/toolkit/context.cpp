@@ -155,21 +155,15 @@ ImFont* Context::font_for_size(FontRole role, float pixels) const {
   if (!std::isfinite(pixels) || pixels <= 0.0F) return own;
   ImFont* best = own;
   float best_gap = own != nullptr ? std::fabs(own->FontSize - pixels) : FLT_MAX;
-  // The size of the ladder that would draw it best, asked for when it is not baked yet.
-  std::optional<std::size_t> wanted;
-  if (has_size_ladder(role))
-    wanted = ladder_size_wanted(own != nullptr ? own->FontSize : 0, pixels);
   for (ImFont* f : ladder_[static_cast<std::size_t>(role)]) {
     if (f == nullptr || !f->IsLoaded()) continue;
     const float gap = std::fabs(f->FontSize - pixels);
-    if (wanted && f->FontSize == LADDER_PIXELS[*wanted]) wanted.reset();
     // On a tie the larger face: shrinking blurs less than enlarging.
     if (gap < best_gap || (gap == best_gap && best != nullptr && f->FontSize > best->FontSize)) {
       best = f;
       best_gap = gap;
     }
   }
-  if (wanted) wanted_ladder_ |= static_cast<LadderSizes>(1U << *wanted);
   return best;
 }
 

@@ -267,9 +267,6 @@ class Context {
   void set_size_ladder(const std::array<std::vector<ImFont*>, FONT_ROLES>& ladder) {
     ladder_ = ladder;
   }
-  // The sizes of the ladder font_for_size was asked for that no baked face has (font_sizes.h):
-  // the host bakes them, and the nearest baked face draws until then.
-  [[nodiscard]] LadderSizes wanted_ladder_sizes() const { return wanted_ladder_; }
   // The zoom the atlas's faces were baked at (the toolkit scales them by zoom / this until the
   // host bakes them again).
   [[nodiscard]] float font_zoom() const { return font_zoom_; }
@@ -407,7 +404,6 @@ class Context {
   NativeOpener native_opener_;
   std::array<ImFont*, FONT_ROLES> fonts_{};
   std::array<std::vector<ImFont*>, FONT_ROLES> ladder_{};
-  mutable LadderSizes wanted_ladder_ = 0;
   float font_zoom_ = 1.0F;
   ExtraGlyphs extra_glyphs_{4096};
   std::optional<FontDefinitions> pending_fonts_;

@@ -179,8 +179,7 @@ void shorten_lookup_tables(ImFont& font) {
 }  // namespace
 
 BakedFonts bake_fonts(ImFontAtlas& atlas, const FontDefinitions& defs, float zoom,
-                      const std::vector<std::uint32_t>& extra, BakeScope scope,
-                      LadderSizes ladder_sizes) {
+                      const std::vector<std::uint32_t>& extra, BakeScope scope) {
   if (!std::isfinite(zoom) || zoom <= 0.0F) zoom = 1.0F;
   const bool with_ladder = scope == BakeScope::Full;
   const bool first_frame = scope == BakeScope::FirstFrame;
@@ -209,25 +208,18 @@ BakedFonts bake_fonts(ImFontAtlas& atlas, const FontDefinitions& defs, float zoo
   role(FontRole::Small, defs.proportional, true, true);
   role(FontRole::Heading, defs.proportional, true, false);
   role(FontRole::Mono, defs.monospace, true, false);
-  // The ladder: the proportional family at the further pixel sizes asked for, with the glyphs
-  // of the interface's texts (the secondary ranges).
+  // The ladder: the proportional family at further pixel sizes, with the glyphs of the
+  // interface's texts (the secondary ranges).
   std::vector<ImFont*> ladder;
-  for (float px : ladder_pixels(ladder_sizes)) {
+  for (float px : LADDER_PIXELS) {
     if (!with_ladder) break;
     ladder.push_back(
         add_role(atlas, defs, defs.proportional, px, true, keep, extra, &usable, /*ladder=*/true));
   }
-  for (std::size_t r = 0; r < FONT_ROLES; ++r) {
-    if (has_size_ladder(static_cast<FontRole>(r))) out.ladder[r] = ladder;
+  for (FontRole r : {FontRole::Body, FontRole::Small, FontRole::Heading}) {
+    out.ladder[static_cast<std::size_t>(r)] = ladder;
   }
   atlas.TexDesiredWidth = 4096;
-  // A whole bake's rows past its glyphs would be a megabyte or more of texture holding nothing.
-  // The first frame's keeps the power of two a software renderer draws fastest from.
-  if (scope == BakeScope::Full) {
-    atlas.Flags |= ImFontAtlasFlags_NoPowerOfTwoHeight;
-  } else {
-    atlas.Flags &= ~ImFontAtlasFlags_NoPowerOfTwoHeight;
-  }
   // A whole bake reads glyphs from all over the CJK collection: the pages of the mapped files are
   // given back as it goes, not only at its end (the first frame's bake reads few).
   std::optional<GlyphPagesDropped> dropping;

@@ -14,7 +14,6 @@
 #include <vector>
 
 #include "ui/toolkit/context.h"
-#include "ui/toolkit/font_sizes.h"
 
 struct ImFontConfig;
 
@@ -35,12 +34,10 @@ struct BakedFonts {
 // what a first frame shows (the roles, each face with its secondary ranges only: the interface's
 // own texts), built in a fraction of the time, with the full bake following on a worker.
 enum class BakeScope : std::uint8_t { Full, Roles, FirstFrame };
-// The face bytes are lent to the atlas, never copied into it. A whole bake takes the ladder's
-// sizes in `ladder` (all of them unless told; font_sizes.h). Its texture is as high as its glyphs
-// need, not rounded up to a power of two.
+// The face bytes are lent to the atlas, never copied into it.
 BakedFonts bake_fonts(ImFontAtlas& atlas, const FontDefinitions& defs, float zoom,
                       const std::vector<std::uint32_t>& extra = {},
-                      BakeScope scope = BakeScope::Full, LadderSizes ladder = ALL_LADDER_SIZES);
+                      BakeScope scope = BakeScope::Full);
 
 // A first frame's bake made ahead, on a worker while the window opens (WindowOptions): the host's
 // first bake of the same definitions at the same zoom (with no extra characters) takes it instead

@@ -20,28 +20,6 @@ std::optional<std::size_t> nearest_size(std::span<const float> baked, float pixe
   return best;
 }
 
-std::vector<float> ladder_pixels(LadderSizes sizes) {
-  std::vector<float> out;
-  for (std::size_t i = 0; i < LADDER_PIXELS.size(); ++i) {
-    if ((sizes >> i) & 1U) out.push_back(LADDER_PIXELS[i]);
-  }
-  return out;
-}
-
-bool has_size_ladder(FontRole role) {
-  return role == FontRole::Body || role == FontRole::Small || role == FontRole::Heading;
-}
-
-std::optional<std::size_t> ladder_size_wanted(float own_pixels, float pixels) {
-  const auto i = nearest_size(LADDER_PIXELS, pixels);
-  if (!i) return std::nullopt;
-  if (!std::isfinite(own_pixels) || own_pixels <= 0.0F) return i;
-  const float gap = std::fabs(LADDER_PIXELS[*i] - pixels);
-  const float own_gap = std::fabs(own_pixels - pixels);
-  if (gap < own_gap || (gap == own_gap && LADDER_PIXELS[*i] > own_pixels)) return i;
-  return std::nullopt;
-}
-
 bool rebake_due(float baked_zoom, float zoom, bool pointer_held) {
   if (!std::isfinite(zoom) || zoom <= 0.0F) return false;
   return std::fabs(baked_zoom - zoom) > 1e-4F && !pointer_held;

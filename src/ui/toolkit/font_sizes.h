@@ -14,7 +14,6 @@
 #include <set>
 #include <span>
 #include <string_view>
-#include <vector>
 
 namespace tavro::gui {
 
@@ -22,22 +21,6 @@ enum class FontRole : std::uint8_t;
 
 // The further pixel sizes baked for text at other sizes than its role's.
 inline constexpr std::array<float, 10> LADDER_PIXELS{8, 10, 12, 14, 16, 20, 24, 32, 40, 48};
-
-// Sizes of the ladder, bit i for LADDER_PIXELS[i]. Only the sizes the frames draw text at are
-// baked: a window shows a few of them (its board labels, its charts), and each costs the atlas
-// its glyphs and their lookup tables.
-using LadderSizes = std::uint16_t;
-inline constexpr LadderSizes ALL_LADDER_SIZES = (1U << LADDER_PIXELS.size()) - 1U;
-// The pixel sizes of a set, smallest first.
-std::vector<float> ladder_pixels(LadderSizes sizes);
-
-// Whether the role draws text at other sizes with faces of the ladder (the proportional roles).
-bool has_size_ladder(FontRole role);
-
-// The size of the ladder (an index of LADDER_PIXELS) that draws text `pixels` high better than
-// the role's own face baked at `own_pixels`: the nearest, when it is nearer than the own face (on
-// a tie, when it is the larger); none when the own face is as good or `pixels` is no size.
-std::optional<std::size_t> ladder_size_wanted(float own_pixels, float pixels);
 
 // The index of the baked size nearest to `pixels` (a tie goes to the larger: shrinking blurs
 // less); none for 0, a negative size, one that is not finite, or no baked sizes.

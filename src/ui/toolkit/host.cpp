@@ -359,8 +359,6 @@ struct Host::Impl {
   // frame is on the screen (so that it takes neither a core nor memory from it).
   bool ladder_due = false;
   bool presented_once = false;
-  // The sizes of the ladder the bakes take: those the windows have drawn text at.
-  LadderSizes ladder_sizes = 0;
   // Whether the atlas in use is a quick bake (what the interface shows, with the extra characters
   // taken in by then: `quick_extras` of them); characters asked for beyond it are baked into a
   // new quick bake before the frame that asked is drawn.
@@ -455,13 +453,6 @@ struct Host::Impl {
     GLint last_alignment = 4;
     glGetIntegerv(GL_TEXTURE_BINDING_2D, &last_texture);
     glGetIntegerv(GL_UNPACK_ALIGNMENT, &last_alignment);
-    if (atlas_texture != 0) {
-      // The last atlas's texels go before the new atlas's are made, so that a bake again never
-      // holds two atlases in the driver; its name is freed only at the end, so that the new
-      // texture never takes it (drawing kept from a frame before could take it for the old).
-      glBindTexture(GL_TEXTURE_2D, atlas_texture);
-      glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-    }
     GLuint name = 0;
     glGenTextures(1, &name);
     glBindTexture(GL_TEXTURE_2D, name);
@@ -1009,14 +1000,6 @@ struct Host::Impl {
       refresh_windows();
       ladder_due = true;
     }
-    // Sizes of the ladder a window drew text at that no bake has taken yet: the next bake takes
-    // them (the nearest baked face draws meanwhile).
-    LadderSizes asked = main.ui->wanted_ladder_sizes();
-    for (auto& [id, w] : natives) asked |= w.ui->wanted_ladder_sizes();
-    if ((asked & ~ladder_sizes) != 0) {
-      ladder_sizes |= asked;
-      ladder_due = true;
-    }
     if (baking || !presented_once) return;
     const bool glyphs_due = main.ui->extra_glyphs().take_changed();
     if (!glyphs_due && !ladder_due) return;
@@ -1024,7 +1007,7 @@ struct Host::Impl {
     baking = std::async(std::launch::async, [defs = fonts, zoom = main.ui->zoom(),
                                              extra = main.ui->extra_glyphs().ranges(),
                                              extras = main.ui->extra_glyphs().points().size(),
-                                             ladder = ladder_sizes, wake = wake_loop] {
+                                             wake = wake_loop] {
       // Below the window's own work: the frames, and a record being read meanwhile, come first
       // on a machine with few cores; on an idle one the bake takes no longer.
       (void)::setpriority(PRIO_PROCESS, static_cast<id_t>(::gettid()), 10);
@@ -1032,7 +1015,7 @@ struct Host::Impl {
       Bake b;
       b.extras = extras;
       b.atlas = IM_NEW(ImFontAtlas)();
-      b.fonts = bake_fonts(*b.atlas, defs, zoom, extra, BakeScope::Full, ladder);
+      b.fonts = bake_fonts(*b.atlas, defs, zoom, extra);
       b.ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started)
                  .count();
       if (wake) wake();

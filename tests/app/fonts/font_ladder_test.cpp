@@ -5,7 +5,6 @@
 #include <imgui.h>
 #include <png.h>
 
-#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <filesystem>
@@ -74,52 +73,6 @@ TEST(FontLadder, EachSizeGetsTheNearestBakedFace) {
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(f->FontSize, c.face) << static_cast<int>(c.role) << " at " << c.pixels;
   }
-}
-
-// A whole bake of some sizes of the ladder bakes those alone. A size that is not baked still
-// draws, with the nearest face there is, and is asked for, as is no size the role's own face
-// draws as well, nor one of a role without a ladder.
-TEST(FontLadder, OnlyTheSizesAskedForAreBakedAndTheOthersAreAskedFor) {
-  ASSERT_TRUE(files().count("NotoSansCJK")) << "fonts-noto-cjk is needed";
-  gui::Context ui;
-  const auto defs = fonts::definitions(files(), fonts::CjkFace::Japanese);
-  const gui::LadderSizes ten_and_fourteen = 0b1010;
-  const auto baked =
-      gui::bake_fonts(*ui.atlas(), defs, 1.0F, {}, gui::BakeScope::Full, ten_and_fourteen);
-  ui.set_role_fonts(baked.roles);
-  ui.set_size_ladder(baked.ladder);
-  for (FontRole r : {FontRole::Body, FontRole::Small, FontRole::Heading}) {
-    std::vector<float> sizes;
-    for (ImFont* f : baked.ladder[static_cast<std::size_t>(r)]) sizes.push_back(f->FontSize);
-    EXPECT_EQ(sizes, (std::vector<float>{10, 14})) << static_cast<int>(r);
-  }
-  for (ImFont* f : ui.atlas()->Fonts) EXPECT_NE(f->FontSize, 48.0F);
-  struct Case {
-    FontRole role;
-    float pixels;
-    float face;
-    gui::LadderSizes asked;  // what the context asks for after this and the cases before
-  };
-  const Case cases[] = {{FontRole::Body, 10, 10, 0},
-                        {FontRole::Body, 13.6F, 14, 0},
-                        {FontRole::Body, 15, 15, 0},
-                        {FontRole::Mono, 30, 14, 0},
-                        {FontRole::Strong, 40, 15, 0},
-                        {FontRole::Body, 8, 10, 0b1},
-                        {FontRole::Heading, 47, 24, 0b1 | 1U << 9}};
-  for (const auto& c : cases) {
-    ImFont* f = ui.font_for_size(c.role, c.pixels);
-    ASSERT_NE(f, nullptr);
-    EXPECT_EQ(f->FontSize, c.face) << static_cast<int>(c.role) << " at " << c.pixels;
-    EXPECT_EQ(ui.wanted_ladder_sizes(), c.asked) << static_cast<int>(c.role) << " at " << c.pixels;
-  }
-  // The texture is as high as its glyphs, not the next power of two.
-  float bottom = 0;
-  for (ImFont* f : ui.atlas()->Fonts) {
-    for (const ImFontGlyph& g : f->Glyphs) bottom = std::max(bottom, g.V1);
-  }
-  const int height = ui.atlas()->TexHeight;
-  EXPECT_LE(height - static_cast<int>(std::ceil(bottom * static_cast<float>(height))), 2) << height;
 }
 
 // A small text asked a little above a baked size (a board coordinate at 0.32 of a 28 px cell is

@@ -4,12 +4,10 @@
 #include <imgui.h>
 
 #include <atomic>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "base/log.h"
@@ -38,25 +36,6 @@ class Scripted final : public gui::Application {
   }
 };
 
-// The debug lines of the log from now on go to `layer` too.
-void listen(std::shared_ptr<log::Layer> layer) {
-  log::set_min_level(log::Level::Debug);
-  log::add_layer(std::move(layer));
-}
-
-// A window of 640 x 480 that draws with the program's fonts (the Japanese face of the collection).
-auto font_window() {
-  gui::WindowOptions o;
-  o.title = "fonts";
-  o.width = 640;
-  o.height = 480;
-  auto opened = gui::Host::open(o, gui::Renderer::OpenGl);
-  if (opened) {
-    (*opened)->main().set_fonts(fonts::definitions(fonts::font_files(), fonts::CjkFace::Japanese));
-  }
-  return opened;
-}
-
 // A new scale is sharp from the next frame: what the interface shows is baked at once, and the
 // whole ranges with the ladder follow once from a worker while the frames go on.
 TEST(FontWindow, ANewScaleIsSharpTheNextFrameAndTheWholeBakeFollowsOnAWorker) {
@@ -84,10 +63,16 @@ TEST(FontWindow, ANewScaleIsSharpTheNextFrameAndTheWholeBakeFollowsOnAWorker) {
     }
   };
   auto count = std::make_shared<Count>();
-  listen(count);
-  auto opened = font_window();
+  log::set_min_level(log::Level::Debug);
+  log::add_layer(count);
+  gui::WindowOptions o;
+  o.title = "fonts";
+  o.width = 640;
+  o.height = 480;
+  auto opened = gui::Host::open(o, gui::Renderer::OpenGl);
   ASSERT_TRUE(opened) << opened.error();
   auto& host = **opened;
+  host.main().set_fonts(fonts::definitions(fonts::font_files(), fonts::CjkFace::Japanese));
   int sharp_at = -1;
   int ladder_at = -1;
   float scale_when_sharp = 0;
@@ -96,13 +81,13 @@ TEST(FontWindow, ANewScaleIsSharpTheNextFrameAndTheWholeBakeFollowsOnAWorker) {
   app.step = [&](gui::Context& ui, int frame) {
     if (frame == 1) gui::apply_theme(ui, gui::InterfaceTheme::BlenderDark, std::nullopt, 1.5F);
     ImGui::TextUnformatted("Black to play");
-    // Every frame draws a text 8 px high (as a board's labels are), a size of the ladder.
-    const float small = ui.font_for_size(gui::FontRole::Body, 8)->FontSize;
     if (frame > 1 && sharp_at < 0 && ui.font(gui::FontRole::Body)->FontSize == 22.5F) {
       sharp_at = frame;
       scale_when_sharp = ImGui::GetIO().FontGlobalScale;
     }
-    if (sharp_at >= 0 && ladder_at < 0 && small == 8.0F) ladder_at = frame;
+    if (sharp_at >= 0 && ladder_at < 0 &&
+        ui.font_for_size(gui::FontRole::Body, 8)->FontSize == 8.0F)
+      ladder_at = frame;
     return (ladder_at < 0 || frame < ladder_at + 5) &&
            std::chrono::steady_clock::now() - start < std::chrono::seconds(60);
   };
@@ -118,60 +103,6 @@ TEST(FontWindow, ANewScaleIsSharpTheNextFrameAndTheWholeBakeFollowsOnAWorker) {
   EXPECT_EQ(count->quick.load(), 1);
   EXPECT_EQ(count->whole.load(), 1);
   std::printf("quick bake at the new scale: %.1f ms\n", count->quick_ms.load());
-}
-
-// A size of the ladder is baked once a frame draws text at it: the frames go on with the nearest
-// baked face meanwhile, and one whole bake on the worker brings it. A size no frame draws at is
-// not baked.
-TEST(FontWindow, ASizeIsBakedOnceAFrameDrawsTextAtIt) {
-  struct Count final : log::Layer {
-    std::atomic<int> whole = 0;
-    void on_event(const log::Event& e) override {
-      for (const auto& f : e.fields) {
-        if (f.name == "message" && f.value == "fonts baked again") ++whole;
-      }
-    }
-  };
-  auto count = std::make_shared<Count>();
-  listen(count);
-  auto opened = font_window();
-  ASSERT_TRUE(opened) << opened.error();
-  auto& host = **opened;
-  int first_whole_at = -1;  // the frame the first whole bake was drawn with
-  int asked_at = -1;        // the first frame drawing text at 40 px
-  int sharp_at = -1;        // the first frame drawing it with the face of 40 px
-  bool forty_before = false;
-  bool forty_meanwhile = true;  // every frame in between drew it (with another face)
-  bool forty_eight = false;
-  Scripted app;
-  const auto start = std::chrono::steady_clock::now();
-  app.step = [&](gui::Context& ui, int frame) {
-    ImGui::TextUnformatted("Black to play");
-    const float ten = ui.font_for_size(gui::FontRole::Body, 10)->FontSize;
-    if (first_whole_at < 0 && ten == 10.0F) {
-      first_whole_at = frame;
-      for (ImFont* f : ui.atlas()->Fonts) forty_before = forty_before || f->FontSize == 40.0F;
-    }
-    if (first_whole_at >= 0 && frame >= first_whole_at + 3) {
-      if (asked_at < 0) asked_at = frame;
-      ImFont* f = ui.font_for_size(gui::FontRole::Body, 40);
-      if (f == nullptr) forty_meanwhile = false;
-      if (sharp_at < 0 && f != nullptr && f->FontSize == 40.0F) {
-        sharp_at = frame;
-        for (ImFont* a : ui.atlas()->Fonts) forty_eight = forty_eight || a->FontSize == 48.0F;
-      }
-    }
-    return (sharp_at < 0 || frame < sharp_at + 3) &&
-           std::chrono::steady_clock::now() - start < std::chrono::seconds(60);
-  };
-  host.run(app);
-  log::remove_all_layers();
-  ASSERT_GE(first_whole_at, 0) << "the whole bake never arrived";
-  EXPECT_FALSE(forty_before) << "a size no frame drew at was baked";
-  ASSERT_GT(sharp_at, asked_at) << "the size asked for was never baked";
-  EXPECT_TRUE(forty_meanwhile);
-  EXPECT_FALSE(forty_eight);
-  EXPECT_EQ(count->whole.load(), 2);
 }
 
 // What each frame on the screen showed of a text: whether the body face had its characters.

@@ -6,7 +6,6 @@
 
 #include <cmath>
 #include <memory>
-#include <vector>
 
 #include "base/log.h"
 #include "ui/toolkit/context.h"
@@ -34,42 +33,6 @@ TEST(FontSizes, TheNearestBakedSizeDrawsAText) {
                         {INFINITY, std::nullopt}};
   for (const auto& c : cases) EXPECT_EQ(nearest_size(baked, c.pixels), c.index) << c.pixels;
   EXPECT_EQ(nearest_size({}, 12), std::nullopt);
-}
-
-// A size of the ladder is asked for only where it draws better than the role's own face.
-TEST(FontSizes, ALadderSizeIsWantedWhereItBeatsTheRolesOwnFace) {
-  struct Case {
-    float own, pixels;
-    std::optional<float> wanted;
-  };
-  const Case cases[] = {{15, 9.1F, 10},
-                        {15, 13.5F, 14},
-                        {15, 15, std::nullopt},
-                        {15, 15.5F, 16} /* a tie: the larger */,
-                        {15, 14.6F, std::nullopt},
-                        {15, 47, 48},
-                        {15, 500, 48},
-                        {22.5F, 24, 24},
-                        {24, 24, std::nullopt},
-                        {0, 31, 32} /* no own face */,
-                        {15, 0, std::nullopt},
-                        {15, NAN, std::nullopt},
-                        {15, -2, std::nullopt}};
-  for (const auto& c : cases) {
-    const auto i = ladder_size_wanted(c.own, c.pixels);
-    ASSERT_EQ(i.has_value(), c.wanted.has_value()) << c.own << " " << c.pixels;
-    if (i) {
-      EXPECT_EQ(LADDER_PIXELS[*i], *c.wanted) << c.own << " " << c.pixels;
-    }
-  }
-  EXPECT_EQ(ladder_pixels(0), std::vector<float>{});
-  EXPECT_EQ(ladder_pixels(0b1010), (std::vector<float>{10, 14}));
-  EXPECT_EQ(ladder_pixels(ALL_LADDER_SIZES).size(), LADDER_PIXELS.size());
-  EXPECT_TRUE(has_size_ladder(FontRole::Body));
-  EXPECT_TRUE(has_size_ladder(FontRole::Small));
-  EXPECT_TRUE(has_size_ladder(FontRole::Heading));
-  EXPECT_FALSE(has_size_ladder(FontRole::Strong));
-  EXPECT_FALSE(has_size_ladder(FontRole::Mono));
 }
 
 TEST(FontSizes, TheAtlasIsBakedAgainOnlyForASettledNewZoom) {
