@@ -228,6 +228,23 @@ TEST_F(Runner, AClockSetFromOutsideDropsTheWaitPlannedBeforeIt) {
   EXPECT_NEAR(time(), 1.0 + MAX_ADVANCE, 1e-9);
 }
 
+TEST_F(Runner, ADotTappedWhileTheStoryWaitsShowsItsStepAtOnce) {
+  const auto story = pausing(drawn, 0.1F, 2.0F);
+  bench.frame(story, 0.033);
+  for (int i = 0; i < 20 && !(bench.repaint && bench.repaint->count() > 33); ++i)
+    bench.frame(story, 0.033);
+  ASSERT_GT(bench.repaint->count(), 33);
+  // The third dot, tapped before the frame the story asked for, then the pointer leaves.
+  bench.tap({20 + 28 + 32 + 6, 235}, story);
+  bench.pointer = {-100, -100};
+  bench.frame(story, 0.033);
+  EXPECT_EQ(drawn.step, 2u);
+  EXPECT_LT(drawn.phase, 0.05F);
+  // The new step moves: a frame every 33 ms again.
+  ASSERT_TRUE(bench.repaint);
+  EXPECT_EQ(bench.repaint->count(), 33);
+}
+
 TEST_F(Runner, AStillStoryWaitsNoLongerThanItsStep) {
   // Still from 0.9 of a step to its end: the wait ends with the step, where the caption changes.
   const auto story = pausing(drawn, 0.9F, 2.0F);
