@@ -767,6 +767,7 @@ void BM_AnimatedHelpPage(benchmark::State& state) {
     std::optional<std::chrono::steady_clock::time_point> first;
     std::optional<std::chrono::steady_clock::time_point> from;
     int frames = 0;
+    int unchanged = 0;
     double redrawn = 0;
     CoreShare share;
     auto status = w.run(
@@ -789,7 +790,9 @@ void BM_AnimatedHelpPage(benchmark::State& state) {
           const auto t = now - *from;
           if (t > 500ms && t < seconds - 500ms) {
             ++frames;
-            redrawn += w.host()->last_redrawn_share();
+            const double share_redrawn = w.host()->last_redrawn_share();
+            redrawn += share_redrawn;
+            if (share_redrawn <= 0) ++unchanged;
           }
           if (t >= seconds) return false;
           // Only the figures ask for the frames between; this one wakes the end.
@@ -809,6 +812,8 @@ void BM_AnimatedHelpPage(benchmark::State& state) {
     state.counters["frames_per_s"] = frames / measured;
     // The mean share of the window a frame drew again.
     state.counters["redrawn_pct"] = frames > 0 ? 100.0 * redrawn / frames : 0;
+    // The frames that changed nothing on the screen, in percent of the frames.
+    state.counters["unchanged_pct"] = frames > 0 ? 100.0 * unchanged / frames : 0;
   }
   state.SetLabel(g_animated_page);
 }

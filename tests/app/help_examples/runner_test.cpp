@@ -40,6 +40,19 @@ class Runner : public ::testing::Test {
     };
   }
   double time() const { return figure_clock(bench.ui, CLOCK).time; }
+  // The next frame, as late as the last one asked for it.
+  void next(const std::function<void(Region&)>& story) {
+    EXPECT_TRUE(bench.repaint) << "no frame asked for at " << time();
+    bench.now +=
+        static_cast<double>(bench.repaint.value_or(std::chrono::milliseconds(33)).count()) / 1000.0;
+    bench.frame(story, 0.0);
+  }
+  // The story time the frame asked for falls at.
+  double wake() const {
+    return time() +
+           static_cast<double>(bench.repaint.value_or(std::chrono::milliseconds(0)).count()) /
+               1000.0;
+  }
   bool badge() const {
     for (const auto& c : bench.painter.all<gui::paint::CircleFilled>())
       if (c.radius == 10 && c.fill == gui::Color{0, 0, 0, 140}) return true;
@@ -142,6 +155,114 @@ TEST_F(Runner, TheClockOutlivesAChangeOfLanguage) {
   (void)shared_demo(states);
   bench.frame(figure(), 0.1);
   EXPECT_NEAR(time(), before + 0.1, 1e-9);
+}
+
+// A story drawn by its painter alone: a square that slides while the phase is below `still_from`,
+// stands still, and slides again from `again` on.
+std::function<void(Region&)> pausing(Drawn& drawn, float still_from, float again) {
+  return [&drawn, still_from, again](Region& r) {
+    (void)animated_figure(
+        r, CLOCK, 200, THREE,
+        [&drawn, still_from, again](gui::Painter& p, const gui::Rect& scene, std::size_t s,
+                                    float f) {
+          ++drawn.calls;
+          drawn.step = s;
+          drawn.phase = f;
+          const float x = std::min(f, still_from) + std::max(0.0F, f - again);
+          p.rect_filled({{scene.min.x + 100 * x, scene.min.y}, {scene.min.x + 100 * x + 10, 30}}, 0,
+                        {1, 2, 3, 255});
+        },
+        DrawOrder::BeforeBadge, Drawing::PainterOnly);
+  };
+}
+
+TEST_F(Runner, AStoryStandingStillAsksForAFrameWhereItNextChanges) {
+  // Moving for the first quarter of each 3.2 s step (0.8 s), still until 0.75 of it (2.4 s).
+  const auto story = pausing(drawn, 0.25F, 0.75F);
+  auto squares = [&] {
+    std::size_t n = 0;
+    for (const auto& r : bench.painter.all<gui::paint::RectFilled>())
+      n += r.fill == gui::Color{1, 2, 3, 255} ? 1 : 0;
+    return n;
+  };
+  bench.frame(story, 0.0);
+  while (time() < 0.7) {
+    next(story);
+    EXPECT_EQ(bench.repaint->count(), 33) << "moving at " << time();
+  }
+  // Still from one frame to the next: it looks ahead and asks for the frame 16 frames on, with
+  // no drawing of the look reaching the screen.
+  while (bench.repaint && bench.repaint->count() == 33 && time() < 1.0) next(story);
+  EXPECT_GT(time(), 0.8);
+  EXPECT_LT(time(), 0.8 + 3 * 0.033);
+  EXPECT_EQ(bench.repaint->count(), 33 * LOOKAHEAD);
+  EXPECT_EQ(squares(), 1u);
+  // Woken as asked, the story moves on by the whole gap, not the 0.1 s a stalled window gets.
+  const double before = time();
+  next(story);
+  EXPECT_NEAR(time(), before + 0.033 * LOOKAHEAD, 1e-6);
+  // Each wait ends where the drawing changes again, 2.4 s into the step.
+  while (wake() < 2.3) next(story);
+  EXPECT_GT(wake(), 2.4);
+  EXPECT_LE(wake(), 2.4 + 0.034);
+  const std::size_t calls = drawn.calls;
+  next(story);
+  EXPECT_LE(drawn.calls - calls, 2u);  // moving again: no look ahead
+  // Moving again: a frame every 33 ms to the end of the step.
+  EXPECT_EQ(bench.repaint->count(), 33);
+  EXPECT_EQ(drawn.step, 0u);
+  EXPECT_GT(drawn.phase, 0.75F);
+}
+
+TEST_F(Runner, AClockSetFromOutsideDropsTheWaitPlannedBeforeIt) {
+  const auto story = pausing(drawn, 0.1F, 2.0F);
+  bench.frame(story, 0.033);
+  for (int i = 0; i < 20 && !(bench.repaint && bench.repaint->count() > 33); ++i)
+    bench.frame(story, 0.033);
+  ASSERT_TRUE(bench.repaint);
+  ASSERT_GT(bench.repaint->count(), 33);
+  // A moment shown from outside (the figure snapshots set the clock), then a stalled window.
+  set_figure_clock(bench.ui, CLOCK, FigureClock{bench.now, 1.0, false});
+  bench.now += 2.0;
+  bench.frame(story, 0.0);
+  EXPECT_NEAR(time(), 1.0 + MAX_ADVANCE, 1e-9);
+}
+
+TEST_F(Runner, ADotTappedWhileTheStoryWaitsShowsItsStepAtOnce) {
+  const auto story = pausing(drawn, 0.1F, 2.0F);
+  bench.frame(story, 0.033);
+  for (int i = 0; i < 20 && !(bench.repaint && bench.repaint->count() > 33); ++i)
+    bench.frame(story, 0.033);
+  ASSERT_GT(bench.repaint->count(), 33);
+  // The third dot, tapped before the frame the story asked for, then the pointer leaves.
+  bench.tap({20 + 28 + 32 + 6, 235}, story);
+  bench.pointer = {-100, -100};
+  bench.frame(story, 0.033);
+  EXPECT_EQ(drawn.step, 2u);
+  EXPECT_LT(drawn.phase, 0.05F);
+  // The new step moves: a frame every 33 ms again.
+  ASSERT_TRUE(bench.repaint);
+  EXPECT_EQ(bench.repaint->count(), 33);
+}
+
+TEST_F(Runner, AStillStoryWaitsNoLongerThanItsStep) {
+  // Still from 0.9 of a step to its end: the wait ends with the step, where the caption changes.
+  const auto story = pausing(drawn, 0.9F, 2.0F);
+  bench.frame(story, 0.0);
+  std::size_t frames = 0;
+  while (wake() < 3.1) {
+    next(story);
+    ++frames;
+  }
+  EXPECT_NEAR(wake(), 3.2, 0.0011);
+  EXPECT_LT(frames, 90u);  // 87 moving, then one look ahead
+  for (int i = 0; i < 3 && drawn.step == 0; ++i) next(story);
+  EXPECT_EQ(drawn.step, 1u);
+  // Under the pointer it stands still and asks for nothing, looked ahead or not.
+  bench.pointer = {100, 100};
+  bench.frame(story, 0.0);
+  bench.frame(story, 0.0);
+  EXPECT_FALSE(bench.repaint);
 }
 
 TEST_F(Runner, APageOfStillFiguresAsksForNoFrames) {

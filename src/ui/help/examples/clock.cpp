@@ -4,12 +4,13 @@
 
 namespace tavro::help::examples {
 
-void advance(FigureClock& clock, double now, bool running, std::size_t steps) {
+void advance(FigureClock& clock, double now, bool running, std::size_t steps, double longest) {
+  if (!(longest > MAX_ADVANCE)) longest = MAX_ADVANCE;
   if (!std::isfinite(clock.time)) clock.time = 0.0;
   if (std::isfinite(now)) {
     if (clock.last && running) {
       const double gap = now - *clock.last;
-      if (gap > 0.0) clock.time += std::min(gap, MAX_ADVANCE);
+      if (gap > 0.0) clock.time += std::min(gap, longest);
     }
     clock.last = now;
   }

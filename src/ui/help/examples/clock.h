@@ -39,9 +39,11 @@ struct StepPhase {
 constexpr std::size_t step_count(std::size_t captions) { return captions == 0 ? 1 : captions; }
 
 // One frame of the clock at input time `now`: moves the time on by the frame's gap (at most
-// MAX_ADVANCE; nothing for a gap that is negative or not a number, or on the clock's first
-// frame) when `running`, notes `now`, and wraps the time into the story.
-void advance(FigureClock& clock, double now, bool running, std::size_t steps);
+// `longest`, MAX_ADVANCE unless the figure slept longer on purpose; nothing for a gap that is
+// negative or not a number, or on the clock's first frame) when `running`, notes `now`, and
+// wraps the time into the story.
+void advance(FigureClock& clock, double now, bool running, std::size_t steps,
+             double longest = MAX_ADVANCE);
 
 // The step and the part of it that has passed at `time` (taken as 0 when not a number).
 StepPhase step_phase(double time, std::size_t steps);

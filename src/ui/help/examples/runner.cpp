@@ -1,6 +1,9 @@
 #include "ui/help/examples/runner.h"
 
 #include <algorithm>
+#include <bit>
+#include <cmath>
+#include <cstdint>
 #include <string>
 
 #include "help/figures.h"
@@ -32,6 +35,158 @@ bool hit_area(gui::Context& ui, const char* id, const gui::Rect& r, std::string_
   return clicked;
 }
 
+// A painter that draws nothing: it folds every call it is given, with all its numbers, into one
+// 64-bit digest (FNV-1a), and passes the call on to `next` when there is one. Two drawings with
+// the same digest drew the same things.
+class DigestPainter final : public gui::Painter {
+ public:
+  explicit DigestPainter(gui::Painter* next = nullptr) : next_(next) {}
+  [[nodiscard]] std::uint64_t digest() const { return digest_; }
+
+  void rect_filled(const gui::Rect& r, float rounding, gui::Color fill,
+                   gui::Corners corners) override {
+    mix(1, r, rounding, fill, static_cast<std::uint8_t>(corners));
+    if (next_ != nullptr) next_->rect_filled(r, rounding, fill, corners);
+  }
+  void rect_stroke(const gui::Rect& r, float rounding, float width, gui::Color stroke,
+                   gui::Corners corners) override {
+    mix(2, r, rounding, width, stroke, static_cast<std::uint8_t>(corners));
+    if (next_ != nullptr) next_->rect_stroke(r, rounding, width, stroke, corners);
+  }
+  void line(gui::Vec2 a, gui::Vec2 b, float width, gui::Color stroke) override {
+    mix(3, a, b, width, stroke);
+    if (next_ != nullptr) next_->line(a, b, width, stroke);
+  }
+  void polyline(std::span<const gui::Vec2> points, bool closed, float width,
+                gui::Color stroke) override {
+    mix(4, points.size(), closed, width, stroke);
+    for (const gui::Vec2& v : points) mix(v);
+    if (next_ != nullptr) next_->polyline(points, closed, width, stroke);
+  }
+  void convex_filled(std::span<const gui::Vec2> points, gui::Color fill) override {
+    mix(5, points.size(), fill);
+    for (const gui::Vec2& v : points) mix(v);
+    if (next_ != nullptr) next_->convex_filled(points, fill);
+  }
+  void circle_filled(gui::Vec2 center, float radius, gui::Color fill) override {
+    mix(6, center, radius, fill);
+    if (next_ != nullptr) next_->circle_filled(center, radius, fill);
+  }
+  void circle_stroke(gui::Vec2 center, float radius, float width, gui::Color stroke) override {
+    mix(7, center, radius, width, stroke);
+    if (next_ != nullptr) next_->circle_stroke(center, radius, width, stroke);
+  }
+  void arc(gui::Vec2 center, float radius, float from, float to, float width,
+           gui::Color stroke) override {
+    mix(8, center, radius, from, to, width, stroke);
+    if (next_ != nullptr) next_->arc(center, radius, from, to, width, stroke);
+  }
+  void path(const gui::Path& path, float width, gui::Color stroke, gui::Color fill) override {
+    mix(9, path.steps().size(), path.closed(), width, stroke, fill);
+    for (const gui::Path::Step& step : path.steps()) {
+      std::visit(
+          [this](const auto& s) {
+            using S = std::decay_t<decltype(s)>;
+            if constexpr (std::is_same_v<S, gui::Path::LineTo>) {
+              mix(1, s.to);
+            } else if constexpr (std::is_same_v<S, gui::Path::ArcTo>) {
+              mix(2, s.center, s.radius, s.from, s.to);
+            } else {
+              mix(3, s.control1, s.control2, s.to);
+            }
+          },
+          step);
+    }
+    if (next_ != nullptr) next_->path(path, width, stroke, fill);
+  }
+  void mesh(std::span<const gui::MeshVertex> vertices, std::span<const std::uint32_t> indices,
+            gui::TextureId texture) override {
+    mix(10, vertices.size(), indices.size(), reinterpret_cast<std::uintptr_t>(texture));
+    for (const gui::MeshVertex& v : vertices) mix(v.pos, v.uv, v.color);
+    for (const std::uint32_t i : indices) mix(i);
+    if (next_ != nullptr) next_->mesh(vertices, indices, texture);
+  }
+  void text(gui::Vec2 pos, gui::FontRole role, float size, std::string_view text, gui::Color color,
+            const gui::TextLayout& layout) override {
+    mix(11, pos, static_cast<std::uint8_t>(role), size, color, layout.width, layout.wrap,
+        static_cast<std::uint8_t>(layout.align), layout.clip.has_value());
+    if (layout.clip) mix(*layout.clip);
+    mix(text.size());
+    for (const char c : text) fold(static_cast<unsigned char>(c));
+    if (next_ != nullptr) next_->text(pos, role, size, text, color, layout);
+  }
+  void image(gui::TextureId texture, const gui::Rect& r, const gui::Rect& uv,
+             gui::Color tint) override {
+    mix(12, reinterpret_cast<std::uintptr_t>(texture), r, uv, tint);
+    if (next_ != nullptr) next_->image(texture, r, uv, tint);
+  }
+  void push_clip(const gui::Rect& r) override {
+    mix(13, r);
+    if (next_ != nullptr) next_->push_clip(r);
+  }
+  void pop_clip() override {
+    mix(14);
+    if (next_ != nullptr) next_->pop_clip();
+  }
+
+ private:
+  void fold(unsigned char byte) {
+    digest_ ^= byte;
+    digest_ *= 0x100000001b3ULL;
+  }
+  void one(std::uint64_t v) {
+    for (int i = 0; i < 8; ++i) fold(static_cast<unsigned char>(v >> (8 * i)));
+  }
+  void one(float v) { one(static_cast<std::uint64_t>(std::bit_cast<std::uint32_t>(v))); }
+  void one(bool v) { fold(v ? 1 : 0); }
+  void one(std::uint8_t v) { fold(v); }
+  void one(int v) { one(static_cast<std::uint64_t>(static_cast<std::int64_t>(v))); }
+  void one(std::uint32_t v) { one(static_cast<std::uint64_t>(v)); }
+  void one(gui::Vec2 v) {
+    one(v.x);
+    one(v.y);
+  }
+  void one(const gui::Rect& r) {
+    one(r.min);
+    one(r.max);
+  }
+  void one(gui::Color c) { one(static_cast<std::uint64_t>(std::bit_cast<std::uint32_t>(c))); }
+  template <typename... T>
+  void mix(const T&... parts) {
+    (one(parts), ...);
+  }
+
+  gui::Painter* next_;
+  std::uint64_t digest_ = 0xcbf29ce484222325ULL;
+};
+
+// What a still story of Drawing::PainterOnly remembers between frames: the digest of its last
+// frame's drawing, and how long the frame it asked for was planned to be away.
+struct StillStory {
+  std::optional<std::uint64_t> digest;
+  double planned = 0;  // seconds; 0 when the figure asked for the usual frame
+};
+gui::Id still_key(gui::Id clock_id) { return gui::id(clock_id, "still"); }
+
+// The input time, in seconds after `time`, at which a story standing still at `time` (drawn as
+// `now`) first draws otherwise, looked at a frame's time apart up to LOOKAHEAD frames and never
+// past the end of its step; the end of the look when nothing changes in it.
+double next_change(const DrawStep& draw, const gui::Rect& scene, double time, std::size_t steps,
+                   std::size_t step, std::uint64_t now) {
+  constexpr double frame = std::chrono::duration<double>(FRAME_INTERVAL).count();
+  const double step_end = static_cast<double>(step + 1) * STEP_WIDE;
+  for (int k = 1; k <= LOOKAHEAD; ++k) {
+    const double t = time + k * frame;
+    if (!(t < step_end)) return step_end - time;
+    const StepPhase at = step_phase(t, steps);
+    if (at.step != step) return t - time;
+    DigestPainter ahead;
+    draw(ahead, scene, at.step, at.phase);
+    if (ahead.digest() != now) return t - time;
+  }
+  return LOOKAHEAD * frame;
+}
+
 }  // namespace
 
 FigureClock figure_clock(const gui::Context& ui, gui::Id clock_id) {
@@ -40,6 +195,10 @@ FigureClock figure_clock(const gui::Context& ui, gui::Id clock_id) {
 
 void set_figure_clock(gui::Context& ui, gui::Id clock_id, const FigureClock& clock) {
   ui.memory().put(clock_id, clock);
+  // A clock set from outside starts its look ahead afresh: a wait planned for the story's old
+  // moment would let the next frame move it on too far.
+  if (ui.memory().copy<StillStory>(still_key(clock_id)))
+    ui.memory().put(still_key(clock_id), StillStory{});
 }
 
 void pause_badge(gui::Painter& painter, const gui::Rect& scene) {
@@ -120,28 +279,57 @@ float player_controls(Region& region, double& time, bool& held, std::size_t step
 
 FigureFrame animated_figure(Region& region, gui::Id clock_id, float height,
                             std::span<const std::string> captions, const DrawStep& draw,
-                            DrawOrder order) {
+                            DrawOrder order, Drawing drawing) {
   const std::size_t steps = step_count(captions.size());
   const gui::Rect scene = region.allocate(kit::size_or_zero(height) * region.zoom);
   FigureClock clock = figure_clock(region.ui, clock_id);
   const bool visible = region.visible(scene);
   const bool hovered = visible && region.hovered(scene);
-  advance(clock, region.now, visible && !hovered && !clock.held, steps);
+  const bool looks_ahead = drawing == Drawing::PainterOnly && draw;
+  const gui::Id still_id = still_key(clock_id);
+  StillStory still;
+  if (looks_ahead) still = region.ui.memory().copy<StillStory>(still_id).value_or(StillStory{});
+  advance(clock, region.now, visible && !hovered && !clock.held, steps,
+          MAX_ADVANCE + still.planned);
   const StepPhase at = step_phase(clock.time, steps);
 
+  std::optional<std::uint64_t> drawn;
   auto content = [&] {
     if (!draw) return;
     region.painter.push_clip(meet(region.clip, scene));
-    draw(region.painter, scene, at.step, at.phase);
+    if (looks_ahead) {
+      DigestPainter digest(&region.painter);
+      draw(digest, scene, at.step, at.phase);
+      drawn = digest.digest();
+    } else {
+      draw(region.painter, scene, at.step, at.phase);
+    }
     region.painter.pop_clip();
   };
   if (order == DrawOrder::BeforeBadge) content();
   if (hovered) pause_badge(region.painter, scene);
   region.space(4 * region.zoom);
+  const double drawn_at = clock.time;
   player_controls(region, clock.time, clock.held, steps, at.step, captions);
-  set_figure_clock(region.ui, clock_id, clock);
-  if (visible && !hovered && !clock.held) region.ui.request_repaint_after(FRAME_INTERVAL);
+  region.ui.memory().put(clock_id, clock);
   if (order == DrawOrder::AfterPlayer) content();
+  const bool running = visible && !hovered && !clock.held;
+  auto wait = std::chrono::duration<double>(FRAME_INTERVAL);
+  still.planned = 0;
+  // A story that drew the same as in its last frame looks ahead for its next change (not when
+  // the player has just moved it to another moment).
+  if (running && drawn && still.digest == drawn && clock.time == drawn_at) {
+    const double ahead = next_change(draw, scene, clock.time, steps, at.step, *drawn);
+    if (ahead > wait.count()) {
+      wait = std::chrono::duration<double>(ahead);
+      still.planned = ahead;
+    }
+  }
+  if (looks_ahead) {
+    still.digest = drawn;
+    region.ui.memory().put(still_id, still);
+  }
+  if (running) region.ui.request_repaint_after(std::chrono::round<std::chrono::milliseconds>(wait));
   return {scene, at.step, at.phase};
 }
 

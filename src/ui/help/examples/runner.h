@@ -10,6 +10,13 @@
 // and the player (or after them, with DrawOrder::AfterPlayer, for the figures whose content lies
 // over the player's frame). Figures made of widgets lay them out over the returned rectangle
 // after the runner returns. A figure asks for a frame every 33 ms only while it moves.
+//
+// A story drawn with Drawing::PainterOnly promises that its step draws through the painter it is
+// given and nothing else, and that what it draws follows from the scene, the step and the phase
+// alone. Once such a story stands still from one frame to the next, the runner draws it ahead,
+// into a digest rather than the screen, a frame's time at a time up to LOOKAHEAD frames, and asks
+// for the next frame only where the drawing changes (or its step ends): a page whose figures
+// pause between their moves costs no frames while they pause.
 
 #include <chrono>
 #include <cstddef>
@@ -25,6 +32,9 @@ namespace tavro::help::examples {
 inline constexpr std::chrono::milliseconds FRAME_INTERVAL{33};
 
 enum class DrawOrder : std::uint8_t { BeforeBadge, AfterPlayer };
+enum class Drawing : std::uint8_t { Mixed, PainterOnly };
+// The most frames a still story is drawn ahead in one frame.
+inline constexpr int LOOKAHEAD = 16;
 
 using DrawStep = std::function<void(gui::Painter& painter, const gui::Rect& scene, std::size_t step,
                                     float phase)>;
@@ -37,7 +47,8 @@ struct FigureFrame {
 
 FigureFrame animated_figure(Region& region, gui::Id clock_id, float height,
                             std::span<const std::string> captions, const DrawStep& draw,
-                            DrawOrder order = DrawOrder::BeforeBadge);
+                            DrawOrder order = DrawOrder::BeforeBadge,
+                            Drawing drawing = Drawing::Mixed);
 
 // The clock a figure keeps under its id (a fresh one before its first frame).
 FigureClock figure_clock(const gui::Context& ui, gui::Id clock_id);

@@ -526,7 +526,8 @@ void regions(Region& region, const FigureContext& context, ExampleStates& states
           const bool pressed = (f >= 0.2F && f < 0.26F) || (f >= 0.32F && f < 0.38F);
           kit::paint_pointer(p, pressed, {at.x, at.y});
         }
-      });
+      },
+      DrawOrder::BeforeBadge, Drawing::PainterOnly);
   if (!region.visible(frame.scene) || !(board.width() > 0)) return;
   const gui::Vec2 column{board.max.x + 16 * z, frame.scene.min.y + 20 * z};
   if (column.x + 30 * z > frame.scene.max.x) return;
@@ -599,7 +600,8 @@ void transforms(Region& region, const FigureContext& context, ExampleStates& sta
         }
         kit::paint_label(p, measure, steps[step_now].key, f >= 0.3F && f < 0.45F,
                          {board.max.x + 60 * z, (board.min.y + board.max.y) / 2 - 24 * z});
-      });
+      },
+      DrawOrder::BeforeBadge, Drawing::PainterOnly);
   if (!region.visible(frame.scene) || !(board.width() > 0)) return;
   const float y = (board.min.y + board.max.y) / 2 + 8 * z;
   for (std::size_t i = 0; i < steps.size(); ++i) {
@@ -695,7 +697,8 @@ void guess(Region& region, const FigureContext& context, ExampleStates& states) 
           p.rect_filled(r, 4, board::times(colours.accent, 0.18 * e));
           p.rect_stroke(r, 4, 2 * z, board::times(colours.accent, e));
         }
-      });
+      },
+      DrawOrder::BeforeBadge, Drawing::PainterOnly);
   if (!region.visible(frame.scene) || !(mock.width() > 20 && mock.height() > 20)) return;
   ::tavro::analysis::quiz::GuessVerdict verdict;
   verdict.game_move = j.game_move;

@@ -225,7 +225,8 @@ void wheel_figure(Region& region, const FigureContext& context, ExampleStates& s
         const gui::Vec2 size = measure(gui::FontRole::Body, 12, readout);
         (void)kit::pill_label(p, measure, readout, {0, 0, 0, 170},
                               {scene.min.x + 4 + size.x + 12, scene.min.y + 4 + size.y + 6});
-      });
+      },
+      DrawOrder::BeforeBadge, Drawing::PainterOnly);
 }
 
 // ---- the line preview ------------------------------------------------------------------------
@@ -291,7 +292,8 @@ void line_figure(Region& region, const FigureContext& context, ExampleStates& st
           kit::paint_pointer(p, l.pressed, mix({rest.x + 10, rest.y + 12}, to, *l.travel));
         }
         if (l.glyph) paint_mouse_glyph(p, accent, *l.glyph, glyph_centre(scene), 0);
-      });
+      },
+      DrawOrder::BeforeBadge, Drawing::PainterOnly);
 }
 
 // ---- the variation letters -------------------------------------------------------------------
@@ -374,7 +376,8 @@ void letters_figure(Region& region, const FigureContext& context, ExampleStates&
             p.circle_stroke(screen(*g, m->point->x, m->point->y), g->cell * *l.ring, 2, accent);
           }
         }
-      });
+      },
+      DrawOrder::BeforeBadge, Drawing::PainterOnly);
 }
 
 // ---- the board menu --------------------------------------------------------------------------
@@ -619,7 +622,8 @@ void menu_figure(Region& region, const FigureContext& context, ExampleStates& st
         }
         kit::paint_pointer(p, m.pressed, tip);
         if (step != 1) paint_mouse_glyph(p, accent, m.glyph, glyph_centre(scene), 0);
-      });
+      },
+      DrawOrder::BeforeBadge, Drawing::PainterOnly);
 }
 
 }  // namespace tavro::help::examples::board_figures

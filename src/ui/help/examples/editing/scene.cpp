@@ -307,7 +307,8 @@ void setup_figure(Region& region, const FigureContext& context, ExampleStates& s
           if (erase && board->at(*pt) != 0) cross_mark(p, *g, *board, *pt);
         }
         kit::paint_pointer(p, at.pressed, tip);
-      });
+      },
+      DrawOrder::BeforeBadge, Drawing::PainterOnly);
 }
 
 // ---- marks and labels --------------------------------------------------------------------------
@@ -362,7 +363,8 @@ void marks_figure(Region& region, const FigureContext& context, ExampleStates& s
           }
         }
         kit::paint_pointer(p, at.pressed, tip);
-      });
+      },
+      DrawOrder::BeforeBadge, Drawing::PainterOnly);
 }
 
 // ---- drawings
@@ -432,7 +434,8 @@ void drawings_figure(Region& region, const FigureContext& context, ExampleStates
           }
         }
         kit::paint_pointer(p, frame.pressed, screen(*g, frame.pointer));
-      });
+      },
+      DrawOrder::BeforeBadge, Drawing::PainterOnly);
 }
 
 // ---- the Move tool ---------------------------------------------------------------------------
@@ -475,7 +478,8 @@ void move_figure(Region& region, const FigureContext& context, ExampleStates& st
           ghost_stone(p, *g, {c.x, c.y}, l.white, false);
         }
         kit::paint_pointer(p, frame.pressed, screen(*g, frame.pointer));
-      });
+      },
+      DrawOrder::BeforeBadge, Drawing::PainterOnly);
 }
 
 // ---- tree edits ------------------------------------------------------------------------------
@@ -558,7 +562,8 @@ void tree_edits_figure(Region& region, const FigureContext& context, ExampleStat
           }
         }
         kit::paint_pointer(p, pressed, tip);
-      });
+      },
+      DrawOrder::BeforeBadge, Drawing::PainterOnly);
 }
 
 // ---- comments --------------------------------------------------------------------------------
@@ -636,7 +641,8 @@ void comment_figure(Region& region, const FigureContext& context, ExampleStates&
           pressed = f >= 0.12F && f < 0.16F;
         }
         kit::paint_pointer(p, pressed, tip);
-      });
+      },
+      DrawOrder::BeforeBadge, Drawing::PainterOnly);
 }
 
 // ---- undo ------------------------------------------------------------------------------------
@@ -677,7 +683,8 @@ void undo_figure(Region& region, const FigureContext& context, ExampleStates& st
         }
         const PointerAt at = pointer_at(undo_pointer(step), f);
         kit::paint_pointer(p, at.pressed, screen(*g, at.at));
-      });
+      },
+      DrawOrder::BeforeBadge, Drawing::PainterOnly);
 }
 
 // ---- the live figures --------------------------------------------------------------------------

@@ -239,10 +239,12 @@ void install_figure(Region& region) {
   const std::vector<std::string> captions = install_captions();
   const gui::Context& ui = region.ui;
   const float z = region.zoom;
-  (void)animated_figure(region, region.key("install"), INSTALL_HEIGHT, captions,
-                        [&](gui::Painter& p, const gui::Rect& scene, std::size_t step, float f) {
-                          paint_install(p, ui, scene, step, f, z);
-                        });
+  (void)animated_figure(
+      region, region.key("install"), INSTALL_HEIGHT, captions,
+      [&](gui::Painter& p, const gui::Rect& scene, std::size_t step, float f) {
+        paint_install(p, ui, scene, step, f, z);
+      },
+      DrawOrder::BeforeBadge, Drawing::PainterOnly);
 }
 
 // ---- the Model tab ----------------------------------------------------------------------------

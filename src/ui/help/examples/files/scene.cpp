@@ -607,7 +607,8 @@ void scene(std::uint8_t number, Region& region, const FigureContext& context,
           region, gui::id(region.id, SERVERS_CLOCK), SERVERS_HEIGHT * region.zoom, captions,
           [&](gui::Painter& painter, const gui::Rect& r, std::size_t step, float phase) {
             (void)draw_servers({painter, measure, width, r, colours, player}, step, phase);
-          });
+          },
+          DrawOrder::BeforeBadge, Drawing::PainterOnly);
       return;
     }
     case 3: {

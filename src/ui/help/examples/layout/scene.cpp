@@ -936,7 +936,8 @@ void scene(std::uint8_t number, Region& region, const FigureContext& context,
       [&](gui::Painter& painter, const gui::Rect& scene, std::size_t step, float phase) {
         const LayoutScene s{painter, context, measure, scene, colours, demo};
         (void)draw_animation(number, s, step, phase);
-      });
+      },
+      DrawOrder::BeforeBadge, Drawing::PainterOnly);
 }
 
 }  // namespace tavro::help::examples::anim

@@ -91,7 +91,8 @@ void stepping(Region& region, const FigureContext& context, ExampleStates& state
           const float notch = body.min.y + 5 + 16 * (0.33F * m - std::floor(0.33F * m));
           p.line({body.min.x + 3, notch}, {body.max.x - 3, notch}, 1.5F, gui::WHITE);
         }
-      });
+      },
+      DrawOrder::BeforeBadge, Drawing::PainterOnly);
   controls_strip(region, context, demo,
                  {{frame.scene.min.x, frame.scene.max.y - 34}, frame.scene.max}, node,
                  "stepping-controls", false, findings_box(demo, findings, node));
@@ -138,7 +139,8 @@ void autoplay(Region& region, const FigureContext& context, ExampleStates& state
           command_chip(p, measure, context, *now.chip, now.pressed,
                        {scene.max.x - 90, (scene.min.y + board.max.y) / 2 - 10}, weak);
         }
-      });
+      },
+      DrawOrder::BeforeBadge, Drawing::PainterOnly);
   controls_strip(region, context, demo,
                  {{frame.scene.min.x, frame.scene.max.y - 34}, frame.scene.max},
                  demo::node_at_step(demo, now.move), "autoplay-controls", now.lit,
@@ -192,7 +194,8 @@ void findings_walk(Region& region, const FigureContext& context, ExampleStates& 
                         (board.max.y + scene.min.y + 0.68F * side) / 2 - 8},
                        weak);
         }
-      });
+      },
+      DrawOrder::BeforeBadge, Drawing::PainterOnly);
   controls_strip(region, context, demo,
                  {{frame.scene.min.x, frame.scene.max.y - 34}, frame.scene.max}, node,
                  "walk-controls", false, findings_box(demo, findings, node));

@@ -210,7 +210,8 @@ void board_story(Region& region, const FigureContext& context, ExampleStates& st
         const gui::Vec2 tip{start.x + (tip_target->x - start.x) * e,
                             start.y + (tip_target->y - start.y) * e};
         kit::paint_pointer(p, pressed && (step == 0 || step == 3), tip);
-      });
+      },
+      DrawOrder::BeforeBadge, Drawing::PainterOnly);
 }
 
 // ---- 24: the live chart ------------------------------------------------------------------
@@ -311,7 +312,8 @@ void chart_story(Region& region, const FigureContext& context, ExampleStates& st
   const kit::Measure measure = kit::measure_of(region.ui);
   (void)animated_figure(
       region, gui::id(region.key("chart_story"), "story"), CHART_STORY_HEIGHT * region.zoom,
-      captions, [&](gui::Painter& p, const gui::Rect& scene, std::size_t step, float f) {
+      captions,
+      [&](gui::Painter& p, const gui::Rect& scene, std::size_t step, float f) {
         if (state.series.keys.empty()) return;
         const ChartStoryFrame frame = chart_story_frame(whole, zoomed, step, f);
         const float side = std::min(scene.height() - 12, 170.0F);
@@ -345,7 +347,8 @@ void chart_story(Region& region, const FigureContext& context, ExampleStates& st
         const float y = step == 4 ? s.min.y + 0.3F * s.height() : s.min.y - 40;
         kit::paint_pointer(p, frame.pressed, {x, y});
         if (step == 2) kit::paint_mouse(p, {x + 30, y - 8}, f > 0.2F && f < 0.9F ? 1.0F : 0.0F);
-      });
+      },
+      DrawOrder::BeforeBadge, Drawing::PainterOnly);
 }
 
 // ---- 26: the live Foresight map -----------------------------------------------------------

@@ -48,17 +48,19 @@ void passes(Region& region, const FigureContext& context, ExampleStates& states)
   const std::vector<std::string> captions =
       walk_captions(walk, context.classes, findings.findings_target);
   const double top = walk_top(thresholds, losses);
-  (void)animated_figure(region, region.key("walk"), WALK_HEIGHT, captions,
-                        [&](gui::Painter& p, const gui::Rect& scene, std::size_t step, float f) {
-                          WalkChart chart;
-                          chart.losses = losses;
-                          chart.slots = demo.main_line.size();
-                          chart.thresholds = thresholds;
-                          chart.colours = context.theme.class_colours;
-                          chart.top = top;
-                          chart.value = bar_value(walk, top, step, f);
-                          walk_chart(region, p, scene, chart);
-                        });
+  (void)animated_figure(
+      region, region.key("walk"), WALK_HEIGHT, captions,
+      [&](gui::Painter& p, const gui::Rect& scene, std::size_t step, float f) {
+        WalkChart chart;
+        chart.losses = losses;
+        chart.slots = demo.main_line.size();
+        chart.thresholds = thresholds;
+        chart.colours = context.theme.class_colours;
+        chart.top = top;
+        chart.value = bar_value(walk, top, step, f);
+        walk_chart(region, p, scene, chart);
+      },
+      DrawOrder::BeforeBadge, Drawing::PainterOnly);
 }
 
 void only_move(Region& region, const FigureContext& context, ExampleStates& states) {

@@ -110,7 +110,8 @@ void tour(Region& region) {
       region, region.key("tour"), TOUR_HEIGHT, shown,
       [&](gui::Painter& p, const gui::Rect& scene, std::size_t step, float phase) {
         if (step < steps.size()) paint_tour(p, region.ui, scene, steps[step].editor, phase);
-      });
+      },
+      DrawOrder::BeforeBadge, Drawing::PainterOnly);
 }
 
 // ---- the first review -----------------------------------------------------------------------
@@ -187,7 +188,8 @@ void first_review(Region& region, const FigureContext& context, ExampleStates& s
       region, region.key("review"), REVIEW_HEIGHT, shown,
       [&](gui::Painter& p, const gui::Rect& scene, std::size_t step, float phase) {
         paint_review(p, region, context, demo, scene, step, phase);
-      });
+      },
+      DrawOrder::BeforeBadge, Drawing::PainterOnly);
 }
 
 gui::Color tone_of(const gui::Context& ui, status::IndicatorTone tone) {

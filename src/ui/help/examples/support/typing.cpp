@@ -284,7 +284,8 @@ void typing_figure(Region& region, gui::Id clock_id, std::span<const std::string
           const gui::Vec2 nt = ui.measure_text(gui::FontRole::Body, name, 13);
           p.text({row.min.x + 30, mid - nt.y / 2}, gui::FontRole::Body, 13, name, ink);
         }
-      });
+      },
+      DrawOrder::BeforeBadge, Drawing::PainterOnly);
 }
 
 }  // namespace tavro::help::examples::support
