@@ -253,7 +253,8 @@ std::optional<help::PageId> g_animated_page;
 double g_animated_seconds = 60;
 
 // Whether a figure drawn alone, in view and left alone, keeps asking for frames (its next within
-// 100 ms, or the paced frames of what shows the engine at work).
+// a step of its story: a story standing still between its moves asks for the frame where it moves
+// again; or the paced frames of what shows the engine at work).
 bool keeps_moving(help::FigureId id) {
   Page page;
   bool moving = true;
@@ -264,7 +265,7 @@ bool keeps_moving(help::FigureId id) {
     const bool paced = gui::take_paced_repaint(page.ui);
     if (i >= 3)
       moving = moving && (paced || (asked && *asked - std::chrono::steady_clock::now() <=
-                                                 std::chrono::milliseconds(100)));
+                                                 std::chrono::duration<double>(STEP_WIDE)));
   }
   return moving;
 }
