@@ -245,6 +245,24 @@ TEST_F(Runner, ADotTappedWhileTheStoryWaitsShowsItsStepAtOnce) {
   EXPECT_EQ(bench.repaint->count(), 33);
 }
 
+TEST_F(Runner, FramesAskedForByOthersWhileAStoryWaitsCostItNoLookAhead) {
+  const auto story = pausing(drawn, 0.1F, 0.9F);
+  bench.frame(story, 0.033);
+  for (int i = 0; i < 20 && !(bench.repaint && bench.repaint->count() > 33); ++i)
+    bench.frame(story, 0.033);
+  ASSERT_GT(bench.repaint->count(), 33);
+  const double wake_at = wake();
+  // Another part of the window moves on: frames every 33 ms, each drawing the story once and
+  // asking for the same moment.
+  for (int i = 0; i < 10; ++i) {
+    const std::size_t calls = drawn.calls;
+    bench.frame(story, 0.033);
+    EXPECT_EQ(drawn.calls - calls, 1u) << "frame " << i;
+    ASSERT_TRUE(bench.repaint);
+    EXPECT_NEAR(wake(), wake_at, 0.0011) << "frame " << i;
+  }
+}
+
 TEST_F(Runner, AStillStoryWaitsNoLongerThanItsStep) {
   // Still from 0.9 of a step to its end: the wait ends with the step, where the caption changes.
   const auto story = pausing(drawn, 0.9F, 2.0F);

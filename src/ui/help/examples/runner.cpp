@@ -4,6 +4,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <string>
 
 #include "help/figures.h"
@@ -36,8 +37,8 @@ bool hit_area(gui::Context& ui, const char* id, const gui::Rect& r, std::string_
 }
 
 // A painter that draws nothing: it folds every call it is given, with all its numbers, into one
-// 64-bit digest (FNV-1a), and passes the call on to `next` when there is one. Two drawings with
-// the same digest drew the same things.
+// 64-bit digest, a word at a time, and passes the call on to `next` when there is one. Two
+// drawings with the same digest drew the same things.
 class DigestPainter final : public gui::Painter {
  public:
   explicit DigestPainter(gui::Painter* next = nullptr) : next_(next) {}
@@ -60,12 +61,12 @@ class DigestPainter final : public gui::Painter {
   void polyline(std::span<const gui::Vec2> points, bool closed, float width,
                 gui::Color stroke) override {
     mix(4, points.size(), closed, width, stroke);
-    for (const gui::Vec2& v : points) mix(v);
+    bytes(points.data(), points.size_bytes());
     if (next_ != nullptr) next_->polyline(points, closed, width, stroke);
   }
   void convex_filled(std::span<const gui::Vec2> points, gui::Color fill) override {
     mix(5, points.size(), fill);
-    for (const gui::Vec2& v : points) mix(v);
+    bytes(points.data(), points.size_bytes());
     if (next_ != nullptr) next_->convex_filled(points, fill);
   }
   void circle_filled(gui::Vec2 center, float radius, gui::Color fill) override {
@@ -102,8 +103,8 @@ class DigestPainter final : public gui::Painter {
   void mesh(std::span<const gui::MeshVertex> vertices, std::span<const std::uint32_t> indices,
             gui::TextureId texture) override {
     mix(10, vertices.size(), indices.size(), reinterpret_cast<std::uintptr_t>(texture));
-    for (const gui::MeshVertex& v : vertices) mix(v.pos, v.uv, v.color);
-    for (const std::uint32_t i : indices) mix(i);
+    bytes(vertices.data(), vertices.size_bytes());
+    bytes(indices.data(), indices.size_bytes());
     if (next_ != nullptr) next_->mesh(vertices, indices, texture);
   }
   void text(gui::Vec2 pos, gui::FontRole role, float size, std::string_view text, gui::Color color,
@@ -112,7 +113,7 @@ class DigestPainter final : public gui::Painter {
         static_cast<std::uint8_t>(layout.align), layout.clip.has_value());
     if (layout.clip) mix(*layout.clip);
     mix(text.size());
-    for (const char c : text) fold(static_cast<unsigned char>(c));
+    bytes(text.data(), text.size());
     if (next_ != nullptr) next_->text(pos, role, size, text, color, layout);
   }
   void image(gui::TextureId texture, const gui::Rect& r, const gui::Rect& uv,
@@ -130,16 +131,26 @@ class DigestPainter final : public gui::Painter {
   }
 
  private:
-  void fold(unsigned char byte) {
-    digest_ ^= byte;
-    digest_ *= 0x100000001b3ULL;
-  }
   void one(std::uint64_t v) {
-    for (int i = 0; i < 8; ++i) fold(static_cast<unsigned char>(v >> (8 * i)));
+    digest_ = (digest_ ^ v) * 0x9e3779b97f4a7c15ULL;
+    digest_ ^= digest_ >> 29;
+  }
+  // Plain bytes (points, corners and characters: no padding in them), eight at a time.
+  void bytes(const void* data, std::size_t size) {
+    const auto* b = static_cast<const unsigned char*>(data);
+    std::size_t i = 0;
+    for (; i + 8 <= size; i += 8) {
+      std::uint64_t w = 0;
+      std::memcpy(&w, b + i, 8);
+      one(w);
+    }
+    std::uint64_t rest = 0;
+    if (i < size) std::memcpy(&rest, b + i, size - i);
+    one(rest);
   }
   void one(float v) { one(static_cast<std::uint64_t>(std::bit_cast<std::uint32_t>(v))); }
-  void one(bool v) { fold(v ? 1 : 0); }
-  void one(std::uint8_t v) { fold(v); }
+  void one(bool v) { one(static_cast<std::uint64_t>(v ? 1 : 0)); }
+  void one(std::uint8_t v) { one(static_cast<std::uint64_t>(v)); }
   void one(int v) { one(static_cast<std::uint64_t>(static_cast<std::int64_t>(v))); }
   void one(std::uint32_t v) { one(static_cast<std::uint64_t>(v)); }
   void one(gui::Vec2 v) {
@@ -156,6 +167,8 @@ class DigestPainter final : public gui::Painter {
     (one(parts), ...);
   }
 
+  static_assert(sizeof(gui::Vec2) == 8 && sizeof(gui::MeshVertex) == 20);
+
   gui::Painter* next_;
   std::uint64_t digest_ = 0xcbf29ce484222325ULL;
 };
@@ -165,6 +178,11 @@ class DigestPainter final : public gui::Painter {
 struct StillStory {
   std::optional<std::uint64_t> digest;
   double planned = 0;  // seconds; 0 when the figure asked for the usual frame
+  // The story times from which and up to which the last look ahead found the drawing as
+  // `digest` (none: no look since the drawing last changed): frames between them, drawn the
+  // same, need not look again.
+  double looked_from = 0;
+  std::optional<double> until;
 };
 gui::Id still_key(gui::Id clock_id) { return gui::id(clock_id, "still"); }
 
@@ -317,9 +335,17 @@ FigureFrame animated_figure(Region& region, gui::Id clock_id, float height,
   auto wait = std::chrono::duration<double>(FRAME_INTERVAL);
   still.planned = 0;
   // A story that drew the same as in its last frame looks ahead for its next change (not when
-  // the player has just moved it to another moment).
-  if (running && drawn && still.digest == drawn && clock.time == drawn_at) {
-    const double ahead = next_change(draw, scene, clock.time, steps, at.step, *drawn);
+  // the player has just moved it to another moment), unless a look from an earlier frame of the
+  // same drawing reaches past this one: frames that other parts of the window ask for meanwhile
+  // cost it no drawing ahead.
+  const bool same = running && drawn && still.digest == drawn && clock.time == drawn_at;
+  if (!same) still.until.reset();
+  if (same) {
+    if (!still.until || !(*still.until > clock.time) || still.looked_from > clock.time) {
+      still.looked_from = clock.time;
+      still.until = clock.time + next_change(draw, scene, clock.time, steps, at.step, *drawn);
+    }
+    const double ahead = *still.until - clock.time;
     if (ahead > wait.count()) {
       wait = std::chrono::duration<double>(ahead);
       still.planned = ahead;
