@@ -54,11 +54,17 @@ bool update_changed(ReportCache& cache, const GameLine& line, const Analyses& an
     std::unordered_map<NodeKey, std::size_t> place;
     place.reserve(line.nodes.size());
     for (std::size_t i = 0; i < line.nodes.size(); ++i) place.emplace(line.nodes[i].node, i);
+    // A move is read once however many of the changed positions it is played from or into (an
+    // answer names its position and the one before it).
+    std::vector<bool> read(line.nodes.size(), false);
     for (const NodeKey& key : *changed) {
       const auto at = place.find(key);
       if (at == place.end()) continue;
-      for (std::size_t i = at->second; i < line.nodes.size() && i <= at->second + 1; ++i)
+      for (std::size_t i = at->second; i < line.nodes.size() && i <= at->second + 1; ++i) {
+        if (read[i]) continue;
+        read[i] = true;
         cache.tallies[i] = whole_game_tally(line, analyses, classes, line.nodes[i]);
+      }
     }
     cache.report = report_of(cache.tallies, classes);
   }

@@ -360,11 +360,15 @@ bool update_answered(moves_panel::MovesRowsState& s, BodyContext& body,
   if (!changed) return false;
   const auto& g = body.app.game();
   RowMeasurer measure(s, body, k.language);
+  // A row is measured once however many of the changed positions it is played from or into.
+  std::vector<bool> read(line.size(), false);
   for (const game::NodeKey& node : *changed) {
     if (!g.is_attached(node)) continue;
     const auto at = place_on_line(line, g, node, std::nullopt);
     if (!at) continue;
     for (std::size_t place = *at; place < line.size() && place <= *at + 1; ++place) {
+      if (read[place]) continue;
+      read[place] = true;
       const auto it = std::lower_bound(s.row_line.begin(), s.row_line.end(), place);
       if (it == s.row_line.end() || *it != place) continue;
       const auto row = static_cast<std::size_t>(it - s.row_line.begin());
