@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <span>
 #include <vector>
 
 using tavro::game::NodeKey;
@@ -36,11 +37,19 @@ TEST(LinePlaces, FindsEachNodeAtItsPlaceInAnyOrder) {
       {"off the line, then on it again", {16, 99, 11, 40}, {6, std::nullopt, 1, std::nullopt}},
       {"the ends", {17, 10, 17}, {7, 0, 7}},
   };
+  std::vector<NodeKey> keys;
+  for (const auto& node : line) keys.push_back(node.node);
   for (const auto& c : cases) {
+    // Over the line's nodes and over its keys alike.
     LinePlaces places(line);
-    std::vector<std::optional<std::size_t>> got;
-    for (auto i : c.asked) got.push_back(places.find(n(i)));
+    LinePlaces key_places{std::span<const NodeKey>(keys)};
+    std::vector<std::optional<std::size_t>> got, got_by_key;
+    for (auto i : c.asked) {
+      got.push_back(places.find(n(i)));
+      got_by_key.push_back(key_places.find(n(i)));
+    }
     EXPECT_EQ(got, c.places) << c.what;
+    EXPECT_EQ(got_by_key, c.places) << c.what;
   }
   // Another version of a node on the line is not on it.
   LinePlaces places(line);
