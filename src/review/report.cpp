@@ -105,8 +105,11 @@ MoveTally move_tally(const Analyses& analyses, const MoveClasses& classes, const
   bool any = false;
   const Candidate* played = nullptr;
   double played_pl = 0;
+  // The engine's first choice, found in the same reading of the candidates (best_candidate).
+  const Candidate* best = nullptr;
   if (parent && parent->root) {
     for (const auto& [v, c] : parent->candidates) {
+      if (best == nullptr || ranked_before(c, *best)) best = &c;
       if (!c.prior || c.order > 998) continue;
       double pl = from_mover(parent->root->score_lead - c.score_lead, colour);
       sum_prior += *c.prior;
@@ -122,7 +125,6 @@ MoveTally move_tally(const Analyses& analyses, const MoveClasses& classes, const
   m.weight = weight;
   m.adjusted = std::min(1.0, std::max(0.05, std::max(weight, loss * 0.25)));
   if (parent && parent->root && parent->completed) {
-    const Candidate* best = best_candidate(*parent);
     m.top = best && best->move == node.move->vertex;
     m.approved = played && (played->order == 0 || (played_pl < 0.5 && played->order < 5));
   }

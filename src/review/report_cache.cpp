@@ -2,7 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <unordered_map>
+
+#include "review/line_places.h"
 
 namespace tavro::review {
 
@@ -51,14 +52,18 @@ bool update_changed(ReportCache& cache, const GameLine& line, const Analyses& an
   const auto changed = changes.since(cache.revision.analysis, revision.analysis);
   if (!changed) return false;
   if (!changed->empty()) {
-    std::unordered_map<NodeKey, std::size_t> place;
-    place.reserve(line.nodes.size());
-    for (std::size_t i = 0; i < line.nodes.size(); ++i) place.emplace(line.nodes[i].node, i);
+    LinePlaces places(line.nodes);
+    // A move is read once however many of the changed positions it is played from or into (an
+    // answer names its position and the one before it).
+    std::vector<bool> read(line.nodes.size(), false);
     for (const NodeKey& key : *changed) {
-      const auto at = place.find(key);
-      if (at == place.end()) continue;
-      for (std::size_t i = at->second; i < line.nodes.size() && i <= at->second + 1; ++i)
+      const auto at = places.find(key);
+      if (!at) continue;
+      for (std::size_t i = *at; i < line.nodes.size() && i <= *at + 1; ++i) {
+        if (read[i]) continue;
+        read[i] = true;
         cache.tallies[i] = whole_game_tally(line, analyses, classes, line.nodes[i]);
+      }
     }
     cache.report = report_of(cache.tallies, classes);
   }

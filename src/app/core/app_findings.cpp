@@ -1,12 +1,12 @@
 // app/core/app_findings.cpp: the findings filter in force, the findings it keeps on the current
 // line and the walk over them.
 #include <algorithm>
-#include <unordered_set>
 
 #include "app/core/core.h"
 #include "app/core/findings.h"
 #include "app/core/findings_filter_state.h"
 #include "app/core/states.h"
+#include "review/line_places.h"
 
 namespace tavro::app {
 
@@ -62,17 +62,32 @@ const LineFindings& current_findings(const View& app, States& states) {
                     : app.view().document().analysis_changes.since(f.analysis, revision);
     }
     const auto gl = review::line_of(s.game(), f.line);
+    const auto rooted = [&](game::NodeKey k) {
+      auto a = analyses.find(k);
+      return a != analyses.end() && a->second.root.has_value();
+    };
+    std::optional<bool> known;
     if (changed && f.places.losses.size() == gl.nodes.size()) {
       if (!changed->empty()) {
-        const std::unordered_set<game::NodeKey> touched(changed->begin(), changed->end());
+        // The places of the changed positions and of the moves played from them, in line order.
+        review::LinePlaces on_line(gl.nodes);
         std::vector<std::size_t> places;
-        for (std::size_t i = 0; i < gl.nodes.size(); ++i) {
-          const auto& n = gl.nodes[i];
-          if (touched.contains(n.node) || (n.parent && touched.contains(*n.parent)))
-            places.push_back(i);
+        for (const game::NodeKey& key : *changed) {
+          const auto at = on_line.find(key);
+          if (!at) continue;
+          places.push_back(*at);
+          if (*at + 1 < gl.nodes.size() && gl.nodes[*at + 1].parent == key)
+            places.push_back(*at + 1);
         }
+        std::sort(places.begin(), places.end());
+        places.erase(std::unique(places.begin(), places.end()), places.end());
         review::refind_places(f.places, gl, analyses, config.classes, config.findings, places);
       }
+      // Every position was known, and only these changed since: they alone can make one unknown.
+      if (f.known)
+        known = std::all_of(changed->begin(), changed->end(), [&](game::NodeKey k) {
+          return rooted(k) || std::find(f.line.begin(), f.line.end(), k) == f.line.end();
+        });
       ++f.updates;
     } else {
       f.places = review::findings_by_place(gl, analyses, config.classes, config.findings);
@@ -85,10 +100,7 @@ const LineFindings& current_findings(const View& app, States& states) {
     f.filter = filter;
     f.findings = review::filtered_findings(f.places, config.classes, config.findings, filter);
     f.nodes = review::finding_nodes(f.findings);
-    f.known = !f.line.empty() && std::all_of(f.line.begin(), f.line.end(), [&](auto k) {
-      auto a = analyses.find(k);
-      return a != analyses.end() && a->second.root.has_value();
-    });
+    f.known = known ? *known : !f.line.empty() && std::all_of(f.line.begin(), f.line.end(), rooted);
   };
   refresh(states.line_findings);
   return app.view().states().line_findings;

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <unordered_map>
 
 #include "i18n/coordinates.h"
 #include "review/classes.h"
+#include "review/line_places.h"
 #include "review/report_parts.h"
 #include "ui/chart/line_update.h"
 
@@ -175,13 +175,11 @@ std::vector<FindingMark> marks_of(const review::GameLine& line, const PlaceFindi
   }
 
   std::vector<FindingMark> marks(n, FindingMark{});
-  std::unordered_map<game::NodeKey, std::size_t> index;
-  index.reserve(n);
-  for (std::size_t i = 0; i < n; ++i) index.emplace(line.nodes[i].node, i);  // first one kept
+  review::LinePlaces places(line.nodes);
   for (const review::Finding& f : selection) {
-    auto at = index.find(f.node);
-    if (at == index.end()) continue;
-    const std::size_t i = at->second;
+    const auto at = places.find(f.node);
+    if (!at) continue;
+    const std::size_t i = *at;
     if (i < hidden_next.size() && hidden_next[i]) continue;
     FindingMark m;
     m.loss = std::isfinite(f.loss) ? static_cast<float>(f.loss) : 0.0F;

@@ -26,6 +26,7 @@ class ScaledPainter final : public gui::Painter {
   }
   void polyline(std::span<const gui::Vec2> points, bool closed, float width,
                 gui::Color stroke) override {
+    if (z_ == 1.0F) return out_.polyline(points, closed, width, stroke);
     out_.polyline(s(points), closed, width * z_, stroke);
   }
   void convex_filled(std::span<const gui::Vec2> points, gui::Color fill) override {
@@ -55,6 +56,8 @@ class ScaledPainter final : public gui::Painter {
   }
   void mesh(std::span<const gui::MeshVertex> vertices, std::span<const std::uint32_t> indices,
             gui::TextureId texture) override {
+    // At zoom 1 the corners are handed on as they are (each product would be the same number).
+    if (z_ == 1.0F) return out_.mesh(vertices, indices, texture);
     std::vector<gui::MeshVertex> v(vertices.begin(), vertices.end());
     for (auto& x : v) x.pos = s(x.pos);
     out_.mesh(v, indices, texture);

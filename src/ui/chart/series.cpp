@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <unordered_map>
 
 #include "i18n/coordinates.h"
+#include "review/line_places.h"
 #include "ui/chart/line_update.h"
 
 namespace tavro::chart {
@@ -110,15 +110,13 @@ bool update(ChartSeries& s, chart::PlaceFindings& found, const review::GameLine&
   if (changed.empty()) return true;
   const chart::LineFilter filter = filter_of(context);
   const review::MoveClasses classes = review::MoveClasses::from_thresholds(filter.class_thresholds);
-  std::unordered_map<game::NodeKey, std::size_t> place;
-  place.reserve(n);
-  for (std::size_t i = 0; i < n; ++i) place.emplace(line.nodes[i].node, i);
+  review::LinePlaces places(line.nodes);
   std::vector<bool> read(n, false);
   for (const game::NodeKey& key : changed) {
-    const auto at = place.find(key);
-    if (at == place.end()) continue;
+    const auto at = places.find(key);
+    if (!at) continue;
     // The position itself and the move played from it, whose loss it is half of.
-    for (std::size_t i = at->second; i < n && i <= at->second + 1; ++i) {
+    for (std::size_t i = *at; i < n && i <= *at + 1; ++i) {
       if (read[i]) continue;
       read[i] = true;
       const chart::PlaceFigures f = chart::place_figures(line, i, analyses, filter, s.komi);

@@ -356,6 +356,30 @@ TEST_F(StreamingViews, TheForesightMapIsGrownAgainOnlyWhenWhatItShowsChanged) {
   EXPECT_GT(builds(), at_rest);
   EXPECT_GT(biggest(), 1U);
   expect_as_from_scratch("the position answered");
+  // A whole-game pass: answers for other positions leave the map standing, one for the board's
+  // position grows it again.
+  const auto& document = g.app().view().document();
+  auto own = [&] {
+    return document.analysis_changes.of(g.app().view().current_node(), document.analysis_revision);
+  };
+  g.app().perform(keymap::Action::Sweep);
+  g.frame();
+  int elsewhere = 0;
+  for (int i = 0; i < 12; ++i) {
+    const auto own_before = own();
+    const auto revision_before = document.analysis_revision;
+    const auto builds_before = builds();
+    answer(3);
+    g.frame();
+    if (own() == own_before && document.analysis_revision != revision_before) {
+      ++elsewhere;
+      EXPECT_EQ(builds(), builds_before) << "frame " << i;
+    }
+  }
+  EXPECT_GT(elsewhere, 0);
+  expect_as_from_scratch("a pass over the other positions");
+  g.app().perform(keymap::Action::Sweep);  // the pass ends
+  g.frame();
   // Another position: its own map.
   const auto before = builds();
   g.app().apply(app::command::SelectNode{

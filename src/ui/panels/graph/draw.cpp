@@ -818,13 +818,16 @@ void graph_body(BodyContext& body, graph_motion::MotionState& motion) {
   if (body.ui.memory().get<graph_motion::ForesightMapCache>(cache_id) == nullptr)
     body.ui.memory().put(cache_id, graph_motion::ForesightMapCache{});
   auto& cached = *body.ui.memory().get_mut<graph_motion::ForesightMapCache>(cache_id);
-  const graph_motion::ForesightMapKey key{app.document().id,
-                                          game.change_count(),
-                                          app.document().analysis_revision,
-                                          current,
-                                          options,
-                                          shown,
-                                          own_analysis(app, current)};
+  // The map reads the position's own analysis and explored lines only: answers for other
+  // positions (a whole-game pass) leave it standing.
+  const graph_motion::ForesightMapKey key{
+      app.document().id,
+      game.change_count(),
+      app.document().analysis_changes.of(current, app.document().analysis_revision),
+      current,
+      options,
+      shown,
+      own_analysis(app, current)};
   if (cached.key != key) {
     cached.map = build_map(app, current, options, shown);
     cached.key = key;

@@ -1,8 +1,8 @@
 #pragma once
 // ui/panels/graph/map_cache.h: each Foresight area's map as last grown, kept in the window's
 // memory under the area's id (map_cache_id) and grown again only when what it is grown from
-// changed: the record and its analysis (the explored lines among it), the position, the area's
-// options and what the map may show.
+// changed: the record, the position and its own analysis (with the lines explored from it), the
+// area's options and what the map may show.
 #include <cstdint>
 #include <optional>
 
@@ -16,7 +16,7 @@ namespace tavro::graph_motion {
 struct ForesightMapKey {
   std::uint64_t document = 0;
   std::uint64_t changes = 0;
-  std::uint64_t analysis = 0;
+  std::uint64_t analysis = 0;  // the position's own analysis revision (AnalysisChanges::of)
   game::NodeKey node;
   docking::ForceView options;
   std::uint8_t shown = 0;

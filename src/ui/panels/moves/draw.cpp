@@ -18,6 +18,7 @@
 #include "i18n/coordinates.h"
 #include "i18n/localizer.h"
 #include "i18n/units.h"
+#include "review/line_places.h"
 #include "review/report.h"
 #include "ui/board/style.h"
 #include "ui/panels/kit/area_menu.h"
@@ -360,11 +361,16 @@ bool update_answered(moves_panel::MovesRowsState& s, BodyContext& body,
   if (!changed) return false;
   const auto& g = body.app.game();
   RowMeasurer measure(s, body, k.language);
+  // A row is measured once however many of the changed positions it is played from or into.
+  std::vector<bool> read(line.size(), false);
+  review::LinePlaces places(line);
   for (const game::NodeKey& node : *changed) {
     if (!g.is_attached(node)) continue;
-    const auto at = place_on_line(line, g, node, std::nullopt);
+    const auto at = places.find(node);
     if (!at) continue;
     for (std::size_t place = *at; place < line.size() && place <= *at + 1; ++place) {
+      if (read[place]) continue;
+      read[place] = true;
       const auto it = std::lower_bound(s.row_line.begin(), s.row_line.end(), place);
       if (it == s.row_line.end() || *it != place) continue;
       const auto row = static_cast<std::size_t>(it - s.row_line.begin());
