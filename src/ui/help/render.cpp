@@ -86,6 +86,10 @@ FlowLayout lay(const Pen& pen, std::string_view text, float size, gui::Color col
   key += '\x1f';
   key += text;
   auto& layouts = pen.cache->layouts;
+  if (pen.cache->fonts != pen.s.fonts()) {
+    layouts.clear();
+    pen.cache->fonts = pen.s.fonts();
+  }
   if (auto it = layouts.find(key); it != layouts.end()) return it->second;
   if (layouts.size() >= LayoutCache::LIMIT) layouts.clear();
   FlowLayout l = lay_anew(pen, text, size, color, width, highlight, plain_role);

@@ -10,6 +10,7 @@
 // The drawing goes through a Surface: the real one paints into the window and asks the toolkit
 // for clicks, a test's records the painting and measures with a fixed advance.
 
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
@@ -58,13 +59,17 @@ class Surface {
   [[nodiscard]] virtual bool visible(float /*top*/, float /*bottom*/) const { return true; }
   // The body text's size in points.
   [[nodiscard]] virtual float body() const { return 15.0F; }
+  // Which faces measure() measures with: another number once they changed (a bake came in).
+  [[nodiscard]] virtual std::uint64_t fonts() const { return 0; }
 };
 
 // The laid-out texts of the frames before, by everything a layout depends on (the text with its
 // chords, its style, the width, the marked words, the zoom and the messages in force), so that a
-// still page is not broken into lines again on every frame.
+// still page is not broken into lines again on every frame. All of them were measured with the
+// faces of `fonts` (Surface::fonts): other faces lay the page out anew.
 struct LayoutCache {
   std::unordered_map<std::string, FlowLayout> layouts;
+  std::uint64_t fonts = 0;
   static constexpr std::size_t LIMIT = 4096;
 };
 

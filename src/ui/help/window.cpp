@@ -76,6 +76,7 @@ class WindowSurface final : public Surface {
     return height;
   }
   [[nodiscard]] float zoom() const override { return ui_.zoom(); }
+  [[nodiscard]] std::uint64_t fonts() const override { return ui_.fonts_generation(); }
   [[nodiscard]] bool visible(float top, float bottom) const override {
     const gui::Vec2 at = gui::window_pos();
     const gui::Vec2 size = gui::window_size();

@@ -115,6 +115,7 @@ ImFontAtlas* Context::atlas() const { return own_atlas_.get(); }
 
 void Context::use_atlas(ImFontAtlas* shared) {
   own_atlas_ = {shared, &keep_atlas};
+  ++fonts_generation_;
   ImGuiContext* previous = ImGui::GetCurrentContext();
   ImGui::SetCurrentContext(imgui_);
   ImGui::GetIO().Fonts = shared;

@@ -242,7 +242,10 @@ class Context {
 
   // ---- fonts and text ----
   [[nodiscard]] ImFont* font(FontRole role) const;
-  void set_role_fonts(const std::array<ImFont*, FONT_ROLES>& fonts) { fonts_ = fonts; }
+  void set_role_fonts(const std::array<ImFont*, FONT_ROLES>& fonts) {
+    fonts_ = fonts;
+    ++fonts_generation_;
+  }
   // New definitions, applied by the host before the next frame (the atlas cannot change during
   // one).
   void set_fonts(FontDefinitions definitions);
@@ -266,11 +269,19 @@ class Context {
   // atlas).
   void set_size_ladder(const std::array<std::vector<ImFont*>, FONT_ROLES>& ladder) {
     ladder_ = ladder;
+    ++fonts_generation_;
   }
   // The zoom the atlas's faces were baked at (the toolkit scales them by zoom / this until the
   // host bakes them again).
   [[nodiscard]] float font_zoom() const { return font_zoom_; }
-  void set_font_zoom(float zoom) { font_zoom_ = zoom; }
+  void set_font_zoom(float zoom) {
+    font_zoom_ = zoom;
+    ++fonts_generation_;
+  }
+  // One more whenever the faces text is measured and drawn with may have changed (a new atlas, a
+  // bake, a face of the ladder baked since): a layout measured under another generation was
+  // measured with other faces, and is to be laid out again.
+  [[nodiscard]] std::uint64_t fonts_generation() const { return fonts_generation_; }
   // Asks for the characters of `text` (an opened record's names and comments) to be baked into
   // the atlas before a later frame, when the body face lacks them; bounded (font_sizes.h).
   void add_glyphs(std::string_view text);
@@ -405,6 +416,7 @@ class Context {
   std::array<ImFont*, FONT_ROLES> fonts_{};
   std::array<std::vector<ImFont*>, FONT_ROLES> ladder_{};
   float font_zoom_ = 1.0F;
+  std::uint64_t fonts_generation_ = 0;
   ExtraGlyphs extra_glyphs_{4096};
   std::optional<FontDefinitions> pending_fonts_;
   float zoom_ = 1.0F;

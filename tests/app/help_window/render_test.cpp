@@ -284,6 +284,60 @@ TEST(Render, NarrowAndWideColumnsNeverFail) {
 
 // The chapters on the layout, moving through a game and editing it: each page built, laid out
 // and drawn at 640 points, a frame after the first; the heaviest is named.
+// Measures with an advance that a test changes, as a bake that brings the face of a size changes
+// the widths of its text; `faces` is the number the surface tells for the faces in use.
+class BakedSurface final : public Surface {
+ public:
+  gui::RecordingPainter recorded;
+  float advance = 0.5F;
+  std::uint64_t faces = 1;
+  gui::Painter& painter() override { return recorded; }
+  mutable int measured = 0;  // texts measured
+  [[nodiscard]] float measure(gui::FontRole /*role*/, float size,
+                              std::string_view text) const override {
+    ++measured;
+    return advance * (size == 0 ? 15 : size) * static_cast<float>(help::chars_of(text).size());
+  }
+  Hit interact(std::string_view /*id*/, const gui::Rect& /*r*/, gui::Role /*role*/,
+               std::string_view /*name*/) override {
+    return {};
+  }
+  float figure(help::FigureId /*f*/, gui::Vec2 /*at*/, float /*width*/) override { return 50; }
+  [[nodiscard]] std::uint64_t fonts() const override { return faces; }
+};
+
+// What a page draws: every text with its place.
+std::vector<gui::paint::Text> drawn_page(BakedSurface& s, LayoutCache* cache) {
+  s.recorded = {};
+  PageOutcome out;
+  page(s, {0, 0}, 420, 10, sample(), RenderContext{{}, {}, false, cache}, colors(), out);
+  return s.recorded.all<gui::paint::Text>();
+}
+
+TEST(Render, KeptLayoutsFollowTheFacesTheyWereMeasuredWith) {
+  BakedSurface s;
+  LayoutCache cache;
+  const auto narrow = drawn_page(s, &cache);
+  // The face of a size came in: its text is wider, and the page wraps and spaces by it, as a page
+  // laid out without kept layouts does.
+  s.advance = 0.7F;
+  s.faces = 2;
+  const auto wide = drawn_page(s, &cache);
+  EXPECT_EQ(wide, drawn_page(s, nullptr));
+  EXPECT_NE(wide, narrow);
+  EXPECT_EQ(cache.fonts, 2U);
+  // The same faces again: the kept layouts draw it, far fewer texts are measured.
+  const std::size_t kept = cache.layouts.size();
+  EXPECT_GT(kept, 0U);
+  s.measured = 0;
+  drawn_page(s, nullptr);
+  const int fresh = s.measured;
+  s.measured = 0;
+  EXPECT_EQ(drawn_page(s, &cache), wide);
+  EXPECT_EQ(cache.layouts.size(), kept);
+  EXPECT_LT(s.measured, fresh / 2);
+}
+
 TEST(Render, TheLayoutNavigationAndEditingPagesDrawInUnderAMillisecond) {
   const keymap::Keymap katrain = keymap::Keymap::resolve(keymap::KeymapPreset::Katrain, {});
   const help::PageContext ctx{katrain.bindings, false};

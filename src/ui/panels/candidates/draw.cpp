@@ -94,6 +94,7 @@ CandidateRowsKey rows_key(const BodyContext& body) {
   key.language = i18n::tr("units-pass") + "|" + i18n::tr("board-column-move") + "|" +
                  i18n::coordinates::vertex_name(i18n::coordinates::label_script(), 0, 0, 19);
   key.zoom = body.ui.zoom();
+  key.fonts = body.ui.fonts_generation();
   return key;
 }
 

@@ -25,6 +25,7 @@ struct CandidateRowsKey {
   std::vector<double> thresholds;
   std::string language;
   float zoom = 0;
+  std::uint64_t fonts = 0;  // the faces the widths are measured with (Context::fonts_generation)
   friend bool operator==(const CandidateRowsKey&, const CandidateRowsKey&) = default;
 };
 

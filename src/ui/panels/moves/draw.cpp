@@ -186,17 +186,18 @@ class TextWidths {
 class FigureMemo {
  public:
   FigureMemo(moves_panel::MovesFigureWidths& kept, TextWidths& widths, const std::string& language,
-             float zoom)
+             float zoom, std::uint64_t fonts)
       : kept_(kept), widths_(widths) {
     constexpr std::size_t MOST = 1 << 16;
     const float digits = widths.all_digits();
     if (kept.language != language || kept.zoom != zoom || kept.digits != digits ||
-        kept.change.size() + kept.visits.size() > MOST) {
+        kept.fonts != fonts || kept.change.size() + kept.visits.size() > MOST) {
       kept.change.clear();
       kept.visits.clear();
       kept.language = language;
       kept.zoom = zoom;
       kept.digits = digits;
+      kept.fonts = fonts;
     }
   }
   float change(double loss) {
@@ -224,7 +225,7 @@ class RowMeasurer {
       : app_(body.app),
         style_(i18n::coordinates::label_script()),
         widths_(body.ui),
-        memo_(s.figure_widths, widths_, language, body.ui.zoom()),
+        memo_(s.figure_widths, widths_, language, body.ui.zoom(), body.ui.fonts_generation()),
         dash_(widths_.text("\u2014")),
         points_(26 * 26 + 1, -1.0F) {}
   TextWidths& widths() { return widths_; }
@@ -332,12 +333,14 @@ struct IndexKey {
   const std::vector<double>& thresholds;
   const std::string& language;
   float zoom;
+  std::uint64_t fonts;
   bool shape_names;
 };
 
 bool same_but_analysis_and_line(const moves_panel::MovesRowsState& s, const IndexKey& k) {
   return s.builds > 0 && s.document == k.document && s.thresholds == k.thresholds &&
-         s.language == k.language && s.zoom == k.zoom && s.shape_names == k.shape_names;
+         s.language == k.language && s.zoom == k.zoom && s.fonts == k.fonts &&
+         s.shape_names == k.shape_names;
 }
 
 bool same_but_line(const moves_panel::MovesRowsState& s, const IndexKey& k) {
@@ -434,6 +437,7 @@ void keep_index(moves_panel::MovesRowsState& s, BodyContext& body,
   s.thresholds = k.thresholds;
   s.language = k.language;
   s.zoom = k.zoom;
+  s.fonts = k.fonts;
   s.shape_names = k.shape_names;
 }
 
@@ -614,6 +618,7 @@ void moves_body(BodyContext& body, moves_panel::MovesRowsState& rows) {
                      app.session().config().classes.thresholds,
                      language,
                      body.ui.zoom(),
+                     body.ui.fonts_generation(),
                      shape_names};
   keep_index(rows, body, line, key);
   // The rows built while they were in view; a long scroll through the list leaves many behind.

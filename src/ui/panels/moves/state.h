@@ -24,6 +24,7 @@ struct MovesFigureWidths {
   std::unordered_map<std::uint64_t, float> change, visits;
   std::string language;
   float zoom = 0, digits = -1;
+  std::uint64_t fonts = 0;  // the faces they were measured with (Context::fonts_generation)
 };
 
 // A row's texts' widths as the index read them: its change, its visit share, its move's point and
@@ -64,6 +65,7 @@ struct MovesRowsState {
   std::vector<double> thresholds;
   std::string language;  // a text that changes with the language and the coordinate script
   float zoom = 0;
+  std::uint64_t fonts = 0;  // the faces the widths were measured with
   bool shape_names = true;
 
   // Counts: indexes made afresh, line nodes read for an index, rows built, indexes brought up to
