@@ -39,9 +39,9 @@ struct Triangle {
   bool fill = false;  // of the clear colour, plain, opaque and large enough to leave out
 };
 
-// Calls `visit` with each triangle of the lists that can draw a pixel, in drawing order, while it
-// says to go on; false when a callback stopped the walk.
-template <typename Visit>
+// Calls `visit` with each triangle of the lists that can draw a pixel (only the fills when
+// `FILLS`), in drawing order, while it says to go on; false when a callback stopped the walk.
+template <bool FILLS = false, typename Visit>
 bool each_triangle(std::span<const ListView> lists, const ClearedWindow& w,
                    const PlainColour& solid, Visit&& visit) {
   const auto px = [&](float x) { return (static_cast<double>(x) - w.corner[0]) * w.scale[0]; };
@@ -53,6 +53,7 @@ bool each_triangle(std::span<const ListView> lists, const ClearedWindow& w,
       const Box clip{down(px(c.clip[0])) - 1, down(py(c.clip[1])) - 1, up(px(c.clip[2])) + 1,
                      up(py(c.clip[3])) + 1};
       const bool plain = c.texture == solid.texture;
+      if (FILLS && !plain) continue;
       const std::size_t end =
           std::min<std::size_t>(std::size_t{c.idx_offset} + c.elem_count, l.idx.size());
       for (std::size_t k = c.idx_offset; k + 3 <= end; k += 3) {
@@ -66,7 +67,7 @@ bool each_triangle(std::span<const ListView> lists, const ClearedWindow& w,
           v[j] = &l.verts[at];
           fill = fill && v[j]->col == w.colour && v[j]->u == solid.u && v[j]->v == solid.v;
         }
-        if (!valid) continue;
+        if (!valid || (FILLS && !fill)) continue;
         Triangle t{li, static_cast<std::uint32_t>(k), {}, false};
         t.box = {std::max(clip.x0, down(px(std::min({v[0]->x, v[1]->x, v[2]->x})))),
                  std::max(clip.y0, down(py(std::min({v[0]->y, v[1]->y, v[2]->y})))),
@@ -94,28 +95,36 @@ std::vector<TriangleAt> hidden_clear_fills(std::span<const ListView> lists,
   if ((window.colour >> 24) != 0xFF) return hidden;
   // The fills to look at, up to the first callback: there are few (window backgrounds).
   std::vector<Triangle> fills;
-  (void)each_triangle(lists, window, solid, [&](const Triangle& t) {
+  (void)each_triangle<true>(lists, window, solid, [&](const Triangle& t) {
     if (t.fill) fills.push_back(t);
     return true;
   });
   if (fills.empty()) return hidden;
   // Walking again in order: a triangle drawn, that is not left out, keeps every later fill it
-  // meets; a fill that nothing drawn before it met is left out.
+  // meets; a fill that nothing drawn before it met is left out. The walk ends once every fill
+  // still to come is kept.
   std::vector<bool> kept(fills.size(), false);
   std::size_t next = 0;
+  std::size_t open = fills.size();  // the fills from `next` on that are not kept
   (void)each_triangle(lists, window, solid, [&](const Triangle& t) {
     const bool is_next = next < fills.size() && t.list == fills[next].list &&
                          t.first_index == fills[next].first_index;
-    if (is_next && !kept[next]) {
-      hidden.push_back({t.list, t.first_index});
+    if (is_next) {
+      const bool left_out = !kept[next];
       ++next;
-      return next < fills.size();
+      if (left_out) {
+        hidden.push_back({t.list, t.first_index});
+        --open;
+        return open > 0;
+      }
     }
-    if (is_next) ++next;
     for (std::size_t f = next; f < fills.size(); ++f) {
-      if (!kept[f] && t.box.meets(fills[f].box)) kept[f] = true;
+      if (!kept[f] && t.box.meets(fills[f].box)) {
+        kept[f] = true;
+        --open;
+      }
     }
-    return next < fills.size();
+    return open > 0;
   });
   return hidden;
 }

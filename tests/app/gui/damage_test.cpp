@@ -640,6 +640,21 @@ TEST(Overdraw, TheWindowsBackgroundsOfTheClearColourAreLeftOut) {
   const auto in_second = quad_at(1, 0);
   want.insert(want.end(), in_second.begin(), in_second.end());
   EXPECT_EQ(hidden({bar.l, areas.l}), want);
+
+  // A fill drawn over the bar, and after it one beside everything drawn: the first is drawn, the
+  // second left out.
+  ListMaker later;
+  later.cmd(0, 0, W, H)
+      .quad(0, 0, W, H, CLEAR)
+      .quad(0, 0, W, 19, 0xff383838)
+      .quad(0, 0, 200, 60, CLEAR)
+      .quad(20, 100, 200, 280, 0xbf383838)
+      .quad(220, 100, 380, 280, CLEAR)
+      .quad(230, 110, 370, 270, 0xbf383838);
+  want = quad_at(0, 0);
+  const auto beside = quad_at(0, 4);
+  want.insert(want.end(), beside.begin(), beside.end());
+  EXPECT_EQ(hidden({later.l}), want);
 }
 
 TEST(Overdraw, OnlyOpaquePlainFillsOfTheClearColourOverNothingElseAreLeftOut) {
