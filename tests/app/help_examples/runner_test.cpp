@@ -47,6 +47,13 @@ class Runner : public ::testing::Test {
         static_cast<double>(bench.repaint.value_or(std::chrono::milliseconds(33)).count()) / 1000.0;
     bench.frame(story, 0.0);
   }
+  // Frames 33 ms apart until the story, still, asks for a later one; whether it did.
+  bool until_it_waits(const std::function<void(Region&)>& story) {
+    bench.frame(story, 0.033);
+    for (int i = 0; i < 20 && !(bench.repaint && bench.repaint->count() > 33); ++i)
+      bench.frame(story, 0.033);
+    return bench.repaint && bench.repaint->count() > 33;
+  }
   // The story time the frame asked for falls at.
   double wake() const {
     return time() +
@@ -216,11 +223,7 @@ TEST_F(Runner, AStoryStandingStillAsksForAFrameWhereItNextChanges) {
 
 TEST_F(Runner, AClockSetFromOutsideDropsTheWaitPlannedBeforeIt) {
   const auto story = pausing(drawn, 0.1F, 2.0F);
-  bench.frame(story, 0.033);
-  for (int i = 0; i < 20 && !(bench.repaint && bench.repaint->count() > 33); ++i)
-    bench.frame(story, 0.033);
-  ASSERT_TRUE(bench.repaint);
-  ASSERT_GT(bench.repaint->count(), 33);
+  ASSERT_TRUE(until_it_waits(story));
   // A moment shown from outside (the figure snapshots set the clock), then a stalled window.
   set_figure_clock(bench.ui, CLOCK, FigureClock{bench.now, 1.0, false});
   bench.now += 2.0;
@@ -230,10 +233,7 @@ TEST_F(Runner, AClockSetFromOutsideDropsTheWaitPlannedBeforeIt) {
 
 TEST_F(Runner, ADotTappedWhileTheStoryWaitsShowsItsStepAtOnce) {
   const auto story = pausing(drawn, 0.1F, 2.0F);
-  bench.frame(story, 0.033);
-  for (int i = 0; i < 20 && !(bench.repaint && bench.repaint->count() > 33); ++i)
-    bench.frame(story, 0.033);
-  ASSERT_GT(bench.repaint->count(), 33);
+  ASSERT_TRUE(until_it_waits(story));
   // The third dot, tapped before the frame the story asked for, then the pointer leaves.
   bench.tap({20 + 28 + 32 + 6, 235}, story);
   bench.pointer = {-100, -100};
@@ -247,10 +247,7 @@ TEST_F(Runner, ADotTappedWhileTheStoryWaitsShowsItsStepAtOnce) {
 
 TEST_F(Runner, FramesAskedForByOthersWhileAStoryWaitsCostItNoLookAhead) {
   const auto story = pausing(drawn, 0.1F, 0.9F);
-  bench.frame(story, 0.033);
-  for (int i = 0; i < 20 && !(bench.repaint && bench.repaint->count() > 33); ++i)
-    bench.frame(story, 0.033);
-  ASSERT_GT(bench.repaint->count(), 33);
+  ASSERT_TRUE(until_it_waits(story));
   const double wake_at = wake();
   // Another part of the window moves on: frames every 33 ms, each drawing the story once and
   // asking for the same moment.
