@@ -174,16 +174,20 @@ class DigestPainter final : public gui::Painter {
 };
 
 // What a still story of Drawing::PainterOnly remembers between frames: the digest of its last
-// frame's drawing, and how long the frame it asked for was planned to be away.
+// frame's drawing, and the story times from which and up to which the last look ahead found the
+// drawing as that (none: no look since the drawing last changed).
 struct StillStory {
   std::optional<std::uint64_t> digest;
-  double planned = 0;  // seconds; 0 when the figure asked for the usual frame
-  // The story times from which and up to which the last look ahead found the drawing as
-  // `digest` (none: no look since the drawing last changed): frames between them, drawn the
-  // same, need not look again.
   double looked_from = 0;
   std::optional<double> until;
 };
+
+// The seconds from story time `time` to the change the last look found, when the look reaches
+// past `time`; 0 when it does not: a frame then looks again, and the clock moves on by at most
+// MAX_ADVANCE.
+double still_ahead(const StillStory& s, double time) {
+  return s.until && s.looked_from <= time && *s.until > time ? *s.until - time : 0.0;
+}
 gui::Id still_key(gui::Id clock_id) { return gui::id(clock_id, "still"); }
 
 // The input time, in seconds after `time`, at which a story standing still at `time` (drawn as
@@ -308,7 +312,7 @@ FigureFrame animated_figure(Region& region, gui::Id clock_id, float height,
   StillStory still;
   if (looks_ahead) still = region.ui.memory().copy<StillStory>(still_id).value_or(StillStory{});
   advance(clock, region.now, visible && !hovered && !clock.held, steps,
-          MAX_ADVANCE + still.planned);
+          MAX_ADVANCE + still_ahead(still, clock.time));
   const StepPhase at = step_phase(clock.time, steps);
 
   std::optional<std::uint64_t> drawn;
@@ -333,7 +337,6 @@ FigureFrame animated_figure(Region& region, gui::Id clock_id, float height,
   if (order == DrawOrder::AfterPlayer) content();
   const bool running = visible && !hovered && !clock.held;
   auto wait = std::chrono::duration<double>(FRAME_INTERVAL);
-  still.planned = 0;
   // A story that drew the same as in its last frame looks ahead for its next change (not when
   // the player has just moved it to another moment), unless a look from an earlier frame of the
   // same drawing reaches past this one: frames that other parts of the window ask for meanwhile
@@ -341,15 +344,12 @@ FigureFrame animated_figure(Region& region, gui::Id clock_id, float height,
   const bool same = running && drawn && still.digest == drawn && clock.time == drawn_at;
   if (!same) still.until.reset();
   if (same) {
-    if (!still.until || !(*still.until > clock.time) || still.looked_from > clock.time) {
+    if (!(still_ahead(still, clock.time) > 0)) {
       still.looked_from = clock.time;
       still.until = clock.time + next_change(draw, scene, clock.time, steps, at.step, *drawn);
     }
-    const double ahead = *still.until - clock.time;
-    if (ahead > wait.count()) {
-      wait = std::chrono::duration<double>(ahead);
-      still.planned = ahead;
-    }
+    const double ahead = still_ahead(still, clock.time);
+    if (ahead > wait.count()) wait = std::chrono::duration<double>(ahead);
   }
   if (looks_ahead) {
     still.digest = drawn;
