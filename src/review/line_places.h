@@ -22,7 +22,8 @@ class LinePlaces {
   std::optional<std::size_t> find(NodeKey key) {
     const std::size_t n = nodes_.size();
     for (std::size_t d = 0; d < n; ++d) {
-      const bool after = last_ + d<n, before = d> 0 && d <= last_;
+      const bool after = (last_ + d) < n;
+      const bool before = d > 0 && d <= last_;
       if (!after && !before) break;
       if (after && key_of(nodes_[last_ + d]) == key) return last_ += d;
       if (before && key_of(nodes_[last_ - d]) == key) return last_ -= d;
