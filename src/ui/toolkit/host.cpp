@@ -280,6 +280,21 @@ static_assert(offsetof(ImDrawVert, uv) == offsetof(damage::Vert, u));
 static_assert(offsetof(ImDrawVert, col) == offsetof(damage::Vert, col));
 static_assert(sizeof(ImDrawIdx) == sizeof(damage::Index));
 
+// The window events after which the window system may no longer hold what the window showed.
+bool picture_may_be_lost(Uint8 event) {
+  switch (event) {
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_RESIZED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+    case SDL_WINDOWEVENT_RESTORED:
+      return true;
+    default:
+      return false;
+  }
+}
+
 // The framebuffer entry points of OpenGL 3, looked up once; none when the driver lacks one.
 struct FramebufferCalls {
   PFNGLGENFRAMEBUFFERSPROC gen = nullptr;
@@ -1207,6 +1222,9 @@ struct Host::Impl {
     if (e.type == SDL_WINDOWEVENT) {
       w->copy_whole = true;
       w->monitors.read_at.reset();
+      // Uncovered or shown again, a window whose back buffer keeps its picture may find it gone
+      // (the software driver hands a fresh one): the next frame draws it whole.
+      if (w->presenter && picture_may_be_lost(e.window.event)) w->kept.valid = false;
     }
     if (e.type == SDL_DISPLAYEVENT) {
       main.monitors.read_at.reset();

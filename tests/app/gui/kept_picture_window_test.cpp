@@ -62,6 +62,47 @@ class Screen {
     return rgb;
   }
 
+  // Puts the window `title` beside the window `of`, to its right.
+  bool put_beside(const char* title, const char* of) {
+    if (display_ == nullptr) return false;
+    const Window root = DefaultRootWindow(display_);
+    const Window moved = find(root, title);
+    const Window fixed = find(root, of);
+    if (moved == 0 || fixed == 0) return false;
+    XWindowAttributes a{};
+    if (XGetWindowAttributes(display_, fixed, &a) == 0) return false;
+    int x = 0;
+    int y = 0;
+    Window child = 0;
+    XTranslateCoordinates(display_, fixed, root, 0, 0, &x, &y, &child);
+    XMoveWindow(display_, moved, x + a.width + 20, y);
+    XSync(display_, 0);
+    return true;
+  }
+
+  // Another program's window opens over the window and closes again: what it covered must be
+  // drawn again by the window's owner.
+  bool cover(const char* title) {
+    if (display_ == nullptr) return false;
+    const Window root = DefaultRootWindow(display_);
+    const Window found = find(root, title);
+    if (found == 0) return false;
+    XWindowAttributes a{};
+    if (XGetWindowAttributes(display_, found, &a) == 0) return false;
+    int x = 0;
+    int y = 0;
+    Window child = 0;
+    XTranslateCoordinates(display_, found, root, 0, 0, &x, &y, &child);
+    const Window over = XCreateSimpleWindow(display_, root, x, y, static_cast<unsigned>(a.width),
+                                            static_cast<unsigned>(a.height), 0, 0, 0);
+    XMapRaised(display_, over);
+    XSync(display_, 0);
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    XDestroyWindow(display_, over);
+    XSync(display_, 0);
+    return true;
+  }
+
  private:
   Window find(Window at, const char* title) {
     char* name = nullptr;
@@ -227,6 +268,71 @@ TEST(KeptPicture, AFrameDrawnInPartsShowsWhatAWholeFrameShows) {
     ASSERT_EQ(parts.off_screen.size(), static_cast<std::size_t>(FRAMES));
     for (int f = 0; f < FRAMES; ++f)
       EXPECT_EQ(parts.off_screen[static_cast<std::size_t>(f)], 0) << f;
+  }
+}
+
+// A window that has drawn its picture, covered by another program's window and uncovered again,
+// shows it once more, though nothing in it changed: with a second window of the program open, the
+// software driver's back buffer does not keep it.
+TEST(KeptPicture, AWindowUncoveredShowsItsPictureAgain) {
+  for (Keeping keeping : {Keeping::BackBuffer, Keeping::Offscreen}) {
+    SCOPED_TRACE(keeping == Keeping::BackBuffer ? "back buffer" : "offscreen");
+    if (keeping == Keeping::Offscreen) ::setenv("TAVRO_KEPT_OFFSCREEN", "1", 1);
+    gui::WindowOptions o;
+    o.title = "kept picture";
+    o.width = 420;
+    o.height = 320;
+    auto opened = gui::Host::open(o, gui::Renderer::OpenGl);
+    ::unsetenv("TAVRO_KEPT_OFFSCREEN");
+    ASSERT_TRUE(opened) << opened.error();
+    auto& host = **opened;
+    auto picture = host.textures().upload(gui_testing::solid(8, 8, {200, 40, 40, 255}));
+    ASSERT_TRUE(picture);
+    Screen screen;
+    gui::Picture drawn;
+    bool placed = false;
+    bool covered = false;
+    int differ = -1;
+    // Frame 0 is shot; at frame 3 another window comes and goes; the frames after draw the same
+    // picture until the screen shows it again (or 40 frames have passed).
+    constexpr int LAST = 40;
+    gui_testing::ScriptedWindow app;
+    app.step = [&](gui::Context& ui, int frame) {
+      if (frame == 1) placed = screen.put_beside("beside", "kept picture");
+      if (frame == 3) covered = screen.cover("kept picture");
+      if (frame > 4) {
+        const auto want = rgb_of(drawn);
+        const auto shown = screen.window("kept picture", static_cast<int>(drawn.width),
+                                         static_cast<int>(drawn.height));
+        if (shown && shown->size() == want.size()) {
+          differ = 0;
+          for (std::size_t i = 0; i < want.size(); ++i) differ += (*shown)[i] != want[i];
+        }
+        if (differ == 0 || frame >= LAST) {
+          ui.push_command(gui::command::Close{});
+          return;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+      }
+      scene(ui, 5, *picture);
+      // A second window of the program beside it, as a pop-out is.
+      ui.show_native(gui::id("beside"), "beside", {200, 150}, [&](gui::Context& w, bool) {
+        gui::begin_background(w);
+        gui::DrawListPainter(ImGui::GetWindowDrawList(), w)
+            .rect_filled({{10, 10}, {190, 140}}, 4, gui::hex(0x3080ff));
+        gui::end_background();
+      });
+      if (frame == 0) {
+        ui.push_command(
+            gui::command::Screenshot{[&drawn](gui::Picture s) { drawn = std::move(s); }});
+      }
+      ui.request_repaint();
+    };
+    host.run(app);
+    EXPECT_TRUE(placed);
+    EXPECT_TRUE(covered);
+    ASSERT_FALSE(drawn.rgba.empty());
+    EXPECT_EQ(differ, 0);
   }
 }
 

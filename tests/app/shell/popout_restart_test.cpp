@@ -40,12 +40,17 @@ struct Geometry {
   int x = 0, y = 0, width = 0, height = 0;
 };
 
-// The X window of the program whose title begins with `prefix`, once it is shown (window names
-// are compared here: xdotool's own name search misses UTF-8 titles).
-std::optional<std::string> find_window(std::string_view prefix) {
+// The X window of the program `pid` whose title begins with `prefix`, once it is shown (window
+// names are compared here: xdotool's own name search misses UTF-8 titles). The tests share one
+// display, so a window of another test's program may bear the same title.
+std::optional<std::string> find_window(pid_t pid, std::string_view prefix) {
+  const std::string own = std::to_string(pid);
   for (int i = 0; i < 200; ++i) {
     std::istringstream ids(run_command("xdotool search --classname tavro 2>/dev/null"));
     for (std::string id; ids >> id;) {
+      std::istringstream owner(run_command("xdotool getwindowpid " + id + " 2>/dev/null"));
+      std::string owner_pid;
+      if (!(owner >> owner_pid) || owner_pid != own) continue;
       std::string name = run_command("xdotool getwindowname " + id + " 2>/dev/null");
       if (name.starts_with(prefix)) return id;
     }
@@ -95,7 +100,7 @@ TEST(PopoutRestart, APopoutComesBackAtItsPlaceAndSizeOnTheNextStart) {
   {
     ProgramRun first({"--data-dir", data.string()});
     ASSERT_TRUE(first.wait_for_log("event loop started", 60s)) << first.out() << first.err();
-    const auto window = find_window(title);
+    const auto window = find_window(first.pid(), title);
     ASSERT_TRUE(window) << first.out();
     const auto g = geometry_of(*window);
     ASSERT_TRUE(g);
@@ -126,7 +131,7 @@ TEST(PopoutRestart, APopoutComesBackAtItsPlaceAndSizeOnTheNextStart) {
   {
     ProgramRun second({"--data-dir", data.string()});
     ASSERT_TRUE(second.wait_for_log("event loop started", 60s)) << second.out() << second.err();
-    const auto window = find_window(title);
+    const auto window = find_window(second.pid(), title);
     ASSERT_TRUE(window) << second.out();
     const auto g = geometry_of(*window);
     ASSERT_TRUE(g);
@@ -160,17 +165,19 @@ TEST(PopoutRestart, ReviewSheetOfAPopoutBesideTheMainWindow) {
     }
     ProgramRun run({"--data-dir", data.string(), "--locale", language});
     ASSERT_TRUE(run.wait_for_log("event loop started", 60s)) << run.out() << run.err();
-    const auto window = find_window("Tavro.AI \u2014 ");
+    const auto window = find_window(run.pid(), "Tavro.AI \u2014 ");
     ASSERT_TRUE(window) << run.out();
     // The pop-out is drawn (not the empty desktop) where the window system has it. Its first
-    // frame may take a while when other windows share the display and the processor: the sheet
-    // is taken once it shows, or after 20 s.
+    // frame may take a while when other windows share the display and the processor, and another
+    // test's window may open over it: it is raised before each look, and the sheet is taken once
+    // it shows, or after 20 s.
     std::optional<Geometry> g;
     std::optional<gui_testing::Shot> shot;
     const fs::path sheet = out / ("popout-" + language + ".png");
     double brightness = 0;
     for (int attempt = 0; attempt < 40; ++attempt) {
       std::this_thread::sleep_for(500ms);
+      run_command("xdotool windowraise " + *window + " 2>/dev/null");
       g = geometry_of(*window);
       ASSERT_TRUE(g);
       const auto screen = shots::grab_screen();
