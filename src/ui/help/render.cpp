@@ -74,9 +74,13 @@ FlowLayout lay_anew(const Pen& pen, std::string_view text, float size, gui::Colo
   return flow(help::parse_markup(text), st, width, terms, pen.measure());
 }
 
-FlowLayout lay(const Pen& pen, std::string_view text, float size, gui::Color color, float width,
-               bool highlight, gui::FontRole plain_role = gui::FontRole::Body) {
-  if (pen.cache == nullptr) return lay_anew(pen, text, size, color, width, highlight, plain_role);
+std::shared_ptr<const FlowLayout> lay(const Pen& pen, std::string_view text, float size,
+                                      gui::Color color, float width, bool highlight,
+                                      gui::FontRole plain_role = gui::FontRole::Body) {
+  if (pen.cache == nullptr) {
+    return std::make_shared<const FlowLayout>(
+        lay_anew(pen, text, size, color, width, highlight, plain_role));
+  }
   std::string key = fmt::format("{}|{}|{}|{}|{}|{}|{}|{}|{}|{}", size, width, pen.z,
                                 static_cast<int>(plain_role), color.r, color.g, color.b, color.a,
                                 i18n::chain_generation(), highlight ? pen.terms.size() : 0);
@@ -92,7 +96,8 @@ FlowLayout lay(const Pen& pen, std::string_view text, float size, gui::Color col
   }
   if (auto it = layouts.find(key); it != layouts.end()) return it->second;
   if (layouts.size() >= LayoutCache::LIMIT) layouts.clear();
-  FlowLayout l = lay_anew(pen, text, size, color, width, highlight, plain_role);
+  auto l = std::make_shared<const FlowLayout>(
+      lay_anew(pen, text, size, color, width, highlight, plain_role));
   layouts.emplace(std::move(key), l);
   return l;
 }
@@ -143,7 +148,7 @@ float table(Pen& pen, gui::Vec2 at, float width, const std::vector<help::TableRo
   const bool stacked = inner - key < 120 * z;
   const float first_line = (pen.body + 1) * 1.5F * z;
   struct Laid {
-    FlowLayout term, text;
+    std::shared_ptr<const FlowLayout> term, text;
     float lead = 0;
     float height = 0;
   };
@@ -156,8 +161,8 @@ float table(Pen& pen, gui::Vec2 at, float width, const std::vector<help::TableRo
     l.term = lay(pen, r.term, pen.body + 1, pen.c.strong, std::max(1.0F, term_width), true);
     l.text = lay(pen, r.description, pen.body + 1, pen.c.text,
                  std::max(1.0F, stacked ? inner : inner - key), true);
-    l.height = stacked ? std::max(l.term.height, first_line) + l.text.height
-                       : std::max({l.term.height, l.text.height, first_line});
+    l.height = stacked ? std::max(l.term->height, first_line) + l.text->height
+                       : std::max({l.term->height, l.text->height, first_line});
     total += l.height;
     laid.push_back(std::move(l));
   }
@@ -185,11 +190,11 @@ float table(Pen& pen, gui::Vec2 at, float width, const std::vector<help::TableRo
       p.circle_stroke({cx, cy}, 6 * z, 1, gui::premultiply(0, 0, 0, 120));
       x += 18 * z;
     }
-    paint(pen, laid[i].term, {x, y}, 4 * z);
+    paint(pen, *laid[i].term, {x, y}, 4 * z);
     if (stacked) {
-      paint(pen, laid[i].text, {at.x + pl, y + std::max(laid[i].term.height, first_line)}, 4 * z);
+      paint(pen, *laid[i].text, {at.x + pl, y + std::max(laid[i].term->height, first_line)}, 4 * z);
     } else {
-      paint(pen, laid[i].text, {at.x + pl + key, y}, 4 * z);
+      paint(pen, *laid[i].text, {at.x + pl + key, y}, 4 * z);
     }
     y += laid[i].height;
   }
@@ -206,7 +211,7 @@ float key_table(Pen& pen, gui::Vec2 at, float width, const std::vector<keymap::A
   struct Laid {
     keymap::Label label;
     std::vector<std::string> chords;
-    FlowLayout description;
+    std::shared_ptr<const FlowLayout> description;
   };
   std::vector<Laid> laid;
   float total = pt + pb;
@@ -217,7 +222,7 @@ float key_table(Pen& pen, gui::Vec2 at, float width, const std::vector<keymap::A
     }
     l.description =
         lay(pen, l.label.description, pen.body, pen.c.weak, std::max(1.0F, inner - 22 * z), true);
-    total += row_h + l.description.height + 4 * z;
+    total += row_h + l.description->height + 4 * z;
     laid.push_back(std::move(l));
   }
   gui::Painter& p = pen.s.painter();
@@ -225,8 +230,8 @@ float key_table(Pen& pen, gui::Vec2 at, float width, const std::vector<keymap::A
   float y = at.y + pt;
   for (std::size_t i = 0; i < actions.size(); ++i) {
     const Laid& l = laid[i];
-    if (!pen.s.visible(y, y + row_h + l.description.height)) {
-      y += row_h + l.description.height + 4 * z;
+    if (!pen.s.visible(y, y + row_h + l.description->height)) {
+      y += row_h + l.description->height + 4 * z;
       continue;
     }
     const float mid = y + row_h / 2;
@@ -251,8 +256,8 @@ float key_table(Pen& pen, gui::Vec2 at, float width, const std::vector<keymap::A
       x += w + 4 * z;
     }
     y += row_h;
-    paint(pen, l.description, {x0 + 22 * z, y}, 4 * z);
-    y += l.description.height + 4 * z;
+    paint(pen, *l.description, {x0 + 22 * z, y}, 4 * z);
+    y += l.description->height + 4 * z;
   }
   return total;
 }
@@ -262,9 +267,9 @@ float callout(Pen& pen, gui::Vec2 at, float width, std::string_view text, bool w
   const gui::Color colour = warning ? pen.c.warning : pen.c.accent;
   const float pl = 12 * z, pr = 10 * z, pt = 8 * z, pb = 8 * z;
   const float first_line = (pen.body + 1) * 1.5F * z;
-  const FlowLayout body =
+  const auto body =
       lay(pen, text, pen.body + 1, pen.c.text, std::max(1.0F, width - pl - pr - 24 * z), true);
-  const float h = pt + std::max(body.height, first_line) + pb;
+  const float h = pt + std::max(body->height, first_line) + pb;
   gui::Painter& p = pen.s.painter();
   p.rect_filled({at, {at.x + width, at.y + h}}, 6 * z, times(colour, 0.12F));
   const float cy = at.y + pt + first_line / 2;
@@ -279,7 +284,7 @@ float callout(Pen& pen, gui::Vec2 at, float width, std::string_view text, bool w
   } else {
     icon(pen, "Info", {{at.x + pl, cy - 8 * z}, {at.x + pl + 16 * z, cy + 8 * z}}, colour);
   }
-  paint(pen, body, {at.x + pl + 24 * z, at.y + pt}, 4 * z);
+  paint(pen, *body, {at.x + pl + 24 * z, at.y + pt}, 4 * z);
   p.rect_filled({at, {at.x + 3 * z, at.y + h}}, 2 * z, colour);
   return h;
 }
@@ -341,9 +346,9 @@ float key_column(float available) { return std::clamp(0.3F * available, 110.0F, 
 float paragraph(Surface& surface, gui::Vec2 origin, float width, std::string_view text, float size,
                 gui::Color color, std::span<const std::string> terms, const Colors& colors) {
   Pen pen{surface, colors, terms, surface.zoom(), surface.body(), nullptr};
-  const FlowLayout l = lay(pen, text, size, color, width, true);
-  paint(pen, l, origin, 4 * pen.z);
-  return l.height;
+  const auto l = lay(pen, text, size, color, width, true);
+  paint(pen, *l, origin, 4 * pen.z);
+  return l->height;
 }
 
 float page(Surface& surface, gui::Vec2 origin, float column, PageId id, const help::HelpPage& built,
@@ -354,19 +359,19 @@ float page(Surface& surface, gui::Vec2 origin, float column, PageId id, const he
   const float x = origin.x;
   float y = origin.y + 8 * z;
   const auto para = [&](std::string_view text, float size, gui::Color color, float at_x, float w) {
-    const FlowLayout l = lay(pen, text, size, color, w, true);
-    paint(pen, l, {at_x, y}, 4 * z);
-    return l.height;
+    const auto l = lay(pen, text, size, color, w, true);
+    paint(pen, *l, {at_x, y}, 4 * z);
+    return l->height;
   };
 
   y += line(pen, {x, y}, help::chapter_title(help::chapter_of_page(id)), gui::FontRole::Small, 0,
             colors.weak);
   y += 2 * z;
   {
-    const FlowLayout title =
+    const auto title =
         lay(pen, help::page_title(id), 24, colors.strong, width, false, gui::FontRole::Heading);
-    paint(pen, title, {x, y}, 0);
-    y += title.height;
+    paint(pen, *title, {x, y}, 0);
+    y += title->height;
   }
   y += 4 * z;
   y += para(built.lead, pen.body + 3, colors.text, x, width);
@@ -379,10 +384,10 @@ float page(Surface& surface, gui::Vec2 origin, float column, PageId id, const he
         overloaded{
             [&](const help::block::Heading& h) {
               y += 10 * z;
-              const FlowLayout l =
+              const auto l =
                   lay(pen, h.text, 17, colors.strong, width, false, gui::FontRole::Strong);
-              paint(pen, l, {x, y}, 0);
-              y += l.height + 4 * z;
+              paint(pen, *l, {x, y}, 0);
+              y += l->height + 4 * z;
             },
             [&](const help::block::Paragraph& p) {
               y += para(p.text, pen.body + 1, colors.text, x, width) + 6 * z;

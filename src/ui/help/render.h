@@ -11,6 +11,7 @@
 // for clicks, a test's records the painting and measures with a fixed advance.
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -66,9 +67,10 @@ class Surface {
 // The laid-out texts of the frames before, by everything a layout depends on (the text with its
 // chords, its style, the width, the marked words, the zoom and the messages in force), so that a
 // still page is not broken into lines again on every frame. All of them were measured with the
-// faces of `fonts` (Surface::fonts): other faces lay the page out anew.
+// faces of `fonts` (Surface::fonts): other faces lay the page out anew. A frame takes the kept
+// layouts as they are, shared, not copies.
 struct LayoutCache {
-  std::unordered_map<std::string, FlowLayout> layouts;
+  std::unordered_map<std::string, std::shared_ptr<const FlowLayout>> layouts;
   std::uint64_t fonts = 0;
   static constexpr std::size_t LIMIT = 4096;
 };

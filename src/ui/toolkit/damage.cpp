@@ -10,6 +10,10 @@
 #include <optional>
 #include <utility>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace tavro::gui::damage {
 namespace {
 
@@ -142,6 +146,40 @@ std::size_t common_suffix(std::span<const Vert> a, std::span<const Vert> b, std:
   return i;
 }
 
+// The indices a run of shared ones is checked in at a time, before one by one.
+constexpr std::size_t INDEX_BLOCK = 32;
+
+// Whether each of the INDEX_BLOCK indices `a[k]` lies in [lo, hi) and `b[k]` is `a[k] - d`
+// (0 <= lo, hi <= 65536, |d| < 65536).
+bool alike_block(const Index* a, const Index* b, std::int32_t d, std::int32_t lo, std::int32_t hi) {
+  if (lo >= hi) return false;
+#if defined(__SSE2__)
+  // Sixteen-bit lanes without sign: a saturated difference is zero where the first is no larger.
+  const __m128i low = _mm_set1_epi16(static_cast<std::int16_t>(lo));
+  const __m128i top = _mm_set1_epi16(static_cast<std::int16_t>(hi - 1));
+  const __m128i apart = _mm_set1_epi16(static_cast<std::int16_t>(d >= 0 ? d : -d));
+  __m128i bad = _mm_setzero_si128();
+  for (std::size_t k = 0; k < INDEX_BLOCK; k += 8) {
+    const __m128i va = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a + k));
+    const __m128i vb = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + k));
+    bad = _mm_or_si128(bad, _mm_subs_epu16(low, va));
+    bad = _mm_or_si128(bad, _mm_subs_epu16(va, top));
+    // b = a - d exactly: the larger of the two is at least |d| and less it is the other.
+    const __m128i big = d >= 0 ? va : vb;
+    const __m128i small = d >= 0 ? vb : va;
+    bad = _mm_or_si128(bad, _mm_subs_epu16(apart, big));
+    bad = _mm_or_si128(bad, _mm_xor_si128(_mm_sub_epi16(big, apart), small));
+  }
+  return _mm_movemask_epi8(_mm_cmpeq_epi8(bad, _mm_setzero_si128())) == 0xFFFF;
+#else
+  for (std::size_t k = 0; k < INDEX_BLOCK; ++k) {
+    const std::int32_t ia = a[k];
+    if (ia < lo || ia >= hi || ia - std::int32_t{b[k]} != d) return false;
+  }
+  return true;
+#endif
+}
+
 // A list's indices in order, with the command each belongs to; walked from either end.
 class Elements {
  public:
@@ -187,6 +225,18 @@ class Elements {
     const Index* pa = l_.idx.data() + end_a;
     const Index* pb = other.l_.idx.data() + end_b;
     std::size_t t = 0;
+    // In whole blocks first, in terms of the indices themselves: `a` less `b` is the one distance
+    // between the two commands' first vertices, and `a` lies in the shared end.
+    const std::int64_t apart = from_end_b - from_end_a;
+    if (apart > -65536 && apart < 65536) {
+      const auto lo =
+          static_cast<std::int32_t>(std::clamp<std::int64_t>(least - from_end_a, 0, 65536));
+      const auto hi = static_cast<std::int32_t>(std::clamp<std::int64_t>(-from_end_a, 0, 65536));
+      const auto d = static_cast<std::int32_t>(apart);
+      while (t + INDEX_BLOCK <= most &&
+             alike_block(pa - t - INDEX_BLOCK, pb - t - INDEX_BLOCK, d, lo, hi))
+        t += INDEX_BLOCK;
+    }
     while (t < most) {
       const std::int64_t sa = from_end_a + pa[-1 - static_cast<std::ptrdiff_t>(t)];
       if (sa < least || sa >= 0 || sa != from_end_b + pb[-1 - static_cast<std::ptrdiff_t>(t)])
@@ -211,6 +261,8 @@ class Elements {
     const Index* pb = other.l_.idx.data() + from_b;
     const std::size_t below = prefix_ - c.vtx_offset;  // indices under it name the shared start
     std::size_t t = 0;
+    const auto under = static_cast<std::int32_t>(std::min<std::size_t>(below, 65536));
+    while (t + INDEX_BLOCK <= most && alike_block(pa + t, pb + t, 0, 0, under)) t += INDEX_BLOCK;
     while (t < most && pa[t] == pb[t] && pa[t] < below) ++t;
     return t;
   }
@@ -839,6 +891,10 @@ void cut_lists(std::span<const ListView> lists, int fb_height, std::span<const R
       const Cmd& c = l.cmds[ci];
       if (c.callback || c.elem_count < 3) continue;
       bool any = false;
+      // The boxes of all rectangles the command meets together: a triangle outside it meets
+      // none of them.
+      float all[4] = {std::numeric_limits<float>::max(), std::numeric_limits<float>::max(),
+                      std::numeric_limits<float>::lowest(), std::numeric_limits<float>::lowest()};
       for (std::size_t k = 0; k < rects.size(); ++k) {
         Into& t = into[k];
         t.cmd = SIZE_MAX;
@@ -850,6 +906,10 @@ void cut_lists(std::span<const ListView> lists, int fb_height, std::span<const R
                  static_cast<int>(t.clip[2]), static_cast<int>(t.clip[3])};
         t.meets = true;
         any = true;
+        all[0] = std::min(all[0], static_cast<float>(t.box.x0));
+        all[1] = std::min(all[1], static_cast<float>(t.box.y0));
+        all[2] = std::max(all[2], static_cast<float>(t.box.x1));
+        all[3] = std::max(all[3], static_cast<float>(t.box.y1));
       }
       if (!any) continue;
       for (std::size_t j = 0; j + 3 <= c.elem_count; j += 3) {
@@ -870,6 +930,7 @@ void cut_lists(std::span<const ListView> lists, int fb_height, std::span<const R
         const float x1 = std::max({a.x, b.x, d.x}) + 1.0F;
         const float y0 = std::min({a.y, b.y, d.y}) - 1.0F;
         const float y1 = std::max({a.y, b.y, d.y}) + 1.0F;
+        if (!(x1 >= all[0]) || !(x0 <= all[2]) || !(y1 >= all[1]) || !(y0 <= all[3])) continue;
         for (std::size_t k = 0; k < rects.size(); ++k) {
           Into& t = into[k];
           if (!t.meets || !(x1 >= static_cast<float>(t.box.x0)) ||

@@ -746,7 +746,10 @@ struct Host::Impl {
       const damage::PlainColour solid{reinterpret_cast<std::uintptr_t>(ImGui::GetIO().Fonts->TexID),
                                       white.x, white.y};
       damage::cut_lists(w.lists, height, *rects, cuts, &solid);
-      for (std::size_t ri = 0; ri < rects->size(); ++ri) {
+      const bool counts_from_any =
+          (ImGui::GetIO().BackendFlags & ImGuiBackendFlags_RendererHasVtxOffset) != 0;
+      if (counts_from_any) draw_cuts(*d, *rects, height);
+      for (std::size_t ri = 0; ri < rects->size() && !counts_from_any; ++ri) {
         const damage::Rect& r = (*rects)[ri];
         const damage::Cut& cut = cuts[ri];
         glEnable(GL_SCISSOR_TEST);
@@ -807,6 +810,71 @@ struct Host::Impl {
     fb_calls->blit(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     fb_calls->bind(GL_FRAMEBUFFER, 0);
     return true;
+  }
+
+  // The scissor boxes of the rectangles draw_cuts clears (OpenGL's: x, y from the bottom, width,
+  // height), read by the command that clears each.
+  std::vector<std::array<GLint, 4>> clear_boxes;
+
+  static void clear_box(const ImDrawList* /*list*/, const ImDrawCmd* cmd) {
+    const auto& b = *static_cast<const std::array<GLint, 4>*>(cmd->UserCallbackData);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(b[0], b[1], b[2], b[3]);
+    glClear(GL_COLOR_BUFFER_BIT);
+  }
+
+  // Clears each rectangle and draws its cut over it, in that order, as one draw list: the
+  // renderer sets up and uploads once a frame, not once a rectangle. Its commands count from the
+  // vertex each cut starts at (the renderer must count from any vertex).
+  void draw_cuts(const ImDrawData& d, std::span<const damage::Rect> rects, int height) {
+    if (!cut_list) cut_list = std::make_unique<ImDrawList>(ImGui::GetDrawListSharedData());
+    ImDrawList& l = *cut_list;
+    std::size_t verts = 0;
+    std::size_t indices = 0;
+    std::size_t commands = rects.size();
+    for (std::size_t ri = 0; ri < rects.size(); ++ri) {
+      verts += cuts[ri].verts.size();
+      indices += cuts[ri].idx.size();
+      commands += cuts[ri].cmds.size();
+    }
+    l.VtxBuffer.resize(static_cast<int>(verts));
+    l.IdxBuffer.resize(static_cast<int>(indices));
+    l.CmdBuffer.resize(0);
+    l.CmdBuffer.reserve(static_cast<int>(commands));
+    clear_boxes.resize(rects.size());
+    std::size_t vtx = 0;
+    std::size_t idx = 0;
+    for (std::size_t ri = 0; ri < rects.size(); ++ri) {
+      const damage::Rect& r = rects[ri];
+      const damage::Cut& cut = cuts[ri];
+      clear_boxes[ri] = {r.x0, height - r.y1, r.x1 - r.x0, r.y1 - r.y0};
+      ImDrawCmd clear;
+      clear.UserCallback = &clear_box;
+      clear.UserCallbackData = &clear_boxes[ri];
+      l.CmdBuffer.push_back(clear);
+      if (cut.idx.empty()) continue;
+      std::memcpy(static_cast<void*>(l.VtxBuffer.Data + vtx), cut.verts.data(),
+                  cut.verts.size() * sizeof(ImDrawVert));
+      std::memcpy(l.IdxBuffer.Data + idx, cut.idx.data(), cut.idx.size() * sizeof(ImDrawIdx));
+      for (const damage::Cmd& from : cut.cmds) {
+        ImDrawCmd to;
+        to.ClipRect = {from.clip[0], from.clip[1], from.clip[2], from.clip[3]};
+        to.TextureId = reinterpret_cast<ImTextureID>(from.texture);
+        to.VtxOffset = from.vtx_offset + static_cast<unsigned>(vtx);
+        to.IdxOffset = from.idx_offset + static_cast<unsigned>(idx);
+        to.ElemCount = from.elem_count;
+        l.CmdBuffer.push_back(to);
+      }
+      vtx += cut.verts.size();
+      idx += cut.idx.size();
+    }
+    ImDrawList* one = &l;
+    ImDrawData part = d;
+    part.CmdLists = &one;
+    part.CmdListsCount = 1;
+    part.TotalVtxCount = l.VtxBuffer.Size;
+    part.TotalIdxCount = l.IdxBuffer.Size;
+    ImGui_ImplOpenGL3_RenderDrawData(&part);
   }
 
   // Draws a whole frame over the window just cleared, without the fills of the clear colour that

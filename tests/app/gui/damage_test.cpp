@@ -191,6 +191,66 @@ TEST(Damage, OnlyWhatChangedIsDrawnAgain) {
   EXPECT_TRUE(same->empty());
 }
 
+// A long list (a page of small quads, its indices walked many at a time from both ends): a change
+// anywhere in it, one that shifts every vertex after it or not, is found where it is, and
+// nothing far from it is drawn again.
+TEST(Damage, AChangeInALongListIsFoundWhereItIs) {
+  constexpr int COLUMNS = 20;
+  constexpr int COUNT = 400;
+  const auto cell = [](int i) {
+    const int x = (i % COLUMNS) * 20;
+    const int y = (i / COLUMNS) * 15;
+    return Rect{x, y, x + 16, y + 12};
+  };
+  // The page, with quad `odd` in another colour, an extra quad after quad `added`, quad `gone`
+  // left out.
+  const auto page = [&](int odd, int added, int gone) {
+    ListMaker m;
+    m.l.name = "page";
+    m.cmd(0, 0, W, H);
+    for (int i = 0; i < COUNT; ++i) {
+      const Rect c = cell(i);
+      if (i != gone) {
+        m.quad(static_cast<float>(c.x0), static_cast<float>(c.y0), static_cast<float>(c.x1),
+               static_cast<float>(c.y1), i == odd ? 0xff00ff00 : 0xff0000ff);
+      }
+      if (i == added) {
+        m.quad(static_cast<float>(c.x0 + 4), static_cast<float>(c.y0 + 3),
+               static_cast<float>(c.x0 + 10), static_cast<float>(c.y0 + 9), 0xffffffff);
+      }
+    }
+    return m.l;
+  };
+  const auto before = frame_of({page(-1, -1, -1)});
+  struct Case {
+    const char* name;
+    damage::List now;
+    int at;  // the quad whose cell changed
+  };
+  const Case cases[] = {
+      {"a colour in the middle", page(211, -1, -1), 211},
+      {"a colour near the start", page(3, -1, -1), 3},
+      {"a colour near the end", page(396, -1, -1), 396},
+      {"a quad added in the middle (every later vertex moves on)", page(-1, 205, -1), 205},
+      {"a quad added near the end", page(-1, 397, -1), 397},
+      {"a quad gone from the middle (every later vertex moves back)", page(-1, -1, 190), 190},
+      {"a quad gone near the start", page(-1, -1, 2), 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto rects = changed(before, {c.now});
+    ASSERT_TRUE(rects);
+    ASSERT_FALSE(rects->empty());
+    const Rect at = cell(c.at);
+    EXPECT_TRUE(covers(*rects, {at.x0 + 4, at.y0 + 3, at.x0 + 10, at.y0 + 9}));
+    // Two rows away on either side, and the page's first and last quads, are not drawn again.
+    for (int far : {c.at - 2 * COLUMNS, c.at + 2 * COLUMNS, 0, COUNT - 1}) {
+      if (far < 0 || far >= COUNT || far == c.at) continue;
+      EXPECT_FALSE(meets(*rects, cell(far))) << far;
+    }
+  }
+}
+
 // The same vertices drawn otherwise: in another clip rectangle, with another texture, or joined
 // by other indices.
 TEST(Damage, TheSameVerticesDrawnOtherwiseAreAChange) {
