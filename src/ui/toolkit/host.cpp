@@ -795,8 +795,8 @@ struct Host::Impl {
   }
 
   // Draws a whole frame over the window just cleared, without the fills of the clear colour that
-  // would change none of its pixels (overdraw.h). `views` are the frame's lists as the comparison
-  // sees them, when made already.
+  // would change none of its pixels, and what opaque shapes paint over drawn only around them
+  // (overdraw.h). `views` are the frame's lists as the comparison sees them, when made already.
   static void draw_whole(ImDrawData& d, std::span<const damage::ListView> views = {}) {
     std::vector<damage::ListView> own;
     std::vector<std::vector<damage::Cmd>> own_cmds;
@@ -811,13 +811,50 @@ struct Host::Impl {
                                        ImGui::ColorConvertFloat4ToU32({bg.x, bg.y, bg.z, 1.0F})};
     const damage::PlainColour solid{reinterpret_cast<std::uintptr_t>(ImGui::GetIO().Fonts->TexID),
                                     white.x, white.y};
+    const std::vector<damage::ClipSplit> splits = damage::covered_clips(
+        views, window, solid, static_cast<int>(d.DisplaySize.y * d.FramebufferScale.y));
     // A left-out triangle keeps its place in the list with no area: it covers no pixel.
     for (const damage::TriangleAt& t : damage::hidden_clear_fills(views, window, solid)) {
       ImDrawIdx* idx = d.CmdLists[t.list]->IdxBuffer.Data + t.first_index;
       idx[1] = idx[0];
       idx[2] = idx[0];
     }
+    split_commands(d, splits);
     ImGui_ImplOpenGL3_RenderDrawData(&d);
+  }
+
+  // Draws each split command as its runs of triangles, each in its own clip rectangle or in each of
+  // the run's instead.
+  static void split_commands(ImDrawData& d, std::span<const damage::ClipSplit> splits) {
+    std::size_t s = 0;
+    while (s < splits.size()) {
+      const std::size_t list = splits[s].list;
+      ImDrawList& l = *d.CmdLists[list];
+      ImVector<ImDrawCmd> cmds;
+      cmds.reserve(l.CmdBuffer.Size);
+      for (int ci = 0; ci < l.CmdBuffer.Size; ++ci) {
+        const ImDrawCmd& c = l.CmdBuffer[ci];
+        if (s < splits.size() && splits[s].list == list &&
+            splits[s].cmd == static_cast<std::size_t>(ci)) {
+          for (const damage::ClipPart& part : splits[s].parts) {
+            ImDrawCmd run = c;
+            run.IdxOffset = part.idx_offset;
+            run.ElemCount = part.elem_count;
+            if (part.own_clip) cmds.push_back(run);
+            for (const auto& clip : part.clips) {
+              run.ClipRect = {clip[0], clip[1], clip[2], clip[3]};
+              cmds.push_back(run);
+            }
+          }
+          ++s;
+        } else {
+          cmds.push_back(c);
+        }
+      }
+      l.CmdBuffer.swap(cmds);
+      // Splits of a list in another order than its commands' are not drawn.
+      while (s < splits.size() && splits[s].list == list) ++s;
+    }
   }
 
   // Renders the frame into the back buffer; true when it was drawn.

@@ -91,7 +91,8 @@ std::vector<std::uint8_t> rgb_of(const gui::Picture& p) {
 }
 
 // The frames of a small window, each a change a real frame brings: a colour, a bar that grows,
-// a text, a clipped region, a texture's pixels, nothing, something gone, a rectangle moved.
+// a text, a clipped region, a texture's pixels, nothing, something gone, a rectangle moved; some
+// of them under an opaque board.
 constexpr int FRAMES = 9;
 
 void scene(gui::Context& ui, int frame, gui::TextureId picture) {
@@ -123,6 +124,9 @@ void scene(gui::Context& ui, int frame, gui::TextureId picture) {
   p.rect_filled({{170.5F, 75.25F}, {300.75F, 128.5F}}, 5, gui::hex(0x303848));
   p.circle_filled({200.0F + 9.5F * static_cast<float>(std::min(frame, 6)), 101.5F}, 5,
                   gui::hex(0xd0d0d0));
+  // A board drawn last over the clipped disc, the picture and the line: a whole frame draws what
+  // is under it only around it.
+  p.rect_filled({{230.5F, 150.25F}, {405.75F, 305.5F}}, 6, gui::hex(0x5cb3dc));
 }
 
 struct Frames {
