@@ -819,23 +819,29 @@ struct Host::Impl {
       idx[1] = idx[0];
       idx[2] = idx[0];
     }
-    split_commands(d, splits);
+    rebuild_commands(
+        d, splits,
+        damage::shared_clips(views, window,
+                             static_cast<int>(d.DisplaySize.y * d.FramebufferScale.y), splits));
     ImGui_ImplOpenGL3_RenderDrawData(&d);
   }
 
   // Draws each split command as its runs of triangles, each in its own clip rectangle or in each of
-  // the run's instead.
-  static void split_commands(ImDrawData& d, std::span<const damage::ClipSplit> splits) {
+  // the run's instead, and each run of commands that share a clip as one command.
+  static void rebuild_commands(ImDrawData& d, std::span<const damage::ClipSplit> splits,
+                               std::span<const damage::SharedClip> shared) {
     std::size_t s = 0;
-    while (s < splits.size()) {
-      const std::size_t list = splits[s].list;
+    std::size_t r = 0;
+    while (s < splits.size() || r < shared.size()) {
+      const std::size_t list = std::min(s < splits.size() ? splits[s].list : SIZE_MAX,
+                                        r < shared.size() ? shared[r].list : SIZE_MAX);
       ImDrawList& l = *d.CmdLists[list];
       ImVector<ImDrawCmd> cmds;
       cmds.reserve(l.CmdBuffer.Size);
       for (int ci = 0; ci < l.CmdBuffer.Size; ++ci) {
         const ImDrawCmd& c = l.CmdBuffer[ci];
-        if (s < splits.size() && splits[s].list == list &&
-            splits[s].cmd == static_cast<std::size_t>(ci)) {
+        const auto at = static_cast<std::size_t>(ci);
+        if (s < splits.size() && splits[s].list == list && splits[s].cmd == at) {
           for (const damage::ClipPart& part : splits[s].parts) {
             ImDrawCmd run = c;
             run.IdxOffset = part.idx_offset;
@@ -847,13 +853,24 @@ struct Host::Impl {
             }
           }
           ++s;
+        } else if (r < shared.size() && shared[r].list == list && shared[r].first == at &&
+                   at + shared[r].count <= static_cast<std::size_t>(l.CmdBuffer.Size)) {
+          ImDrawCmd one = c;
+          const ImDrawCmd& last = l.CmdBuffer[static_cast<int>(at + shared[r].count - 1)];
+          one.ElemCount = last.IdxOffset + last.ElemCount - c.IdxOffset;
+          one.ClipRect = {shared[r].clip[0], shared[r].clip[1], shared[r].clip[2],
+                          shared[r].clip[3]};
+          cmds.push_back(one);
+          ci += static_cast<int>(shared[r].count) - 1;
+          ++r;
         } else {
           cmds.push_back(c);
         }
       }
       l.CmdBuffer.swap(cmds);
-      // Splits of a list in another order than its commands' are not drawn.
+      // Changes of a list in another order than its commands' are not made.
       while (s < splits.size() && splits[s].list == list) ++s;
+      while (r < shared.size() && shared[r].list == list) ++r;
     }
   }
 

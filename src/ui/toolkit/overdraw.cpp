@@ -23,6 +23,7 @@ struct Box {
   long long y1 = 0;
   bool empty() const { return x1 <= x0 || y1 <= y0; }
   bool meets(const Box& o) const { return x0 < o.x1 && o.x0 < x1 && y0 < o.y1 && o.y0 < y1; }
+  friend bool operator==(const Box&, const Box&) = default;
 };
 
 long long down(double v) {
@@ -411,6 +412,124 @@ std::vector<ClipSplit> covered_clips(std::span<const ListView> lists, const Clea
     }
     if (split.parts.size() > MOST_PARTS) continue;
     out.push_back(std::move(split));
+  }
+  return out;
+}
+
+namespace {
+
+// A command's triangles that reach out of its scissor box (their pixels there are cut away), and
+// the box; none when a triangle cannot be placed.
+struct Spill {
+  Box scissor;
+  std::vector<Box> out;
+};
+
+// The most triangles a command may have reaching out of its clip and still share one.
+constexpr std::size_t MOST_SPILLED = 64;
+
+std::optional<Spill> spill_of(const ListView& l, const Cmd& c, int height) {
+  const auto scissor = scissor_pixels(c.clip, height);
+  if (!scissor || c.elem_count % 3 != 0 || std::size_t{c.idx_offset} + c.elem_count > l.idx.size())
+    return std::nullopt;
+  Spill s{*scissor, {}};
+  for (std::size_t k = c.idx_offset; k < std::size_t{c.idx_offset} + c.elem_count; k += 3) {
+    float x0 = std::numeric_limits<float>::max(), y0 = x0;
+    float x1 = std::numeric_limits<float>::lowest(), y1 = x1;
+    for (std::size_t j = 0; j < 3; ++j) {
+      const std::size_t at = std::size_t{c.vtx_offset} + l.idx[k + j];
+      if (at >= l.verts.size()) return std::nullopt;
+      const Vert& v = l.verts[at];
+      x0 = std::min(x0, v.x);
+      y0 = std::min(y0, v.y);
+      x1 = std::max(x1, v.x);
+      y1 = std::max(y1, v.y);
+    }
+    // Every pixel whose centre the triangle may hold, its corners snapped as the renderer does.
+    const Box b{down(x0), down(y0), up(x1), up(y1)};
+    if (b.empty()) continue;
+    if (meet(b, s.scissor) == b) continue;
+    if (s.out.size() == MOST_SPILLED) return std::nullopt;
+    s.out.push_back(b);
+  }
+  return s;
+}
+
+Box bound(const Box& a, const Box& b) {
+  return {std::min(a.x0, b.x0), std::min(a.y0, b.y0), std::max(a.x1, b.x1), std::max(a.y1, b.y1)};
+}
+
+}  // namespace
+
+std::vector<SharedClip> shared_clips(std::span<const ListView> lists, const ClearedWindow& window,
+                                     int height, std::span<const ClipSplit> splits) {
+  std::vector<SharedClip> out;
+  if (window.corner != std::array<float, 2>{0, 0} || window.scale != std::array<float, 2>{1, 1})
+    return out;
+  std::size_t next_split = 0;
+  for (std::size_t li = 0; li < lists.size(); ++li) {
+    const ListView& l = lists[li];
+    std::vector<Spill> run;  // the commands of the run being made, from `first`
+    std::size_t first = 0;
+    Box clip;
+    const auto close = [&] {
+      if (run.size() >= 2) {
+        out.push_back({li,
+                       first,
+                       run.size(),
+                       {static_cast<float>(clip.x0), static_cast<float>(clip.y0),
+                        static_cast<float>(clip.x1), static_cast<float>(clip.y1)}});
+      }
+      run.clear();
+    };
+    for (std::size_t ci = 0; ci < l.cmds.size(); ++ci) {
+      const Cmd& c = l.cmds[ci];
+      if (c.callback) {
+        close();
+        return out;
+      }
+      bool split = false;
+      while (next_split < splits.size() &&
+             std::pair{splits[next_split].list, splits[next_split].cmd} <= std::pair{li, ci}) {
+        split = split || (splits[next_split].list == li && splits[next_split].cmd == ci);
+        ++next_split;
+      }
+      std::optional<Spill> s;
+      if (!split && c.elem_count > 0) s = spill_of(l, c, height);
+      if (!s) {
+        close();
+        continue;
+      }
+      // It joins the run when it follows its last command in the indices, with the same texture
+      // and vertices, and the clip around them all cuts nothing the commands' own do not.
+      if (!run.empty()) {
+        const Cmd& last = l.cmds[ci - 1];
+        const Box joined = bound(clip, s->scissor);
+        bool fits = last.texture == c.texture && last.vtx_offset == c.vtx_offset &&
+                    std::size_t{last.idx_offset} + last.elem_count == c.idx_offset;
+        run.push_back(std::move(*s));
+        for (std::size_t m = 0; m < run.size() && fits; ++m) {
+          for (const Box& b : run[m].out) {
+            const Box kept = meet(b, joined);
+            if (!kept.empty() && meet(kept, run[m].scissor) != kept) {
+              fits = false;
+              break;
+            }
+          }
+        }
+        if (fits) {
+          clip = joined;
+          continue;
+        }
+        s = std::move(run.back());
+        run.pop_back();
+        close();
+      }
+      first = ci;
+      clip = s->scissor;
+      run.push_back(std::move(*s));
+    }
+    close();
   }
   return out;
 }

@@ -70,4 +70,21 @@ struct ClipSplit {
 std::vector<ClipSplit> covered_clips(std::span<const ListView> lists, const ClearedWindow& window,
                                      const PlainColour& solid, int height);
 
+// A run of a list's commands drawn as one in a single clip rectangle (window points on whole
+// pixels), the renderer changing its state once for them all.
+struct SharedClip {
+  std::size_t list = 0;
+  std::size_t first = 0;
+  std::size_t count = 0;
+  std::array<float, 4> clip{};
+  friend bool operator==(const SharedClip&, const SharedClip&) = default;
+};
+
+// The runs of consecutive commands of a frame drawn whole (those of `splits` aside) that can share
+// a clip rectangle: of one texture, their indices one after another, and the box around their
+// scissor boxes cutting away no pixel of a triangle's that its own does not keep. Only where a
+// point is a pixel, as for covered_clips; nothing past a callback. In drawing order.
+std::vector<SharedClip> shared_clips(std::span<const ListView> lists, const ClearedWindow& window,
+                                     int height, std::span<const ClipSplit> splits);
+
 }  // namespace tavro::gui::damage

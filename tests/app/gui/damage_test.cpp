@@ -934,4 +934,109 @@ TEST(Overdraw, OnlyWhatIsDrawnFarUnderAnOpaquePlainShapeLaterIsCut) {
   background(after);
   EXPECT_TRUE(cut({after.l}).empty());
 }
+
+// The runs of a frame's commands that can share one clip rectangle.
+std::vector<damage::SharedClip> shared(const std::vector<damage::List>& lists,
+                                       const std::vector<damage::ClipSplit>& splits = {},
+                                       damage::ClearedWindow window = {{0, 0}, {1, 1}, CLEAR}) {
+  std::vector<damage::ListView> views;
+  for (const auto& l : lists) views.push_back(view(l));
+  return damage::shared_clips(views, window, H, splits);
+}
+
+TEST(Overdraw, CommandsTheirClipsDoNotCutShareOne) {
+  using Clip = std::array<float, 4>;
+  struct Case {
+    const char* name;
+    std::function<void(ListMaker&)> make;
+    std::vector<damage::ClipSplit> splits;
+    std::vector<damage::SharedClip> want;
+    damage::ClearedWindow window = {{0, 0}, {1, 1}, CLEAR};
+  };
+  // Two panels side by side, each drawn inside its clip (the second's off whole points: its
+  // scissor box is truncated as the renderer does).
+  const auto panels = [](ListMaker& m) {
+    m.cmd(0, 0, 200, 100).quad(10, 10, 190, 90);
+    m.cmd(200.5F, 0, 400, 100.75F).quad(210, 10, 390, 90);
+  };
+  const Clip both{0, 0, 399, 101};
+  const Case cases[] = {
+      {"two panels", panels, {}, {{0, 0, 2, both}}},
+      {"a text its clip cuts, which the joined clip would show more of",
+       [](ListMaker& m) {
+         m.cmd(0, 0, 200, 100).quad(10, 10, 300, 90);
+         m.cmd(200, 0, 400, 100).quad(210, 10, 390, 90);
+       },
+       {},
+       {}},
+      {"a shape cut where the joined clip cuts it too",
+       [](ListMaker& m) {
+         m.cmd(0, 0, 200, 100).quad(-20, 10, 190, 90);
+         m.cmd(0, 100, 400, 140).quad(210, 100, 390, 140);
+       },
+       {},
+       {{0, 0, 2, {0, 0, 400, 140}}}},
+      {"another texture",
+       [](ListMaker& m) {
+         m.cmd(0, 0, 200, 100).quad(10, 10, 190, 90);
+         m.cmd(200, 0, 400, 100, 2).quad(210, 10, 390, 90);
+       },
+       {},
+       {}},
+      {"indices that do not follow",
+       [&](ListMaker& m) {
+         panels(m);
+         m.l.cmds[1].idx_offset += 3;
+         m.l.cmds[1].elem_count -= 3;
+       },
+       {},
+       {}},
+      {"vertices counted from elsewhere",
+       [&](ListMaker& m) {
+         panels(m);
+         m.l.cmds[1].vtx_offset = 4;
+         for (auto& i : m.l.idx) i = static_cast<damage::Index>(i % 4);
+       },
+       {},
+       {}},
+      {"a command cut around a board", panels, {{0, 1, {}}}, {}},
+      {"a callback before them",
+       [&](ListMaker& m) {
+         m.cmd(0, 0, W, H).l.cmds.back().callback = true;
+         panels(m);
+       },
+       {},
+       {}},
+      {"an index past the vertices",
+       [&](ListMaker& m) {
+         panels(m);
+         m.l.idx.back() = 99;
+       },
+       {},
+       {}},
+      {"three, the last cut by its clip where the others' would show it",
+       [&](ListMaker& m) {
+         panels(m);
+         m.cmd(0, 100, 100, 200).quad(10, 90, 90, 190);
+       },
+       {},
+       {{0, 0, 2, both}}},
+      {"two pixels a point", panels, {}, {}, {{0, 0}, {2, 2}, CLEAR}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ListMaker m;
+    c.make(m);
+    EXPECT_EQ(shared({m.l}, c.splits, c.window), c.want);
+  }
+
+  // Each list is looked at alone, and a run ends at a command that cannot join it.
+  ListMaker first, second;
+  panels(first);
+  second.cmd(0, 0, 200, 100).quad(10, 10, 190, 90);
+  second.cmd(0, 0, 200, 100, 2).quad(10, 10, 190, 90);
+  panels(second);
+  const std::vector<damage::SharedClip> want{{0, 0, 2, both}, {1, 2, 2, both}};
+  EXPECT_EQ(shared({first.l, second.l}), want);
+}
 }  // namespace
