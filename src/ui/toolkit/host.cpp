@@ -811,14 +811,15 @@ struct Host::Impl {
                                        ImGui::ColorConvertFloat4ToU32({bg.x, bg.y, bg.z, 1.0F})};
     const damage::PlainColour solid{reinterpret_cast<std::uintptr_t>(ImGui::GetIO().Fonts->TexID),
                                     white.x, white.y};
-    const std::vector<damage::ClipSplit> splits = damage::covered_clips(
-        views, window, solid, static_cast<int>(d.DisplaySize.y * d.FramebufferScale.y));
-    // A left-out triangle keeps its place in the list with no area: it covers no pixel.
+    // A left-out triangle keeps its place in the list with no area: it covers no pixel, and is
+    // not cut around what covers it.
     for (const damage::TriangleAt& t : damage::hidden_clear_fills(views, window, solid)) {
       ImDrawIdx* idx = d.CmdLists[t.list]->IdxBuffer.Data + t.first_index;
       idx[1] = idx[0];
       idx[2] = idx[0];
     }
+    const std::vector<damage::ClipSplit> splits = damage::covered_clips(
+        views, window, solid, static_cast<int>(d.DisplaySize.y * d.FramebufferScale.y));
     rebuild_commands(
         d, splits,
         damage::shared_clips(views, window,

@@ -92,7 +92,7 @@ std::vector<std::uint8_t> rgb_of(const gui::Picture& p) {
 
 // The frames of a small window, each a change a real frame brings: a colour, a bar that grows,
 // a text, a clipped region, a texture's pixels, nothing, something gone, a rectangle moved; some
-// of them under an opaque board.
+// of them under an opaque board, and a label in a clip of its own.
 constexpr int FRAMES = 9;
 
 void scene(gui::Context& ui, int frame, gui::TextureId picture) {
@@ -110,6 +110,11 @@ void scene(gui::Context& ui, int frame, gui::TextureId picture) {
   p.circle_filled({250.0F + (frame >= 4 ? 20.0F : 0.0F), 155}, 40, gui::hex(0x40c040));
   p.pop_clip();
   p.image(picture, {{320, 130}, {400, 210}}, {{0, 0}, {1, 1}}, gui::WHITE);
+  // A label in a clip of its own that cuts none of it: a whole frame draws it with what follows in
+  // one command.
+  p.push_clip({{20, 160}, {190, 200}});
+  p.text({24, 166}, gui::FontRole::Body, 0, frame >= 2 ? "Komi 6.5" : "Komi 7.5", gui::WHITE);
+  p.pop_clip();
   if (frame < 8) p.line({20, 250}, {400, 290}, 3, gui::hex(0xffd000));
   // One-colour rectangles without rounding, at fractional edges: a bar that grows at its end, and
   // a translucent one moving over the stones (only what the two frames' rectangles do not share
