@@ -351,14 +351,20 @@ std::vector<ClipSplit> covered_clips(std::span<const ListView> lists, const Clea
       under.push_back(cover);
     }
     if (under.empty()) continue;
-    // Each triangle's place: under a cover, beside them all, or not known (it draws nothing the
-    // walk sees, or nothing sure); and the clips it meets, a bit each.
+    // Each triangle's place: under a cover, beside them all (or drawing nothing in the clip, as a
+    // left-out fill), or not known (a corner past the vertices); and the clips it meets, a bit
+    // each.
     enum class Place : std::uint8_t { Unknown, Beside, Under };
-    std::vector<Place> place(d.triangles, Place::Unknown);
+    std::vector<Place> place(d.triangles, Place::Beside);
+    for (std::uint32_t k = 0; k < d.triangles; ++k) {
+      for (std::size_t j = 0; j < 3; ++j) {
+        if (std::size_t{c.vtx_offset} + l.idx[c.idx_offset + 3 * k + j] >= l.verts.size())
+          place[k] = Place::Unknown;
+      }
+    }
     std::vector<std::uint8_t> met(d.triangles, 0);
     (void)each_triangle_of(d.list, l, c, window, solid, [&](const Triangle& t) {
       const std::uint32_t at = (t.first_index - c.idx_offset) / 3;
-      place[at] = Place::Beside;
       for (const Box& cover : under) {
         if (t.box.meets(cover)) place[at] = Place::Under;
       }

@@ -821,6 +821,22 @@ TEST(Overdraw, WhatAnOpaqueShapeCoversIsCutFromTheClipsDrawnBeforeIt) {
   ASSERT_EQ(folded[0].parts.size(), 1u);
   EXPECT_EQ(folded[0].parts[0].elem_count, 6u * 35);
   EXPECT_TRUE(keep_all_but(folded[0].parts[0].clips, {0, 0, W, H}, hole));
+  // A triangle with no area (a left-out fill) is drawn with them too; one with a corner past the
+  // vertices keeps its run in the command's own clip.
+  ListMaker flat = mixed(31);
+  flat.l.idx[13] = flat.l.idx[12];
+  flat.l.idx[14] = flat.l.idx[12];
+  const auto flat_splits = cut({flat.l, board.l});
+  ASSERT_EQ(flat_splits.size(), 1u);
+  ASSERT_EQ(flat_splits[0].parts.size(), 1u);
+  ListMaker past = mixed(31);
+  past.l.idx[13] = 999;
+  const auto past_splits = cut({past.l, board.l});
+  ASSERT_EQ(past_splits.size(), 1u);
+  ASSERT_EQ(past_splits[0].parts.size(), 3u);
+  EXPECT_EQ(past_splits[0].parts[1].idx_offset, 12u);
+  EXPECT_EQ(past_splits[0].parts[1].elem_count, 6u * 32);
+  EXPECT_TRUE(past_splits[0].parts[1].own_clip);
   const auto runs = cut({mixed(32).l, board.l});
   ASSERT_EQ(runs.size(), 1u);
   ASSERT_EQ(runs[0].parts.size(), 3u);
