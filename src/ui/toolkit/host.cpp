@@ -878,8 +878,8 @@ struct Host::Impl {
   }
 
   // Draws a whole frame over the window just cleared, without the fills of the clear colour that
-  // would change none of its pixels (overdraw.h). `views` are the frame's lists as the comparison
-  // sees them, when made already.
+  // would change none of its pixels, and what opaque shapes paint over drawn only around them
+  // (overdraw.h). `views` are the frame's lists as the comparison sees them, when made already.
   static void draw_whole(ImDrawData& d, std::span<const damage::ListView> views = {}) {
     std::vector<damage::ListView> own;
     std::vector<std::vector<damage::Cmd>> own_cmds;
@@ -894,13 +894,68 @@ struct Host::Impl {
                                        ImGui::ColorConvertFloat4ToU32({bg.x, bg.y, bg.z, 1.0F})};
     const damage::PlainColour solid{reinterpret_cast<std::uintptr_t>(ImGui::GetIO().Fonts->TexID),
                                     white.x, white.y};
-    // A left-out triangle keeps its place in the list with no area: it covers no pixel.
+    // A left-out triangle keeps its place in the list with no area: it covers no pixel, and is
+    // not cut around what covers it.
     for (const damage::TriangleAt& t : damage::hidden_clear_fills(views, window, solid)) {
       ImDrawIdx* idx = d.CmdLists[t.list]->IdxBuffer.Data + t.first_index;
       idx[1] = idx[0];
       idx[2] = idx[0];
     }
+    const std::vector<damage::ClipSplit> splits = damage::covered_clips(
+        views, window, solid, static_cast<int>(d.DisplaySize.y * d.FramebufferScale.y));
+    rebuild_commands(
+        d, splits,
+        damage::shared_clips(views, window,
+                             static_cast<int>(d.DisplaySize.y * d.FramebufferScale.y), splits));
     ImGui_ImplOpenGL3_RenderDrawData(&d);
+  }
+
+  // Draws each split command as its runs of triangles, each in its own clip rectangle or in each of
+  // the run's instead, and each run of commands that share a clip as one command.
+  static void rebuild_commands(ImDrawData& d, std::span<const damage::ClipSplit> splits,
+                               std::span<const damage::SharedClip> shared) {
+    std::size_t s = 0;
+    std::size_t r = 0;
+    while (s < splits.size() || r < shared.size()) {
+      const std::size_t list = std::min(s < splits.size() ? splits[s].list : SIZE_MAX,
+                                        r < shared.size() ? shared[r].list : SIZE_MAX);
+      ImDrawList& l = *d.CmdLists[list];
+      ImVector<ImDrawCmd> cmds;
+      cmds.reserve(l.CmdBuffer.Size);
+      for (int ci = 0; ci < l.CmdBuffer.Size; ++ci) {
+        const ImDrawCmd& c = l.CmdBuffer[ci];
+        const auto at = static_cast<std::size_t>(ci);
+        if (s < splits.size() && splits[s].list == list && splits[s].cmd == at) {
+          for (const damage::ClipPart& part : splits[s].parts) {
+            ImDrawCmd run = c;
+            run.IdxOffset = part.idx_offset;
+            run.ElemCount = part.elem_count;
+            if (part.own_clip) cmds.push_back(run);
+            for (const auto& clip : part.clips) {
+              run.ClipRect = {clip[0], clip[1], clip[2], clip[3]};
+              cmds.push_back(run);
+            }
+          }
+          ++s;
+        } else if (r < shared.size() && shared[r].list == list && shared[r].first == at &&
+                   at + shared[r].count <= static_cast<std::size_t>(l.CmdBuffer.Size)) {
+          ImDrawCmd one = c;
+          const ImDrawCmd& last = l.CmdBuffer[static_cast<int>(at + shared[r].count - 1)];
+          one.ElemCount = last.IdxOffset + last.ElemCount - c.IdxOffset;
+          one.ClipRect = {shared[r].clip[0], shared[r].clip[1], shared[r].clip[2],
+                          shared[r].clip[3]};
+          cmds.push_back(one);
+          ci += static_cast<int>(shared[r].count) - 1;
+          ++r;
+        } else {
+          cmds.push_back(c);
+        }
+      }
+      l.CmdBuffer.swap(cmds);
+      // Changes of a list in another order than its commands' are not made.
+      while (s < splits.size() && splits[s].list == list) ++s;
+      while (r < shared.size() && shared[r].list == list) ++r;
+    }
   }
 
   // Renders the frame into the back buffer; true when it was drawn.

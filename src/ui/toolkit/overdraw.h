@@ -3,6 +3,10 @@
 // inside it, each the colour the frame starts from). Under software rendering each such fill of the
 // window costs the rasteriser a million blended pixels that change none of them.
 //
+// Likewise what is drawn under an opaque plain shape (the board over its area's background): its
+// pixels are the shape's whatever was under them, so the commands drawn before it are drawn in clip
+// rectangles around it.
+//
 // Works on the comparison's plain copies of the draw lists (damage.h), without the toolkit's
 // headers.
 #pragma once
@@ -37,5 +41,50 @@ struct ClearedWindow {
 // a callback ends the search: what it draws is not known.
 std::vector<TriangleAt> hidden_clear_fills(std::span<const ListView> lists,
                                            const ClearedWindow& window, const PlainColour& solid);
+
+// A run of a command's indices, drawn in the command's own clip rectangle or in `clips` (window
+// points) instead (none: not at all).
+struct ClipPart {
+  std::uint32_t idx_offset = 0;
+  std::uint32_t elem_count = 0;
+  bool own_clip = true;
+  std::vector<std::array<float, 4>> clips;
+  friend bool operator==(const ClipPart&, const ClipPart&) = default;
+};
+
+// A command of a frame drawn whole as runs of its triangles, in their order: those that reach
+// under opaque shapes drawn after it are drawn only outside the pixels the shapes cover whole.
+struct ClipSplit {
+  std::size_t list = 0;
+  std::size_t cmd = 0;
+  std::vector<ClipPart> parts;
+  friend bool operator==(const ClipSplit&, const ClipSplit&) = default;
+};
+
+// The commands of a frame drawn whole that reach far enough under a later large shape of the plain
+// colour whose every corner is opaque (a convex fan of triangles, as the toolkit fills a shape):
+// the pixels of their scissor box the shape covers, less a margin, are cut away, and the rest is
+// given as clip rectangles on whole pixels, which the renderer's scissor boxes keep exactly. Only
+// where a point is a pixel (the frame's corner at 0, one pixel a point) on a framebuffer `height`
+// pixels high; nothing past a callback. In drawing order.
+std::vector<ClipSplit> covered_clips(std::span<const ListView> lists, const ClearedWindow& window,
+                                     const PlainColour& solid, int height);
+
+// A run of a list's commands drawn as one in a single clip rectangle (window points on whole
+// pixels), the renderer changing its state once for them all.
+struct SharedClip {
+  std::size_t list = 0;
+  std::size_t first = 0;
+  std::size_t count = 0;
+  std::array<float, 4> clip{};
+  friend bool operator==(const SharedClip&, const SharedClip&) = default;
+};
+
+// The runs of consecutive commands of a frame drawn whole (those of `splits` aside) that can share
+// a clip rectangle: of one texture, their indices one after another, and the box around their
+// scissor boxes cutting away no pixel of a triangle's that its own does not keep. Only where a
+// point is a pixel, as for covered_clips; nothing past a callback. In drawing order.
+std::vector<SharedClip> shared_clips(std::span<const ListView> lists, const ClearedWindow& window,
+                                     int height, std::span<const ClipSplit> splits);
 
 }  // namespace tavro::gui::damage

@@ -132,7 +132,8 @@ std::vector<std::uint8_t> rgb_of(const gui::Picture& p) {
 }
 
 // The frames of a small window, each a change a real frame brings: a colour, a bar that grows,
-// a text, a clipped region, a texture's pixels, nothing, something gone, a rectangle moved.
+// a text, a clipped region, a texture's pixels, nothing, something gone, a rectangle moved; some
+// of them under an opaque board, and a label in a clip of its own.
 constexpr int FRAMES = 9;
 
 void scene(gui::Context& ui, int frame, gui::TextureId picture) {
@@ -150,6 +151,11 @@ void scene(gui::Context& ui, int frame, gui::TextureId picture) {
   p.circle_filled({250.0F + (frame >= 4 ? 20.0F : 0.0F), 155}, 40, gui::hex(0x40c040));
   p.pop_clip();
   p.image(picture, {{320, 130}, {400, 210}}, {{0, 0}, {1, 1}}, gui::WHITE);
+  // A label in a clip of its own that cuts none of it: a whole frame draws it with what follows in
+  // one command.
+  p.push_clip({{20, 160}, {190, 200}});
+  p.text({24, 166}, gui::FontRole::Body, 0, frame >= 2 ? "Komi 6.5" : "Komi 7.5", gui::WHITE);
+  p.pop_clip();
   if (frame < 8) p.line({20, 250}, {400, 290}, 3, gui::hex(0xffd000));
   // One-colour rectangles without rounding, at fractional edges: a bar that grows at its end, and
   // a translucent one moving over the stones (only what the two frames' rectangles do not share
@@ -164,6 +170,9 @@ void scene(gui::Context& ui, int frame, gui::TextureId picture) {
   p.rect_filled({{170.5F, 75.25F}, {300.75F, 128.5F}}, 5, gui::hex(0x303848));
   p.circle_filled({200.0F + 9.5F * static_cast<float>(std::min(frame, 6)), 101.5F}, 5,
                   gui::hex(0xd0d0d0));
+  // A board drawn last over the clipped disc, the picture and the line: a whole frame draws what
+  // is under it only around it.
+  p.rect_filled({{230.5F, 150.25F}, {405.75F, 305.5F}}, 6, gui::hex(0x5cb3dc));
 }
 
 struct Frames {
