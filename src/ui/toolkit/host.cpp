@@ -733,7 +733,7 @@ struct Host::Impl {
       damage::cut_lists(w.lists, height, *rects, cuts, &solid);
       for (std::size_t ri = 0; ri < rects->size(); ++ri) {
         const damage::Rect& r = (*rects)[ri];
-        const damage::Cut& cut = cuts[ri];
+        damage::Cut& cut = cuts[ri];
         glEnable(GL_SCISSOR_TEST);
         glScissor(r.x0, height - r.y1, r.x1 - r.x0, r.y1 - r.y0);
         glClear(GL_COLOR_BUFFER_BIT);
@@ -760,11 +760,7 @@ struct Host::Impl {
           continue;
         }
         ImDrawList& l = *cut_list;
-        l.VtxBuffer.resize(static_cast<int>(cut.verts.size()));
-        std::memcpy(static_cast<void*>(l.VtxBuffer.Data), cut.verts.data(),
-                    cut.verts.size() * sizeof(ImDrawVert));
-        l.IdxBuffer.resize(static_cast<int>(cut.idx.size()));
-        std::memcpy(l.IdxBuffer.Data, cut.idx.data(), cut.idx.size() * sizeof(ImDrawIdx));
+        const LentCut lent(l, cut);
         l.CmdBuffer.resize(static_cast<int>(cut.cmds.size()));
         for (std::size_t c = 0; c < cut.cmds.size(); ++c) {
           const damage::Cmd& from = cut.cmds[c];
@@ -793,6 +789,32 @@ struct Host::Impl {
     fb_calls->bind(GL_FRAMEBUFFER, 0);
     return true;
   }
+
+  // Lends a cut's vertices and indices to the draw list that hands them to the renderer, for one
+  // draw: the renderer reads them where they are, and the list holds no copy of its own (a cut of
+  // a large change is megabytes, which the list would keep for the rest of the run).
+  class LentCut {
+   public:
+    LentCut(ImDrawList& list, damage::Cut& cut) : list_(list) {
+      lend(list_.VtxBuffer, reinterpret_cast<ImDrawVert*>(cut.verts.data()), cut.verts.size());
+      lend(list_.IdxBuffer, cut.idx.data(), cut.idx.size());
+    }
+    ~LentCut() {
+      lend(list_.VtxBuffer, static_cast<ImDrawVert*>(nullptr), 0);
+      lend(list_.IdxBuffer, static_cast<ImDrawIdx*>(nullptr), 0);
+    }
+    LentCut(const LentCut&) = delete;
+    LentCut& operator=(const LentCut&) = delete;
+
+   private:
+    template <typename T>
+    static void lend(ImVector<T>& v, T* data, std::size_t n) {
+      v.Data = data;
+      v.Size = static_cast<int>(n);
+      v.Capacity = v.Size;
+    }
+    ImDrawList& list_;
+  };
 
   // Draws a whole frame over the window just cleared, without the fills of the clear colour that
   // would change none of its pixels (overdraw.h). `views` are the frame's lists as the comparison
