@@ -751,7 +751,7 @@ struct Host::Impl {
       if (counts_from_any) draw_cuts(*d, *rects, height);
       for (std::size_t ri = 0; ri < rects->size() && !counts_from_any; ++ri) {
         const damage::Rect& r = (*rects)[ri];
-        const damage::Cut& cut = cuts[ri];
+        damage::Cut& cut = cuts[ri];
         glEnable(GL_SCISSOR_TEST);
         glScissor(r.x0, height - r.y1, r.x1 - r.x0, r.y1 - r.y0);
         glClear(GL_COLOR_BUFFER_BIT);
@@ -778,11 +778,7 @@ struct Host::Impl {
           continue;
         }
         ImDrawList& l = *cut_list;
-        l.VtxBuffer.resize(static_cast<int>(cut.verts.size()));
-        std::memcpy(static_cast<void*>(l.VtxBuffer.Data), cut.verts.data(),
-                    cut.verts.size() * sizeof(ImDrawVert));
-        l.IdxBuffer.resize(static_cast<int>(cut.idx.size()));
-        std::memcpy(l.IdxBuffer.Data, cut.idx.data(), cut.idx.size() * sizeof(ImDrawIdx));
+        const LentCut lent(l, cut);
         l.CmdBuffer.resize(static_cast<int>(cut.cmds.size()));
         for (std::size_t c = 0; c < cut.cmds.size(); ++c) {
           const damage::Cmd& from = cut.cmds[c];
@@ -811,6 +807,10 @@ struct Host::Impl {
     fb_calls->bind(GL_FRAMEBUFFER, 0);
     return true;
   }
+
+  // The vertices of the one draw list of the changed rectangles kept from frame to frame (a figure
+  // that moves, a bar that grows): about 400 KB with their indices.
+  static constexpr int KEPT_CUT_VERTS = 1 << 14;
 
   // The scissor boxes of the rectangles draw_cuts clears (OpenGL's: x, y from the bottom, width,
   // height), read by the command that clears each.
@@ -875,7 +875,39 @@ struct Host::Impl {
     part.TotalVtxCount = l.VtxBuffer.Size;
     part.TotalIdxCount = l.IdxBuffer.Size;
     ImGui_ImplOpenGL3_RenderDrawData(&part);
+    // The cuts of a large change are megabytes, which the list would keep for the rest of the run:
+    // it keeps only the room a small change needs.
+    if (l.VtxBuffer.Capacity > KEPT_CUT_VERTS) {
+      l.VtxBuffer.clear();
+      l.IdxBuffer.clear();
+    }
   }
+
+  // Lends a cut's vertices and indices to the draw list that hands them to the renderer, for one
+  // draw: the renderer reads them where they are, and the list holds no copy of its own (a cut of
+  // a large change is megabytes, which the list would keep for the rest of the run).
+  class LentCut {
+   public:
+    LentCut(ImDrawList& list, damage::Cut& cut) : list_(list) {
+      lend(list_.VtxBuffer, reinterpret_cast<ImDrawVert*>(cut.verts.data()), cut.verts.size());
+      lend(list_.IdxBuffer, cut.idx.data(), cut.idx.size());
+    }
+    ~LentCut() {
+      lend(list_.VtxBuffer, static_cast<ImDrawVert*>(nullptr), 0);
+      lend(list_.IdxBuffer, static_cast<ImDrawIdx*>(nullptr), 0);
+    }
+    LentCut(const LentCut&) = delete;
+    LentCut& operator=(const LentCut&) = delete;
+
+   private:
+    template <typename T>
+    static void lend(ImVector<T>& v, T* data, std::size_t n) {
+      v.Data = data;
+      v.Size = static_cast<int>(n);
+      v.Capacity = v.Size;
+    }
+    ImDrawList& list_;
+  };
 
   // Draws a whole frame over the window just cleared, without the fills of the clear colour that
   // would change none of its pixels, and what opaque shapes paint over drawn only around them
