@@ -238,7 +238,14 @@ std::expected<OpenedRecord, LoadError> read_record(std::string_view bytes,
   std::optional<std::string_view> hint;
   if (ext) hint = *ext;
   auto format = sgf::import::sniff_format(bytes, hint);
-  sgf::DecodedText decoded = sgf::decode_record(bytes);
+  // Bytes the caller keeps in `leftovers` become the text when they are the text already: a large
+  // record's text is not copied once more.
+  const bool taken = format == sgf::RecordFormat::SGF && !leftovers.bytes.empty() &&
+                     bytes.data() == leftovers.bytes.data() &&
+                     bytes.size() == leftovers.bytes.size();
+  sgf::DecodedText decoded =
+      taken ? sgf::decode_record_taking(std::move(leftovers.bytes)) : sgf::decode_record(bytes);
+  if (taken) bytes = {};  // an SGF text is read from `text` alone
   std::string& text = leftovers.text;
   text = std::move(decoded.text);
 

@@ -101,6 +101,27 @@ TEST_F(Reading, ReadingWithLeftoversGivesTheSameGameAndKeepsTheTextAndTree) {
   EXPECT_TRUE(left.bytes.empty());  // the caller's own, when it keeps them there
 }
 
+// Bytes the caller keeps in the leftovers are read as the same bytes passed alone; when they are
+// UTF-8 already they become the leftover text without a copy.
+TEST_F(Reading, BytesKeptInTheLeftoversAreReadInPlace) {
+  const std::string utf8 =
+      "(;GM[1]CA[UTF-8]PB[Müller];B[cc]C[a comment long enough](;W[dd])(;W[ee]))";
+  const std::string latin1 = "(;GM[1]CA[ISO-8859-1]PB[M\xFCller];B[cc]C[a comment long enough])";
+  for (const std::string* text : {&utf8, &latin1}) {
+    RecordLeftovers left;
+    left.bytes = *text;
+    const char* buffer = left.bytes.data();
+    auto kept = read_record(left.bytes, "a.sgf", left);
+    auto plain = read_record(*text, "a.sgf");
+    ASSERT_TRUE(kept && plain);
+    EXPECT_EQ(kept->game.extract_subtree(kept->game.root()),
+              plain->game.extract_subtree(plain->game.root()));
+    EXPECT_EQ(kept->warnings, plain->warnings);
+    EXPECT_EQ(*kept->game.node(kept->game.root()).first_value("PB"), "Müller");
+    EXPECT_EQ(left.text.data() == buffer, text == &utf8);
+  }
+}
+
 TEST(RecordText, PlainAscii) {
   EXPECT_TRUE(plain_ascii(""));
   EXPECT_TRUE(plain_ascii("(;GM[1]C[nothing but ASCII, \x7F included: \x7F])"));
