@@ -6,7 +6,10 @@
 #include <algorithm>
 
 #include "../services/log_capture.h"
+#include "sgf/parser.h"
+#include "sgf/tree.h"
 #include "support.h"
+#include "support/big_records.h"
 
 namespace tavro::files {
 namespace {
@@ -99,6 +102,17 @@ TEST_F(Reading, ReadingWithLeftoversGivesTheSameGameAndKeepsTheTextAndTree) {
   EXPECT_TRUE(left.games[0].properties.empty());
   EXPECT_EQ(sgf::count_nodes(left.games[0]), 4U);
   EXPECT_TRUE(left.bytes.empty());  // the caller's own, when it keeps them there
+}
+
+// A record large enough for its game's room to be made ahead reads as its parse has it.
+TEST_F(Reading, LargeRecordReadsAsItsParse) {
+  const std::string text = tavro::testing::commented_tree_record(80, 10, 10);
+  ASSERT_GE(text.size(), 256U << 10);
+  auto read = read_record(text, "big.sgf");
+  auto parsed = sgf::parse(text);
+  ASSERT_TRUE(read && parsed);
+  EXPECT_EQ(read->game.node_count(), sgf::count_nodes(parsed->games.front()));
+  EXPECT_EQ(read->game.extract_subtree(read->game.root()), parsed->games.front());
 }
 
 // Bytes the caller keeps in the leftovers are read as the same bytes passed alone; when they are
