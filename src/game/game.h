@@ -174,6 +174,13 @@ class Game {
   // its node count while the tree grows under the root this way.
   void reserve_nodes(std::size_t count);
   NodeKey append_child_read(NodeKey parent, PropertyList properties, std::size_t children);
+  // Room for nodes made ahead, on any thread (while the record is still being read): its memory
+  // is touched as it is made, so the game that takes it grows into it without fresh memory.
+  class NodeRoom;
+  static NodeRoom make_room(std::size_t nodes);
+  // reserve_nodes that takes the room when it holds the game's nodes and `count` more without
+  // more than as many again to spare; a room too small or far too large is dropped.
+  void reserve_nodes(std::size_t count, NodeRoom room);
   // Calls visit(key, node) for every attached node in the order the game made them: a game just
   // read from a record is visited depth first, root first, children in order.
   template <class F>
@@ -297,6 +304,17 @@ class Game {
   std::unique_ptr<Caches> caches_;
 
   friend struct GameTestAccess;
+};
+
+class Game::NodeRoom {
+ public:
+  NodeRoom() = default;
+  // The nodes it has room for.
+  std::size_t capacity() const { return slots_.capacity(); }
+
+ private:
+  friend class Game;
+  std::vector<Slot> slots_;  // empty, its capacity touched
 };
 
 }  // namespace tavro::game

@@ -2,7 +2,9 @@
 // game/node.h: the keys and nodes of a game tree.
 // A node keeps the SGF properties it was read with, in record order and as raw text, plus
 // values derived from them (move, move number, setup lists, PL) that the game recomputes after
-// every edit; nobody else writes the derived fields.
+// every edit; nobody else writes the derived fields. The lists keep their first element inside
+// the node (game/small_list.h): most nodes have one child and no setup, so a node read from a
+// record takes no memory beyond its slot.
 
 #include <cstddef>
 #include <cstdint>
@@ -16,6 +18,7 @@
 #include "game/markup.h"
 #include "game/point.h"
 #include "game/property.h"
+#include "game/small_list.h"
 
 namespace tavro::game {
 
@@ -29,16 +32,16 @@ struct NodeKey {
 
 struct Node {
   PropertyList properties;
-  std::vector<NodeKey> children;  // the first child continues the main line
-  std::optional<NodeKey> parent;  // none at the root and at the top of a detached branch
+  SmallList<NodeKey> children;  // the first child continues the main line
 
-  // Derived from the properties.
-  std::optional<Move> move;  // B (or else W) as a playable point or a pass; none otherwise
+  // Derived from the properties; the parent sits among them, where the fields pack without gaps.
+  SmallList<Point> setup_black;  // AB
+  SmallList<Point> setup_white;  // AW
+  SmallList<Point> setup_empty;  // AE
   std::uint32_t move_number = 0;
-  std::vector<Point> setup_black;  // AB
-  std::vector<Point> setup_white;  // AW
-  std::vector<Point> setup_empty;  // AE
-  std::optional<Color> player;     // PL
+  std::optional<NodeKey> parent;  // none at the root and at the top of a detached branch
+  std::optional<Move> move;       // B (or else W) as a playable point or a pass; none otherwise
+  std::optional<Color> player;    // PL
 
   // Property access.
   const ValueList* get(std::string_view id) const { return props::get(properties, id); }

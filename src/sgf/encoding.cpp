@@ -377,6 +377,21 @@ DecodedText decode_record(std::string_view bytes) {
   return out;
 }
 
+DecodedText decode_record_taking(std::string&& bytes) {
+  if (!bytes.starts_with("\xEF\xBB\xBF") && !bytes.starts_with("\xFF\xFE") &&
+      !bytes.starts_with("\xFE\xFF")) {
+    auto declared = declared_encoding(bytes);
+    if ((!declared || declared->first.name == "UTF-8") && text::is_valid_utf8(bytes)) {
+      DecodedText out;
+      out.encoding = Encoding{"UTF-8"};
+      if (declared) out.declared = std::move(declared->second);
+      out.text = std::move(bytes);
+      return out;
+    }
+  }
+  return decode_record(std::string_view(bytes));
+}
+
 namespace import {
 std::string decode_text(std::string_view bytes) { return decode_record(bytes).text; }
 }  // namespace import

@@ -50,6 +50,9 @@ struct DecodedText {
 // in declared text only becomes U+FFFD. The detector's UTF-16 guess needs the NUL bytes of
 // UTF-16 text.
 [[nodiscard]] DecodedText decode_record(std::string_view bytes);
+// decode_record of bytes the caller is done with: bytes that are their own decoding (valid UTF-8
+// without a mark, undeclared or declared as UTF-8) become the text as they are, not copied.
+[[nodiscard]] DecodedText decode_record_taking(std::string&& bytes);
 
 namespace import {
 // The text of a record's bytes (decode_record's text).

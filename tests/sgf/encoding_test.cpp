@@ -128,6 +128,36 @@ TEST(Encoding, Utf8WithAndWithoutByteOrderMark) {
   EXPECT_EQ(import::decode_text("\xEF\xBB\xBF" + text), text);
 }
 
+// Bytes handed over decode as the same bytes looked at do; those that are their own decoding
+// (valid UTF-8 without a mark, undeclared or declared so) become the text without a copy.
+TEST(Encoding, HandedOverBytesDecodeAsViewedOnesAndUtf8IsKept) {
+  const std::string sjis =
+      encode(record("Shift_JIS", "井山裕太", "一力遼", "黒の勝ち"), "SHIFT_JIS");
+  struct Case {
+    std::string bytes;
+    bool kept;
+  };
+  for (const Case& c : {
+           Case{"(;GM[1]PB[柯洁]C[ünïcödé, long enough to live on the heap])", true},
+           Case{"(;CA[utf-8]GM[1]PB[Müller]C[long enough to live on the heap])", true},
+           Case{"\xEF\xBB\xBF(;GM[1]PB[Müller]C[long enough to live on the heap])", false},
+           Case{"(;CA[UTF-8]PB[M\xFCller]C[a Latin-1 byte in declared UTF-8, not valid])", false},
+           Case{"(;GM[1]PB[M\xFCller]C[a Latin-1 byte in undeclared text, not valid])", false},
+           Case{sjis, false},
+       }) {
+    const DecodedText viewed = decode_record(std::string_view(c.bytes));
+    std::string handed = c.bytes;
+    const char* buffer = handed.data();
+    const DecodedText d = decode_record_taking(std::move(handed));
+    EXPECT_EQ(d.text, viewed.text) << c.bytes;
+    EXPECT_EQ(d.encoding, viewed.encoding) << c.bytes;
+    EXPECT_EQ(d.declared, viewed.declared) << c.bytes;
+    EXPECT_EQ(d.declared_overridden, viewed.declared_overridden) << c.bytes;
+    EXPECT_EQ(d.replacements, viewed.replacements) << c.bytes;
+    EXPECT_EQ(d.text.data() == buffer, c.kept) << c.bytes;
+  }
+}
+
 TEST(Encoding, CaseAndWhiteSpaceOfTheLabelDoNotMatter) {
   std::string text = record(" shift_jis ", "井山裕太", "一力遼", "黒の勝ち");
   EXPECT_EQ(import::decode_text(encode(text, "SHIFT_JIS")), text);

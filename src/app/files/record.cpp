@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <future>
+#include <new>
 #include <system_error>
 #include <unordered_set>
 
@@ -25,12 +27,16 @@
 #include "sgf/game_from_record.h"
 #include "sgf/import/front.h"
 #include "sgf/parser.h"
+#include "sgf/tree.h"
 #include "sgf/writer.h"
 
 namespace tavro::files {
 
 namespace {
 constexpr std::string_view LOG_TARGET = "tavro::files";
+// From this size of text on, a record's game gets its room made ahead (read_record): a smaller one
+// has too few nodes for the thread to pay.
+constexpr std::size_t ROOM_AHEAD_BYTES = 256 << 10;
 
 std::string io_text(int err) {
   return i18n::describe::io_error(std::error_code(err, std::generic_category()));
@@ -238,7 +244,14 @@ std::expected<OpenedRecord, LoadError> read_record(std::string_view bytes,
   std::optional<std::string_view> hint;
   if (ext) hint = *ext;
   auto format = sgf::import::sniff_format(bytes, hint);
-  sgf::DecodedText decoded = sgf::decode_record(bytes);
+  // Bytes the caller keeps in `leftovers` become the text when they are the text already: a large
+  // record's text is not copied once more.
+  const bool taken = format == sgf::RecordFormat::SGF && !leftovers.bytes.empty() &&
+                     bytes.data() == leftovers.bytes.data() &&
+                     bytes.size() == leftovers.bytes.size();
+  sgf::DecodedText decoded =
+      taken ? sgf::decode_record_taking(std::move(leftovers.bytes)) : sgf::decode_record(bytes);
+  if (taken) bytes = {};  // an SGF text is read from `text` alone
   std::string& text = leftovers.text;
   text = std::move(decoded.text);
 
@@ -247,6 +260,17 @@ std::expected<OpenedRecord, LoadError> read_record(std::string_view bytes,
     return std::unexpected(std::move(e));
   };
 
+  // The game's nodes take room the size of a large record's first game, made on a thread of its
+  // own while the text is read: the memory is touched there rather than as each node is added.
+  std::future<game::Game::NodeRoom> room;
+  if (format == sgf::RecordFormat::SGF && text.size() >= ROOM_AHEAD_BYTES) {
+    try {
+      room = std::async(std::launch::async,
+                        [&text] { return game::Game::make_room(sgf::first_game_nodes(text)); });
+    } catch (const std::system_error& e) {
+      log::warn(LOG_TARGET, "no thread to make the game's room on", {{"error", e.what()}});
+    }
+  }
   auto parsed = parse_games(bytes, format, text);
   if (!parsed) return fail(std::move(parsed.error()));
   leftovers.games = std::move(parsed->games);
@@ -264,7 +288,15 @@ std::expected<OpenedRecord, LoadError> read_record(std::string_view bytes,
   }
   if (games.size() > 1) keep_other_games(out, games, format, text);
   if (parsed_game) parsed_game(games.front());
-  auto built = sgf::game_from_record::load_sgf_taking(std::move(games.front()));
+  game::Game::NodeRoom made;
+  if (room.valid()) {
+    try {
+      made = room.get();
+    } catch (const std::bad_alloc&) {
+      log::warn(LOG_TARGET, "no memory for the game's room made ahead");
+    }
+  }
+  auto built = sgf::game_from_record::load_sgf_taking(std::move(games.front()), std::move(made));
   if (!built) return fail(load_error::Game{built.error()});
   out.game = std::move(*built);
 

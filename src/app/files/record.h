@@ -69,10 +69,10 @@ struct OpenedRecord {
   SourceRecord source;  // what an imported file said; empty for SGF
 };
 
-// What reading a record leaves once its game is built: the file's bytes (kept by the caller that
-// read them), their decoded text and the parse tree the game was taken from (its texts moved
-// into the game). A reader in the background hands the record over first and drops these after,
-// so that freeing a large record's tree does not delay it.
+// What reading a record leaves once its game is built: the file's bytes (kept by the caller; UTF-8
+// ones become the text), their decoded text and the parse tree the game was taken from (its texts
+// moved into the game). A reader in the background hands the record over first and drops these
+// after, so that freeing a large record's tree does not delay it.
 struct RecordLeftovers {
   std::string bytes;
   std::string text;  // the bytes decoded to UTF-8

@@ -257,6 +257,11 @@ class RecordShape {
 template <class Shape>
 TreeLayout lay_out(const Shape& game, const Collapsed& collapsed) {
   TreeLayout out;
+  // A shape that knows its size (a record's) has its lists made at that size, not grown to it.
+  if constexpr (requires { game.size(); }) {
+    out.nodes.reserve(game.size());
+    out.edges.reserve(game.size());
+  }
   KeyFlags main_line;
   for (auto key = game.root();;) {
     main_line.set(key);

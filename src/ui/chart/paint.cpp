@@ -330,8 +330,10 @@ bool same_plot(const chart::KeptPlot& k, const chart::ChartInput& in, const Char
          k.measure == static_cast<std::uint8_t>(in.options.measure) &&
          k.score_band == in.options.score_band &&
          k.strip_background == in.colours.strip_background && k.zoom == in.painted_zoom &&
-         k.board_points == s.board_points && k.score == s.score && k.winrate == s.winrate &&
-         k.score_stdev == s.score_stdev && k.area == s.area && k.decided == s.decided;
+         k.board_points == s.board_points && k.series_revision == in.series_revision &&
+         (in.series_revision ||
+          (k.score == s.score && k.winrate == s.winrate && k.score_stdev == s.score_stdev &&
+           k.area == s.area && k.decided == s.decided));
 }
 
 void keep_plot(chart::KeptPlot& k, const chart::ChartInput& in, const ChartGeometry& g,
@@ -345,11 +347,20 @@ void keep_plot(chart::KeptPlot& k, const chart::ChartInput& in, const ChartGeome
   k.strip_background = in.colours.strip_background;
   k.zoom = in.painted_zoom;
   k.board_points = s.board_points;
-  k.score = s.score;
-  k.winrate = s.winrate;
-  k.score_stdev = s.score_stdev;
-  k.area = s.area;
-  k.decided = s.decided;
+  k.series_revision = in.series_revision;
+  if (in.series_revision) {
+    k.score = {};
+    k.winrate = {};
+    k.score_stdev = {};
+    k.area = {};
+    k.decided = {};
+  } else {
+    k.score = s.score;
+    k.winrate = s.winrate;
+    k.score_stdev = s.score_stdev;
+    k.area = s.area;
+    k.decided = s.decided;
+  }
   k.valid = true;
   k.under.kept = false;
   k.line.kept = false;

@@ -11,6 +11,7 @@
 //   chart::ChartOutput out = chart_render::paint_chart(painter, in);
 //   if (out.go_to) ...; if (out.zoom) memory.put(id, *out.zoom);
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
@@ -60,6 +61,8 @@ struct KeptPlot {
   gui::Color strip_background;
   float zoom = 0;
   float board_points = 0;
+  // The series by its revision when the caller names one; without, a copy of its values.
+  std::optional<std::uint64_t> series_revision;
   std::vector<std::optional<float>> score, winrate, score_stdev;
   std::vector<std::optional<std::pair<float, float>>> area;
   std::vector<review::DecidedStretch> decided;
@@ -71,6 +74,10 @@ struct KeptPlot {
 struct ChartInput {
   gui::Rect rect;
   const ChartSeries* series = nullptr;
+  // A number that changes with every change of *series and is never given to another series
+  // (chart::ChartState::revision): the kept layers are known to be the series' by it alone, the
+  // values of a long line are not compared each frame. Without it they are compared.
+  std::optional<std::uint64_t> series_revision;
   std::span<const gui::Color> class_colours;
   std::size_t current = 0;
   docking::ChartView options;

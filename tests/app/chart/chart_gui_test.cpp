@@ -2,11 +2,15 @@
 // a move, the wheel's zoom, the series kept while nothing changes, and the guess's limit.
 #include <fmt/format.h>
 #include <gtest/gtest.h>
+#include <imgui.h>
+
+#include <algorithm>
 
 #include "app/core/commands.h"
 #include "app/core/findings_filter_state.h"
 #include "docking/labels.h"
 #include "i18n/localizer.h"
+#include "support/draw_list_bytes.h"
 #include "support/gui_harness.h"
 #include "ui/chart/chart_state.h"
 #include "ui/shell/interface_states.h"
@@ -35,7 +39,9 @@ std::string record() {
 class ChartArea : public ::testing::Test {
  protected:
   GuiHarness g;
+  bool engine = false;  // an engine to answer the App's queries
   void SetUp() override {
+    if (engine) g.harness().install_engine();
     g.harness().startup.sgf = g.harness().write_file("g.sgf", record());
     g.start();
     g.frame();
@@ -180,6 +186,63 @@ TEST_F(ChartArea, TheOptionsMenuTurnsTheAxisAndItsLabelsTogether) {
   EXPECT_FALSE(tree.leaf(key)->chart.x_axis);
   EXPECT_FALSE(tree.leaf(key)->chart.x_labels);
   EXPECT_FALSE(chart_painted("40"));  // no move numbers
+}
+
+// The plot's layers are appended again while the series stays as it was; answers that change
+// the series paint them again, as a chart built from scratch paints them.
+class ChartAnswered : public ChartArea {
+ public:
+  ChartAnswered() { engine = true; }
+  // The draw lists painted only inside the chart's area, as bytes.
+  std::vector<tavro::testing::ListBytes> chart_lists() {
+    const gui::Rect b = body();
+    std::vector<tavro::testing::ListBytes> out;
+    const ImDrawData* data = ImGui::GetDrawData();
+    for (int i = 0; data != nullptr && i < data->CmdListsCount; ++i) {
+      const ImDrawList* list = data->CmdLists[i];
+      const bool inside =
+          !list->VtxBuffer.empty() &&
+          std::all_of(list->VtxBuffer.begin(), list->VtxBuffer.end(), [&](const ImDrawVert& v) {
+            return v.pos.x >= b.min.x - 1 && v.pos.x <= b.max.x + 1 && v.pos.y >= b.min.y - 1 &&
+                   v.pos.y <= b.max.y + 1;
+          });
+      if (inside) out.push_back(tavro::testing::bytes_of(list));
+    }
+    return out;
+  }
+};
+
+TEST_F(ChartAnswered, AnswersPaintTheKeptPlotAgainAsFromScratch) {
+  g.settle();
+  const auto builds = state().builds, updates = state().updates;
+  // The engine's leads, within the plot's scale (a change of it would paint the layers again by
+  // itself).
+  double lead = 1.5;
+  g.harness().answer_shape = [&](engine::Response& r) {
+    if (r.root_info) r.root_info->score_lead = lead;
+  };
+  auto answer = [&] {
+    for (int round = 0; round < 20 && g.harness().answer_all(200) > 0; ++round) g.settle();
+    ASSERT_TRUE(g.harness().in_flight_ids().empty());
+    g.frames(2);
+  };
+  answer();
+  const auto answered = chart_lists();
+  ASSERT_FALSE(answered.empty());
+  // The board's position read again gives another lead there.
+  lead = 2.5;
+  g.app().select_node(state().series.keys[5]);
+  g.frames(2);
+  answer();
+  EXPECT_EQ(state().builds, builds);
+  EXPECT_GT(state().updates, updates);
+  EXPECT_EQ(state().series.score[5], 2.5F);
+  const auto kept = chart_lists();
+  EXPECT_FALSE(kept == answered);
+  g.ui_states().dock.chart.key.reset();
+  g.frames(2);
+  EXPECT_EQ(state().builds, builds + 1);
+  EXPECT_TRUE(chart_lists() == kept);
 }
 
 }  // namespace

@@ -107,26 +107,45 @@ TEST_F(KeptChart, AtRestTheLayersAreAppendedAgainAsTheyWerePainted) {
   EXPECT_EQ(kept.repeated, 3U);
 }
 
-// Each change of what the layers show paints them again (then keeps them), never the old ones.
-TEST_F(KeptChart, WhatTheLayersShowChangedPaintsThemAgain) {
+// Each change of what the layers show paints them again (then keeps them), never the old ones:
+// with the series known by its values, and by a revision its owner changes with it.
+class KeptChartChanges : public KeptChart, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(KeptChartChanges, WhatTheLayersShowChangedPaintsThemAgain) {
+  const bool by_revision = GetParam();
+  if (by_revision) in.series_revision = 7;
+  // A change of the series' values, with the revision its owner gives it then.
+  auto changed = [](KeptChart& t) {
+    if (t.in.series_revision) ++*t.in.series_revision;
+  };
   struct Change {
     const char* what;
     std::function<void(KeptChart&)> apply;
     float zoom = 1.0F;
   };
   const std::vector<Change> changes = {
-      {"a lead", [](KeptChart& t) { t.series.score[25] = 14.0F; }},
-      {"a band", [](KeptChart& t) { t.series.score_stdev[12] = 6.0F; }},
+      {"a lead",
+       [&](KeptChart& t) {
+         t.series.score[25] = 14.0F;
+         changed(t);
+       }},
+      {"a band",
+       [&](KeptChart& t) {
+         t.series.score_stdev[12] = 6.0F;
+         changed(t);
+       }},
       {"a win rate under its measure",
-       [](KeptChart& t) {
+       [&](KeptChart& t) {
          t.in.options.measure = docking::ChartMeasure::winrate;
          t.series.winrate[33] = 0.9F;
+         changed(t);
        }},
       {"the measure", [](KeptChart& t) { t.in.options.measure = docking::ChartMeasure::points; }},
       {"the band shown", [](KeptChart& t) { t.in.options.score_band = false; }},
       {"a decided stretch",
-       [](KeptChart& t) {
+       [&](KeptChart& t) {
          t.series.decided.push_back({5, 9, 1});
+         changed(t);
        }},
       {"the place",
        [](KeptChart& t) {
@@ -151,7 +170,10 @@ TEST_F(KeptChart, WhatTheLayersShowChangedPaintsThemAgain) {
     both(c.zoom);  // appended again
     EXPECT_EQ(kept.repeated, repeated + 1) << c.what;
   }
+  // Known by its revision, the series' values are not copied.
+  EXPECT_EQ(kept.score.empty(), by_revision);
 }
+INSTANTIATE_TEST_SUITE_P(ByValuesAndByRevision, KeptChartChanges, ::testing::Bool());
 
 // A layer is not appended where the clip differs (a narrower window cuts the plot): it is
 // painted there instead, and kept again.

@@ -6,7 +6,10 @@
 #include <algorithm>
 
 #include "../services/log_capture.h"
+#include "sgf/parser.h"
+#include "sgf/tree.h"
 #include "support.h"
+#include "support/big_records.h"
 
 namespace tavro::files {
 namespace {
@@ -99,6 +102,38 @@ TEST_F(Reading, ReadingWithLeftoversGivesTheSameGameAndKeepsTheTextAndTree) {
   EXPECT_TRUE(left.games[0].properties.empty());
   EXPECT_EQ(sgf::count_nodes(left.games[0]), 4U);
   EXPECT_TRUE(left.bytes.empty());  // the caller's own, when it keeps them there
+}
+
+// A record large enough for its game's room to be made ahead reads as its parse has it.
+TEST_F(Reading, LargeRecordReadsAsItsParse) {
+  const std::string text = tavro::testing::commented_tree_record(80, 10, 10);
+  ASSERT_GE(text.size(), 256U << 10);
+  auto read = read_record(text, "big.sgf");
+  auto parsed = sgf::parse(text);
+  ASSERT_TRUE(read && parsed);
+  EXPECT_EQ(read->game.node_count(), sgf::count_nodes(parsed->games.front()));
+  EXPECT_EQ(read->game.extract_subtree(read->game.root()), parsed->games.front());
+}
+
+// Bytes the caller keeps in the leftovers are read as the same bytes passed alone; when they are
+// UTF-8 already they become the leftover text without a copy.
+TEST_F(Reading, BytesKeptInTheLeftoversAreReadInPlace) {
+  const std::string utf8 =
+      "(;GM[1]CA[UTF-8]PB[Müller];B[cc]C[a comment long enough](;W[dd])(;W[ee]))";
+  const std::string latin1 = "(;GM[1]CA[ISO-8859-1]PB[M\xFCller];B[cc]C[a comment long enough])";
+  for (const std::string* text : {&utf8, &latin1}) {
+    RecordLeftovers left;
+    left.bytes = *text;
+    const char* buffer = left.bytes.data();
+    auto kept = read_record(left.bytes, "a.sgf", left);
+    auto plain = read_record(*text, "a.sgf");
+    ASSERT_TRUE(kept && plain);
+    EXPECT_EQ(kept->game.extract_subtree(kept->game.root()),
+              plain->game.extract_subtree(plain->game.root()));
+    EXPECT_EQ(kept->warnings, plain->warnings);
+    EXPECT_EQ(*kept->game.node(kept->game.root()).first_value("PB"), "Müller");
+    EXPECT_EQ(left.text.data() == buffer, text == &utf8);
+  }
 }
 
 TEST(RecordText, PlainAscii) {

@@ -1,5 +1,7 @@
 #include "ui/panels/chart/chart_data.h"
 
+#include <atomic>
+
 #include "app/core/findings_filter_state.h"
 #include "app/core/quiz_flow.h"
 #include "app/core/states.h"
@@ -7,6 +9,16 @@
 #include "i18n/localizer.h"
 
 namespace tavro::chart_data {
+
+namespace {
+
+// A revision no series had before: a panel's kept layers may outlive the state they came from.
+std::uint64_t fresh_revision() {
+  static std::atomic<std::uint64_t> last{0};
+  return ++last;
+}
+
+}  // namespace
 
 bool opinion_hidden(const app::View& app) {
   return app::quiz_flow::hides_analysis(app) || app.vs_engine().color.has_value();
@@ -65,6 +77,7 @@ const chart::ChartSeries& current(const app::View& app, chart::ChartState& state
   if (changed && chart_series::update(state.series, state.findings, line, session.store().analyses,
                                       context, *changed)) {
     state.key = std::move(key);
+    state.revision = fresh_revision();
     ++state.updates;
     return state.series;
   }
@@ -72,6 +85,7 @@ const chart::ChartSeries& current(const app::View& app, chart::ChartState& state
                                     state.findings);
   state.key = std::move(key);
   state.series = std::move(series);
+  state.revision = fresh_revision();
   ++state.builds;
   return state.series;
 }

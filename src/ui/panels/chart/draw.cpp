@@ -78,6 +78,7 @@ void chart_body(BodyContext& body, chart::ChartState& chart) {
   // The plot.
   chart::ChartInput in;
   in.series = &series;
+  in.series_revision = chart.revision;
   in.class_colours = colours;
   in.current = current;
   in.options = strip_out.options;
