@@ -74,9 +74,10 @@ struct KeptPlot {
 struct ChartInput {
   gui::Rect rect;
   const ChartSeries* series = nullptr;
-  // A number that changes with every change of *series and is never given to another series
-  // (chart::ChartState::revision): the kept layers are known to be the series' by it alone, the
-  // values of a long line are not compared each frame. Without it they are compared.
+  // A number that changes with every change of what the plot is painted from in *series (its
+  // leads, win rates, spreads, area counts and decided stretches) and is never given to another
+  // series (chart::ChartState::revision): the kept layers are known to be the series' by it alone,
+  // the values of a long line are not compared each frame. Without it they are compared.
   std::optional<std::uint64_t> series_revision;
   std::span<const gui::Color> class_colours;
   std::size_t current = 0;

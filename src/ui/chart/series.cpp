@@ -102,7 +102,8 @@ ChartSeries build(const review::GameLine& line, double komi, const review::Analy
 
 bool update(ChartSeries& s, chart::PlaceFindings& found, const review::GameLine& line,
             const review::Analyses& analyses, const chart::ReviewContext& context,
-            std::span<const game::NodeKey> changed) {
+            std::span<const game::NodeKey> changed, bool* plot_changed) {
+  if (plot_changed != nullptr) *plot_changed = false;
   const std::size_t n = line.nodes.size();
   if (s.size() != n || found.losses.size() != n || found.lights.size() != n) return false;
   for (std::size_t i = 0; i < n; ++i)
@@ -112,6 +113,7 @@ bool update(ChartSeries& s, chart::PlaceFindings& found, const review::GameLine&
   const review::MoveClasses classes = review::MoveClasses::from_thresholds(filter.class_thresholds);
   review::LinePlaces places(line.nodes);
   std::vector<bool> read(n, false);
+  bool plotted = false;
   for (const game::NodeKey& key : changed) {
     const auto at = places.find(key);
     if (!at) continue;
@@ -120,14 +122,17 @@ bool update(ChartSeries& s, chart::PlaceFindings& found, const review::GameLine&
       if (read[i]) continue;
       read[i] = true;
       const chart::PlaceFigures f = chart::place_figures(line, i, analyses, filter, s.komi);
+      const auto area = f.territory.present
+                            ? std::optional(std::pair{f.territory.black, f.territory.white})
+                            : std::nullopt;
+      plotted = plotted || s.score[i] != f.score || s.winrate[i] != f.winrate ||
+                s.score_stdev[i] != f.spread || s.area[i] != area;
       s.score[i] = f.score;
       s.winrate[i] = f.winrate;
       s.score_stdev[i] = f.spread;
       s.loss_class[i] = f.klass;
       s.change[i] = f.loss;
-      s.area[i] = f.territory.present
-                      ? std::optional(std::pair{f.territory.black, f.territory.white})
-                      : std::nullopt;
+      s.area[i] = area;
       chart::find_at(found, line, i, analyses, filter, classes);
     }
   }
@@ -135,8 +140,12 @@ bool update(ChartSeries& s, chart::PlaceFindings& found, const review::GameLine&
   std::vector<std::optional<double>> rates(n);
   for (std::size_t i = 0; i < n; ++i)
     if (s.winrate[i]) rates[i] = *s.winrate[i];
-  s.decided = review::decided_stretches(rates, chart::DECIDED_WINRATE, chart::DECIDED_FEWEST_MOVES);
+  auto decided =
+      review::decided_stretches(rates, chart::DECIDED_WINRATE, chart::DECIDED_FEWEST_MOVES);
+  plotted = plotted || decided != s.decided;
+  s.decided = std::move(decided);
   s.summary_ = chart::SeriesSummary{};
+  if (plot_changed != nullptr) *plot_changed = plotted;
   return true;
 }
 

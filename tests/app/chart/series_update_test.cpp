@@ -1,5 +1,5 @@
 // A series brought up to date from the positions an answer changed equals the series built afresh
-// from the same analyses, under every findings filter.
+// from the same analyses, under every findings filter, and says whether its plot changed.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -70,6 +70,7 @@ TEST(SeriesUpdate, EqualsTheSeriesBuiltAfreshAfterEachChange) {
     const char* what;
     std::vector<std::size_t> places;  // the positions the answer named
     std::function<void(Fixture&)> apply;
+    bool plotted = true;  // a value the plot is painted from changed
   };
   const std::vector<Change> changes = {
       {"a summary moves", {5}, [](Fixture& f) { f.at(5).root->score_lead += 12; }},
@@ -80,7 +81,9 @@ TEST(SeriesUpdate, EqualsTheSeriesBuiltAfreshAfterEachChange) {
       {"the decided stretch breaks", {20}, [](Fixture& f) { f.at(20).root->winrate = 0.6; }},
       {"the position before the only move ranks another first",
        {13},
-       [](Fixture& f) { f.at(13).candidates.begin()->second.order = 3; }},
+       [](Fixture& f) { f.at(13).candidates.begin()->second.order = 3; },
+       false},
+      {"the same figures again", {5}, [](Fixture&) {}, false},
       {"the first and the last",
        {0, 24},
        [](Fixture& f) {
@@ -92,7 +95,8 @@ TEST(SeriesUpdate, EqualsTheSeriesBuiltAfreshAfterEachChange) {
        {},
        [](Fixture& f) {
          f.analyses[game::NodeKey{90, 1}] = {};
-       }},
+       },
+       false},
   };
   std::vector<ReviewContext> contexts(5);
   contexts[1].filter.kind.tag = review::FindingsKindTag::Mistakes;
@@ -111,9 +115,11 @@ TEST(SeriesUpdate, EqualsTheSeriesBuiltAfreshAfterEachChange) {
       std::vector<game::NodeKey> named;
       for (std::size_t p : change.places) named.push_back(key(p));
       if (named.empty()) named.push_back(game::NodeKey{90, 1});
-      ASSERT_TRUE(chart_series::update(s, found, f.line, f.analyses, contexts[c], named));
+      bool plotted = !change.plotted;
+      ASSERT_TRUE(chart_series::update(s, found, f.line, f.analyses, contexts[c], named, &plotted));
       const std::string what = std::string(change.what) + " / context " + std::to_string(c);
       expect_same(s, f.build(contexts[c]), what);
+      EXPECT_EQ(plotted, change.plotted) << what;
     }
   }
 }

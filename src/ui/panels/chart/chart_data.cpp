@@ -74,10 +74,11 @@ const chart::ChartSeries& current(const app::View& app, chart::ChartState& state
   context.ownership_threshold = key.ownership_threshold;
   context.question = key.question;
   const auto line = review::line_of(session.game(), keys);
+  bool plot_changed = false;
   if (changed && chart_series::update(state.series, state.findings, line, session.store().analyses,
-                                      context, *changed)) {
+                                      context, *changed, &plot_changed)) {
     state.key = std::move(key);
-    state.revision = fresh_revision();
+    if (plot_changed) state.revision = fresh_revision();
     ++state.updates;
     return state.series;
   }
