@@ -41,8 +41,8 @@ struct Geometry {
 };
 
 // The X window of the program `pid` whose title begins with `prefix`, once it is shown (window
-// names are compared here: xdotool's own name search misses UTF-8 titles). The tests share one
-// display, so a window of another test's program may bear the same title.
+// names are compared here: xdotool's own name search misses UTF-8 titles). Another copy of the
+// program on the display has windows of the same titles.
 std::optional<std::string> find_window(pid_t pid, std::string_view prefix) {
   const std::string own = std::to_string(pid);
   for (int i = 0; i < 200; ++i) {
@@ -168,9 +168,9 @@ TEST(PopoutRestart, ReviewSheetOfAPopoutBesideTheMainWindow) {
     const auto window = find_window(run.pid(), "Tavro.AI \u2014 ");
     ASSERT_TRUE(window) << run.out();
     // The pop-out is drawn (not the empty desktop) where the window system has it. Its first
-    // frame may take a while when other windows share the display and the processor, and another
-    // test's window may open over it: it is raised before each look, and the sheet is taken once
-    // it shows, or after 20 s.
+    // frame may take a while when other programs share the processor, and another program's
+    // window may open over it: it is raised before each look, and the sheet is taken once it
+    // shows, or after 20 s.
     std::optional<Geometry> g;
     std::optional<gui_testing::Shot> shot;
     const fs::path sheet = out / ("popout-" + language + ".png");
