@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <functional>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -67,15 +68,9 @@ class Screen {
     if (display_ == nullptr) return false;
     const Window root = DefaultRootWindow(display_);
     const Window moved = find(root, title);
-    const Window fixed = find(root, of);
-    if (moved == 0 || fixed == 0) return false;
-    XWindowAttributes a{};
-    if (XGetWindowAttributes(display_, fixed, &a) == 0) return false;
-    int x = 0;
-    int y = 0;
-    Window child = 0;
-    XTranslateCoordinates(display_, fixed, root, 0, 0, &x, &y, &child);
-    XMoveWindow(display_, moved, x + a.width + 20, y);
+    const auto fixed = place(find(root, of));
+    if (moved == 0 || !fixed) return false;
+    XMoveWindow(display_, moved, fixed->x + fixed->width + 20, fixed->y);
     XSync(display_, 0);
     return true;
   }
@@ -85,16 +80,11 @@ class Screen {
   bool cover(const char* title) {
     if (display_ == nullptr) return false;
     const Window root = DefaultRootWindow(display_);
-    const Window found = find(root, title);
-    if (found == 0) return false;
-    XWindowAttributes a{};
-    if (XGetWindowAttributes(display_, found, &a) == 0) return false;
-    int x = 0;
-    int y = 0;
-    Window child = 0;
-    XTranslateCoordinates(display_, found, root, 0, 0, &x, &y, &child);
-    const Window over = XCreateSimpleWindow(display_, root, x, y, static_cast<unsigned>(a.width),
-                                            static_cast<unsigned>(a.height), 0, 0, 0);
+    const auto at = place(find(root, title));
+    if (!at) return false;
+    const Window over =
+        XCreateSimpleWindow(display_, root, at->x, at->y, static_cast<unsigned>(at->width),
+                            static_cast<unsigned>(at->height), 0, 0, 0);
     XMapRaised(display_, over);
     XSync(display_, 0);
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
@@ -104,6 +94,23 @@ class Screen {
   }
 
  private:
+  struct Place {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+  };
+
+  // Where a window lies on the screen.
+  std::optional<Place> place(Window w) {
+    XWindowAttributes a{};
+    if (w == 0 || XGetWindowAttributes(display_, w, &a) == 0) return std::nullopt;
+    Place p{0, 0, a.width, a.height};
+    Window child = 0;
+    XTranslateCoordinates(display_, w, DefaultRootWindow(display_), 0, 0, &p.x, &p.y, &child);
+    return p;
+  }
+
   Window find(Window at, const char* title) {
     char* name = nullptr;
     if (XFetchName(display_, at, &name) != 0 && name != nullptr) {
@@ -185,7 +192,8 @@ struct Frames {
 // rectangles (under software rendering), or offscreen; and whether it draws every frame whole.
 enum class Keeping { BackBuffer, Offscreen };
 
-Frames run(Keeping keeping, bool whole) {
+// The test's window, "kept picture", keeping its picture as asked.
+auto open_window(Keeping keeping, bool whole) {
   if (whole) ::setenv("TAVRO_WHOLE_FRAMES", "1", 1);
   if (keeping == Keeping::Offscreen) ::setenv("TAVRO_KEPT_OFFSCREEN", "1", 1);
   gui::WindowOptions o;
@@ -195,6 +203,11 @@ Frames run(Keeping keeping, bool whole) {
   auto opened = gui::Host::open(o, gui::Renderer::OpenGl);
   ::unsetenv("TAVRO_WHOLE_FRAMES");
   ::unsetenv("TAVRO_KEPT_OFFSCREEN");
+  return opened;
+}
+
+Frames run(Keeping keeping, bool whole) {
+  auto opened = open_window(keeping, whole);
   Frames out;
   if (!opened) {
     ADD_FAILURE() << opened.error();
@@ -286,13 +299,7 @@ TEST(KeptPicture, AFrameDrawnInPartsShowsWhatAWholeFrameShows) {
 TEST(KeptPicture, AWindowUncoveredShowsItsPictureAgain) {
   for (Keeping keeping : {Keeping::BackBuffer, Keeping::Offscreen}) {
     SCOPED_TRACE(keeping == Keeping::BackBuffer ? "back buffer" : "offscreen");
-    if (keeping == Keeping::Offscreen) ::setenv("TAVRO_KEPT_OFFSCREEN", "1", 1);
-    gui::WindowOptions o;
-    o.title = "kept picture";
-    o.width = 420;
-    o.height = 320;
-    auto opened = gui::Host::open(o, gui::Renderer::OpenGl);
-    ::unsetenv("TAVRO_KEPT_OFFSCREEN");
+    auto opened = open_window(keeping, false);
     ASSERT_TRUE(opened) << opened.error();
     auto& host = **opened;
     auto picture = host.textures().upload(gui_testing::solid(8, 8, {200, 40, 40, 255}));
