@@ -542,6 +542,18 @@ int idle_threads() {
   return n;
 }
 
+// Whether `done` holds within 5 s, asked every 10 ms (a thread's name shows in /proc a moment
+// after it starts, and a stopped watcher ends a moment after it is told).
+template <typename Done>
+bool within_5s(Done done) {
+  const auto until = std::chrono::steady_clock::now() + 5s;
+  while (!done()) {
+    if (std::chrono::steady_clock::now() > until) return false;
+    std::this_thread::sleep_for(10ms);
+  }
+  return true;
+}
+
 TEST_F(TrainingTest, WatchersThatEndedAreJoined) {
   make(false);
   settings_.when = settings::ContributeWhen::Idle;
@@ -553,12 +565,13 @@ TEST_F(TrainingTest, WatchersThatEndedAreJoined) {
     settings_.running = false;
     training_->sync_idle_watcher(a);
   }
-  std::this_thread::sleep_for(50ms);
-  training_->sync_idle_watcher(a);
-  EXPECT_EQ(idle_threads(), 0);
+  EXPECT_TRUE(within_5s([&] {
+    training_->sync_idle_watcher(a);
+    return idle_threads() == 0;
+  }));
   settings_.running = true;
   training_->sync_idle_watcher(a);
-  std::this_thread::sleep_for(20ms);
+  EXPECT_TRUE(within_5s([] { return idle_threads() > 0; }));
   EXPECT_EQ(idle_threads(), 1);
   training_.reset();
   EXPECT_EQ(idle_threads(), 0);
