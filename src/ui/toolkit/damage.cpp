@@ -109,7 +109,8 @@ class Rects {
   std::vector<Rect> rects_;
 };
 
-// The scissor box the renderer makes of a clip rectangle, as top-down pixel rows.
+}  // namespace
+
 Rect scissor_of(const float clip[4], int fb_height) {
   if (!(clip[2] > clip[0]) || !(clip[3] > clip[1])) return {};
   const int x0 = static_cast<int>(clip[0]);
@@ -118,6 +119,8 @@ Rect scissor_of(const float clip[4], int fb_height) {
   const int h = static_cast<int>(clip[3] - clip[1]);
   return {x0, fb_height - gl_y0 - h, x1, fb_height - gl_y0};
 }
+
+namespace {
 
 Rect intersect(const Rect& a, const Rect& b) {
   return {std::max(a.x0, b.x0), std::max(a.y0, b.y0), std::min(a.x1, b.x1), std::min(a.y1, b.y1)};

@@ -100,6 +100,12 @@ std::optional<std::vector<Rect>> update(Frame& kept, int width, int height, std:
 void keep(Frame& into, int width, int height, std::uint64_t textures,
           std::span<const ListView> now);
 
+// The scissor box the OpenGL renderer makes of a clip rectangle (window points, one pixel a point)
+// on a framebuffer `fb_height` pixels high: it truncates the corner and the size, and counts its
+// rows from the bottom; as top-down pixel rows, empty when it draws nothing. The clip's corners
+// must be within reach of an int.
+Rect scissor_of(const float clip[4], int fb_height);
+
 // A clip rectangle as the OpenGL renderer turns it into a scissor box (it truncates the corner and
 // the size), cut to `r`: the pixels the command draws inside `r`, in the same clip-rectangle
 // terms, so that the renderer draws exactly those. Empty (x1 <= x0) when they do not meet.

@@ -738,65 +738,16 @@ struct Host::Impl {
     } else {
       // Each rectangle is cleared and drawn again from the triangles that can reach it alone: a
       // small change costs the renderer its own triangles, not one upload of every list.
-      if (!cut_list) cut_list = std::make_unique<ImDrawList>(ImGui::GetDrawListSharedData());
-      std::vector<ImVec4> clips;
       // Behind an opaque background nothing earlier shows: the toolkit's plain colour is its
       // atlas at the white pixel.
       const ImVec2 white = ImGui::GetDrawListSharedData()->TexUvWhitePixel;
       const damage::PlainColour solid{reinterpret_cast<std::uintptr_t>(ImGui::GetIO().Fonts->TexID),
                                       white.x, white.y};
       damage::cut_lists(w.lists, height, *rects, cuts, &solid);
-      const bool counts_from_any =
-          (ImGui::GetIO().BackendFlags & ImGuiBackendFlags_RendererHasVtxOffset) != 0;
-      if (counts_from_any) draw_cuts(*d, *rects, height);
-      for (std::size_t ri = 0; ri < rects->size() && !counts_from_any; ++ri) {
-        const damage::Rect& r = (*rects)[ri];
-        damage::Cut& cut = cuts[ri];
-        glEnable(GL_SCISSOR_TEST);
-        glScissor(r.x0, height - r.y1, r.x1 - r.x0, r.y1 - r.y0);
-        glClear(GL_COLOR_BUFFER_BIT);
-        glDisable(GL_SCISSOR_TEST);
-        if (cut.idx.empty()) continue;
-        if (!cut.cmds.empty() && cut.cmds.back().vtx_offset != 0 &&
-            (ImGui::GetIO().BackendFlags & ImGuiBackendFlags_RendererHasVtxOffset) == 0) {
-          // A renderer that cannot count from another vertex draws such a rectangle whole.
-          for (int i = 0; i < d->CmdListsCount; ++i) {
-            for (ImDrawCmd& c : d->CmdLists[i]->CmdBuffer) {
-              clips.push_back(c.ClipRect);
-              const float from[4] = {c.ClipRect.x, c.ClipRect.y, c.ClipRect.z, c.ClipRect.w};
-              float cut_clip[4];
-              damage::cut_clip(from, height, r, cut_clip);
-              c.ClipRect = {cut_clip[0], cut_clip[1], cut_clip[2], cut_clip[3]};
-            }
-          }
-          ImGui_ImplOpenGL3_RenderDrawData(d);
-          std::size_t k = 0;
-          for (int i = 0; i < d->CmdListsCount; ++i) {
-            for (ImDrawCmd& c : d->CmdLists[i]->CmdBuffer) c.ClipRect = clips[k++];
-          }
-          clips.clear();
-          continue;
-        }
-        ImDrawList& l = *cut_list;
-        const LentCut lent(l, cut);
-        l.CmdBuffer.resize(static_cast<int>(cut.cmds.size()));
-        for (std::size_t c = 0; c < cut.cmds.size(); ++c) {
-          const damage::Cmd& from = cut.cmds[c];
-          ImDrawCmd& to = l.CmdBuffer[static_cast<int>(c)];
-          to = ImDrawCmd();
-          to.ClipRect = {from.clip[0], from.clip[1], from.clip[2], from.clip[3]};
-          to.TextureId = reinterpret_cast<ImTextureID>(from.texture);
-          to.VtxOffset = from.vtx_offset;
-          to.IdxOffset = from.idx_offset;
-          to.ElemCount = from.elem_count;
-        }
-        ImDrawList* one = &l;
-        ImDrawData part = *d;
-        part.CmdLists = &one;
-        part.CmdListsCount = 1;
-        part.TotalVtxCount = l.VtxBuffer.Size;
-        part.TotalIdxCount = l.IdxBuffer.Size;
-        ImGui_ImplOpenGL3_RenderDrawData(&part);
+      if ((ImGui::GetIO().BackendFlags & ImGuiBackendFlags_RendererHasVtxOffset) != 0) {
+        draw_cuts(*d, *rects, height);
+      } else {
+        draw_cuts_one_by_one(*d, *rects, height);
       }
     }
     glDisable(GL_SCISSOR_TEST);
@@ -806,6 +757,29 @@ struct Host::Impl {
     fb_calls->blit(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     fb_calls->bind(GL_FRAMEBUFFER, 0);
     return true;
+  }
+
+  // A cut's command as the renderer takes it, for a cut whose vertices and indices start at `vtx`
+  // and `idx` in the list it is drawn from.
+  static ImDrawCmd draw_cmd(const damage::Cmd& from, std::size_t vtx, std::size_t idx) {
+    ImDrawCmd to;
+    to.ClipRect = {from.clip[0], from.clip[1], from.clip[2], from.clip[3]};
+    to.TextureId = reinterpret_cast<ImTextureID>(from.texture);
+    to.VtxOffset = from.vtx_offset + static_cast<unsigned>(vtx);
+    to.IdxOffset = from.idx_offset + static_cast<unsigned>(idx);
+    to.ElemCount = from.elem_count;
+    return to;
+  }
+
+  // Renders the list `l` alone, at the frame's place and scale.
+  static void render_alone(const ImDrawData& d, ImDrawList& l) {
+    ImDrawList* one = &l;
+    ImDrawData part = d;
+    part.CmdLists = &one;
+    part.CmdListsCount = 1;
+    part.TotalVtxCount = l.VtxBuffer.Size;
+    part.TotalIdxCount = l.IdxBuffer.Size;
+    ImGui_ImplOpenGL3_RenderDrawData(&part);
   }
 
   // The vertices of the one draw list of the changed rectangles kept from frame to frame (a figure
@@ -856,30 +830,55 @@ struct Host::Impl {
       std::memcpy(static_cast<void*>(l.VtxBuffer.Data + vtx), cut.verts.data(),
                   cut.verts.size() * sizeof(ImDrawVert));
       std::memcpy(l.IdxBuffer.Data + idx, cut.idx.data(), cut.idx.size() * sizeof(ImDrawIdx));
-      for (const damage::Cmd& from : cut.cmds) {
-        ImDrawCmd to;
-        to.ClipRect = {from.clip[0], from.clip[1], from.clip[2], from.clip[3]};
-        to.TextureId = reinterpret_cast<ImTextureID>(from.texture);
-        to.VtxOffset = from.vtx_offset + static_cast<unsigned>(vtx);
-        to.IdxOffset = from.idx_offset + static_cast<unsigned>(idx);
-        to.ElemCount = from.elem_count;
-        l.CmdBuffer.push_back(to);
-      }
+      for (const damage::Cmd& from : cut.cmds) l.CmdBuffer.push_back(draw_cmd(from, vtx, idx));
       vtx += cut.verts.size();
       idx += cut.idx.size();
     }
-    ImDrawList* one = &l;
-    ImDrawData part = d;
-    part.CmdLists = &one;
-    part.CmdListsCount = 1;
-    part.TotalVtxCount = l.VtxBuffer.Size;
-    part.TotalIdxCount = l.IdxBuffer.Size;
-    ImGui_ImplOpenGL3_RenderDrawData(&part);
+    render_alone(d, l);
     // The cuts of a large change are megabytes, which the list would keep for the rest of the run:
     // it keeps only the room a small change needs.
     if (l.VtxBuffer.Capacity > KEPT_CUT_VERTS) {
       l.VtxBuffer.clear();
       l.IdxBuffer.clear();
+    }
+  }
+
+  // The same for a renderer that cannot count from another vertex: one rectangle at a time.
+  void draw_cuts_one_by_one(ImDrawData& d, std::span<const damage::Rect> rects, int height) {
+    if (!cut_list) cut_list = std::make_unique<ImDrawList>(ImGui::GetDrawListSharedData());
+    std::vector<ImVec4> clips;
+    for (std::size_t ri = 0; ri < rects.size(); ++ri) {
+      const damage::Rect& r = rects[ri];
+      damage::Cut& cut = cuts[ri];
+      glEnable(GL_SCISSOR_TEST);
+      glScissor(r.x0, height - r.y1, r.x1 - r.x0, r.y1 - r.y0);
+      glClear(GL_COLOR_BUFFER_BIT);
+      glDisable(GL_SCISSOR_TEST);
+      if (cut.idx.empty()) continue;
+      if (!cut.cmds.empty() && cut.cmds.back().vtx_offset != 0) {
+        // A cut that counts from another vertex: the rectangle is drawn from the whole frame.
+        for (int i = 0; i < d.CmdListsCount; ++i) {
+          for (ImDrawCmd& c : d.CmdLists[i]->CmdBuffer) {
+            clips.push_back(c.ClipRect);
+            const float from[4] = {c.ClipRect.x, c.ClipRect.y, c.ClipRect.z, c.ClipRect.w};
+            float cut_clip[4];
+            damage::cut_clip(from, height, r, cut_clip);
+            c.ClipRect = {cut_clip[0], cut_clip[1], cut_clip[2], cut_clip[3]};
+          }
+        }
+        ImGui_ImplOpenGL3_RenderDrawData(&d);
+        std::size_t k = 0;
+        for (int i = 0; i < d.CmdListsCount; ++i) {
+          for (ImDrawCmd& c : d.CmdLists[i]->CmdBuffer) c.ClipRect = clips[k++];
+        }
+        clips.clear();
+        continue;
+      }
+      ImDrawList& l = *cut_list;
+      const LentCut lent(l, cut);
+      l.CmdBuffer.resize(0);
+      for (const damage::Cmd& from : cut.cmds) l.CmdBuffer.push_back(draw_cmd(from, 0, 0));
+      render_alone(d, l);
     }
   }
 
@@ -933,12 +932,10 @@ struct Host::Impl {
       idx[1] = idx[0];
       idx[2] = idx[0];
     }
-    const std::vector<damage::ClipSplit> splits = damage::covered_clips(
-        views, window, solid, static_cast<int>(d.DisplaySize.y * d.FramebufferScale.y));
-    rebuild_commands(
-        d, splits,
-        damage::shared_clips(views, window,
-                             static_cast<int>(d.DisplaySize.y * d.FramebufferScale.y), splits));
+    const int fb_height = static_cast<int>(d.DisplaySize.y * d.FramebufferScale.y);
+    const std::vector<damage::ClipSplit> splits =
+        damage::covered_clips(views, window, solid, fb_height);
+    rebuild_commands(d, splits, damage::shared_clips(views, window, fb_height, splits));
     ImGui_ImplOpenGL3_RenderDrawData(&d);
   }
 

@@ -159,20 +159,15 @@ Box meet(const Box& a, const Box& b) {
   return {std::max(a.x0, b.x0), std::max(a.y0, b.y0), std::min(a.x1, b.x1), std::min(a.y1, b.y1)};
 }
 
-// The pixels the renderer's scissor box keeps of a clip rectangle (window points, one pixel a
-// point) on a framebuffer `height` pixels high: it truncates the corner and the size, and counts
-// its rows from the bottom. None when it draws nothing there.
+// The pixels the renderer's scissor box keeps of a clip rectangle (scissor_of); none when it
+// draws nothing there or the clip lies too far out to be placed.
 std::optional<Box> scissor_pixels(const float (&clip)[4], int height) {
   constexpr float FAR = 1e7F;
   for (float v : clip) {
     if (!(std::abs(v) < FAR)) return std::nullopt;
   }
-  if (!(clip[2] > clip[0]) || !(clip[3] > clip[1])) return std::nullopt;
-  const auto x = static_cast<long long>(clip[0]);
-  const auto w = static_cast<long long>(clip[2] - clip[0]);
-  const auto bottom = static_cast<long long>(static_cast<float>(height) - clip[3]);
-  const auto h = static_cast<long long>(clip[3] - clip[1]);
-  const Box b{x, height - bottom - h, x + w, height - bottom};
+  const Rect r = scissor_of(clip, height);
+  const Box b{r.x0, r.y0, r.x1, r.y1};
   if (b.empty()) return std::nullopt;
   return b;
 }
