@@ -73,13 +73,18 @@ struct LibraryCloser {
 };
 using Library = std::unique_ptr<std::remove_pointer_t<FT_Library>, LibraryCloser>;
 
-// The glyphs' bitmaps, one byte a pixel, in blocks that never move (no doubling copies).
+// The glyphs' bitmaps, one byte a pixel, in blocks that never move (no doubling copies). The
+// blocks are handed out in order and let go in order as the atlas takes their glyphs, so that
+// the bake never holds all the bitmaps and the whole atlas at once (megabytes each with the CJK
+// ranges); a block of a megabyte gets pages of its own, given back when it is let go.
 class BitmapPool {
  public:
+  static constexpr std::size_t BLOCK = std::size_t{1} << 20;
+
   // Room for `bytes`, with the block it is in and its place there.
   unsigned char* take(std::size_t bytes, std::size_t& block, std::size_t& offset) {
     if (blocks_.empty() || used_ + bytes > BLOCK) {
-      blocks_.push_back(std::make_unique<unsigned char[]>(std::max(bytes, BLOCK)));
+      blocks_.push_back(std::make_unique_for_overwrite<unsigned char[]>(std::max(bytes, BLOCK)));
       used_ = 0;
     }
     block = blocks_.size() - 1;
@@ -91,11 +96,15 @@ class BitmapPool {
   [[nodiscard]] const unsigned char* at(std::size_t block, std::size_t offset) const {
     return blocks_[block].get() + offset;
   }
+  // Lets go of the blocks before `block`: their glyphs are read no more.
+  void release_before(std::size_t block) {
+    for (; released_ < block && released_ < blocks_.size(); ++released_) blocks_[released_].reset();
+  }
 
  private:
-  static constexpr std::size_t BLOCK = std::size_t{256} << 10;
   std::vector<std::unique_ptr<unsigned char[]>> blocks_;
   std::size_t used_ = 0;
+  std::size_t released_ = 0;
 };
 
 // A glyph rasterized: its bitmap (one byte a pixel, in the bake's pool) and its metrics.
@@ -307,8 +316,10 @@ bool build(ImFontAtlas* atlas) {
                              1.0F / static_cast<float>(atlas->TexHeight));
   const auto tex_bytes =
       static_cast<std::size_t>(atlas->TexWidth) * static_cast<std::size_t>(atlas->TexHeight);
-  atlas->TexPixelsAlpha8 = static_cast<unsigned char*>(IM_ALLOC(tex_bytes));
-  std::memset(atlas->TexPixelsAlpha8, 0, tex_bytes);
+  // Zeroed pages the glyphs are copied into: a page no glyph reaches is never touched (the
+  // atlas frees it with ImGui's allocator, which is the C library's).
+  atlas->TexPixelsAlpha8 = static_cast<unsigned char*>(std::calloc(tex_bytes, 1));
+  if (atlas->TexPixelsAlpha8 == nullptr) return false;
 
   for (int i = 0; i < inputs; ++i) {
     const SourceGlyphs& s = sources[static_cast<std::size_t>(i)];
@@ -322,6 +333,9 @@ bool build(ImFontAtlas* atlas) {
       const pack::stbrp_rect& r = rects[customs + k];
       if (!r.was_packed) continue;
       const RasterGlyph& g = glyphs[k];
+      // Glyphs are copied in the order they were rasterized: the blocks before this one's are
+      // done with.
+      if (g.width > 0 && g.height > 0) pool.release_before(g.block);
       const int tx = r.x + padding;
       const int ty = r.y + padding;
       for (int y = 0; y < g.height; ++y) {

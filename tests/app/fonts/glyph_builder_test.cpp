@@ -111,6 +111,8 @@ TEST(GlyphBuilder, GivesTheToolkitBuildersGlyphsMetricsAndPixels) {
       {"monochrome", {13.0F, 18.0F, ImGuiFreeTypeBuilderFlags_Monochrome}},
       {"bold and oblique",
        {16.0F, 20.0F, ImGuiFreeTypeBuilderFlags_Bold | ImGuiFreeTypeBuilderFlags_Oblique}},
+      // Megabytes of bitmaps: the build lets go of them block by block as the atlas takes them.
+      {"large sizes", {48.0F, 72.0F, ImGuiFreeTypeBuilderFlags_LightHinting}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
