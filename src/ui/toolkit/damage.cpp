@@ -406,25 +406,43 @@ void add_triangles(const ListView& l, std::size_t from, std::size_t to, int fb_h
   });
 }
 
-// A triangle as it reaches the pixels: its three vertices, in its command's clip and texture.
-// A triangle of a list being compared: its corners and its command (clip and texture) where the
-// list holds them, which outlive the comparison, and a hash of the corners.
+// A triangle of a list being compared: its corners (places in the list's vertices) and its
+// command (its place in the list's commands), with a hash of the corners. Places rather than
+// pointers: a large change compares tens of thousands of triangles a list, kept from frame to
+// frame, and 24 bytes a triangle keep less than 40.
 struct Tri {
+  std::uint32_t v[3];
+  std::uint32_t cmd;
+  std::uint64_t hash;
+};
+static_assert(sizeof(Tri) == 24);
+
+// A triangle's corners and command where its list holds them.
+struct Corners {
   const Vert* v[3];
   const Cmd* cmd;
-  std::uint64_t hash;
-  bool operator==(const Tri& o) const {
-    return hash == o.hash && same_cmd(*cmd, *o.cmd) &&
-           std::memcmp(v[0], o.v[0], sizeof(Vert)) == 0 &&
-           std::memcmp(v[1], o.v[1], sizeof(Vert)) == 0 &&
-           std::memcmp(v[2], o.v[2], sizeof(Vert)) == 0;
-  }
 };
+Corners corners_of(const ListView& l, const Tri& t) {
+  return {{&l.verts[t.v[0]], &l.verts[t.v[1]], &l.verts[t.v[2]]}, &l.cmds[t.cmd]};
+}
+
+// Whether triangle `a` of list `la` draws as triangle `b` of list `lb`: the same corners in the
+// same clip and texture.
+bool same_tri(const ListView& la, const Tri& a, const ListView& lb, const Tri& b) {
+  if (a.hash != b.hash || !same_cmd(la.cmds[a.cmd], lb.cmds[b.cmd])) return false;
+  for (std::size_t k = 0; k < 3; ++k) {
+    if (std::memcmp(&la.verts[a.v[k]], &lb.verts[b.v[k]], sizeof(Vert)) != 0) return false;
+  }
+  return true;
+}
 
 // The triangles of indices [from, to) of the list, in drawing order; false when an index is out
 // of the list (such a list is not compared triangle by triangle).
 bool triangles_of(const ListView& l, std::size_t from, std::size_t to, std::vector<Tri>& out) {
   out.clear();
+  if (l.verts.size() > std::numeric_limits<std::uint32_t>::max() ||
+      l.cmds.size() > std::numeric_limits<std::uint32_t>::max())
+    return false;
   return each_run(l, from, to, [&](const Cmd& c, std::size_t lo, std::size_t hi) {
     if (lo % 3 != 0 || hi % 3 != 0) return false;
     for (std::size_t j = lo; j + 3 <= hi; j += 3) {
@@ -435,12 +453,12 @@ bool triangles_of(const ListView& l, std::size_t from, std::size_t to, std::vect
         if (ii >= l.idx.size()) return false;
         const std::size_t v = c.vtx_offset + l.idx[ii];
         if (v >= l.verts.size()) return false;
-        t.v[k] = &l.verts[v];
+        t.v[k] = static_cast<std::uint32_t>(v);
         std::uint32_t words[5];
-        std::memcpy(words, t.v[k], sizeof words);
+        std::memcpy(words, &l.verts[v], sizeof words);
         for (std::uint32_t w : words) h = (h ^ w) * 1099511628211ULL;
       }
-      t.cmd = &c;
+      t.cmd = static_cast<std::uint32_t>(&c - l.cmds.data());
       t.hash = h;
       out.push_back(t);
     }
@@ -478,9 +496,9 @@ void add_box(float x0, float y0, float x1, float y1, const float clip[4], int fb
 struct Solid {
   float x0, y0, x1, y1;
 };
-std::optional<Solid> solid_rect(const Tri& p, const Tri& q) {
+std::optional<Solid> solid_rect(const Corners& p, const Corners& q) {
   const Vert& c = *p.v[0];
-  for (const Tri* t : {&p, &q}) {
+  for (const Corners* t : {&p, &q}) {
     for (const Vert* v : t->v)
       if (v->col != c.col || v->u != c.u || v->v != c.v) return std::nullopt;
   }
@@ -489,7 +507,7 @@ std::optional<Solid> solid_rect(const Tri& p, const Tri& q) {
   float ys[2];
   int nx = 0;
   int ny = 0;
-  for (const Tri* t : {&p, &q}) {
+  for (const Corners* t : {&p, &q}) {
     for (const Vert* corner : t->v) {
       const Vert& v = *corner;
       if (!std::isfinite(v.x) || !std::isfinite(v.y)) return std::nullopt;
@@ -506,7 +524,7 @@ std::optional<Solid> solid_rect(const Tri& p, const Tri& q) {
   if (nx != 2 || ny != 2) return std::nullopt;
   // Each triangle has three different corners, and the two they share are opposite: together
   // they cover the rectangle once.
-  const auto distinct = [](const Tri& t) {
+  const auto distinct = [](const Corners& t) {
     return !(*t.v[0] == *t.v[1]) && !(*t.v[1] == *t.v[2]) && !(*t.v[0] == *t.v[2]);
   };
   if (!distinct(p) || !distinct(q)) return std::nullopt;
@@ -545,14 +563,14 @@ void add_replaced(const ListView& o, std::size_t ofrom, std::size_t i0, std::siz
   const std::vector<Tri>& b = g_new_tris;
   if (i1 - i0 == j1 - j0) {
     for (std::size_t k = 0; k < i1 - i0;) {
-      const Tri* p = &a[i0 + k];
-      const Tri* q = &b[j0 + k];
+      const Corners p = corners_of(o, a[i0 + k]);
+      const Corners q = corners_of(n, b[j0 + k]);
       std::optional<Solid> ra;
       std::optional<Solid> rb;
-      if (k + 1 < i1 - i0 && p->v[0]->col == q->v[0]->col && p->v[0]->u == q->v[0]->u &&
-          p->v[0]->v == q->v[0]->v && same_cmd(*p->cmd, *q->cmd)) {
-        ra = solid_rect(p[0], p[1]);
-        if (ra) rb = solid_rect(q[0], q[1]);
+      if (k + 1 < i1 - i0 && p.v[0]->col == q.v[0]->col && p.v[0]->u == q.v[0]->u &&
+          p.v[0]->v == q.v[0]->v && same_cmd(*p.cmd, *q.cmd)) {
+        ra = solid_rect(p, corners_of(o, a[i0 + k + 1]));
+        if (ra) rb = solid_rect(q, corners_of(n, b[j0 + k + 1]));
       }
       if (!ra || !rb) {
         add_triangles(o, ofrom + 3 * (i0 + k), ofrom + 3 * (i0 + k + 1), fb_height, out);
@@ -563,11 +581,11 @@ void add_replaced(const ListView& o, std::size_t ofrom, std::size_t i0, std::siz
       const Solid in{std::max(ra->x0, rb->x0), std::max(ra->y0, rb->y0), std::min(ra->x1, rb->x1),
                      std::min(ra->y1, rb->y1)};
       if (!(in.x1 > in.x0) || !(in.y1 > in.y0)) {
-        add_box(ra->x0, ra->y0, ra->x1, ra->y1, p->cmd->clip, fb_height, out);
-        add_box(rb->x0, rb->y0, rb->x1, rb->y1, p->cmd->clip, fb_height, out);
+        add_box(ra->x0, ra->y0, ra->x1, ra->y1, p.cmd->clip, fb_height, out);
+        add_box(rb->x0, rb->y0, rb->x1, rb->y1, p.cmd->clip, fb_height, out);
       } else {
-        add_outside(*ra, in, p->cmd->clip, fb_height, out);
-        add_outside(*rb, in, p->cmd->clip, fb_height, out);
+        add_outside(*ra, in, p.cmd->clip, fb_height, out);
+        add_outside(*rb, in, p.cmd->clip, fb_height, out);
       }
       k += 2;
     }
@@ -599,7 +617,7 @@ void add_changed_triangles(const ListView& o, std::size_t ofrom, std::size_t oto
   const auto runs_alike = [&](std::size_t i, std::size_t j) {
     for (std::size_t k = 0; k < RUN; ++k) {
       if (i + k == a.size() || j + k == b.size()) return i + k == a.size() && j + k == b.size();
-      if (!(a[i + k] == b[j + k])) return false;
+      if (!same_tri(o, a[i + k], n, b[j + k])) return false;
     }
     return true;
   };
@@ -607,7 +625,7 @@ void add_changed_triangles(const ListView& o, std::size_t ofrom, std::size_t oto
   std::size_t j = 0;
   std::size_t budget = 1u << 17;  // resumptions tried in all: many scattered changes stop early
   while (i < a.size() && j < b.size()) {
-    if (a[i] == b[j]) {
+    if (same_tri(o, a[i], n, b[j])) {
       ++i;
       ++j;
       continue;
@@ -622,7 +640,7 @@ void add_changed_triangles(const ListView& o, std::size_t ofrom, std::size_t oto
         if (x > LOOK || y > LOOK || i + x >= a.size() || j + y >= b.size()) continue;
         if (budget == 0) break;
         --budget;
-        if (!(a[i + x] == b[j + y])) continue;
+        if (!same_tri(o, a[i + x], n, b[j + y])) continue;
         if (runs_alike(i + x, j + y)) {
           resume = std::pair{x, y};
           break;
@@ -662,12 +680,24 @@ bool same_cmds(std::span<const Cmd> a, std::span<const Cmd> b) {
   return true;
 }
 
+// Fits the triangle buffers to what this frame's comparison used, however it ends: a frame drawn
+// whole (a texture upload, say) walks no triangles and keeps none of a change before it.
+struct ScratchFitted {
+  ScratchFitted() { g_tris_used = 0; }
+  ~ScratchFitted() {
+    trim(g_old_tris, g_tris_used);
+    trim(g_new_tris, g_tris_used);
+  }
+  ScratchFitted(const ScratchFitted&) = delete;
+  ScratchFitted& operator=(const ScratchFitted&) = delete;
+};
+
 // The rectangles, and which lists are the same as before (when `same` is given).
 std::optional<std::vector<Rect>> compare(const Frame& before, int width, int height,
                                          std::uint64_t textures, std::span<const ListView> now,
                                          std::vector<char>* same) {
   if (same != nullptr) same->assign(now.size(), 0);
-  g_tris_used = 0;
+  const ScratchFitted fitted;
   if (!before.valid || before.width != width || before.height != height ||
       before.textures != textures || before.lists.size() != now.size())
     return std::nullopt;
@@ -702,8 +732,6 @@ std::optional<std::vector<Rect>> compare(const Frame& before, int width, int hei
     add_changed_triangles(ov, front, osize - back, n, front, nsize - back, height, rects);
   }
   rects.reduce(MAX_RECTS);
-  trim(g_old_tris, g_tris_used);
-  trim(g_new_tris, g_tris_used);
   std::vector<Rect> out;
   long long area = 0;
   for (const Rect& r : rects.take()) {
@@ -717,6 +745,10 @@ std::optional<std::vector<Rect>> compare(const Frame& before, int width, int hei
 }
 
 }  // namespace
+
+std::size_t comparison_bytes() {
+  return (g_old_tris.capacity() + g_new_tris.capacity()) * sizeof(Tri);
+}
 
 std::optional<std::vector<Rect>> changed(const Frame& before, int width, int height,
                                          std::uint64_t textures, std::span<const ListView> now) {

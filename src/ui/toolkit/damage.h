@@ -96,6 +96,12 @@ std::optional<std::vector<Rect>> changed(const Frame& before, int width, int hei
 std::optional<std::vector<Rect>> update(Frame& kept, int width, int height, std::uint64_t textures,
                                         std::span<const ListView> now);
 
+// The bytes this thread's comparisons keep from one frame to the next beside the kept copies: the
+// triangles of the last change they walked, at most a little more than that change needed. A
+// frame that changed nothing, or one drawn whole without a walk (a texture upload, another size),
+// leaves next to none.
+std::size_t comparison_bytes();
+
 // Keeps `now` in `into` for the next comparison, reusing its buffers.
 void keep(Frame& into, int width, int height, std::uint64_t textures,
           std::span<const ListView> now);

@@ -733,6 +733,10 @@ struct Host::Impl {
     }
     w.redrawn_share = static_cast<double>(redrawn) / (static_cast<double>(width) * height);
     if (!rects) {
+      // A whole frame draws no cuts: those of the change before it are let go, megabytes after a
+      // large one, which would otherwise stay beside the renderer's own for the whole frame.
+      std::vector<damage::Cut>().swap(cuts);
+      cut_list.reset();
       glClear(GL_COLOR_BUFFER_BIT);
       draw_whole(*d, w.lists);
     } else {

@@ -374,6 +374,42 @@ TEST(Damage, AKeptCopyGivesBackWhatAFarLargerFrameTook) {
   EXPECT_EQ(kept.lists[0].verts.data(), buffer);
 }
 
+// The triangles a large change was walked with stay for the next change, and no longer than a frame
+// that needs none of them: one that changed nothing, or one drawn whole before any walk.
+TEST(Damage, TheTrianglesOfALargeChangeGoWithTheNextFrameThatWalksNone) {
+  const auto rows = [](std::uint32_t col) {
+    ListMaker m;
+    m.l.name = "rows";
+    for (int r = 0; r < 15000; ++r)
+      m.quad(10, static_cast<float>(r % 200), 200, 1.0F + r % 200, col);
+    return m.l;
+  };
+  const damage::List green = rows(0xff00ff00);
+  const damage::List red = rows(0xff0000ff);
+  constexpr std::size_t FEW = 512 * 1024;  // what the buffers keep for small changes
+  struct Case {
+    const char* name;
+    std::vector<damage::List> next;
+    std::uint64_t textures;
+    int width;
+  };
+  const std::vector<Case> cases = {
+      {"the same lists", {red}, 0, W},
+      {"a texture upload", {green}, 1, W},
+      {"another size", {green}, 0, W + 1},
+      {"other lists", {red, red}, 0, W},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    // Every triangle of the list changed colour: each of its 30,000 is walked in both frames.
+    const damage::Frame before = frame_of({green});
+    (void)changed(before, {red});
+    EXPECT_GE(damage::comparison_bytes(), 2 * 30000 * 24u);
+    (void)changed(frame_of({red}), c.next, c.textures, c.width);
+    EXPECT_LT(damage::comparison_bytes(), FEW);
+  }
+}
+
 // Changes all over a list stay a few rectangles that cover every one of them.
 TEST(Damage, ManyChangesAreAFewRectanglesCoveringThemAll) {
   auto grid = [](std::uint32_t odd_colour) {
