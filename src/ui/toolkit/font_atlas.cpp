@@ -151,31 +151,6 @@ void release_face_bytes(ImFontAtlas& atlas, const FontDefinitions& defs) {
   }
 }
 
-// A font's lookup tables run to its highest code point, and the replacement character (U+FFFD,
-// the fallback glyph) makes them 64 K entries long when every other glyph lies below a few
-// thousand: 384 KB a font. A code point past their end draws the fallback glyph at its advance,
-// which is what every entry after the last other glyph says, so the tables end there.
-void shorten_lookup_tables(ImFont& font) {
-  if (font.FallbackGlyph == nullptr) return;
-  int last = 0;
-  for (const ImFontGlyph& g : font.Glyphs) {
-    if (&g != font.FallbackGlyph) last = std::max(last, static_cast<int>(g.Codepoint));
-  }
-  const int size = last + 1;
-  if (size >= font.IndexLookup.Size || size >= font.IndexAdvanceX.Size) return;
-  ImVector<ImWchar> lookup;
-  lookup.reserve(size);
-  lookup.resize(size);
-  std::memcpy(lookup.Data, font.IndexLookup.Data, sizeof(ImWchar) * static_cast<std::size_t>(size));
-  ImVector<float> advance;
-  advance.reserve(size);
-  advance.resize(size);
-  std::memcpy(advance.Data, font.IndexAdvanceX.Data,
-              sizeof(float) * static_cast<std::size_t>(size));
-  font.IndexLookup.swap(lookup);
-  font.IndexAdvanceX.swap(advance);
-}
-
 }  // namespace
 
 BakedFonts bake_fonts(ImFontAtlas& atlas, const FontDefinitions& defs, float zoom,
@@ -247,7 +222,6 @@ BakedFonts bake_fonts(ImFontAtlas& atlas, const FontDefinitions& defs, float zoo
     out.roles.fill(builtin);
     for (auto& l : out.ladder) l.clear();
   }
-  for (ImFont* font : atlas.Fonts) shorten_lookup_tables(*font);
   // The baked glyphs need no input data, and a rebuild starts from the definitions again.
   atlas.ClearInputData();
   // Nor the pages of the font files read for them.

@@ -162,6 +162,47 @@ void keep_bitmap(const FT_Bitmap& bitmap, const unsigned char* multiply, BitmapP
   }
 }
 
+// A font's lookup tables run to its highest code point, and the replacement character (U+FFFD,
+// the fallback glyph) makes them 64 K entries long when every other glyph lies below a few
+// thousand: 384 KB a font. A code point past their end draws the fallback glyph at its advance,
+// which is what every entry after the last other glyph says, so the tables end there.
+void shorten_lookup_tables(ImFont& font) {
+  if (font.FallbackGlyph == nullptr) return;
+  int last = 0;
+  for (const ImFontGlyph& g : font.Glyphs) {
+    if (&g != font.FallbackGlyph) last = std::max(last, static_cast<int>(g.Codepoint));
+  }
+  const int size = last + 1;
+  if (size >= font.IndexLookup.Size || size >= font.IndexAdvanceX.Size) return;
+  ImVector<ImWchar> lookup;
+  lookup.reserve(size);
+  lookup.resize(size);
+  std::memcpy(lookup.Data, font.IndexLookup.Data, sizeof(ImWchar) * static_cast<std::size_t>(size));
+  ImVector<float> advance;
+  advance.reserve(size);
+  advance.resize(size);
+  std::memcpy(advance.Data, font.IndexAdvanceX.Data,
+              sizeof(float) * static_cast<std::size_t>(size));
+  font.IndexLookup.swap(lookup);
+  font.IndexAdvanceX.swap(advance);
+}
+
+// A font's glyphs in a list of their own size: grown a glyph at a time, it kept up to half as
+// much room again (40 bytes a glyph, tens of thousands in a whole bake). The fallback glyph
+// points into it.
+void fit_glyphs(ImFont& font) {
+  if (font.Glyphs.Size == font.Glyphs.Capacity) return;
+  const std::ptrdiff_t fallback =
+      font.FallbackGlyph != nullptr ? font.FallbackGlyph - font.Glyphs.Data : -1;
+  ImVector<ImFontGlyph> fitted;
+  fitted.reserve(font.Glyphs.Size);
+  fitted.resize(font.Glyphs.Size);
+  std::memcpy(static_cast<void*>(fitted.Data), font.Glyphs.Data,
+              sizeof(ImFontGlyph) * static_cast<std::size_t>(font.Glyphs.Size));
+  font.Glyphs.swap(fitted);
+  if (fallback >= 0) font.FallbackGlyph = font.Glyphs.Data + fallback;
+}
+
 bool build(ImFontAtlas* atlas) {
   IM_ASSERT(atlas->ConfigData.Size > 0);
   ImFontAtlasBuildInit(atlas);
@@ -355,6 +396,17 @@ bool build(ImFontAtlas* atlas) {
     }
   }
   pool = BitmapPool();
+  std::vector<RasterGlyph>().swap(glyphs);
+  std::vector<pack::stbrp_rect>().swap(rects);
+  std::vector<pack::stbrp_node>().swap(nodes);
+  // The lookup tables a font at a time, each ended before the next is made: made all at once
+  // they are 64 K entries a font, megabytes for a whole bake.
+  for (ImFont* font : atlas->Fonts) {
+    if (!font->DirtyLookupTables) continue;
+    font->BuildLookupTable();
+    shorten_lookup_tables(*font);
+    fit_glyphs(*font);
+  }
   ImFontAtlasBuildFinish(atlas);
   atlas->TexReady = true;
   return true;

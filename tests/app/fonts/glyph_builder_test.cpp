@@ -140,6 +140,13 @@ TEST(GlyphBuilder, GivesTheToolkitBuildersGlyphsMetricsAndPixels) {
       EXPECT_EQ(b.Descent, a.Descent);
       EXPECT_EQ(b.ConfigDataCount, a.ConfigDataCount);
       EXPECT_EQ(b.FallbackChar, a.FallbackChar);
+      // The fallback glyph is one of the font's own, wherever its list of glyphs ended up.
+      ASSERT_EQ(b.FallbackGlyph != nullptr, a.FallbackGlyph != nullptr);
+      if (a.FallbackGlyph != nullptr) {
+        EXPECT_TRUE(b.FallbackGlyph >= b.Glyphs.begin() && b.FallbackGlyph < b.Glyphs.end());
+        EXPECT_EQ(b.FallbackGlyph->Codepoint, a.FallbackGlyph->Codepoint);
+        EXPECT_EQ(b.FallbackAdvanceX, a.FallbackAdvanceX);
+      }
       ASSERT_EQ(b.Glyphs.Size, a.Glyphs.Size);
       int differing = 0;
       for (int i = 0; i < a.Glyphs.Size; ++i) {
