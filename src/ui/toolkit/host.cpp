@@ -471,8 +471,7 @@ struct Host::Impl {
     GLuint name = 0;
     glGenTextures(1, &name);
     glBindTexture(GL_TEXTURE_2D, name);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    set_shared_gl_sampling();
     glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
     damage::count_texture_upload();
     if (one_byte) {
