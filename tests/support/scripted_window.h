@@ -2,6 +2,8 @@
 // background, with the frame's number from 0; and a picture of one colour to upload.
 #pragma once
 
+#include <imgui.h>
+
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -17,8 +19,10 @@ class ScriptedWindow final : public gui::Application {
   std::function<void(gui::Context&, int)> step;
   int frames = 0;
   bool every_frame = false;  // asks for the next frame after each one
+  bool see_through = false;  // the background window left unfilled: the clear colour shows
   void logic(gui::Context&) override {}
   void update(gui::Context& ui) override {
+    if (see_through) ImGui::SetNextWindowBgAlpha(0.0F);
     gui::begin_background(ui);
     if (step) step(ui, frames);
     gui::end_background();

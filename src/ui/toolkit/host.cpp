@@ -471,8 +471,7 @@ struct Host::Impl {
     GLuint name = 0;
     glGenTextures(1, &name);
     glBindTexture(GL_TEXTURE_2D, name);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    set_shared_gl_sampling();
     glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
     damage::count_texture_upload();
     if (one_byte) {
@@ -749,7 +748,7 @@ struct Host::Impl {
                                       white.x, white.y};
       damage::cut_lists(w.lists, height, *rects, cuts, &solid);
       if ((ImGui::GetIO().BackendFlags & ImGuiBackendFlags_RendererHasVtxOffset) != 0) {
-        draw_cuts(*d, *rects, height);
+        draw_cuts(*d, *rects);
       } else {
         draw_cuts_one_by_one(*d, *rects, height);
       }
@@ -790,25 +789,18 @@ struct Host::Impl {
   // that moves, a bar that grows): about 400 KB with their indices.
   static constexpr int KEPT_CUT_VERTS = 1 << 14;
 
-  // The scissor boxes of the rectangles draw_cuts clears (OpenGL's: x, y from the bottom, width,
-  // height), read by the command that clears each.
-  std::vector<std::array<GLint, 4>> clear_boxes;
-
-  static void clear_box(const ImDrawList* /*list*/, const ImDrawCmd* cmd) {
-    const auto& b = *static_cast<const std::array<GLint, 4>*>(cmd->UserCallbackData);
-    glEnable(GL_SCISSOR_TEST);
-    glScissor(b[0], b[1], b[2], b[3]);
-    glClear(GL_COLOR_BUFFER_BIT);
-  }
-
   // Clears each rectangle and draws its cut over it, in that order, as one draw list: the
-  // renderer sets up and uploads once a frame, not once a rectangle. Its commands count from the
-  // vertex each cut starts at (the renderer must count from any vertex).
-  void draw_cuts(const ImDrawData& d, std::span<const damage::Rect> rects, int height) {
+  // renderer sets up and uploads once a frame, not once a rectangle. A rectangle is cleared by a
+  // quad of the clear colour drawn like the rest of the list: a software driver clears a part of
+  // the window with shaders of its own, compiled and kept for that alone. Its commands count from
+  // the vertex each cut starts at (the renderer must count from any vertex).
+  void draw_cuts(const ImDrawData& d, std::span<const damage::Rect> rects) {
     if (!cut_list) cut_list = std::make_unique<ImDrawList>(ImGui::GetDrawListSharedData());
     ImDrawList& l = *cut_list;
-    std::size_t verts = 0;
-    std::size_t indices = 0;
+    constexpr std::size_t QUAD_VERTS = 4;
+    constexpr std::size_t QUAD_INDICES = 6;
+    std::size_t verts = QUAD_VERTS * rects.size();
+    std::size_t indices = QUAD_INDICES * rects.size();
     std::size_t commands = rects.size();
     for (std::size_t ri = 0; ri < rects.size(); ++ri) {
       verts += cuts[ri].verts.size();
@@ -819,17 +811,40 @@ struct Host::Impl {
     l.IdxBuffer.resize(static_cast<int>(indices));
     l.CmdBuffer.resize(0);
     l.CmdBuffer.reserve(static_cast<int>(commands));
-    clear_boxes.resize(rects.size());
+    const auto& bg = ImGui::GetStyle().Colors[ImGuiCol_WindowBg];
+    const ImU32 clear_colour = ImGui::ColorConvertFloat4ToU32({bg.x, bg.y, bg.z, 1.0F});
+    const ImVec2 white = ImGui::GetDrawListSharedData()->TexUvWhitePixel;
+    const ImTextureID atlas = ImGui::GetIO().Fonts->TexID;
     std::size_t vtx = 0;
     std::size_t idx = 0;
     for (std::size_t ri = 0; ri < rects.size(); ++ri) {
       const damage::Rect& r = rects[ri];
       const damage::Cut& cut = cuts[ri];
-      clear_boxes[ri] = {r.x0, height - r.y1, r.x1 - r.x0, r.y1 - r.y0};
+      const auto x0 = static_cast<float>(r.x0);
+      const auto y0 = static_cast<float>(r.y0);
+      const auto x1 = static_cast<float>(r.x1);
+      const auto y1 = static_cast<float>(r.y1);
+      ImDrawVert* q = l.VtxBuffer.Data + vtx;
+      q[0] = {{x0, y0}, white, clear_colour};
+      q[1] = {{x1, y0}, white, clear_colour};
+      q[2] = {{x1, y1}, white, clear_colour};
+      q[3] = {{x0, y1}, white, clear_colour};
+      ImDrawIdx* qi = l.IdxBuffer.Data + idx;
+      qi[0] = 0;
+      qi[1] = 1;
+      qi[2] = 2;
+      qi[3] = 0;
+      qi[4] = 2;
+      qi[5] = 3;
       ImDrawCmd clear;
-      clear.UserCallback = &clear_box;
-      clear.UserCallbackData = &clear_boxes[ri];
+      clear.ClipRect = {x0, y0, x1, y1};
+      clear.TextureId = atlas;
+      clear.VtxOffset = static_cast<unsigned>(vtx);
+      clear.IdxOffset = static_cast<unsigned>(idx);
+      clear.ElemCount = QUAD_INDICES;
       l.CmdBuffer.push_back(clear);
+      vtx += QUAD_VERTS;
+      idx += QUAD_INDICES;
       if (cut.idx.empty()) continue;
       std::memcpy(static_cast<void*>(l.VtxBuffer.Data + vtx), cut.verts.data(),
                   cut.verts.size() * sizeof(ImDrawVert));

@@ -89,4 +89,9 @@ std::unique_ptr<Textures> make_gl_textures();
 // SDL textures of a renderer.
 std::unique_ptr<Textures> make_sdl_textures(void* sdl_renderer);
 
+// Gives the bound OpenGL texture the one way of sampling every texture the program draws with
+// (linear, clamped at the edges): pictures and the font atlas alike. A software driver compiles
+// a shader of its own for each way of sampling it meets, so they share it.
+void set_shared_gl_sampling();
+
 }  // namespace tavro::gui

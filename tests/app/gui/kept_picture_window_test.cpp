@@ -140,12 +140,15 @@ std::vector<std::uint8_t> rgb_of(const gui::Picture& p) {
 
 // The frames of a small window, each a change a real frame brings: a colour, a bar that grows,
 // a text, a clipped region, a texture's pixels, nothing, something gone, a rectangle moved; some
-// of them under an opaque board, and a label in a clip of its own.
+// of them under an opaque board, a label in a clip of its own, and a dot moving along the strip
+// at the bottom that only the window's clear colour lies under.
 constexpr int FRAMES = 9;
 
 void scene(gui::Context& ui, int frame, gui::TextureId picture) {
   gui::DrawListPainter p(ImGui::GetWindowDrawList(), ui);
-  p.rect_filled({{0, 0}, {420, 320}}, 0, gui::hex(0x202020));
+  p.rect_filled({{0, 0}, {420, 300}}, 0, gui::hex(0x202020));
+  p.circle_filled({30.0F + 40.0F * static_cast<float>(std::min(frame, 5)), 312.5F}, 5,
+                  gui::hex(0xe0e0e0));
   p.rect_filled({{10, 10}, {410, 60}}, 6, gui::Color{60, 60, 60, 200});
   const float bar = 40.0F + 30.0F * static_cast<float>(std::min(frame, 4));
   p.rect_filled({{20, 20}, {20 + bar, 30}}, 2, gui::hex(0x3080ff));
@@ -222,6 +225,7 @@ Frames run(Keeping keeping, bool whole) {
   out.shots.resize(FRAMES);
   Screen screen;
   gui_testing::ScriptedWindow app;
+  app.see_through = true;
   app.step = [&](gui::Context& ui, int frame) {
     if (frame > 0 && frame <= FRAMES) {
       out.redrawn.push_back(host.last_redrawn_share());

@@ -1,11 +1,14 @@
 // Textures in a real window (under a display; CI runs it under xvfb-run): uploaded, drawn, read
 // back from the frame and freed, on both renderers; pictures the card cannot take are refused
 // before it sees them.
+#include <GL/gl.h>
 #include <gtest/gtest.h>
 #include <imgui.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
+#include <cstdint>
 #include <iostream>
 
 #include "support/scripted_window.h"
@@ -90,6 +93,73 @@ TEST(TexturesWindow, UploadedDrawnUpdatedAndFreedOnBothRenderers) {
     textures.free(*half);
     EXPECT_EQ(textures.count(), 0u);
   }
+}
+
+// How OpenGL samples a texture: its filters and what lies past its edges.
+std::array<GLint, 4> sampling_of(GLuint texture) {
+  GLint last = 0;
+  glGetIntegerv(GL_TEXTURE_BINDING_2D, &last);
+  glBindTexture(GL_TEXTURE_2D, texture);
+  std::array<GLint, 4> s{};
+  glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, &s[0]);
+  glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, &s[1]);
+  glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, &s[2]);
+  glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, &s[3]);
+  glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(last));
+  return s;
+}
+
+GLuint gl_texture(ImTextureID id) {
+  return static_cast<GLuint>(reinterpret_cast<std::uintptr_t>(id));
+}
+
+// A picture drawn larger than its pixels takes no colour from its opposite edge, and the font
+// atlas is sampled as pictures are (a software driver compiles a shader for each way of sampling).
+TEST(TexturesWindow, PicturesAndTheAtlasAreSampledAlikeClampedAtTheirEdges) {
+  auto opened = gui::Host::open(options(300, 200), gui::Renderer::OpenGl);
+  ASSERT_TRUE(opened) << opened.error();
+  auto& host = **opened;
+  // Red on the left, blue on the right, drawn 100 times as wide.
+  gui::Picture halves{2, 1, {220, 30, 30, 255, 30, 30, 220, 255}};
+  auto picture = host.textures().upload(halves);
+  ASSERT_TRUE(picture);
+  std::optional<gui::Picture> shot;
+  std::optional<std::array<GLint, 4>> atlas;
+  std::optional<std::array<GLint, 4>> of_picture;
+  gui_testing::ScriptedWindow app;
+  app.step = [&](gui::Context& ui, int frame) {
+    gui::DrawListPainter p(ImGui::GetWindowDrawList(), ui);
+    p.image(*picture, {{50, 50}, {250, 150}}, {{0, 0}, {1, 1}}, gui::WHITE);
+    p.text({10, 160}, gui::FontRole::Body, 0, "Komi 6.5", gui::WHITE);
+    // The atlas is on the card once the first frame is drawn.
+    if (frame == 0) {
+      ui.request_repaint();
+      return;
+    }
+    atlas = sampling_of(gl_texture(ImGui::GetIO().Fonts->TexID));
+    of_picture = sampling_of(gl_texture(*picture));
+    ui.push_command(gui::command::Screenshot{[&](gui::Picture s) { shot = std::move(s); }});
+    ui.push_command(gui::command::Close{});
+  };
+  host.run(app);
+  ASSERT_TRUE(shot);
+  ASSERT_TRUE(atlas);
+  ASSERT_TRUE(of_picture);
+  EXPECT_EQ(*atlas, *of_picture);
+  EXPECT_EQ((*of_picture)[2], GL_CLAMP_TO_EDGE);
+  EXPECT_EQ((*of_picture)[3], GL_CLAMP_TO_EDGE);
+  struct Case {
+    std::uint32_t x;
+    std::array<std::uint8_t, 3> rgb;
+  };
+  // The outermost columns are their own half's colour, as is the middle of each texel.
+  for (const Case& c : {Case{50, {220, 30, 30}}, Case{100, {220, 30, 30}}, Case{200, {30, 30, 220}},
+                        Case{249, {30, 30, 220}}}) {
+    SCOPED_TRACE("x " + std::to_string(c.x));
+    const auto got = pixel(*shot, c.x, 100);
+    for (std::size_t i = 0; i < 3; ++i) EXPECT_NEAR(got[i], c.rgb[i], 3) << i;
+  }
+  host.textures().free(*picture);
 }
 
 // Refused with an error, never a card error: empty, larger than the card's limit, short of
