@@ -45,7 +45,7 @@ SendResult AnalysisPlanner::focus_node(const game::Game& game, game::NodeKey nod
   const auto& line = line_through(game, node);
   if (current != node) {
     current = node;
-    scheduler_.retain_nodes(line_set_);
+    scheduler_.retain_nodes([this](game::NodeKey k) { return line_set_.contains(k); });
     scheduler_.focus_position(node);
     std::erase_if(requested_variations, [&](const auto& e) { return e.first != node; });
     failed_variations.clear();

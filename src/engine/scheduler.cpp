@@ -370,13 +370,12 @@ std::vector<std::string> take_ids_locked(std::unordered_map<std::string, InFligh
 }
 }  // namespace
 
-void Scheduler::retain_nodes(const std::unordered_set<game::NodeKey>& keep) {
+void Scheduler::retain_nodes(const std::function<bool(game::NodeKey)>& keep) {
   std::vector<std::string> ids;
   {
     std::lock_guard lock(s_->mutex);
-    ids =
-        take_ids_locked(s_->in_flight, [&](const InFlightQuery& q) { return !keep.count(q.node); });
-    if (s_->mode && !keep.count(s_->mode->node)) s_->mode.reset();
+    ids = take_ids_locked(s_->in_flight, [&](const InFlightQuery& q) { return !keep(q.node); });
+    if (s_->mode && !keep(s_->mode->node)) s_->mode.reset();
   }
   for (const auto& id : ids) terminate(id);
 }

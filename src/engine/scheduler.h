@@ -11,6 +11,7 @@
 // is called or an update is posted.
 #include <cstdint>
 #include <expected>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -162,7 +163,7 @@ class Scheduler {
   void forget(const std::string& id);
   void clear_mode();
   void reset();
-  void retain_nodes(const std::unordered_set<game::NodeKey>& keep);
+  void retain_nodes(const std::function<bool(game::NodeKey)>& keep);
   void focus_position(game::NodeKey node);
   void invalidate_node(game::NodeKey node);
   void cancel_kind(game::NodeKey node, QueryKind kind);

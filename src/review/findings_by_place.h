@@ -9,6 +9,7 @@
 //   refind_places(places, line, analyses, classes, settings, places_to_read);
 //   auto kept = filtered_findings(places, classes, settings, filter);
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <vector>
@@ -18,9 +19,37 @@
 
 namespace tavro::review {
 
+// One finding or none for each place of a line. A place without one costs four bytes, so a long
+// line that is mostly unanswered (a record of a million moves) holds little more than its
+// findings.
+class PlaceFindingList {
+ public:
+  [[nodiscard]] std::size_t size() const { return slots_.size(); }
+  // Places added are empty; places past `places` are dropped with their findings.
+  void resize(std::size_t places);
+  // `places` empty places.
+  void clear_to(std::size_t places);
+  // The place's finding, or null (also for a place past the end).
+  [[nodiscard]] const Finding* at(std::size_t place) const;
+  void set(std::size_t place, std::optional<Finding> finding);
+  // Each finding in place order.
+  template <class Visit>
+  void each(Visit&& visit) const {
+    for (const std::uint32_t slot : slots_)
+      if (slot != NONE) visit(values_[slot]);
+  }
+
+ private:
+  static constexpr std::uint32_t NONE = UINT32_MAX;
+  void release(std::uint32_t& slot);
+  std::vector<std::uint32_t> slots_;  // per place: its finding's index in values_, or NONE
+  std::vector<Finding> values_;
+  std::vector<std::uint32_t> free_;   // indices in values_ no place uses
+};
+
 struct FindingsByPlace {
-  std::vector<std::optional<Finding>> losses;
-  std::vector<std::optional<Finding>> lights;
+  PlaceFindingList losses;
+  PlaceFindingList lights;
 };
 
 [[nodiscard]] FindingsByPlace findings_by_place(const GameLine& line, const Analyses& analyses,

@@ -53,25 +53,69 @@ std::optional<Finding> move_highlight(const Analyses& analyses, const MoveClasse
 SelectedFindings select_from(const std::vector<Finding>& candidates, const MoveClasses& classes,
                              const FindingSettings& settings);
 
+void PlaceFindingList::release(std::uint32_t& slot) {
+  if (slot == NONE) return;
+  free_.push_back(slot);
+  slot = NONE;
+}
+
+void PlaceFindingList::resize(std::size_t places) {
+  for (std::size_t i = places; i < slots_.size(); ++i) release(slots_[i]);
+  slots_.resize(places, NONE);
+  if (free_.size() == values_.size()) {
+    values_.clear();
+    free_.clear();
+  }
+}
+
+void PlaceFindingList::clear_to(std::size_t places) {
+  slots_.assign(places, NONE);
+  values_.clear();
+  free_.clear();
+}
+
+const Finding* PlaceFindingList::at(std::size_t place) const {
+  if (place >= slots_.size() || slots_[place] == NONE) return nullptr;
+  return &values_[slots_[place]];
+}
+
+void PlaceFindingList::set(std::size_t place, std::optional<Finding> finding) {
+  if (place >= slots_.size()) return;
+  std::uint32_t& slot = slots_[place];
+  if (!finding) {
+    release(slot);
+    return;
+  }
+  if (slot != NONE) {
+    values_[slot] = std::move(*finding);
+  } else if (!free_.empty()) {
+    slot = free_.back();
+    free_.pop_back();
+    values_[slot] = std::move(*finding);
+  } else {
+    slot = static_cast<std::uint32_t>(values_.size());
+    values_.push_back(std::move(*finding));
+  }
+}
+
 namespace {
 void find_place(FindingsByPlace& places, const GameLine& line, std::size_t place,
                 const Analyses& analyses, const MoveClasses& classes,
                 const FindingSettings& settings) {
   const LineNode& node = line.nodes[place];
-  places.losses[place] = node.move
-                             ? move_findings(analyses, classes, node, FindingKind::Loss, false, 0)
-                             : std::nullopt;
-  places.lights[place] =
-      node.move ? move_highlight(analyses, classes, settings, node, line.width, line.height)
-                : std::nullopt;
+  places.losses.set(place, node.move ? move_findings(analyses, classes, node, FindingKind::Loss,
+                                                     false, 0)
+                                       : std::nullopt);
+  places.lights.set(place, node.move ? move_highlight(analyses, classes, settings, node,
+                                                      line.width, line.height)
+                                     : std::nullopt);
 }
 
-std::vector<Finding> of_player(const std::vector<std::optional<Finding>>& list,
-                               std::uint8_t player) {
+std::vector<Finding> of_player(const PlaceFindingList& list, std::uint8_t player) {
   std::vector<Finding> out;
-  for (const auto& f : list) {
-    if (f && (player == COLOUR_EITHER || f->move.colour == player)) out.push_back(*f);
-  }
+  list.each([&](const Finding& f) {
+    if (player == COLOUR_EITHER || f.move.colour == player) out.push_back(f);
+  });
   return out;
 }
 }  // namespace
@@ -79,8 +123,8 @@ std::vector<Finding> of_player(const std::vector<std::optional<Finding>>& list,
 FindingsByPlace findings_by_place(const GameLine& line, const Analyses& analyses,
                                   const MoveClasses& classes, const FindingSettings& settings) {
   FindingsByPlace places;
-  places.losses.resize(line.nodes.size());
-  places.lights.resize(line.nodes.size());
+  places.losses.clear_to(line.nodes.size());
+  places.lights.clear_to(line.nodes.size());
   for (std::size_t i = 0; i < line.nodes.size(); ++i)
     find_place(places, line, i, analyses, classes, settings);
   return places;

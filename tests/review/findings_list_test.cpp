@@ -230,3 +230,52 @@ TEST(FilteredFindings, ByPlaceUpdatedEqualsRebuilt) {
   const std::size_t far[] = {line.nodes.size() + 3};
   EXPECT_NO_THROW(refind_places(places, line, analyses, classes, settings, far));
 }
+
+// The list by place against a plain vector of optional findings, over random sets, clears,
+// growing, shrinking and clearing: a place's finding, the findings in place order, and a place
+// past the end, after every step (the list shares its room between places, and a slot freed by
+// one place must never show at another).
+TEST(PlaceFindingList, BehavesAsAVectorOfOptionalFindings) {
+  std::mt19937 rng(7);
+  PlaceFindingList list;
+  std::vector<std::optional<Finding>> model;
+  auto finding = [](std::uint32_t n) {
+    Finding f;
+    f.move_number = n;
+    f.loss = n * 0.5;
+    return f;
+  };
+  for (int step = 0; step < 4000; ++step) {
+    const unsigned what = rng() % 20;
+    const std::size_t place = model.empty() ? 0 : rng() % (model.size() + 2);
+    if (what < 10) {
+      list.set(place, finding(static_cast<std::uint32_t>(step)));
+      if (place < model.size()) model[place] = finding(static_cast<std::uint32_t>(step));
+    } else if (what < 16) {
+      list.set(place, std::nullopt);
+      if (place < model.size()) model[place].reset();
+    } else if (what < 19) {
+      const std::size_t n = rng() % 40;
+      list.resize(n);
+      model.resize(n);
+    } else {
+      const std::size_t n = rng() % 40;
+      list.clear_to(n);
+      model.assign(n, std::nullopt);
+    }
+    ASSERT_EQ(list.size(), model.size()) << "step " << step;
+    std::vector<std::uint32_t> expected;
+    for (std::size_t i = 0; i < model.size(); ++i) {
+      const Finding* f = list.at(i);
+      ASSERT_EQ(f != nullptr, model[i].has_value()) << "step " << step << " place " << i;
+      if (f) {
+        EXPECT_EQ(f->move_number, model[i]->move_number) << "step " << step << " place " << i;
+        expected.push_back(model[i]->move_number);
+      }
+    }
+    EXPECT_EQ(list.at(model.size()), nullptr);
+    std::vector<std::uint32_t> listed;
+    list.each([&](const Finding& f) { listed.push_back(f.move_number); });
+    ASSERT_EQ(listed, expected) << "step " << step;
+  }
+}

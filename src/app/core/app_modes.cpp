@@ -12,6 +12,7 @@
 #include "app/core/quiz_state.h"
 #include "app/core/states.h"
 #include "base/log.h"
+#include "game/line_index.h"
 #include "i18n/localizer.h"
 
 namespace tavro::app {
@@ -46,7 +47,9 @@ void Core::toggle_mode(AnalysisMode mode) {
     states_->dialogs.reanalyze_queue.clear();
     const auto& line = session_->line();
     session_->scheduler().clear_mode();
-    session_->scheduler().retain_nodes({line.begin(), line.end()});
+    game::LineIndex on_line;
+    on_line.assign(line);
+    session_->scheduler().retain_nodes([&](game::NodeKey k) { return on_line.contains(k); });
     quiz_pending_ = false;
     session_->planner().pending_guess.reset();
     states_->quiz.quiz.to_awaiting();

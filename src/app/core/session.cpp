@@ -66,7 +66,7 @@ engine::SendResult AnalysisSession::focus(game::NodeKey node) {
   auto& sched = planner_.scheduler();
   if (planner_.current != node) {
     planner_.current = node;
-    sched.retain_nodes(line_set_);
+    sched.retain_nodes([this](game::NodeKey k) { return line_index_.contains(k); });
     sched.focus_position(node);
     std::erase_if(planner_.requested_variations, [&](const auto& e) { return e.first != node; });
     planner_.failed_variations.clear();
@@ -79,17 +79,14 @@ engine::SendResult AnalysisSession::focus(game::NodeKey node) {
 
 const std::vector<game::NodeKey>& AnalysisSession::line_through(game::NodeKey node) {
   if (line_changes_ == game_.change_count()) {
-    auto it = line_index_.find(node);
-    if (it != line_index_.end() && it->second >= line_branch_) return line_;
+    const auto at = line_index_.find(node);
+    if (at && *at >= line_branch_) return line_;
   }
   line_ = game_.path_from_root(game_.line_end(node));
-  line_index_.clear();
-  line_set_.clear();
+  line_index_.assign(line_);
   line_branch_ = 0;
-  for (std::size_t i = 0; i < line_.size(); ++i) {
-    line_index_.emplace(line_[i], i);
-    line_set_.insert(line_[i]);
-    if (i > 0 && game_.node(line_[i - 1]).children.front() != line_[i]) line_branch_ = i;
+  for (std::size_t i = 1; i < line_.size(); ++i) {
+    if (game_.node(line_[i - 1]).children.front() != line_[i]) line_branch_ = i;
   }
   line_changes_ = game_.change_count();
   return line_;
@@ -98,10 +95,10 @@ const std::vector<game::NodeKey>& AnalysisSession::line_through(game::NodeKey no
 std::optional<bool> AnalysisSession::kept_line_ancestor(game::NodeKey end,
                                                         game::NodeKey node) const {
   if (line_changes_ != game_.change_count()) return std::nullopt;
-  auto e = line_index_.find(end);
-  auto n = line_index_.find(node);
-  if (e == line_index_.end() || n == line_index_.end()) return std::nullopt;
-  return n->second <= e->second;
+  const auto e = line_index_.find(end);
+  const auto n = line_index_.find(node);
+  if (!e || !n) return std::nullopt;
+  return *n <= *e;
 }
 
 std::expected<std::size_t, RequestError> AnalysisSession::submit_current_line() {
@@ -110,8 +107,8 @@ std::expected<std::size_t, RequestError> AnalysisSession::submit_current_line() 
 
 const std::vector<game::NodeKey>& AnalysisSession::line() const {
   if (line_changes_ == game_.change_count() && game_.is_attached(current_)) {
-    auto it = line_index_.find(current_);
-    if (it != line_index_.end() && it->second >= line_branch_) return line_;
+    const auto at = line_index_.find(current_);
+    if (at && *at >= line_branch_) return line_;
   }
   walked_line_ = game_.is_attached(current_) ? game_.path_from_root(game_.line_end(current_))
                                              : game_.path_from_root(game_.line_end(game_.root()));

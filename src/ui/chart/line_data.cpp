@@ -130,14 +130,13 @@ void find_at(PlaceFindings& found, const review::GameLine& line, std::size_t pla
   if (found.losses.size() != n) found.losses.resize(n);
   if (found.lights.size() != n) found.lights.resize(n);
   const review::LineNode& node = line.nodes[place];
-  found.losses[place].reset();
-  found.lights[place].reset();
-  if (!node.move) return;
-  found.losses[place] =
-      review::move_findings(analysis, classes, node, review::FindingKind::Loss, false, 0);
-  if (wants_lights(filter))
-    found.lights[place] =
-        review::move_highlight(analysis, classes, filter.findings, node, line.width, line.height);
+  found.losses.set(place, node.move ? review::move_findings(analysis, classes, node,
+                                                            review::FindingKind::Loss, false, 0)
+                                    : std::nullopt);
+  found.lights.set(place, node.move && wants_lights(filter)
+                              ? review::move_highlight(analysis, classes, filter.findings, node,
+                                                       line.width, line.height)
+                              : std::nullopt);
 }
 
 std::vector<FindingMark> marks_of(const review::GameLine& line, const PlaceFindings& found,
@@ -146,15 +145,13 @@ std::vector<FindingMark> marks_of(const review::GameLine& line, const PlaceFindi
   const review::MoveClasses classes = review::MoveClasses::from_thresholds(filter.class_thresholds);
   std::vector<review::Finding> losses;
   std::vector<review::Finding> selection;
-  for (std::size_t i = 0; i < n && i < found.losses.size(); ++i) {
-    if (found.losses[i] && of_player(*found.losses[i], filter.player))
-      losses.push_back(*found.losses[i]);
-  }
+  found.losses.each([&](const review::Finding& f) {
+    if (of_player(f, filter.player)) losses.push_back(f);
+  });
   auto add_lights = [&] {
-    for (std::size_t i = 0; i < n && i < found.lights.size(); ++i) {
-      if (found.lights[i] && of_player(*found.lights[i], filter.player))
-        selection.push_back(*found.lights[i]);
-    }
+    found.lights.each([&](const review::Finding& f) {
+      if (of_player(f, filter.player)) selection.push_back(f);
+    });
   };
   using Tag = review::FindingsKindTag;
   switch (filter.kind) {
@@ -218,8 +215,8 @@ LineData build_line_data(const review::GameLine& line, double komi,
   d.points = static_cast<float>(cells);
   const auto script = i18n::coordinates::label_script();
 
-  found.losses.assign(n, std::nullopt);
-  found.lights.assign(n, std::nullopt);
+  found.losses.clear_to(n);
+  found.lights.clear_to(n);
   const review::MoveClasses classes = review::MoveClasses::from_thresholds(filter.class_thresholds);
   for (std::size_t i = 0; i < n; ++i) {
     const review::LineNode& node = line.nodes[i];

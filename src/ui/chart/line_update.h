@@ -16,6 +16,7 @@
 #include <utility>
 #include <vector>
 
+#include "review/findings_by_place.h"
 #include "ui/chart/line_data.h"
 #include "ui/chart/series.h"
 
@@ -34,10 +35,7 @@ struct PlaceFigures {
 
 // The findings each move of a line could make, by place: its loss finding, and its highlight
 // when the filter asks for highlights.
-struct PlaceFindings {
-  std::vector<std::optional<review::Finding>> losses;
-  std::vector<std::optional<review::Finding>> lights;
-};
+using PlaceFindings = review::FindingsByPlace;
 
 // The figures of the position at `place` on the line (komi: the record's, already finite).
 [[nodiscard]] PlaceFigures place_figures(const review::GameLine& line, std::size_t place,
