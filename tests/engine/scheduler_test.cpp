@@ -156,7 +156,7 @@ TEST(Scheduler, FocusRetainInvalidateCancel) {
   f.sched.cancel_kind(A, QueryKind::Verify);
   EXPECT_EQ(f.sched.pending_visits().at(A), 25U);
   f.sched.dispatch(B, plain());
-  f.sched.retain_nodes([](game::NodeKey) { return false; });
+  f.sched.retain_nodes([](NodeKey) { return false; });
   EXPECT_EQ(f.sched.in_flight_count(), 0U);
   EXPECT_FALSE(f.sched.mode_id());
 }

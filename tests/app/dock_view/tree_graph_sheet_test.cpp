@@ -188,7 +188,8 @@ INSTANTIATE_TEST_SUITE_P(Languages, TreeGraphSheet, ::testing::Values("en", "ja"
 
 // The Foresight Nodes map moves into place, and once it rests the window draws no more frames
 // until something happens: nothing of the program asks for them. It cools by one step a frame at
-// about 30 frames a second, some ten seconds from the first heat; on a busy machine, longer.
+// about 30 frames a second, some ten seconds from the first heat; on a busy machine, longer: the
+// run ends at the first rest of five seconds, which only the script's own wake-up ends.
 TEST(ForesightIdle, ASettledMapAsksForNoFrames) {
   if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "no display";
   gui_testing::LiveWindow w;
@@ -219,11 +220,13 @@ TEST(ForesightIdle, ASettledMapAsksForNoFrames) {
           ui.request_repaint();  // the frame that shows the map
           return true;
         }
-        // The script asks for nothing more: only the program's own requests draw frames, until
-        // the run's time is up and the window is woken to close.
+        // The script asks only for a frame five seconds after each: the program's own requests
+        // draw the frames between, and once the map rests the script's wake-up ends the run.
+        if (times.size() >= 2 && times.back() - times[times.size() - 2] >= 4s) return false;
+        ui.request_repaint_after(5s);
         return true;
       },
-      26s);
+      120s);
   ASSERT_TRUE(status.has_value()) << status.error();
   ASSERT_GT(times.size(), 20U) << "the map's motion drew frames of its own";
   // At rest the window sleeps: the longest gap between two frames is seconds long (the last
@@ -233,7 +236,8 @@ TEST(ForesightIdle, ASettledMapAsksForNoFrames) {
     longest = std::max(longest, times[i] - times[i - 1]);
   EXPECT_GE(longest, 4s) << times.size() << " frames in all";
   // Paced, not drawn as fast as the display goes: the motion's frames stay near 30 a second.
-  EXPECT_LT(times.size(), 26U * 45U);
+  const double seconds = std::chrono::duration<double>(times.back() - times.front()).count();
+  EXPECT_LT(static_cast<double>(times.size()), (seconds + 1) * 45);
 }
 
 }  // namespace
