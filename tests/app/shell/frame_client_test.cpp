@@ -5,6 +5,7 @@
 #include <chrono>
 #include <set>
 #include <string>
+#include <thread>
 #include <variant>
 #include <vector>
 
@@ -43,6 +44,17 @@ struct Headless {
     f.update(ui);
     ui.end_headless_frame();
     for (auto& c : ui.take_commands()) commands.push_back(std::move(c));
+  }
+  // Frames until `done` holds (a record read on a worker installed), for at most ten seconds.
+  template <class Done>
+  bool frames_until(Done done) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!done()) {
+      if (std::chrono::steady_clock::now() > deadline) return false;
+      frame();
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
   }
   template <class T>
   std::vector<T> taken() {
@@ -242,7 +254,8 @@ TEST(Scenes, NamesInTheirOrderAndTheScenesThatCanBeDrawn) {
 
 TEST(Scenes, SetUpAndTearDownChangeOnlyTheirScenesState) {
   Headless t(app::testing::record_of_moves(60));
-  t.frame();
+  // The record named at start is read on a worker: the scenes stage over it once it is in.
+  ASSERT_TRUE(t.frames_until([&] { return t.app().view().game().main_line().size() == 61; }));
   t.client->stage_offer(t.ui);
   EXPECT_EQ(t.app().view().current_node(), t.app().view().game().main_line()[37]);
   EXPECT_TRUE(t.app().view().notices().items().empty());

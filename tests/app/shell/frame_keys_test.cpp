@@ -35,10 +35,17 @@ struct Window {
     auto built = AppFrameClient::create(h.startup, h.services, nullptr);
     EXPECT_TRUE(built.has_value());
     client = std::move(*built);
-    client->logic_step(ui, std::chrono::steady_clock::now());
     ui.set_withhold([this](const gui::Context& c, const gui::InputEvent& e) {
       return client->withholds(c, e);
     });
+    // The record is read on a worker: the keys step it once it is in (ten seconds at most).
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    do {
+      client->logic_step(ui, std::chrono::steady_clock::now());
+      if (client->app().view().game().main_line().size() == 4) break;
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    } while (std::chrono::steady_clock::now() < deadline);
+    EXPECT_EQ(client->app().view().game().main_line().size(), 4U);
   }
   void frame() {
     ui.begin_headless_frame({800, 600});
