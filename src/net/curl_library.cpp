@@ -2,12 +2,22 @@
 
 #include <dlfcn.h>
 
+#include <utility>
+
 namespace tavro::net {
 namespace {
 
+// Looks a function up by its name into its slot; true when it was found.
 template <typename Fn>
-void find(void* lib, const char* name, Fn& fn) {
-  fn = reinterpret_cast<Fn>(dlsym(lib, name));
+bool find(void* lib, std::pair<const char*, Fn*> wanted) {
+  *wanted.second = reinterpret_cast<Fn>(dlsym(lib, wanted.first));
+  return *wanted.second != nullptr;
+}
+
+// The same for each; true when all were found.
+template <typename... Fn>
+bool find_all(void* lib, std::pair<const char*, Fn*>... wanted) {
+  return (find(lib, wanted) && ...);
 }
 
 }  // namespace
@@ -17,24 +27,17 @@ CurlLibrary::CurlLibrary() {
   if (lib == nullptr) return;
   using GlobalInitFn = CURLcode (*)(long);
   GlobalInitFn global_init = nullptr;
-  find(lib, "curl_global_init", global_init);
-  find(lib, "curl_easy_init", easy_init);
-  find(lib, "curl_easy_setopt", easy_setopt);
-  find(lib, "curl_easy_perform", easy_perform);
-  find(lib, "curl_easy_getinfo", easy_getinfo);
-  find(lib, "curl_easy_reset", easy_reset);
-  find(lib, "curl_easy_cleanup", easy_cleanup);
-  find(lib, "curl_easy_strerror", easy_strerror);
-  find(lib, "curl_slist_append", slist_append);
-  find(lib, "curl_slist_free_all", slist_free_all);
-  find(lib, "curl_share_init", share_init);
-  find(lib, "curl_share_setopt", share_setopt);
-  find(lib, "curl_share_cleanup", share_cleanup);
-  ok = global_init != nullptr && easy_init != nullptr && easy_setopt != nullptr &&
-       easy_perform != nullptr && easy_getinfo != nullptr && easy_reset != nullptr &&
-       easy_cleanup != nullptr && easy_strerror != nullptr && slist_append != nullptr &&
-       slist_free_all != nullptr && share_init != nullptr && share_setopt != nullptr &&
-       share_cleanup != nullptr && global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
+  const bool found = find_all(
+      lib, std::pair{"curl_global_init", &global_init}, std::pair{"curl_easy_init", &easy_init},
+      std::pair{"curl_easy_setopt", &easy_setopt}, std::pair{"curl_easy_perform", &easy_perform},
+      std::pair{"curl_easy_getinfo", &easy_getinfo}, std::pair{"curl_easy_reset", &easy_reset},
+      std::pair{"curl_easy_cleanup", &easy_cleanup},
+      std::pair{"curl_easy_strerror", &easy_strerror},
+      std::pair{"curl_slist_append", &slist_append},
+      std::pair{"curl_slist_free_all", &slist_free_all}, std::pair{"curl_share_init", &share_init},
+      std::pair{"curl_share_setopt", &share_setopt},
+      std::pair{"curl_share_cleanup", &share_cleanup});
+  ok = found && global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
   // The library stays open for the rest of the run: its handles may live as long.
 }
 

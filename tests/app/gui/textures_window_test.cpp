@@ -131,13 +131,15 @@ TEST(TexturesWindow, PicturesAndTheAtlasAreSampledAlikeClampedAtTheirEdges) {
     gui::DrawListPainter p(ImGui::GetWindowDrawList(), ui);
     p.image(*picture, {{50, 50}, {250, 150}}, {{0, 0}, {1, 1}}, gui::WHITE);
     p.text({10, 160}, gui::FontRole::Body, 0, "Komi 6.5", gui::WHITE);
-    if (frame == 1) {
-      atlas = sampling_of(gl_texture(ImGui::GetIO().Fonts->TexID));
-      of_picture = sampling_of(gl_texture(*picture));
-      ui.push_command(gui::command::Screenshot{[&](gui::Picture s) { shot = std::move(s); }});
+    // The atlas is on the card once the first frame is drawn.
+    if (frame == 0) {
+      ui.request_repaint();
+      return;
     }
-    if (frame == 2) ui.push_command(gui::command::Close{});
-    ui.request_repaint();
+    atlas = sampling_of(gl_texture(ImGui::GetIO().Fonts->TexID));
+    of_picture = sampling_of(gl_texture(*picture));
+    ui.push_command(gui::command::Screenshot{[&](gui::Picture s) { shot = std::move(s); }});
+    ui.push_command(gui::command::Close{});
   };
   host.run(app);
   ASSERT_TRUE(shot);
