@@ -2,7 +2,6 @@
 // time limits, body sizes, redirects and proxies hold for all of them alike.
 #include "net/http.h"
 
-#include <curl/curl.h>
 #include <fmt/format.h>
 
 #include <cctype>
@@ -11,11 +10,16 @@
 #include <mutex>
 
 #include "base/text.h"
+#include "net/curl_library.h"
 #include "net/url.h"
 
 namespace tavro::net {
 
-std::string curl_code_text(int code) { return curl_easy_strerror(static_cast<CURLcode>(code)); }
+std::string curl_code_text(int code) {
+  const CurlLibrary& curl = CurlLibrary::get();
+  if (!curl.ok) return fmt::format("libcurl error {}", code);
+  return curl.easy_strerror(static_cast<CURLcode>(code));
+}
 
 std::string HttpError::text() const {
   if (!detail.empty()) return detail;
@@ -129,24 +133,23 @@ std::optional<std::string> proxy_for(std::string_view url, const Environment& en
 
 namespace {
 
-void curl_global() {
-  static std::once_flag once;
-  std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
+// The library of every call below, opened before the first exchange (CurlTransport::run).
+const CurlLibrary& curl() { return CurlLibrary::get(); }
 
 // The connection pool shared by every request of one transport.
 class Share {
  public:
   Share() {
-    share_ = curl_share_init();
-    curl_share_setopt(share_, CURLSHOPT_LOCKFUNC, &Share::lock);
-    curl_share_setopt(share_, CURLSHOPT_UNLOCKFUNC, &Share::unlock);
-    curl_share_setopt(share_, CURLSHOPT_USERDATA, this);
-    curl_share_setopt(share_, CURLSHOPT_SHARE, CURL_LOCK_DATA_CONNECT);
-    curl_share_setopt(share_, CURLSHOPT_SHARE, CURL_LOCK_DATA_DNS);
-    curl_share_setopt(share_, CURLSHOPT_SHARE, CURL_LOCK_DATA_SSL_SESSION);
+    const CurlLibrary& c = curl();
+    share_ = c.share_init();
+    c.share_setopt(share_, CURLSHOPT_LOCKFUNC, &Share::lock);
+    c.share_setopt(share_, CURLSHOPT_UNLOCKFUNC, &Share::unlock);
+    c.share_setopt(share_, CURLSHOPT_USERDATA, this);
+    c.share_setopt(share_, CURLSHOPT_SHARE, CURL_LOCK_DATA_CONNECT);
+    c.share_setopt(share_, CURLSHOPT_SHARE, CURL_LOCK_DATA_DNS);
+    c.share_setopt(share_, CURLSHOPT_SHARE, CURL_LOCK_DATA_SSL_SESSION);
   }
-  ~Share() { curl_share_cleanup(share_); }
+  ~Share() { curl().share_cleanup(share_); }
   Share(const Share&) = delete;
   Share& operator=(const Share&) = delete;
   CURLSH* get() { return share_; }
@@ -282,18 +285,17 @@ class CurlTransport final : public HttpTransport {
  public:
   CurlTransport(TransportOptions options, bool session)
       : options_(std::move(options)), session_(session) {
-    curl_global();
-    if (session_) {
-      easy_ = curl_easy_init();
+    // A session's handle is made now; the shared pool of the others with the first exchange, so
+    // that the library is opened only then.
+    if (session_ && curl().ok) {
+      easy_ = curl().easy_init();
       // An empty cookie line turns the cookie engine on for the handle's life, through every
       // reset. (An empty cookie file name would too, but each reset drops that name unfreed.)
-      if (easy_ != nullptr) curl_easy_setopt(easy_, CURLOPT_COOKIELIST, "");
-    } else {
-      share_ = std::make_unique<Share>();
+      if (easy_ != nullptr) curl().easy_setopt(easy_, CURLOPT_COOKIELIST, "");
     }
   }
   ~CurlTransport() override {
-    if (easy_ != nullptr) curl_easy_cleanup(easy_);
+    if (easy_ != nullptr) curl().easy_cleanup(easy_);
   }
   CurlTransport(const CurlTransport&) = delete;
   CurlTransport& operator=(const CurlTransport&) = delete;
@@ -324,6 +326,8 @@ class CurlTransport final : public HttpTransport {
 
   std::expected<std::unique_ptr<HttpTransport>, HttpError> new_session() override {
     auto session = std::make_unique<CurlTransport>(options_, true);
+    if (!curl().ok)
+      return std::unexpected(HttpError{HttpError::Kind::Network, CURL_UNAVAILABLE, 0, 0, 0});
     if (session->easy_ == nullptr)
       return std::unexpected(
           HttpError{HttpError::Kind::Network, "could not create an HTTP request", 0, 0, 0});
@@ -340,63 +344,67 @@ class CurlTransport final : public HttpTransport {
         return std::unexpected(
             HttpError{Kind::Refused, "test guard: only 127.0.0.1 may be contacted", 0, 0, 0});
     }
+    const CurlLibrary& c = curl();
+    if (!c.ok) return std::unexpected(HttpError{Kind::Network, CURL_UNAVAILABLE, 0, 0, 0});
     std::unique_lock session_lock(session_mutex_, std::defer_lock);
     CURL* easy = nullptr;
     if (session_) {
       session_lock.lock();
       easy = easy_;
       // Keep the cookies, forget every other setting of the previous request.
-      curl_easy_reset(easy);
+      c.easy_reset(easy);
     } else {
-      easy = curl_easy_init();
+      std::call_once(share_made_, [this] { share_ = std::make_unique<Share>(); });
+      easy = c.easy_init();
       if (easy == nullptr)
         return std::unexpected(
             HttpError{Kind::Network, "could not create an HTTP request", 0, 0, 0});
-      curl_easy_setopt(easy, CURLOPT_SHARE, share_->get());
+      c.easy_setopt(easy, CURLOPT_SHARE, share_->get());
     }
     x.request = &request;
     x.easy = easy;
     char error_buffer[CURL_ERROR_SIZE] = {0};
-    curl_easy_setopt(easy, CURLOPT_URL, request.url.c_str());
-    curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, error_buffer);
-    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl().easy_setopt(easy, CURLOPT_URL, request.url.c_str());
+    curl().easy_setopt(easy, CURLOPT_ERRORBUFFER, error_buffer);
+    curl().easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    curl().easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
     set_limits(easy, request);
     set_route(easy, request, x);
     // AES-GCM first: processors with AES instructions decrypt it several times faster than
     // ChaCha20, which stays offered for servers that accept nothing else.
-    curl_easy_setopt(easy, CURLOPT_TLS13_CIPHERS,
-                     "TLS_AES_128_GCM_SHA256:TLS_AES_256_GCM_SHA384:TLS_CHACHA20_POLY1305_SHA256");
-    if (request.accept_compressed) curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
+    curl().easy_setopt(
+        easy, CURLOPT_TLS13_CIPHERS,
+        "TLS_AES_128_GCM_SHA256:TLS_AES_256_GCM_SHA384:TLS_CHACHA20_POLY1305_SHA256");
+    if (request.accept_compressed) curl().easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
     if (!request.user_agent.empty())
-      curl_easy_setopt(easy, CURLOPT_USERAGENT, request.user_agent.c_str());
+      curl().easy_setopt(easy, CURLOPT_USERAGENT, request.user_agent.c_str());
     set_callbacks(easy, x);
     set_method(easy, request);
     curl_slist* headers = nullptr;
     // No "Expect: 100-continue" pause before larger bodies.
-    headers = curl_slist_append(headers, "Expect:");
+    headers = curl().slist_append(headers, "Expect:");
     for (const auto& [k, v] : request.headers)
-      headers = curl_slist_append(headers, fmt::format("{}: {}", k, v).c_str());
-    curl_easy_setopt(easy, CURLOPT_HTTPHEADER, headers);
+      headers = curl().slist_append(headers, fmt::format("{}: {}", k, v).c_str());
+    curl().easy_setopt(easy, CURLOPT_HTTPHEADER, headers);
 
-    CURLcode code = curl_easy_perform(easy);
-    curl_slist_free_all(headers);
-    curl_easy_setopt(easy, CURLOPT_HTTPHEADER, nullptr);
+    CURLcode code = curl().easy_perform(easy);
+    curl().slist_free_all(headers);
+    curl().easy_setopt(easy, CURLOPT_HTTPHEADER, nullptr);
     read_answer(easy, request, x, code, *response);
-    if (!session_) curl_easy_cleanup(easy);
+    if (!session_) curl().easy_cleanup(easy);
     return outcome(request, x, code, error_buffer);
   }
 
   static void set_limits(CURL* easy, const HttpRequest& request) {
     if (request.timeout.count() > 0)
-      curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(request.timeout.count()));
+      curl().easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(request.timeout.count()));
     if (request.connect_timeout.count() > 0)
-      curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS,
-                       static_cast<long>(request.connect_timeout.count()));
+      curl().easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS,
+                         static_cast<long>(request.connect_timeout.count()));
     if (request.low_speed.time.count() > 0) {
-      curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, request.low_speed.bytes_per_second);
-      curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME,
-                       static_cast<long>(request.low_speed.time.count()));
+      curl().easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, request.low_speed.bytes_per_second);
+      curl().easy_setopt(easy, CURLOPT_LOW_SPEED_TIME,
+                         static_cast<long>(request.low_speed.time.count()));
     }
   }
 
@@ -404,13 +412,13 @@ class CurlTransport final : public HttpTransport {
   void set_route(CURL* easy, const HttpRequest& request, Exchange& x) const {
     if (!session_ && !request.redirect_protocols.empty()) {
       x.following = true;
-      curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-      curl_easy_setopt(easy, CURLOPT_MAXREDIRS, request.max_redirects);
-      curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, request.redirect_protocols.c_str());
+      curl().easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+      curl().easy_setopt(easy, CURLOPT_MAXREDIRS, request.max_redirects);
+      curl().easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, request.redirect_protocols.c_str());
     } else {
-      curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
+      curl().easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
     }
-    if (options_.ca_file) curl_easy_setopt(easy, CURLOPT_CAINFO, options_.ca_file->c_str());
+    if (options_.ca_file) curl().easy_setopt(easy, CURLOPT_CAINFO, options_.ca_file->c_str());
     // Proxies are chosen here rather than by libcurl, which reads only some of the spellings.
     std::optional<std::string> proxy;
     std::optional<std::string> no_proxy;
@@ -420,31 +428,31 @@ class CurlTransport final : public HttpTransport {
       proxy = proxy_for(request.url, options_.environment);
       no_proxy = either_case(options_.environment, "no_proxy");
     }
-    curl_easy_setopt(easy, CURLOPT_PROXY, proxy ? proxy->c_str() : "");
-    if (no_proxy) curl_easy_setopt(easy, CURLOPT_NOPROXY, no_proxy->c_str());
+    curl().easy_setopt(easy, CURLOPT_PROXY, proxy ? proxy->c_str() : "");
+    if (no_proxy) curl().easy_setopt(easy, CURLOPT_NOPROXY, no_proxy->c_str());
   }
 
   static void set_callbacks(CURL* easy, Exchange& x) {
-    curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &on_header);
-    curl_easy_setopt(easy, CURLOPT_HEADERDATA, &x);
-    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &on_body);
-    curl_easy_setopt(easy, CURLOPT_WRITEDATA, &x);
+    curl().easy_setopt(easy, CURLOPT_HEADERFUNCTION, &on_header);
+    curl().easy_setopt(easy, CURLOPT_HEADERDATA, &x);
+    curl().easy_setopt(easy, CURLOPT_WRITEFUNCTION, &on_body);
+    curl().easy_setopt(easy, CURLOPT_WRITEDATA, &x);
     if (x.sink != nullptr) {
-      curl_easy_setopt(easy, CURLOPT_BUFFERSIZE, 512L * 1024);  // fewer, larger writes
-      curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
-      curl_easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, &on_progress);
-      curl_easy_setopt(easy, CURLOPT_XFERINFODATA, &x);
+      curl().easy_setopt(easy, CURLOPT_BUFFERSIZE, 512L * 1024);  // fewer, larger writes
+      curl().easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
+      curl().easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, &on_progress);
+      curl().easy_setopt(easy, CURLOPT_XFERINFODATA, &x);
     }
   }
 
   static void set_method(CURL* easy, const HttpRequest& request) {
     if (request.method == "POST") {
-      curl_easy_setopt(easy, CURLOPT_POST, 1L);
-      curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE,
-                       static_cast<curl_off_t>(request.body.size()));
-      curl_easy_setopt(easy, CURLOPT_POSTFIELDS, request.body.data());
+      curl().easy_setopt(easy, CURLOPT_POST, 1L);
+      curl().easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE,
+                         static_cast<curl_off_t>(request.body.size()));
+      curl().easy_setopt(easy, CURLOPT_POSTFIELDS, request.body.data());
     } else if (request.method != "GET") {
-      curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, request.method.c_str());
+      curl().easy_setopt(easy, CURLOPT_CUSTOMREQUEST, request.method.c_str());
     }
   }
 
@@ -454,17 +462,17 @@ class CurlTransport final : public HttpTransport {
     if (!x.head_done && code == CURLE_OK) {
       // An answer without a blank line after its head: its status is all there is.
       long status = 0;
-      curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
+      curl().easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
       x.head.status = static_cast<std::uint16_t>(status);
       if (!x.final_head()) code = CURLE_WRITE_ERROR;
     }
     char* effective = nullptr;
-    curl_easy_getinfo(easy, CURLINFO_EFFECTIVE_URL, &effective);
+    curl().easy_getinfo(easy, CURLINFO_EFFECTIVE_URL, &effective);
     response.effective_url = effective != nullptr ? effective : request.url;
     char* ip = nullptr;
     long port = 0;
-    curl_easy_getinfo(easy, CURLINFO_PRIMARY_IP, &ip);
-    curl_easy_getinfo(easy, CURLINFO_PRIMARY_PORT, &port);
+    curl().easy_getinfo(easy, CURLINFO_PRIMARY_IP, &ip);
+    curl().easy_getinfo(easy, CURLINFO_PRIMARY_PORT, &port);
     response.peer = (ip != nullptr && *ip != '\0') ? fmt::format("{}:{}", ip, port) : "unknown";
   }
 
@@ -489,6 +497,7 @@ class CurlTransport final : public HttpTransport {
 
   TransportOptions options_;
   bool session_ = false;
+  std::once_flag share_made_;
   std::unique_ptr<Share> share_;
   CURL* easy_ = nullptr;
   std::mutex session_mutex_;

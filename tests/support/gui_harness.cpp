@@ -252,6 +252,10 @@ GuiHarness& GuiHarness::start() {
     log::add_layer(std::make_shared<app::LogRingLayer>(harness_.startup.event_ring));
   }
   ui_->set_window_id(gui::id("main window"));
+  // No frame here is presented: what the window holds for its first frame starts at once, as
+  // with the App's own harness.
+  if (!harness_.services.after_first_frame)
+    harness_.services.after_first_frame = [](std::function<void()> work) { work(); };
   auto built = shell::AppFrameClient::create(harness_.startup, harness_.services, nullptr);
   if (!built) throw std::runtime_error("the frame client did not start: " + built.error());
   client_ = std::move(*built);

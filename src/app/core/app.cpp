@@ -9,6 +9,7 @@
 #include "app/core/area_layouts.h"
 #include "app/core/board_state.h"
 #include "app/core/catalogue_refresh.h"
+#include "app/core/catalogue_request.h"
 #include "app/core/comment_editor.h"
 #include "app/core/core.h"
 #include "app/core/dropped_event.h"
@@ -219,6 +220,8 @@ std::expected<std::unique_ptr<Core>, std::string> Core::create(main::Startup sta
   if (a.normal_mode_) a.training_->read_stored_account(a.training_app());
   // The settings in force: the applied copy is the record the App was created with.
   settings_sync::start(a, startup);
+  // Work held for the first frame is the start's only: what is asked from now on goes at once.
+  a.services_.after_first_frame = nullptr;
   return app;
 }
 
@@ -433,12 +436,7 @@ void Core::fetch_engine_catalog() {
     return;
   }
   catalogue_fetched_ = engine_catalog_address();
-  auto sender = sender_;
-  // The catalogue, then its signature beside it; only bytes whose signature verifies go on.
-  services_.http.fetch_signed(
-      catalogue_fetched_, services_.release_keys, [sender](runtime::Outcome<std::string> outcome) {
-        runtime::post_ui_event(sender, ue::SetupLaneOne{CATALOGUE_LANE, std::move(outcome)});
-      });
+  send_catalogue_request(services_, sender_, catalogue_fetched_, CATALOGUE_LANE);
 }
 
 void Core::handle_catalogue(runtime::Outcome<std::string> outcome) {

@@ -8,6 +8,7 @@
 
 #include "app/core/app_state.h"
 #include "app/core/catalogue_refresh.h"
+#include "app/core/catalogue_request.h"
 #include "app/core/core.h"
 #include "app/core/engine_setup_state.h"
 #include "app/core/install_flow_state.h"
@@ -57,6 +58,19 @@ void CatalogueClient::fetch_signed(std::string url,
   }
 }
 
+void send_catalogue_request(const AppServices& services, const runtime::UiEventSender& sender,
+                            std::string url, std::uint64_t lane) {
+  auto send = [http = services.http, keys = services.release_keys, sender, url = std::move(url),
+               lane] {
+    // The catalogue, then its signature beside it; only bytes whose signature verifies go on.
+    http.fetch_signed(url, keys, [sender, lane](runtime::Outcome<std::string> outcome) {
+      runtime::post_ui_event(sender, ue::SetupLaneOne{lane, std::move(outcome)});
+    });
+  };
+  if (services.after_first_frame) return services.after_first_frame(std::move(send));
+  send();
+}
+
 void Core::fetch_model_catalog() {
   if (std::holds_alternative<catalogue_state::Checking>(catalogue_.models.state)) return;
   states_->catalogue_refresh.model_failure.reset();
@@ -68,11 +82,7 @@ void Core::fetch_model_catalog() {
     set_model_catalog(catalogue_, catalogue_state::Failed{"no network client"});
     return;
   }
-  auto sender = sender_;
-  services_.http.fetch_signed(
-      catalogue_url_, services_.release_keys, [sender](runtime::Outcome<std::string> outcome) {
-        runtime::post_ui_event(sender, ue::SetupLaneOne{MODEL_CATALOGUE_LANE, std::move(outcome)});
-      });
+  send_catalogue_request(services_, sender_, catalogue_url_, MODEL_CATALOGUE_LANE);
 }
 
 void Core::probe_metered() {

@@ -92,9 +92,9 @@ struct AppServices {
   // The keyring behind the credential store; empty: the desktop keyring. It is probed on a
   // background thread, so a slow or locked keyring never holds up the start.
   std::function<std::unique_ptr<settings::SecretStore>()> keyring;
-  // Starts work the first frame does not show once that frame is on the screen (the window's
-  // shell holds it until then: the keyring's probe loads the desktop's bus and its threads);
-  // empty: at once.
+  // Starts the start's work that the first frame does not show once that frame is on the screen
+  // (the shell holds it: the keyring's probe loads the desktop's bus, the catalogue requests the
+  // network libraries); empty: at once. The App lets go of it once it is built.
   std::function<void(std::function<void()>)> after_first_frame;
   // The file dialogs; they answer later, so the frame loop never waits on them. Empty: Save As
   // tells that there is no dialog.

@@ -1,7 +1,5 @@
 #include "platform/crash_report/client.h"
 
-#include <curl/curl.h>
-#include <dlfcn.h>
 #include <fmt/format.h>
 
 #include <cctype>
@@ -15,6 +13,7 @@
 #include <vector>
 
 #include "base/log.h"
+#include "net/curl_library.h"
 #include "net/http.h"
 #include "net/url.h"
 #include "platform/crash_report/hook.h"
@@ -25,59 +24,15 @@ namespace {
 constexpr std::string_view TARGET = "tavro_app::crash_report";
 constexpr std::string_view CLIENT_NAME = "tavro-crash-report/0.6.2";
 
-// libcurl and the TLS stack under it are opened by file name on the first send, so that starting
-// the program does not pay for loading them.
-struct Curl {
-  using InitFn = CURLcode (*)(long);
-  using EasyInitFn = CURL* (*)();
-  using SetoptFn = CURLcode (*)(CURL*, CURLoption, ...);
-  using PerformFn = CURLcode (*)(CURL*);
-  using GetinfoFn = CURLcode (*)(CURL*, CURLINFO, ...);
-  using CleanupFn = void (*)(CURL*);
-  using SlistAppendFn = curl_slist* (*)(curl_slist*, const char*);
-  using SlistFreeFn = void (*)(curl_slist*);
-  using StrerrorFn = const char* (*)(CURLcode);
-
-  bool ok = false;
-  EasyInitFn easy_init = nullptr;
-  SetoptFn setopt = nullptr;
-  PerformFn perform = nullptr;
-  GetinfoFn getinfo = nullptr;
-  CleanupFn cleanup = nullptr;
-  SlistAppendFn slist_append = nullptr;
-  SlistFreeFn slist_free = nullptr;
-  StrerrorFn strerror = nullptr;
-
-  Curl() {
-    void* lib = dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
-    if (lib == nullptr) return;
-    auto init = reinterpret_cast<InitFn>(dlsym(lib, "curl_global_init"));
-    easy_init = reinterpret_cast<EasyInitFn>(dlsym(lib, "curl_easy_init"));
-    setopt = reinterpret_cast<SetoptFn>(dlsym(lib, "curl_easy_setopt"));
-    perform = reinterpret_cast<PerformFn>(dlsym(lib, "curl_easy_perform"));
-    getinfo = reinterpret_cast<GetinfoFn>(dlsym(lib, "curl_easy_getinfo"));
-    cleanup = reinterpret_cast<CleanupFn>(dlsym(lib, "curl_easy_cleanup"));
-    slist_append = reinterpret_cast<SlistAppendFn>(dlsym(lib, "curl_slist_append"));
-    slist_free = reinterpret_cast<SlistFreeFn>(dlsym(lib, "curl_slist_free_all"));
-    strerror = reinterpret_cast<StrerrorFn>(dlsym(lib, "curl_easy_strerror"));
-    ok = init && easy_init && setopt && perform && getinfo && cleanup && slist_append &&
-         slist_free && strerror && init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
-  }
-  static const Curl& get() {
-    static Curl curl;
-    return curl;
-  }
-};
-
 size_t discard_body(char*, size_t size, size_t n, void*) { return size * n; }
 
 // One exchange through the libcurl opened at run time: the request's method, address, headers,
 // body, time limits and user agent; no redirects are followed and the answer's body is not read.
 std::expected<net::HttpResponse, net::HttpError> perform(const net::HttpRequest& request) {
-  const Curl& c = Curl::get();
+  const net::CurlLibrary& c = net::CurlLibrary::get();
   if (!c.ok)
-    return std::unexpected(net::HttpError{.kind = net::HttpError::Kind::Network,
-                                          .detail = "the HTTP library (libcurl) is not available"});
+    return std::unexpected(
+        net::HttpError{.kind = net::HttpError::Kind::Network, .detail = net::CURL_UNAVAILABLE});
   CURL* curl = c.easy_init();
   if (curl == nullptr)
     return std::unexpected(net::HttpError{.kind = net::HttpError::Kind::Network,
@@ -89,30 +44,32 @@ std::expected<net::HttpResponse, net::HttpError> perform(const net::HttpRequest&
     lines.push_back(fmt::format("{}: {}", name, value));
     headers = c.slist_append(headers, lines.back().c_str());
   }
-  c.setopt(curl, CURLOPT_URL, request.url.c_str());
-  c.setopt(curl, CURLOPT_HTTPHEADER, headers);
+  c.easy_setopt(curl, CURLOPT_URL, request.url.c_str());
+  c.easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
   if (request.method == "POST") {
-    c.setopt(curl, CURLOPT_POST, 1L);
-    c.setopt(curl, CURLOPT_POSTFIELDS, request.body.data());
-    c.setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
+    c.easy_setopt(curl, CURLOPT_POST, 1L);
+    c.easy_setopt(curl, CURLOPT_POSTFIELDS, request.body.data());
+    c.easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
   }
-  c.setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
-  c.setopt(curl, CURLOPT_FOLLOWLOCATION, 0L);
-  c.setopt(curl, CURLOPT_NOSIGNAL, 1L);
-  c.setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(request.connect_timeout.count()));
-  c.setopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(request.timeout.count()));
-  if (!request.user_agent.empty()) c.setopt(curl, CURLOPT_USERAGENT, request.user_agent.c_str());
-  c.setopt(curl, CURLOPT_WRITEFUNCTION, &discard_body);
-  CURLcode rc = c.perform(curl);
+  c.easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+  c.easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 0L);
+  c.easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+  c.easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS,
+                static_cast<long>(request.connect_timeout.count()));
+  c.easy_setopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(request.timeout.count()));
+  if (!request.user_agent.empty())
+    c.easy_setopt(curl, CURLOPT_USERAGENT, request.user_agent.c_str());
+  c.easy_setopt(curl, CURLOPT_WRITEFUNCTION, &discard_body);
+  CURLcode rc = c.easy_perform(curl);
   long status = 0;
-  c.getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
-  c.slist_free(headers);
-  c.cleanup(curl);
+  c.easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
+  c.slist_free_all(headers);
+  c.easy_cleanup(curl);
   if (rc != CURLE_OK) {
     auto kind = rc == CURLE_OPERATION_TIMEDOUT ? net::HttpError::Kind::Timeout
                                                : net::HttpError::Kind::Network;
     return std::unexpected(net::HttpError{.kind = kind,
-                                          .detail = std::string(c.strerror(rc)),
+                                          .detail = std::string(c.easy_strerror(rc)),
                                           .curl_code = static_cast<int>(rc),
                                           .status = static_cast<std::uint16_t>(status)});
   }

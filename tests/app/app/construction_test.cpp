@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <future>
 #include <thread>
 
@@ -153,6 +154,76 @@ TEST(AppConstruction, ASlowKeyringNeverHoldsUpTheStart) {
   EXPECT_LT(std::chrono::steady_clock::now() - t0, std::chrono::seconds(2));
   release.set_value();
   h.stop();
+}
+
+// The catalogues the start asks for are sent once the first frame is on the screen, each once;
+// without the window's hook they go at once, and what the start shows is the same either way.
+TEST(AppConstruction, TheStartsCatalogueRequestsWaitForTheFirstFrame) {
+  using Held = std::vector<std::function<void()>>;
+  struct Case {
+    const char* name;
+    Installed installed;
+    std::size_t requests;  // the engine catalogue, and the models' for the First Run prompt
+  } cases[] = {
+      {"engine and model", Installed::EngineAndModel, 1},
+      {"nothing: the First Run prompt", Installed::Nothing, 2},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto build = [&](Harness& h) -> app::Core& {
+      h.services.first_run_at_start = true;
+      if (c.installed == Installed::EngineAndModel) h.install_engine();
+      return h.start();
+    };
+    Harness at_once;
+    auto& a = build(at_once);
+    const auto urls = at_once.http->urls();
+    ASSERT_EQ(urls.size(), c.requests);
+
+    Harness h;
+    auto held = std::make_shared<Held>();
+    h.services.after_first_frame = [held](std::function<void()> work) {
+      held->push_back(std::move(work));
+    };
+    auto& b = build(h);
+    EXPECT_TRUE(h.http->urls().empty());
+    EXPECT_FALSE(held->empty());
+    // The lists read as being checked from the start, as when the requests go at once.
+    EXPECT_EQ(b.catalogue().engines.state.index(), a.catalogue().engines.state.index());
+    EXPECT_EQ(b.catalogue().models.state.index(), a.catalogue().models.state.index());
+    EXPECT_TRUE(
+        std::holds_alternative<app::catalogue_state::Checking>(b.catalogue().engines.state));
+    EXPECT_EQ(b.view().engine_flow(), a.view().engine_flow());
+    h.frame();
+    EXPECT_TRUE(h.http->urls().empty());
+    for (auto& work : std::exchange(*held, {})) work();
+    EXPECT_EQ(h.http->urls(), urls);
+    // Their answers arrive as those of requests sent at once do.
+    at_once.frame();
+    h.frame();
+    EXPECT_EQ(b.catalogue().engines.state.index(), a.catalogue().engines.state.index());
+    // A request after the start goes at once (Try again).
+    b.fetch_engine_catalog();
+    EXPECT_EQ(h.http->urls().size(), c.requests + 1);
+    EXPECT_TRUE(held->empty());
+  }
+}
+
+// A request held for the first frame copies what it needs: the App may be gone when it runs.
+// (While the scenes are drawn it is the only work held: the keyring is not probed.)
+TEST(AppConstruction, AHeldCatalogueRequestOutlivesTheApp) {
+  Harness h;
+  h.startup.screenshots = h.data_dir / "shots";
+  std::vector<std::function<void()>> held;
+  h.services.after_first_frame = [&held](std::function<void()> work) {
+    held.push_back(std::move(work));
+  };
+  h.start();
+  ASSERT_EQ(held.size(), 1U);
+  EXPECT_TRUE(h.http->urls().empty());
+  h.stop();
+  for (auto& work : held) work();
+  EXPECT_EQ(h.http->urls().size(), 1U);
 }
 
 TEST(AppRestore, RecentFilesUpdateDelayWarningsAndPreset) {

@@ -195,6 +195,18 @@ TEST_F(ProgramTest, HelpVersionAndBadCommandLines) {
   }
 }
 
+// The libraries loaded as the program starts, as the system's loader lists them: the network
+// and TLS ones are left for the first exchange (every library loaded before the window, the
+// OpenGL driver's among them, looks its names up past each of them).
+TEST_F(ProgramTest, TheNetworkLibrariesAreLoadedOnlyWhenFirstUsed) {
+  auto p = start({"--version"}, {{"LD_TRACE_LOADED_OBJECTS", "1"}});
+  EXPECT_EQ(p->wait(), 0);
+  const std::string loaded = p->out();
+  ASSERT_NE(loaded.find("libSDL2"), std::string::npos) << loaded;
+  for (const char* name : {"libcurl", "libnghttp2", "libgnutls", "libssh2", "libkrb5"})
+    EXPECT_EQ(loaded.find(name), std::string::npos) << name << " in\n" << loaded;
+}
+
 TEST_F(ProgramTest, ArgumentsAndEnvironmentSettleTheStart) {
   auto p = start_running({"--data-dir", "rel", "--move", "+12", "a.sgf", "HTTPS://Example.org/g"});
   EXPECT_NE(
