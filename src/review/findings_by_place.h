@@ -44,7 +44,7 @@ class PlaceFindingList {
   void release(std::uint32_t& slot);
   std::vector<std::uint32_t> slots_;  // per place: its finding's index in values_, or NONE
   std::vector<Finding> values_;
-  std::vector<std::uint32_t> free_;   // indices in values_ no place uses
+  std::vector<std::uint32_t> free_;  // indices in values_ no place uses
 };
 
 struct FindingsByPlace {

@@ -103,12 +103,12 @@ void find_place(FindingsByPlace& places, const GameLine& line, std::size_t place
                 const Analyses& analyses, const MoveClasses& classes,
                 const FindingSettings& settings) {
   const LineNode& node = line.nodes[place];
-  places.losses.set(place, node.move ? move_findings(analyses, classes, node, FindingKind::Loss,
-                                                     false, 0)
-                                       : std::nullopt);
-  places.lights.set(place, node.move ? move_highlight(analyses, classes, settings, node,
-                                                      line.width, line.height)
-                                     : std::nullopt);
+  places.losses.set(place, node.move
+                               ? move_findings(analyses, classes, node, FindingKind::Loss, false, 0)
+                               : std::nullopt);
+  places.lights.set(
+      place, node.move ? move_highlight(analyses, classes, settings, node, line.width, line.height)
+                       : std::nullopt);
 }
 
 std::vector<Finding> of_player(const PlaceFindingList& list, std::uint8_t player) {

@@ -17,7 +17,10 @@ TEST(LineIndex, FindsEachKeyOfTheLineAtItsPlaceOnly) {
     std::optional<std::size_t> place;
   };
   const Case cases[] = {
-      {{0, 1}, 0}, {{5, 1}, 1}, {{2, 3}, 2}, {{9, 1}, 3},
+      {{0, 1}, 0},
+      {{5, 1}, 1},
+      {{2, 3}, 2},
+      {{9, 1}, 3},
       {{2, 2}, std::nullopt},   // the slot's earlier version
       {{0, 0}, std::nullopt},   // a version never used
       {{3, 1}, std::nullopt},   // a slot between the line's

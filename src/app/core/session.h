@@ -165,7 +165,7 @@ class AnalysisSession {
   std::optional<std::string> model_name_;
   game::NodeKey current_;
   std::vector<game::NodeKey> line_;
-  game::LineIndex line_index_;  // the places of line_'s nodes
+  game::LineIndex line_index_;          // the places of line_'s nodes
   std::size_t line_branch_ = 0;         // below this index every node of the line is a first child
   std::uint64_t line_changes_ = ~0ULL;  // the game's change count when the line was made
   mutable std::vector<game::NodeKey> walked_line_;  // line() when the kept line is not it
