@@ -225,6 +225,18 @@ void set_outer_position(SDL_Window* window, Vec2 outer) {
   SDL_SetWindowPosition(window, clamp(outer.x) + b[1], clamp(outer.y) + b[0]);
 }
 
+// The colour a window is cleared with, opaque, as the toolkit packs colours.
+ImU32 packed_clear_colour() {
+  const auto& bg = ImGui::GetStyle().Colors[ImGuiCol_WindowBg];
+  return ImGui::ColorConvertFloat4ToU32({bg.x, bg.y, bg.z, 1.0F});
+}
+
+// The toolkit's plain colour: its atlas at the white pixel.
+damage::PlainColour plain_colour() {
+  const ImVec2 white = ImGui::GetDrawListSharedData()->TexUvWhitePixel;
+  return {reinterpret_cast<std::uintptr_t>(ImGui::GetIO().Fonts->TexID), white.x, white.y};
+}
+
 }  // namespace
 
 std::string_view to_string(Renderer renderer) {
@@ -743,9 +755,7 @@ struct Host::Impl {
       // small change costs the renderer its own triangles, not one upload of every list.
       // Behind an opaque background nothing earlier shows: the toolkit's plain colour is its
       // atlas at the white pixel.
-      const ImVec2 white = ImGui::GetDrawListSharedData()->TexUvWhitePixel;
-      const damage::PlainColour solid{reinterpret_cast<std::uintptr_t>(ImGui::GetIO().Fonts->TexID),
-                                      white.x, white.y};
+      const damage::PlainColour solid = plain_colour();
       damage::cut_lists(w.lists, height, *rects, cuts, &solid);
       if ((ImGui::GetIO().BackendFlags & ImGuiBackendFlags_RendererHasVtxOffset) != 0) {
         draw_cuts(*d, *rects);
@@ -811,9 +821,9 @@ struct Host::Impl {
     l.IdxBuffer.resize(static_cast<int>(indices));
     l.CmdBuffer.resize(0);
     l.CmdBuffer.reserve(static_cast<int>(commands));
-    const auto& bg = ImGui::GetStyle().Colors[ImGuiCol_WindowBg];
-    const ImU32 clear_colour = ImGui::ColorConvertFloat4ToU32({bg.x, bg.y, bg.z, 1.0F});
-    const ImVec2 white = ImGui::GetDrawListSharedData()->TexUvWhitePixel;
+    const ImU32 clear_colour = packed_clear_colour();
+    const damage::PlainColour plain = plain_colour();
+    const ImVec2 white{plain.u, plain.v};
     const ImTextureID atlas = ImGui::GetIO().Fonts->TexID;
     std::size_t vtx = 0;
     std::size_t idx = 0;
@@ -937,13 +947,10 @@ struct Host::Impl {
       view_lists(d, own, own_cmds);
       views = own;
     }
-    const auto& bg = ImGui::GetStyle().Colors[ImGuiCol_WindowBg];
-    const ImVec2 white = ImGui::GetDrawListSharedData()->TexUvWhitePixel;
     const damage::ClearedWindow window{{d.DisplayPos.x, d.DisplayPos.y},
                                        {d.FramebufferScale.x, d.FramebufferScale.y},
-                                       ImGui::ColorConvertFloat4ToU32({bg.x, bg.y, bg.z, 1.0F})};
-    const damage::PlainColour solid{reinterpret_cast<std::uintptr_t>(ImGui::GetIO().Fonts->TexID),
-                                    white.x, white.y};
+                                       packed_clear_colour()};
+    const damage::PlainColour solid = plain_colour();
     // A left-out triangle keeps its place in the list with no area: it covers no pixel, and is
     // not cut around what covers it.
     for (const damage::TriangleAt& t : damage::hidden_clear_fills(views, window, solid)) {
