@@ -167,10 +167,12 @@ TEST(AnalysisFrames, OnceThePassHasEndedOnlyTheEngineStatsRefresh) {
   b.g.frame();
   EXPECT_FALSE(gui::take_paced_repaint(b.g.ui()));
   // The layout's Engine Stats area reads the engine four times a second while it shows, and
-  // nothing else asks for a frame.
+  // nothing else asks for a frame. The delay is read once the frame has ended, so it is the area's
+  // quarter second less what the frame took after the area asked (milliseconds on a busy machine).
   const auto delay = b.g.repaint_delay();
   ASSERT_TRUE(delay.has_value());
-  EXPECT_EQ(*delay, 250ms);
+  EXPECT_LE(*delay, 250ms);
+  EXPECT_GT(*delay, 200ms);
   EXPECT_LE(run_window(b.g, 2000ms, 10ms, {}), 8);
 }
 
