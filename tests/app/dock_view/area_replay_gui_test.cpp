@@ -159,7 +159,9 @@ TEST_F(AreaReplay, WhatMayChangeAnAreaDrawsEveryAreaInTheNextFrame) {
     c.event(*this);
     g.frame();
     EXPECT_TRUE(all_drawn()) << c.what;
-    if (c.block) EXPECT_EQ(kept().decision.block, *c.block) << c.what;
+    if (c.block) {
+      EXPECT_EQ(kept().decision.block, *c.block) << c.what;
+    }
     g.resize({1500, 950});
     g.move({-1, -1});  // off the window again: an area under the pointer is never at rest
     g.frames(2);

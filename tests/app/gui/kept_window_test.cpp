@@ -48,8 +48,12 @@ TEST(HeldRepaints, ASpanSaysWhetherItAskedAndLosesNothingAskedBefore) {
       ASSERT_TRUE(ui.asked_repaint_delay()) << c.what;
       EXPECT_LE(*ui.asked_repaint_delay(), *asked_before) << c.what;
     }
-    if (!asked_before && !c.asked) EXPECT_FALSE(ui.asked_repaint_delay()) << c.what;
-    if (paced_before) EXPECT_TRUE(take_paced_repaint(ui)) << c.what;
+    if (!asked_before && !c.asked) {
+      EXPECT_FALSE(ui.asked_repaint_delay()) << c.what;
+    }
+    if (paced_before) {
+      EXPECT_TRUE(take_paced_repaint(ui)) << c.what;
+    }
   }
 }
 
