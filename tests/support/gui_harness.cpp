@@ -309,6 +309,12 @@ void GuiHarness::apply_pending_fonts() {
   glyphs_.reset();
 }
 
+void GuiHarness::changed_frame() {
+  if (!client_) start();
+  client_->app().note_changed_outside();
+  frame();
+}
+
 void GuiHarness::frame() {
   if (!client_) start();
   apply_pending_fonts();

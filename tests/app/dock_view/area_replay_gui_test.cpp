@@ -12,10 +12,14 @@
 
 #include "app/core/command.h"
 #include "app/core/core.h"
+#include "app/core/layout_dialogs.h"
 #include "app/core/states.h"
 #include "app/harness/harness.h"
+#include "docking/tree.h"
 #include "runtime/runtime.h"
 #include "support/gui_harness.h"
+#include "ui/panels/board/analysis_state.h"
+#include "ui/panels/graph/state.h"
 #include "ui/shell/app_client.h"
 #include "ui/shell/interface_states.h"
 #include "ui/toolkit/ids.h"
@@ -143,6 +147,13 @@ TEST_F(AreaReplay, WhatMayChangeAnAreaDrawsEveryAreaInTheNextFrame) {
          a.apply(app::command::SelectNode{a.view().game().main_line().at(5)});
        },
        replay::Block::AppActivity},
+      {"a dialog's answer taken before its wake-up was counted",
+       [](AreaReplay& t) {
+         auto& s = t.core().states_mut().layout_dialog;
+         s.shown = true;
+         s.answers->put(app::layout_answer::Cancelled{});
+       },
+       replay::Block::AppActivity},
       {"a background event reached the App",
        [](AreaReplay& t) {
          t.g.harness().post(runtime::ui_event::LaunchReceived{{runtime::Launch::Show{}}});
@@ -191,6 +202,39 @@ TEST_F(AreaReplay, AnAreaThatAsksForFramesKeepsEveryAreaDrawn) {
   // Every frame of the fade (a twelfth of a second at 60 a second) and the two after it drew.
   EXPECT_GE(drawn_frames, 5);
   EXPECT_TRUE(all_put_back());
+}
+
+// The memories panels keep of each area and drop once it has gone undrawn for long (the boards',
+// the graphs'): an area put back is an area shown, so that a body run after many frames put back
+// finds the others' memories as fresh as the frame that drew them, and drops none of an area
+// still on the screen.
+TEST_F(AreaReplay, AnAreaPutBackCountsAsShownForThePanelsMemories) {
+  {
+    auto& tree = g.app().windows().main_tree();
+    const auto board = tree.find_editor(docking::Editor::of(docking::EditorKind::board));
+    ASSERT_TRUE(board.has_value());
+    ASSERT_TRUE(tree.insert_beside(
+        *board, docking::AreaView::of(docking::Editor::of(docking::EditorKind::board)),
+        docking::SplitDirection::vertical, false, 0.5F));
+  }
+  ASSERT_TRUE(until_put_back()) << to_string(kept().decision.block);
+  const DockStates& dock = g.client().ui_states().dock;
+  ASSERT_EQ(dock.board.areas.size(), 2U);
+  for (std::uint64_t i = 0; i < board_frame::AREA_MEMORY_FRAMES + 10; ++i) {
+    g.frame();
+    ASSERT_TRUE(all_put_back()) << "frame " << i << ": " << to_string(kept().decision.block);
+  }
+  // Marked with the frame just ended.
+  const std::uint64_t last = g.ui().frame_number() - 1;
+  EXPECT_FALSE(dock.graph.drawn.empty());
+  for (const auto& [id, memory] : dock.board.areas) EXPECT_EQ(memory.last_frame, last);
+  for (const auto& [id, frame] : dock.graph.drawn) EXPECT_EQ(frame, last);
+  // The next frame that runs the bodies keeps both boards' memories (none built afresh).
+  const std::uint64_t built = dock.board.overlays_built;
+  g.changed_frame();
+  EXPECT_TRUE(all_drawn());
+  EXPECT_EQ(dock.board.areas.size(), 2U);
+  EXPECT_EQ(dock.board.overlays_built, built);
 }
 
 }  // namespace

@@ -8,8 +8,10 @@
 #include <chrono>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "ui/toolkit/access.h"
 #include "ui/toolkit/context.h"
 #include "ui/toolkit/paced_repaint.h"
 
@@ -148,6 +150,46 @@ TEST(KeptWindow, NothingIsKeptOfAWindowUnderThePointerOrOfASpanThatDrewElsewhere
       ImGui::End();
       ui.end_headless_frame();
     }
+  }
+}
+
+// A span keeps the access nodes it appended; one that changes a node of before it (adding one
+// again under its id, or taking it to change) would be put back without that change, and is told.
+TEST(AccessWatch, ASpanIsToldWhenItChangesANodeOfBeforeIt) {
+  struct Case {
+    const char* what;
+    std::function<void(AccessTree&)> span;
+    bool touched;
+  };
+  const std::vector<Case> cases = {
+      {"nothing", [](AccessTree&) {}, false},
+      {"a node of its own", [](AccessTree& t) { t.add(make_node(30, Role::Button, "new")); },
+       false},
+      {"its own node added again",
+       [](AccessTree& t) {
+         t.add(make_node(30, Role::Button, "new"));
+         t.add(make_node(30, Role::Button, "newer"));
+         (void)t.find(30);
+       },
+       false},
+      {"a node of before added again",
+       [](AccessTree& t) { t.add(make_node(10, Role::Button, "changed")); }, true},
+      {"a node of before taken to change", [](AccessTree& t) { t.find(20)->value = "2"; }, true},
+      {"a node of before read", [](AccessTree& t) { (void)std::as_const(t).find(20); }, false},
+  };
+  for (const Case& c : cases) {
+    AccessTree tree;
+    tree.begin_pass();
+    tree.add(make_node(10, Role::Group, "area"));
+    tree.add(make_node(20, Role::Label, "before"));
+    tree.watch_before(tree.nodes().size());
+    c.span(tree);
+    EXPECT_EQ(tree.touched_before(), c.touched) << c.what;
+    // A new pass watches nothing.
+    tree.begin_pass();
+    tree.add(make_node(10, Role::Group, "area"));
+    tree.add(make_node(10, Role::Group, "area"));
+    EXPECT_FALSE(tree.touched_before()) << c.what;
   }
 }
 

@@ -444,14 +444,17 @@ class KeepingSink final : public app::CommandSink {
 };
 
 // Inside the area's child: what its body drew last put back, its widgets and nodes registered
-// and its commands sent again; false (nothing done) when the child does not lie as it did.
-bool put_back_area(Frame& f, const KeptArea& kept, gui::Id window) {
+// and its commands sent again, and the panels' memories of the area `id` told it was shown;
+// false (nothing done) when the child does not lie as it did.
+bool put_back_area(Frame& f, const KeptArea& kept, gui::Id window, gui::Id id) {
   if (!gui::fits(kept.window, window)) return false;
   gui::begin_kept_children(kept.window);
   for (const gui::WidgetRecord& w : kept.widgets) f.ui.register_widget(w);
   for (const gui::AccessNode& n : kept.nodes) f.ui.access().add(n);
   for (const gui::Id s : kept.pointer_surfaces) gui::add_pointer_surface(f.ui, s);
   for (const app::Command& c : kept.commands) f.commands.push(c);
+  f.dock.board.shown_again(id, f.ui.frame_number());
+  f.dock.graph.shown_again(id, f.ui.frame_number());
   return true;
 }
 
@@ -495,13 +498,13 @@ void draw_area(Frame& f, const AreaPaint& paint, const docking::DockTree& tree,
   gui::pop_style_var();
   const gui::Id window = gui::current_window();
   bool put_back = false;
-  bool corner_rests = false;
+  bool body_rests = false;
   KeptArea drawn{key, {}, {}, {}, {}, {}};
   if (open) {
     (void)first_of_kind(f.dock.frame, view.editor.kind);
     const std::string label = docking::area_label(view.editor, lookup);
     ui.access().add(gui::make_node(id, gui::Role::Group, label, {}, r));
-    put_back = may_put_back && put_back_area(f, *kept, window);
+    put_back = may_put_back && put_back_area(f, *kept, window, id);
     if (!put_back) {
       // What it sends is kept only in a frame that keeps its drawing.
       KeepingSink keeping(f.commands, drawn.commands);
@@ -511,12 +514,15 @@ void draw_area(Frame& f, const AreaPaint& paint, const docking::DockTree& tree,
       const std::size_t widgets_before = ui.widgets_now().size();
       const std::size_t nodes_before = ui.access().nodes().size();
       const std::size_t surfaces_before = gui::pointer_surface_count(ui);
+      // A node of before the body changed by it would not be among those kept.
+      ui.access().watch_before(nodes_before);
       draw_body(body, f.dock);
       register_body_surfaces(ui, widgets_before, r);
       area_context_menu(ui, f.app, sink, view, id, nodes_before, outcome);
       paint_corners(gui::window_draw_list(), g, r, paint.window_bg, paint.colors.window_fill,
                     paint.chrome.border);
-      corner_rests = corner_zone(g, tree, leaf);
+      body_rests = corner_zone(g, tree, leaf) && !ui.access().touched_before();
+      ui.access().watch_before(0);
       if (keeps) {
         const auto& widgets = ui.widgets_now();
         drawn.widgets.assign(widgets.begin() + static_cast<std::ptrdiff_t>(widgets_before),
@@ -541,8 +547,9 @@ void draw_area(Frame& f, const AreaPaint& paint, const docking::DockTree& tree,
     } else {
       ++f.kept->drawn;
       // At rest: nothing of it under the pointer, held or focused, no frame asked for, nothing
-      // asked of the layout, the pointer's shape left alone, nothing drawn or begun elsewhere.
-      const bool rests = open && corner_rests && !asked_repaint && outcome.empty() &&
+      // asked of the layout, the pointer's shape left alone, nothing drawn or begun elsewhere and
+      // no access node of before it changed.
+      const bool rests = open && body_rests && !asked_repaint && outcome.empty() &&
                          ui.cursor_request() == cursor_before;
       std::optional<gui::KeptWindow> at_rest;
       if (rests && keeps) at_rest = gui::keep_window(mark, window);
@@ -617,8 +624,8 @@ replay::FrameFacts frame_facts(gui::Context& ui, const app::View& app, const Doc
   const gui::PointerFacts pointer = gui::pointer_facts();
   replay::FrameFacts facts;
   facts.app_activity = activity;
-  facts.input_events =
-      ui.input().events().size() + (pointer.wheel ? 1 : 0) + (pointer.typed ? 1 : 0);
+  facts.input_events = ui.input().events().size() + (pointer.wheel ? 1 : 0) +
+                       (pointer.typed ? 1 : 0) + (ui.access().default_actions_asked() ? 1 : 0);
   facts.pointer = pointer.position;
   facts.buttons_held = pointer.held;
   facts.display = avail;
