@@ -344,7 +344,7 @@ void BM_Browser(benchmark::State& state) {
     cpu.clear();
     for (int i = 0; i < 500; ++i) {
       const double c0 = thread_cpu_ms();
-      g.frame();
+      g.changed_frame();
       cpu.push_back(thread_cpu_ms() - c0);
     }
   }
