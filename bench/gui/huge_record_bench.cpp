@@ -92,7 +92,7 @@ void BM_HugeRecord(benchmark::State& state) {
   for (auto _ : state) {
     for (int i = 0; i < 300; ++i) {
       const auto t = Clock::now();
-      g.frame();
+      g.changed_frame();
       rest.push_back(ms_since(t));
     }
     for (int i = 0; i < 200; ++i) {

@@ -281,11 +281,14 @@ void GuiHarness::on_draw(std::function<void(gui::Context&)> draw) { on_draw_ = s
 
 app::Core& GuiHarness::app() {
   if (!client_) start();
+  // What a test changes through it reaches the App without a command.
+  client_->app().note_changed_outside();
   return app::core_of(client_->app());
 }
 
 shell::InterfaceStates& GuiHarness::ui_states() {
   if (!client_) start();
+  client_->app().note_changed_outside();
   return client_->ui_states();
 }
 
@@ -304,6 +307,12 @@ void GuiHarness::apply_pending_fonts() {
   ui_->set_role_fonts(roles);
   ImGui::GetIO().FontDefault = roles[0];
   glyphs_.reset();
+}
+
+void GuiHarness::changed_frame() {
+  if (!client_) start();
+  client_->app().note_changed_outside();
+  frame();
 }
 
 void GuiHarness::frame() {

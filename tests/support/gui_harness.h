@@ -92,7 +92,8 @@ class GuiHarness {
   [[nodiscard]] bool started() const { return client_ != nullptr; }
 
   [[nodiscard]] app::Core& app();
-  // The interface's own state the client keeps beside the App (the dock's, the status's).
+  // The interface's own state the client keeps beside the App (the dock's, the status's). Both
+  // count as a change of the App's (the next frame draws every area).
   [[nodiscard]] shell::InterfaceStates& ui_states();
   [[nodiscard]] shell::AppFrameClient& client() { return *client_; }
   [[nodiscard]] shell::Frame& frame_runner() { return *frame_; }
@@ -107,6 +108,10 @@ class GuiHarness {
   // One whole frame (starts the client first when start() was not called).
   void frame();
   void frames(int n);
+  // One whole frame that counts as following a change of the App's, so that the main window's
+  // areas run their bodies instead of putting back what they drew (what a benchmark of a frame
+  // with something new in it times).
+  void changed_frame();
   // Frames until the predicate holds after one; false when `limit` frames did not do it. Frames
   // pause 1 ms of real time between them so that background jobs can finish.
   bool frames_until(const std::function<bool()>& done, int limit = 2000);
@@ -124,6 +129,8 @@ class GuiHarness {
   void wheel(gui::Vec2 delta);
   void drop_files(const std::vector<std::filesystem::path>& files);
   void focus_lost();
+  // The main window's inner size in points from the next frame on.
+  void resize(gui::Vec2 window) { options_.window = window; }
   // Any other event, as it comes.
   void push(gui::InputEvent event);
   // Answers the pastes the clipboard was asked for with the text, as the window does on a later

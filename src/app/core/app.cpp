@@ -124,6 +124,11 @@ std::expected<std::unique_ptr<Core>, std::string> Core::create(main::Startup sta
   std::unique_ptr<Core> app(new Core());
   Core& a = *app;
   a.services_ = std::move(services);
+  // A background job's wake-up says it left something for the App: it counts as handled.
+  a.services_.repaint = [inner = std::move(a.services_.repaint), wakeups = a.wakeups_] {
+    wakeups->fetch_add(1, std::memory_order_release);
+    if (inner) inner();
+  };
   {
     FileDialogsState& s = a.states_mut().file_dialogs;
     s.dialogs = a.services_.dialogs;
@@ -519,8 +524,20 @@ void Core::warn_request_not_sent(const RequestError& e) {
 
 // ---- Per frame --------------------------------------------------------------------------------
 
+namespace {
+bool anything_polled(const PolledAnalysis& p) {
+  return !p.updated.empty() || !p.query_errors.empty() || !p.variation_errors.empty() ||
+         !p.samples.empty() || p.engine_died || p.engine_silenced || p.engine_ready ||
+         p.engine_restarted;
+}
+}  // namespace
+
 void Core::logic() {
   ++frame_;
+  // The last frame's echoes, when they differ from the frame's before, and a deadline asked for
+  // since the last frame began (it may come due in this one) count as handled.
+  if (echoes_.turn()) note_activity();
+  if (std::exchange(deadline_asked_, false)) note_activity();
   begin_board_frame();
   apply_settings_changes();
   for (auto& e : events_.drain()) handle_event(std::move(e));
@@ -533,6 +550,7 @@ void Core::logic() {
   serve_in_app_dialogs();
   url_paste_tick();
   auto polled = session_->drain(engine_updates_);
+  if (anything_polled(polled)) note_activity();
   poll_analysis(polled);
   note_analysis_idle();
   request_retry_tick();
@@ -548,6 +566,7 @@ void Core::logic() {
 }
 
 void Core::handle_event(runtime::UiEvent event) {
+  note_activity();
   if (handle_engine_event(event)) return;
   if (handle_setup_event(event)) return;
   std::visit(overloaded{

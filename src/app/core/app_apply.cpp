@@ -5,12 +5,24 @@
 #include "app/core/comment_editor.h"
 #include "app/core/core.h"
 #include "app/core/explore.h"
+#include "app/core/frame_echo.h"
 #include "app/core/text_box.h"
 #include "app/core/tree_cache.h"
 
 namespace tavro::app {
 
 void Core::apply(const Command& command) {
+  if (is_frame_echo(command)) {
+    echoes_.now.push_back(command);
+  } else if (const auto* expire = std::get_if<command::ExpireNotices>(&command)) {
+    // Sent every frame with the frame's time: it counts when a notice left the list.
+    const std::size_t before = notices_.items().size();
+    carry_out(*this, *expire);
+    if (notices_.items().size() != before) note_activity();
+    return;
+  } else {
+    note_activity();
+  }
   std::visit([&](const auto& c) { carry_out(*this, c); }, command);
 }
 

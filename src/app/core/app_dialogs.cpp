@@ -123,7 +123,10 @@ void Core::take_layout_answers() {
       s.error = std::move(error);
     }
   };
-  for (auto& answer : answers->take()) {
+  auto taken = answers->take();
+  // A dialog's or a job's answer, left on its thread (its wake-up may not be counted yet).
+  if (!taken.empty()) note_activity();
+  for (auto& answer : taken) {
     std::visit(
         overloaded{
             [&](layout_answer::Cancelled&) {
@@ -202,7 +205,9 @@ void Core::take_layout_answers() {
 
 void Core::serve_in_app_dialogs() {
   if (!services_.in_app_dialogs) return;
-  for (auto& request : services_.in_app_dialogs->take()) open_in_app_dialog(std::move(request));
+  auto requests = services_.in_app_dialogs->take();
+  if (!requests.empty()) note_activity();
+  for (auto& request : requests) open_in_app_dialog(std::move(request));
 }
 
 }  // namespace tavro::app

@@ -524,7 +524,10 @@ bool Core::ask_save_dialog(SaveDialogAnswers::Kind kind) {
 
 bool Core::take_save_answers() {
   bool cancelled = false;
-  for (auto& [kind, path] : files_.save_answers->take()) {
+  auto taken = files_.save_answers->take();
+  // The dialog's answer, left on its thread (its wake-up may not be counted yet).
+  if (!taken.empty()) note_activity();
+  for (auto& [kind, path] : taken) {
     files_.save_dialog_shown = false;
     if (!path) {
       // Cancelled: nothing changes, and a record waiting behind Save first keeps waiting.

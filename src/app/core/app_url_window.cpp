@@ -35,6 +35,8 @@ void Core::open_url_window() {
 void Core::url_paste_tick() {
   const auto& view = states_->url_paste;
   if (!view.since) return;
+  // The clipboard's answer or the end of its second may come in any frame meanwhile.
+  note_activity();
   std::optional<std::string> text = view.pasted ? view.pasted->take() : std::nullopt;
   const bool late = now() - *view.since > URL_PASTE_WINDOW;
   if (!text && !late) return;

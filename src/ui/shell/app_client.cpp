@@ -338,6 +338,7 @@ bool AppFrameClient::has_scene(std::uint8_t scene) const {
 }
 
 void AppFrameClient::enter_scene(gui::Context& /*ui*/, std::uint8_t scene) {
+  app_->note_changed_outside();
   if (const auto* row = scene_override(scene)) {
     row->set_up(app::core_of(*app_));
     if (row->set_up_interface != nullptr) row->set_up_interface(ui_states_);
@@ -345,6 +346,7 @@ void AppFrameClient::enter_scene(gui::Context& /*ui*/, std::uint8_t scene) {
 }
 
 void AppFrameClient::leave_scene(gui::Context& /*ui*/, std::uint8_t scene) {
+  app_->note_changed_outside();
   if (const auto* row = scene_override(scene)) {
     row->tear_down(app::core_of(*app_));
     if (row->tear_down_interface != nullptr) row->tear_down_interface(ui_states_);
@@ -352,6 +354,7 @@ void AppFrameClient::leave_scene(gui::Context& /*ui*/, std::uint8_t scene) {
 }
 
 void AppFrameClient::stage_offer(gui::Context& /*ui*/) {
+  app_->note_changed_outside();
   app::Core& core = app::core_of(*app_);
   app::scenes::stage_offer(core);
   core.prepare_scenes();

@@ -7,7 +7,7 @@ namespace tavro::shell::passes {
 void main_area(FrameScope& scope) {
   app::App& app = scope.app;
   dock_view::draw_dock(scope.ui, app.view(), scope.commands, scope.ui_states.dock,
-                       docking::WindowRef::main());
+                       docking::WindowRef::main(), app.activity());
   // What the frame changed in the layouts goes into the settings (saved 600 ms later).
   app.apply(app::command::WriteBackLayouts{});
 }

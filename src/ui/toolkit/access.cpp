@@ -54,6 +54,8 @@ void AccessTree::begin_pass() {
   std::fill(index_.begin(), index_.end(), std::pair<Id, std::uint32_t>{0, 0});
   indexed_ = 0;
   parents_.clear();
+  watched_ = 0;
+  touched_ = false;
   now_ = std::move(asked_);
   asked_.clear();
 }
@@ -79,6 +81,7 @@ Id AccessTree::add(AccessNode node) {
     if ((indexed_ + 1) * 2 > index_.size()) grow_index();
     auto& entry = index_[slot_of(id)];
     if (entry.second != 0) {
+      if (entry.second - 1 < watched_) touched_ = true;
       nodes_[entry.second - 1] = std::move(node);
       return id;
     }
@@ -90,7 +93,9 @@ Id AccessTree::add(AccessNode node) {
 }
 
 AccessNode* AccessTree::find(Id id) {
-  return const_cast<AccessNode*>(std::as_const(*this).find(id));
+  auto* node = const_cast<AccessNode*>(std::as_const(*this).find(id));
+  if (node != nullptr && static_cast<std::size_t>(node - nodes_.data()) < watched_) touched_ = true;
+  return node;
 }
 
 const AccessNode* AccessTree::find(Id id) const {

@@ -14,6 +14,9 @@
 //
 //   dock_view::draw_dock(ui, app, commands, dock, docking::WindowRef::main());
 
+#include <cstdint>
+#include <optional>
+
 #include "app/core/area_outcome.h"
 #include "app/core/command.h"
 #include "app/core/view.h"
@@ -25,8 +28,12 @@
 
 namespace tavro::dock_view {
 
+// With `app_activity` (App::activity() as the areas' pass begins) the areas may put back what
+// they drew last while nothing they show can have changed (ui/dock/area_replay.h); without it
+// every area runs its body.
 void draw_dock(gui::Context& ui, const app::View& app, app::CommandSink& commands, DockStates& dock,
-               const docking::WindowRef& window);
+               const docking::WindowRef& window,
+               std::optional<std::uint64_t> app_activity = std::nullopt);
 
 // The area gesture of the window's pass, after its areas (area_gesture.cpp): a corner drag arms
 // it; the target under the pointer is previewed every frame; a drop is one undo step. `origin`

@@ -10,6 +10,7 @@
 //
 //   dock_view::draw_dock(ui, app, commands, dock, docking::WindowRef::main());
 #include "ui/dock/areas_frame_state.h"
+#include "ui/dock/draw/kept_areas.h"
 #include "ui/dock/image_dialog.h"
 #include "ui/dock/window_geometry_state.h"
 #include "ui/menus/document_part_cache.h"
@@ -21,6 +22,8 @@ struct DockStates : PanelStates {
   // The dock's own: its areas' frame memories, and where each window's areas lie.
   AreasFrameState frame;
   WindowGeometryState window_geometry;
+  // The main window's areas as last drawn at rest.
+  KeptAreas kept_areas;
 
   // Shared with the rest of the interface.
   menus::DocumentPartCache document_part;

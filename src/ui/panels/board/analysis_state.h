@@ -35,6 +35,21 @@ struct AnalysisBoardState {
   std::uint64_t overlays_built = 0;
   // The level rings the last Foresight line drawn on a board showed.
   std::uint32_t foresight_rings = 0;
+
+  // The memories of the areas not drawn for AREA_MEMORY_FRAMES before `frame`, but `except`'s.
+  void forget_undrawn(std::uint64_t frame, std::uint64_t except) {
+    std::erase_if(areas, [&](const auto& e) {
+      return e.first != except && e.second.last_frame + AREA_MEMORY_FRAMES < frame;
+    });
+  }
+  // A board shown in `frame` as it was drawn last, its body not run: it counts as drawn, and the
+  // areas long undrawn lose their memory as they would when a board is drawn.
+  void shown_again(std::uint64_t area, std::uint64_t frame) {
+    const auto it = areas.find(area);
+    if (it == areas.end()) return;
+    it->second.last_frame = frame;
+    forget_undrawn(frame, area);
+  }
 };
 
 }  // namespace tavro::board_frame

@@ -870,12 +870,7 @@ void forget_stale(BoardAreaCall& call, game::NodeKey node, bool claims) {
       s.hover_position.reset();
     }
   }
-  if (claims) {
-    const std::uint64_t frame = call.ui.frame_number();
-    std::erase_if(call.board_state.areas, [&](const auto& e) {
-      return e.first != call.id && e.second.last_frame + AREA_MEMORY_FRAMES < frame;
-    });
-  }
+  if (claims) call.board_state.forget_undrawn(call.ui.frame_number(), call.id);
 }
 
 // What the painter is handed for the node: the notice, the candidates (the one the Candidates

@@ -32,6 +32,18 @@ struct MotionState {
   void put(std::uint64_t id, ForesightMotion m, std::uint64_t frame) {
     areas[id] = std::move(m);
     drawn[id] = frame;
+    forget_undrawn(frame);
+  }
+  // An area shown in `frame` as it was drawn last, its body not run: it counts as drawn.
+  void shown_again(std::uint64_t id, std::uint64_t frame) {
+    const auto it = drawn.find(id);
+    if (it == drawn.end()) return;
+    it->second = frame;
+    forget_undrawn(frame);
+  }
+
+ private:
+  void forget_undrawn(std::uint64_t frame) {
     for (auto it = drawn.begin(); it != drawn.end();) {
       if (it->second + FORGET_AFTER < frame) {
         areas.erase(it->first);

@@ -1,0 +1,291 @@
+#include "ui/toolkit/kept_window.h"
+
+#include <imgui.h>
+#include <imgui_internal.h>
+
+#include <cfloat>
+#include <cmath>
+#include <cstring>
+
+#include "ui/toolkit/paced_repaint.h"
+#include "ui/toolkit/pointer.h"
+#include "ui/toolkit/pointer_rule.h"
+
+namespace tavro::gui {
+namespace {
+
+template <typename T>
+void keep_bytes(const ImVector<T>& from, std::vector<std::byte>& into) {
+  const auto* first = reinterpret_cast<const std::byte*>(from.Data);
+  into.assign(first, first + sizeof(T) * static_cast<std::size_t>(from.Size));
+}
+
+template <typename T>
+void put_bytes(const std::vector<std::byte>& from, ImVector<T>& into) {
+  into.resize(static_cast<int>(from.size() / sizeof(T)));
+  if (!from.empty()) std::memcpy(static_cast<void*>(into.Data), from.data(), from.size());
+}
+
+KeptList keep_list(const ImDrawList& list) {
+  KeptList k;
+  keep_bytes(list.CmdBuffer, k.commands);
+  keep_bytes(list.IdxBuffer, k.indices);
+  keep_bytes(list.VtxBuffer, k.vertices);
+  keep_bytes(list._ClipRectStack, k.clips);
+  keep_bytes(list._TextureIdStack, k.textures);
+  const auto* header = reinterpret_cast<const std::byte*>(&list._CmdHeader);
+  k.header.assign(header, header + sizeof(ImDrawCmdHeader));
+  k.corner = list._VtxCurrentIdx;
+  k.flags = list.Flags;
+  k.fringe = list._FringeScale;
+  return k;
+}
+
+void put_list(const KeptList& k, ImDrawList& list) {
+  put_bytes(k.commands, list.CmdBuffer);
+  put_bytes(k.indices, list.IdxBuffer);
+  put_bytes(k.vertices, list.VtxBuffer);
+  put_bytes(k.clips, list._ClipRectStack);
+  put_bytes(k.textures, list._TextureIdStack);
+  std::memcpy(static_cast<void*>(&list._CmdHeader), k.header.data(), sizeof(ImDrawCmdHeader));
+  list._VtxCurrentIdx = k.corner;
+  list._VtxWritePtr = list.VtxBuffer.Data + list.VtxBuffer.Size;
+  list._IdxWritePtr = list.IdxBuffer.Data + list.IdxBuffer.Size;
+  list._Path.resize(0);
+  list.Flags = k.flags;
+  list._FringeScale = k.fringe;
+}
+
+Vec2 v(ImVec2 p) { return {p.x, p.y}; }
+ImVec2 im(Vec2 p) { return {p.x, p.y}; }
+Rect r(const ImRect& x) { return {{x.Min.x, x.Min.y}, {x.Max.x, x.Max.y}}; }
+
+bool within(const ImGuiWindow* w, const ImGuiWindow* root) {
+  for (; w != nullptr; w = w->ParentWindow)
+    if (w == root) return true;
+  return false;
+}
+
+// Drawn this frame as a window drawn at rest is: shown, laid out, no scroll still to come.
+bool drawn_at_rest(const ImGuiWindow& w, int frame) {
+  return w.LastFrameActive == frame && w.Active && !w.Hidden && !w.Appearing && !w.SkipItems &&
+         w.HiddenFramesCanSkipItems == 0 && w.HiddenFramesCannotSkipItems == 0 &&
+         w.ScrollTarget.x == FLT_MAX && w.ScrollTarget.y == FLT_MAX && w.BeginCount == 1 &&
+         (w.Flags & ImGuiWindowFlags_ChildWindow) != 0 && (w.Flags & ImGuiWindowFlags_Popup) == 0;
+}
+
+// Whether the window and its children rest; counts the windows.
+bool tree_rests(const ImGuiWindow& w, int frame, int& windows) {
+  if (!drawn_at_rest(w, frame)) return false;
+  ++windows;
+  for (const ImGuiWindow* child : w.DC.ChildWindows)
+    if (!tree_rests(*child, frame, windows)) return false;
+  return true;
+}
+
+// The window and its children, when each rests.
+bool keep_tree(const ImGuiWindow& w, int frame, KeptWindow& into) {
+  if (!drawn_at_rest(w, frame)) return false;
+  into.name = w.Name;
+  into.id = w.ID;
+  into.flags = w.Flags;
+  into.outer = r(w.Rect());
+  into.clip = r(w.ClipRect);
+  into.inner_clip = r(w.InnerClipRect);
+  into.size_full = v(w.SizeFull);
+  into.padding = v(w.WindowPadding);
+  into.border = w.WindowBorderSize;
+  into.rounding = w.WindowRounding;
+  into.content = v(w.ContentSize);
+  into.content_ideal = v(w.ContentSizeIdeal);
+  into.scroll = v(w.Scroll);
+  into.scroll_max = v(w.ScrollMax);
+  into.cursor_start = v(w.DC.CursorStartPos);
+  into.cursor_max = v(w.DC.CursorMaxPos);
+  into.ideal_max = v(w.DC.IdealMaxPos);
+  into.scrollbar_sizes = v(w.ScrollbarSizes);
+  into.scrollbar_x = w.ScrollbarX;
+  into.scrollbar_y = w.ScrollbarY;
+  into.nav_has_scroll = w.DC.NavHasScroll;
+  into.nav_layers = w.DC.NavLayersActiveMask;
+  into.nav_layers_next = w.DC.NavLayersActiveMaskNext;
+  into.list = keep_list(*w.DrawList);
+  into.children.clear();
+  for (const ImGuiWindow* child : w.DC.ChildWindows) {
+    if (!keep_tree(*child, frame, into.children.emplace_back())) return false;
+  }
+  return true;
+}
+
+int outside_commands(const ImGuiWindow& parent) {
+  return parent.DrawList->CmdBuffer.Size + ImGui::GetForegroundDrawList()->CmdBuffer.Size +
+         ImGui::GetBackgroundDrawList()->CmdBuffer.Size;
+}
+int outside_vertices(const ImGuiWindow& parent) {
+  return parent.DrawList->VtxBuffer.Size + ImGui::GetForegroundDrawList()->VtxBuffer.Size +
+         ImGui::GetBackgroundDrawList()->VtxBuffer.Size;
+}
+
+bool same(const Rect& a, const Rect& b) { return a.min == b.min && a.max == b.max; }
+
+void begin_children(const KeptWindow& kept) {
+  for (const KeptWindow& child : kept.children) {
+    ImGui::SetCursorScreenPos(im(child.outer.min));
+    ImGui::SetNextWindowSize(im(child.size_full));
+    ImGui::PushStyleVar(ImGuiStyleVar_ChildBorderSize, child.border);
+    ImGui::PushStyleVar(ImGuiStyleVar_ChildRounding, child.rounding);
+    ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, im(child.padding));
+    ImGui::Begin(child.name.c_str(), nullptr, child.flags);
+    ImGui::PopStyleVar(3);
+    begin_children(child);
+    ImGui::EndChild();
+  }
+}
+
+bool put_back_tree(const KeptWindow& kept, int frame) {
+  ImGuiWindow* w = ImGui::FindWindowByID(static_cast<ImGuiID>(kept.id));
+  if (w == nullptr || w->LastFrameActive != frame ||
+      static_cast<std::size_t>(w->DC.ChildWindows.Size) != kept.children.size())
+    return false;
+  const bool lies_the_same = same(r(w->Rect()), kept.outer) && same(r(w->ClipRect), kept.clip) &&
+                             same(r(w->InnerClipRect), kept.inner_clip);
+  put_list(kept.list, *w->DrawList);
+  w->ContentSize = im(kept.content);
+  w->ContentSizeIdeal = im(kept.content_ideal);
+  w->Scroll = im(kept.scroll);
+  w->ScrollMax = im(kept.scroll_max);
+  w->DC.CursorStartPos = im(kept.cursor_start);
+  w->DC.CursorMaxPos = im(kept.cursor_max);
+  w->DC.IdealMaxPos = im(kept.ideal_max);
+  w->ScrollbarSizes = im(kept.scrollbar_sizes);
+  w->ScrollbarX = kept.scrollbar_x;
+  w->ScrollbarY = kept.scrollbar_y;
+  w->DC.NavHasScroll = kept.nav_has_scroll;
+  w->DC.NavLayersActiveMask = static_cast<short>(kept.nav_layers);
+  w->DC.NavLayersActiveMaskNext = static_cast<short>(kept.nav_layers_next);
+  bool all = lies_the_same;
+  for (int i = 0; i < w->DC.ChildWindows.Size; ++i) {
+    if (w->DC.ChildWindows[i]->ID != kept.children[static_cast<std::size_t>(i)].id) return false;
+    all = put_back_tree(kept.children[static_cast<std::size_t>(i)], frame) && all;
+  }
+  return all;
+}
+
+}  // namespace
+
+SpanMark mark_span() {
+  const ImGuiContext& g = *ImGui::GetCurrentContext();
+  return {g.WindowsActiveCount, outside_commands(*g.CurrentWindow),
+          outside_vertices(*g.CurrentWindow)};
+}
+
+Id current_window() { return ImGui::GetCurrentContext()->CurrentWindow->ID; }
+
+bool window_rests(const SpanMark& mark, Id id) {
+  const ImGuiContext& g = *ImGui::GetCurrentContext();
+  const ImGuiWindow* w = ImGui::FindWindowByID(static_cast<ImGuiID>(id));
+  if (w == nullptr || w->ParentWindow != g.CurrentWindow) return false;
+  // Nothing of it under the pointer, held, focused, moved or wheeled; no drag and drop going.
+  for (const ImGuiWindow* busy : {g.HoveredWindow, g.ActiveIdWindow, g.NavWindow, g.MovingWindow,
+                                  g.WheelingWindow, g.ActiveIdPreviousFrameWindow}) {
+    if (within(busy, w)) return false;
+  }
+  if (g.DragDropActive) return false;
+  if (outside_commands(*g.CurrentWindow) != mark.outside_commands ||
+      outside_vertices(*g.CurrentWindow) != mark.outside_vertices)
+    return false;
+  int windows = 0;
+  // The span began these windows and no other.
+  return tree_rests(*w, g.FrameCount, windows) &&
+         g.WindowsActiveCount - mark.windows_begun == windows;
+}
+
+std::optional<KeptWindow> keep_window(const SpanMark& mark, Id id) {
+  if (!window_rests(mark, id)) return std::nullopt;
+  KeptWindow kept;
+  if (!keep_tree(*ImGui::FindWindowByID(static_cast<ImGuiID>(id)),
+                 ImGui::GetCurrentContext()->FrameCount, kept))
+    return std::nullopt;
+  return kept;
+}
+
+bool fits(const KeptWindow& kept, Id id) {
+  const ImGuiContext& g = *ImGui::GetCurrentContext();
+  const ImGuiWindow* w = g.CurrentWindow;
+  if (w == nullptr || w->ID != static_cast<ImGuiID>(id) || kept.id != id) return false;
+  if (w->Flags != kept.flags || w->Name != kept.name) return false;
+  // (Its clip rectangle is the inner one while it is drawn into, its host's once it ended.)
+  if (!same(r(w->Rect()), kept.outer) || !same(r(w->InnerClipRect), kept.inner_clip)) return false;
+  if (!(v(w->Scroll) == kept.scroll) || !(v(w->WindowPadding) == kept.padding) ||
+      w->WindowBorderSize != kept.border || w->WindowRounding != kept.rounding)
+    return false;
+  // The list as begun: the same clip and texture to draw on.
+  if (kept.list.clips.empty() || kept.list.textures.empty()) return false;
+  const ImDrawList& list = *w->DrawList;
+  return list._ClipRectStack.Size >= 1 && list._TextureIdStack.Size >= 1 &&
+         std::memcmp(&list._ClipRectStack.Data[0], kept.list.clips.data(), sizeof(ImVec4)) == 0 &&
+         std::memcmp(&list._TextureIdStack.Data[0], kept.list.textures.data(),
+                     sizeof(ImTextureID)) == 0;
+}
+
+void begin_kept_children(const KeptWindow& kept) { begin_children(kept); }
+
+bool put_back(const KeptWindow& kept) {
+  return put_back_tree(kept, ImGui::GetCurrentContext()->FrameCount);
+}
+
+namespace {
+void ask_again(Context& ui, std::chrono::steady_clock::time_point at) {
+  const auto now = std::chrono::steady_clock::now();
+  if (at <= now) {
+    ui.request_repaint();
+  } else {
+    ui.request_repaint_after(std::chrono::ceil<std::chrono::milliseconds>(at - now));
+  }
+}
+}  // namespace
+
+HeldRepaints hold_repaints(Context& ui) { return {ui.take_repaint(), take_paced_repaint(ui)}; }
+
+bool release_repaints(Context& ui, const HeldRepaints& held) {
+  const auto asked = ui.take_repaint();
+  const bool paced = take_paced_repaint(ui);
+  if (held.at) ask_again(ui, *held.at);
+  if (asked) ask_again(ui, *asked);
+  if (held.paced || paced) request_paced_repaint(ui);
+  return asked.has_value() || paced;
+}
+
+PointerFacts pointer_facts() {
+  const ImGuiIO& io = ImGui::GetIO();
+  PointerFacts f;
+  if (ImGui::IsMousePosValid(&io.MousePos) && std::isfinite(io.MousePos.x) &&
+      std::isfinite(io.MousePos.y))
+    f.position = Vec2{io.MousePos.x, io.MousePos.y};
+  for (int b = 0; b < IM_ARRAYSIZE(io.MouseDown); ++b)
+    if (io.MouseDown[b]) f.held |= 1U << static_cast<unsigned>(b);
+  f.wheel = io.MouseWheel != 0 || io.MouseWheelH != 0;
+  f.typed = io.InputQueueCharacters.Size > 0;
+  f.item_active = ImGui::GetCurrentContext()->ActiveId != 0;
+  return f;
+}
+
+std::size_t pointer_surface_count(const Context& ui) {
+  const auto* entry = ui.memory().get<PointerSurfaces>(pointer_surfaces_id(ui));
+  return surfaces_of(entry, ui.pass_number()).size();
+}
+
+std::vector<Id> pointer_surfaces_since(const Context& ui, std::size_t count) {
+  const auto* entry = ui.memory().get<PointerSurfaces>(pointer_surfaces_id(ui));
+  const auto ids = surfaces_of(entry, ui.pass_number());
+  if (count >= ids.size()) return {};
+  return {ids.begin() + static_cast<std::ptrdiff_t>(count), ids.end()};
+}
+
+std::size_t kept_bytes(const KeptWindow& kept) {
+  std::size_t n = kept.list.commands.size() + kept.list.indices.size() + kept.list.vertices.size();
+  for (const KeptWindow& child : kept.children) n += kept_bytes(child);
+  return n;
+}
+
+}  // namespace tavro::gui

@@ -1,0 +1,183 @@
+// What the App counts as handled between two frames (Core::activity): every path that may change
+// what the interface shows moves it, and a frame whose drawing only restates itself does not.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/core/frame_echo.h"
+#include "app/core/frame_input.h"
+#include "app/core/states.h"
+#include "app/harness/harness.h"
+
+namespace tavro::app {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::Harness;
+
+struct Loaded {
+  Harness h;
+  Core* a = nullptr;
+  Loaded() {
+    h.startup.sgf = h.write_file("g.sgf", testing::record_of_moves(12));
+    a = &h.start();
+    settle();
+  }
+  // Frames until a frame handles nothing (the start's own work is done).
+  void settle() {
+    for (int i = 0; i < 50; ++i) {
+      const auto before = a->activity();
+      h.frame();
+      if (a->activity() == before) return;
+    }
+    FAIL() << "the App never stopped handling";
+  }
+  // Whether the step, then a frame, moved the count.
+  bool moves(const std::function<void(Loaded&)>& step) {
+    const auto before = a->activity();
+    step(*this);
+    h.frame();
+    return a->activity() != before;
+  }
+};
+
+TEST(AppActivity, EveryPathThatHandlesSomethingMovesTheCount) {
+  struct Case {
+    const char* what;
+    std::function<void(Loaded&)> step;
+    bool moves;
+  };
+  const std::vector<Case> cases = {
+      {"nothing", [](Loaded&) {}, false},
+      {"a command applied",
+       [](Loaded& t) { t.a->apply(command::SelectNode{t.a->view().game().main_line().at(3)}); },
+       true},
+      {"a background event",
+       [](Loaded& t) {
+         t.a->handle_event(runtime::ui_event::LaunchReceived{{runtime::Launch::Show{}}});
+       },
+       true},
+      {"a window's input",
+       [](Loaded& t) {
+         FrameInput input;
+         input.frame = t.a->view().frame();
+         input.events.push_back(frame_input::Event{frame_input::Text{"x"}});
+         (void)t.a->handle_frame_input(input);
+       },
+       true},
+  };
+  for (const Case& c : cases) {
+    Loaded t;
+    EXPECT_EQ(t.moves(c.step), c.moves) << c.what;
+  }
+}
+
+TEST(AppActivity, ABackgroundJobsWakeUpCountsBeforeWhatItLeftIsTaken) {
+  Loaded t;
+  // The Open from URL window asks the clipboard, whose answer comes from another thread.
+  t.a->run_command(command::Plain{PlainCommand::OpenFromUrl});
+  t.h.frame();
+  const auto before = t.a->activity();
+  ASSERT_EQ(t.h.clipboard->answer_paste("https://example.com/g.sgf"), 1);
+  EXPECT_NE(t.a->activity(), before);
+}
+
+TEST(AppActivity, APendingDeadlineKeepsMovingItUntilItIsDue) {
+  Loaded t;
+  t.a->apply(command::SelectNode{t.a->view().game().main_line().front()});
+  t.settle();
+  t.a->change_settings([](auto& s) { s.ui.autoplay_interval_ms = 400; });
+  t.a->run_command(command::Plain{PlainCommand::ToggleAutoplay});
+  t.h.frame();
+  // Between the steps nothing else happens, yet a step may come due in any of these frames.
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_TRUE(t.moves([](Loaded& x) { x.h.advance(100ms); })) << i;
+  }
+  t.a->run_command(command::Plain{PlainCommand::ToggleAutoplay});
+  t.h.frame();
+  t.h.frame();
+  EXPECT_FALSE(t.moves([](Loaded&) {}));
+}
+
+TEST(AppActivity, AFrameThatSendsTheSameEchoesAsTheLastOneHandlesNothing) {
+  Loaded t;
+  const auto board =
+      docking::AreaRef{docking::WindowRef::main(), t.a->windows().main_tree().leaves().front()};
+  const auto echo = [&](Loaded& x) {
+    x.a->apply(command::SetKeyBoard{board});
+    x.a->apply(command::RefreshTreeLayout{});
+    x.a->apply(command::ApplyAreaOutcome{board, AreaOutcome{}});
+  };
+  // The first frame that sends them differs from the one before it, which sent none.
+  EXPECT_TRUE(t.moves(echo));
+  t.h.frame();
+  EXPECT_TRUE(t.moves(echo));  // after a frame without them
+  EXPECT_FALSE(t.moves(echo));
+  EXPECT_FALSE(t.moves(echo));
+  // Another value, or an outcome that asks for something, counts.
+  EXPECT_TRUE(t.moves([&](Loaded& x) {
+    x.a->apply(command::SetKeyBoard{board});
+    x.a->apply(command::RefreshTreeLayout{});
+    AreaOutcome asked;
+    asked.open_help = true;
+    x.a->apply(command::ApplyAreaOutcome{board, asked});
+  }));
+}
+
+TEST(FrameEcho, WhichCommandsOnlyRestateTheFrame) {
+  AreaOutcome asking;
+  asking.actions.push_back(keymap::Action::Undo);
+  AreaGestureState armed;
+  armed.spent = true;
+  struct Case {
+    const char* what;
+    Command command;
+    bool echo;
+  };
+  const std::vector<Case> cases = {
+      {"key board", command::SetKeyBoard{}, true},
+      {"tree layout", command::RefreshTreeLayout{}, true},
+      {"line findings", command::RefreshLineFindings{}, true},
+      {"layouts written back", command::WriteBackLayouts{}, true},
+      {"empty outcome", command::ApplyAreaOutcome{{}, AreaOutcome{}}, true},
+      {"outcome with an action", command::ApplyAreaOutcome{{}, asking}, false},
+      {"gesture at rest", command::SetAreaGesture{}, true},
+      {"gesture spent", command::SetAreaGesture{armed}, false},
+      {"node selected", command::SelectNode{}, false},
+      {"notices expired", command::ExpireNotices{1.0}, false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(is_frame_echo(c.command), c.echo) << c.what;
+}
+
+TEST(FrameEcho, ARunDiffersByKindOrderOrValue) {
+  const docking::AreaRef a{docking::WindowRef::main(), {1, 1}};
+  const docking::AreaRef b{docking::WindowRef::main(), {2, 1}};
+  const std::vector<Command> run = {command::SetKeyBoard{a}, command::RefreshTreeLayout{}};
+  struct Case {
+    const char* what;
+    std::vector<Command> next;
+    bool differs;
+  };
+  const std::vector<Case> cases = {
+      {"the same", run, false},
+      {"another value", {command::SetKeyBoard{b}, command::RefreshTreeLayout{}}, true},
+      {"another order", {command::RefreshTreeLayout{}, command::SetKeyBoard{a}}, true},
+      {"one more",
+       {command::SetKeyBoard{a}, command::RefreshTreeLayout{}, command::RefreshTreeLayout{}},
+       true},
+      {"none", {}, true},
+  };
+  for (const Case& c : cases) {
+    FrameEchoes echoes;
+    echoes.now = run;
+    (void)echoes.turn();
+    echoes.now = c.next;
+    EXPECT_EQ(echoes.turn(), c.differs) << c.what;
+  }
+}
+
+}  // namespace
+}  // namespace tavro::app
