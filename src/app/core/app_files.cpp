@@ -273,6 +273,11 @@ void Core::open_path(const fs::path& path) {
     result->ticket = ticket;
     result->path = path;
     runtime::post_ui_event(sender, ue::RecordLoaded{std::move(result)});
+    // Freed while the window installs and draws the record: below it, so as not to take the
+    // processor from those frames.
+    (void)run_below_window(FREEING_NICENESS,
+                           [held = std::make_shared<files::RecordLeftovers>(
+                                std::move(leftovers))]() mutable { held.reset(); });
   });
 }
 
@@ -427,13 +432,14 @@ void Core::install_game(files::OpenedRecord record, files::Document document) {
   auto next = std::make_unique<AnalysisSession>(std::move(record.game), sched, config);
   next->set_model_name(model);
   next->store() = std::move(record.analysis);
-  // The game shown until now and its analysis are freed on the background runtime: a record of
-  // 120,000 nodes takes about 15 ms to free, a frame's whole budget.
+  // The game shown until now and its analysis are freed off the interface thread, below the
+  // window: a record of 120,000 nodes takes about 15 ms to free, a frame's whole budget, and a
+  // worker freeing it beside the interface thread on two cores took it from that frame for as long.
   auto retired = std::make_shared<RetiredGame>(
       RetiredGame{std::move(session_->game()), std::move(session_->store())});
   session_ = std::move(next);
-  if (runtime_)
-    runtime_->spawn_blocking([retired = std::move(retired)]() mutable { retired.reset(); });
+  (void)run_below_window(FREEING_NICENESS,
+                         [retired = std::move(retired)]() mutable { retired.reset(); });
   const auto& game = session_->game();
   auto target = game.line_end(game.root());
   // The move asked for on the main line when there is one (past its end: the line end).

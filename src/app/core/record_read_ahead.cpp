@@ -26,22 +26,29 @@ std::shared_ptr<RecordReadAhead> take_record_read_ahead(const std::filesystem::p
   return std::exchange(g_offered, nullptr);
 }
 
-std::shared_ptr<RecordReadAhead> RecordReadAhead::start(std::filesystem::path path) {
-  auto ahead = std::make_shared<RecordReadAhead>(std::move(path));
+bool run_below_window(int niceness, std::function<void()> job) {
   try {
-    std::thread([ahead] {
+    std::thread([niceness, job = std::move(job)] {
       const runtime::DetachedJob counted;
-      // Below the window opening and its first frame on a machine with few cores; on an idle one
-      // the read takes no longer.
-      (void)::setpriority(PRIO_PROCESS, static_cast<id_t>(::gettid()), 10);
-      auto read = std::make_unique<Read>();
-      read_record_for_load(ahead->path(), read->result, read->leftovers);
-      ahead->finish(std::move(read));
+      (void)::setpriority(PRIO_PROCESS, static_cast<id_t>(::gettid()), niceness);
+      job();
     }).detach();
   } catch (const std::system_error&) {
-    return nullptr;
+    return false;
   }
-  return ahead;
+  return true;
+}
+
+std::shared_ptr<RecordReadAhead> RecordReadAhead::start(std::filesystem::path path) {
+  auto ahead = std::make_shared<RecordReadAhead>(std::move(path));
+  // Below the window opening and its first frame on a machine with few cores; on an idle one the
+  // read takes no longer.
+  const bool started = run_below_window(10, [ahead] {
+    auto read = std::make_unique<Read>();
+    read_record_for_load(ahead->path(), read->result, read->leftovers);
+    ahead->finish(std::move(read));
+  });
+  return started ? ahead : nullptr;
 }
 
 void RecordReadAhead::finish(std::unique_ptr<Read> read) {

@@ -6,6 +6,7 @@
 // first frame shows the record's board.
 #include <condition_variable>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <mutex>
 
@@ -19,6 +20,16 @@ namespace tavro::app {
 // `leftovers`, freed once the result is handed over.
 void read_record_for_load(const std::filesystem::path& path, LoadResult& result,
                           files::RecordLeftovers& leftovers);
+
+// Runs `job` on a thread of its own at `niceness` (0 to 19), below the window's work, counted
+// among the blocking jobs; false when no thread could be started: the job is then dropped unrun,
+// and what it holds is freed by the caller's thread.
+bool run_below_window(int niceness, std::function<void()> job);
+
+// How far below the window a large record's memory is freed: on a machine with few cores that
+// freeing never takes the processor from the window's frames (a thread this nice does not preempt
+// the interface thread when it wakes, and gets about a fiftieth of a core beside it).
+inline constexpr int FREEING_NICENESS = 19;
 
 class RecordReadAhead {
  public:

@@ -1,5 +1,7 @@
 // Building and restoring the App over a temporary data folder.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <functional>
@@ -12,6 +14,7 @@
 #include "app/core/record_read_ahead.h"
 #include "app/core/states.h"
 #include "app/harness/harness.h"
+#include "runtime/blocking_jobs.h"
 
 namespace fs = std::filesystem;
 using namespace tavro;
@@ -368,6 +371,48 @@ TEST(AppRestore, TheCommandLineRecordReadAheadIsTheOneShown) {
     EXPECT_EQ(ahead->take() == nullptr, c.ahead != Ahead::OtherFile);
     EXPECT_EQ(app::take_record_read_ahead(other) == nullptr, c.ahead != Ahead::OtherFile);
   }
+}
+
+// Work below the window (a large record's memory freed) runs on a thread of its own at the
+// niceness asked for, counted among the detached jobs while it runs; what it holds is let go there
+// too, not on the thread that handed it over.
+TEST(AppRestore, WorkBelowTheWindowRunsOnAThreadOfItsOwnAtItsNiceness) {
+  struct Seen {
+    std::thread::id thread;
+    int niceness = 0;
+    std::size_t detached = 0;
+  };
+  struct Held {
+    explicit Held(std::promise<std::thread::id>& f) : freed(f) {}
+    Held(const Held&) = delete;
+    Held& operator=(const Held&) = delete;
+    ~Held() { freed.set_value(std::this_thread::get_id()); }
+    std::promise<std::thread::id>& freed;
+  };
+  for (const int niceness : {10, app::FREEING_NICENESS}) {
+    SCOPED_TRACE(niceness);
+    std::promise<Seen> seen;
+    std::promise<std::thread::id> freed;
+    auto held = std::make_shared<Held>(freed);
+    ASSERT_TRUE(app::run_below_window(niceness, [&seen, held = std::move(held)]() mutable {
+      errno = 0;
+      const int nice = ::getpriority(PRIO_PROCESS, static_cast<id_t>(::gettid()));
+      seen.set_value(Seen{std::this_thread::get_id(), nice, runtime::detached_jobs_running()});
+      held.reset();
+    }));
+    auto s = seen.get_future();
+    auto f = freed.get_future();
+    ASSERT_EQ(s.wait_for(std::chrono::seconds(10)), std::future_status::ready);
+    ASSERT_EQ(f.wait_for(std::chrono::seconds(10)), std::future_status::ready);
+    const Seen got = s.get();
+    EXPECT_NE(got.thread, std::this_thread::get_id());
+    EXPECT_EQ(got.niceness, niceness);
+    EXPECT_GE(got.detached, 1U);
+    EXPECT_EQ(f.get(), got.thread);
+  }
+  for (int i = 0; i < 1000 && runtime::detached_jobs_running() > 0; ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  EXPECT_EQ(runtime::detached_jobs_running(), 0U);
 }
 
 // What the user does before the record named at start is read wins: a record opened meanwhile is
