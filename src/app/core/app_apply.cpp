@@ -20,6 +20,9 @@ void Core::apply(const Command& command) {
     carry_out(*this, *expire);
     if (notices_.items().size() != before) note_activity();
     return;
+  } else if (const auto* target = std::get_if<command::TargetArea>(&command)) {
+    // Sent every frame the pointer is over an area: it counts when the target moved.
+    if (windows().targeted != target->area) note_activity();
   } else {
     note_activity();
   }

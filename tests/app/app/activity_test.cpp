@@ -127,6 +127,36 @@ TEST(AppActivity, AFrameThatSendsTheSameEchoesAsTheLastOneHandlesNothing) {
   }));
 }
 
+// The dock names the area under the pointer every frame the pointer rests over one: only a target
+// that moves counts, however it moved before.
+TEST(AppActivity, NamingTheTargetedAreaAgainHandlesNothing) {
+  struct Case {
+    const char* what;
+    bool other_area;     // the frame names another area than the targeted one
+    bool reset_between;  // something else dropped the target before the frame
+    bool moves;
+  };
+  const std::vector<Case> cases = {
+      {"the same area again", false, false, false},
+      {"another area", true, false, true},
+      {"the same area after the target was dropped", false, true, true},
+  };
+  for (const Case& c : cases) {
+    Loaded t;
+    const auto leaves = t.a->windows().main_tree().leaves();
+    ASSERT_GE(leaves.size(), 2U);
+    const docking::AreaRef first{docking::WindowRef::main(), leaves[0]};
+    const docking::AreaRef second{docking::WindowRef::main(), leaves[1]};
+    t.a->apply(command::TargetArea{first});
+    t.settle();
+    if (c.reset_between) t.a->windows().targeted.reset();
+    const docking::AreaRef named = c.other_area ? second : first;
+    EXPECT_EQ(t.moves([&](Loaded& x) { x.a->apply(command::TargetArea{named}); }), c.moves)
+        << c.what;
+    EXPECT_EQ(t.a->windows().targeted, named) << c.what;
+  }
+}
+
 TEST(FrameEcho, WhichCommandsOnlyRestateTheFrame) {
   AreaOutcome asking;
   asking.actions.push_back(keymap::Action::Undo);

@@ -154,6 +154,17 @@ TEST_F(AreaReplay, WhatMayChangeAnAreaDrawsEveryAreaInTheNextFrame) {
          s.answers->put(app::layout_answer::Cancelled{});
        },
        replay::Block::AppActivity},
+      {"another area targeted",
+       [](AreaReplay& t) {
+         auto& a = t.core();
+         const auto leaves = a.windows().main_tree().leaves();
+         const docking::AreaRef other{docking::WindowRef::main(), leaves.back()};
+         a.apply(app::command::TargetArea{
+             a.windows().targeted == other
+                 ? docking::AreaRef{docking::WindowRef::main(), leaves.front()}
+                 : other});
+       },
+       replay::Block::AppActivity},
       {"a background event reached the App",
        [](AreaReplay& t) {
          t.g.harness().post(runtime::ui_event::LaunchReceived{{runtime::Launch::Show{}}});
@@ -176,6 +187,27 @@ TEST_F(AreaReplay, WhatMayChangeAnAreaDrawsEveryAreaInTheNextFrame) {
     g.resize({1500, 950});
     g.move({-1, -1});  // off the window again: an area under the pointer is never at rest
     g.frames(2);
+  }
+}
+
+// The dock names the area under the pointer in every frame the pointer rests over one; named
+// again, it leaves the areas put back.
+TEST_F(AreaReplay, TheSameTargetedAreaNamedEveryFrameLeavesTheAreasPutBack) {
+  const docking::AreaRef board{
+      docking::WindowRef::main(),
+      *core().windows().main_tree().find_editor(docking::Editor::of(docking::EditorKind::board))};
+  core().apply(app::command::TargetArea{board});
+  bool put_back = false;
+  for (int i = 0; i < 30 && !put_back; ++i) {
+    core().apply(app::command::TargetArea{board});
+    g.frame();
+    put_back = all_put_back();
+  }
+  ASSERT_TRUE(put_back) << to_string(kept().decision.block);
+  for (int i = 0; i < 3; ++i) {
+    core().apply(app::command::TargetArea{board});
+    g.frame();
+    EXPECT_TRUE(all_put_back()) << i << ": " << to_string(kept().decision.block);
   }
 }
 
