@@ -263,6 +263,21 @@ void take_requests(HelpWindowState& state, const std::optional<std::string>& req
   }
 }
 
+const help::HelpPage& built_page(HelpWindowState& state, help::PageId page,
+                                 const help::PageContext& context) {
+  const std::uint64_t language = i18n::chain_generation();
+  BuiltPage* b = state.built ? &*state.built : nullptr;
+  if (b == nullptr || b->page != page || b->language != language || b->mac != context.mac ||
+      !std::ranges::equal(b->bindings, context.bindings)) {
+    state.built = BuiltPage{page,
+                            language,
+                            {context.bindings.begin(), context.bindings.end()},
+                            context.mac,
+                            help::page_content(page, context)};
+  }
+  return state.built->content;
+}
+
 std::vector<keymap::Action> window_contents(gui::Context& ui, HelpWindowState& state,
                                             const Host& host) {
   help::HelpState& s = state.help;
@@ -291,7 +306,7 @@ std::vector<keymap::Action> window_contents(gui::Context& ui, HelpWindowState& s
   if (gui::is_item_hovered() || gui::is_item_active()) ui.set_cursor(gui::Cursor::ResizeHorizontal);
   gui::same_line(0, 0);
 
-  const help::HelpPage built = help::page_content(s.page, ctx);
+  const help::HelpPage& built = built_page(state, s.page, ctx);
   PageOutcome outcome;
   const std::string page_id = fmt::format("help_page{}", s.page);
   gui::begin_child(page_id.c_str(), {0, 0}, false);

@@ -32,6 +32,16 @@ inline constexpr float COLUMN_START = 250.0F;
 inline constexpr float COLUMN_MIN = 180.0F;
 inline constexpr float PAGE_MAX = 640.0F;
 
+// A page as last built, with what its builder read: the page, the language, the bindings and the
+// system.
+struct BuiltPage {
+  help::PageId page = 0;
+  std::uint64_t language = 0;  // the localizer's generation
+  std::vector<keymap::KeyBinding> bindings;
+  bool mac = false;
+  help::HelpPage content;
+};
+
 struct HelpWindowState {
   help::HelpState help;
   std::string seen_request;                  // the last page request applied
@@ -42,7 +52,13 @@ struct HelpWindowState {
   LayoutCache layouts;
   // What the page's figures keep between frames (dropped with a change of language).
   help::examples::ExampleStates figures;
+  // The page shown, built again only when what it was built from changes.
+  std::optional<BuiltPage> built;
 };
+
+// The page `page` as `host` and the language have it: `state.built`, built again when they changed.
+const help::HelpPage& built_page(HelpWindowState& state, help::PageId page,
+                                 const help::PageContext& context);
 
 // What the window reads of the App this frame.
 struct Host {

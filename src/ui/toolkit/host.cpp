@@ -36,6 +36,7 @@
 #include "ui/toolkit/desktop_scale.h"
 #include "ui/toolkit/font_atlas.h"
 #include "ui/toolkit/input_queue.h"
+#include "ui/toolkit/kept_window.h"
 #include "ui/toolkit/overdraw.h"
 #include "ui/toolkit/paced_repaint.h"
 #include "ui/toolkit/rect_present.h"
@@ -695,7 +696,9 @@ struct Host::Impl {
           {reinterpret_cast<const damage::Vert*>(l->VtxBuffer.Data),
            static_cast<std::size_t>(l->VtxBuffer.Size)},
           {l->IdxBuffer.Data, static_cast<std::size_t>(l->IdxBuffer.Size)},
-          of_list};
+          of_list,
+          put_back_source(l, static_cast<std::size_t>(l->VtxBuffer.Size),
+                          static_cast<std::size_t>(l->IdxBuffer.Size))};
     }
   }
 

@@ -3,6 +3,8 @@
 #include <imgui.h>
 #include <imgui_internal.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cfloat>
 #include <cmath>
 #include <cstring>
@@ -26,8 +28,36 @@ void put_bytes(const std::vector<std::byte>& from, ImVector<T>& into) {
   if (!from.empty()) std::memcpy(static_cast<void*>(into.Data), from.data(), from.size());
 }
 
+std::atomic<std::uint64_t> g_tags{0};
+
+// The lists put back in the current frame: which bytes, and how many corners and indices.
+struct PutBack {
+  const ImDrawList* list = nullptr;
+  std::uint64_t tag = 0;
+  std::size_t corners = 0, indices = 0;
+};
+struct PutBacks {
+  const ImGuiContext* context = nullptr;
+  int frame = -1;
+  std::vector<PutBack> lists;
+};
+thread_local PutBacks g_put_backs;
+
+void note_put_back(const KeptList& k, const ImDrawList& list) {
+  const ImGuiContext* g = ImGui::GetCurrentContext();
+  if (g_put_backs.context != g || g_put_backs.frame != g->FrameCount) {
+    g_put_backs.context = g;
+    g_put_backs.frame = g->FrameCount;
+    g_put_backs.lists.clear();
+  }
+  std::erase_if(g_put_backs.lists, [&](const PutBack& p) { return p.list == &list; });
+  g_put_backs.lists.push_back({&list, k.tag, static_cast<std::size_t>(list.VtxBuffer.Size),
+                               static_cast<std::size_t>(list.IdxBuffer.Size)});
+}
+
 KeptList keep_list(const ImDrawList& list) {
   KeptList k;
+  k.tag = g_tags.fetch_add(1, std::memory_order_relaxed) + 1;
   keep_bytes(list.CmdBuffer, k.commands);
   keep_bytes(list.IdxBuffer, k.indices);
   keep_bytes(list.VtxBuffer, k.vertices);
@@ -54,6 +84,7 @@ void put_list(const KeptList& k, ImDrawList& list) {
   list._Path.resize(0);
   list.Flags = k.flags;
   list._FringeScale = k.fringe;
+  note_put_back(k, list);
 }
 
 Vec2 v(ImVec2 p) { return {p.x, p.y}; }
@@ -254,6 +285,15 @@ bool release_repaints(Context& ui, const HeldRepaints& held) {
   if (asked) ask_again(ui, *asked);
   if (held.paced || paced) request_paced_repaint(ui);
   return asked.has_value() || paced;
+}
+
+std::uint64_t put_back_source(const void* draw_list, std::size_t corners, std::size_t indices) {
+  const ImGuiContext* g = ImGui::GetCurrentContext();
+  if (g == nullptr || g_put_backs.context != g || g_put_backs.frame != g->FrameCount) return 0;
+  for (const PutBack& p : g_put_backs.lists) {
+    if (p.list == draw_list) return p.corners == corners && p.indices == indices ? p.tag : 0;
+  }
+  return 0;
 }
 
 PointerFacts pointer_facts() {

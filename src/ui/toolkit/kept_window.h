@@ -37,6 +37,7 @@ struct KeptList {
   unsigned corner = 0;  // the index the next corner gets (_VtxCurrentIdx)
   int flags = 0;
   float fringe = 1.0F;
+  std::uint64_t tag = 0;  // these bytes' own number, never given to other bytes
 };
 
 // One window of a kept tree.
@@ -88,6 +89,12 @@ struct HeldRepaints {
 };
 [[nodiscard]] HeldRepaints hold_repaints(Context& ui);
 [[nodiscard]] bool release_repaints(Context& ui, const HeldRepaints& held);
+
+// The tag of the kept bytes put back this frame into `draw_list` (the toolkit's list) when it
+// still holds just those (as many corners and indices), so that what compares it with the frame
+// before need not read it; 0 otherwise.
+[[nodiscard]] std::uint64_t put_back_source(const void* draw_list, std::size_t corners,
+                                            std::size_t indices);
 
 // The pointer as the toolkit has it this frame: where (none off the window), the buttons held
 // (a bit each), whether the wheel turned or text was typed, and whether a widget is held.

@@ -64,6 +64,7 @@ struct Drawing {
   Context ui;
   std::optional<KeptWindow> kept;
   int drawn = 0;
+  std::vector<std::uint64_t> sources;  // each list's, as the frame ended
 
   std::string frame(bool put_back_now) {
     ui.begin_headless_frame({400, 300});
@@ -95,8 +96,11 @@ struct Drawing {
     ui.end_headless_frame();
     std::string out;
     const ImDrawData* data = ImGui::GetDrawData();
+    sources.clear();
     for (int i = 0; i < data->CmdListsCount; ++i) {
       const ImDrawList* l = data->CmdLists[i];
+      sources.push_back(put_back_source(l, static_cast<std::size_t>(l->VtxBuffer.Size),
+                                        static_cast<std::size_t>(l->IdxBuffer.Size)));
       out += l->_OwnerName;
       for (const ImDrawCmd& c : l->CmdBuffer) {
         out.append(reinterpret_cast<const char*>(&c.ClipRect), sizeof c.ClipRect);
@@ -125,6 +129,54 @@ TEST(KeptWindow, PutBackLeavesTheDrawDataAndTheWindowsOfAFrameThatDrewThem) {
   EXPECT_EQ(d.drawn, bodies);
   // A frame that draws again after put-back frames draws the same: nothing of the windows moved.
   EXPECT_EQ(d.frame(false), drawn);
+}
+
+// A list put back names the bytes it was copied from, the same in every frame that puts them
+// back; a list drawn names none, nor one drawn into after it was put back.
+TEST(KeptWindow, AListPutBackNamesTheBytesItHolds) {
+  Drawing d;
+  for (int i = 0; i < 3; ++i) (void)d.frame(false);
+  ASSERT_TRUE(d.kept);
+  ASSERT_EQ(d.sources.size(), 3U);  // the host, the area, the list in it
+  EXPECT_EQ(d.sources, std::vector<std::uint64_t>(3, 0));
+  (void)d.frame(true);
+  const std::vector<std::uint64_t> first = d.sources;
+  EXPECT_EQ(first[0], 0U) << "the host is drawn";
+  EXPECT_NE(first[1], 0U);
+  EXPECT_NE(first[2], 0U);
+  EXPECT_NE(first[1], first[2]);
+  (void)d.frame(true);
+  EXPECT_EQ(d.sources, first);
+  // Kept again from a frame that drew: other bytes, another name.
+  (void)d.frame(false);
+  EXPECT_EQ(d.sources, std::vector<std::uint64_t>(3, 0));
+  (void)d.frame(true);
+  EXPECT_NE(d.sources[1], 0U);
+  EXPECT_NE(d.sources[1], first[1]);
+
+  // Drawn into after it was put back: it holds more than the kept bytes.
+  Context& ui = d.ui;
+  ui.begin_headless_frame({400, 300});
+  ImGui::SetNextWindowPos({0, 0});
+  ImGui::SetNextWindowSize({400, 300});
+  ImGui::Begin("host", nullptr, ImGuiWindowFlags_NoDecoration);
+  ImGui::SetCursorScreenPos({20, 20});
+  ImGui::BeginChild("area", {200, 150}, false, ImGuiWindowFlags_NoScrollbar);
+  ASSERT_TRUE(fits(*d.kept, current_window()));
+  begin_kept_children(*d.kept);
+  ImGui::EndChild();
+  ASSERT_TRUE(put_back(*d.kept));
+  ImGui::BeginChild("area", {200, 150}, false, ImGuiWindowFlags_NoScrollbar);
+  ImGui::GetWindowDrawList()->AddRectFilled({30, 30}, {40, 40}, 0xffffffff);
+  ImGui::EndChild();
+  ImGui::End();
+  ui.end_headless_frame();
+  const ImDrawData* data = ImGui::GetDrawData();
+  ASSERT_EQ(data->CmdListsCount, 3);
+  const ImDrawList* area = data->CmdLists[1];
+  EXPECT_EQ(put_back_source(area, static_cast<std::size_t>(area->VtxBuffer.Size),
+                            static_cast<std::size_t>(area->IdxBuffer.Size)),
+            0U);
 }
 
 TEST(KeptWindow, NothingIsKeptOfAWindowUnderThePointerOrOfASpanThatDrewElsewhere) {

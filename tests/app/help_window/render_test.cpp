@@ -11,6 +11,7 @@
 
 #include "help/figures.h"
 #include "help/markup.h"
+#include "i18n/generation.h"
 #include "i18n/language.h"
 #include "i18n/localizer.h"
 #include "ui/help/flow.h"
@@ -445,6 +446,54 @@ TEST(Requests, AnAreasRequestNamesItsPageOnce) {
   take_requests(s, std::string("help-title-saving#11"), 30);  // opened again: the search focused
   EXPECT_TRUE(s.help.focus_search);
   EXPECT_EQ(s.help.page, 3);
+}
+
+// The page shown is built once and again only when what its builder reads changed: the page, the
+// bindings, the system's key names or the language.
+TEST(Requests, APageIsBuiltAgainOnlyWhenWhatItReadsChanged) {
+  const keymap::Keymap katrain = keymap::Keymap::resolve(keymap::KeymapPreset::Katrain, {});
+  std::vector<keymap::KeyBinding> rebound = katrain.bindings;
+  rebound.insert(rebound.begin(), keymap::KeyBinding{keymap::KeyChord{.key = keymap::Key::F9},
+                                                     keymap::Action::ShowShortcuts});
+  const auto text_of = [](const help::HelpPage& p) {
+    std::string out = p.lead;
+    for (const help::HelpBlock& b : p.blocks) out += std::to_string(b.index()) + "|";
+    return out;
+  };
+  HelpWindowState s;
+  const help::HelpPage* first = &built_page(s, 3, {katrain.bindings, false});
+  const std::string shown = text_of(*first);
+  EXPECT_EQ(&built_page(s, 3, {katrain.bindings, false}), first);
+  EXPECT_EQ(s.built->page, 3);
+  struct Case {
+    const char* what;
+    help::PageId page;
+    std::vector<keymap::KeyBinding> bindings;
+    bool mac;
+  };
+  const std::vector<Case> cases = {
+      {"another page", 77, katrain.bindings, false},
+      {"another binding", 3, rebound, false},
+      {"the system's key names", 3, katrain.bindings, true},
+  };
+  for (const Case& c : cases) {
+    HelpWindowState t;
+    (void)built_page(t, 3, {katrain.bindings, false});
+    const help::HelpPage& again = built_page(t, c.page, {c.bindings, c.mac});
+    EXPECT_EQ(t.built->page, c.page) << c.what;
+    EXPECT_EQ(t.built->mac, c.mac) << c.what;
+    EXPECT_EQ(t.built->bindings, c.bindings) << c.what;
+    EXPECT_EQ(text_of(again), text_of(help::page_content(c.page, {c.bindings, c.mac}))) << c.what;
+  }
+  // Another language: built again under it (the manual's words are English in every language,
+  // the names of keys and commands on it are not).
+  const std::uint64_t english = s.built->language;
+  i18n::set_languages({*i18n::LanguageId::parse("de")});
+  (void)built_page(s, 3, {katrain.bindings, false});
+  EXPECT_NE(s.built->language, english);
+  EXPECT_EQ(s.built->language, i18n::chain_generation());
+  i18n::set_languages({*i18n::LanguageId::parse("en")});
+  EXPECT_EQ(text_of(built_page(s, 3, {katrain.bindings, false})), shown);
 }
 
 // The chapters on the board, analysis and the review: each page built, laid out and drawn at the
