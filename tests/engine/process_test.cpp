@@ -120,9 +120,10 @@ TEST(EngineProcess, ReadyProbeVersionAndOrderOfLines) {
 TEST(EngineProcess, StartPhasesFromStandardError) {
   IoRunner io;
   TempDir dir;
+  // The start-up lines wait until the test has subscribed, however busy the machine.
   auto spec = fake_spec(dir,
-                        "stderr Beginning GPU tuning\nstderr After dedups: nnModelFile0 = "
-                        "x\nstderr Tuning 3/5\nready_delay_ms 200\n");
+                        "startup_delay_ms 300\nstderr Beginning GPU tuning\nstderr After dedups: "
+                        "nnModelFile0 = x\nstderr Tuning 3/5\nready_delay_ms 200\n");
   auto engine = Engine::start(io.io(), spec);
   ASSERT_TRUE(engine);
   auto rx = (*engine)->subscribe();

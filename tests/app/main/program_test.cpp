@@ -513,7 +513,12 @@ TEST_F(ProgramTest, ACrashIsReportedAtTheNextStartOnlyWhenAllowed) {
   EXPECT_EQ(r->wait(), 128 + SIGSEGV);
   EXPECT_TRUE(service.bodies().empty());
   auto s = start_running({"--data-dir", data.string()}, with_service);
-  auto got = service.bodies(5s);
+  auto got = service.bodies(20s);
+  // The report's file is dropped once the service has answered, a moment after it took the
+  // report: the program is stopped only then, however busy the machine.
+  for (const auto until = std::chrono::steady_clock::now() + 20s;
+       !fs::is_empty(data / "crashes") && std::chrono::steady_clock::now() < until;)
+    std::this_thread::sleep_for(10ms);
   EXPECT_EQ(s->stop(), 0);
   ASSERT_EQ(got.size(), 1u);
   auto lines = got[0];
