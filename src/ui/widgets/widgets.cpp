@@ -113,9 +113,31 @@ Response icon_toggle(gui::Context& ui, Icon icon, std::string_view label, bool s
   Response r = response_of_last(clicked);
   selectable_galley(ui, r, label, selected);
   if (gui::is_item_visible()) {
-    gui::DrawListPainter painter(gui::window_draw_list(), ui);
-    paint_icon_toggle(painter, r.rect, icon, selected, r.hovered, selectable_fill(r),
-                      foreground(true), icon_text_measure(ui), sequence);
+    const gui::DrawList dl = gui::window_draw_list();
+    KeptToggle& kept = ui.memory().get_or_insert<KeptToggle>(kept_toggle_id(r.id));
+    const gui::Color fill = selectable_fill(r);
+    const gui::Color fg = foreground(true);
+    const bool same = kept.run.kept && kept.square == r.rect && kept.icon == icon &&
+                      kept.selected == selected && kept.hovered == r.hovered &&
+                      kept.fill == fill && kept.foreground == fg && kept.sequence == sequence &&
+                      kept.fonts == ui.fonts_generation();
+    if (same && gui::repeat_run(dl, kept.run)) {
+      ++kept.repeated;
+    } else {
+      kept.square = r.rect;
+      kept.icon = icon;
+      kept.selected = selected;
+      kept.hovered = r.hovered;
+      kept.fill = fill;
+      kept.foreground = fg;
+      kept.sequence = sequence;
+      kept.fonts = ui.fonts_generation();
+      const gui::RunStart start = gui::start_run(dl);
+      gui::DrawListPainter painter(dl, ui);
+      paint_icon_toggle(painter, r.rect, icon, selected, r.hovered, fill, fg,
+                        icon_text_measure(ui), sequence);
+      gui::end_run(dl, start, kept.run);
+    }
   }
   gui::pop_id();
   gui::pop_id();
