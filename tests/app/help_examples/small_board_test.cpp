@@ -45,8 +45,8 @@ class SmallBoard : public ::testing::Test {
     painter.rect_filled({{5, 5}, {60, 40}}, 3, gui::WHITE);
     board::BoardStyle style = theme;
     if (f.other_style) style.white_stone = gui::hex(0xd0d0ff);
-    Demo shown = demo;
-    if (f.other_position) shown.main_line[20] = shown.main_line[19];
+    const game::NodeKey kept_node = demo.main_line[20];
+    if (f.other_position) demo.main_line[20] = demo.main_line[19];
     const FigureContext context{style, classes, keys, user, false};
     const kit::Measure measure = kit::measure_of(ui);
     const gui::Rect scene{{20 + f.offset.x, 20 + f.offset.y}, {640 + f.offset.x, 440 + f.offset.y}};
@@ -55,7 +55,7 @@ class SmallBoard : public ::testing::Test {
                         measure,
                         scene,
                         colours,
-                        shown,
+                        demo,
                         f.keeping ? &ui.memory() : nullptr,
                         gui::id("small board test")};
     MiniWindow w;
@@ -65,6 +65,7 @@ class SmallBoard : public ::testing::Test {
     look.labels = false;
     mock_areas(s, look, tree, lay_out(w, tree), scene);
     painter.line({0, 0}, {100, 100}, 2, gui::BLACK);
+    demo.main_line[20] = kept_node;
     ListBytes out = bytes_of(list);
     ImGui::End();
     ui.end_headless_frame();
