@@ -1,6 +1,6 @@
 // The board of a miniature window's board area kept between frames: a frame that appends the
 // kept run leaves the same draw list as one that paints the board, and a board whose rectangle,
-// style or position changed is painted again.
+// style or position changed, or whose circles or atlas did, is painted again.
 #include <gtest/gtest.h>
 #include <imgui.h>
 
@@ -22,20 +22,38 @@ using tavro::testing::bytes_of;
 using tavro::testing::ListBytes;
 
 struct Frame {
-  gui::Vec2 offset{0, 0};  // where the miniature lies, from (20, 20)
-  bool keeping = true;     // the scene has a memory
+  gui::Vec2 offset{0, 0};    // where the miniature lies, from (20, 20)
+  gui::Vec2 size{620, 420};  // the miniature's size
+  bool keeping = true;       // the scene has a memory
   bool other_style = false;
   bool other_position = false;
+  bool finer_circles = false;  // the toolkit's circles tessellated finer
+  bool wide_atlas = false;     // the fonts baked again into an atlas of another width
 };
 
 class SmallBoard : public ::testing::Test {
  protected:
   void SetUp() override {
     gui::apply_theme(ui, gui::InterfaceTheme::BlenderDark, std::nullopt, 1.0F);
+    ui.make_current();
+    circles = ImGui::GetStyle().CircleTessellationMaxError;
+  }
+
+  // The atlas baked again as wide as the frame asks, under the same texture.
+  void bake(bool wide) {
+    if (wide == wide_baked) return;
+    ImFontAtlas* atlas = ui.atlas();
+    atlas->TexDesiredWidth = wide ? 4096 : 0;
+    ASSERT_TRUE(atlas->Build());
+    atlas->SetTexID(reinterpret_cast<ImTextureID>(static_cast<intptr_t>(1)));
+    wide_baked = wide;
   }
 
   // One frame of the areas of the demo layout, between two other shapes; the draw list it left.
   ListBytes frame(const Frame& f) {
+    ui.make_current();
+    ImGui::GetStyle().CircleTessellationMaxError = f.finer_circles ? circles / 3 : circles;
+    bake(f.wide_atlas);
     ui.begin_headless_frame({800, 600});
     ImGui::SetNextWindowPos({0, 0});
     ImGui::SetNextWindowSize({800, 600});
@@ -49,7 +67,8 @@ class SmallBoard : public ::testing::Test {
     if (f.other_position) demo.main_line[20] = demo.main_line[19];
     const FigureContext context{style, classes, keys, user, false};
     const kit::Measure measure = kit::measure_of(ui);
-    const gui::Rect scene{{20 + f.offset.x, 20 + f.offset.y}, {640 + f.offset.x, 440 + f.offset.y}};
+    const gui::Vec2 at{20 + f.offset.x, 20 + f.offset.y};
+    const gui::Rect scene{at, {at.x + f.size.x, at.y + f.size.y}};
     const LayoutScene s{painter,
                         context,
                         measure,
@@ -85,6 +104,8 @@ class SmallBoard : public ::testing::Test {
   }
 
   gui::Context ui;
+  float circles = 0;
+  bool wide_baked = false;
   ::tavro::settings::Settings user;
   keymap::Keymap keys = keymap::Keymap::resolve(keymap::KeymapPreset::Katrain, {});
   review::MoveClasses classes = review::MoveClasses::defaults();
@@ -94,18 +115,25 @@ class SmallBoard : public ::testing::Test {
   docking::DockTree tree = demo_layout();
 };
 
+// A board large enough for its body's shadow (clipped to bands, draw commands of their own) and
+// one too small for it: each kept on the first frame and appended again on the next.
 TEST_F(SmallBoard, AppendingTheKeptBoardIsPaintingIt) {
-  const ListBytes first = frame({});
-  EXPECT_EQ(repeated(), 0u);
-  const ListBytes again = frame({});
-  EXPECT_GE(repeated(), 1u);
-  const ListBytes painted = frame({.keeping = false});
-  EXPECT_TRUE(again == first);
-  EXPECT_TRUE(again == painted);
-  EXPECT_GT(first.vertices.size(), painted.vertices.size() / 2);
+  struct Case {
+    const char* what;
+    gui::Vec2 size;
+  };
+  for (const Case& c : {Case{"with its body", {620, 420}}, Case{"without", {160, 110}}}) {
+    const std::uint64_t before = repeated();
+    const ListBytes first = frame({.size = c.size});
+    EXPECT_EQ(repeated(), before) << c.what;
+    const ListBytes again = frame({.size = c.size});
+    EXPECT_EQ(repeated(), before + 1) << c.what;
+    EXPECT_TRUE(again == first) << c.what;
+    EXPECT_TRUE(again == frame({.size = c.size, .keeping = false})) << c.what;
+  }
 }
 
-TEST_F(SmallBoard, AChangedPlaceStyleOrPositionPaintsAgain) {
+TEST_F(SmallBoard, ABoardPaintedFromAnythingElsePaintsAgain) {
   struct Case {
     const char* what;
     Frame changed;
@@ -113,7 +141,9 @@ TEST_F(SmallBoard, AChangedPlaceStyleOrPositionPaintsAgain) {
   for (const Case& c :
        {Case{"moved by a fraction", {.offset = {7.5F, 0.25F}}},
         Case{"scrolled", {.offset = {0, -40}}}, Case{"another white", {.other_style = true}},
-        Case{"another position", {.other_position = true}}}) {
+        Case{"another position", {.other_position = true}}, Case{"zoomed", {.size = {682, 462}}},
+        Case{"finer circles", {.finer_circles = true}},
+        Case{"fonts baked again", {.wide_atlas = true}}}) {
     (void)frame({});
     (void)frame({});  // kept and appended once
     const std::uint64_t before = repeated();

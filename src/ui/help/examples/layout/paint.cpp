@@ -90,9 +90,11 @@ void small_board(const LayoutScene& s, const gui::Rect& area, docking::AreaKey k
                                              position->height(), false);
   if (!g) return;
   const board::BoardStyle& theme = s.context.theme;
+  const bool detailed = g->cell >= 8;
+  // The body's shadow is clipped to bands around the board, each a draw command of its own, and
+  // a kept run stays in one: the body is painted every frame, what lies on it is kept.
+  if (detailed) board_paint::paint_board_body(s.painter, *g);
   const auto paint = [&](gui::Painter& painter) {
-    const bool detailed = g->cell >= 8;
-    if (detailed) board_paint::paint_board_body(painter, *g);
     board_paint::paint_background(painter, *g, theme, board_paint::ColourFill{1.0F});
     board_paint::paint_grid(painter, *g, theme);
     board_paint::paint_star_points(painter, *g, theme);

@@ -2,7 +2,8 @@
 // ui/help/examples/layout/paint.h: the painters of the layout chapter's animations: the miniature
 // window with its areas (a real board in board areas), the mock menus, the drop previews, the
 // corner grip, the crosshair and resize pointers, the key chip in the scene's corner, the small
-// buttons and a window of its own. They keep nothing between frames.
+// buttons and a window of its own. They keep nothing between frames but the boards' painting, in
+// the scene's memory when it has one (LayoutScene).
 //
 //   LayoutScene s{painter, context, measure, scene, scene_colours(ui), demo, &ui.memory(), id};
 //   MiniWindow w = miniature(s, scene);
