@@ -4,8 +4,7 @@
 #include <gtest/gtest.h>
 #include <imgui.h>
 
-#include <functional>
-#include <vector>
+#include <cstdint>
 
 #include "support/draw_list_bytes.h"
 #include "ui/help/examples/kit/demo.h"
@@ -133,6 +132,8 @@ TEST_F(SmallBoard, AppendingTheKeptBoardIsPaintingIt) {
   }
 }
 
+// A frame whose board lies elsewhere, looks otherwise or would be drawn with other circles or
+// another atlas paints it (the list painting leaves) and keeps that in turn.
 TEST_F(SmallBoard, ABoardPaintedFromAnythingElsePaintsAgain) {
   struct Case {
     const char* what;
