@@ -40,4 +40,12 @@ void end_run(const ImDrawList* list, const RunStart& start, KeptRun& run);
 // Appends a kept run again; false (nothing appended) when it cannot be: paint it then.
 [[nodiscard]] bool repeat_run(ImDrawList* list, const KeptRun& run);
 
+// A run kept with every byte of what it was painted from (Painter::kept): appended again only
+// while those bytes are the same.
+struct KeptPaint {
+  std::vector<std::byte> inputs;
+  KeptRun run;
+  std::uint64_t repeated = 0;  // frames that appended the run again rather than painting it
+};
+
 }  // namespace tavro::gui

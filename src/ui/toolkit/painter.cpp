@@ -360,6 +360,18 @@ void DrawListPainter::push_clip(const Rect& r) {
 }
 void DrawListPainter::pop_clip() { list_->PopClipRect(); }
 
+void DrawListPainter::kept(KeptPaint& kept, std::span<const std::byte> inputs,
+                           const std::function<void(Painter&)>& paint) {
+  if (kept.run.kept && std::ranges::equal(kept.inputs, inputs) && repeat_run(list_, kept.run)) {
+    ++kept.repeated;
+    return;
+  }
+  const RunStart start = start_run(list_);
+  paint(*this);
+  kept.inputs.assign(inputs.begin(), inputs.end());
+  end_run(list_, start, kept.run);
+}
+
 void RecordingPainter::rect_filled(const Rect& r, float rounding, Color fill, Corners corners) {
   ops_.emplace_back(paint::RectFilled{r, rounding, fill, corners});
 }

@@ -16,7 +16,9 @@
 // numbers are not finite, or whose size is negative, are skipped; sizes beyond any screen are
 // clamped (limits below).
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -33,6 +35,7 @@ struct ImFont;
 namespace tavro::gui {
 
 class Context;
+struct KeptPaint;
 enum class FontRole : std::uint8_t;
 
 using TextureId = void*;
@@ -169,6 +172,15 @@ class Painter {
   // Drawing is clipped to `r` until the matching pop_clip.
   virtual void push_clip(const Rect& r) = 0;
   virtual void pop_clip() = 0;
+  // Paints what `paint` paints with this painter. One that draws into a draw list keeps the run
+  // in `kept` and, while `inputs` (every byte the run is painted from) stay the same, appends it
+  // again instead (kept_run.h): the same draw list byte for byte. Others simply paint.
+  virtual void kept(KeptPaint& kept, std::span<const std::byte> inputs,
+                    const std::function<void(Painter&)>& paint) {
+    (void)kept;
+    (void)inputs;
+    paint(*this);
+  }
 };
 
 class DrawListPainter final : public Painter {
@@ -193,6 +205,8 @@ class DrawListPainter final : public Painter {
   void image(TextureId texture, const Rect& r, const Rect& uv, Color tint) override;
   void push_clip(const Rect& r) override;
   void pop_clip() override;
+  void kept(KeptPaint& kept, std::span<const std::byte> inputs,
+            const std::function<void(Painter&)>& paint) override;
 
  private:
   ImDrawList* list_;

@@ -6,8 +6,11 @@
 #include <imgui.h>
 #include <imgui_internal.h>
 
+#include <algorithm>
+#include <array>
 #include <cfloat>
 #include <cmath>
+#include <cstddef>
 #include <functional>
 #include <numbers>
 
@@ -475,4 +478,64 @@ TEST(DrawListPainter, AKeptRunAppendedAgainIsTheSameDrawList) {
   EXPECT_NE(lists[5].vertices.size(), lists[1].vertices.size());
   EXPECT_TRUE(lists[6] == lists[5]);
   EXPECT_FALSE(clipped.kept);
+}
+
+namespace {
+void clipped_rims(Painter& p) {
+  p.push_clip({{0, 0}, {300, 300}});
+  rims(p);
+  p.pop_clip();
+}
+}  // namespace
+
+// Painter::kept appends the run again on a frame whose inputs are those it was kept with, and
+// paints it when they differ or when the run left its draw command (a clip inside it): every
+// frame's draw list is the one painting leaves.
+TEST(DrawListPainter, AKeptPaintIsAppendedAgainOnlyForTheSameInputsInOneCommand) {
+  struct Case {
+    const char* what;
+    void (*paint)(Painter&);
+    std::array<std::byte, 2> inputs_later;  // frames 0 and 1 paint from {1, 2}
+    int repeated;                           // of frames 1 and 2
+  };
+  constexpr std::array<std::byte, 2> first{std::byte{1}, std::byte{2}};
+  for (const Case& c : {Case{"the same inputs", rims, first, 2},
+                        Case{"another last byte", rims, {std::byte{1}, std::byte{3}}, 1},
+                        Case{"a clip inside the run", clipped_rims, first, 0}}) {
+    KeptPaint kept;
+    const auto frame = [&](DrawListPainter& p, int n, bool keeping) {
+      p.rect_filled({{5, 5}, {60, 40}}, 3, WHITE);
+      const std::array<std::byte, 2> inputs = n < 2 ? first : c.inputs_later;
+      if (keeping) {
+        p.kept(kept, inputs, c.paint);
+      } else {
+        c.paint(p);
+      }
+      p.line({0, 0}, {100, 100}, 2, BLACK);
+    };
+    const auto kept_lists =
+        frames_painted(3, [&](DrawListPainter& p, ImDrawList*, int n) { frame(p, n, true); });
+    const auto painted_lists =
+        frames_painted(3, [&](DrawListPainter& p, ImDrawList*, int n) { frame(p, n, false); });
+    EXPECT_EQ(kept.repeated, static_cast<std::uint64_t>(c.repeated)) << c.what;
+    for (int n = 0; n < 3; ++n) EXPECT_TRUE(kept_lists[n] == painted_lists[n]) << c.what << n;
+    EXPECT_TRUE(std::ranges::equal(kept.inputs, c.inputs_later)) << c.what;
+  }
+}
+
+// A painter that draws into no draw list paints a kept run every time and keeps nothing.
+TEST(RecordingPainter, PaintsAKeptRunEveryTime) {
+  RecordingPainter painted;
+  rims(painted);
+  RecordingPainter p;
+  KeptPaint kept;
+  const std::array<std::byte, 1> inputs{std::byte{7}};
+  for (int i = 0; i < 2; ++i) {
+    p.kept(kept, inputs, rims);
+    EXPECT_TRUE(p.ops() == painted.ops()) << i;
+    p.clear();
+  }
+  EXPECT_FALSE(kept.run.kept);
+  EXPECT_TRUE(kept.inputs.empty());
+  EXPECT_EQ(kept.repeated, 0u);
 }

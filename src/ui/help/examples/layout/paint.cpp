@@ -3,11 +3,15 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstddef>
+#include <span>
+#include <vector>
 
 #include "i18n/localizer.h"
 #include "ui/board/paint.h"
 #include "ui/dock/background_math.h"
 #include "ui/dock/dock_geometry.h"
+#include "ui/toolkit/kept_run.h"
 #include "ui/widgets/icons.h"
 
 namespace tavro::help::examples::anim {
@@ -49,7 +53,34 @@ void fill_background(gui::Painter& painter, const gui::Rect& r, float rounding,
   painter.rect_filled(r, std::min(rounding, dock_view::corner_radius(r)), c);
 }
 
-void small_board(const LayoutScene& s, const gui::Rect& area) {
+// Every byte a small board is painted from: its rectangle on the screen, the board style and the
+// position.
+std::vector<std::byte> board_inputs(const gui::Rect& r, const board::BoardStyle& style,
+                                    const game::Board& position) {
+  std::vector<std::byte> out;
+  const auto add = [&out](const auto& v) {
+    const auto* b = reinterpret_cast<const std::byte*>(&v);
+    out.insert(out.end(), b, b + sizeof v);
+  };
+  add(r);
+  for (const gui::Color c : {style.board, style.line, style.star_point, style.black_stone,
+                             style.white_stone, style.stone_edge, style.coordinate,
+                             style.dark_ownership, style.light_ownership, style.policy})
+    add(c);
+  add(style.rendering);
+  add(style.last_move);
+  add(style.class_colours.size());
+  for (const gui::Color c : style.class_colours) add(c);
+  add(position.width());
+  add(position.height());
+  const auto cells = std::as_bytes(position.cells());
+  out.insert(out.end(), cells.begin(), cells.end());
+  return out;
+}
+
+// A board in a board area; kept (gui::KeptPaint) under the scene's id and the area while the
+// scene has a memory.
+void small_board(const LayoutScene& s, const gui::Rect& area, docking::AreaKey key) {
   const game::Game& game = s.demo.game;
   const game::NodeKey node = demo::node_at_step(s.demo, 20);
   const auto position = game.board_at(node);
@@ -58,12 +89,24 @@ void small_board(const LayoutScene& s, const gui::Rect& area) {
   const auto g = game::BoardGeometry::create(r.min.x, r.min.y, r.max.x, r.max.y, position->width(),
                                              position->height(), false);
   if (!g) return;
+  const board::BoardStyle& theme = s.context.theme;
   const bool detailed = g->cell >= 8;
+  // The body's shadow is clipped to bands around the board, each a draw command of its own, and
+  // a kept run stays in one: the body is painted every frame, what lies on it is kept.
   if (detailed) board_paint::paint_board_body(s.painter, *g);
-  board_paint::paint_background(s.painter, *g, s.context.theme, board_paint::ColourFill{1.0F});
-  board_paint::paint_grid(s.painter, *g, s.context.theme);
-  board_paint::paint_star_points(s.painter, *g, s.context.theme);
-  board_paint::paint_stones(s.painter, *g, s.context.theme, *position, detailed);
+  const auto paint = [&](gui::Painter& painter) {
+    board_paint::paint_background(painter, *g, theme, board_paint::ColourFill{1.0F});
+    board_paint::paint_grid(painter, *g, theme);
+    board_paint::paint_star_points(painter, *g, theme);
+    board_paint::paint_stones(painter, *g, theme, *position, detailed);
+  };
+  if (s.memory == nullptr) {
+    paint(s.painter);
+    return;
+  }
+  const gui::Id id = gui::id(gui::id(gui::id(s.id, "small board"), key.index), key.version);
+  gui::KeptPaint& kept = s.memory->get_or_insert<gui::KeptPaint>(id);
+  s.painter.kept(kept, board_inputs(r, theme, *position), paint);
 }
 
 }  // namespace
@@ -144,7 +187,7 @@ void mock_areas(const LayoutScene& s, const AreaLook& look, const docking::DockT
     if (bg == nullptr) bg = &panel_default;
     fill_background(s.painter, r, 6, *bg, s.colours.panel);
     const bool board = view->editor.kind == EditorKind::board;
-    if (board && r.width() > 24 && r.height() > 24) small_board(s, r);
+    if (board && r.width() > 24 && r.height() > 24) small_board(s, r, key);
     if (look.labels) {
       std::string label = i18n::tr(view->editor.title_message());
       if (view->editor.kind == EditorKind::blank) {

@@ -2,9 +2,10 @@
 // ui/help/examples/layout/paint.h: the painters of the layout chapter's animations: the miniature
 // window with its areas (a real board in board areas), the mock menus, the drop previews, the
 // corner grip, the crosshair and resize pointers, the key chip in the scene's corner, the small
-// buttons and a window of its own. They keep nothing between frames.
+// buttons and a window of its own. They keep nothing between frames but the boards' painting, in
+// the scene's memory when it has one (LayoutScene).
 //
-//   LayoutScene s{painter, context, measure, scene, scene_colours(ui), demo};
+//   LayoutScene s{painter, context, measure, scene, scene_colours(ui), demo, &ui.memory(), id};
 //   MiniWindow w = miniature(s, scene);
 //   LeafRects leaves = paint_areas(s, w, tree, {});
 //   paint_menu(s, menu, 2);
@@ -40,6 +41,10 @@ struct LayoutScene {
   gui::Rect scene;
   SceneColours colours;
   const Demo& demo;
+  // Where the scene's boards keep their painting between frames, under ids derived from `id`
+  // (none: painted every frame).
+  gui::Memory* memory = nullptr;
+  gui::Id id = 0;
 };
 
 // The miniature main window, its menu bar's titles and where its layout lies.

@@ -934,7 +934,8 @@ void scene(std::uint8_t number, Region& region, const FigureContext& context,
   (void)animated_figure(
       region, key, SCENE_HEIGHT * region.zoom, captions,
       [&](gui::Painter& painter, const gui::Rect& scene, std::size_t step, float phase) {
-        const LayoutScene s{painter, context, measure, scene, colours, demo};
+        const LayoutScene s{painter, context, measure, scene, colours, demo, &region.ui.memory(),
+                            key};
         (void)draw_animation(number, s, step, phase);
       },
       DrawOrder::BeforeBadge, Drawing::PainterOnly);

@@ -93,7 +93,9 @@ void paint_theme_grid(Region& region, const FigureContext& context, ExampleState
     const gui::Rect w{{x, y}, {x + std::max(cw, 0.0F), y + std::max(ch - 18, 0.0F)}};
     const gui::Palette& palette = gui::palette(THEMES[i]);
     SceneColours colours = scene_colours(palette);
-    const LayoutScene s{region.painter, context, measure, w, colours, demo};
+    const LayoutScene s{
+        region.painter,       context, measure, w, colours, demo, &region.ui.memory(),
+        gui::id(region.id, i)};
     AreaLook look;
     look.labels = false;
     layout_window(s, w, 11, 0.26F, look, true);
@@ -120,7 +122,9 @@ void paint_background_cells(Region& region, const FigureContext& context, Exampl
   for (std::size_t i = 0; i < cells.size(); ++i) {
     const float x = in.min.x + static_cast<float>(i) * (w + 10);
     const gui::Rect win{{x, in.min.y}, {x + std::max(w, 0.0F), std::max(in.min.y, in.max.y - 34)}};
-    const LayoutScene s{region.painter, context, measure, win, colours, demo};
+    const LayoutScene s{
+        region.painter,       context, measure, win, colours, demo, &region.ui.memory(),
+        gui::id(region.id, i)};
     AreaLook look;
     look.labels = false;
     look.window_background = cells[i].window;

@@ -1,0 +1,164 @@
+// The board of a miniature window's board area kept between frames: a frame that appends the
+// kept run leaves the same draw list as one that paints the board, and a board whose rectangle,
+// style or position changed, or whose circles or atlas did, is painted again.
+#include <gtest/gtest.h>
+#include <imgui.h>
+
+#include <cstdint>
+
+#include "support/draw_list_bytes.h"
+#include "ui/help/examples/kit/demo.h"
+#include "ui/help/examples/layout/paint.h"
+#include "ui/help/examples/layout/pieces.h"
+#include "ui/toolkit/context.h"
+#include "ui/toolkit/kept_run.h"
+#include "ui/toolkit/theme.h"
+
+namespace tavro::help::examples::anim {
+namespace {
+
+using tavro::testing::bytes_of;
+using tavro::testing::ListBytes;
+
+struct Frame {
+  gui::Vec2 offset{0, 0};    // where the miniature lies, from (20, 20)
+  gui::Vec2 size{620, 420};  // the miniature's size
+  bool keeping = true;       // the scene has a memory
+  bool other_style = false;
+  bool other_position = false;
+  bool finer_circles = false;  // the toolkit's circles tessellated finer
+  bool wide_atlas = false;     // the fonts baked again into an atlas of another width
+};
+
+class SmallBoard : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    gui::apply_theme(ui, gui::InterfaceTheme::BlenderDark, std::nullopt, 1.0F);
+    ui.make_current();
+    circles = ImGui::GetStyle().CircleTessellationMaxError;
+  }
+
+  // The atlas baked again as wide as the frame asks, under the same texture.
+  void bake(bool wide) {
+    if (wide == wide_baked) return;
+    ImFontAtlas* atlas = ui.atlas();
+    atlas->TexDesiredWidth = wide ? 4096 : 0;
+    ASSERT_TRUE(atlas->Build());
+    atlas->SetTexID(reinterpret_cast<ImTextureID>(static_cast<intptr_t>(1)));
+    wide_baked = wide;
+  }
+
+  // One frame of the areas of the demo layout, between two other shapes; the draw list it left.
+  ListBytes frame(const Frame& f) {
+    ui.make_current();
+    ImGui::GetStyle().CircleTessellationMaxError = f.finer_circles ? circles / 3 : circles;
+    bake(f.wide_atlas);
+    ui.begin_headless_frame({800, 600});
+    ImGui::SetNextWindowPos({0, 0});
+    ImGui::SetNextWindowSize({800, 600});
+    ImGui::Begin("page", nullptr, ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoSavedSettings);
+    ImDrawList* list = ImGui::GetWindowDrawList();
+    gui::DrawListPainter painter(list, ui);
+    painter.rect_filled({{5, 5}, {60, 40}}, 3, gui::WHITE);
+    board::BoardStyle style = theme;
+    if (f.other_style) style.white_stone = gui::hex(0xd0d0ff);
+    const game::NodeKey kept_node = demo.main_line[20];
+    if (f.other_position) demo.main_line[20] = demo.main_line[19];
+    const FigureContext context{style, classes, keys, user, false};
+    const kit::Measure measure = kit::measure_of(ui);
+    const gui::Vec2 at{20 + f.offset.x, 20 + f.offset.y};
+    const gui::Rect scene{at, {at.x + f.size.x, at.y + f.size.y}};
+    const LayoutScene s{painter,
+                        context,
+                        measure,
+                        scene,
+                        colours,
+                        demo,
+                        f.keeping ? &ui.memory() : nullptr,
+                        gui::id("small board test")};
+    MiniWindow w;
+    w.mock.body = scene;
+    w.mini = Mini{scene.min, MINI_SCALE};
+    AreaLook look;
+    look.labels = false;
+    mock_areas(s, look, tree, lay_out(w, tree), scene);
+    painter.line({0, 0}, {100, 100}, 2, gui::BLACK);
+    demo.main_line[20] = kept_node;
+    ListBytes out = bytes_of(list);
+    ImGui::End();
+    ui.end_headless_frame();
+    return out;
+  }
+  // How many boards were appended again so far.
+  std::uint64_t repeated() {
+    std::uint64_t n = 0;
+    MiniWindow w;
+    w.mock.body = {{20, 20}, {640, 440}};
+    for (const auto& [key, r] : lay_out(w, tree)) {
+      const gui::Id id = gui::id(
+          gui::id(gui::id(gui::id("small board test"), "small board"), key.index), key.version);
+      if (const auto* k = ui.memory().get<gui::KeptPaint>(id)) n += k->repeated;
+    }
+    return n;
+  }
+
+  gui::Context ui;
+  float circles = 0;
+  bool wide_baked = false;
+  ::tavro::settings::Settings user;
+  keymap::Keymap keys = keymap::Keymap::resolve(keymap::KeymapPreset::Katrain, {});
+  review::MoveClasses classes = review::MoveClasses::defaults();
+  board::BoardStyle theme = board::theme_from_settings(user.display, user.analysis);
+  Demo demo = demo::sample_game();
+  SceneColours colours = scene_colours(gui::palette(gui::InterfaceTheme::BlenderDark));
+  docking::DockTree tree = demo_layout();
+};
+
+// A board large enough for its body's shadow (clipped to bands, draw commands of their own) and
+// one too small for it: each kept on the first frame and appended again on the next.
+TEST_F(SmallBoard, AppendingTheKeptBoardIsPaintingIt) {
+  struct Case {
+    const char* what;
+    gui::Vec2 size;
+  };
+  for (const Case& c : {Case{"with its body", {620, 420}}, Case{"without", {160, 110}}}) {
+    const std::uint64_t before = repeated();
+    const ListBytes first = frame({.size = c.size});
+    EXPECT_EQ(repeated(), before) << c.what;
+    const ListBytes again = frame({.size = c.size});
+    EXPECT_EQ(repeated(), before + 1) << c.what;
+    EXPECT_TRUE(again == first) << c.what;
+    EXPECT_TRUE(again == frame({.size = c.size, .keeping = false})) << c.what;
+  }
+}
+
+// A frame whose board lies elsewhere, looks otherwise or would be drawn with other circles or
+// another atlas paints it (the list painting leaves) and keeps that in turn.
+TEST_F(SmallBoard, ABoardPaintedFromAnythingElsePaintsAgain) {
+  struct Case {
+    const char* what;
+    Frame changed;
+  };
+  for (const Case& c :
+       {Case{"moved by a fraction", {.offset = {7.5F, 0.25F}}},
+        Case{"scrolled", {.offset = {0, -40}}}, Case{"another white", {.other_style = true}},
+        Case{"another position", {.other_position = true}}, Case{"zoomed", {.size = {682, 462}}},
+        Case{"finer circles", {.finer_circles = true}},
+        Case{"fonts baked again", {.wide_atlas = true}}}) {
+    (void)frame({});
+    (void)frame({});  // kept and appended once
+    const std::uint64_t before = repeated();
+    const ListBytes changed = frame(c.changed);
+    EXPECT_EQ(repeated(), before) << c.what;
+    Frame plain = c.changed;
+    plain.keeping = false;
+    EXPECT_TRUE(changed == frame(plain)) << c.what;
+    EXPECT_FALSE(changed == frame({.keeping = false})) << c.what;
+    // The changed board kept in turn is appended on the next such frame, the same again.
+    EXPECT_TRUE(frame(c.changed) == changed) << c.what;
+    EXPECT_EQ(repeated(), before + 1) << c.what;
+  }
+}
+
+}  // namespace
+}  // namespace tavro::help::examples::anim
