@@ -186,9 +186,17 @@ namespace {
 // writes (the atlas's white pixel and line coordinates, the tessellation, the list's flags).
 std::uint64_t run_state(const ImDrawList* list) {
   std::uint64_t h = 1469598103934665603ULL;
+  // Eight bytes a step: the line coordinates alone are a kilobyte, read for every run.
   const auto mix = [&](const void* data, std::size_t size) {
     const auto* b = static_cast<const unsigned char*>(data);
-    for (std::size_t i = 0; i < size; ++i) h = (h ^ b[i]) * 1099511628211ULL;
+    std::size_t i = 0;
+    for (; i + sizeof(std::uint64_t) <= size; i += sizeof(std::uint64_t)) {
+      std::uint64_t word = 0;
+      std::memcpy(&word, b + i, sizeof word);
+      h = (h ^ word) * 1099511628211ULL;
+      h ^= h >> 29;
+    }
+    for (; i < size; ++i) h = (h ^ b[i]) * 1099511628211ULL;
   };
   const ImDrawCmdHeader& header = list->_CmdHeader;
   mix(&header.ClipRect, sizeof header.ClipRect);
