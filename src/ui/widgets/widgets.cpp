@@ -118,8 +118,8 @@ Response icon_toggle(gui::Context& ui, Icon icon, std::string_view label, bool s
     const gui::Color fill = selectable_fill(r);
     const gui::Color fg = foreground(true);
     const bool same = kept.run.kept && kept.square == r.rect && kept.icon == icon &&
-                      kept.selected == selected && kept.hovered == r.hovered &&
-                      kept.fill == fill && kept.foreground == fg && kept.sequence == sequence &&
+                      kept.selected == selected && kept.hovered == r.hovered && kept.fill == fill &&
+                      kept.foreground == fg && kept.sequence == sequence &&
                       kept.fonts == ui.fonts_generation();
     if (same && gui::repeat_run(dl, kept.run)) {
       ++kept.repeated;
@@ -134,8 +134,8 @@ Response icon_toggle(gui::Context& ui, Icon icon, std::string_view label, bool s
       kept.fonts = ui.fonts_generation();
       const gui::RunStart start = gui::start_run(dl);
       gui::DrawListPainter painter(dl, ui);
-      paint_icon_toggle(painter, r.rect, icon, selected, r.hovered, fill, fg,
-                        icon_text_measure(ui), sequence);
+      paint_icon_toggle(painter, r.rect, icon, selected, r.hovered, fill, fg, icon_text_measure(ui),
+                        sequence);
       gui::end_run(dl, start, kept.run);
     }
   }

@@ -275,8 +275,9 @@ TEST(IconToggle, AFrameThatWouldPaintTheSameAppendsWhatTheLastPainted) {
       const int indices = dl->IdxBuffer.Size;
       const Response r = icon_toggle(ui, look.icon, "Tool", look.selected, 22);
       // The toggle's own corners and triangles (counted from its first corner).
-      out.bytes.assign(reinterpret_cast<const char*>(dl->VtxBuffer.Data + vertices),
-                       sizeof(ImDrawVert) * static_cast<std::size_t>(dl->VtxBuffer.Size - vertices));
+      out.bytes.assign(
+          reinterpret_cast<const char*>(dl->VtxBuffer.Data + vertices),
+          sizeof(ImDrawVert) * static_cast<std::size_t>(dl->VtxBuffer.Size - vertices));
       for (int i = indices; i < dl->IdxBuffer.Size; ++i)
         out.bytes += std::to_string(dl->IdxBuffer[i] - vertices) + ",";
       const auto* kept = ui.memory().get<KeptToggle>(kept_toggle_id(r.id));
