@@ -48,4 +48,13 @@ struct KeptPaint {
   std::uint64_t repeated = 0;  // frames that appended the run again rather than painting it
 };
 
+// Appends each value's bytes to `out`: the inputs a kept run is painted from, one value at a time
+// (no padding between them).
+template <class... T>
+void add_bytes(std::vector<std::byte>& out, const T&... values) {
+  (out.insert(out.end(), reinterpret_cast<const std::byte*>(&values),
+              reinterpret_cast<const std::byte*>(&values) + sizeof values),
+   ...);
+}
+
 }  // namespace tavro::gui

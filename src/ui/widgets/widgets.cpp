@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <vector>
 
 #include "ui/toolkit/imm.h"
+#include "ui/toolkit/kept_run.h"
 #include "ui/toolkit/theme.h"
 #include "ui/toolkit/widgets.h"
 
@@ -113,31 +116,19 @@ Response icon_toggle(gui::Context& ui, Icon icon, std::string_view label, bool s
   Response r = response_of_last(clicked);
   selectable_galley(ui, r, label, selected);
   if (gui::is_item_visible()) {
-    const gui::DrawList dl = gui::window_draw_list();
-    KeptToggle& kept = ui.memory().get_or_insert<KeptToggle>(kept_toggle_id(r.id));
     const gui::Color fill = selectable_fill(r);
     const gui::Color fg = foreground(true);
-    const bool same = kept.run.kept && kept.square == r.rect && kept.icon == icon &&
-                      kept.selected == selected && kept.hovered == r.hovered && kept.fill == fill &&
-                      kept.foreground == fg && kept.sequence == sequence &&
-                      kept.fonts == ui.fonts_generation();
-    if (same && gui::repeat_run(dl, kept.run)) {
-      ++kept.repeated;
-    } else {
-      kept.square = r.rect;
-      kept.icon = icon;
-      kept.selected = selected;
-      kept.hovered = r.hovered;
-      kept.fill = fill;
-      kept.foreground = fg;
-      kept.sequence = sequence;
-      kept.fonts = ui.fonts_generation();
-      const gui::RunStart start = gui::start_run(dl);
-      gui::DrawListPainter painter(dl, ui);
-      paint_icon_toggle(painter, r.rect, icon, selected, r.hovered, fill, fg, icon_text_measure(ui),
-                        sequence);
-      gui::end_run(dl, start, kept.run);
-    }
+    // What it is painted from; the fonts' generation for a letter pictogram's glyph.
+    thread_local std::vector<std::byte> inputs;
+    inputs.clear();
+    gui::add_bytes(inputs, r.rect, icon, selected, r.hovered, fill, fg, sequence,
+                   ui.fonts_generation());
+    gui::DrawListPainter painter(gui::window_draw_list(), ui);
+    painter.kept(ui.memory().get_or_insert<gui::KeptPaint>(kept_toggle_id(r.id)), inputs,
+                 [&](gui::Painter& p) {
+                   paint_icon_toggle(p, r.rect, icon, selected, r.hovered, fill, fg,
+                                     icon_text_measure(ui), sequence);
+                 });
   }
   gui::pop_id();
   gui::pop_id();

@@ -19,7 +19,6 @@
 #include "ui/toolkit/context.h"
 #include "ui/toolkit/ids.h"
 #include "ui/toolkit/imm.h"
-#include "ui/toolkit/kept_run.h"
 #include "ui/toolkit/painter.h"
 #include "ui/widgets/icons.h"
 #include "ui/widgets/widget_rules.h"
@@ -45,21 +44,10 @@ icons::TextMeasure icon_text_measure(const gui::Context& ui);
 Response icon_button(gui::Context& ui, Icon icon, std::string_view tooltip);
 // A square of `size` points that toggles: filled (corner 4) while selected or hovered, the
 // pictogram 0.6 × size in the middle. No tooltip: callers add one (widget_text).
-// A frame that would paint it as the last did appends what the last painted instead (KeptToggle).
+// A frame that would paint it as the last did appends what the last painted instead: its painting
+// is kept (gui::KeptPaint) in the context's memory under kept_toggle_id of the toggle's id.
 Response icon_toggle(gui::Context& ui, Icon icon, std::string_view label, bool selected, float size,
                      settings::LabelSequence sequence = settings::LabelSequence::Upper);
-// An icon toggle as the last frame painted it, with what it was painted from; kept in the
-// context's memory under kept_toggle_id of the toggle's id.
-struct KeptToggle {
-  gui::Rect square;
-  Icon icon = Icon::Pen;
-  bool selected = false, hovered = false;
-  gui::Color fill, foreground;
-  settings::LabelSequence sequence = settings::LabelSequence::Upper;
-  std::uint64_t fonts = 0;  // the context's fonts generation (a letter's glyph)
-  gui::KeptRun run;
-  std::uint64_t repeated = 0;  // frames that appended the run again rather than painting it
-};
 inline gui::Id kept_toggle_id(gui::Id toggle) { return gui::id(toggle, "kept pictogram"); }
 // One segment of a joined row (positions from row_positions; the caller sets the row's item
 // spacing to 1 point). `icon` NO_ICON shows the text alone; an empty text the icon alone.

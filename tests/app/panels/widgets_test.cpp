@@ -8,6 +8,7 @@
 #include <string>
 
 #include "ui/toolkit/context.h"
+#include "ui/toolkit/kept_run.h"
 #include "ui/toolkit/theme.h"
 #include "ui/widgets/widget_rules.h"
 
@@ -280,7 +281,7 @@ TEST(IconToggle, AFrameThatWouldPaintTheSameAppendsWhatTheLastPainted) {
           sizeof(ImDrawVert) * static_cast<std::size_t>(dl->VtxBuffer.Size - vertices));
       for (int i = indices; i < dl->IdxBuffer.Size; ++i)
         out.bytes += std::to_string(dl->IdxBuffer[i] - vertices) + ",";
-      const auto* kept = ui.memory().get<KeptToggle>(kept_toggle_id(r.id));
+      const auto* kept = ui.memory().get<gui::KeptPaint>(kept_toggle_id(r.id));
       std::uint64_t& before = ui.memory().get_or_insert<std::uint64_t>(gui::id(r.id, "test"));
       out.appended = kept != nullptr && kept->repeated > before;
       if (kept != nullptr) before = kept->repeated;

@@ -58,21 +58,12 @@ void fill_background(gui::Painter& painter, const gui::Rect& r, float rounding,
 std::vector<std::byte> board_inputs(const gui::Rect& r, const board::BoardStyle& style,
                                     const game::Board& position) {
   std::vector<std::byte> out;
-  const auto add = [&out](const auto& v) {
-    const auto* b = reinterpret_cast<const std::byte*>(&v);
-    out.insert(out.end(), b, b + sizeof v);
-  };
-  add(r);
-  for (const gui::Color c : {style.board, style.line, style.star_point, style.black_stone,
-                             style.white_stone, style.stone_edge, style.coordinate,
-                             style.dark_ownership, style.light_ownership, style.policy})
-    add(c);
-  add(style.rendering);
-  add(style.last_move);
-  add(style.class_colours.size());
-  for (const gui::Color c : style.class_colours) add(c);
-  add(position.width());
-  add(position.height());
+  gui::add_bytes(out, r, style.board, style.line, style.star_point, style.black_stone,
+                 style.white_stone, style.stone_edge, style.coordinate, style.dark_ownership,
+                 style.light_ownership, style.policy, style.rendering, style.last_move,
+                 style.class_colours.size());
+  for (const gui::Color c : style.class_colours) gui::add_bytes(out, c);
+  gui::add_bytes(out, position.width(), position.height());
   const auto cells = std::as_bytes(position.cells());
   out.insert(out.end(), cells.begin(), cells.end());
   return out;
