@@ -238,7 +238,8 @@ void Core::probe_credentials() {
   // A keyring that is slow or asks to be unlocked must not hold up the first frame: the probe
   // runs in the background once that frame is shown, and a failure there moves the store to
   // memory for this run.
-  auto probe = [runtime = runtime_.get(), store] {
+  auto probe = [alive = std::weak_ptr(alive_), runtime = runtime_.get(), store] {
+    if (alive.expired()) return;
     runtime->spawn_blocking([store] {
       auto r = store->lookup("tavro", "probe");
       if (!r) log::info("tavro_app::app", "credential store unusable; logins kept for this run");

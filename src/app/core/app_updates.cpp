@@ -83,7 +83,27 @@ void Core::start_update_checks(std::uint64_t initial_delay) {
     runtime::post_ui_event(
         sender, ue::UpdateCheckDone{std::make_shared<up::UpdateCheck>(std::move(check))});
   };
-  updates_.task = services_.start_update_check(std::move(start));
+  if (!services_.after_first_frame) {
+    updates_.task = services_.start_update_check(std::move(start));
+    return;
+  }
+  // The check's first request loads the network libraries, and the first frame shows nothing of
+  // its answer: it starts once that frame is on the screen. Until then the App holds a stop that,
+  // dropped with the App, keeps the check from starting at all; the held work copies what it
+  // needs.
+  struct Held {
+    bool stopped = false;
+    UpdateCheckHandle task;
+  };
+  auto held = std::make_shared<Held>();
+  updates_.task = std::make_shared<UpdateCheckStop>([held] {
+    held->stopped = true;
+    held->task.reset();
+  });
+  services_.after_first_frame(
+      [held, launch = services_.start_update_check, start = std::move(start)]() mutable {
+        if (!held->stopped) held->task = launch(std::move(start));
+      });
 }
 
 void Core::request_update_check() {

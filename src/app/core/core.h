@@ -693,6 +693,9 @@ class Core {
   std::string catalogue_url_;
   std::optional<std::string> manifest_url_;
   bool metered_check_ = false;
+  // Work the start holds for the first frame looks at it: an App gone before that frame starts
+  // nothing of it.
+  std::shared_ptr<const bool> alive_ = std::make_shared<const bool>(true);
   std::optional<std::string> search_path_;
   bool normal_mode_ = true;
   std::optional<std::uint64_t> update_delay_;

@@ -10,8 +10,8 @@
 #include <cerrno>
 #include <cstring>
 #include <fstream>
+#include <iterator>
 #include <mutex>
-#include <set>
 #include <sstream>
 
 #include "base/file_read.h"
@@ -67,38 +67,168 @@ const std::vector<ScriptRanges> SCRIPT_RANGES{
 const std::vector<std::uint32_t> CJK_BASE{0x3000, 0x30FF, 0x3130, 0x318F,
                                           0x31F0, 0x31FF, 0xFF00, 0xFFEF};
 
-std::vector<std::uint32_t> to_ranges(std::set<std::uint32_t>& points) {
-  std::vector<std::uint32_t> out;
-  for (auto it = points.begin(); it != points.end();) {
-    std::uint32_t first = *it;
-    std::uint32_t last = first;
-    ++it;
-    while (it != points.end() && *it == last + 1) {
-      last = *it;
-      ++it;
+// A set of code points as one bit each, grown to the largest point added.
+class PointSet {
+ public:
+  void add(std::uint32_t cp) {
+    const std::size_t word = cp / 64;
+    if (word >= words_.size()) words_.resize(word + 1, 0);
+    words_[word] |= std::uint64_t{1} << (cp % 64);
+  }
+  // Adds sorted inclusive ranges (first, last, first, last, ...).
+  void add_ranges(const std::vector<std::uint32_t>& ranges) {
+    for (std::size_t i = 0; i + 1 < ranges.size(); i += 2) {
+      for (std::uint32_t c = ranges[i]; c <= ranges[i + 1]; ++c) add(c);
     }
-    out.push_back(first);
-    out.push_back(last);
   }
-  return out;
-}
+  // Adds the points of `other` within [first, last].
+  void add_within(const PointSet& other, std::uint32_t first, std::uint32_t last) {
+    const std::size_t end = std::min<std::size_t>(other.words_.size(), last / 64 + 1);
+    for (std::size_t w = first / 64; w < end; ++w) {
+      std::uint64_t bits = other.words_[w];
+      if (bits == 0) continue;
+      const std::uint32_t base = static_cast<std::uint32_t>(w) * 64;
+      if (base < first) bits &= ~std::uint64_t{0} << (first - base);
+      if (base + 63 > last) bits &= ~std::uint64_t{0} >> (base + 63 - last);
+      if (bits == 0) continue;
+      if (w >= words_.size()) words_.resize(w + 1, 0);
+      words_[w] |= bits;
+    }
+  }
+  void add_all(const PointSet& other) { add_within(other, 0, 0x10FFFF); }
 
-void add_ranges(std::set<std::uint32_t>& points, const std::vector<std::uint32_t>& ranges) {
-  for (std::size_t i = 0; i + 1 < ranges.size(); i += 2) {
-    for (std::uint32_t c = ranges[i]; c <= ranges[i + 1]; ++c) points.insert(c);
+  // As sorted inclusive ranges.
+  [[nodiscard]] std::vector<std::uint32_t> ranges() const {
+    std::vector<std::uint32_t> out;
+    bool open = false;
+    for (std::size_t w = 0; w < words_.size(); ++w) {
+      const std::uint64_t bits = words_[w];
+      if (!open && bits == 0) continue;
+      if (open && bits == ~std::uint64_t{0}) continue;
+      for (std::uint32_t b = 0; b < 64; ++b) {
+        const bool in = ((bits >> b) & 1) != 0;
+        if (in == open) continue;
+        const auto cp = static_cast<std::uint32_t>(w * 64 + b);
+        if (in) {
+          out.push_back(cp);
+        } else {
+          out.push_back(cp - 1);
+        }
+        open = in;
+      }
+    }
+    if (open) out.push_back(static_cast<std::uint32_t>(words_.size() * 64 - 1));
+    return out;
   }
-}
+
+ private:
+  std::vector<std::uint64_t> words_;
+};
 
 // The code points of UTF-8 text within [first, last] (a broken sequence is skipped).
-void add_text_points(std::set<std::uint32_t>& out, std::string_view s, std::uint32_t first,
-                     std::uint32_t last) {
+void add_text_points(PointSet& out, std::string_view s, std::uint32_t first, std::uint32_t last) {
   for (std::size_t i = 0; i < s.size();) {
     const text::Decoded d = text::decode_at(s, i);
     const auto cp = static_cast<std::uint32_t>(d.cp);
-    if (d.valid && cp >= first && cp <= last) out.insert(cp);
+    if (d.valid && cp >= first && cp <= last) out.add(cp);
     i += d.length;
   }
 }
+
+// The characters of the carried message files from U+0100 up to the end of the Basic
+// Multilingual Plane, by language tag (the files' first folder), found in one pass: every start
+// reads them for the first frame's glyphs, and the files are 2 MB. ASCII bytes are passed over
+// without decoding.
+struct MessagePoints {
+  struct Language {
+    std::string tag;
+    PointSet points;
+    bool ill_formed = false;  // some byte of its files starts no well-formed sequence
+  };
+  std::vector<Language> languages;
+  PointSet all;
+};
+
+const MessagePoints& message_points() {
+  static const MessagePoints found = [] {
+    MessagePoints m;
+    for (const auto& file : i18n::assets::table()) {
+      const std::string_view tag = file.path.substr(0, file.path.find('/'));
+      auto language = std::find_if(m.languages.begin(), m.languages.end(),
+                                   [&](const MessagePoints::Language& l) { return l.tag == tag; });
+      if (language == m.languages.end()) {
+        m.languages.push_back({std::string(tag), {}, false});
+        language = std::prev(m.languages.end());
+      }
+      const std::string_view s = file.bytes;
+      const auto byte = [&](std::size_t at) { return static_cast<unsigned char>(s[at]); };
+      const auto follows = [&](std::size_t at) {
+        return at < s.size() && (byte(at) & 0xC0) == 0x80;
+      };
+      for (std::size_t i = 0; i < s.size();) {
+        // Eight ASCII bytes at a time, then one.
+        std::uint64_t eight = 0;
+        if (i + 8 <= s.size() &&
+            (std::memcpy(&eight, s.data() + i, 8), eight & 0x8080808080808080U) == 0) {
+          i += 8;
+          continue;
+        }
+        const unsigned char b = byte(i);
+        if (b < 0x80) {
+          ++i;
+          continue;
+        }
+        // The well-formed two- and three-byte forms that need no further check (not E0, whose
+        // overlong forms, nor ED, whose surrogates, are ill-formed).
+        if (b >= 0xC2 && b <= 0xDF && follows(i + 1)) {
+          const std::uint32_t cp = ((b & 0x1FU) << 6) | (byte(i + 1) & 0x3FU);
+          if (cp >= 0x100) language->points.add(cp);
+          i += 2;
+          continue;
+        }
+        if (((b >= 0xE1 && b <= 0xEC) || b == 0xEE || b == 0xEF) && follows(i + 1) &&
+            follows(i + 2)) {
+          language->points.add(((b & 0x0FU) << 12) | ((byte(i + 1) & 0x3FU) << 6) |
+                               (byte(i + 2) & 0x3FU));
+          i += 3;
+          continue;
+        }
+        const text::Decoded d = text::decode_at(s, i);
+        if (!d.valid) {
+          language->ill_formed = true;
+          ++i;
+          continue;
+        }
+        if (d.cp >= 0x100 && d.cp <= 0xFFFF) language->points.add(static_cast<std::uint32_t>(d.cp));
+        i += d.length;
+      }
+    }
+    for (const auto& language : m.languages) m.all.add_all(language.points);
+    return m;
+  }();
+  return found;
+}
+
+}  // namespace
+
+std::vector<std::uint32_t> carried_message_ranges(std::uint32_t first, std::uint32_t last,
+                                                  std::optional<std::string_view> language) {
+  const MessagePoints& m = message_points();
+  PointSet out;
+  if (!language) {
+    out.add_within(m.all, std::max<std::uint32_t>(first, 0x100), last);
+    return out.ranges();
+  }
+  for (const auto& l : m.languages) {
+    if (l.tag != *language) continue;
+    out.add_within(l.points, std::max<std::uint32_t>(first, 0x100), last);
+    // The language's texts are read with each ill-formed byte as U+FFFD.
+    if (l.ill_formed && first <= 0xFFFD && 0xFFFD <= last) out.add(0xFFFD);
+  }
+  return out.ranges();
+}
+
+namespace {
 
 // The carried language whose messages a CJK face draws.
 std::string_view face_language(CjkFace face) {
@@ -118,52 +248,45 @@ std::string_view face_language(CjkFace face) {
 // The CJK faces' characters at the board label and chart sizes: CJK punctuation and kana, and
 // every character of the kanji row labels of the largest board.
 std::vector<std::uint32_t> board_label_ladder() {
-  std::set<std::uint32_t> out;
-  add_ranges(out, {0x3000, 0x30FF});
+  PointSet out;
+  out.add_ranges({0x3000, 0x30FF});
   using namespace i18n::coordinates;
   for (std::uint32_t row = 0; row < 25; ++row)
     add_text_points(out, row_label(CoordinateStyle::Kanji, 25, row), 0x2E80, 0xFFFF);
-  return to_ranges(out);
+  return out.ranges();
 }
 
 // What the first frame takes of the Latin faces: ASCII, Latin-1 and every other character of the
 // carried messages below the CJK blocks.
 std::vector<std::uint32_t> first_frame_latin() {
-  std::set<std::uint32_t> out;
-  add_ranges(out, {0x0020, 0x00FF, 0xFFFD, 0xFFFD});
-  for (const auto& file : i18n::assets::table()) add_text_points(out, file.bytes, 0x0100, 0x2E7F);
-  return to_ranges(out);
+  PointSet out;
+  out.add_ranges({0x0020, 0x00FF, 0xFFFD, 0xFFFD});
+  out.add_ranges(carried_message_ranges(0x0100, 0x2E7F));
+  return out.ranges();
 }
 
 // What the first frame takes of the CJK collection: the messages of the face's language with its
 // kana or jamo and punctuation.
 std::vector<std::uint32_t> first_frame_cjk(CjkFace face) {
-  std::set<std::uint32_t> out;
-  for (const auto& [name, text] : i18n::assets::files_of_language(face_language(face))) {
-    add_text_points(out, text, 0x2E80, 0xFFFF);
-  }
-  add_ranges(out, {0x3000, 0x303F, 0xFF00, 0xFF65});
+  PointSet out;
+  out.add_ranges(carried_message_ranges(0x2E80, 0xFFFF, face_language(face)));
+  out.add_ranges({0x3000, 0x303F, 0xFF00, 0xFF65});
   if (face == CjkFace::Japanese) {
-    add_ranges(out, {0x3040, 0x30FF});
+    out.add_ranges({0x3040, 0x30FF});
     // Japanese names points with kanji numerals for the rows, on the board and in every list of
     // moves: the first frame draws them already.
     using namespace i18n::coordinates;
     for (std::uint32_t row = 0; row < 25; ++row)
       add_text_points(out, row_label(CoordinateStyle::Kanji, 25, row), 0x2E80, 0xFFFF);
   }
-  return to_ranges(out);
+  return out.ranges();
 }
 
 // Every code point of the CJK blocks used by the carried messages.
-const std::set<std::uint32_t>& message_cjk_points() {
-  static const std::set<std::uint32_t> points = [] {
-    std::set<std::uint32_t> out;
-    for (const auto& file : i18n::assets::table()) {
-      add_text_points(out, file.bytes, 0x2E80, 0xFFFF);
-    }
-    return out;
-  }();
-  return points;
+PointSet message_cjk_points() {
+  PointSet out;
+  out.add_within(message_points().all, 0x2E80, 0xFFFF);
+  return out;
 }
 
 std::optional<fs::path> program_folder(const std::optional<fs::path>& exe) {
@@ -274,20 +397,20 @@ CjkFace choose_cjk_face(const std::optional<i18n::LanguageId>& interface_languag
 }
 
 std::vector<std::uint32_t> cjk_ranges(CjkFace face) {
-  std::set<std::uint32_t> points = message_cjk_points();
-  add_ranges(points, CJK_BASE);
+  PointSet points = message_cjk_points();
+  points.add_ranges(CJK_BASE);
   switch (face) {
     case CjkFace::Japanese:
-      add_ranges(points, gui::japanese_glyph_ranges());
+      points.add_ranges(gui::japanese_glyph_ranges());
       break;
     case CjkFace::SimplifiedChinese:
     case CjkFace::TraditionalChinese:
-      add_ranges(points, gui::chinese_common_glyph_ranges());
+      points.add_ranges(gui::chinese_common_glyph_ranges());
       break;
     case CjkFace::Korean:
       break;  // all Hangul syllables would be 11,172 glyphs per size
   }
-  return to_ranges(points);
+  return points.ranges();
 }
 
 gui::FontDefinitions definitions(const FontMap& files, CjkFace face,
@@ -304,12 +427,12 @@ gui::FontDefinitions definitions(const FontMap& files, CjkFace face,
     if (row.name == "NotoSansCJK") {
       f.face_index = static_cast<int>(face);
       f.ranges = cjk_ranges(face);
-      std::set<std::uint32_t> small = message_cjk_points();
-      add_ranges(small, CJK_BASE);
+      PointSet small = message_cjk_points();
+      small.add_ranges(CJK_BASE);
       // The kanji row numerals too, which no message holds: the Foresight map names its moves
       // in the bold role.
-      add_ranges(small, board_label_ladder());
-      f.secondary_ranges = to_ranges(small);
+      small.add_ranges(board_label_ladder());
+      f.secondary_ranges = small.ranges();
       // At the further sizes (board labels, charts): CJK punctuation and kana, and the kanji
       // numerals of the Japanese board rows.
       f.ladder_ranges = board_label_ladder();

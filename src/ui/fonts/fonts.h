@@ -93,6 +93,13 @@ CjkFace choose_cjk_face(const std::optional<i18n::LanguageId>& interface_languag
 // the face's script. As sorted inclusive ranges.
 std::vector<std::uint32_t> cjk_ranges(CjkFace face);
 
+// The characters of the carried message files within [first, last] (from U+0100 up to U+FFFF) as
+// sorted inclusive ranges: of the files of every language, or of one language's (by its tag, as
+// its texts read: with U+FFFD for an ill-formed byte). Found once per process.
+std::vector<std::uint32_t> carried_message_ranges(
+    std::uint32_t first, std::uint32_t last,
+    std::optional<std::string_view> language = std::nullopt);
+
 // The definitions for a font map and a CJK face (what install hands the context).
 // `interface_face`: the CJK face of the interface language, whose messages the first frame's
 // quick bake takes of the collection (none: the first frame takes nothing of it).

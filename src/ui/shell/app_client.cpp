@@ -272,6 +272,11 @@ void AppFrameClient::presented(gui::Context& /*ui*/) {
   }
 }
 
+void AppFrameClient::after_first_frame(std::function<void()> work) {
+  if (first_frame_logged_) return work();
+  after_first_frame_->push_back(std::move(work));
+}
+
 void AppFrameClient::end_frame(gui::Context& ui) {
   // What the commands of this frame's keys set going is due later too.
   ask_repaint(ui);

@@ -74,6 +74,8 @@ class AppFrameClient final : public FrameClient {
   // record's board ("record board shown"): the time since the program started, the memory.
   void presented(gui::Context& ui) override;
   void on_exit() override;
+  // Runs `work` once the first frame is on the screen (at once when it is already).
+  void after_first_frame(std::function<void()> work);
 
   bool has_scene(std::uint8_t scene) const override;
   void enter_scene(gui::Context& ui, std::uint8_t scene) override;
@@ -114,7 +116,7 @@ class AppFrameClient final : public FrameClient {
   bool fullscreen_ = false;
   std::optional<WindowPlacement> placement_;
   bool first_frame_logged_ = false;
-  // The App's work held until the first frame is on the screen.
+  // The work held until the first frame is on the screen (the App's and the window's).
   std::shared_ptr<std::vector<std::function<void()>>> after_first_frame_ =
       std::make_shared<std::vector<std::function<void()>>>();
   bool board_shown_due_ = false;

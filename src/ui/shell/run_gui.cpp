@@ -147,7 +147,10 @@ int run_gui(main::Startup startup) {
   } catch (const std::system_error&) {
     TAVRO_FATAL("failed to spawn thread");
   }
-  stone_paint::render_ahead(stones_ahead(startup.settings), [gate] { gate->wait(); });
+  // Without a record the first frame's board is empty: its stones are rendered after that frame.
+  const bool stones_first = startup.sgf.has_value() || startup.screenshots.has_value();
+  if (stones_first)
+    stone_paint::render_ahead(stones_ahead(startup.settings), [gate] { gate->wait(); });
   if (!use_utf8_text_locale()) log::warn(TARGET, "no UTF-8 locale: window titles stay ASCII");
   gui::WindowOptions options = window_options(startup.settings.ui, startup.screenshots.has_value());
   options.icon = fonts::window_icon();
@@ -173,8 +176,14 @@ int run_gui(main::Startup startup) {
   // The desktop's file dialogs, except while the scenes are drawn.
   ToolkitServices toolkit((*host)->waker(), !screenshots.has_value());
   app::AppServices services = app_services(**host, toolkit);
+  std::vector<stone_paint::StoneKey> stones_later;
+  if (!stones_first) stones_later = stones_ahead(startup.settings);
   auto client = AppFrameClient::create(std::move(startup), std::move(services), host->get());
   if (!client) TAVRO_FATAL("failed to start the background runtime");
+  if (!stones_later.empty()) {
+    (*client)->after_first_frame(
+        [keys = std::move(stones_later)] { stone_paint::render_ahead(keys, {}); });
+  }
   (*client)->apply_at_start((*host)->main());
   // The training games go out to the screensaver on the loopback port; a copy already serving
   // them keeps the port.

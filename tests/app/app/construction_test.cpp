@@ -212,6 +212,52 @@ TEST(AppConstruction, TheStartsCatalogueRequestsWaitForTheFirstFrame) {
   }
 }
 
+// The update check and the metered-network probe the start asks for go once the first frame is
+// on the screen: until then the check is not started and the probe reads as pending, as when they
+// go at once; an App gone before that frame starts no check.
+TEST(AppConstruction, TheStartsUpdateCheckAndNetworkProbeWaitForTheFirstFrame) {
+  using Held = std::vector<std::function<void()>>;
+  const auto hold = [](Harness& h) {
+    auto held = std::make_shared<Held>();
+    h.services.after_first_frame = [held](std::function<void()> work) {
+      held->push_back(std::move(work));
+    };
+    h.services.first_run_at_start = true;  // nothing installed: the First Run prompt probes
+    return held;
+  };
+  Harness at_once;
+  at_once.services.first_run_at_start = true;
+  at_once.start();
+  ASSERT_EQ(at_once.update_delays.size(), 1U);
+  ASSERT_TRUE(at_once.app().view().states().install_flow.flow.probe_pending);
+
+  Harness h;
+  auto held = hold(h);
+  auto& a = h.start();
+  EXPECT_TRUE(h.update_delays.empty());
+  EXPECT_TRUE(a.view().states().install_flow.flow.probe_pending);
+  // No probe runs while the work is held: its answer never comes.
+  for (int i = 0; i < 5; ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    h.frame();
+  }
+  EXPECT_TRUE(a.view().states().install_flow.flow.probe_pending);
+  EXPECT_TRUE(h.update_delays.empty());
+  for (auto& work : std::exchange(*held, {})) work();
+  EXPECT_EQ(h.update_delays, at_once.update_delays);
+  EXPECT_TRUE(h.frames_until([&] { return !a.view().states().install_flow.flow.probe_pending; },
+                             std::chrono::seconds(30)))
+      << "the probe answers once it has run";
+
+  // Gone before its first frame: the held check does not start.
+  Harness gone;
+  auto kept = hold(gone);
+  gone.start();
+  gone.stop();
+  for (auto& work : std::exchange(*kept, {})) work();
+  EXPECT_TRUE(gone.update_delays.empty());
+}
+
 // A request held for the first frame copies what it needs: the App may be gone when it runs.
 // (While the scenes are drawn it is the only work held: the keyring is not probed.)
 TEST(AppConstruction, AHeldCatalogueRequestOutlivesTheApp) {

@@ -8,7 +8,9 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <set>
 
+#include "base/utf8.h"
 #include "i18n/assets.h"
 #include "support/temp_dir.h"
 #include "ui/toolkit/font_atlas.h"
@@ -168,6 +170,58 @@ TEST(FontDefinitions, TheNarrowRolesHaveTheRowNumerals) {
       EXPECT_TRUE(covered(narrow, cp)) << static_cast<int>(face) << " " << std::hex << cp;
     EXPECT_FALSE(covered(narrow, 0x9F8DU)) << "not every ideograph";
   }
+}
+
+// The characters found in the carried messages are those a decoding of every file from its first
+// byte finds, within windows whose ends fall inside and across the bitmap's words, over the
+// embedded files of every language and of each one as its texts read.
+TEST(CarriedMessages, RangesAreThoseOfAFullDecodingOfTheFiles) {
+  using tavro::fonts::carried_message_ranges;
+  const auto decoded = [](std::string_view s, std::uint32_t first, std::uint32_t last,
+                          std::set<std::uint32_t>& out) {
+    for (std::size_t i = 0; i < s.size();) {
+      const tavro::text::Decoded d = tavro::text::decode_at(s, i);
+      const auto cp = static_cast<std::uint32_t>(d.cp);
+      if (d.valid && cp >= first && cp <= last) out.insert(cp);
+      i += d.length;
+    }
+  };
+  const auto as_ranges = [](const std::set<std::uint32_t>& points) {
+    std::vector<std::uint32_t> out;
+    for (std::uint32_t cp : points) {
+      if (!out.empty() && out.back() + 1 == cp) {
+        out.back() = cp;
+      } else {
+        out.push_back(cp);
+        out.push_back(cp);
+      }
+    }
+    return out;
+  };
+  struct Window {
+    std::uint32_t first, last;
+  };
+  const Window windows[] = {{0x0100, 0x2E7F}, {0x2E80, 0xFFFF}, {0x00E9, 0x0101}, {0x3041, 0x3096},
+                            {0x4E00, 0x9FFF}, {0x2013, 0x2013}, {0x0100, 0xFFFF}};
+  for (const Window w : windows) {
+    SCOPED_TRACE(::testing::Message() << std::hex << w.first << ".." << w.last);
+    std::set<std::uint32_t> all;
+    for (const auto& file : tavro::i18n::assets::table())
+      decoded(file.bytes, std::max<std::uint32_t>(w.first, 0x100), w.last, all);
+    EXPECT_EQ(carried_message_ranges(w.first, w.last), as_ranges(all));
+    for (const auto& language : tavro::i18n::assets::LANGUAGES) {
+      SCOPED_TRACE(language.tag);
+      std::set<std::uint32_t> own;
+      for (const auto& [name, text] : tavro::i18n::assets::files_of_language(language.tag))
+        decoded(text, std::max<std::uint32_t>(w.first, 0x100), w.last, own);
+      EXPECT_EQ(carried_message_ranges(w.first, w.last, language.tag), as_ranges(own));
+    }
+  }
+  // The windows hold something to compare: the kana of the Japanese texts, the dashes.
+  EXPECT_FALSE(carried_message_ranges(0x3041, 0x3096, "ja").empty());
+  EXPECT_FALSE(carried_message_ranges(0x2013, 0x2013).empty());
+  EXPECT_TRUE(carried_message_ranges(0x3041, 0x3096, "de").empty());
+  EXPECT_TRUE(carried_message_ranges(0x2E80, 0xFFFF, "xx").empty());
 }
 
 // Every character of every carried message has a glyph of its own in the body font, for each

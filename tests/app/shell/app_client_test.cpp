@@ -90,6 +90,26 @@ TEST(AppFrameClient, TheKeyringIsProbedOnceTheFirstFrameIsShown) {
   EXPECT_EQ(lookups->load(), 1) << "asked again at a later frame";
 }
 
+// Work the window holds for the first frame (the stones of an empty board's theme) runs once that
+// frame is on the screen, and once; asked for after it, it runs at once.
+TEST(AppFrameClient, WorkHeldForTheFirstFrameRunsWhenItIsShown) {
+  app::testing::Harness h;
+  auto client = client_of(h);
+  ASSERT_TRUE(client);
+  gui::Context ui;
+  int ran = 0;
+  client->after_first_frame([&ran] { ++ran; });
+  frame_of(*client, ui);
+  EXPECT_EQ(ran, 0) << "ran before any frame was shown";
+  client->presented(ui);
+  EXPECT_EQ(ran, 1);
+  frame_of(*client, ui);
+  client->presented(ui);
+  EXPECT_EQ(ran, 1) << "ran again at a later frame";
+  client->after_first_frame([&ran] { ++ran; });
+  EXPECT_EQ(ran, 2);
+}
+
 TEST(AppFrameClient, TheCommandLineRecordIsNamedInTheTitleOnTheFirstFrame) {
   app::testing::Harness h;
   h.startup.sgf = h.write_file("first.sgf", "(;SZ[9];B[ee];W[cc])");
