@@ -808,9 +808,11 @@ void keep(Frame& into, int width, int height, std::uint64_t textures,
 namespace {
 
 // The opaque shape of `solid`'s colour a command begins with: a fan of triangles around its first
-// vertex, each after the first turning on from the last one's far corner (a rectangle's two
+// corner, each after the first turning on from the last one's far corner (a rectangle's two
 // triangles, or the inside of a convex shape with its corners rounded), all of one colour at full
 // alpha and sampled at the white pixel. Its corners in order when that fan is convex, else empty.
+// Corners are matched where they lie: a painter that gives every triangle corners of its own
+// draws the same fan as one that shares them.
 void opaque_fan(const ListView& l, const Cmd& c, const PlainColour& solid,
                 std::vector<std::array<double, 2>>& corners) {
   corners.clear();
@@ -818,8 +820,8 @@ void opaque_fan(const ListView& l, const Cmd& c, const PlainColour& solid,
   const std::size_t end =
       std::min<std::size_t>(std::size_t{c.idx_offset} + c.elem_count, l.idx.size());
   const Vert* first = nullptr;
-  std::size_t centre = 0;
-  std::size_t last = 0;
+  const Vert* last = nullptr;
+  const auto same_place = [](const Vert& a, const Vert& b) { return a.x == b.x && a.y == b.y; };
   const auto plain = [&](std::size_t i, const Vert*& v) {
     const std::size_t at = std::size_t{c.vtx_offset} + l.idx[i];
     if (at >= l.verts.size()) return false;
@@ -832,18 +834,16 @@ void opaque_fan(const ListView& l, const Cmd& c, const PlainColour& solid,
     if (first == nullptr) {
       first = &l.verts[a];
       if ((first->col >> 24) != 0xFF) return;
-      centre = l.idx[i];
-    } else if (l.idx[i] != centre || l.idx[i + 1] != last) {
-      break;
     }
     const Vert* v[3] = {nullptr, nullptr, nullptr};
     if (!plain(i, v[0]) || !plain(i + 1, v[1]) || !plain(i + 2, v[2])) break;
+    if (last != nullptr && (!same_place(*v[0], *first) || !same_place(*v[1], *last))) break;
     if (corners.empty()) {
       corners.push_back({v[0]->x, v[0]->y});
       corners.push_back({v[1]->x, v[1]->y});
     }
     corners.push_back({v[2]->x, v[2]->y});
-    last = l.idx[i + 2];
+    last = v[2];
   }
   if (corners.size() < 3) {
     corners.clear();
@@ -894,6 +894,7 @@ void cut_lists(std::span<const ListView> lists, int fb_height, std::span<const R
     c.verts.clear();
     c.idx.clear();
     c.cmds.clear();
+    c.covered = false;
   }
   constexpr std::size_t MOST_VERTS = std::numeric_limits<Index>::max() - 2;
   // Per rectangle: the first vertex its indices count from, the command being filled, and the
@@ -922,7 +923,10 @@ void cut_lists(std::span<const ListView> lists, int fb_height, std::span<const R
         const Rect box = scissor_of(l.cmds[ci].clip, fb_height);
         for (std::size_t k = 0; k < rects.size(); ++k) {
           const Rect& r = rects[k];
-          if (!r.empty() && intersect(box, r) == r && holds(corners, r)) from[k] = {li, ci};
+          if (!r.empty() && intersect(box, r) == r && holds(corners, r)) {
+            from[k] = {li, ci};
+            out[k].covered = true;
+          }
         }
       }
     }

@@ -130,6 +130,9 @@ struct Cut {
   std::vector<Vert> verts;
   std::vector<Index> idx;
   std::vector<Cmd> cmds;
+  // Its first shape is an opaque background over all of the rectangle (see below): what the
+  // rectangle held before need not be cleared.
+  bool covered = false;
 };
 //
 // Given `solid`, the renderer's plain colour (a texture and the texture coordinates of one of its

@@ -805,17 +805,24 @@ struct Host::Impl {
   // Clears each rectangle and draws its cut over it, in that order, as one draw list: the
   // renderer sets up and uploads once a frame, not once a rectangle. A rectangle is cleared by a
   // quad of the clear colour drawn like the rest of the list: a software driver clears a part of
-  // the window with shaders of its own, compiled and kept for that alone. Its commands count from
-  // the vertex each cut starts at (the renderer must count from any vertex).
+  // the window with shaders of its own, compiled and kept for that alone. A rectangle whose cut
+  // begins with an opaque background over all of it is not cleared: that background paints each
+  // of its pixels. Its commands count from the vertex each cut starts at (the renderer must count
+  // from any vertex).
   void draw_cuts(const ImDrawData& d, std::span<const damage::Rect> rects) {
     if (!cut_list) cut_list = std::make_unique<ImDrawList>(ImGui::GetDrawListSharedData());
     ImDrawList& l = *cut_list;
     constexpr std::size_t QUAD_VERTS = 4;
     constexpr std::size_t QUAD_INDICES = 6;
-    std::size_t verts = QUAD_VERTS * rects.size();
-    std::size_t indices = QUAD_INDICES * rects.size();
-    std::size_t commands = rects.size();
+    std::size_t verts = 0;
+    std::size_t indices = 0;
+    std::size_t commands = 0;
     for (std::size_t ri = 0; ri < rects.size(); ++ri) {
+      if (!cuts[ri].covered) {
+        verts += QUAD_VERTS;
+        indices += QUAD_INDICES;
+        ++commands;
+      }
       verts += cuts[ri].verts.size();
       indices += cuts[ri].idx.size();
       commands += cuts[ri].cmds.size();
@@ -830,9 +837,7 @@ struct Host::Impl {
     const ImTextureID atlas = ImGui::GetIO().Fonts->TexID;
     std::size_t vtx = 0;
     std::size_t idx = 0;
-    for (std::size_t ri = 0; ri < rects.size(); ++ri) {
-      const damage::Rect& r = rects[ri];
-      const damage::Cut& cut = cuts[ri];
+    const auto clear_quad = [&](const damage::Rect& r) {
       const auto x0 = static_cast<float>(r.x0);
       const auto y0 = static_cast<float>(r.y0);
       const auto x1 = static_cast<float>(r.x1);
@@ -858,6 +863,11 @@ struct Host::Impl {
       l.CmdBuffer.push_back(clear);
       vtx += QUAD_VERTS;
       idx += QUAD_INDICES;
+    };
+    for (std::size_t ri = 0; ri < rects.size(); ++ri) {
+      const damage::Cut& cut = cuts[ri];
+      // A cut whose background hides all of its rectangle paints every pixel of it.
+      if (!cut.covered) clear_quad(rects[ri]);
       if (cut.idx.empty()) continue;
       std::memcpy(static_cast<void*>(l.VtxBuffer.Data + vtx), cut.verts.data(),
                   cut.verts.size() * sizeof(ImDrawVert));

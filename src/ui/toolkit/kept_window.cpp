@@ -30,6 +30,77 @@ void put_bytes(const std::vector<std::byte>& from, ImVector<T>& into) {
 
 std::atomic<std::uint64_t> g_tags{0};
 
+}  // namespace
+
+namespace detail {
+struct KeptCorners {
+  ImVector<ImDrawIdx> idx;
+  ImVector<ImDrawVert> vtx;
+  bool lent = false;  // in a list now, which holds these buffers while this holds the list's
+  bool lost = false;  // the list was drawn into while it held them: they are not these any more
+};
+}  // namespace detail
+
+namespace {
+
+// The corners and indices lent to a list put back, until the next frame of its context begins
+// (or the context ends): then each list gets its own buffers back, and the kept ones return, as
+// long as the list holds just them. The toolkit's windows begin a new frame by emptying their
+// lists: nothing may reach the kept buffers then.
+struct Lent {
+  ImGuiContext* context = nullptr;
+  ImDrawList* list = nullptr;
+  std::shared_ptr<detail::KeptCorners> corners;
+  const ImDrawVert* vtx = nullptr;
+  const ImDrawIdx* idx = nullptr;
+  int vtx_count = 0, idx_count = 0;
+};
+thread_local std::vector<Lent> g_lent;
+thread_local std::vector<ImGuiContext*> g_hooked;
+
+void give_back(ImGuiContext* context) {
+  std::erase_if(g_lent, [&](Lent& l) {
+    if (l.context != context) return false;
+    detail::KeptCorners& k = *l.corners;
+    ImDrawList& list = *l.list;
+    k.lent = false;
+    if (list.VtxBuffer.Data == l.vtx && list.VtxBuffer.Size == l.vtx_count &&
+        list.IdxBuffer.Data == l.idx && list.IdxBuffer.Size == l.idx_count) {
+      list.VtxBuffer.swap(k.vtx);
+      list.IdxBuffer.swap(k.idx);
+      list._VtxWritePtr = list.VtxBuffer.Data + list.VtxBuffer.Size;
+      list._IdxWritePtr = list.IdxBuffer.Data + list.IdxBuffer.Size;
+    } else {
+      // Drawn into since: the list keeps what it holds, and the kept bytes are gone.
+      k.lost = true;
+      k.vtx.clear();
+      k.idx.clear();
+    }
+    return true;
+  });
+}
+
+void on_new_frame(ImGuiContext* context, ImGuiContextHook* /*hook*/) { give_back(context); }
+
+void on_shutdown(ImGuiContext* context, ImGuiContextHook* /*hook*/) {
+  give_back(context);
+  std::erase(g_hooked, context);
+}
+
+// The context tells when its frames begin and when it ends, from the first list lent in it on.
+void watch(ImGuiContext* context) {
+  if (std::ranges::find(g_hooked, context) != g_hooked.end()) return;
+  ImGuiContextHook begin;
+  begin.Type = ImGuiContextHookType_NewFramePre;
+  begin.Callback = on_new_frame;
+  ImGui::AddContextHook(context, &begin);
+  ImGuiContextHook end;
+  end.Type = ImGuiContextHookType_Shutdown;
+  end.Callback = on_shutdown;
+  ImGui::AddContextHook(context, &end);
+  g_hooked.push_back(context);
+}
+
 // The lists put back in the current frame: which bytes, and how many corners and indices.
 struct PutBack {
   const ImDrawList* list = nullptr;
@@ -59,8 +130,11 @@ KeptList keep_list(const ImDrawList& list) {
   KeptList k;
   k.tag = g_tags.fetch_add(1, std::memory_order_relaxed) + 1;
   keep_bytes(list.CmdBuffer, k.commands);
-  keep_bytes(list.IdxBuffer, k.indices);
-  keep_bytes(list.VtxBuffer, k.vertices);
+  k.corners = std::make_shared<detail::KeptCorners>();
+  if (list.IdxBuffer.Size > 0) k.corners->idx = list.IdxBuffer;
+  if (list.VtxBuffer.Size > 0) k.corners->vtx = list.VtxBuffer;
+  k.corner_count = static_cast<std::size_t>(list.VtxBuffer.Size);
+  k.index_count = static_cast<std::size_t>(list.IdxBuffer.Size);
   keep_bytes(list._ClipRectStack, k.clips);
   keep_bytes(list._TextureIdStack, k.textures);
   const auto* header = reinterpret_cast<const std::byte*>(&list._CmdHeader);
@@ -71,10 +145,22 @@ KeptList keep_list(const ImDrawList& list) {
   return k;
 }
 
-void put_list(const KeptList& k, ImDrawList& list) {
+// False when the kept corners are not at hand: lent to another list this frame, or lost.
+bool put_list(const KeptList& k, ImDrawList& list) {
+  detail::KeptCorners* corners = k.corners.get();
+  if (corners == nullptr || corners->lent || corners->lost ||
+      static_cast<std::size_t>(corners->vtx.Size) != k.corner_count ||
+      static_cast<std::size_t>(corners->idx.Size) != k.index_count)
+    return false;
+  ImGuiContext* context = ImGui::GetCurrentContext();
+  watch(context);
   put_bytes(k.commands, list.CmdBuffer);
-  put_bytes(k.indices, list.IdxBuffer);
-  put_bytes(k.vertices, list.VtxBuffer);
+  // What the list drew this frame goes aside until the next frame: the list shows the kept ones.
+  list.IdxBuffer.swap(corners->idx);
+  list.VtxBuffer.swap(corners->vtx);
+  corners->lent = true;
+  g_lent.push_back({context, &list, k.corners, list.VtxBuffer.Data, list.IdxBuffer.Data,
+                    list.VtxBuffer.Size, list.IdxBuffer.Size});
   put_bytes(k.clips, list._ClipRectStack);
   put_bytes(k.textures, list._TextureIdStack);
   std::memcpy(static_cast<void*>(&list._CmdHeader), k.header.data(), sizeof(ImDrawCmdHeader));
@@ -85,6 +171,7 @@ void put_list(const KeptList& k, ImDrawList& list) {
   list.Flags = k.flags;
   list._FringeScale = k.fringe;
   note_put_back(k, list);
+  return true;
 }
 
 Vec2 v(ImVec2 p) { return {p.x, p.y}; }
@@ -180,7 +267,7 @@ bool put_back_tree(const KeptWindow& kept, int frame) {
     return false;
   const bool lies_the_same = same(r(w->Rect()), kept.outer) && same(r(w->ClipRect), kept.clip) &&
                              same(r(w->InnerClipRect), kept.inner_clip);
-  put_list(kept.list, *w->DrawList);
+  if (!put_list(kept.list, *w->DrawList)) return false;
   w->ContentSize = im(kept.content);
   w->ContentSizeIdeal = im(kept.content_ideal);
   w->Scroll = im(kept.scroll);
@@ -323,7 +410,8 @@ std::vector<Id> pointer_surfaces_since(const Context& ui, std::size_t count) {
 }
 
 std::size_t kept_bytes(const KeptWindow& kept) {
-  std::size_t n = kept.list.commands.size() + kept.list.indices.size() + kept.list.vertices.size();
+  std::size_t n = kept.list.commands.size() + kept.list.index_count * sizeof(ImDrawIdx) +
+                  kept.list.corner_count * sizeof(ImDrawVert);
   for (const KeptWindow& child : kept.children) n += kept_bytes(child);
   return n;
 }

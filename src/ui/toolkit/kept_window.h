@@ -21,6 +21,7 @@
 //   if (gui::fits(*kept, w)) { gui::begin_kept_children(*kept); end_child; gui::put_back(*kept); }
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -31,9 +32,17 @@
 
 namespace tavro::gui {
 
-// A draw list's contents as raw bytes of its own types.
+namespace detail {
+struct KeptCorners;  // a list's corners and indices, in the toolkit's own buffers
+}
+
+// A draw list's contents: its commands, clip and texture stacks as raw bytes of their own types;
+// its corners and indices in buffers of the toolkit's own, lent to the list they are put back
+// into (not copied) until the next frame begins.
 struct KeptList {
-  std::vector<std::byte> commands, indices, vertices, clips, textures, header;
+  std::vector<std::byte> commands, clips, textures, header;
+  std::shared_ptr<detail::KeptCorners> corners;
+  std::size_t corner_count = 0, index_count = 0;
   unsigned corner = 0;  // the index the next corner gets (_VtxCurrentIdx)
   int flags = 0;
   float fringe = 1.0F;

@@ -608,6 +608,7 @@ TEST(Damage, ARectangleStartsAtTheLastOpaqueBackgroundOverIt) {
     float u = 0.25F;
     float clip_x1 = W;
     std::vector<int> triangles = {};  // the fan's own when empty
+    bool own_corners = false;         // every triangle with corners of its own, where the fan's lie
   };
   const std::vector<std::array<float, 2>> box{{90, 80}, {300, 80}, {300, 250}, {90, 250}};
   const Case cases[] = {
@@ -627,16 +628,42 @@ TEST(Damage, ARectangleStartsAtTheLastOpaqueBackgroundOverIt) {
       {"a shape that is not convex",
        {{90, 80}, {300, 80}, {300, 250}, {120, 105}, {90, 250}},
        false},
+      {"a rounded background whose triangles have corners of their own",
+       {{90, 90}, {100, 80}, {290, 80}, {300, 90}, {300, 240}, {290, 250}, {100, 250}, {90, 240}},
+       true,
+       0xff303030,
+       1,
+       0.25F,
+       W,
+       {},
+       true},
+      {"triangles of their own that do not turn on from the last",
+       box,
+       false,
+       0xff303030,
+       1,
+       0.25F,
+       W,
+       {0, 1, 2, 0, 3, 2},
+       true},
   };
   for (const Case& c : cases) {
     ListMaker window;
     window.l.name = "window";
     window.cmd(0, 0, c.clip_x1, H, c.texture);
-    for (const auto& p : c.corners) window.l.verts.push_back({p[0], p[1], c.u, 0.5F, c.col});
     std::vector<int> triangles = c.triangles;
     for (std::size_t k = 2; c.triangles.empty() && k < c.corners.size(); ++k)
       triangles.insert(triangles.end(), {0, static_cast<int>(k) - 1, static_cast<int>(k)});
-    for (int k : triangles) window.l.idx.push_back(static_cast<damage::Index>(k));
+    if (c.own_corners) {
+      for (int k : triangles) {
+        const auto& p = c.corners[static_cast<std::size_t>(k)];
+        window.l.idx.push_back(static_cast<damage::Index>(window.l.verts.size()));
+        window.l.verts.push_back({p[0], p[1], c.u, 0.5F, c.col});
+      }
+    } else {
+      for (const auto& p : c.corners) window.l.verts.push_back({p[0], p[1], c.u, 0.5F, c.col});
+      for (int k : triangles) window.l.idx.push_back(static_cast<damage::Index>(k));
+    }
     window.l.cmds.back().elem_count = static_cast<std::uint32_t>(triangles.size());
     window.quad(110, 110, 120, 120, 0xff00ff00);  // what the window shows in the rectangle
     const std::vector<damage::ListView> views{view(under.l), view(window.l)};
@@ -652,6 +679,9 @@ TEST(Damage, ARectangleStartsAtTheLastOpaqueBackgroundOverIt) {
       return n;
     };
     ASSERT_FALSE(cut.cmds.empty()) << c.name;
+    // Only a rectangle cut from a background over all of it needs no clearing.
+    EXPECT_EQ(cut.covered, c.hides) << c.name;
+    EXPECT_FALSE(all.covered) << c.name;
     // Without the plain colour nothing hides: every triangle reaching the rectangle is there,
     // the five quads under it among them.
     EXPECT_EQ(count(all, 0xff202020), 10u) << c.name;
@@ -690,11 +720,15 @@ TEST(Damage, ARectangleStartsAtTheLastOpaqueBackgroundOverIt) {
   EXPECT_EQ(cuts[1].idx.size(), 2 * 3u);  // the window's background only
   EXPECT_EQ(cuts[1].verts[cuts[1].idx[0]].col, 0xff303030u);
   EXPECT_TRUE(cuts[2].idx.empty());
+  EXPECT_TRUE(cuts[0].covered);
+  EXPECT_TRUE(cuts[1].covered);
+  EXPECT_FALSE(cuts[2].covered);
   for (std::size_t k = 0; k < 3; ++k) {
     damage::Cut one;
     damage::cut_lists(views, H, rects[k], one, &solid);
     EXPECT_EQ(one.verts, cuts[k].verts) << k;
     EXPECT_EQ(one.idx, cuts[k].idx) << k;
+    EXPECT_EQ(one.covered, cuts[k].covered) << k;
   }
 }
 

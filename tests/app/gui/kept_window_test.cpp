@@ -132,7 +132,8 @@ TEST(KeptWindow, PutBackLeavesTheDrawDataAndTheWindowsOfAFrameThatDrewThem) {
 }
 
 // A list put back names the bytes it was copied from, the same in every frame that puts them
-// back; a list drawn names none, nor one drawn into after it was put back.
+// back; a list drawn names none, nor one drawn into after it was put back, whose kept bytes are
+// then gone.
 TEST(KeptWindow, AListPutBackNamesTheBytesItHolds) {
   Drawing d;
   for (int i = 0; i < 3; ++i) (void)d.frame(false);
@@ -177,6 +178,28 @@ TEST(KeptWindow, AListPutBackNamesTheBytesItHolds) {
   EXPECT_EQ(put_back_source(area, static_cast<std::size_t>(area->VtxBuffer.Size),
                             static_cast<std::size_t>(area->IdxBuffer.Size)),
             0U);
+
+  // The kept bytes were lent to that list for the frame and drawn into there: they are never put
+  // back again, and a frame that draws shows nothing of what was drawn into them.
+  ui.begin_headless_frame({400, 300});
+  ImGui::SetNextWindowPos({0, 0});
+  ImGui::SetNextWindowSize({400, 300});
+  ImGui::Begin("host", nullptr, ImGuiWindowFlags_NoDecoration);
+  ImGui::SetCursorScreenPos({20, 20});
+  ImGui::BeginChild("area", {200, 150}, false, ImGuiWindowFlags_NoScrollbar);
+  ASSERT_TRUE(fits(*d.kept, current_window()));
+  begin_kept_children(*d.kept);
+  ImGui::EndChild();
+  EXPECT_FALSE(put_back(*d.kept));
+  ImGui::End();
+  ui.end_headless_frame();
+  Drawing fresh;
+  (void)fresh.frame(false);
+  (void)fresh.frame(false);
+  const std::string drawn = fresh.frame(false);
+  (void)d.frame(false);
+  EXPECT_EQ(d.frame(false), drawn);
+  EXPECT_EQ(d.frame(true), drawn);
 }
 
 TEST(KeptWindow, NothingIsKeptOfAWindowUnderThePointerOrOfASpanThatDrewElsewhere) {
