@@ -66,6 +66,25 @@ struct Drawing {
   int drawn = 0;
   std::vector<std::uint64_t> sources;  // each list's, as the frame ended
 
+  // A frame that puts the kept area back and leaves the host window open; whether it was put back.
+  bool put_back_begun() {
+    ui.begin_headless_frame({400, 300});
+    ImGui::SetNextWindowPos({0, 0});
+    ImGui::SetNextWindowSize({400, 300});
+    ImGui::Begin("host", nullptr, ImGuiWindowFlags_NoDecoration);
+    ImGui::SetCursorScreenPos({20, 20});
+    ImGui::BeginChild("area", {200, 150}, false, ImGuiWindowFlags_NoScrollbar);
+    const bool fit = kept && fits(*kept, current_window());
+    EXPECT_TRUE(fit);
+    if (fit) begin_kept_children(*kept);
+    ImGui::EndChild();
+    return fit && put_back(*kept);
+  }
+  void end() {
+    ImGui::End();
+    ui.end_headless_frame();
+  }
+
   std::string frame(bool put_back_now) {
     ui.begin_headless_frame({400, 300});
     ImGui::SetNextWindowPos({0, 0});
@@ -156,22 +175,11 @@ TEST(KeptWindow, AListPutBackNamesTheBytesItHolds) {
   EXPECT_NE(d.sources[1], first[1]);
 
   // Drawn into after it was put back: it holds more than the kept bytes.
-  Context& ui = d.ui;
-  ui.begin_headless_frame({400, 300});
-  ImGui::SetNextWindowPos({0, 0});
-  ImGui::SetNextWindowSize({400, 300});
-  ImGui::Begin("host", nullptr, ImGuiWindowFlags_NoDecoration);
-  ImGui::SetCursorScreenPos({20, 20});
-  ImGui::BeginChild("area", {200, 150}, false, ImGuiWindowFlags_NoScrollbar);
-  ASSERT_TRUE(fits(*d.kept, current_window()));
-  begin_kept_children(*d.kept);
-  ImGui::EndChild();
-  ASSERT_TRUE(put_back(*d.kept));
+  ASSERT_TRUE(d.put_back_begun());
   ImGui::BeginChild("area", {200, 150}, false, ImGuiWindowFlags_NoScrollbar);
   ImGui::GetWindowDrawList()->AddRectFilled({30, 30}, {40, 40}, 0xffffffff);
   ImGui::EndChild();
-  ImGui::End();
-  ui.end_headless_frame();
+  d.end();
   const ImDrawData* data = ImGui::GetDrawData();
   ASSERT_EQ(data->CmdListsCount, 3);
   const ImDrawList* area = data->CmdLists[1];
@@ -181,18 +189,8 @@ TEST(KeptWindow, AListPutBackNamesTheBytesItHolds) {
 
   // The kept bytes were lent to that list for the frame and drawn into there: they are never put
   // back again, and a frame that draws shows nothing of what was drawn into them.
-  ui.begin_headless_frame({400, 300});
-  ImGui::SetNextWindowPos({0, 0});
-  ImGui::SetNextWindowSize({400, 300});
-  ImGui::Begin("host", nullptr, ImGuiWindowFlags_NoDecoration);
-  ImGui::SetCursorScreenPos({20, 20});
-  ImGui::BeginChild("area", {200, 150}, false, ImGuiWindowFlags_NoScrollbar);
-  ASSERT_TRUE(fits(*d.kept, current_window()));
-  begin_kept_children(*d.kept);
-  ImGui::EndChild();
-  EXPECT_FALSE(put_back(*d.kept));
-  ImGui::End();
-  ui.end_headless_frame();
+  EXPECT_FALSE(d.put_back_begun());
+  d.end();
   Drawing fresh;
   (void)fresh.frame(false);
   (void)fresh.frame(false);
