@@ -464,8 +464,10 @@ TEST(EngineProcess, DroppingTheLastHandleKillsAndReaps) {
 TEST(EngineProcess, OddOutputLines) {
   IoRunner io;
   TempDir dir;
-  auto spec = fake_spec(
-      dir, "crlf\ngarbage hello\ngarbage {\"id\":\"x\"} tail\ninvalid_utf8\nlong_line 300000\n");
+  // The odd lines come after the test has subscribed: lines read before it are not its own.
+  auto spec = fake_spec(dir,
+                        "startup_delay_ms 300\ncrlf\ngarbage hello\ngarbage {\"id\":\"x\"} tail\n"
+                        "invalid_utf8\nlong_line 300000\n");
   auto opts = quick();
   opts.max_line_bytes = 100000;
   auto engine = Engine::launch(io.io(), spec, opts);
