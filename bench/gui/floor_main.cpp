@@ -2,8 +2,8 @@
 // font, one frame with a window and a line of text), measured beside the real program. It prints
 // the real program's "event loop started" line with `since_start_ms` (from the start of main to
 // the first frame on the screen, after its buffer swap; `drawn_ms` before it is rendered),
-// `rss_kb` and `hwm_kb` (the resident size then and its peak), then draws on request until it is
-// ended (SIGTERM, or the window closed).
+// `rss_kb` and `hwm_kb` (the resident size then and its peak) and `vertices` (what that frame
+// drew), then draws on request until it is ended (SIGTERM, or the window closed).
 #include <GL/gl.h>
 #include <SDL.h>
 #include <imgui.h>
@@ -68,6 +68,10 @@ int main(int /*argc*/, char** /*argv*/) {
     ImGui_ImplOpenGL3_NewFrame();
     ImGui_ImplSDL2_NewFrame();
     ImGui::NewFrame();
+    // A window the toolkit sizes itself is hidden in its first frame while it is measured: the
+    // first frame would show the clear colour alone, before the driver has compiled anything to
+    // draw a window with. Its size is set, so the first frame shows it as a program's does.
+    ImGui::SetNextWindowSize(ImVec2(320.0F, 80.0F), ImGuiCond_Always);
     ImGui::Begin("Tavro.AI");
     ImGui::TextUnformatted("The start-up floor");
     ImGui::End();
@@ -79,8 +83,11 @@ int main(int /*argc*/, char** /*argv*/) {
     SDL_GL_SwapWindow(window);
     if (first) {
       first = false;
-      std::printf("event loop started since_start_ms=%.1f drawn_ms=%.1f rss_kb=%ld hwm_kb=%ld\n",
-                  ms_since(started), drawn_ms, status_kb("VmRSS:"), status_kb("VmHWM:"));
+      std::printf(
+          "event loop started since_start_ms=%.1f drawn_ms=%.1f rss_kb=%ld hwm_kb=%ld "
+          "vertices=%d\n",
+          ms_since(started), drawn_ms, status_kb("VmRSS:"), status_kb("VmHWM:"),
+          ImGui::GetDrawData()->TotalVtxCount);
       std::fflush(stdout);
     }
   }
