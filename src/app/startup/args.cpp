@@ -99,6 +99,9 @@ ParseResult parse_args(const std::vector<std::string>& args, StartupArgs a) {
       }
     }
     if (positional) {
+      // An empty argument names nothing (a launcher's field for a file left empty): the record
+      // or link named beside it, if any, is opened.
+      if (arg.empty()) continue;
       if (is_link(arg)) {
         a.link = arg;
         a.sgf.reset();

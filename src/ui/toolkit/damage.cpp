@@ -552,7 +552,8 @@ void add_outside(const Solid& a, const Solid& i, const float clip[4], int fb_hei
 }
 
 // Triangles [i0, i1) of the old middle replaced by [j0, j1) of the new. Where both runs are as
-// long, they are taken pair by pair: a one-colour rectangle that grew, shrank or moved changes
+// long, they are taken pair by pair: a triangle the same in both draws alike (a frame's side
+// that stayed, between two that moved); a one-colour rectangle that grew, shrank or moved changes
 // only the pixels the two do not share (a bar's new end, not the whole bar), since inside both
 // the same colour is drawn once and every other triangle draws alike in both frames; any other
 // triangle counts whole, old and new.
@@ -563,6 +564,10 @@ void add_replaced(const ListView& o, std::size_t ofrom, std::size_t i0, std::siz
   const std::vector<Tri>& b = g_new_tris;
   if (i1 - i0 == j1 - j0) {
     for (std::size_t k = 0; k < i1 - i0;) {
+      if (same_tri(o, a[i0 + k], n, b[j0 + k])) {
+        ++k;
+        continue;
+      }
       const Corners p = corners_of(o, a[i0 + k]);
       const Corners q = corners_of(n, b[j0 + k]);
       std::optional<Solid> ra;

@@ -44,6 +44,37 @@ struct ListMaker {
     l.cmds.back().elem_count += 6;
     return *this;
   }
+  // One triangle with corners of its own, of one colour or one each.
+  ListMaker& tri(std::array<float, 2> a, std::array<float, 2> b, std::array<float, 2> c,
+                 std::array<std::uint32_t, 3> cols) {
+    if (l.cmds.empty()) cmd(0, 0, W, H);
+    const auto base = static_cast<damage::Index>(l.verts.size());
+    l.verts.push_back({a[0], a[1], 0, 0, cols[0]});
+    l.verts.push_back({b[0], b[1], 0, 0, cols[1]});
+    l.verts.push_back({c[0], c[1], 0, 0, cols[2]});
+    for (int k : {0, 1, 2}) l.idx.push_back(static_cast<damage::Index>(base + k));
+    l.cmds.back().elem_count += 3;
+    return *this;
+  }
+  ListMaker& tri(std::array<float, 2> a, std::array<float, 2> b, std::array<float, 2> c,
+                 std::uint32_t col = 0xff4772b3) {
+    return tri(a, b, c, {col, col, col});
+  }
+  // A frame `t` thick inside [x0, x1) x [y0, y1) as the toolkit strokes a rectangle: each side a
+  // four-cornered shape with mitred ends, of two triangles.
+  ListMaker& frame(float x0, float y0, float x1, float y1, float t,
+                   std::uint32_t col = 0xff4772b3) {
+    const std::array<float, 2> o[4] = {{x1, y0}, {x1, y1}, {x0, y1}, {x0, y0}};
+    const std::array<float, 2> i[4] = {
+        {x1 - t, y0 + t}, {x1 - t, y1 - t}, {x0 + t, y1 - t}, {x0 + t, y0 + t}};
+    // Top, right, bottom, left: outer corners k and k + 1 and their inner ones.
+    for (int k : {3, 0, 1, 2}) {
+      const int n = (k + 1) % 4;
+      tri(o[n], o[k], i[k], col);
+      tri(i[n], i[k], o[n], col);
+    }
+    return *this;
+  }
 };
 
 damage::ListView view(const damage::List& l) { return {l.name, l.verts, l.idx, l.cmds}; }
@@ -189,6 +220,46 @@ TEST(Damage, OnlyWhatChangedIsDrawnAgain) {
   const auto same = changed(before, {panel()});
   ASSERT_TRUE(same);
   EXPECT_TRUE(same->empty());
+}
+
+// A frame's sides each drawn as two triangles with mitred ends, a handle after it, what stays and
+// a bar: where one side moved and the frame's other sides, the handle and the bar changed with it,
+// a side that stayed the same between them is not drawn again; a side that moved is.
+TEST(Damage, ATriangleTheSameBetweenChangedOnesIsNotDrawnAgain) {
+  const auto list = [](float x1, float y0) {
+    ListMaker m;
+    m.l.name = "figure";
+    m.cmd(0, 0, W, H).quad(0, 0, W, H, 0xff181818);
+    m.frame(40, y0, x1, 250, 4);
+    m.quad(x1 - 20, 120, x1 - 10, 130, 0xff2080ff);       // a handle drawn after the frame
+    m.quad(320, 20, 390, 40).quad(320, 260, 390, 280);    // what follows, the same in all
+    m.quad(330, 150, 340 + (300 - x1), 160, 0xff2080ff);  // and a bar that grows as it narrows
+    return m.l;
+  };
+  struct Case {
+    const char* name;
+    damage::List now;
+    std::vector<Rect> must;
+    std::vector<Rect> need_not;
+  };
+  const Case cases[] = {
+      {"narrowed: the left side stayed",
+       list(280, 50),
+       {{40, 50, 300, 54}, {40, 246, 300, 250}, {276, 50, 280, 250}, {296, 50, 300, 250}},
+       {{30, 80, 50, 220}, {100, 120, 200, 200}, {322, 22, 388, 38}}},
+      {"moved down: every side changed",
+       list(290, 60),
+       {{40, 50, 300, 54}, {40, 60, 290, 64}, {40, 50, 44, 250}, {286, 60, 290, 250}},
+       {{100, 120, 200, 200}}},
+  };
+  const auto before = frame_of({list(300, 50)});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto rects = changed(before, {c.now});
+    ASSERT_TRUE(rects);
+    for (const Rect& r : c.must) EXPECT_TRUE(covers(*rects, r)) << r.x0 << "," << r.y0;
+    for (const Rect& r : c.need_not) EXPECT_FALSE(meets(*rects, r)) << r.x0 << "," << r.y0;
+  }
 }
 
 // A long list (a page of small quads, its indices walked many at a time from both ends): a change

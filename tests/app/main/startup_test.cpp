@@ -58,6 +58,17 @@ TEST(ParseArgs, ValuesPositionalsAndTheEnvironment) {
   EXPECT_EQ(a.sgf, fs::path("b.sgf"));
   EXPECT_EQ(a.link, std::nullopt);
 
+  // An empty argument names no record: nothing is opened for it, and it does not replace the one
+  // named before it.
+  a = run_of({""});
+  EXPECT_EQ(a.sgf, std::nullopt);
+  EXPECT_EQ(a.link, std::nullopt);
+  a = run_of({"b.sgf", ""});
+  EXPECT_EQ(a.sgf, fs::path("b.sgf"));
+  a = run_of({"--", "", "https://x/y"});
+  EXPECT_EQ(a.link, "https://x/y");
+  EXPECT_EQ(a.sgf, std::nullopt);
+
   a = run_of({"--move", "12a", "x.sgf"});
   EXPECT_EQ(a.move, std::nullopt);
   EXPECT_EQ(a.sgf, fs::path("x.sgf"));
