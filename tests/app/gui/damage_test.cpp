@@ -6,6 +6,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -113,6 +114,16 @@ bool meets(const std::vector<Rect>& rects, const Rect& r) {
   return false;
 }
 
+// The rectangles a change is drawn again in cover every one of `must` and meet none of
+// `need_not`.
+void expect_drawn_again(const std::optional<std::vector<Rect>>& rects,
+                        const std::vector<Rect>& must, const std::vector<Rect>& need_not) {
+  ASSERT_TRUE(rects);
+  for (const Rect& r : must) EXPECT_TRUE(covers(*rects, r)) << r.x0 << "," << r.y0;
+  for (const Rect& r : need_not) EXPECT_FALSE(meets(*rects, r)) << r.x0 << "," << r.y0;
+  EXPECT_LE(rects->size(), damage::MAX_RECTS);
+}
+
 long long area(const std::vector<Rect>& rects) {
   long long a = 0;
   for (const Rect& r : rects) a += r.area();
@@ -210,11 +221,7 @@ TEST(Damage, OnlyWhatChangedIsDrawnAgain) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const auto rects = changed(before, {c.now});
-    ASSERT_TRUE(rects);
-    for (const Rect& r : c.must) EXPECT_TRUE(covers(*rects, r)) << r.x0 << "," << r.y0;
-    for (const Rect& r : c.need_not) EXPECT_FALSE(meets(*rects, r)) << r.x0 << "," << r.y0;
-    EXPECT_LE(rects->size(), damage::MAX_RECTS);
+    expect_drawn_again(changed(before, {c.now}), c.must, c.need_not);
   }
   // Nothing changed: nothing to draw.
   const auto same = changed(before, {panel()});
@@ -255,10 +262,7 @@ TEST(Damage, ATriangleTheSameBetweenChangedOnesIsNotDrawnAgain) {
   const auto before = frame_of({list(300, 50)});
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const auto rects = changed(before, {c.now});
-    ASSERT_TRUE(rects);
-    for (const Rect& r : c.must) EXPECT_TRUE(covers(*rects, r)) << r.x0 << "," << r.y0;
-    for (const Rect& r : c.need_not) EXPECT_FALSE(meets(*rects, r)) << r.x0 << "," << r.y0;
+    expect_drawn_again(changed(before, {c.now}), c.must, c.need_not);
   }
 }
 
