@@ -103,10 +103,13 @@ TEST(CredentialStore, LoginSurvivesIntoASecondProcess) {
           "&& echo yes") != "yes\n")
     GTEST_SKIP() << "dbus-run-session or gnome-keyring-daemon is not installed";
   std::string helper = HELPER;
+  // The helpers answer on descriptor 3; the session's own output (a keyring daemon the bus starts
+  // prints where it can be reached) goes nowhere.
   std::string script =
       "dbus-run-session -- sh -c 'echo secret | gnome-keyring-daemon --unlock --components=secrets "
       ">/dev/null 2>&1; " +
-      helper + " kind; " + helper + " set anna \"p w\" && " + helper + " get' 2>/dev/null";
+      helper + " kind >&3; " + helper + " set anna \"p w\" >&3 && " + helper +
+      " get >&3' 3>&1 >/dev/null 2>/dev/null";
   std::string out = run(script);
   if (out.rfind("keyring\n", 0) != 0) GTEST_SKIP() << "the keyring could not start here: " << out;
   EXPECT_EQ(out, "keyring\nstored\nanna|p w\n");
