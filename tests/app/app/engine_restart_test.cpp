@@ -65,20 +65,25 @@ bool status_is_restarting(const app::Core& a) {
 // engine from the start and shows it starting, and once the process has started it is ready and
 // asked for the record's position. An App gone before that frame starts none.
 TEST(EngineStart, TheStartsEngineProcessStartsOnceTheFirstFrameIsShown) {
-  using Held = std::vector<std::function<void()>>;
-  const auto hold = [](Harness& h) {
-    auto held = std::make_shared<Held>();
-    h.services.after_first_frame = [held](std::function<void()> work) {
-      held->push_back(std::move(work));
-    };
-    return held;
+  // The work the App holds for its first frame, run when the test shows that frame.
+  struct FirstFrame {
+    explicit FirstFrame(Harness& h) {
+      h.services.after_first_frame = [held = held](std::function<void()> work) {
+        held->push_back(std::move(work));
+      };
+    }
+    void shown() {
+      for (auto& work : std::exchange(*held, {})) work();
+    }
+    std::shared_ptr<std::vector<std::function<void()>>> held =
+        std::make_shared<std::vector<std::function<void()>>>();
   };
   Harness h(stand_in());
   h.install_engine();
   h.startup.sgf = h.write_file("game.sgf", app::testing::record_of_moves(20));
   const auto input = h.data_dir / "input.log";
   Scenario scenario(h.data_dir / "scenario.txt", "input_log " + input.string() + "\n");
-  auto held = hold(h);
+  FirstFrame first(h);
   auto& a = h.start();
   ASSERT_TRUE(a.view().has_engine());
   for (int i = 0; i < 10; ++i) {
@@ -87,8 +92,8 @@ TEST(EngineStart, TheStartsEngineProcessStartsOnceTheFirstFrameIsShown) {
   }
   EXPECT_TRUE(std::holds_alternative<app::engine_status::Starting>(a.view().engine_status()));
   EXPECT_FALSE(std::filesystem::exists(input)) << "no engine process before the first frame";
-  ASSERT_FALSE(held->empty());
-  for (auto& work : std::exchange(*held, {})) work();
+  ASSERT_FALSE(first.held->empty());
+  first.shown();
   ASSERT_TRUE(h.frames_until([&] { return status_is_ready(a); }, std::chrono::seconds(20)));
   // The ready probe, then the record's position.
   ASSERT_TRUE(h.frames_until([&] { return lines_in(input) >= 2; }, std::chrono::seconds(20)));
@@ -99,10 +104,10 @@ TEST(EngineStart, TheStartsEngineProcessStartsOnceTheFirstFrameIsShown) {
                          "input_log " + gone_input.string() + "\n");
   Harness gone(stand_in());
   gone.install_engine();
-  auto kept = hold(gone);
+  FirstFrame gone_first(gone);
   gone.start();
   gone.stop();
-  for (auto& work : std::exchange(*kept, {})) work();
+  gone_first.shown();
   std::this_thread::sleep_for(std::chrono::milliseconds(300));
   EXPECT_FALSE(std::filesystem::exists(gone_input));
 }
