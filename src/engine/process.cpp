@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <deque>
 #include <mutex>
+#include <utility>
 
 #include "base/log.h"
 #include "base/overloaded.h"
@@ -169,6 +170,11 @@ struct EngineShared : std::enable_shared_from_this<EngineShared> {
   EngineState state = state::Starting{StartPhase::Launching};
   std::uint32_t restarts = 0;
   bool shutting_down = false;
+  // Launched held: what is sent waits until the first process is started and has it.
+  bool held = false;
+  bool released = false;  // the held engine's first process is being started
+  // Lines other than queries sent while held, written once the process is started.
+  std::vector<std::string> held_lines;
 
   // Queries sent and not yet finally answered, in the order sent: sent again after a restart.
   struct Pending {
@@ -674,12 +680,16 @@ SendResult spawn_process(const std::shared_ptr<EngineShared>& sh) {
   (void)io->push_line(write_command_line(QueryVersion{READY_PROBE_ID}));
   // A restarted engine gets the queries its predecessor left unanswered, in their order.
   std::lock_guard lock(sh->mutex);
+  for (auto& line : std::exchange(sh->held_lines, {})) (void)io->push_line(line);
   if (!sh->pending.empty()) {
-    sh->note(fmt::format("\tsending {} unanswered queries again", sh->pending.size()));
+    // (A held engine's first process gets the queries sent while it was held.)
+    if (sh->restarts > 0)
+      sh->note(fmt::format("\tsending {} unanswered queries again", sh->pending.size()));
     for (const auto& p : sh->pending) (void)io->push_line(resend_line(p));
     sh->waiting_since_us = sh->counters->now_us();
     arm_watchdog_locked(sh, sh->options.silence_limit);
   }
+  sh->held = false;
   return {};
 }
 
@@ -757,9 +767,29 @@ std::expected<std::shared_ptr<Engine>, EngineRequestError> Engine::launch(asio::
   sh->spec = std::move(spec);
   sh->log = options.log;
   sh->options = std::move(options);
-  auto r = spawn_process(sh);
-  if (!r) return std::unexpected(r.error());
+  sh->held = sh->options.held;
+  if (!sh->held) {
+    auto r = spawn_process(sh);
+    if (!r) return std::unexpected(r.error());
+  }
   return std::make_shared<Engine>(std::move(sh));
+}
+
+SendResult Engine::start_held() {
+  {
+    std::lock_guard lock(shared_->mutex);
+    if (!shared_->held || shared_->released || shared_->shutting_down) return {};
+    shared_->released = true;
+  }
+  auto r = spawn_process(shared_);
+  if (!r) {
+    {
+      std::lock_guard lock(shared_->mutex);
+      shared_->held = false;
+    }
+    shared_->set_state(state::Dead{fmt::format("start failed: {}", to_string(r.error()))});
+  }
+  return r;
 }
 
 SendResult Engine::send(EngineCommand command) {
@@ -768,8 +798,13 @@ SendResult Engine::send(EngineCommand command) {
   if (const auto* dead = std::get_if<state::Dead>(&shared_->state)) {
     return std::unexpected(request_error::NotRunning{dead->message});
   }
-  if (!shared_->process) return std::unexpected(request_error::NotRunning{"no process"});
-  if (!shared_->process->io->push_line(line)) {
+  // Held, a query waits among the pending ones (sent as the process starts), a version question
+  // after the ready probe; nothing was sent, so an end of queries only leaves them out.
+  const bool held = shared_->held;
+  if (!held && !shared_->process) return std::unexpected(request_error::NotRunning{"no process"});
+  if (held) {
+    if (std::holds_alternative<QueryVersion>(command)) shared_->held_lines.push_back(line);
+  } else if (!shared_->process->io->push_line(line)) {
     return std::unexpected(request_error::Write{"channel closed"});
   }
   auto& pending = shared_->pending;

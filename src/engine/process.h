@@ -162,6 +162,9 @@ struct LaunchOptions {
   // write nothing on standard output before it counts as not answering: it is then ended (a
   // death of cause NotAnswering) and restarted like any other death.
   std::chrono::milliseconds silence_limit{30000};
+  // The process is not started by the launch but by `Engine::start_held`: until then the engine
+  // is starting, and the queries sent to it wait for the process.
+  bool held = false;
 };
 
 struct EngineShared;
@@ -174,6 +177,10 @@ class Engine final : public EngineHandle {
       boost::asio::io_context& io, LaunchSpec spec, std::shared_ptr<EngineLog> log);
   static std::expected<std::shared_ptr<Engine>, EngineRequestError> launch(
       boost::asio::io_context& io, LaunchSpec spec, LaunchOptions options);
+
+  // Starts the process of an engine launched held; nothing for one started, shut down or started
+  // already. A process that cannot be started leaves the engine dead with the reason.
+  SendResult start_held();
 
   SendResult send(EngineCommand command) override;
   EventReceiver subscribe() override;

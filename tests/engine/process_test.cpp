@@ -117,6 +117,80 @@ TEST(EngineProcess, ReadyProbeVersionAndOrderOfLines) {
   (*engine)->shutdown();
 }
 
+// An engine launched held starts no process until it is released: what is sent meanwhile waits
+// (queries among the pending ones, a version question after the ready probe; an ended query is
+// never sent), and its first process gets it in that order. Shut down first, it starts nothing;
+// a program that cannot be started leaves it dead with the reason.
+TEST(EngineProcess, AHeldEngineStartsItsProcessWhenReleased) {
+  IoRunner io;
+  TempDir dir;
+  auto input = dir / "input.log";
+  auto options = quick();
+  options.held = true;
+  options.log = EngineLog::create();
+  auto engine =
+      Engine::launch(io.io(), fake_spec(dir, "input_log " + input.string() + "\n"), options);
+  ASSERT_TRUE(engine) << to_string(engine.error());
+  auto& e = **engine;
+  auto rx = e.subscribe();
+  EXPECT_TRUE(std::holds_alternative<state::Starting>(e.state()));
+  ASSERT_TRUE(e.query(tiny_query("early")));
+  ASSERT_TRUE(e.query(tiny_query("ended")));
+  ASSERT_TRUE(e.terminate("t1", "ended"));
+  ASSERT_TRUE(e.send(QueryVersion{"v1"}));
+  std::this_thread::sleep_for(100ms);
+  EXPECT_FALSE(e.pid());
+  EXPECT_FALSE(std::filesystem::exists(input)) << "no process before the release";
+  EXPECT_TRUE(std::holds_alternative<state::Starting>(e.state()));
+
+  ASSERT_TRUE(e.start_held());
+  (void)collect_until(rx, [](const EngineEvent& ev) { return is_response_to(ev, "early"); });
+  EXPECT_TRUE(is_ready(e.state()));
+  const auto pid = e.pid();
+  ASSERT_TRUE(pid);
+  auto lines = read_lines(input);
+  ASSERT_EQ(lines.size(), 3U);
+  EXPECT_EQ(lines[0], "{\"action\":\"query_version\",\"id\":\"__tavro_ready__\"}");
+  EXPECT_EQ(lines[1], "{\"action\":\"query_version\",\"id\":\"v1\"}");
+  EXPECT_NE(lines[2].find("\"id\":\"early\""), std::string::npos);
+  // Released again: nothing more.
+  ASSERT_TRUE(e.start_held());
+  EXPECT_EQ(e.pid(), pid);
+  EXPECT_EQ(e.restarts(), 0U);
+  for (const auto& entry : options.log->snapshot())
+    EXPECT_EQ(entry.text.find("again"), std::string::npos) << entry.text;
+  e.shutdown();
+
+  // Shut down while held: the release starts nothing.
+  auto down = Engine::launch(io.io(), fake_spec(dir, ""), options);
+  ASSERT_TRUE(down);
+  (*down)->shutdown();
+  EXPECT_TRUE((*down)->start_held());
+  EXPECT_FALSE((*down)->pid());
+  EXPECT_TRUE(is_dead((*down)->state()));
+
+  // A program that cannot be started: the launch holds, the release names why.
+  LaunchSpec missing;
+  missing.program = "/nonexistent/katago";
+  auto failing = Engine::launch(io.io(), missing, options);
+  ASSERT_TRUE(failing) << "nothing is started at the launch";
+  auto failing_rx = (*failing)->subscribe();
+  auto started = (*failing)->start_held();
+  ASSERT_FALSE(started);
+  EXPECT_EQ(to_string(started.error()),
+            "engine is not running: spawn /nonexistent/katago: No such file or directory");
+  const EngineState after = (*failing)->state();
+  const auto* dead = std::get_if<state::Dead>(&after);
+  ASSERT_NE(dead, nullptr);
+  EXPECT_EQ(dead->message,
+            "start failed: engine is not running: spawn /nonexistent/katago: No such file or "
+            "directory");
+  (void)collect_until(failing_rx, [](const EngineEvent& ev) {
+    return is_state(ev, [](const EngineState& s) { return is_dead(s); });
+  });
+  EXPECT_FALSE((*failing)->query(tiny_query("late")));
+}
+
 TEST(EngineProcess, StartPhasesFromStandardError) {
   IoRunner io;
   TempDir dir;

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
+#include <memory>
+#include <optional>
 
 #include "app/analysis/engine_boot.h"
 #include "app/analysis/engine_death.h"
@@ -106,8 +108,31 @@ std::expected<std::shared_ptr<engine::EngineHandle>, std::string> launch_engine_
   if (!boot.runtime) return std::unexpected(std::string("no background runtime"));
   auto spec = engine_launch_spec(boot);
   if (!spec) return std::unexpected(spec.error());
-  auto started = engine::Engine::start_with(runtime::io_context(*boot.runtime), *spec, boot.log);
+  engine::LaunchOptions options;
+  options.log = boot.log;
+  options.held = static_cast<bool>(boot.start_later);
+  auto started = engine::Engine::launch(runtime::io_context(*boot.runtime), *spec, options);
   if (!started) return std::unexpected(engine::to_string(started.error()));
+  // The engine's own start-up (a model read, its threads) runs on the cores the first frame is
+  // drawn on, and that frame shows only that it is starting.
+  if (options.held) {
+    // Started at once (no frame to wait for), a process that does not start is this launch's
+    // failure, as without the hold.
+    struct Start {
+      bool launching = true;
+      std::optional<engine::SendResult> at_once;
+    };
+    auto start = std::make_shared<Start>();
+    boot.start_later([held = std::weak_ptr<engine::Engine>(*started), start] {
+      auto e = held.lock();
+      if (!e) return;
+      auto r = e->start_held();
+      if (start->launching) start->at_once = std::move(r);
+    });
+    start->launching = false;
+    if (start->at_once && !*start->at_once)
+      return std::unexpected(engine::to_string(start->at_once->error()));
+  }
   return std::shared_ptr<engine::EngineHandle>(*started);
 }
 
@@ -174,7 +199,8 @@ void Core::boot_engine() {
                   settings_.engine,
                   launch_config_.launch_options,
                   launch_config_.cache_power,
-                  search_path_};
+                  search_path_,
+                  services_.after_first_frame};
   auto launched =
       services_.launch_engine ? services_.launch_engine(boot) : launch_engine_process(boot);
   if (!launched || !*launched) {

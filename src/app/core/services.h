@@ -68,6 +68,9 @@ struct EngineBoot {
   std::vector<std::pair<std::string, std::string>> launch_options;
   std::optional<std::uint32_t> cache_power;
   std::optional<std::string> search_path;  // PATH as the App captured it
+  // Set while the App is built: the process is started by the work handed to it (once the first
+  // frame is on the screen), not at once. The engine is starting meanwhile.
+  std::function<void(std::function<void()>)> start_later;
 };
 // Starts the engine; the error is the reason shown in "wizard-no-engine-available".
 using EngineLauncher =

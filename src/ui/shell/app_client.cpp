@@ -256,19 +256,23 @@ void AppFrameClient::presented(gui::Context& /*ui*/) {
   };
   // From the start of the program to the first frame on the screen, and the memory then (now and
   // at its peak).
-  if (!first_frame_logged_) {
+  const bool first = !first_frame_logged_;
+  if (first) {
     first_frame_logged_ = true;
     log::debug(TARGET, "event loop started",
                {log::field("since_start_ms", since()), log::field("rss_kb", resident_kb()),
                 log::field("hwm_kb", peak_resident_kb())});
-    // What was held for the first frame starts now.
-    for (auto& work : std::exchange(*after_first_frame_, {})) work();
   }
   if (board_shown_due_ && !board_shown_logged_) {
     board_shown_logged_ = true;
     log::debug(TARGET, "record board shown",
                {log::field("since_start_ms", since()), log::field("rss_kb", resident_kb()),
                 log::field("hwm_kb", peak_resident_kb())});
+  }
+  // What was held for the first frame starts now (after the lines above: a first frame that
+  // shows the record's board has shown it before the held work starts).
+  if (first) {
+    for (auto& work : std::exchange(*after_first_frame_, {})) work();
   }
 }
 

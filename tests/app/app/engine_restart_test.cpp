@@ -8,7 +8,9 @@
 #include <zlib.h>
 
 #include <chrono>
+#include <filesystem>
 #include <fstream>
+#include <functional>
 #include <random>
 #include <set>
 #include <sstream>
@@ -58,6 +60,57 @@ bool status_is_restarting(const app::Core& a) {
   return std::holds_alternative<app::engine_status::Restarting>(a.view().engine_status());
 }
 }  // namespace
+
+// The start's engine process starts once the first frame is on the screen: the App has its
+// engine from the start and shows it starting, and once the process has started it is ready and
+// asked for the record's position. An App gone before that frame starts none.
+TEST(EngineStart, TheStartsEngineProcessStartsOnceTheFirstFrameIsShown) {
+  // The work the App holds for its first frame, run when the test shows that frame.
+  struct FirstFrame {
+    explicit FirstFrame(Harness& h) {
+      h.services.after_first_frame = [held = held](std::function<void()> work) {
+        held->push_back(std::move(work));
+      };
+    }
+    void shown() {
+      for (auto& work : std::exchange(*held, {})) work();
+    }
+    std::shared_ptr<std::vector<std::function<void()>>> held =
+        std::make_shared<std::vector<std::function<void()>>>();
+  };
+  Harness h(stand_in());
+  h.install_engine();
+  h.startup.sgf = h.write_file("game.sgf", app::testing::record_of_moves(20));
+  const auto input = h.data_dir / "input.log";
+  Scenario scenario(h.data_dir / "scenario.txt", "input_log " + input.string() + "\n");
+  FirstFrame first(h);
+  auto& a = h.start();
+  ASSERT_TRUE(a.view().has_engine());
+  for (int i = 0; i < 10; ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    h.frame();
+  }
+  EXPECT_TRUE(std::holds_alternative<app::engine_status::Starting>(a.view().engine_status()));
+  EXPECT_FALSE(std::filesystem::exists(input)) << "no engine process before the first frame";
+  ASSERT_FALSE(first.held->empty());
+  first.shown();
+  ASSERT_TRUE(h.frames_until([&] { return status_is_ready(a); }, std::chrono::seconds(20)));
+  // The ready probe, then the record's position.
+  ASSERT_TRUE(h.frames_until([&] { return lines_in(input) >= 2; }, std::chrono::seconds(20)));
+  EXPECT_EQ(h.launches, 1U);
+
+  const auto gone_input = h.data_dir / "gone-input.log";
+  Scenario gone_scenario(h.data_dir / "gone-scenario.txt",
+                         "input_log " + gone_input.string() + "\n");
+  Harness gone(stand_in());
+  gone.install_engine();
+  FirstFrame gone_first(gone);
+  gone.start();
+  gone.stop();
+  gone_first.shown();
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  EXPECT_FALSE(std::filesystem::exists(gone_input));
+}
 
 TEST(EngineRestart, CrashMidSweepIsRecoveredAndTheSweepGoesOn) {
   Harness h(stand_in());
