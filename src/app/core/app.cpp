@@ -238,18 +238,19 @@ void Core::probe_credentials() {
   // A keyring that is slow or asks to be unlocked must not hold up the first frame: the probe
   // runs in the background once that frame is shown, and a failure there moves the store to
   // memory for this run.
-  auto probe = [alive = std::weak_ptr(alive_), runtime = runtime_.get(), store] {
-    if (alive.expired()) return;
+  after_first_frame([runtime = runtime_.get(), store] {
     runtime->spawn_blocking([store] {
       auto r = store->lookup("tavro", "probe");
       if (!r) log::info("tavro_app::app", "credential store unusable; logins kept for this run");
     });
-  };
-  if (services_.after_first_frame) {
-    services_.after_first_frame(std::move(probe));
-  } else {
-    probe();
-  }
+  });
+}
+
+void Core::after_first_frame(std::function<void()> work) {
+  if (!services_.after_first_frame) return work();
+  services_.after_first_frame([alive = std::weak_ptr(alive_), work = std::move(work)] {
+    if (!alive.expired()) work();
+  });
 }
 
 void Core::apply_budgets() {

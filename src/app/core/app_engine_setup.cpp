@@ -91,19 +91,13 @@ void Core::probe_metered() {
   states_->install_flow.flow.probe_pending = true;
   // The check asks the desktop's bus through its tools, other processes: one asked for at the
   // start runs once the first frame is on the screen, which shows nothing of its answer.
-  auto probe = [alive = std::weak_ptr(alive_), runtime = runtime_.get(), sender = sender_] {
-    if (alive.expired()) return;
+  after_first_frame([runtime = runtime_.get(), sender = sender_] {
     runtime->spawn_blocking([sender] {
       const auto state = engine::network_is_metered();
       runtime::post_ui_event(sender,
                              ue::SetupLaneOne{METERED_LANE, std::string(engine::to_string(state))});
     });
-  };
-  if (services_.after_first_frame) {
-    services_.after_first_frame(std::move(probe));
-  } else {
-    probe();
-  }
+  });
 }
 
 void Core::remove_download(bool model, const std::string& id) {

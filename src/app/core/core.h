@@ -607,6 +607,9 @@ class Core {
   void start_training();
   void handle_training(runtime::ui_event::Training& event);
   void probe_credentials();
+  // Runs `work` once the first frame is on the screen while the start holds work for it (at once
+  // otherwise); an App gone before that frame runs none of it.
+  void after_first_frame(std::function<void()> work);
   // The install flow's side of the set-up job's reports (app_install_flow.cpp).
   void follow_install(runtime::UiEvent& event);
   void apply_budgets();
