@@ -818,8 +818,10 @@ SendResult Engine::send(EngineCommand command) {
                    else if (q.query->report_during_search_every)
                      limit = std::chrono::milliseconds(0);
                    pending.push_back({q.query->id, line, limit, q.query, query_turns(*q.query)});
-                   arm_watchdog_locked(shared_, shared_->options.silence_limit +
-                                                    limit.value_or(std::chrono::milliseconds(0)));
+                   // Held, there is no process to be silent yet: its start arms the watch.
+                   if (!held)
+                     arm_watchdog_locked(shared_, shared_->options.silence_limit +
+                                                      limit.value_or(std::chrono::milliseconds(0)));
                  },
                  [&](const Terminate& t) {
                    std::erase_if(pending, [&](const EngineShared::Pending& p) {
