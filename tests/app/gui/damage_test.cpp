@@ -45,21 +45,15 @@ struct ListMaker {
     l.cmds.back().elem_count += 6;
     return *this;
   }
-  // One triangle with corners of its own, of one colour or one each.
+  // One triangle of one colour with corners of its own.
   ListMaker& tri(std::array<float, 2> a, std::array<float, 2> b, std::array<float, 2> c,
-                 std::array<std::uint32_t, 3> cols) {
+                 std::uint32_t col) {
     if (l.cmds.empty()) cmd(0, 0, W, H);
     const auto base = static_cast<damage::Index>(l.verts.size());
-    l.verts.push_back({a[0], a[1], 0, 0, cols[0]});
-    l.verts.push_back({b[0], b[1], 0, 0, cols[1]});
-    l.verts.push_back({c[0], c[1], 0, 0, cols[2]});
+    for (const auto& p : {a, b, c}) l.verts.push_back({p[0], p[1], 0, 0, col});
     for (int k : {0, 1, 2}) l.idx.push_back(static_cast<damage::Index>(base + k));
     l.cmds.back().elem_count += 3;
     return *this;
-  }
-  ListMaker& tri(std::array<float, 2> a, std::array<float, 2> b, std::array<float, 2> c,
-                 std::uint32_t col = 0xff4772b3) {
-    return tri(a, b, c, {col, col, col});
   }
   // A frame `t` thick inside [x0, x1) x [y0, y1) as the toolkit strokes a rectangle: each side a
   // four-cornered shape with mitred ends, of two triangles.
