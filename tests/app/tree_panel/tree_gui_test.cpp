@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <functional>
 #include <string>
 
 #include "app/core/command.h"
@@ -14,9 +15,12 @@
 #include "game/command.h"
 #include "keymap/action.h"
 #include "support/build_kind.h"
+#include "support/draw_list_bytes.h"
 #include "support/gui_harness.h"
 #include "support/huge_records.h"
 #include "support/thread_clock.h"
+#include "ui/panels/tree/tree.h"
+#include "ui/toolkit/kept_run.h"
 
 namespace tavro {
 namespace {
@@ -200,6 +204,65 @@ TEST_F(TreeArea, ARefusedEditFromTheMenuWarnsAndLeavesTheTree) {
       [&] { return g.app().view().notices().count("board-notice-branch-paste-failed") > 0; }, 200));
   EXPECT_EQ(g.app().view().game().node_count(), nodes);
   EXPECT_EQ(g.app().view().current_node(), main[4]);
+}
+
+// The canvas's lines and discs are appended again while nothing they are painted from changed,
+// leaving the frame as painting them afresh does; each change of what they show paints them
+// again, as a frame that had kept nothing paints them.
+TEST_F(TreeArea, TheLinesAndDiscsAreKeptWhileWhatTheyShowStaysTheSame) {
+  start();
+  const auto& tree_of = g.app().windows().main_tree();
+  const auto area = tree_of.find_editor(Editor::of(EditorKind::tree));
+  ASSERT_TRUE(area);
+  // The area's interface id, as the dock makes it for an area of the main window.
+  const gui::Id area_id = gui::id(gui::id(gui::id("area"), std::uint64_t{0}),
+                                  (std::uint64_t{area->index} << 32) | area->version);
+  const gui::Id id = dock_view::kept_strokes_id(area_id);
+  const auto kept = [&] { return g.ui().memory().get<gui::KeptPaint>(id); };
+  // The frame painted with nothing kept, for the state the last frames left.
+  const auto afresh = [&] {
+    g.ui().memory().put(id, gui::KeptPaint{});
+    g.changed_frame();
+    return tavro::testing::frame_bytes();
+  };
+  ASSERT_NE(kept(), nullptr);
+  // Frames in which something changed elsewhere: the area is drawn, not put back whole.
+  g.changed_frame();
+  const auto repeated = kept()->repeated;
+  const auto at_rest = tavro::testing::frame_bytes();
+  for (int i = 0; i < 3; ++i) g.changed_frame();
+  EXPECT_EQ(kept()->repeated, repeated + 3);
+  EXPECT_TRUE(tavro::testing::frame_bytes() == at_rest) << "appended again";
+  EXPECT_TRUE(afresh() == at_rest) << "painted afresh";
+
+  struct Change {
+    const char* what;
+    std::function<void()> make;
+  };
+  const Change changes[] = {
+      {"another current node", [&] { g.app().select_node(main[4]); }},
+      {"a comment on a node in view (its dot)",
+       [&] {
+         ASSERT_TRUE(g.app().apply_edit(game::SetComment{main[1], std::string("note")}));
+       }},
+      {"a folded branch (its plus)", [&] { g.app().apply(app::command::ToggleCollapse{ff}); }},
+      {"the lines' style",
+       [&] {
+         auto s = g.app().view().settings();
+         s.display.tree_line_style = settings::TreeLineStyle::Straight;
+         g.app().apply(app::command::ReplaceSettings{std::move(s)});
+       }},
+      {"the pointer on a disc (its light)", [&] { g.move(disc(2, 0)); }},
+  };
+  auto before = at_rest;
+  for (const auto& c : changes) {
+    c.make();
+    for (int i = 0; i < 3; ++i) g.changed_frame();
+    const auto shown = tavro::testing::frame_bytes();
+    EXPECT_FALSE(shown == before) << c.what << ": the frame shows the change";
+    EXPECT_TRUE(afresh() == shown) << c.what << ": as painted afresh";
+    before = shown;
+  }
 }
 
 TEST_F(TreeArea, ATenThousandNodeTreeDrawsOnlyWhatIsInViewAndIsLaidOutOnce) {

@@ -8,7 +8,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <initializer_list>
 #include <optional>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -26,6 +29,7 @@
 #include "ui/panels/tree/tree.h"
 #include "ui/toolkit/color.h"
 #include "ui/toolkit/imm.h"
+#include "ui/toolkit/kept_run.h"
 #include "ui/toolkit/theme.h"
 #include "ui/toolkit/widgets.h"
 #include "ui/widgets/widgets.h"
@@ -349,10 +353,29 @@ void gather_in_view(const game::Game& g, const tree_panel::TreeLayout& layout, c
   }
 }
 
+// One call the canvas makes on its draw list, with every argument it is made with: the lines and
+// discs are worked out into these, and the list is painted from them (or the run they painted
+// last frame appended again while they are the same). Four-byte fields only: no padding.
+struct TreeStroke {
+  enum Kind : std::uint32_t { Line, Bezier, Disc, Ring, Plus, Frame };
+  std::uint32_t kind = Line;
+  gui::PackedColor colour = 0;
+  float v[9] = {};  // the points, then the radius, the thickness, the rounding or the text's size
+};
+static_assert(sizeof(TreeStroke) == 11 * 4, "no padding between a stroke's fields");
+
+TreeStroke stroke(TreeStroke::Kind kind, gui::PackedColor colour, std::initializer_list<float> v) {
+  TreeStroke s;
+  s.kind = kind;
+  s.colour = colour;
+  std::copy(v.begin(), v.end(), s.v);
+  return s;
+}
+
 // The lines between parents and children, the lit ones (the current node's line) on top.
-void paint_tree_lines(gui::DrawList dl, const tree_panel::LitLine& lit, const InView& in_view,
-                      const TreeCanvas& canvas, const Clip& clip, tree_panel::LineStyle line_style,
-                      gui::Color accent) {
+void tree_lines(std::vector<TreeStroke>& out, const tree_panel::LitLine& lit, const InView& in_view,
+                const TreeCanvas& canvas, const Clip& clip, tree_panel::LineStyle line_style,
+                gui::Color accent) {
   const float z = canvas.z;
   const gui::PackedColor line_colour = gui::to_imgui(gui::Color{110, 110, 120, 255});
   const gui::PackedColor lit_colour = gui::to_imgui(accent);
@@ -367,11 +390,16 @@ void paint_tree_lines(gui::DrawList dl, const tree_panel::LitLine& lit, const In
       const gui::PackedColor col = on_line ? lit_colour : line_colour;
       const float w = (on_line ? 2.0F : 1.0F) * z;
       if (shape.bezier && shape.points.size() == 4) {
-        dl.add_bezier_cubic(canvas.screen(shape.points[0]), canvas.screen(shape.points[1]),
-                            canvas.screen(shape.points[2]), canvas.screen(shape.points[3]), col, w);
+        const gui::Vec2 p0 = canvas.screen(shape.points[0]), p1 = canvas.screen(shape.points[1]),
+                        p2 = canvas.screen(shape.points[2]), p3 = canvas.screen(shape.points[3]);
+        out.push_back(
+            stroke(TreeStroke::Bezier, col, {p0.x, p0.y, p1.x, p1.y, p2.x, p2.y, p3.x, p3.y, w}));
       } else {
-        for (std::size_t i = 1; i < shape.points.size(); ++i)
-          dl.add_line(canvas.screen(shape.points[i - 1]), canvas.screen(shape.points[i]), col, w);
+        for (std::size_t i = 1; i < shape.points.size(); ++i) {
+          const gui::Vec2 p = canvas.screen(shape.points[i - 1]),
+                          q = canvas.screen(shape.points[i]);
+          out.push_back(stroke(TreeStroke::Line, col, {p.x, p.y, q.x, q.y, w}));
+        }
       }
     }
   }
@@ -386,9 +414,9 @@ struct DiscMarks {
 
 // The discs: the find bar's matches ringed (the others faded), the move's colour, the ring of
 // its move class, a dot for a comment, a plus when folded; then the current node's frame.
-void paint_tree_discs(gui::DrawList dl, const gui::Context& ui, const TreeInput& in,
-                      const InView& in_view, const TreeCanvas& canvas, const Clip& clip,
-                      const DiscMarks& marks) {
+void tree_discs(std::vector<TreeStroke>& out, const gui::Context& ui, const TreeInput& in,
+                const InView& in_view, const TreeCanvas& canvas, const Clip& clip,
+                const DiscMarks& marks, gui::Font* font) {
   const auto& g = *in.game;
   const auto& layout = *in.layout;
   const float z = canvas.z;
@@ -399,6 +427,12 @@ void paint_tree_discs(gui::DrawList dl, const gui::Context& ui, const TreeInput&
   const gui::Color accent = gui::theme_colors(ui).accent;
   const gui::Color plain_ring = style.stone_edge;
   const gui::Color moveless{140, 140, 150, 255};
+  const auto disc = [&](gui::Vec2 c, float r, gui::Color colour) {
+    out.push_back(stroke(TreeStroke::Disc, gui::to_imgui(colour), {c.x, c.y, r}));
+  };
+  const auto ring = [&](gui::Vec2 c, float r, gui::Color colour, float thickness) {
+    out.push_back(stroke(TreeStroke::Ring, gui::to_imgui(colour), {c.x, c.y, r, thickness}));
+  };
   for (const std::uint32_t i : in_view.nodes) {
     const auto& n = layout.nodes[i];
     const gui::Vec2 c = canvas.centre_of(n);
@@ -406,51 +440,101 @@ void paint_tree_discs(gui::DrawList dl, const gui::Context& ui, const TreeInput&
     const bool match = finding && std::find(in.hits.begin(), in.hits.end(), n.key) != in.hits.end();
     if (match) {
       if (current_match && *current_match == n.key)
-        dl.add_circle_filled(c, 8 * z, gui::to_imgui(times(accent, 0.55F)));
+        disc(c, 8 * z, times(accent, 0.55F));
       else
-        dl.add_circle(c, 8 * z, gui::to_imgui(accent), 0, 1.5F * z);
+        ring(c, 8 * z, accent, 1.5F * z);
     }
-    if (marks.tip == &n) dl.add_circle_filled(c, 9 * z, gui::to_imgui(times(accent, 0.6F)));
+    if (marks.tip == &n) disc(c, 9 * z, times(accent, 0.6F));
     const float f = finding && !match ? 0.5F : 1.0F;
     const auto& node = g.node(n.key);
-    const gui::Color disc = !node.move                               ? moveless
+    const gui::Color fill = !node.move                               ? moveless
                             : node.move->color == game::Color::White ? style.white_stone
                                                                      : style.black_stone;
-    dl.add_circle_filled(c, 5 * z, gui::to_imgui(times(disc, f)));
-    std::optional<std::size_t> ring;
+    disc(c, 5 * z, times(fill, f));
+    std::optional<std::size_t> ring_of;
     const auto parent = g.parent(n.key);
     if (!(in.hide_next_moves && parent && *parent == in.current))
-      ring = tree_panel::ring_class(move_loss(in, n.key), in.thresholds, in.good_colors,
-                                    in.mistake_colors);
-    if (ring) {
-      const gui::Color rc =
-          style.class_colours.empty() ? gui::Color{160, 160, 160, 255} : style.class_colour(*ring);
-      dl.add_circle(c, 5 * z, gui::to_imgui(times(rc, f)), 0, 2.0F * z);
+      ring_of = tree_panel::ring_class(move_loss(in, n.key), in.thresholds, in.good_colors,
+                                       in.mistake_colors);
+    if (ring_of) {
+      const gui::Color rc = style.class_colours.empty() ? gui::Color{160, 160, 160, 255}
+                                                        : style.class_colour(*ring_of);
+      ring(c, 5 * z, times(rc, f), 2.0F * z);
     } else {
-      dl.add_circle(c, 5 * z, gui::to_imgui(times(plain_ring, f)), 0, 1.0F * z);
+      ring(c, 5 * z, times(plain_ring, f), 1.0F * z);
     }
     if (node.has("N") || node.has("C")) {
       const gui::Vec2 d{c.x + 4 * z, c.y - 4 * z};
-      dl.add_circle_filled(d, 2.6F * z, gui::to_imgui(times(TREE_NOTE_DOT, f)));
-      dl.add_circle(d, 2.6F * z, gui::to_imgui(times(plain_ring, f)), 0, 1.0F * z);
+      disc(d, 2.6F * z, times(TREE_NOTE_DOT, f));
+      ring(d, 2.6F * z, times(plain_ring, f), 1.0F * z);
     }
     if (n.collapsed) {
       const gui::Color text = node.move && node.move->color == game::Color::Black
                                   ? style.white_stone
                                   : style.black_stone;
-      gui::Font* font = gui::current_font();
       const float fs = 11 * z;
       const gui::Vec2 ts = gui::font_calc_text_size(font, fs, 1e9F, 0, "+");
-      dl.add_text(font, fs, {c.x - ts.x / 2, c.y - ts.y / 2}, gui::to_imgui(times(text, f)), "+");
+      out.push_back(stroke(TreeStroke::Plus, gui::to_imgui(times(text, f)),
+                           {c.x - ts.x / 2, c.y - ts.y / 2, fs}));
     }
-    if (marks.menu_node && *marks.menu_node == n.key)
-      dl.add_circle(c, 8.5F * z, gui::to_imgui(accent), 0, 2.0F * z);
+    if (marks.menu_node && *marks.menu_node == n.key) ring(c, 8.5F * z, accent, 2.0F * z);
   }
   if (const auto* cur = layout.find(in.current)) {
     const gui::Vec2 c = canvas.centre_of(*cur);
-    dl.add_rect({c.x - clip.half, c.y - clip.half}, {c.x + clip.half, c.y + clip.half},
-                gui::to_imgui(TREE_CURRENT_FRAME), 2 * z, gui::DrawFlags::None, 1.5F * z);
+    out.push_back(stroke(
+        TreeStroke::Frame, gui::to_imgui(TREE_CURRENT_FRAME),
+        {c.x - clip.half, c.y - clip.half, c.x + clip.half, c.y + clip.half, 2 * z, 1.5F * z}));
   }
+}
+
+void paint_strokes(gui::DrawList dl, std::span<const TreeStroke> strokes, gui::Font* font) {
+  for (const TreeStroke& s : strokes) {
+    const float* v = s.v;
+    switch (s.kind) {
+      case TreeStroke::Line:
+        dl.add_line({v[0], v[1]}, {v[2], v[3]}, s.colour, v[4]);
+        break;
+      case TreeStroke::Bezier:
+        dl.add_bezier_cubic({v[0], v[1]}, {v[2], v[3]}, {v[4], v[5]}, {v[6], v[7]}, s.colour, v[8]);
+        break;
+      case TreeStroke::Disc:
+        dl.add_circle_filled({v[0], v[1]}, v[2], s.colour);
+        break;
+      case TreeStroke::Ring:
+        dl.add_circle({v[0], v[1]}, v[2], s.colour, 0, v[3]);
+        break;
+      case TreeStroke::Plus:
+        dl.add_text(font, v[2], {v[0], v[1]}, s.colour, "+");
+        break;
+      case TreeStroke::Frame:
+        dl.add_rect({v[0], v[1]}, {v[2], v[3]}, s.colour, v[4], gui::DrawFlags::None, v[5]);
+        break;
+    }
+  }
+}
+
+// Paints the strokes; with `kept`, appends the run they painted last again while every byte they
+// are painted from (the strokes, the font and the fonts' generation) is the same.
+void paint_kept(gui::Context& ui, gui::DrawList dl, const std::vector<TreeStroke>& strokes,
+                gui::Font* font, gui::Id kept_id) {
+  if (kept_id == 0) {
+    paint_strokes(dl, strokes, font);
+    return;
+  }
+  thread_local std::vector<std::byte> inputs;
+  inputs.clear();
+  gui::add_bytes(inputs, font, ui.fonts_generation());
+  const auto* bytes = reinterpret_cast<const std::byte*>(strokes.data());
+  inputs.insert(inputs.end(), bytes, bytes + strokes.size() * sizeof(TreeStroke));
+  gui::KeptPaint& kept = ui.memory().get_or_insert<gui::KeptPaint>(kept_id);
+  if (kept.run.kept && std::ranges::equal(kept.inputs, inputs) && gui::repeat_run(dl, kept.run)) {
+    ++kept.repeated;
+    return;
+  }
+  const gui::RunStart start = gui::start_run(dl);
+  paint_strokes(dl, strokes, font);
+  kept.inputs.assign(inputs.begin(), inputs.end());
+  gui::end_run(dl, start, kept.run);
 }
 
 }  // namespace
@@ -499,14 +583,18 @@ TreeAnswer tree_area(gui::Context& ui, const TreeInput& in, const gui::Rect& rec
   const Clip clip{dl.clip_rect_min(), dl.clip_rect_max(), 8 * z};
   InView in_view;
   gather_in_view(g, layout, grid_window(canvas, clip), in_view);
-  paint_tree_lines(dl, *in.lit, in_view, canvas, clip, in.line_style, accent);
+  thread_local std::vector<TreeStroke> strokes;
+  strokes.clear();
+  tree_lines(strokes, *in.lit, in_view, canvas, clip, in.line_style, accent);
   std::optional<game::NodeKey> menu_node;
   if (storage.get_int(ids.menu_has, 0) == 1)
     menu_node = game::NodeKey{as_u32(storage.get_int(ids.menu_index, 0)),
                               as_u32(storage.get_int(ids.menu_version, 0))};
   const bool menu_open = gui::is_popup_open("tree_menu");
-  paint_tree_discs(dl, ui, in, in_view, canvas, clip,
-                   {tip ? under : nullptr, menu_open ? menu_node : std::nullopt});
+  gui::Font* font = gui::current_font();
+  tree_discs(strokes, ui, in, in_view, canvas, clip,
+             {tip ? under : nullptr, menu_open ? menu_node : std::nullopt}, font);
+  paint_kept(ui, dl, strokes, font, in.kept_strokes);
   if (tip) {
     std::string text = node_name(in, under->key);
     if (auto title = g.node(under->key).name(); title && !title->empty()) text += "\n" + *title;
@@ -560,6 +648,7 @@ void tree_body(BodyContext& body) {
   in.reveal = find.reveal;
   in.hide_next_moves = app::quiz_flow::hides_analysis(app);
   in.more_menu = [&] { area_menu_rows(body.ui, app, body.view, body.outcome); };
+  in.kept_strokes = kept_strokes_id(body.id);
 
   gui::push_id("tree_body");
   const TreeAnswer answer = tree_area(body.ui, in, body.rect);
