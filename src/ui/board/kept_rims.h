@@ -1,9 +1,12 @@
 #pragma once
 // ui/board/kept_rims.h: a board whose stones' rims, most of its corners, are appended again as
 // the last frame painted them (gui::KeptRun) while the board's place, the stones' places and the
-// rims' look stay the same. The board's area keeps one per board it draws.
+// rims' look stay the same; and its grid, star points and coordinates likewise while the board's
+// place, their colours, the coordinates' script and the text's zoom and faces stay the same. The
+// board's area keeps one per board it draws.
 //
-//   board_paint::paint_board_keeping_rims(painter, in, list, rims);  // `painter` draws into `list`
+//   board_paint::paint_board_keeping_rims(painter, in, list, rims, {ui.zoom(),
+//                                          ui.fonts_generation()});  // `painter` draws into `list`
 #include <cstdint>
 #include <vector>
 
@@ -24,14 +27,22 @@ struct KeptRims {
   gui::Color colour;
   gui::KeptRun run;
   std::uint64_t repeated = 0;  // boards whose rims were appended again rather than painted
+  gui::KeptPaint lines;        // the grid, the star points and the coordinates
+};
+
+// What the painter's text is drawn with besides its own arguments: the window's zoom and the
+// generation of its faces (gui::Context::fonts_generation).
+struct TextState {
+  float zoom = 1;
+  std::uint64_t fonts = 0;
 };
 
 // Where a window keeps the rims of the board area with this interface id.
 inline gui::Id kept_rims_id(std::uint64_t area) { return gui::id(gui::id("kept rims"), area); }
 
-// paint_board, the rims appended again from `rims` when nothing they depend on changed, else
-// painted and kept there. `painter` must draw into `list`.
+// paint_board, the rims and the lines appended again from `rims` when nothing they depend on
+// changed, else painted and kept there. `painter` must draw into `list` with `text`.
 void paint_board_keeping_rims(gui::Painter& painter, const BoardPaintInput& in, ImDrawList* list,
-                              KeptRims& rims);
+                              KeptRims& rims, const TextState& text);
 
 }  // namespace tavro::board_paint

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <string>
 #include <unordered_set>
+#include <vector>
 
 #include "app/analysis/saturate.h"
 #include "ui/board/kept_rims.h"
@@ -523,21 +525,44 @@ void paint_node_last_move_mark(gui::Painter& painter, const BoardPaintInput& in)
 }
 
 namespace {
+// The grid, the star points and the coordinates; with `kept`, appended again while every byte
+// they are painted from is the same.
+void lines_layers(gui::Painter& painter, const BoardPaintInput& in, const BoardStyle& style,
+                  gui::KeptPaint* kept, const TextState& text) {
+  const BoardGeometry& g = in.geometry;
+  const auto paint = [&](gui::Painter& p) {
+    paint_grid(p, g, style);                                                              // 5
+    paint_star_points(p, g, style);                                                       // 6
+    if (in.coordinates) paint_coordinates(p, g, style, in.coordinate_style, in.measure);  // 7
+  };
+  if (kept == nullptr) {
+    paint(painter);
+    return;
+  }
+  // The measure reads the text's zoom and faces only, as the painter's text does.
+  const i18n::coordinates::CoordinateStyle script =
+      in.coordinate_style.value_or(i18n::coordinates::label_script());
+  thread_local std::vector<std::byte> inputs;
+  inputs.clear();
+  gui::add_bytes(inputs, g.min_x, g.min_y, g.max_x, g.max_y, g.origin.x, g.origin.y, g.cell,
+                 g.columns, g.rows, g.mirrored, g.turns, style.line, style.star_point,
+                 style.coordinate, in.coordinates, script, text.zoom, text.fonts);
+  painter.kept(*kept, inputs, paint);
+}
+
 void board_layers(gui::Painter& painter, const BoardPaintInput& in, ImDrawList* list,
-                  KeptRims* rims) {
+                  KeptRims* rims, const TextState& text) {
   const BoardGeometry& g = in.geometry;
   if (!usable(g)) return;
   const BoardStyle& style = in.style != nullptr ? *in.style : default_style();
   static const Board empty_board(1, 1);
   const Board& position = in.position != nullptr ? *in.position : empty_board;
-  paint_board_body(painter, g);                                                               // 1
-  paint_background(painter, g, style, in.fill);                                               // 2
-  if (in.overlay != nullptr) paint_ownership(painter, g, *in.overlay);                        // 3
-  paint_shades(painter, g, in.drawings);                                                      // 4
-  paint_grid(painter, g, style);                                                              // 5
-  paint_star_points(painter, g, style);                                                       // 6
-  if (in.coordinates) paint_coordinates(painter, g, style, in.coordinate_style, in.measure);  // 7
-  if (in.overlay != nullptr) paint_policy(painter, g, style, *in.overlay);                    // 8
+  paint_board_body(painter, g);                                                      // 1
+  paint_background(painter, g, style, in.fill);                                      // 2
+  if (in.overlay != nullptr) paint_ownership(painter, g, *in.overlay);               // 3
+  paint_shades(painter, g, in.drawings);                                             // 4
+  lines_layers(painter, in, style, rims != nullptr ? &rims->lines : nullptr, text);  // 5-7
+  if (in.overlay != nullptr) paint_policy(painter, g, style, *in.overlay);           // 8
   if (in.position != nullptr)
     stones_layer(painter, g, style, position, true, in.stones, list, rims);  // 9
   paint_marked_dead(painter, g, style, position, in.marked_dead);            // 10
@@ -554,12 +579,12 @@ void board_layers(gui::Painter& painter, const BoardPaintInput& in, ImDrawList* 
 }  // namespace
 
 void paint_board(gui::Painter& painter, const BoardPaintInput& in) {
-  board_layers(painter, in, nullptr, nullptr);
+  board_layers(painter, in, nullptr, nullptr, {});
 }
 
 void paint_board_keeping_rims(gui::Painter& painter, const BoardPaintInput& in, ImDrawList* list,
-                              KeptRims& rims) {
-  board_layers(painter, in, list, &rims);
+                              KeptRims& rims, const TextState& text) {
+  board_layers(painter, in, list, &rims, text);
 }
 
 void paint_plain_board(gui::Painter& painter, const BoardGeometry& g, const BoardStyle& style,

@@ -531,7 +531,8 @@ void paint_board_area(gui::Painter& painter, gui::Context& ui, const app::View& 
     in.territory = &record.count->territory;
   }
   if (list != nullptr) {
-    board_paint::paint_board_keeping_rims(painter, in, list, kept_rims(ui, record.area_id));
+    board_paint::paint_board_keeping_rims(painter, in, list, kept_rims(ui, record.area_id),
+                                          {ui.zoom(), ui.fonts_generation()});
   } else {
     board_paint::paint_board(painter, in);
   }
