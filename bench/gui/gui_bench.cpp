@@ -25,9 +25,10 @@
 //           frame once no notice is listed.
 //   ANIMATED_WINDOW  a page of the manual whose figures move (--animated_page=TITLE, the title's
 //           message; the layout chapter's page on splitting by default) open in the help window
-//           over the same game in a real window for --animated_seconds=S (60): the share of one
-//           core the whole process used (its own processor clock), its frames a second and the
-//           share of the window they drew again. The pointer is moved to the screen's corner.
+//           over the same game in a real window, scrolled down by --animated_scroll=N notches of
+//           the wheel (0), for --animated_seconds=S (60): the share of one core the whole
+//           process used (its own processor clock), its frames a second and the share of the
+//           window they drew again. The pointer is moved to the screen's corner.
 //   (PASS, the whole-game pass against the engine alone, is tavro_pass_bench's.)
 //   QUEUE   the window's input queue: a click's events in and the frames that take them out, per
 //           frame (at most 10 µs).
@@ -754,6 +755,8 @@ BENCHMARK(BM_IDLE)->Unit(benchmark::kSecond)->Iterations(1);
 // The page of the manual ANIMATED_WINDOW opens (its title's message) and the seconds it measures.
 std::string g_animated_page = "help-title-split-move";
 double g_animated_seconds = 60;
+// Notches of the wheel the page is scrolled down by before the measured seconds.
+int g_animated_scroll = 0;
 
 void BM_AnimatedHelpPage(benchmark::State& state) {
   if (!has_display()) {
@@ -769,6 +772,8 @@ void BM_AnimatedHelpPage(benchmark::State& state) {
     // frames, then the measured seconds, read by a thread of the bench's own 0.5 s inside them.
     std::optional<std::chrono::steady_clock::time_point> first;
     std::optional<std::chrono::steady_clock::time_point> from;
+    bool scrolled = false;
+    bool left = false;
     int frames = 0;
     int unchanged = 0;
     double redrawn = 0;
@@ -783,6 +788,16 @@ void BM_AnimatedHelpPage(benchmark::State& state) {
             w.app()->states_mut().area_frame.help_page = g_animated_page + "#0";
           }
           if (!from) {
+            // The page scrolled (the help window lies in the middle, its page right of the
+            // middle), then the pointer off the window again.
+            if (g_animated_scroll > 0 && !scrolled && now - *first > 500ms) {
+              scrolled = true;
+              bench_gui::wheel_over_window(0.6, 0.5, g_animated_scroll);
+            }
+            if (scrolled && !left && now - *first > 1s) {
+              left = true;
+              bench_gui::pointer_to_corner();
+            }
             if (now - *first < 2s) {
               ui.request_repaint_after(100ms);
               return true;
@@ -833,6 +848,8 @@ int main(int argc, char** argv) {
       g_record = fs::absolute(argv[i]);
     } else if (a.starts_with("--animated_page=")) {
       g_animated_page = std::string(a.substr(a.find('=') + 1));
+    } else if (a.starts_with("--animated_scroll=")) {
+      g_animated_scroll = std::max(0, std::atoi(argv[i] + a.find('=') + 1));
     } else if (a.starts_with("--animated_seconds=")) {
       g_animated_seconds = std::max(2.0, std::strtod(argv[i] + a.find('=') + 1, nullptr));
     } else {

@@ -221,6 +221,38 @@ TEST_F(Runner, AStoryStandingStillAsksForAFrameWhereItNextChanges) {
   EXPECT_GT(drawn.phase, 0.75F);
 }
 
+TEST_F(Runner, ScrolledAwayAStoryThatOnlyPaintsIsNotDrawn) {
+  // Out of the page's view, a story drawn by its painter alone is not drawn (its clip would hide
+  // all of it); a story with widgets of its own still is, so that they keep their place.
+  const auto story = pausing(drawn, 0.25F, 0.75F);
+  auto squares = [&] {
+    std::size_t n = 0;
+    for (const auto& r : bench.painter.all<gui::paint::RectFilled>())
+      n += r.fill == gui::Color{1, 2, 3, 255} ? 1 : 0;
+    return n;
+  };
+  bench.frame(story, 0.0);
+  EXPECT_EQ(squares(), 1u);
+  const std::size_t seen = drawn.calls;
+  bench.clip = {{0, 500}, {1000, 800}};
+  for (int i = 0; i < 3; ++i) bench.frame(story, 0.033);
+  EXPECT_EQ(drawn.calls, seen);
+  EXPECT_EQ(squares(), 0u);
+  Drawn mixed;
+  const auto with_widgets = [&mixed](Region& r) {
+    (void)animated_figure(
+        r, CLOCK + 1, 200, THREE,
+        [&mixed](gui::Painter&, const gui::Rect&, std::size_t, float) { ++mixed.calls; });
+  };
+  bench.frame(with_widgets, 0.033);
+  EXPECT_EQ(mixed.calls, 1u);
+  // In view again (the scene's last row is enough), it is drawn at once.
+  bench.clip = {{0, 219}, {1000, 800}};
+  bench.frame(story, 0.033);
+  EXPECT_GT(drawn.calls, seen);
+  EXPECT_EQ(squares(), 1u);
+}
+
 TEST_F(Runner, AClockSetFromOutsideDropsTheWaitPlannedBeforeIt) {
   const auto story = pausing(drawn, 0.1F, 2.0F);
   ASSERT_TRUE(until_it_waits(story));

@@ -324,8 +324,11 @@ FigureFrame animated_figure(Region& region, gui::Id clock_id, float height,
   const StepPhase at = step_phase(clock.time, steps);
 
   std::optional<std::uint64_t> drawn;
+  // A story that only paints shows nothing while its scene lies outside the page's view (its
+  // clip hides all of it): it is not drawn then, and adds nothing to the page's draw list.
+  const bool paints = draw && (visible || drawing != Drawing::PainterOnly);
   auto content = [&] {
-    if (!draw) return;
+    if (!paints) return;
     region.painter.push_clip(meet(region.clip, scene));
     if (looks_ahead) {
       DigestPainter digest(&region.painter);
