@@ -19,6 +19,7 @@
 #include "settings/settings.h"
 #include "support/draw_list_bytes.h"
 #include "support/gui_harness.h"
+#include "support/kept_check.h"
 #include "ui/board/kept_rims.h"
 #include "ui/board/layers.h"
 #include "ui/shell/app_sink.h"
@@ -162,31 +163,13 @@ TEST_F(BoardArea, TheGridAndCoordinatesAreKeptWhileWhatTheyShowStaysTheSame) {
   g.frames(5);
   const gui::Id id = board_paint::kept_rims_id(pointer().key_area_id);
   const auto kept = [&] { return g.ui().memory().get<board_paint::KeptRims>(id); };
-  // A frame painted with nothing kept, for the state the frames before left.
-  const auto afresh = [&] {
-    g.ui().memory().put(id, board_paint::KeptRims{});
-    g.changed_frame();
-    return tavro::testing::frame_bytes();
-  };
   ASSERT_NE(kept(), nullptr);
-  g.changed_frame();
-  const auto repeated = kept()->lines.repeated;
-  const auto at_rest = tavro::testing::frame_bytes();
-  for (int i = 0; i < 3; ++i) g.changed_frame();
-  EXPECT_EQ(kept()->lines.repeated, repeated + 3);
-  EXPECT_TRUE(tavro::testing::frame_bytes() == at_rest) << "appended again";
-  EXPECT_TRUE(afresh() == at_rest) << "painted afresh";
-
   const auto with_settings = [&](const std::function<void(settings::Settings&)>& change) {
     auto s = app().view().settings();
     change(s);
     app().apply(app::command::ReplaceSettings{std::move(s)});
   };
-  struct Change {
-    const char* what;
-    std::function<void()> make;
-  };
-  const Change changes[] = {
+  const tavro::testing::KeptChange changes[] = {
       {"the coordinates' script",
        [&] { with_settings([](settings::Settings& s) { s.display.coordinates = "from-top"; }); }},
       {"the board's colours (its lines)",
@@ -194,15 +177,9 @@ TEST_F(BoardArea, TheGridAndCoordinatesAreKeptWhileWhatTheyShowStaysTheSame) {
       {"the coordinates hidden", [&] { tree().leaf(board_leaf())->view.coordinates = false; }},
       {"the board's place", [&] { tree().leaf(board_leaf())->view.margin = 10; }},
   };
-  auto before = at_rest;
-  for (const auto& c : changes) {
-    c.make();
-    for (int i = 0; i < 3; ++i) g.changed_frame();
-    const auto shown = tavro::testing::frame_bytes();
-    EXPECT_FALSE(shown == before) << c.what << ": the frame shows the change";
-    EXPECT_TRUE(afresh() == shown) << c.what << ": as painted afresh";
-    before = shown;
-  }
+  tavro::testing::expect_kept_as_painted_afresh(
+      [&] { g.changed_frame(); }, [&] { return kept()->lines.repeated; },
+      [&] { g.ui().memory().put(id, board_paint::KeptRims{}); }, changes);
 }
 
 TEST_F(BoardArea, APressReleasedOnAnotherPointDoesNothingOnTheSameOneItPlays) {

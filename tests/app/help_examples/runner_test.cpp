@@ -60,6 +60,13 @@ class Runner : public ::testing::Test {
            static_cast<double>(bench.repaint.value_or(std::chrono::milliseconds(0)).count()) /
                1000.0;
   }
+  // The squares the sliding story (`pausing`) painted in the last frame.
+  std::size_t squares() const {
+    std::size_t n = 0;
+    for (const auto& r : bench.painter.all<gui::paint::RectFilled>())
+      n += r.fill == gui::Color{1, 2, 3, 255} ? 1 : 0;
+    return n;
+  }
   bool badge() const {
     for (const auto& c : bench.painter.all<gui::paint::CircleFilled>())
       if (c.radius == 10 && c.fill == gui::Color{0, 0, 0, 140}) return true;
@@ -186,12 +193,6 @@ std::function<void(Region&)> pausing(Drawn& drawn, float still_from, float again
 TEST_F(Runner, AStoryStandingStillAsksForAFrameWhereItNextChanges) {
   // Moving for the first quarter of each 3.2 s step (0.8 s), still until 0.75 of it (2.4 s).
   const auto story = pausing(drawn, 0.25F, 0.75F);
-  auto squares = [&] {
-    std::size_t n = 0;
-    for (const auto& r : bench.painter.all<gui::paint::RectFilled>())
-      n += r.fill == gui::Color{1, 2, 3, 255} ? 1 : 0;
-    return n;
-  };
   bench.frame(story, 0.0);
   while (time() < 0.7) {
     next(story);
@@ -225,12 +226,6 @@ TEST_F(Runner, ScrolledAwayAStoryThatOnlyPaintsIsNotDrawn) {
   // Out of the page's view, a story drawn by its painter alone is not drawn (its clip would hide
   // all of it); a story with widgets of its own still is, so that they keep their place.
   const auto story = pausing(drawn, 0.25F, 0.75F);
-  auto squares = [&] {
-    std::size_t n = 0;
-    for (const auto& r : bench.painter.all<gui::paint::RectFilled>())
-      n += r.fill == gui::Color{1, 2, 3, 255} ? 1 : 0;
-    return n;
-  };
   bench.frame(story, 0.0);
   EXPECT_EQ(squares(), 1u);
   const std::size_t seen = drawn.calls;

@@ -18,6 +18,7 @@
 #include "support/draw_list_bytes.h"
 #include "support/gui_harness.h"
 #include "support/huge_records.h"
+#include "support/kept_check.h"
 #include "support/thread_clock.h"
 #include "ui/panels/tree/tree.h"
 #include "ui/toolkit/kept_run.h"
@@ -219,27 +220,8 @@ TEST_F(TreeArea, TheLinesAndDiscsAreKeptWhileWhatTheyShowStaysTheSame) {
                                   (std::uint64_t{area->index} << 32) | area->version);
   const gui::Id id = dock_view::kept_strokes_id(area_id);
   const auto kept = [&] { return g.ui().memory().get<gui::KeptPaint>(id); };
-  // The frame painted with nothing kept, for the state the last frames left.
-  const auto afresh = [&] {
-    g.ui().memory().put(id, gui::KeptPaint{});
-    g.changed_frame();
-    return tavro::testing::frame_bytes();
-  };
   ASSERT_NE(kept(), nullptr);
-  // Frames in which something changed elsewhere: the area is drawn, not put back whole.
-  g.changed_frame();
-  const auto repeated = kept()->repeated;
-  const auto at_rest = tavro::testing::frame_bytes();
-  for (int i = 0; i < 3; ++i) g.changed_frame();
-  EXPECT_EQ(kept()->repeated, repeated + 3);
-  EXPECT_TRUE(tavro::testing::frame_bytes() == at_rest) << "appended again";
-  EXPECT_TRUE(afresh() == at_rest) << "painted afresh";
-
-  struct Change {
-    const char* what;
-    std::function<void()> make;
-  };
-  const Change changes[] = {
+  const tavro::testing::KeptChange changes[] = {
       {"another current node", [&] { g.app().select_node(main[4]); }},
       {"a comment on a node in view (its dot)",
        [&] {
@@ -254,15 +236,10 @@ TEST_F(TreeArea, TheLinesAndDiscsAreKeptWhileWhatTheyShowStaysTheSame) {
        }},
       {"the pointer on a disc (its light)", [&] { g.move(disc(2, 0)); }},
   };
-  auto before = at_rest;
-  for (const auto& c : changes) {
-    c.make();
-    for (int i = 0; i < 3; ++i) g.changed_frame();
-    const auto shown = tavro::testing::frame_bytes();
-    EXPECT_FALSE(shown == before) << c.what << ": the frame shows the change";
-    EXPECT_TRUE(afresh() == shown) << c.what << ": as painted afresh";
-    before = shown;
-  }
+  // Frames in which something changed elsewhere: the area is drawn, not put back whole.
+  tavro::testing::expect_kept_as_painted_afresh(
+      [&] { g.changed_frame(); }, [&] { return kept()->repeated; },
+      [&] { g.ui().memory().put(id, gui::KeptPaint{}); }, changes);
 }
 
 TEST_F(TreeArea, ATenThousandNodeTreeDrawsOnlyWhatIsInViewAndIsLaidOutOnce) {
