@@ -30,6 +30,7 @@
 #include "ui/toolkit/color.h"
 #include "ui/toolkit/imm.h"
 #include "ui/toolkit/kept_run.h"
+#include "ui/toolkit/painter.h"
 #include "ui/toolkit/theme.h"
 #include "ui/toolkit/widgets.h"
 #include "ui/widgets/widgets.h"
@@ -527,14 +528,8 @@ void paint_kept(gui::Context& ui, gui::DrawList dl, const std::vector<TreeStroke
   const auto* bytes = reinterpret_cast<const std::byte*>(strokes.data());
   inputs.insert(inputs.end(), bytes, bytes + strokes.size() * sizeof(TreeStroke));
   gui::KeptPaint& kept = ui.memory().get_or_insert<gui::KeptPaint>(kept_id);
-  if (kept.run.kept && std::ranges::equal(kept.inputs, inputs) && gui::repeat_run(dl, kept.run)) {
-    ++kept.repeated;
-    return;
-  }
-  const gui::RunStart start = gui::start_run(dl);
-  paint_strokes(dl, strokes, font);
-  kept.inputs.assign(inputs.begin(), inputs.end());
-  gui::end_run(dl, start, kept.run);
+  gui::DrawListPainter painter(dl, ui);
+  painter.kept(kept, inputs, [&](gui::Painter&) { paint_strokes(dl, strokes, font); });
 }
 
 }  // namespace
