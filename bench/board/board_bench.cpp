@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 #include <imgui.h>
 
+#include <array>
 #include <random>
 
 #include "game/command.h"
@@ -132,13 +133,22 @@ void BM_AnnotatedBoardDrawList(benchmark::State& state) {
 }
 BENCHMARK(BM_AnnotatedBoardDrawList)->Unit(benchmark::kMicrosecond);
 
+// One stone's texture: 0 glossy black, 1 glossy white, 2 worn black, 3 worn white (the default
+// theme's, rendered at the start when a record is opened).
 void BM_StoneTexture(benchmark::State& state) {
+  const std::array<stone_paint::StoneKey, 4> keys{{
+      {true, false, gui::rgb(20, 20, 23)},
+      {true, true, gui::rgb(237, 235, 226)},
+      {false, false, gui::rgb(30, 30, 32)},
+      {false, true, gui::rgb(236, 234, 228)},
+  }};
+  const stone_paint::StoneKey key = keys[static_cast<std::size_t>(state.range(0))];
   for (auto _ : state) {
-    auto pic = stone_paint::render_texture({true, false, gui::rgb(20, 20, 23)});
+    auto pic = stone_paint::render_texture(key);
     benchmark::DoNotOptimize(pic.rgba.data());
   }
 }
-BENCHMARK(BM_StoneTexture)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StoneTexture)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 
 // A file browser page: 100 tiles of 19×19 at 4 pixels a cell, into a draw list.
 void BM_PlainTiles100(benchmark::State& state) {

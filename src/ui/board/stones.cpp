@@ -8,7 +8,6 @@
 #include <system_error>
 #include <vector>
 
-#include "app/analysis/saturate.h"
 #include "base/log.h"
 #include "ui/toolkit/ids.h"
 #include "ui/toolkit/memory.h"
@@ -47,9 +46,17 @@ constexpr V3 C2{0.60168713, 0.5014059, 0.6217433};
 constexpr V3 U2{-0.4776365, -0.39803037, 0.7832211};
 constexpr V3 V2{-0.6401844, 0.7682213, 0};
 
-double ipow(double v, int e) {
+// v to the whole power E by squaring: the worn white's 40th power is seven products, not forty in a
+// chain.
+template <int E>
+constexpr double ipow(double v) {
   double r = 1;
-  for (int i = 0; i < e; ++i) r *= v;
+  int e = E;
+  while (e > 0) {
+    if ((e & 1) != 0) r *= v;
+    e >>= 1;
+    if (e > 0) v *= v;
+  }
   return r;
 }
 double smooth_fall(double value, double half, double falloff) {
@@ -65,8 +72,13 @@ double window(V3 r, V3 c, V3 u, V3 v, double half_s, double half_t, double fallo
   return smooth_fall(s, half_s, falloff) * smooth_fall(t, half_t, falloff) * strength;
 }
 
+// The nearest byte, halves away from zero; not-a-number gives 0. Without the library's round: a
+// texture takes a million of these.
 std::uint8_t byte(double v) {
-  return static_cast<std::uint8_t>(std::clamp(analysis::saturating_round<int>(v), 0, 255));
+  if (!(v > 0)) return 0;
+  if (v >= 255) return 255;
+  const double whole = static_cast<double>(static_cast<int>(v));  // v's whole part
+  return static_cast<std::uint8_t>(static_cast<int>(whole) + (v - whole >= 0.5 ? 1 : 0));
 }
 
 }  // namespace
@@ -96,7 +108,7 @@ std::vector<Radial> radial_table() {
       if (r.coverage == 0) continue;
       const double rc = std::clamp(rho, 0.0001, 0.999);
       const double p14 = std::pow(rc, 1.4);
-      const double k = 0.66 * p14 / std::sqrt(1 - std::pow(rc, 2.4));
+      const double k = 0.66 * p14 / std::sqrt(1 - p14 * rc);  // rc^2.4 = rc^1.4 · rc
       r.slope = k / rc;
       const double gx = r.slope * u, gy = r.slope * v;
       r.inv_len = 1 / std::sqrt(gx * gx + gy * gy + 1);
@@ -121,15 +133,16 @@ std::shared_ptr<const std::vector<Radial>> shared_radial_table() {
 
 }  // namespace
 
-gui::Picture render_texture(const StoneKey& key) {
-  const Shading& sh = SHADING[(key.glossy ? 2 : 0) + (key.white ? 1 : 0)];
+namespace {
+
+// The texture of the stone of shading `KIND` (an index of SHADING): the shading's numbers are
+// constants here, so that its whole powers are unrolled products and the worn stones skip the
+// glossy reflections outright. Each sample is worked out by the same operations in the same order
+// whatever the kind.
+template <std::size_t KIND>
+void render_kind(const StoneKey& key, const std::vector<Radial>& radial, gui::Picture& pic) {
+  constexpr Shading sh = SHADING[KIND];
   const double cr = key.colour.r / 255.0, cg = key.colour.g / 255.0, cb = key.colour.b / 255.0;
-  const std::shared_ptr<const std::vector<Radial>> table = shared_radial_table();
-  const std::vector<Radial>& radial = *table;
-  gui::Picture pic;
-  pic.width = TEXTURE_SIDE;
-  pic.height = TEXTURE_SIDE;
-  pic.rgba.assign(static_cast<std::size_t>(TEXTURE_SIDE) * TEXTURE_SIDE * 4, 0);
   for (std::uint32_t py = 0; py < TEXTURE_SIDE; ++py) {
     for (std::uint32_t px = 0; px < TEXTURE_SIDE; ++px) {
       double sum_r = 0, sum_g = 0, sum_b = 0, sum_c = 0;
@@ -144,11 +157,11 @@ gui::Picture render_texture(const StoneKey& key) {
           const V3 n{rad.slope * u * rad.inv_len, rad.slope * v * rad.inv_len, rad.inv_len};
           const double d = std::max(dot(n, L), 0.0);
           const double shade = sh.a + sh.b * d;
-          const double spec = sh.s * ipow(std::max(dot(n, H), 0.0), sh.e);
+          const double spec = sh.s * ipow<sh.e>(std::max(dot(n, H), 0.0));
           double r = cr * shade + spec, g = cg * shade + spec, b = cb * shade + spec;
-          if (sh.f0 > 0) {
+          if constexpr (sh.f0 > 0) {
             const V3 R{2 * n.z * n.x, 2 * n.z * n.y, 2 * n.z * n.z - 1};
-            const double F = sh.f0 + (1 - sh.f0) * ipow(1 - n.z, 5);
+            const double F = sh.f0 + (1 - sh.f0) * ipow<5>(1 - n.z);
             const double w1 = window(R, C1, U1, V1, 0.165, 0.085, 0.07, sh.w1);
             const double w2 = window(R, C2, U2, V2, 0.03, 0.19, 0.06, sh.w2);
             const double rz = std::max(R.z, 0.0);
@@ -172,6 +185,30 @@ gui::Picture render_texture(const StoneKey& key) {
       out[3] = byte(sum_c * 0.25 * 255);
     }
   }
+}
+
+}  // namespace
+
+gui::Picture render_texture(const StoneKey& key) {
+  const std::shared_ptr<const std::vector<Radial>> table = shared_radial_table();
+  gui::Picture pic;
+  pic.width = TEXTURE_SIDE;
+  pic.height = TEXTURE_SIDE;
+  pic.rgba.assign(static_cast<std::size_t>(TEXTURE_SIDE) * TEXTURE_SIDE * 4, 0);
+  switch ((key.glossy ? 2 : 0) + (key.white ? 1 : 0)) {
+    case 0:
+      render_kind<0>(key, *table, pic);
+      break;
+    case 1:
+      render_kind<1>(key, *table, pic);
+      break;
+    case 2:
+      render_kind<2>(key, *table, pic);
+      break;
+    default:
+      render_kind<3>(key, *table, pic);
+      break;
+  }
   return pic;
 }
 
@@ -180,7 +217,7 @@ namespace {
 // The pictures rendered ahead, by key, until a window takes them.
 struct Ahead {
   std::mutex mutex;
-  std::map<StoneKey, std::shared_future<gui::Picture>> pictures;
+  std::map<StoneKey, std::future<gui::Picture>> pictures;
 };
 Ahead& ahead() {
   static Ahead a;
@@ -190,7 +227,7 @@ Ahead& ahead() {
 // The picture of the key rendered ahead (waiting for it while it is made), taken out of the
 // store; none when it was not asked for ahead.
 std::optional<gui::Picture> take_ahead(const StoneKey& key) {
-  std::shared_future<gui::Picture> picture;
+  std::future<gui::Picture> picture;  // the only one: its picture is moved out, not copied
   {
     Ahead& a = ahead();
     std::lock_guard lock(a.mutex);
