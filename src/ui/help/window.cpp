@@ -11,6 +11,7 @@
 #include "help/figures.h"
 #include "i18n/generation.h"
 #include "i18n/localizer.h"
+#include "ui/board/stones.h"
 #include "ui/board/style.h"
 #include "ui/frame/aux_window.h"
 #include "ui/help/examples/figure.h"
@@ -323,7 +324,8 @@ std::vector<keymap::Action> window_contents(gui::Context& ui, HelpWindowState& s
   const board::BoardStyle theme = board::theme_from_settings(settings.display, settings.analysis);
   const review::MoveClasses classes =
       review::MoveClasses::from_thresholds(settings.analysis.thresholds);
-  const help::examples::FigureContext figures{theme, classes, host.keymap, settings, host.mac};
+  const help::examples::FigureContext figures{theme,    classes,  host.keymap,
+                                              settings, host.mac, &stone_paint::textures_for(ui)};
   WindowSurface surface(ui, figures, state.figures);
   const RenderContext rc{host.keymap.bindings, s.highlight_terms, host.mac, &state.layouts};
   const float height = page(surface, {origin.x + indent, origin.y}, std::max(1.0F, column - indent),

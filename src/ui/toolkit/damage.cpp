@@ -812,16 +812,18 @@ void keep(Frame& into, int width, int height, std::uint64_t textures,
 
 namespace {
 
-// The opaque shape of `solid`'s colour a command begins with: a fan of triangles around its first
-// corner, each after the first turning on from the last one's far corner (a rectangle's two
-// triangles, or the inside of a convex shape with its corners rounded), all of one colour at full
-// alpha and sampled at the white pixel. Its corners in order when that fan is convex, else empty.
-// Corners are matched where they lie: a painter that gives every triangle corners of its own
-// draws the same fan as one that shares them.
-void opaque_fan(const ListView& l, const Cmd& c, const PlainColour& solid,
-                std::vector<std::array<double, 2>>& corners) {
+// The opaque shape of `solid`'s colour a command draws from its index `start` on (its first by
+// default): a fan of triangles around its first corner, each after the first turning on from the
+// last one's far corner (a rectangle's two triangles, or the inside of a convex shape with its
+// corners rounded), all of one colour at full alpha and sampled at the white pixel. Its corners in
+// order when that fan is convex, else empty; the index after its last triangle. Corners are
+// matched where they lie: a painter that gives every triangle corners of its own draws the same
+// fan as one that shares them.
+std::size_t opaque_fan(const ListView& l, const Cmd& c, const PlainColour& solid,
+                       std::vector<std::array<double, 2>>& corners, std::size_t start = SIZE_MAX) {
   corners.clear();
-  if (c.callback || c.elem_count < 3 || c.texture != solid.texture) return;
+  if (start == SIZE_MAX) start = c.idx_offset;
+  if (c.callback || c.elem_count < 3 || c.texture != solid.texture) return start + 3;
   const std::size_t end =
       std::min<std::size_t>(std::size_t{c.idx_offset} + c.elem_count, l.idx.size());
   const Vert* first = nullptr;
@@ -833,12 +835,13 @@ void opaque_fan(const ListView& l, const Cmd& c, const PlainColour& solid,
     v = &l.verts[at];
     return v->col == first->col && v->u == solid.u && v->v == solid.v;
   };
-  for (std::size_t i = c.idx_offset; i + 3 <= end; i += 3) {
+  std::size_t i = start;
+  for (; i + 3 <= end; i += 3) {
     const std::size_t a = std::size_t{c.vtx_offset} + l.idx[i];
     if (a >= l.verts.size()) break;
     if (first == nullptr) {
       first = &l.verts[a];
-      if ((first->col >> 24) != 0xFF) return;
+      if ((first->col >> 24) != 0xFF) return i + 3;
     }
     const Vert* v[3] = {nullptr, nullptr, nullptr};
     if (!plain(i, v[0]) || !plain(i + 1, v[1]) || !plain(i + 2, v[2])) break;
@@ -850,9 +853,10 @@ void opaque_fan(const ListView& l, const Cmd& c, const PlainColour& solid,
     corners.push_back({v[2]->x, v[2]->y});
     last = v[2];
   }
+  const std::size_t next = std::max(i, start + 3);
   if (corners.size() < 3) {
     corners.clear();
-    return;
+    return next;
   }
   // Convex: every corner turns the same way (straight runs aside).
   int turn = 0;
@@ -865,12 +869,13 @@ void opaque_fan(const ListView& l, const Cmd& c, const PlainColour& solid,
     const int t = cross > 0 ? 1 : (cross < 0 ? -1 : 0);
     if (t != 0 && turn != 0 && t != turn) {
       corners.clear();
-      return;
+      return next;
     }
     if (t != 0) turn = t;
   }
   if (turn == 0) corners.clear();
   if (turn < 0) std::reverse(corners.begin(), corners.end());
+  return next;
 }
 
 // Whether the convex shape (corners turning one way, as `opaque_fan` leaves them) holds all of `r`.
@@ -910,16 +915,23 @@ void cut_lists(std::span<const ListView> lists, int fb_height, std::span<const R
     float clip[4] = {0, 0, 0, 0};
     Rect box;
     bool meets = false;
+    std::size_t below = 0;  // the command's triangles before this index are hidden there
   };
   thread_local std::vector<Into> into;
   into.assign(rects.size(), Into{});
-  // Where each rectangle starts: the last command whose opaque quad hides all drawn before it
-  // there. A pixel whose centre lies inside the quad and its scissor box is the quad's colour.
-  thread_local std::vector<std::pair<std::size_t, std::size_t>> from;
-  from.assign(rects.size(), {0, 0});
+  // Where each rectangle starts: the last opaque shape that hides all drawn before it there (a
+  // list, a command and the index of the shape's first triangle). A pixel whose centre lies
+  // inside the shape and its command's scissor box is the shape's colour.
+  struct From {
+    std::size_t list = 0, cmd = 0, idx = 0;
+    auto operator<=>(const From&) const = default;
+  };
+  thread_local std::vector<From> from;
+  from.assign(rects.size(), From{});
   std::size_t first_list = solid != nullptr ? lists.size() : 0;
   if (solid != nullptr) {
     thread_local std::vector<std::array<double, 2>> corners;
+    // The backgrounds commands begin with (a window's, a panel's), in every list...
     for (std::size_t li = 0; li < lists.size(); ++li) {
       const ListView& l = lists[li];
       for (std::size_t ci = 0; ci < l.cmds.size(); ++ci) {
@@ -929,13 +941,58 @@ void cut_lists(std::span<const ListView> lists, int fb_height, std::span<const R
         for (std::size_t k = 0; k < rects.size(); ++k) {
           const Rect& r = rects[k];
           if (!r.empty() && intersect(box, r) == r && holds(corners, r)) {
-            from[k] = {li, ci};
+            from[k] = {li, ci, l.cmds[ci].idx_offset};
             out[k].covered = true;
           }
         }
       }
     }
-    for (const auto& f : from) first_list = std::min(first_list, f.first);
+    // ...then those drawn later inside a command (a scene's backdrop inside a page), from the
+    // earliest start on and only in the commands that clip none of a rectangle away.
+    std::size_t earliest = lists.size();
+    for (std::size_t k = 0; k < rects.size(); ++k) {
+      if (!rects[k].empty()) earliest = std::min(earliest, from[k].list);
+    }
+    for (std::size_t li = earliest; li < lists.size(); ++li) {
+      const ListView& l = lists[li];
+      for (std::size_t ci = 0; ci < l.cmds.size(); ++ci) {
+        const Cmd& c = l.cmds[ci];
+        if (c.callback || c.texture != solid->texture) continue;
+        const Rect box = scissor_of(c.clip, fb_height);
+        bool wanted = false;
+        for (std::size_t k = 0; k < rects.size(); ++k) {
+          const Rect& r = rects[k];
+          wanted =
+              wanted || (!r.empty() && From{li, ci, SIZE_MAX} > from[k] && intersect(box, r) == r);
+        }
+        if (!wanted) continue;
+        const std::size_t end =
+            std::min<std::size_t>(std::size_t{c.idx_offset} + c.elem_count, l.idx.size());
+        for (std::size_t i = std::size_t{c.idx_offset} + 3; i + 3 <= end;) {
+          const std::size_t a = std::size_t{c.vtx_offset} + l.idx[i];
+          if (a >= l.verts.size() || (l.verts[a].col >> 24) != 0xFF || l.verts[a].u != solid->u ||
+              l.verts[a].v != solid->v) {
+            i += 3;
+            continue;
+          }
+          const std::size_t next = opaque_fan(l, c, *solid, corners, i);
+          if (!corners.empty()) {
+            for (std::size_t k = 0; k < rects.size(); ++k) {
+              const Rect& r = rects[k];
+              if (!r.empty() && From{li, ci, i} > from[k] && intersect(box, r) == r &&
+                  holds(corners, r)) {
+                from[k] = {li, ci, i};
+                out[k].covered = true;
+              }
+            }
+          }
+          i = next;
+        }
+      }
+    }
+    for (std::size_t k = 0; k < rects.size(); ++k) {
+      if (!rects[k].empty()) first_list = std::min(first_list, from[k].list);
+    }
   }
   for (std::size_t li = first_list; li < lists.size(); ++li) {
     const ListView& l = lists[li];
@@ -951,7 +1008,8 @@ void cut_lists(std::span<const ListView> lists, int fb_height, std::span<const R
         Into& t = into[k];
         t.cmd = SIZE_MAX;
         t.meets = false;
-        if (rects[k].empty() || std::pair{li, ci} < from[k]) continue;
+        if (rects[k].empty() || From{li, ci, SIZE_MAX} < from[k]) continue;
+        t.below = From{li, ci, 0} < from[k] ? from[k].idx : 0;
         cut_clip(c.clip, fb_height, rects[k], t.clip);
         if (!(t.clip[2] > t.clip[0]) || !(t.clip[3] > t.clip[1])) continue;
         t.box = {static_cast<int>(t.clip[0]), static_cast<int>(t.clip[1]),
@@ -985,7 +1043,7 @@ void cut_lists(std::span<const ListView> lists, int fb_height, std::span<const R
         if (!(x1 >= all[0]) || !(x0 <= all[2]) || !(y1 >= all[1]) || !(y0 <= all[3])) continue;
         for (std::size_t k = 0; k < rects.size(); ++k) {
           Into& t = into[k];
-          if (!t.meets || !(x1 >= static_cast<float>(t.box.x0)) ||
+          if (!t.meets || first < t.below || !(x1 >= static_cast<float>(t.box.x0)) ||
               !(x0 <= static_cast<float>(t.box.x1)) || !(y1 >= static_cast<float>(t.box.y0)) ||
               !(y0 <= static_cast<float>(t.box.y1)))
             continue;

@@ -687,7 +687,14 @@ TEST(Damage, ARectangleStartsAtTheLastOpaqueBackgroundOverIt) {
       {"another texture point", box, false, 0xff303030, 1, 0},
       {"not over all of it", {{100.5F, 80}, {300, 80}, {300, 250}, {100.5F, 250}}, false},
       {"clipped narrower", box, false, 0xff303030, 1, 0.25F, 135},
-      {"two triangles with a gap", box, false, 0xff303030, 1, 0.25F, W, {0, 1, 2, 0, 1, 3}},
+      {"two triangles that leave a gap over it",
+       box,
+       false,
+       0xff303030,
+       1,
+       0.25F,
+       W,
+       {1, 2, 3, 0, 1, 2}},
       {"a background with rounded corners",
        {{90, 90}, {100, 80}, {290, 80}, {300, 90}, {300, 240}, {290, 250}, {100, 250}, {90, 240}},
        true},
@@ -798,6 +805,43 @@ TEST(Damage, ARectangleStartsAtTheLastOpaqueBackgroundOverIt) {
     EXPECT_EQ(one.verts, cuts[k].verts) << k;
     EXPECT_EQ(one.idx, cuts[k].idx) << k;
     EXPECT_EQ(one.covered, cuts[k].covered) << k;
+  }
+  // A backdrop drawn later inside a command (a figure's scene on a page) hides what that command
+  // and the lists before drew there; a translucent one, or one clipped narrower, hides nothing.
+  struct Backdrop {
+    const char* name;
+    std::uint32_t col;
+    float clip_x1;
+    bool hides;
+  };
+  for (const Backdrop& b : {Backdrop{"an opaque backdrop", 0xff505050, W, true},
+                            Backdrop{"a translucent backdrop", 0xf0505050, W, false},
+                            Backdrop{"a backdrop clipped narrower", 0xff505050, 135, false}}) {
+    ListMaker page;
+    page.l.name = "page";
+    page.cmd(0, 0, b.clip_x1, H, 1);
+    page.quad(100, 100, 110, 110, 0xff00ff00);  // under the backdrop
+    plain_quad(page, 95, 95, 150, 140, b.col);
+    page.quad(120, 120, 125, 125, 0xff0000ff);  // on it
+    const std::vector<damage::ListView> both{view(under.l), view(page.l)};
+    damage::Cut cut;
+    damage::cut_lists(both, H, r, cut, &solid);
+    std::vector<std::uint32_t> colours;
+    for (std::size_t i = 0; i < cut.idx.size(); i += 3) {
+      const damage::Cmd* in = nullptr;
+      for (const damage::Cmd& c : cut.cmds) {
+        if (i >= c.idx_offset && i < c.idx_offset + c.elem_count) in = &c;
+      }
+      ASSERT_NE(in, nullptr) << b.name;
+      colours.push_back(cut.verts[in->vtx_offset + cut.idx[i]].col);
+    }
+    const std::vector<std::uint32_t> hidden{b.col, b.col, 0xff0000ff, 0xff0000ff};
+    EXPECT_EQ(cut.covered, b.hides) << b.name;
+    if (b.hides) {
+      EXPECT_EQ(colours, hidden) << b.name;
+    } else {
+      EXPECT_EQ(colours.size(), 10u + 6u) << b.name;  // the five quads under it, and all three
+    }
   }
 }
 

@@ -7,11 +7,13 @@
 #include <cstdint>
 
 #include "support/draw_list_bytes.h"
+#include "ui/board/stones.h"
 #include "ui/help/examples/kit/demo.h"
 #include "ui/help/examples/layout/paint.h"
 #include "ui/help/examples/layout/pieces.h"
 #include "ui/toolkit/context.h"
 #include "ui/toolkit/kept_run.h"
+#include "ui/toolkit/textures.h"
 #include "ui/toolkit/theme.h"
 
 namespace tavro::help::examples::anim {
@@ -28,6 +30,7 @@ struct Frame {
   bool other_position = false;
   bool finer_circles = false;  // the toolkit's circles tessellated finer
   bool wide_atlas = false;     // the fonts baked again into an atlas of another width
+  int pictures = 0;            // the stone pictures it paints with: none, the first set, the second
 };
 
 class SmallBoard : public ::testing::Test {
@@ -64,7 +67,9 @@ class SmallBoard : public ::testing::Test {
     if (f.other_style) style.white_stone = gui::hex(0xd0d0ff);
     const game::NodeKey kept_node = demo.main_line[20];
     if (f.other_position) demo.main_line[20] = demo.main_line[19];
-    const FigureContext context{style, classes, keys, user, false};
+    stone_paint::StoneTextures* stones =
+        f.pictures == 1 ? &first_pictures : (f.pictures == 2 ? &second_pictures : nullptr);
+    const FigureContext context{style, classes, keys, user, false, stones};
     const kit::Measure measure = kit::measure_of(ui);
     const gui::Vec2 at{20 + f.offset.x, 20 + f.offset.y};
     const gui::Rect scene{at, {at.x + f.size.x, at.y + f.size.y}};
@@ -112,6 +117,9 @@ class SmallBoard : public ::testing::Test {
   Demo demo = demo::sample_game();
   SceneColours colours = scene_colours(gui::palette(gui::InterfaceTheme::BlenderDark));
   docking::DockTree tree = demo_layout();
+  gui::FakeTextures textures;
+  // Two sets of the window's stone pictures, uploaded under names of their own.
+  stone_paint::StoneTextures first_pictures{&textures}, second_pictures{&textures};
 };
 
 // A board large enough for its body's shadow (clipped to bands, draw commands of their own) and
@@ -144,7 +152,8 @@ TEST_F(SmallBoard, ABoardPaintedFromAnythingElsePaintsAgain) {
         Case{"scrolled", {.offset = {0, -40}}}, Case{"another white", {.other_style = true}},
         Case{"another position", {.other_position = true}}, Case{"zoomed", {.size = {682, 462}}},
         Case{"finer circles", {.finer_circles = true}},
-        Case{"fonts baked again", {.wide_atlas = true}}}) {
+        Case{"fonts baked again", {.wide_atlas = true}},
+        Case{"with the window's stone pictures", {.pictures = 1}}}) {
     (void)frame({});
     (void)frame({});  // kept and appended once
     const std::uint64_t before = repeated();
@@ -158,6 +167,35 @@ TEST_F(SmallBoard, ABoardPaintedFromAnythingElsePaintsAgain) {
     EXPECT_TRUE(frame(c.changed) == changed) << c.what;
     EXPECT_EQ(repeated(), before + 1) << c.what;
   }
+}
+
+// With the window's stone pictures the board's stones are pictures, as on the real board (a disc
+// of corners for each stone without them), painted every frame over the kept board: a frame with
+// other pictures appends the same kept board under stones of those pictures.
+TEST_F(SmallBoard, StonesArePaintedWithTheWindowsPictures) {
+  // The commands drawn from another texture than the atlas (named 1): a command's second word.
+  const auto textured_commands = [](const ListBytes& b) {
+    std::size_t n = 0;
+    for (const std::string& c : b.commands) {
+      const std::size_t from = c.find(' ') + 1;
+      n += c.substr(from, c.find(' ', from) - from) != "1" ? 1 : 0;
+    }
+    return n;
+  };
+  const ListBytes plain = frame({.keeping = false});
+  const ListBytes pictured = frame({.keeping = false, .pictures = 1});
+  EXPECT_EQ(textured_commands(plain), 0u);
+  EXPECT_GT(textured_commands(pictured), 0u);
+  EXPECT_LT(pictured.vertices.size(), plain.vertices.size());
+
+  const std::uint64_t before = repeated();
+  EXPECT_TRUE(frame({.pictures = 1}) == pictured);
+  EXPECT_TRUE(frame({.pictures = 1}) == pictured);
+  EXPECT_EQ(repeated(), before + 1);
+  const ListBytes other = frame({.pictures = 2});
+  EXPECT_EQ(repeated(), before + 2);
+  EXPECT_TRUE(other == frame({.keeping = false, .pictures = 2}));
+  EXPECT_FALSE(other == pictured);
 }
 
 }  // namespace

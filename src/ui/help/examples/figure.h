@@ -24,6 +24,10 @@
 #include "ui/toolkit/ids.h"
 #include "ui/toolkit/painter.h"
 
+namespace tavro::stone_paint {
+class StoneTextures;
+}
+
 namespace tavro::help::examples {
 
 // What the help window hands every figure, read-only, for one frame.
@@ -34,6 +38,9 @@ struct FigureContext {
   const ::tavro::settings::Settings&
       settings;      // the user's settings (figures copy what they change)
   bool mac = false;  // keys named the Apple way
+  // The window's stone pictures, which a board of the miniature windows paints its stones with
+  // as the real board does (none: flat discs).
+  stone_paint::StoneTextures* stones = nullptr;
 };
 
 // Where a figure draws: a column of the page from `origin`, `width` wide, laid out downward.

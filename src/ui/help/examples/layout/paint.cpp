@@ -53,15 +53,15 @@ void fill_background(gui::Painter& painter, const gui::Rect& r, float rounding,
   painter.rect_filled(r, std::min(rounding, dock_view::corner_radius(r)), c);
 }
 
-// Every byte a small board is painted from: its rectangle on the screen, the board style and the
-// position.
+// Every byte a small board is painted from: its rectangle on the screen, the board style, the
+// position, and whether its stones are painted with it.
 std::vector<std::byte> board_inputs(const gui::Rect& r, const board::BoardStyle& style,
-                                    const game::Board& position) {
+                                    const game::Board& position, bool with_stones) {
   std::vector<std::byte> out;
   gui::add_bytes(out, r, style.board, style.line, style.star_point, style.black_stone,
                  style.white_stone, style.stone_edge, style.coordinate, style.dark_ownership,
                  style.light_ownership, style.policy, style.rendering, style.last_move,
-                 style.class_colours.size());
+                 style.class_colours.size(), with_stones);
   for (const gui::Color c : style.class_colours) gui::add_bytes(out, c);
   gui::add_bytes(out, position.width(), position.height());
   const auto cells = std::as_bytes(position.cells());
@@ -83,21 +83,27 @@ void small_board(const LayoutScene& s, const gui::Rect& area, docking::AreaKey k
   const board::BoardStyle& theme = s.context.theme;
   const bool detailed = g->cell >= 8;
   // The body's shadow is clipped to bands around the board, each a draw command of its own, and
-  // a kept run stays in one: the body is painted every frame, what lies on it is kept.
+  // a kept run stays in one: the body is painted every frame, what lies on it is kept. Stones
+  // painted with the window's pictures (a few squares each, as on the real board, rather than
+  // discs of many corners) are draw commands of their own too: they are painted every frame over
+  // the kept board.
   if (detailed) board_paint::paint_board_body(s.painter, *g);
+  stone_paint::StoneTextures* pictures = s.context.stones;
   const auto paint = [&](gui::Painter& painter) {
     board_paint::paint_background(painter, *g, theme, board_paint::ColourFill{1.0F});
     board_paint::paint_grid(painter, *g, theme);
     board_paint::paint_star_points(painter, *g, theme);
-    board_paint::paint_stones(painter, *g, theme, *position, detailed);
+    if (pictures == nullptr) board_paint::paint_stones(painter, *g, theme, *position, detailed);
   };
   if (s.memory == nullptr) {
     paint(s.painter);
-    return;
+  } else {
+    const gui::Id id = gui::id(gui::id(gui::id(s.id, "small board"), key.index), key.version);
+    gui::KeptPaint& kept = s.memory->get_or_insert<gui::KeptPaint>(id);
+    s.painter.kept(kept, board_inputs(r, theme, *position, pictures == nullptr), paint);
   }
-  const gui::Id id = gui::id(gui::id(gui::id(s.id, "small board"), key.index), key.version);
-  gui::KeptPaint& kept = s.memory->get_or_insert<gui::KeptPaint>(id);
-  s.painter.kept(kept, board_inputs(r, theme, *position), paint);
+  if (pictures != nullptr)
+    board_paint::paint_stones(s.painter, *g, theme, *position, detailed, pictures);
 }
 
 }  // namespace
