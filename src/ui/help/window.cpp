@@ -3,7 +3,10 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
 #include <cfloat>
+#include <cstdint>
+#include <optional>
 #include <string>
 
 #include "app/core/area_state.h"
@@ -151,21 +154,43 @@ void top_bar(gui::Context& ui, help::HelpState& s) {
     help::open_page(s, s.results->hits.front().page);
 }
 
+// The contents' chapter and page titles in the language shown: fetched from the messages again
+// only when the messages change, not for every row of every frame.
+struct ContentsTitles {
+  std::optional<std::uint64_t> generation;  // of the messages they were fetched from
+  std::array<std::string, help::CHAPTER_COUNT> chapters;
+  std::array<std::string, help::PAGE_COUNT> pages;
+};
+
+const ContentsTitles& contents_titles(gui::Context& ui) {
+  ContentsTitles& t = ui.memory().get_or_insert<ContentsTitles>(gui::id("help contents titles"));
+  const std::uint64_t now = i18n::chain_generation();
+  if (t.generation == now) return t;
+  t.generation = now;
+  for (const help::ContentsRow& row : help::CONTENTS) {
+    t.chapters[static_cast<std::size_t>(row.chapter)] =
+        help::chapter_title(row.chapter) + "###help_chapter";
+    for (help::PageId p = row.first; p <= row.last; ++p) t.pages[p] = help::page_title(p);
+  }
+  return t;
+}
+
 void contents_column(gui::Context& ui, help::HelpState& s, std::optional<help::PageId>& pending) {
   const Colors colors = colors_of(ui);
   const gui::ThemeChrome chrome = gui::theme_chrome(ui);
+  const ContentsTitles& titles = contents_titles(ui);
   for (const help::ContentsRow& row : help::CONTENTS) {
     const bool here = s.page >= row.first && s.page <= row.last;
     gui::push_id(static_cast<int>(row.chapter));
     gui::set_next_item_open(true, gui::Cond::Once);
     if (here && s.scroll_to_top) gui::set_next_item_open(true, gui::Cond::Always);
     if (gui::Font* strong = ui.font(gui::FontRole::Strong)) gui::push_font(strong);
-    const std::string title = help::chapter_title(row.chapter) + "###help_chapter";
+    const std::string& title = titles.chapters[static_cast<std::size_t>(row.chapter)];
     const bool open = gui::collapsing_header(title.c_str());
     if (ui.font(gui::FontRole::Strong) != nullptr) gui::pop_font();
     if (open) {
       for (help::PageId p = row.first; p <= row.last; ++p) {
-        const std::string name = help::page_title(p);
+        const std::string& name = titles.pages[p];
         const float w = std::max(1.0F, gui::content_region_avail().x);
         const gui::Vec2 text =
             ui.measure_text(gui::FontRole::Body, name, 0, std::max(1.0F, w - 14));

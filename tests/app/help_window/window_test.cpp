@@ -109,6 +109,23 @@ TEST_F(HelpWindow, ALanguageChangeRebuildsTheIndex) {
   EXPECT_EQ(state().searches, 2u);
 }
 
+// The contents list keeps its titles between frames; edited messages show in it at once.
+TEST_F(HelpWindow, TheContentsFollowEditedMessages) {
+  show();
+  const std::string before = help::page_title(1);
+  ASSERT_TRUE(g.painted(before));
+  const std::string edited = "A review of one's own";
+  i18n::set_overlay({{*i18n::LanguageId::parse("en"),
+                      std::string(help::page_title_message(1)) + " = " + edited + "\n"}});
+  g.frames(2);
+  EXPECT_TRUE(g.painted(edited));
+  EXPECT_FALSE(g.painted(before));
+  i18n::set_overlay({});
+  g.frames(2);
+  EXPECT_TRUE(g.painted(before));
+  EXPECT_FALSE(g.painted(edited));
+}
+
 TEST_F(HelpWindow, AnAreasHelpEntryOpensItsPanelsPage) {
   g.app().perform(Action::ShowHelp);
   g.app().states_mut().area_frame.help_page = "help-title-panel-chart#1";
