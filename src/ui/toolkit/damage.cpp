@@ -931,29 +931,36 @@ void cut_lists(std::span<const ListView> lists, int fb_height, std::span<const R
   std::size_t first_list = solid != nullptr ? lists.size() : 0;
   if (solid != nullptr) {
     thread_local std::vector<std::array<double, 2>> corners;
+    // The rectangles the shape in `corners` at `at` hides, inside the scissor box of its command,
+    // start there (shapes are met in the order they are drawn).
+    const auto starts_at = [&](const From& at, const Rect& box) {
+      for (std::size_t k = 0; k < rects.size(); ++k) {
+        const Rect& r = rects[k];
+        if (!r.empty() && !(at < from[k]) && intersect(box, r) == r && holds(corners, r)) {
+          from[k] = at;
+          out[k].covered = true;
+        }
+      }
+    };
     // The backgrounds commands begin with (a window's, a panel's), in every list...
     for (std::size_t li = 0; li < lists.size(); ++li) {
       const ListView& l = lists[li];
       for (std::size_t ci = 0; ci < l.cmds.size(); ++ci) {
         opaque_fan(l, l.cmds[ci], *solid, corners);
-        if (corners.empty()) continue;
-        const Rect box = scissor_of(l.cmds[ci].clip, fb_height);
-        for (std::size_t k = 0; k < rects.size(); ++k) {
-          const Rect& r = rects[k];
-          if (!r.empty() && intersect(box, r) == r && holds(corners, r)) {
-            from[k] = {li, ci, l.cmds[ci].idx_offset};
-            out[k].covered = true;
-          }
-        }
+        if (!corners.empty())
+          starts_at({li, ci, l.cmds[ci].idx_offset}, scissor_of(l.cmds[ci].clip, fb_height));
       }
     }
     // ...then those drawn later inside a command (a scene's backdrop inside a page), from the
     // earliest start on and only in the commands that clip none of a rectangle away.
-    std::size_t earliest = lists.size();
-    for (std::size_t k = 0; k < rects.size(); ++k) {
-      if (!rects[k].empty()) earliest = std::min(earliest, from[k].list);
-    }
-    for (std::size_t li = earliest; li < lists.size(); ++li) {
+    const auto earliest = [&] {
+      std::size_t list = lists.size();
+      for (std::size_t k = 0; k < rects.size(); ++k) {
+        if (!rects[k].empty()) list = std::min(list, from[k].list);
+      }
+      return list;
+    };
+    for (std::size_t li = earliest(); li < lists.size(); ++li) {
       const ListView& l = lists[li];
       for (std::size_t ci = 0; ci < l.cmds.size(); ++ci) {
         const Cmd& c = l.cmds[ci];
@@ -976,23 +983,12 @@ void cut_lists(std::span<const ListView> lists, int fb_height, std::span<const R
             continue;
           }
           const std::size_t next = opaque_fan(l, c, *solid, corners, i);
-          if (!corners.empty()) {
-            for (std::size_t k = 0; k < rects.size(); ++k) {
-              const Rect& r = rects[k];
-              if (!r.empty() && From{li, ci, i} > from[k] && intersect(box, r) == r &&
-                  holds(corners, r)) {
-                from[k] = {li, ci, i};
-                out[k].covered = true;
-              }
-            }
-          }
+          if (!corners.empty()) starts_at({li, ci, i}, box);
           i = next;
         }
       }
     }
-    for (std::size_t k = 0; k < rects.size(); ++k) {
-      if (!rects[k].empty()) first_list = std::min(first_list, from[k].list);
-    }
+    first_list = earliest();
   }
   for (std::size_t li = first_list; li < lists.size(); ++li) {
     const ListView& l = lists[li];
