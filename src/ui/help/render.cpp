@@ -81,13 +81,26 @@ std::shared_ptr<const FlowLayout> lay(const Pen& pen, std::string_view text, flo
     return std::make_shared<const FlowLayout>(
         lay_anew(pen, text, size, color, width, highlight, plain_role));
   }
-  std::string key = fmt::format("{}|{}|{}|{}|{}|{}|{}|{}|{}|{}", size, width, pen.z,
-                                static_cast<int>(plain_role), color.r, color.g, color.b, color.a,
-                                i18n::chain_generation(), highlight ? pen.terms.size() : 0);
+  // The key: the layout's numbers as their bytes (a frame looks up every paragraph of the page),
+  // the marked words each after its length, then the text.
+  std::string key;
+  key.reserve(64 + text.size());
+  const auto put = [&key](const auto& v) {
+    key.append(reinterpret_cast<const char*>(&v), sizeof v);
+  };
+  put(size);
+  put(width);
+  put(pen.z);
+  put(static_cast<int>(plain_role));
+  put(std::array<std::uint8_t, 4>{color.r, color.g, color.b, color.a});
+  put(i18n::chain_generation());
+  put(highlight ? pen.terms.size() : std::size_t{0});
   if (highlight) {
-    for (const std::string& t : pen.terms) key += "|" + t;
+    for (const std::string& t : pen.terms) {
+      put(t.size());
+      key += t;
+    }
   }
-  key += '\x1f';
   key += text;
   auto& layouts = pen.cache->layouts;
   if (pen.cache->fonts != pen.s.fonts()) {

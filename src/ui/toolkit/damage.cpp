@@ -895,6 +895,16 @@ bool holds(const std::vector<std::array<double, 2>>& corners, const Rect& r) {
   return n >= 3;
 }
 
+// Whether the cut's last command counts from `base`, ends where the cut's indices end and draws
+// with `texture` clipped to `clip`: triangles of that state appended now go on in it.
+bool continues(const Cut& o, std::uint32_t base, std::uintptr_t texture, const float clip[4]) {
+  if (o.cmds.empty()) return false;
+  const Cmd& last = o.cmds.back();
+  return !last.callback && last.texture == texture && last.vtx_offset == base &&
+         std::size_t{last.idx_offset} + last.elem_count == o.idx.size() &&
+         std::equal(clip, clip + 4, std::begin(last.clip));
+}
+
 }  // namespace
 
 void cut_lists(std::span<const ListView> lists, int fb_height, std::span<const Rect> rects,
@@ -911,8 +921,9 @@ void cut_lists(std::span<const ListView> lists, int fb_height, std::span<const R
   // command's clip cut to it (and that box, in pixels).
   struct Into {
     std::uint32_t base = 0;
-    std::size_t cmd = SIZE_MAX;
     float clip[4] = {0, 0, 0, 0};
+    float whole[4] = {0, 0, 0, 0};  // the rectangle's own box, for triangles inside the clip
+    bool narrower = false;          // the command's clip cuts into the rectangle
     Rect box;
     bool meets = false;
     std::size_t below = 0;  // the command's triangles before this index are hidden there
@@ -1000,9 +1011,11 @@ void cut_lists(std::span<const ListView> lists, int fb_height, std::span<const R
       // none of them.
       float all[4] = {std::numeric_limits<float>::max(), std::numeric_limits<float>::max(),
                       std::numeric_limits<float>::lowest(), std::numeric_limits<float>::lowest()};
+      // A triangle inside the command's scissor box draws the same pixels of a rectangle clipped
+      // to the rectangle alone: it may go on in a command of the commands before.
+      const Rect scissor = scissor_of(c.clip, fb_height);
       for (std::size_t k = 0; k < rects.size(); ++k) {
         Into& t = into[k];
-        t.cmd = SIZE_MAX;
         t.meets = false;
         if (rects[k].empty() || From{li, ci, SIZE_MAX} < from[k]) continue;
         t.below = From{li, ci, 0} < from[k] ? from[k].idx : 0;
@@ -1010,6 +1023,11 @@ void cut_lists(std::span<const ListView> lists, int fb_height, std::span<const R
         if (!(t.clip[2] > t.clip[0]) || !(t.clip[3] > t.clip[1])) continue;
         t.box = {static_cast<int>(t.clip[0]), static_cast<int>(t.clip[1]),
                  static_cast<int>(t.clip[2]), static_cast<int>(t.clip[3])};
+        t.narrower = !(t.box == rects[k]);
+        t.whole[0] = static_cast<float>(rects[k].x0);
+        t.whole[1] = static_cast<float>(rects[k].y0);
+        t.whole[2] = static_cast<float>(rects[k].x1);
+        t.whole[3] = static_cast<float>(rects[k].y1);
         t.meets = true;
         any = true;
         all[0] = std::min(all[0], static_cast<float>(t.box.x0));
@@ -1031,12 +1049,20 @@ void cut_lists(std::span<const ListView> lists, int fb_height, std::span<const R
         const Vert& a = l.verts[v[0]];
         const Vert& b = l.verts[v[1]];
         const Vert& d = l.verts[v[2]];
+        const float lo_x = std::min({a.x, b.x, d.x});
+        const float hi_x = std::max({a.x, b.x, d.x});
+        const float lo_y = std::min({a.y, b.y, d.y});
+        const float hi_y = std::max({a.y, b.y, d.y});
         // The triangle's pixels lie inside its bounds, widened to whole pixels and one more.
-        const float x0 = std::min({a.x, b.x, d.x}) - 1.0F;
-        const float x1 = std::max({a.x, b.x, d.x}) + 1.0F;
-        const float y0 = std::min({a.y, b.y, d.y}) - 1.0F;
-        const float y1 = std::max({a.y, b.y, d.y}) + 1.0F;
+        const float x0 = lo_x - 1.0F;
+        const float x1 = hi_x + 1.0F;
+        const float y0 = lo_y - 1.0F;
+        const float y1 = hi_y + 1.0F;
         if (!(x1 >= all[0]) || !(x0 <= all[2]) || !(y1 >= all[1]) || !(y0 <= all[3])) continue;
+        // Every pixel whose centre it covers is inside the scissor box.
+        const bool unclipped =
+            lo_x >= static_cast<float>(scissor.x0) && hi_x <= static_cast<float>(scissor.x1) &&
+            lo_y >= static_cast<float>(scissor.y0) && hi_y <= static_cast<float>(scissor.y1);
         for (std::size_t k = 0; k < rects.size(); ++k) {
           Into& t = into[k];
           if (!t.meets || first < t.below || !(x1 >= static_cast<float>(t.box.x0)) ||
@@ -1044,22 +1070,26 @@ void cut_lists(std::span<const ListView> lists, int fb_height, std::span<const R
               !(y0 <= static_cast<float>(t.box.y1)))
             continue;
           Cut& o = out[k];
-          const bool full = o.verts.size() - t.base + 3 > MOST_VERTS;
-          if (full) t.base = static_cast<std::uint32_t>(o.verts.size());
-          if (t.cmd == SIZE_MAX || full) {
+          if (o.verts.size() - t.base + 3 > MOST_VERTS)
+            t.base = static_cast<std::uint32_t>(o.verts.size());
+          // The rectangle's last command, when it draws with the same texture in the same box up
+          // to here, takes the triangle too: a renderer sets its state up once for all of them.
+          // A triangle its command's clip does not cut goes on in a command clipped to the
+          // rectangle alone; once one is cut, the command's others follow it in its own clip.
+          const bool widened = t.narrower && unclipped && continues(o, t.base, c.texture, t.whole);
+          if (!widened && !continues(o, t.base, c.texture, t.clip)) {
             Cmd next;
             std::copy(std::begin(t.clip), std::end(t.clip), std::begin(next.clip));
             next.texture = c.texture;
             next.vtx_offset = t.base;
             next.idx_offset = static_cast<std::uint32_t>(o.idx.size());
             o.cmds.push_back(next);
-            t.cmd = o.cmds.size() - 1;
           }
           for (std::size_t q = 0; q < 3; ++q) {
             o.idx.push_back(static_cast<Index>(o.verts.size() - t.base));
             o.verts.push_back(l.verts[v[q]]);
           }
-          o.cmds[t.cmd].elem_count += 3;
+          o.cmds.back().elem_count += 3;
         }
       }
     }

@@ -24,6 +24,7 @@
 #include <fstream>
 #include <future>
 #include <iterator>
+#include <limits>
 #include <map>
 #include <mutex>
 #include <span>
@@ -798,6 +799,33 @@ struct Host::Impl {
     ImGui_ImplOpenGL3_RenderDrawData(&part);
   }
 
+  // The cut's indices and vertices its commands before the first that counts from a later vertex
+  // hold: those that count from its first vertex.
+  struct FirstRun {
+    std::size_t indices = 0, verts = 0;
+  };
+  static FirstRun first_run(const damage::Cut& cut) {
+    for (const damage::Cmd& c : cut.cmds) {
+      if (c.vtx_offset != 0) return {c.idx_offset, c.vtx_offset};
+    }
+    return {cut.idx.size(), cut.verts.size()};
+  }
+
+  // Whether the cut's first command draws with the atlas in all of the rectangle from its first
+  // vertex, with room in the indices of its first run for the four corners of the quad that
+  // clears the rectangle before it: the quad's command then draws it too.
+  static bool joins_clear(const damage::Cut& cut, const damage::Rect& r, ImTextureID atlas,
+                          const FirstRun& run) {
+    if (cut.cmds.empty()) return false;
+    const damage::Cmd& first = cut.cmds[0];
+    const float box[4] = {static_cast<float>(r.x0), static_cast<float>(r.y0),
+                          static_cast<float>(r.x1), static_cast<float>(r.y1)};
+    return !first.callback && first.texture == reinterpret_cast<std::uintptr_t>(atlas) &&
+           first.vtx_offset == 0 && first.idx_offset == 0 && first.elem_count <= run.indices &&
+           std::equal(box, box + 4, std::begin(first.clip)) &&
+           run.verts + 4 <= std::size_t{std::numeric_limits<ImDrawIdx>::max()} + 1;
+  }
+
   // The vertices of the one draw list of the changed rectangles kept from frame to frame (a figure
   // that moves, a bar that grows): about 400 KB with their indices.
   static constexpr int KEPT_CUT_VERTS = 1 << 14;
@@ -872,7 +900,20 @@ struct Host::Impl {
       std::memcpy(static_cast<void*>(l.VtxBuffer.Data + vtx), cut.verts.data(),
                   cut.verts.size() * sizeof(ImDrawVert));
       std::memcpy(l.IdxBuffer.Data + idx, cut.idx.data(), cut.idx.size() * sizeof(ImDrawIdx));
-      for (const damage::Cmd& from : cut.cmds) l.CmdBuffer.push_back(draw_cmd(from, vtx, idx));
+      const FirstRun run = first_run(cut);
+      const bool joined = !cut.covered && joins_clear(cut, rects[ri], atlas, run);
+      if (joined) {
+        // The clearing quad's command draws the cut's first command too: the indices of the cut's
+        // first run of vertices count from the quad's first corner.
+        for (std::size_t i = 0; i < run.indices; ++i)
+          l.IdxBuffer.Data[idx + i] += static_cast<ImDrawIdx>(QUAD_VERTS);
+        l.CmdBuffer.back().ElemCount += cut.cmds[0].elem_count;
+      }
+      for (std::size_t k = joined ? 1 : 0; k < cut.cmds.size(); ++k) {
+        const damage::Cmd& from = cut.cmds[k];
+        l.CmdBuffer.push_back(
+            draw_cmd(from, joined && from.vtx_offset == 0 ? vtx - QUAD_VERTS : vtx, idx));
+      }
       vtx += cut.verts.size();
       idx += cut.idx.size();
     }

@@ -7,6 +7,7 @@
 #include <array>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -558,6 +559,16 @@ TEST(Damage, ManyChangesAreAFewRectanglesCoveringThemAll) {
 
 // The renderer truncates a clip rectangle's corner and size into its scissor box; a clip cut to a
 // rectangle gives the box of exactly the pixels both share.
+// The renderer's box of a clip, as top-down rows (its arithmetic, in its order).
+Rect box(const float c[4]) {
+  if (!(c[2] > c[0]) || !(c[3] > c[1])) return {};
+  const int x = static_cast<int>(c[0]);
+  const int w = static_cast<int>(c[2] - c[0]);
+  const int gy = static_cast<int>(static_cast<float>(H) - c[3]);
+  const int h = static_cast<int>(c[3] - c[1]);
+  return {x, H - gy - h, x + w, H - gy};
+}
+
 TEST(Damage, ACutClipDrawsExactlyThePixelsBothShare) {
   struct Case {
     float clip[4];
@@ -570,15 +581,6 @@ TEST(Damage, ACutClipDrawsExactlyThePixelsBothShare) {
       {{-3.5F, -2, 10.75F, 4.5F}, {0, 0, 5, 5}},
       {{10, 10, 20, 20}, {30, 30, 40, 40}},  // apart
       {{10, 10, 10, 20}, {0, 0, 400, 300}},  // empty clip
-  };
-  // The renderer's box of a clip, as top-down rows (its arithmetic, in its order).
-  auto box = [](const float c[4]) -> Rect {
-    if (!(c[2] > c[0]) || !(c[3] > c[1])) return {};
-    const int x = static_cast<int>(c[0]);
-    const int w = static_cast<int>(c[2] - c[0]);
-    const int gy = static_cast<int>(static_cast<float>(H) - c[3]);
-    const int h = static_cast<int>(c[3] - c[1]);
-    return {x, H - gy - h, x + w, H - gy};
   };
   for (const Case& c : cases) {
     float out[4];
@@ -653,6 +655,89 @@ TEST(Damage, ARectangleIsDrawnFromTheTrianglesThatReachIt) {
     }
   }
   EXPECT_FALSE(cuts[3].idx.empty());  // the green quad of the other window
+}
+
+// The colours of the triangles that cover the centre of pixel (x, y) inside their command's box,
+// in the order drawn: what the renderer paints there.
+std::vector<std::uint32_t> painted(std::span<const damage::ListView> lists, int x, int y) {
+  std::vector<std::uint32_t> out;
+  const float px = static_cast<float>(x) + 0.5F, py = static_cast<float>(y) + 0.5F;
+  for (const damage::ListView& l : lists) {
+    for (const damage::Cmd& c : l.cmds) {
+      const Rect b = box(c.clip);
+      if (x < b.x0 || x >= b.x1 || y < b.y0 || y >= b.y1) continue;
+      for (std::uint32_t i = 0; i + 3 <= c.elem_count; i += 3) {
+        const damage::Vert* v[3];
+        for (std::uint32_t k = 0; k < 3; ++k)
+          v[k] = &l.verts[c.vtx_offset + l.idx[c.idx_offset + i + k]];
+        float side[3];
+        for (int k = 0; k < 3; ++k) {
+          const damage::Vert& p = *v[k];
+          const damage::Vert& q = *v[(k + 1) % 3];
+          side[k] = (q.x - p.x) * (py - p.y) - (q.y - p.y) * (px - p.x);
+        }
+        const bool in = (side[0] >= 0 && side[1] >= 0 && side[2] >= 0) ||
+                        (side[0] <= 0 && side[1] <= 0 && side[2] <= 0);
+        if (in) out.push_back(v[0]->col);
+      }
+    }
+  }
+  return out;
+}
+
+// Commands that reach a rectangle one after another with the same texture and the same clip
+// there (in one list or across lists) are one command of the cut, and so is a command clipped
+// narrower whose triangles lie inside its box; a change of texture, or a triangle the clip cuts
+// inside the rectangle, starts another (which the command's later triangles follow), and a
+// texture met again after another is drawn in its place, not joined to the first. The cut paints
+// each pixel of the rectangle as the lists do.
+TEST(Damage, TheCommandsACutDrawsInTheSameStateOneAfterAnotherAreOne) {
+  ListMaker a;
+  a.l.name = "a";
+  a.cmd(0, 0, W, H, 1).quad(0, 0, 100, 100, 0xff000001);
+  a.cmd(0, 0, 200, 200, 1).quad(10, 10, 50, 50, 0xff000002);  // clipped wider than the rectangle
+  a.cmd(0, 0, 45.5F, H, 1).quad(12, 12, 45, 40, 0xff000003);  // inside its own box: alike here
+  a.cmd(0, 0, W, H, 2).quad(20, 20, 60, 60, 0xff000004);      // another texture
+  a.cmd(0, 0, W, H, 1).quad(30, 30, 70, 70, 0xff000005);      // the first texture again
+  a.cmd(0, 0, 45.5F, H, 1)
+      .quad(30, 30, 70, 70, 0xff000006)   // cut by its clip at 45
+      .quad(32, 32, 40, 40, 0xff000009);  // inside it, after one it cut: in the same command
+  ListMaker b;
+  b.l.name = "b";
+  b.cmd(0, 0, 45.7F, H, 1).quad(0, 0, 90, 90, 0xff000007);       // the same box as the last of `a`
+  b.cmd(0.5F, 0, 45, H, 1).quad(20, 20, 45, 44.5F, 0xff000008);  // inside its clip, not its box
+  const std::vector<damage::ListView> views{view(a.l), view(b.l)};
+  const Rect r{5, 5, 80, 80};
+  damage::Cut cut;
+  damage::cut_lists(views, H, r, cut);
+  struct Expected {
+    std::uintptr_t texture;
+    std::uint32_t elements;
+    float left, right;
+  };
+  const std::vector<Expected> expected{
+      {1, 18, 5, 80}, {2, 6, 5, 80}, {1, 6, 5, 80}, {1, 18, 5, 45}, {1, 6, 5, 44}};
+  ASSERT_EQ(cut.cmds.size(), expected.size());
+  std::uint32_t at = 0;
+  for (std::size_t k = 0; k < expected.size(); ++k) {
+    const damage::Cmd& c = cut.cmds[k];
+    EXPECT_EQ(c.texture, expected[k].texture) << k;
+    EXPECT_EQ(c.elem_count, expected[k].elements) << k;
+    EXPECT_EQ(c.clip[0], expected[k].left) << k;
+    EXPECT_EQ(c.clip[2], expected[k].right) << k;
+    EXPECT_EQ(c.idx_offset, at) << k;  // each goes on where the one before ends
+    at += c.elem_count;
+  }
+  EXPECT_EQ(at, cut.idx.size());
+  damage::List drawn;
+  drawn.verts = cut.verts;
+  drawn.idx = cut.idx;
+  drawn.cmds = cut.cmds;
+  const std::vector<damage::ListView> cut_view{view(drawn)};
+  for (int y = r.y0; y < r.y1; ++y) {
+    for (int x = r.x0; x < r.x1; ++x)
+      ASSERT_EQ(painted(cut_view, x, y), painted(views, x, y)) << x << "," << y;
+  }
 }
 
 // Behind an opaque background of the plain colour nothing drawn before shows: a rectangle inside
@@ -887,9 +972,11 @@ TEST(Damage, ALargeCutCountsItsIndicesWithinSixteenBits) {
     }
   }
   EXPECT_EQ(at, cut.idx.size());
-  ASSERT_GE(cut.cmds.size(), 3u);
-  EXPECT_EQ(cut.cmds[1].vtx_offset, 0u);  // another command, the same first vertex
-  EXPECT_GT(cut.cmds.back().vtx_offset, 0u);
+  // The list's three commands (alike) go on in one until its indices would pass 16 bits, then
+  // in the next, counting from a later vertex: the 180,000 corners in three commands.
+  ASSERT_EQ(cut.cmds.size(), 3u);
+  for (std::size_t k = 0; k < cut.cmds.size(); ++k)
+    EXPECT_EQ(cut.cmds[k].vtx_offset, k * 65532) << k;
 }
 
 // A whole frame's fills of the clear colour that change no pixel.
