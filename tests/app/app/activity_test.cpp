@@ -5,6 +5,7 @@
 #include <chrono>
 #include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/core/frame_echo.h"
@@ -26,12 +27,16 @@ struct Loaded {
     a = &h.start();
     settle();
   }
-  // Frames until a frame handles nothing (the start's own work is done).
+  // Frames until three frames a few milliseconds apart handle nothing: the start's own work is
+  // done, its background events too (one may come in after a first quiet frame).
   void settle() {
-    for (int i = 0; i < 50; ++i) {
+    int quiet = 0;
+    for (int i = 0; i < 200; ++i) {
       const auto before = a->activity();
       h.frame();
-      if (a->activity() == before) return;
+      quiet = a->activity() == before ? quiet + 1 : 0;
+      if (quiet == 3) return;
+      std::this_thread::sleep_for(2ms);
     }
     FAIL() << "the App never stopped handling";
   }
