@@ -557,8 +557,6 @@ TEST(Damage, ManyChangesAreAFewRectanglesCoveringThemAll) {
   EXPECT_LE(2 * area(*rects), static_cast<long long>(W) * H);
 }
 
-// The renderer truncates a clip rectangle's corner and size into its scissor box; a clip cut to a
-// rectangle gives the box of exactly the pixels both share.
 // The renderer's box of a clip, as top-down rows (its arithmetic, in its order).
 Rect box(const float c[4]) {
   if (!(c[2] > c[0]) || !(c[3] > c[1])) return {};
@@ -569,6 +567,8 @@ Rect box(const float c[4]) {
   return {x, H - gy - h, x + w, H - gy};
 }
 
+// The renderer truncates a clip rectangle's corner and size into its scissor box; a clip cut to a
+// rectangle gives the box of exactly the pixels both share.
 TEST(Damage, ACutClipDrawsExactlyThePixelsBothShare) {
   struct Case {
     float clip[4];
