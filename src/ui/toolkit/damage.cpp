@@ -930,6 +930,12 @@ void cut_lists(std::span<const ListView> lists, int fb_height, std::span<const R
   };
   thread_local std::vector<Into> into;
   into.assign(rects.size(), Into{});
+  for (std::size_t k = 0; k < rects.size(); ++k) {
+    into[k].whole[0] = static_cast<float>(rects[k].x0);
+    into[k].whole[1] = static_cast<float>(rects[k].y0);
+    into[k].whole[2] = static_cast<float>(rects[k].x1);
+    into[k].whole[3] = static_cast<float>(rects[k].y1);
+  }
   // Where each rectangle starts: the last opaque shape that hides all drawn before it there (a
   // list, a command and the index of the shape's first triangle). A pixel whose centre lies
   // inside the shape and its command's scissor box is the shape's colour.
@@ -1024,10 +1030,6 @@ void cut_lists(std::span<const ListView> lists, int fb_height, std::span<const R
         t.box = {static_cast<int>(t.clip[0]), static_cast<int>(t.clip[1]),
                  static_cast<int>(t.clip[2]), static_cast<int>(t.clip[3])};
         t.narrower = !(t.box == rects[k]);
-        t.whole[0] = static_cast<float>(rects[k].x0);
-        t.whole[1] = static_cast<float>(rects[k].y0);
-        t.whole[2] = static_cast<float>(rects[k].x1);
-        t.whole[3] = static_cast<float>(rects[k].y1);
         t.meets = true;
         any = true;
         all[0] = std::min(all[0], static_cast<float>(t.box.x0));

@@ -799,6 +799,10 @@ struct Host::Impl {
     ImGui_ImplOpenGL3_RenderDrawData(&part);
   }
 
+  // The corners and indices of the quad that clears a rectangle.
+  static constexpr std::size_t QUAD_VERTS = 4;
+  static constexpr std::size_t QUAD_INDICES = 6;
+
   // The cut's indices and vertices its commands before the first that counts from a later vertex
   // hold: those that count from its first vertex.
   struct FirstRun {
@@ -821,9 +825,9 @@ struct Host::Impl {
     const float box[4] = {static_cast<float>(r.x0), static_cast<float>(r.y0),
                           static_cast<float>(r.x1), static_cast<float>(r.y1)};
     return !first.callback && first.texture == reinterpret_cast<std::uintptr_t>(atlas) &&
-           first.vtx_offset == 0 && first.idx_offset == 0 && first.elem_count <= run.indices &&
+           first.vtx_offset == 0 && first.idx_offset == 0 &&
            std::equal(box, box + 4, std::begin(first.clip)) &&
-           run.verts + 4 <= std::size_t{std::numeric_limits<ImDrawIdx>::max()} + 1;
+           run.verts + QUAD_VERTS <= std::size_t{std::numeric_limits<ImDrawIdx>::max()} + 1;
   }
 
   // The vertices of the one draw list of the changed rectangles kept from frame to frame (a figure
@@ -840,8 +844,6 @@ struct Host::Impl {
   void draw_cuts(const ImDrawData& d, std::span<const damage::Rect> rects) {
     if (!cut_list) cut_list = std::make_unique<ImDrawList>(ImGui::GetDrawListSharedData());
     ImDrawList& l = *cut_list;
-    constexpr std::size_t QUAD_VERTS = 4;
-    constexpr std::size_t QUAD_INDICES = 6;
     std::size_t verts = 0;
     std::size_t indices = 0;
     std::size_t commands = 0;
