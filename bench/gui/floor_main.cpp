@@ -1,7 +1,8 @@
 // The start-up floor: a bare Dear ImGui + SDL2 + OpenGL program (a window, the toolkit's own
 // font, one frame with a window and a line of text), measured beside the real program. It prints
 // the real program's "event loop started" line with `since_start_ms` (from the start of main to
-// the first frame on the screen, after its buffer swap; `drawn_ms` before it is rendered),
+// the first frame on the screen, after its buffer swap; `drawn_ms` before it is rendered;
+// `clock_ms` the monotonic clock then, for a starter that times it from its own start),
 // `rss_kb` and `hwm_kb` (the resident size then and its peak) and `vertices` (what that frame
 // drew), then draws on request until it is ended (SIGTERM, or the window closed).
 #include <GL/gl.h>
@@ -84,10 +85,13 @@ int main(int /*argc*/, char** /*argv*/) {
     if (first) {
       first = false;
       std::printf(
-          "event loop started since_start_ms=%.1f drawn_ms=%.1f rss_kb=%ld hwm_kb=%ld "
-          "vertices=%d\n",
-          ms_since(started), drawn_ms, status_kb("VmRSS:"), status_kb("VmHWM:"),
-          ImGui::GetDrawData()->TotalVtxCount);
+          "event loop started since_start_ms=%.1f clock_ms=%.3f drawn_ms=%.1f rss_kb=%ld "
+          "hwm_kb=%ld vertices=%d\n",
+          ms_since(started),
+          std::chrono::duration<double, std::milli>(
+              std::chrono::steady_clock::now().time_since_epoch())
+              .count(),
+          drawn_ms, status_kb("VmRSS:"), status_kb("VmHWM:"), ImGui::GetDrawData()->TotalVtxCount);
       std::fflush(stdout);
     }
   }

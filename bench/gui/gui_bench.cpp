@@ -16,7 +16,9 @@
 //           SU/0 without a record, SU/1 with FB-300's on the command line and also to the first
 //           frame that shows its board; and the peak resident size (VmHWM) then: medians of 10
 //           starts under the display, each after a start of the floor (a bare toolkit program,
-//           floor_main.cpp), with the differences to it.
+//           floor_main.cpp), with the differences to it. Timed from each program's main() and,
+//           the `from_spawn` counters, from just before its process was made (the loading and
+//           linking of its libraries before main() too).
 //   RSS     the peak resident size once a 250-move game's whole-game pass with the stand-in
 //           engine has answered every position, beside the floor's (5 runs).
 //   IDLE    frames an idle window (the App in a real window, the game open, no engine) draws in
@@ -457,14 +459,22 @@ void BM_SettingsStep(benchmark::State& state) {
 }
 BENCHMARK(BM_SettingsStep)->Unit(benchmark::kMicrosecond);
 
-// One start of the floor program: its `since_start_ms` (to its first frame on the screen) and its
-// peak resident size then (`hwm_kb`); none when it did not start.
+// Milliseconds from `from` to a program's `clock_ms` (its monotonic clock, the same as ours).
+double ms_from(std::chrono::steady_clock::time_point from, double clock_ms) {
+  return clock_ms - std::chrono::duration<double, std::milli>(from.time_since_epoch()).count();
+}
+
+// One start of the floor program: its `since_start_ms` (from its main() to its first frame on the
+// screen), the same from just before its process was made (`from_spawn_ms`: the loading of its
+// libraries too) and its peak resident size then (`hwm_kb`); none when it did not start.
 struct FloorStart {
   double since_start_ms = 0;
+  double from_spawn_ms = 0;
   double hwm_kb = 0;
 };
 std::optional<FloorStart> start_floor() {
   const fs::path out = fs::temp_directory_path() / ("tavro-floor-" + std::to_string(::getpid()));
+  const auto spawned = std::chrono::steady_clock::now();
   const pid_t pid = ::fork();
   if (pid < 0) return std::nullopt;
   if (pid == 0) {
@@ -482,6 +492,8 @@ std::optional<FloorStart> start_floor() {
       f.since_start_ms =
           gui_testing::log_field(text, "event loop started", "since_start_ms").value_or(0);
       f.hwm_kb = gui_testing::log_field(text, "event loop started", "hwm_kb").value_or(0);
+      f.from_spawn_ms = ms_from(
+          spawned, gui_testing::log_field(text, "event loop started", "clock_ms").value_or(0));
       result = f;
       break;
     }
@@ -526,6 +538,7 @@ void BM_SU(benchmark::State& state) {
   const fs::path data = returning_user_data("su");
   std::vector<double> starts, boards, hwm, floor_starts, floor_hwm;
   std::vector<double> over, board_over, hwm_over;
+  std::vector<double> spawn_starts, spawn_floor, spawn_over, spawn_board_over;
   for (auto _ : state) {
     for (int i = 0; i < 10; ++i) {
       // The floor and the program start in turn, so that both see the same machine.
@@ -549,11 +562,20 @@ void BM_SU(benchmark::State& state) {
           gui_testing::log_field(out, "event loop started", "since_start_ms").value_or(0));
       hwm.push_back(gui_testing::log_field(out, "event loop started", "hwm_kb").value_or(0));
       over.push_back(starts.back() - f->since_start_ms);
+      spawn_starts.push_back(
+          ms_from(p.spawned_at(),
+                  gui_testing::log_field(out, "event loop started", "clock_ms").value_or(0)));
+      spawn_floor.push_back(f->from_spawn_ms);
+      spawn_over.push_back(spawn_starts.back() - f->from_spawn_ms);
       hwm_over.push_back((hwm.back() - f->hwm_kb) / 1024.0);
       if (with_record) {
         boards.push_back(
             gui_testing::log_field(out, "record board shown", "since_start_ms").value_or(0));
         board_over.push_back(boards.back() - f->since_start_ms);
+        spawn_board_over.push_back(
+            ms_from(p.spawned_at(),
+                    gui_testing::log_field(out, "record board shown", "clock_ms").value_or(0)) -
+            f->from_spawn_ms);
       }
       p.stop();
     }
@@ -565,9 +587,13 @@ void BM_SU(benchmark::State& state) {
   state.counters["hwm_mb_median"] = quantile(hwm, 0.5) / 1024.0;
   state.counters["floor_hwm_mb_median"] = quantile(floor_hwm, 0.5) / 1024.0;
   state.counters["hwm_over_floor_median_mb"] = quantile(hwm_over, 0.5);
+  state.counters["from_spawn_median_ms"] = quantile(spawn_starts, 0.5);
+  state.counters["floor_from_spawn_median_ms"] = quantile(spawn_floor, 0.5);
+  state.counters["from_spawn_over_floor_median_ms"] = quantile(spawn_over, 0.5);
   if (with_record) {
     state.counters["board_since_start_median_ms"] = quantile(boards, 0.5);
     state.counters["board_over_floor_median_ms"] = quantile(board_over, 0.5);
+    state.counters["board_from_spawn_over_floor_median_ms"] = quantile(spawn_board_over, 0.5);
   }
 }
 BENCHMARK(BM_SU)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1);

@@ -2,7 +2,10 @@
 
 #include <libsecret/secret.h>
 
+#include <optional>
+
 #include "base/log.h"
+#include "late_libs/library.h"
 
 namespace tavro::settings {
 
@@ -21,6 +24,14 @@ const SecretSchema* schema() {
     return value;
   }();
   return &s;
+}
+
+// Why the keyring cannot be asked when its library is missing; none when it is there.
+std::optional<std::string> library_missing() {
+  auto& library = late_libs::secret();
+  if (library.available()) return std::nullopt;
+  return "the keyring's library " + std::string(library.file_name()) +
+         " is missing: " + library.error();
 }
 
 std::string take_error(GError* error) {
@@ -66,6 +77,7 @@ std::expected<void, std::string> DesktopKeyring::store(std::string_view service,
   const std::string a(account);
   const std::string value(secret);
   const std::string label = "Tavro: " + s + " (" + a + ")";
+  if (auto missing = library_missing()) return std::unexpected(*missing);
   GError* error = nullptr;
   const gboolean ok = secret_password_store_sync(schema(), SECRET_COLLECTION_DEFAULT, label.c_str(),
                                                  value.c_str(), nullptr, &error, "service",
@@ -80,6 +92,7 @@ std::expected<std::optional<std::string>, std::string> DesktopKeyring::lookup(
     std::string_view service, std::string_view account) {
   const std::string s(service);
   const std::string a(account);
+  if (auto missing = library_missing()) return std::unexpected(*missing);
   GError* error = nullptr;
   gchar* found = secret_password_lookup_sync(schema(), nullptr, &error, "service", s.c_str(),
                                              "account", a.c_str(), nullptr);
@@ -98,6 +111,7 @@ std::expected<void, std::string> DesktopKeyring::remove(std::string_view service
                                                         std::string_view account) {
   const std::string s(service);
   const std::string a(account);
+  if (auto missing = library_missing()) return std::unexpected(*missing);
   GError* error = nullptr;
   secret_password_clear_sync(schema(), nullptr, &error, "service", s.c_str(), "account", a.c_str(),
                              nullptr);

@@ -159,6 +159,7 @@ ProgramRun::ProgramRun(std::vector<std::string> args, std::map<std::string, std:
   posix_spawn_file_actions_addopen(&fa, 2, err_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
   posix_spawn_file_actions_addopen(&fa, 0, "/dev/null", O_RDONLY, 0);
   posix_spawn_file_actions_addchdir_np(&fa, root_.c_str());
+  spawned_at_ = std::chrono::steady_clock::now();
   if (posix_spawn(&pid_, argv_s[0].c_str(), &fa, nullptr, argv.data(), envp.data()) != 0) {
     pid_ = -1;
   }

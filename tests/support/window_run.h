@@ -85,6 +85,8 @@ class ProgramRun {
   [[nodiscard]] std::filesystem::path data_dir() const { return root_ / "data"; }
   [[nodiscard]] pid_t pid() const { return pid_; }
   [[nodiscard]] bool started() const { return pid_ > 0; }
+  // When the program was started (just before its process was made).
+  [[nodiscard]] std::chrono::steady_clock::time_point spawned_at() const { return spawned_at_; }
 
   // The exit status (128 + signal for a signal), waiting at most `limit`; none while it runs.
   std::optional<int> wait(std::chrono::milliseconds limit = std::chrono::seconds(10));
@@ -102,6 +104,7 @@ class ProgramRun {
   std::filesystem::path out_;
   std::filesystem::path err_;
   pid_t pid_ = -1;
+  std::chrono::steady_clock::time_point spawned_at_;
   std::optional<int> status_;
 };
 

@@ -249,25 +249,27 @@ void AppFrameClient::draw(gui::Context& ui) {
 }
 
 void AppFrameClient::presented(gui::Context& /*ui*/) {
+  const auto now = std::chrono::steady_clock::now();
   const auto since = [&] {
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() -
-                                                     process_start_)
-        .count();
+    return std::chrono::duration<double, std::milli>(now - process_start_).count();
   };
+  // The system's monotonic clock, so that whoever started the program can time it from there
+  // (the libraries' loading before main() included).
+  const double clock_ms = std::chrono::duration<double, std::milli>(now.time_since_epoch()).count();
   // From the start of the program to the first frame on the screen, and the memory then (now and
   // at its peak).
   const bool first = !first_frame_logged_;
   if (first) {
     first_frame_logged_ = true;
     log::debug(TARGET, "event loop started",
-               {log::field("since_start_ms", since()), log::field("rss_kb", resident_kb()),
-                log::field("hwm_kb", peak_resident_kb())});
+               {log::field("since_start_ms", since()), log::field("clock_ms", clock_ms),
+                log::field("rss_kb", resident_kb()), log::field("hwm_kb", peak_resident_kb())});
   }
   if (board_shown_due_ && !board_shown_logged_) {
     board_shown_logged_ = true;
     log::debug(TARGET, "record board shown",
-               {log::field("since_start_ms", since()), log::field("rss_kb", resident_kb()),
-                log::field("hwm_kb", peak_resident_kb())});
+               {log::field("since_start_ms", since()), log::field("clock_ms", clock_ms),
+                log::field("rss_kb", resident_kb()), log::field("hwm_kb", peak_resident_kb())});
   }
   // What was held for the first frame starts now (after the lines above: a first frame that
   // shows the record's board has shown it before the held work starts).
