@@ -181,7 +181,9 @@ TEST(LateLibraries, ArchivesAreReadAndAFileThatIsNoneSaysSo) {
   archive_read_support_format_zip_seekable(a);
   archive_read_support_filter_xz(a);
   const int opened = archive_read_open_filename(a, junk.c_str(), 10240);
-  if (opened == ARCHIVE_OK) EXPECT_NE(archive_read_next_header(a, &entry), ARCHIVE_OK);
+  if (opened == ARCHIVE_OK) {
+    EXPECT_NE(archive_read_next_header(a, &entry), ARCHIVE_OK);
+  }
   EXPECT_NE(std::string(archive_error_string(a)), "");
   archive_read_free(a);
   fs::remove_all(dir);
