@@ -6,7 +6,7 @@
 
 namespace tavro::late_libs {
 namespace {
-constexpr std::string_view TARGET = "tavro::late_libs";
+constexpr std::string_view TARGET = "tavro_base::late_libs";
 }  // namespace
 
 void Library::open() {
