@@ -4,8 +4,8 @@ set(TAVRO_FLOORS
   # ground: values, files, text, JSON
   "base"
   # components: the game model, counting, the system libraries opened on first use, web addresses
-  # and HTTP; then the process's runtime, the
-  # settings file (its service addresses read by the URL parser) and messages
+  # and HTTP; then the process's runtime, the settings file (its service addresses read by the URL
+  # parser) and messages
   "game goscorer late_libs net"
   "i18n runtime settings"
   "docking engine keymap sgf platform/clipboard platform/crash_report platform/dialogs platform/single_instance"

@@ -36,8 +36,7 @@ TAVRO_LATE(archive(), int, archive_entry_is_encrypted, 0, (struct archive_entry 
 
 // The library's own words, or why there is no library to ask.
 extern "C" const char* archive_error_string(struct archive* a) {
-  static const auto real = reinterpret_cast<decltype(&::archive_error_string)>(
-      archive().function("archive_error_string"));
+  static const auto real = TAVRO_LATE_LOOKUP(archive(), archive_error_string);
   if (real != nullptr) return real(a);
   static const std::string missing = std::string(archive().file_name()) + ": " + archive().error();
   return missing.c_str();

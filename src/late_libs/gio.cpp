@@ -71,8 +71,7 @@ TAVRO_LATE_VOID(gio(), g_variant_builder_init,
 TAVRO_LATE(gio(), GVariant*, g_variant_builder_end, nullptr, (GVariantBuilder * builder), (builder))
 
 extern "C" GVariant* g_variant_new(const gchar* format_string, ...) {
-  static const auto make =
-      reinterpret_cast<decltype(&::g_variant_new_va)>(gio().function("g_variant_new_va"));
+  static const auto make = TAVRO_LATE_LOOKUP(gio(), g_variant_new_va);
   if (make == nullptr) return nullptr;
   va_list args;
   va_start(args, format_string);
@@ -82,8 +81,7 @@ extern "C" GVariant* g_variant_new(const gchar* format_string, ...) {
 }
 
 extern "C" void g_variant_get(GVariant* value, const gchar* format_string, ...) {
-  static const auto get =
-      reinterpret_cast<decltype(&::g_variant_get_va)>(gio().function("g_variant_get_va"));
+  static const auto get = TAVRO_LATE_LOOKUP(gio(), g_variant_get_va);
   if (get == nullptr) return;
   va_list args;
   va_start(args, format_string);
@@ -92,10 +90,8 @@ extern "C" void g_variant_get(GVariant* value, const gchar* format_string, ...) 
 }
 
 extern "C" void g_variant_builder_add(GVariantBuilder* builder, const gchar* format_string, ...) {
-  static const auto make =
-      reinterpret_cast<decltype(&::g_variant_new_va)>(gio().function("g_variant_new_va"));
-  static const auto add = reinterpret_cast<decltype(&::g_variant_builder_add_value)>(
-      gio().function("g_variant_builder_add_value"));
+  static const auto make = TAVRO_LATE_LOOKUP(gio(), g_variant_new_va);
+  static const auto add = TAVRO_LATE_LOOKUP(gio(), g_variant_builder_add_value);
   if (make == nullptr || add == nullptr) return;
   va_list args;
   va_start(args, format_string);

@@ -15,8 +15,7 @@ namespace {
 // The attributes named after the last fixed argument, as the library's table (null when the
 // library is missing or they do not fit the schema).
 GHashTable* attributes(const SecretSchema* schema, va_list args) {
-  static const auto build = reinterpret_cast<decltype(&::secret_attributes_buildv)>(
-      secret().function("secret_attributes_buildv"));
+  static const auto build = TAVRO_LATE_LOOKUP(secret(), secret_attributes_buildv);
   return build != nullptr ? build(schema, args) : nullptr;
 }
 
@@ -24,8 +23,7 @@ GHashTable* attributes(const SecretSchema* schema, va_list args) {
 // there is none.
 template <typename Result, typename Call>
 Result with_attributes(const SecretSchema* schema, va_list args, Result failed, Call call) {
-  static const auto unref =
-      reinterpret_cast<decltype(&::g_hash_table_unref)>(secret().function("g_hash_table_unref"));
+  static const auto unref = TAVRO_LATE_LOOKUP(secret(), g_hash_table_unref);
   GHashTable* table = attributes(schema, args);
   if (table == nullptr) return failed;
   const Result result = call(table);
@@ -38,8 +36,7 @@ Result with_attributes(const SecretSchema* schema, va_list args, Result failed, 
 extern "C" gboolean secret_password_store_sync(const SecretSchema* schema, const gchar* collection,
                                                const gchar* label, const gchar* password,
                                                GCancellable* cancellable, GError** error, ...) {
-  static const auto store = reinterpret_cast<decltype(&::secret_password_storev_sync)>(
-      secret().function("secret_password_storev_sync"));
+  static const auto store = TAVRO_LATE_LOOKUP(secret(), secret_password_storev_sync);
   if (store == nullptr) return FALSE;
   va_list args;
   va_start(args, error);
@@ -52,8 +49,7 @@ extern "C" gboolean secret_password_store_sync(const SecretSchema* schema, const
 
 extern "C" gchar* secret_password_lookup_sync(const SecretSchema* schema, GCancellable* cancellable,
                                               GError** error, ...) {
-  static const auto lookup = reinterpret_cast<decltype(&::secret_password_lookupv_sync)>(
-      secret().function("secret_password_lookupv_sync"));
+  static const auto lookup = TAVRO_LATE_LOOKUP(secret(), secret_password_lookupv_sync);
   if (lookup == nullptr) return nullptr;
   va_list args;
   va_start(args, error);
@@ -66,8 +62,7 @@ extern "C" gchar* secret_password_lookup_sync(const SecretSchema* schema, GCance
 
 extern "C" gboolean secret_password_clear_sync(const SecretSchema* schema,
                                                GCancellable* cancellable, GError** error, ...) {
-  static const auto clear = reinterpret_cast<decltype(&::secret_password_clearv_sync)>(
-      secret().function("secret_password_clearv_sync"));
+  static const auto clear = TAVRO_LATE_LOOKUP(secret(), secret_password_clearv_sync);
   if (clear == nullptr) return FALSE;
   va_list args;
   va_start(args, error);
