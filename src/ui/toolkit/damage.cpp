@@ -120,11 +120,11 @@ Rect scissor_of(const float clip[4], int fb_height) {
   return {x0, fb_height - gl_y0 - h, x1, fb_height - gl_y0};
 }
 
-namespace {
-
 Rect intersect(const Rect& a, const Rect& b) {
   return {std::max(a.x0, b.x0), std::max(a.y0, b.y0), std::min(a.x1, b.x1), std::min(a.y1, b.y1)};
 }
+
+namespace {
 
 // The longest run of equal vertices at the start of both lists, and then at their end.
 std::size_t common_prefix(std::span<const Vert> a, std::span<const Vert> b) {
@@ -669,6 +669,41 @@ std::atomic<std::uint64_t> g_uploads{0};
 
 }  // namespace
 
+std::vector<Rect> copies(std::span<const Rect> rects, long long slack) {
+  std::vector<Rect> out;
+  for (const Rect& r : rects)
+    if (!r.empty()) out.push_back(r);
+  // The pixels each copy stands for (a merged box's own, not the box's).
+  std::vector<long long> own;
+  for (const Rect& r : out) own.push_back(r.area());
+  while (out.size() > 1) {
+    std::size_t best_a = 0;
+    std::size_t best_b = 0;
+    long long least = slack + 1;
+    for (std::size_t a = 0; a < out.size(); ++a) {
+      for (std::size_t b = a + 1; b < out.size(); ++b) {
+        const Rect box{std::min(out[a].x0, out[b].x0), std::min(out[a].y0, out[b].y0),
+                       std::max(out[a].x1, out[b].x1), std::max(out[a].y1, out[b].y1)};
+        const long long added = box.area() - own[a] - own[b];
+        if (added < least) {
+          least = added;
+          best_a = a;
+          best_b = b;
+        }
+      }
+    }
+    if (least > slack) break;
+    const Rect& a = out[best_a];
+    const Rect& b = out[best_b];
+    out[best_a] = {std::min(a.x0, b.x0), std::min(a.y0, b.y0), std::max(a.x1, b.x1),
+                   std::max(a.y1, b.y1)};
+    own[best_a] = out[best_a].area();
+    out.erase(out.begin() + static_cast<std::ptrdiff_t>(best_b));
+    own.erase(own.begin() + static_cast<std::ptrdiff_t>(best_b));
+  }
+  return out;
+}
+
 std::uint64_t texture_uploads() { return g_uploads.load(std::memory_order_relaxed); }
 void count_texture_upload() { g_uploads.fetch_add(1, std::memory_order_relaxed); }
 
@@ -906,6 +941,24 @@ bool continues(const Cut& o, std::uint32_t base, std::uintptr_t texture, const f
 }
 
 }  // namespace
+
+std::size_t hidden_below(std::span<const ListView> lists, int fb_height, const Rect& r,
+                         const PlainColour& solid) {
+  std::vector<std::array<double, 2>> corners;
+  std::size_t from = 0;
+  for (std::size_t li = 0; li < lists.size(); ++li) {
+    const ListView& l = lists[li];
+    for (const Cmd& c : l.cmds) {
+      opaque_fan(l, c, solid, corners);
+      if (!corners.empty() && intersect(scissor_of(c.clip, fb_height), r) == r &&
+          holds(corners, r)) {
+        from = li;
+        break;
+      }
+    }
+  }
+  return from;
+}
 
 void cut_lists(std::span<const ListView> lists, int fb_height, std::span<const Rect> rects,
                std::vector<Cut>& out, const PlainColour* solid) {

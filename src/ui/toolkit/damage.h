@@ -87,8 +87,16 @@ struct Rect {
   friend bool operator==(const Rect&, const Rect&) = default;
 };
 
+// Where two rectangles meet (empty when they do not).
+Rect intersect(const Rect& a, const Rect& b);
+
 // At most this many rectangles: more are merged, the pair that grows least first.
 inline constexpr std::size_t MAX_RECTS = 6;
+
+// The rectangles to copy to the screen for `rects` (disjoint): pairs whose bounding box holds at
+// most `slack` pixels more than the two are copied as that box, the pair that adds least first.
+// Each copy costs the window system a round trip: a few more pixels cost less.
+std::vector<Rect> copies(std::span<const Rect> rects, long long slack);
 
 // The rectangles of `now` that differ from `before` (empty: nothing to draw), or none when the
 // whole frame must be drawn: no kept frame, another size, a texture upload, other lists, a
@@ -146,6 +154,11 @@ struct PlainColour {
 };
 void cut_lists(std::span<const ListView> lists, int fb_height, const Rect& r, Cut& out,
                const PlainColour* solid = nullptr);
+// The first of `lists` whose drawing can show in `r`: the last that begins a command with an
+// opaque shape of `solid`'s colour over all of `r` (0 when none does). The cut of a rectangle
+// inside `r` from the lists from there on is its cut from them all.
+std::size_t hidden_below(std::span<const ListView> lists, int fb_height, const Rect& r,
+                         const PlainColour& solid);
 // The same for several rectangles in one walk: `out[k]` is the cut of `rects[k]`.
 void cut_lists(std::span<const ListView> lists, int fb_height, std::span<const Rect> rects,
                std::vector<Cut>& out, const PlainColour* solid = nullptr);

@@ -374,6 +374,8 @@ bool release_repaints(Context& ui, const HeldRepaints& held) {
   return asked.has_value() || paced;
 }
 
+std::uint64_t new_source_tag() { return g_tags.fetch_add(1, std::memory_order_relaxed) + 1; }
+
 std::uint64_t put_back_source(const void* draw_list, std::size_t corners, std::size_t indices) {
   const ImGuiContext* g = ImGui::GetCurrentContext();
   if (g == nullptr || g_put_backs.context != g || g_put_backs.frame != g->FrameCount) return 0;

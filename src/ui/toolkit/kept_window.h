@@ -99,6 +99,9 @@ struct HeldRepaints {
 [[nodiscard]] HeldRepaints hold_repaints(Context& ui);
 [[nodiscard]] bool release_repaints(Context& ui, const HeldRepaints& held);
 
+// A number never given to any bytes before, for a copy of a draw list's bytes to be known by.
+[[nodiscard]] std::uint64_t new_source_tag();
+
 // The tag of the kept bytes put back this frame into `draw_list` (the toolkit's list) when it
 // still holds just those (as many corners and indices), so that what compares it with the frame
 // before need not read it; 0 otherwise.

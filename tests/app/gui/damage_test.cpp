@@ -1436,3 +1436,78 @@ TEST(Overdraw, CommandsTheirClipsDoNotCutShareOne) {
   EXPECT_EQ(shared({first.l, second.l}), want);
 }
 }  // namespace
+
+namespace {
+
+TEST(Damage, RectanglesCloseTogetherAreCopiedToTheScreenAsOne) {
+  struct Case {
+    const char* name;
+    std::vector<Rect> rects;
+    long long slack;
+    std::vector<Rect> copies;
+  };
+  // A frame moving by a few pixels: its four sides.
+  const std::vector<Rect> sides{
+      {100, 100, 110, 200}, {110, 100, 200, 110}, {110, 190, 200, 200}, {190, 110, 200, 190}};
+  const Case cases[] = {
+      {"none", {}, 1000, {}},
+      {"one", {{0, 0, 10, 10}}, 1000, {{0, 0, 10, 10}}},
+      {"empty ones are left out", {{0, 0, 0, 10}, {5, 5, 8, 8}}, 0, {{5, 5, 8, 8}}},
+      {"the sides of a frame within the slack", sides, 100 * 100, {{100, 100, 200, 200}}},
+      {"the same beyond it", sides, 10, sides},
+      {"two apart stay apart",
+       {{0, 0, 10, 10}, {500, 500, 510, 510}},
+       1000,
+       {{0, 0, 10, 10}, {500, 500, 510, 510}}},
+      {"neighbours join, the far one stays",
+       {{0, 0, 10, 10}, {10, 0, 20, 10}, {500, 500, 510, 510}},
+       0,
+       {{0, 0, 20, 10}, {500, 500, 510, 510}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(damage::copies(c.rects, c.slack), c.copies);
+  }
+}
+
+TEST(Damage, TheListsUnderAnOpaqueBackgroundOverARectangleAreNotWalked) {
+  const damage::PlainColour solid{1, 0.25F, 0.5F};
+  const auto background = [&](ListMaker& m, float x0, float y0, float x1, float y1,
+                              std::uint32_t col = 0xff303030) {
+    m.cmd(0, 0, W, H, 1);
+    for (const auto& [a, b, c] :
+         {std::array<std::array<float, 2>, 3>{{{x0, y0}, {x1, y0}, {x1, y1}}},
+          std::array<std::array<float, 2>, 3>{{{x0, y0}, {x1, y1}, {x0, y1}}}}) {
+      m.tri(a, b, c, col);
+      for (std::size_t k = m.l.verts.size() - 3; k < m.l.verts.size(); ++k) {
+        m.l.verts[k].u = solid.u;
+        m.l.verts[k].v = solid.v;
+      }
+    }
+  };
+  ListMaker main_area;
+  background(main_area, 0, 0, W, H);
+  ListMaker window;  // a window over the middle
+  background(window, 50, 50, 350, 250);
+  ListMaker glass;  // a translucent one over it
+  background(glass, 0, 0, W, H, 0x80303030);
+  const std::vector<damage::List> lists{main_area.l, window.l, glass.l};
+  std::vector<damage::ListView> views;
+  for (const auto& l : lists) views.push_back(view(l));
+  struct Case {
+    const char* name;
+    Rect r;
+    std::size_t from;
+  };
+  const Case cases[] = {
+      {"inside the window", {100, 100, 200, 200}, 1},
+      {"across its edge", {20, 100, 200, 200}, 0},
+      {"outside it", {0, 0, 40, 40}, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(damage::hidden_below(views, H, c.r, solid), c.from);
+  }
+}
+
+}  // namespace

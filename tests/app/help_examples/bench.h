@@ -4,6 +4,7 @@
 #include <imgui.h>
 
 #include <functional>
+#include <vector>
 
 #include "ui/help/examples/figure.h"
 #include "ui/toolkit/context.h"
@@ -22,6 +23,10 @@ struct FigureBench {
   gui::Id id = 4242;  // the region's id
   // The repaint the last frame's figures asked for, as the delay they asked; none when none.
   std::optional<std::chrono::milliseconds> repaint;
+  // Figures paint into the page's draw list rather than the recording painter, as the window
+  // does; and what frames drawn ahead the last frame offered (ui.set_draws_ahead takes them).
+  bool draw_list = false;
+  std::vector<gui::AheadFrames> ahead;
 
   // One frame at now (then now += step): `body` draws into a region at (20, 20).
   void frame(const std::function<void(Region&)>& body, double step = 1.0 / 60.0) {
@@ -31,11 +36,14 @@ struct FigureBench {
     ImGui::SetNextWindowSize({display.x, display.y});
     ImGui::Begin("page", nullptr, ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoSavedSettings);
     painter.clear();
-    Region region = make_region(ui, painter, id, {20, 20}, width, clip, now);
+    gui::DrawListPainter on_list(ImGui::GetWindowDrawList(), ui);
+    Region region = make_region(ui, draw_list ? static_cast<gui::Painter&>(on_list) : painter, id,
+                                {20, 20}, width, clip, now);
     (void)ui.take_repaint();
     body(region);
     repaint = ui.asked_repaint_delay();
     (void)ui.take_repaint();
+    ahead = ui.take_ahead();
     ImGui::End();
     ui.end_headless_frame();
     now += step;

@@ -16,7 +16,9 @@
 // alone. Once such a story stands still from one frame to the next, the runner draws it ahead,
 // into a digest rather than the screen, a frame's time at a time up to LOOKAHEAD frames, and asks
 // for the next frame only where the drawing changes (or its step ends): a page whose figures
-// pause between their moves costs no frames while they pause.
+// pause between their moves costs no frames while they pause. While such a story moves, where
+// the window shows frames drawn ahead (ui/toolkit/ahead.h), the runner also draws its next
+// AHEAD_FRAMES frames at once, and the window shows them in turn without being laid out.
 
 #include <chrono>
 #include <cstddef>
@@ -35,6 +37,8 @@ enum class DrawOrder : std::uint8_t { BeforeBadge, AfterPlayer };
 enum class Drawing : std::uint8_t { Mixed, PainterOnly };
 // The most frames a still story is drawn ahead in one frame.
 inline constexpr int LOOKAHEAD = 16;
+// The most frames of a moving story drawn ahead in one frame, for the window to show by itself.
+inline constexpr int AHEAD_FRAMES = 16;
 
 using DrawStep = std::function<void(gui::Painter& painter, const gui::Rect& scene, std::size_t step,
                                     float phase)>;
