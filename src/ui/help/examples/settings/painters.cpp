@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cfloat>
 #include <chrono>
 #include <cmath>
 #include <string>
@@ -14,9 +15,11 @@
 #include "ui/board_area/help_board.h"
 #include "ui/help/examples/kit/boards.h"
 #include "ui/help/examples/kit/paint.h"
+#include "ui/help/examples/runner.h"
 #include "ui/help/examples/settings/yours.h"
 #include "ui/panels/tree/tree.h"
 #include "ui/status/activity.h"
+#include "ui/toolkit/ahead.h"
 #include "ui/toolkit/context.h"
 #include "ui/toolkit/imm.h"
 #include "ui/toolkit/theme.h"
@@ -271,8 +274,12 @@ void activity_figure(Region& r, const FigureContext& context, float height) {
   const auto yours = static_cast<std::uint8_t>(context.settings.display.animation_style);
   const float hw = in.width() / 2;
   const kit::TextWidth fit = width_of(r.ui, gui::FontRole::Body);
-  status::WashMesh mesh;
   bool moving = false;
+  // The strips' rectangles, with each style's; their box holds every strip.
+  std::array<std::pair<gui::Rect, std::uint8_t>, settings_window::PROGRESS_STYLE_ORDER.size()>
+      strips{};
+  std::size_t strip_count = 0;
+  gui::Rect box{{FLT_MAX, FLT_MAX}, {-FLT_MAX, -FLT_MAX}};
   const auto& order = settings_window::PROGRESS_STYLE_ORDER;
   for (std::size_t k = 0; k < order.size(); ++k) {
     const std::uint8_t style = order[k];
@@ -284,19 +291,48 @@ void activity_figure(Region& r, const FigureContext& context, float height) {
                      kit::fit_text(fit, status::style_label(style), 11.5F * z, 104 * z), {x, cy},
                      c.text);
     const gui::Rect strip{{x + 110 * z, cy - 2.5F * z}, {x + hw - 60 * z, cy + 2.5F * z}};
-    const bool moves = settings_strip_moves(style, animations);
-    moving = moving || moves;
-    if (strip.width() > 0)
-      status::paint_activity_wash(mesh, strip, style, moves ? r.now : 0.0, 1.0F);
+    moving = moving || settings_strip_moves(style, animations);
+    if (strip.width() > 0) {
+      strips[strip_count++] = {strip, style};
+      box = {{std::min(box.min.x, strip.min.x), std::min(box.min.y, strip.min.y)},
+             {std::max(box.max.x, strip.max.x), std::max(box.max.y, strip.max.y)}};
+    }
     if (style == yours) {
       yours_outline(r, {{x - 4 * z, y + 2 * z}, {x + hw - 8 * z, y + 24 * z}}, 4, accent);
       yours_pill(r, accent, x + hw - 12 * z, cy);
     }
   }
-  if (!mesh.indices.empty()) r.painter.mesh(mesh.vertices, mesh.indices, nullptr);
+  // The strips as they stand at `now`, in one mesh.
+  const auto paint_strips = [&](gui::Painter& painter, double now) {
+    status::WashMesh mesh;
+    for (std::size_t k = 0; k < strip_count; ++k) {
+      const auto& [strip, style] = strips[k];
+      status::paint_activity_wash(mesh, strip, style,
+                                  settings_strip_moves(style, animations) ? now : 0.0, 1.0F);
+    }
+    if (!mesh.indices.empty()) painter.mesh(mesh.vertices, mesh.indices, nullptr);
+  };
+  if (strip_count == 0) return;
+  // The strips are drawn in a clip of their own: the window can show their next frames in its
+  // place without laying out the page.
+  r.painter.push_clip(box);
+  const auto from = r.painter.list_mark();
+  paint_strips(r.painter, r.now);
+  const auto to = r.painter.list_mark();
+  r.painter.pop_clip();
   // The strips move at 30 frames a second while the figure is on screen, and ask for nothing
   // once it is scrolled away or the Animations setting is off.
-  if (moving && r.visible(panel.outer())) r.ui.request_repaint_after(std::chrono::milliseconds(33));
+  if (!moving || !r.visible(panel.outer())) return;
+  constexpr auto interval = std::chrono::milliseconds(33);
+  if (r.ui.draws_ahead() && from && to) {
+    gui::AheadFrames ahead(r.ui, *from, *to, interval);
+    const std::size_t most = std::min<std::size_t>(AHEAD_FRAMES, r.ui.ahead_room());
+    for (std::size_t k = 1; k <= most; ++k)
+      paint_strips(ahead.next_frame(), r.now + static_cast<double>(k) *
+                                                   std::chrono::duration<double>(interval).count());
+    if (r.ui.offer_ahead(std::move(ahead))) return;
+  }
+  r.ui.request_repaint_after(interval);
 }
 
 // ---- the coordinate styles -------------------------------------------------------------------
