@@ -80,13 +80,33 @@ struct Shown {
   std::optional<std::vector<std::uint8_t>> screen;  // before the second frame is drawn
   gui::Picture second;                              // the second frame as laid out
   std::size_t room = 0;  // the frames worth drawing ahead in the second frame
+  // With `back`: the window on the screen before the frames ahead, and after the second frame.
+  std::optional<std::vector<std::uint8_t>> before, after;
 };
 
+struct Run {
+  int ahead = 4;
+  bool over = false;           // a shape is drawn over the left part after it
+  bool whole = false;          // the window draws whole frames
+  bool other_repaint = false;  // another part asks for a frame sooner
+  bool back = false;           // the second frame draws the parts at moment 0 again
+};
+
+// The window's pixels, tried a few times while the window appears.
+std::optional<std::vector<std::uint8_t>> screen_now() {
+  std::optional<std::vector<std::uint8_t>> out;
+  for (int tries = 0; tries < 10 && !out; ++tries) {
+    out = on_screen();
+    if (!out) std::this_thread::sleep_for(20ms);
+  }
+  return out;
+}
+
 // The window draws both parts at moment 0 and offers `ahead` frames of each; the second frame
-// draws them at moment `ahead` (where the last frame shown ahead left them). With `over`, a shape
-// is drawn over the left part after it.
-Shown run(int ahead, bool over, bool whole = false, bool other_repaint = false) {
-  if (whole) ::setenv("TAVRO_WHOLE_FRAMES", "1", 1);
+// draws them at moment `ahead` (where the last frame shown ahead left them), or at 0 with `back`.
+Shown run(const Run& c) {
+  const int ahead = c.ahead;
+  if (c.whole) ::setenv("TAVRO_WHOLE_FRAMES", "1", 1);
   gui::WindowOptions o;
   o.title = TITLE;
   o.width = WIDTH;
@@ -107,20 +127,19 @@ Shown run(int ahead, bool over, bool whole = false, bool other_repaint = false) 
                   gui::hex(0x181818));
     p.text({20, 10}, gui::FontRole::Body, 0, "Still above", gui::WHITE);
     // Frames 0 to 2 settle the window; frame 3 offers, frame 4 follows the frames drawn ahead.
-    const int t = frame <= 3 ? 0 : ahead;
+    const int t = frame <= 3 || c.back ? 0 : ahead;
+    if (frame == 3 && c.back) out.before = screen_now();
     if (frame == 4) {
       out.between = std::chrono::steady_clock::now() - first;
       out.shown_ahead = host.frames_shown_ahead();
       out.room = ui.ahead_room();
-      for (int tries = 0; tries < 10 && !out.screen; ++tries) {
-        out.screen = on_screen();
-        if (!out.screen) std::this_thread::sleep_for(20ms);
-      }
+      out.screen = screen_now();
     }
+    if (frame == 5 && c.back) out.after = screen_now();
     const Marks left = marked_part(p, LEFT, t);
     const Marks right = marked_part(p, RIGHT, t);
     p.text({20, 200}, gui::FontRole::Body, 0, "Still below", gui::WHITE);
-    if (over) p.rect_filled({{150, 150}, {250, 230}}, 0, gui::hex(0x804020));
+    if (c.over) p.rect_filled({{150, 150}, {250, 230}}, 0, gui::hex(0x804020));
     if (frame < 3) {
       ui.request_repaint();
     } else if (frame == 3) {
@@ -137,7 +156,7 @@ Shown run(int ahead, bool over, bool whole = false, bool other_repaint = false) 
       EXPECT_EQ(taken, out.offered);
       if (!taken) ui.request_repaint_after(33ms);
       // Another part of the window moving at its own pace.
-      if (other_repaint) ui.request_repaint_after(10ms);
+      if (c.other_repaint) ui.request_repaint_after(10ms);
     } else if (frame == 4) {
       ui.push_command(
           gui::command::Screenshot{[&out](gui::Picture s) { out.second = std::move(s); }});
@@ -160,7 +179,7 @@ std::size_t differing(const std::vector<std::uint8_t>& a, const std::vector<std:
 TEST(DrawnAhead, TheWindowShowsAPartsFramesAndEndsWhereALaidOutFrameWould) {
   for (int ahead : {1, 4}) {
     SCOPED_TRACE("frames ahead: " + std::to_string(ahead));
-    const Shown r = run(ahead, false);
+    const Shown r = run({.ahead = ahead});
     ASSERT_TRUE(r.offered);
     EXPECT_EQ(r.shown_ahead, static_cast<std::uint64_t>(ahead));
     EXPECT_EQ(r.room, SIZE_MAX);
@@ -172,6 +191,16 @@ TEST(DrawnAhead, TheWindowShowsAPartsFramesAndEndsWhereALaidOutFrameWould) {
   }
 }
 
+TEST(DrawnAhead, AFrameLaidOutAfterThemDrawsThePartsAgainWhereTheyChanged) {
+  // The second frame draws the parts as they were before the frames ahead: the window shows
+  // what it showed then, not the last frame drawn ahead.
+  const Shown r = run({.ahead = 4, .back = true});
+  EXPECT_EQ(r.shown_ahead, 4u);
+  ASSERT_TRUE(r.screen && r.before && r.after);
+  EXPECT_GT(differing(*r.screen, *r.before), 0u);  // the frames ahead moved the parts
+  EXPECT_EQ(differing(*r.after, *r.before), 0u);
+}
+
 TEST(DrawnAhead, APartDrawnOverAWindowDrawnWholeOrARepaintSoonerGetsFramesLaidOut) {
   struct Case {
     const char* name;
@@ -181,7 +210,8 @@ TEST(DrawnAhead, APartDrawnOverAWindowDrawnWholeOrARepaintSoonerGetsFramesLaidOu
                        Case{"drawn whole", false, true, false, false},
                        Case{"another repaint comes first", false, false, true, true}}) {
     SCOPED_TRACE(c.name);
-    const Shown r = run(4, c.over, c.whole, c.other_repaint);
+    const Shown r =
+        run({.ahead = 4, .over = c.over, .whole = c.whole, .other_repaint = c.other_repaint});
     EXPECT_EQ(r.offered, c.offered);
     EXPECT_EQ(r.shown_ahead, 0u);
     // An offer not taken, or cut short before any frame of it was shown, leaves room for one

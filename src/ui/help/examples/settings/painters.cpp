@@ -302,34 +302,37 @@ void activity_figure(Region& r, const FigureContext& context, float height) {
       yours_pill(r, accent, x + hw - 12 * z, cy);
     }
   }
-  // The strips as they stand at `now`, in one mesh.
-  const auto paint_strips = [&](gui::Painter& painter, double now) {
+  // The strips that move (`moving_ones`) or those that stand still, as they stand at `now`, in
+  // one mesh.
+  const auto paint_strips = [&](gui::Painter& painter, double now, bool moving_ones) {
     status::WashMesh mesh;
     for (std::size_t k = 0; k < strip_count; ++k) {
       const auto& [strip, style] = strips[k];
-      status::paint_activity_wash(mesh, strip, style,
-                                  settings_strip_moves(style, animations) ? now : 0.0, 1.0F);
+      if (settings_strip_moves(style, animations) != moving_ones) continue;
+      status::paint_activity_wash(mesh, strip, style, moving_ones ? now : 0.0, 1.0F);
     }
     if (!mesh.indices.empty()) painter.mesh(mesh.vertices, mesh.indices, nullptr);
   };
-  if (strip_count == 0) return;
-  // The strips are drawn in a clip of their own: the window can show their next frames in its
-  // place without laying out the page.
+  paint_strips(r.painter, r.now, false);
+  if (!moving) return;
+  // The moving strips are drawn in a clip of their own: the window can show their next frames in
+  // its place without laying out the page.
   r.painter.push_clip(box);
   const auto from = r.painter.list_mark();
-  paint_strips(r.painter, r.now);
+  paint_strips(r.painter, r.now, true);
   const auto to = r.painter.list_mark();
   r.painter.pop_clip();
   // The strips move at 30 frames a second while the figure is on screen, and ask for nothing
   // once it is scrolled away or the Animations setting is off.
-  if (!moving || !r.visible(panel.outer())) return;
+  if (!r.visible(panel.outer())) return;
   constexpr auto interval = std::chrono::milliseconds(33);
   if (r.ui.draws_ahead() && from && to) {
     gui::AheadFrames ahead(r.ui, *from, *to, interval);
     const std::size_t most = std::min<std::size_t>(AHEAD_FRAMES, r.ui.ahead_room());
     for (std::size_t k = 1; k <= most; ++k)
-      paint_strips(ahead.next_frame(), r.now + static_cast<double>(k) *
-                                                   std::chrono::duration<double>(interval).count());
+      paint_strips(ahead.next_frame(),
+                   r.now + static_cast<double>(k) * std::chrono::duration<double>(interval).count(),
+                   true);
     if (r.ui.offer_ahead(std::move(ahead))) return;
   }
   r.ui.request_repaint_after(interval);
