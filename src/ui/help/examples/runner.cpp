@@ -216,17 +216,19 @@ double draw_ahead(gui::Context& ui, const gui::ListMark& from, const gui::ListMa
                   std::size_t step) {
   constexpr double frame = std::chrono::duration<double>(FRAME_INTERVAL).count();
   const double step_end = static_cast<double>(step + 1) * STEP_WIDE;
-  gui::AheadFrames ahead(ui, from, to, FRAME_INTERVAL);
-  const std::size_t most = std::min<std::size_t>(AHEAD_FRAMES, ui.ahead_room());
-  for (std::size_t k = 1; k <= most; ++k) {
-    const double t = time + static_cast<double>(k) * frame;
-    if (!(t < step_end)) break;
-    const StepPhase at = step_phase(t, steps);
-    if (at.step != step) break;
-    draw(ahead.next_frame(), scene, at.step, at.phase);
+  const auto at_frame = [&](std::size_t k) { return time + static_cast<double>(k) * frame; };
+  std::size_t within = 0;  // the frames ahead before the step ends
+  while (within < static_cast<std::size_t>(AHEAD_FRAMES)) {
+    const double t = at_frame(within + 1);
+    if (!(t < step_end) || step_phase(t, steps).step != step) break;
+    ++within;
   }
-  const auto drawn = static_cast<double>(ahead.size());
-  return ui.offer_ahead(std::move(ahead)) ? drawn * frame : 0.0;
+  const std::size_t offered =
+      offer_frames_ahead(ui, from, to, within, [&](gui::Painter& painter, std::size_t k) {
+        const StepPhase at = step_phase(at_frame(k), steps);
+        draw(painter, scene, at.step, at.phase);
+      });
+  return static_cast<double>(offered) * frame;
 }
 
 // The input time, in seconds after `time`, at which a story standing still at `time` (drawn as
@@ -249,6 +251,17 @@ double next_change(const DrawStep& draw, const gui::Rect& scene, double time, st
 }
 
 }  // namespace
+
+std::size_t offer_frames_ahead(gui::Context& ui, const gui::ListMark& from, const gui::ListMark& to,
+                               std::size_t count,
+                               const std::function<void(gui::Painter&, std::size_t)>& draw) {
+  gui::AheadFrames ahead(ui, from, to, FRAME_INTERVAL);
+  const std::size_t most =
+      std::min({count, static_cast<std::size_t>(AHEAD_FRAMES), ui.ahead_room()});
+  for (std::size_t k = 1; k <= most; ++k) draw(ahead.next_frame(), k);
+  const std::size_t drawn = ahead.size();
+  return ui.offer_ahead(std::move(ahead)) ? drawn : 0;
+}
 
 FigureClock figure_clock(const gui::Context& ui, gui::Id clock_id) {
   return ui.memory().copy<FigureClock>(clock_id).value_or(FigureClock{});

@@ -28,6 +28,7 @@
 
 #include "ui/help/examples/clock.h"
 #include "ui/help/examples/figure.h"
+#include "ui/toolkit/ahead.h"
 
 namespace tavro::help::examples {
 
@@ -53,6 +54,14 @@ FigureFrame animated_figure(Region& region, gui::Id clock_id, float height,
                             std::span<const std::string> captions, const DrawStep& draw,
                             DrawOrder order = DrawOrder::BeforeBadge,
                             Drawing drawing = Drawing::Mixed);
+
+// Draws `count` next frames of a part ahead, FRAME_INTERVAL apart (`draw(painter, k)` draws the
+// k-th, from 1), no more than AHEAD_FRAMES nor than the window has room for, between the marks of
+// this frame's drawing of the part (ui/toolkit/ahead.h), and offers them to the window: the
+// frames it took, 0 when it took none (the part then asks for its next frame itself).
+std::size_t offer_frames_ahead(gui::Context& ui, const gui::ListMark& from, const gui::ListMark& to,
+                               std::size_t count,
+                               const std::function<void(gui::Painter&, std::size_t)>& draw);
 
 // The clock a figure keeps under its id (a fresh one before its first frame).
 FigureClock figure_clock(const gui::Context& ui, gui::Id clock_id);

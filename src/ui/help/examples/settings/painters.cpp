@@ -19,7 +19,6 @@
 #include "ui/help/examples/settings/yours.h"
 #include "ui/panels/tree/tree.h"
 #include "ui/status/activity.h"
-#include "ui/toolkit/ahead.h"
 #include "ui/toolkit/context.h"
 #include "ui/toolkit/imm.h"
 #include "ui/toolkit/theme.h"
@@ -325,17 +324,13 @@ void activity_figure(Region& r, const FigureContext& context, float height) {
   // The strips move at 30 frames a second while the figure is on screen, and ask for nothing
   // once it is scrolled away or the Animations setting is off.
   if (!r.visible(panel.outer())) return;
-  constexpr auto interval = std::chrono::milliseconds(33);
-  if (r.ui.draws_ahead() && from && to) {
-    gui::AheadFrames ahead(r.ui, *from, *to, interval);
-    const std::size_t most = std::min<std::size_t>(AHEAD_FRAMES, r.ui.ahead_room());
-    for (std::size_t k = 1; k <= most; ++k)
-      paint_strips(ahead.next_frame(),
-                   r.now + static_cast<double>(k) * std::chrono::duration<double>(interval).count(),
-                   true);
-    if (r.ui.offer_ahead(std::move(ahead))) return;
-  }
-  r.ui.request_repaint_after(interval);
+  constexpr double frame = std::chrono::duration<double>(FRAME_INTERVAL).count();
+  if (r.ui.draws_ahead() && from && to &&
+      offer_frames_ahead(r.ui, *from, *to, AHEAD_FRAMES, [&](gui::Painter& p, std::size_t k) {
+        paint_strips(p, r.now + static_cast<double>(k) * frame, true);
+      }) > 0)
+    return;
+  r.ui.request_repaint_after(FRAME_INTERVAL);
 }
 
 // ---- the coordinate styles -------------------------------------------------------------------
