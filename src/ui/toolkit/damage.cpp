@@ -4,6 +4,7 @@
 #include <array>
 #include <atomic>
 #include <cmath>
+#include <compare>
 #include <cstdint>
 #include <cstring>
 #include <limits>
@@ -940,6 +941,12 @@ bool continues(const Cut& o, std::uint32_t base, std::uintptr_t texture, const f
          std::equal(clip, clip + 4, std::begin(last.clip));
 }
 
+// The colour of the fan whose first triangle starts at index `i` of command `c`.
+std::uint32_t fan_colour(const ListView& l, const Cmd& c, std::size_t i) {
+  const std::size_t at = std::size_t{c.vtx_offset} + l.idx[i];
+  return at < l.verts.size() ? l.verts[at].col : 0;
+}
+
 }  // namespace
 
 std::size_t hidden_below(std::span<const ListView> lists, int fb_height, const Rect& r,
@@ -980,6 +987,10 @@ void cut_lists(std::span<const ListView> lists, int fb_height, std::span<const R
     Rect box;
     bool meets = false;
     std::size_t below = 0;  // the command's triangles before this index are hidden there
+    // Every pixel of the rectangle is of this colour so far (it starts at a shape of it and
+    // nothing else has been drawn there yet): more of the same colour changes none of them.
+    bool plain = false;
+    std::uint32_t plain_col = 0;
   };
   thread_local std::vector<Into> into;
   into.assign(rects.size(), Into{});
@@ -992,9 +1003,19 @@ void cut_lists(std::span<const ListView> lists, int fb_height, std::span<const R
   // Where each rectangle starts: the last opaque shape that hides all drawn before it there (a
   // list, a command and the index of the shape's first triangle). A pixel whose centre lies
   // inside the shape and its command's scissor box is the shape's colour.
+  // The shape's triangles end at `end`: inside the rectangle they draw its colour over all of it,
+  // which the two triangles of the rectangle itself draw too. A rounded corner's fan is a score of
+  // long thin triangles across it, and a renderer in software pays for each of them.
   struct From {
     std::size_t list = 0, cmd = 0, idx = 0;
-    auto operator<=>(const From&) const = default;
+    std::size_t end = 0;
+    std::uint32_t col = 0;
+    std::strong_ordering operator<=>(const From& o) const {
+      if (auto c = list <=> o.list; c != 0) return c;
+      if (auto c = cmd <=> o.cmd; c != 0) return c;
+      return idx <=> o.idx;
+    }
+    bool operator==(const From& o) const { return (*this <=> o) == 0; }
   };
   thread_local std::vector<From> from;
   from.assign(rects.size(), From{});
@@ -1016,9 +1037,11 @@ void cut_lists(std::span<const ListView> lists, int fb_height, std::span<const R
     for (std::size_t li = 0; li < lists.size(); ++li) {
       const ListView& l = lists[li];
       for (std::size_t ci = 0; ci < l.cmds.size(); ++ci) {
-        opaque_fan(l, l.cmds[ci], *solid, corners);
+        const Cmd& c = l.cmds[ci];
+        const std::size_t end = opaque_fan(l, c, *solid, corners);
         if (!corners.empty())
-          starts_at({li, ci, l.cmds[ci].idx_offset}, scissor_of(l.cmds[ci].clip, fb_height));
+          starts_at({li, ci, c.idx_offset, end, fan_colour(l, c, c.idx_offset)},
+                    scissor_of(c.clip, fb_height));
       }
     }
     // ...then those drawn later inside a command (a scene's backdrop inside a page), from the
@@ -1053,13 +1076,46 @@ void cut_lists(std::span<const ListView> lists, int fb_height, std::span<const R
             continue;
           }
           const std::size_t next = opaque_fan(l, c, *solid, corners, i);
-          if (!corners.empty()) starts_at({li, ci, i}, box);
+          if (!corners.empty()) starts_at({li, ci, i, next, fan_colour(l, c, i)}, box);
           i = next;
         }
       }
     }
     first_list = earliest();
   }
+  // Appends a triangle to rectangle `k`'s cut. The rectangle's last command, when it draws with
+  // the same texture in the same box up to here, takes the triangle too: a renderer sets its state
+  // up once for all of them. A triangle its command's clip does not cut goes on in a command
+  // clipped to the rectangle alone; once one is cut, the command's others follow it in its own
+  // clip.
+  const auto append = [&](std::size_t k, std::uintptr_t texture, const Vert* const(&tri)[3],
+                          bool unclipped) {
+    Into& t = into[k];
+    if (t.plain) {
+      const bool same = texture == solid->texture && std::ranges::all_of(tri, [&](const Vert* p) {
+                          return p->col == t.plain_col && p->u == solid->u && p->v == solid->v;
+                        });
+      if (same) return;
+      t.plain = false;
+    }
+    Cut& o = out[k];
+    if (o.verts.size() - t.base + 3 > MOST_VERTS)
+      t.base = static_cast<std::uint32_t>(o.verts.size());
+    const bool widened = t.narrower && unclipped && continues(o, t.base, texture, t.whole);
+    if (!widened && !continues(o, t.base, texture, t.clip)) {
+      Cmd next;
+      std::copy(std::begin(t.clip), std::end(t.clip), std::begin(next.clip));
+      next.texture = texture;
+      next.vtx_offset = t.base;
+      next.idx_offset = static_cast<std::uint32_t>(o.idx.size());
+      o.cmds.push_back(next);
+    }
+    for (const Vert* p : tri) {
+      o.idx.push_back(static_cast<Index>(o.verts.size() - t.base));
+      o.verts.push_back(*p);
+    }
+    o.cmds.back().elem_count += 3;
+  };
   for (std::size_t li = first_list; li < lists.size(); ++li) {
     const ListView& l = lists[li];
     for (std::size_t ci = 0; ci < l.cmds.size(); ++ci) {
@@ -1091,6 +1147,26 @@ void cut_lists(std::span<const ListView> lists, int fb_height, std::span<const R
         all[3] = std::max(all[3], static_cast<float>(t.box.y1));
       }
       if (!any) continue;
+      // A rectangle that starts at a shape of this command's: the rectangle's own two triangles
+      // instead of the shape's.
+      for (std::size_t k = 0; k < rects.size(); ++k) {
+        Into& t = into[k];
+        if (!t.meets || !out[k].covered || from[k].list != li || from[k].cmd != ci) continue;
+        const Rect& r = rects[k];
+        const auto corner = [&](int x, int y) {
+          return Vert{static_cast<float>(x), static_cast<float>(y), solid->u, solid->v,
+                      from[k].col};
+        };
+        const Vert q[4] = {corner(r.x0, r.y0), corner(r.x1, r.y0), corner(r.x1, r.y1),
+                           corner(r.x0, r.y1)};
+        const Vert* upper[3] = {&q[0], &q[1], &q[2]};
+        const Vert* lower[3] = {&q[0], &q[2], &q[3]};
+        append(k, c.texture, upper, true);
+        append(k, c.texture, lower, true);
+        t.below = from[k].end;
+        t.plain = true;
+        t.plain_col = from[k].col;
+      }
       for (std::size_t j = 0; j + 3 <= c.elem_count; j += 3) {
         const std::size_t first = std::size_t{c.idx_offset} + j;
         if (first + 3 > l.idx.size()) break;
@@ -1101,9 +1177,10 @@ void cut_lists(std::span<const ListView> lists, int fb_height, std::span<const R
           inside = inside && v[k] < l.verts.size();
         }
         if (!inside) continue;
-        const Vert& a = l.verts[v[0]];
-        const Vert& b = l.verts[v[1]];
-        const Vert& d = l.verts[v[2]];
+        const Vert* tri[3] = {&l.verts[v[0]], &l.verts[v[1]], &l.verts[v[2]]};
+        const Vert& a = *tri[0];
+        const Vert& b = *tri[1];
+        const Vert& d = *tri[2];
         const float lo_x = std::min({a.x, b.x, d.x});
         const float hi_x = std::max({a.x, b.x, d.x});
         const float lo_y = std::min({a.y, b.y, d.y});
@@ -1124,27 +1201,7 @@ void cut_lists(std::span<const ListView> lists, int fb_height, std::span<const R
               !(x0 <= static_cast<float>(t.box.x1)) || !(y1 >= static_cast<float>(t.box.y0)) ||
               !(y0 <= static_cast<float>(t.box.y1)))
             continue;
-          Cut& o = out[k];
-          if (o.verts.size() - t.base + 3 > MOST_VERTS)
-            t.base = static_cast<std::uint32_t>(o.verts.size());
-          // The rectangle's last command, when it draws with the same texture in the same box up
-          // to here, takes the triangle too: a renderer sets its state up once for all of them.
-          // A triangle its command's clip does not cut goes on in a command clipped to the
-          // rectangle alone; once one is cut, the command's others follow it in its own clip.
-          const bool widened = t.narrower && unclipped && continues(o, t.base, c.texture, t.whole);
-          if (!widened && !continues(o, t.base, c.texture, t.clip)) {
-            Cmd next;
-            std::copy(std::begin(t.clip), std::end(t.clip), std::begin(next.clip));
-            next.texture = c.texture;
-            next.vtx_offset = t.base;
-            next.idx_offset = static_cast<std::uint32_t>(o.idx.size());
-            o.cmds.push_back(next);
-          }
-          for (std::size_t q = 0; q < 3; ++q) {
-            o.idx.push_back(static_cast<Index>(o.verts.size() - t.base));
-            o.verts.push_back(l.verts[v[q]]);
-          }
-          o.cmds.back().elem_count += 3;
+          append(k, c.texture, tri, unclipped);
         }
       }
     }

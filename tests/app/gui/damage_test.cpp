@@ -848,9 +848,27 @@ TEST(Damage, ARectangleStartsAtTheLastOpaqueBackgroundOverIt) {
     EXPECT_EQ(count(all, 0xff202020), 10u) << c.name;
     EXPECT_EQ(count(cut, 0xff202020), c.hides ? 0u : 10u) << c.name;
     EXPECT_EQ(count(cut, 0xff00ff00), 2u) << c.name;
-    EXPECT_EQ(cut.idx.size() + (c.hides ? 30u : 0u), all.idx.size()) << c.name;
     const damage::Vert& first = cut.verts[cut.cmds[0].vtx_offset + cut.idx[0]];
     EXPECT_EQ(first.col, c.hides ? 0xff303030u : 0xff202020u) << c.name;
+    if (!c.hides) {
+      EXPECT_EQ(cut.idx.size(), all.idx.size()) << c.name;
+      continue;
+    }
+    // The background that hides the rectangle is drawn as the rectangle's own two triangles at
+    // the plain colour's texture point, whatever its own triangles were: then the green quad.
+    ASSERT_EQ(cut.idx.size(), 2 * 3u + 2 * 3u) << c.name;
+    std::array<float, 4> box{1e9F, 1e9F, -1e9F, -1e9F};
+    for (std::size_t i = 0; i < 6; ++i) {
+      const damage::Vert& v = cut.verts[cut.cmds[0].vtx_offset + cut.idx[i]];
+      EXPECT_EQ(v.col, 0xff303030u) << c.name;
+      EXPECT_EQ(v.u, 0.25F) << c.name;
+      EXPECT_EQ(v.v, 0.5F) << c.name;
+      box = {std::min(box[0], v.x), std::min(box[1], v.y), std::max(box[2], v.x),
+             std::max(box[3], v.y)};
+    }
+    const std::array<float, 4> rect{static_cast<float>(r.x0), static_cast<float>(r.y0),
+                                    static_cast<float>(r.x1), static_cast<float>(r.y1)};
+    EXPECT_EQ(box, rect) << c.name;
   }
   // A later background over part of the window starts the rectangles it hides; those it does not
   // start at the window's. Several rectangles in one walk are each cut as alone. The backgrounds
@@ -927,6 +945,58 @@ TEST(Damage, ARectangleStartsAtTheLastOpaqueBackgroundOverIt) {
     } else {
       EXPECT_EQ(colours.size(), 10u + 6u) << b.name;  // the five quads under it, and all three
     }
+  }
+}
+
+// Over a rectangle that starts at an opaque plain background, more opaque shapes of that colour at
+// the plain colour's texture point change no pixel until something else is drawn there: they are
+// left out. Anything else is drawn, and so is all that comes after it.
+TEST(Damage, ShapesOfTheBackgroundsOwnColourOverItAreLeftOut) {
+  const damage::PlainColour solid{1, 0.25F, 0.5F};
+  constexpr std::uint32_t BG = 0xff303030;
+  constexpr std::uint32_t GREEN = 0xff00ff00;
+  const Rect r{100, 100, 140, 130};
+  // A quad of `col` at the texture point `u` (the plain colour's at 0.25) over the rectangle.
+  struct Shape {
+    std::uint32_t col;
+    float u = 0.25F;
+  };
+  struct Case {
+    const char* name;
+    std::vector<Shape> shapes;         // drawn after the background, in order
+    std::vector<std::uint32_t> drawn;  // the colours of the quads the cut draws after it
+  };
+  const Case cases[] = {
+      {"the same colour", {{BG}}, {}},
+      {"the same colour twice", {{BG}, {BG}}, {}},
+      {"translucent", {{0xf0303030}}, {0xf0303030}},
+      {"at another texture point", {{BG, 0}}, {BG}},
+      {"another colour, then the background's", {{GREEN}, {BG}}, {GREEN, BG}},
+      {"the background's, then another colour", {{BG}, {GREEN}, {BG}}, {GREEN, BG}},
+  };
+  for (const Case& c : cases) {
+    ListMaker window;
+    window.l.name = "window";
+    window.cmd(0, 0, W, H, 1);
+    const auto plain_quad = [&](float x0, float y0, float x1, float y1, std::uint32_t col,
+                                float u) {
+      window.quad(x0, y0, x1, y1, col);
+      for (std::size_t k = window.l.verts.size() - 4; k < window.l.verts.size(); ++k) {
+        window.l.verts[k].u = u;
+        window.l.verts[k].v = 0.5F;
+      }
+    };
+    plain_quad(90, 80, 300, 250, BG, 0.25F);
+    for (const Shape& s : c.shapes) plain_quad(105, 105, 135, 125, s.col, s.u);
+    const std::vector<damage::ListView> views{view(window.l)};
+    damage::Cut cut;
+    damage::cut_lists(views, H, r, cut, &solid);
+    EXPECT_TRUE(cut.covered) << c.name;
+    ASSERT_EQ(cut.idx.size() % 6, 0u) << c.name;
+    std::vector<std::uint32_t> drawn;
+    for (std::size_t i = 6; i < cut.idx.size(); i += 6)
+      drawn.push_back(cut.verts[cut.cmds[0].vtx_offset + cut.idx[i]].col);
+    EXPECT_EQ(drawn, c.drawn) << c.name;
   }
 }
 
