@@ -1001,11 +1001,10 @@ void cut_lists(std::span<const ListView> lists, int fb_height, std::span<const R
     into[k].whole[3] = static_cast<float>(rects[k].y1);
   }
   // Where each rectangle starts: the last opaque shape that hides all drawn before it there (a
-  // list, a command and the index of the shape's first triangle). A pixel whose centre lies
-  // inside the shape and its command's scissor box is the shape's colour.
-  // The shape's triangles end at `end`: inside the rectangle they draw its colour over all of it,
-  // which the two triangles of the rectangle itself draw too. A rounded corner's fan is a score of
-  // long thin triangles across it, and a renderer in software pays for each of them.
+  // list, a command and the index of the shape's first triangle), the index after its last
+  // triangle, and its colour. A pixel whose centre lies inside the shape and its command's scissor
+  // box is the shape's colour, so the rectangle's own two triangles of that colour draw there what
+  // the shape's many do (a rounded background is a fan of a score of them).
   struct From {
     std::size_t list = 0, cmd = 0, idx = 0;
     std::size_t end = 0;
