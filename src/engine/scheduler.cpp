@@ -106,7 +106,20 @@ struct SchedulerState {
     return it == stamps.end() ? generation : it->second;
   }
   std::string next_id_locked(char prefix) { return fmt::format("{}{}", prefix, ++command_counter); }
+  // Called on the engine's event thread when an answer leaves no query in flight.
+  std::function<void()> idle_wake;
+
   void post(AnalysisUpdate u) const { (void)updates.send(std::move(u)); }
+  // The engine has nothing left to search: whoever sends the next queries is woken.
+  void wake_if_idle() const {
+    std::function<void()> wake;
+    {
+      std::lock_guard lock(mutex);
+      if (!in_flight.empty()) return;
+      wake = idle_wake;
+    }
+    if (wake) wake();
+  }
 
   static void event_loop(std::weak_ptr<SchedulerState> weak, std::shared_ptr<EventReceiver> rx,
                          boost::asio::io_context* io);
@@ -155,6 +168,10 @@ AnalysisBudgets Scheduler::budgets() const {
 void Scheduler::set_budgets(const AnalysisBudgets& b) {
   std::lock_guard lock(s_->mutex);
   s_->budgets = b;
+}
+void Scheduler::set_idle_wake(std::function<void()> wake) {
+  std::lock_guard lock(s_->mutex);
+  s_->idle_wake = std::move(wake);
 }
 void Scheduler::set_query_options(JsonObject options) {
   std::lock_guard lock(s_->mutex);
@@ -414,6 +431,41 @@ void Scheduler::cancel_kind(game::NodeKey node, QueryKind kind) {
   for (const auto& id : ids) terminate(id);
 }
 
+bool Scheduler::take_response(const event::Response& r) {
+  const Response& resp = *r.response;
+  InFlightQuery entry;
+  bool current = false;
+  {
+    std::lock_guard lock(s_->mutex);
+    auto it = s_->in_flight.find(resp.id);
+    if (it == s_->in_flight.end()) return false;
+    entry = it->second;
+    current = entry.stamp == s_->stamp_of_locked(entry.node);
+    if (!current) {
+      s_->in_flight.erase(it);
+      return true;
+    }
+  }
+  if (resp.error) {
+    forget(resp.id);
+    tavro::log::warn("tavro_engine::scheduler", "analysis query failed",
+                     {tavro::log::field("id", resp.id), tavro::log::field("error", *resp.error)});
+    s_->post(update::Failed{*resp.error, entry.purpose, entry.node, entry.stamp});
+    return true;
+  }
+  if (resp.warning) return true;
+  if (resp.no_results) {
+    forget(resp.id);
+    s_->post(update::NoResults{entry.purpose, entry.node, entry.stamp});
+    return true;
+  }
+  if (!resp.root_info) return true;
+  if (!resp.is_during_search) forget(resp.id);
+  s_->post(update::Answer{entry.purpose, entry.node, entry.stamp, r.response, entry.visits,
+                          resp.is_during_search});
+  return true;
+}
+
 void Scheduler::on_engine_event(const EngineEvent& ev) {
   std::visit(overloaded{
                  [](const event::Unparsed&) {},
@@ -422,38 +474,7 @@ void Scheduler::on_engine_event(const EngineEvent& ev) {
                  // the queries in flight stay and their answers still arrive.
                  [&](const event::Restarted&) { s_->post(update::Restarted{}); },
                  [&](const event::Response& r) {
-                   const Response& resp = *r.response;
-                   InFlightQuery entry;
-                   bool current = false;
-                   {
-                     std::lock_guard lock(s_->mutex);
-                     auto it = s_->in_flight.find(resp.id);
-                     if (it == s_->in_flight.end()) return;
-                     entry = it->second;
-                     current = entry.stamp == s_->stamp_of_locked(entry.node);
-                     if (!current) {
-                       s_->in_flight.erase(it);
-                       return;
-                     }
-                   }
-                   if (resp.error) {
-                     forget(resp.id);
-                     tavro::log::warn("tavro_engine::scheduler", "analysis query failed",
-                                      {tavro::log::field("id", resp.id),
-                                       tavro::log::field("error", *resp.error)});
-                     s_->post(update::Failed{*resp.error, entry.purpose, entry.node, entry.stamp});
-                     return;
-                   }
-                   if (resp.warning) return;
-                   if (resp.no_results) {
-                     forget(resp.id);
-                     s_->post(update::NoResults{entry.purpose, entry.node, entry.stamp});
-                     return;
-                   }
-                   if (!resp.root_info) return;
-                   if (!resp.is_during_search) forget(resp.id);
-                   s_->post(update::Answer{entry.purpose, entry.node, entry.stamp, r.response,
-                                           entry.visits, resp.is_during_search});
+                   if (take_response(r)) s_->wake_if_idle();
                  },
              },
              ev);
@@ -472,6 +493,7 @@ void Scheduler::handle_lag(std::uint64_t lost) {
   if (m) terminate(m->id);
   for (auto& [id, q] : taken)
     s_->post(update::Failed{lag_message(lost), q.purpose, q.node, q.stamp});
+  if (!taken.empty()) s_->wake_if_idle();
 }
 
 bool Scheduler::is_current(const AnalysisUpdate& u) const {

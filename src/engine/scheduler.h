@@ -138,6 +138,10 @@ class Scheduler {
   [[nodiscard]] AnalysisBudgets budgets() const;
   void set_budgets(const AnalysisBudgets& b);
   void set_query_options(JsonObject options);
+  // Called on the engine's event thread whenever an answer (or a lost one) leaves no query in
+  // flight, so that whoever has more for the engine sends it at once rather than at its next
+  // frame: the engine waits for nothing but its queries.
+  void set_idle_wake(std::function<void()> wake);
   [[nodiscard]] std::uint64_t generation() const;
   [[nodiscard]] std::size_t in_flight_count() const;
   [[nodiscard]] std::unordered_set<game::NodeKey> in_flight_list() const;
@@ -183,6 +187,8 @@ class Scheduler {
 
  private:
   explicit Scheduler(std::shared_ptr<SchedulerState> s) : s_(std::move(s)) {}
+  // Takes an engine's answer; whether it was one to a query in flight.
+  bool take_response(const event::Response& r);
   std::shared_ptr<SchedulerState> s_;
   friend struct SchedulerState;
 };

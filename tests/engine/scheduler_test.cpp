@@ -273,6 +273,80 @@ TEST(Scheduler, LagFailsEverythingInFlight) {
   EXPECT_NE(f.engine->lines.back().find("\"terminateId\":\"q3\""), std::string::npos);
 }
 
+// The idle wake-up comes with the answer that leaves nothing in flight, whatever that answer
+// is, and with nothing else.
+TEST(Scheduler, WakesWhenTheEngineIsLeftIdle) {
+  using Event = std::function<void(Fixture&, const std::string& first, const std::string& last)>;
+  struct Case {
+    const char* what;
+    Event event;
+    int wakes;
+  };
+  const Case cases[] = {
+      {"the last query's final answer",
+       [](Fixture& f, const std::string& a, const std::string& b) {
+         f.sched.on_engine_event(answer(a, false));
+         f.sched.on_engine_event(answer(b, false));
+       },
+       1},
+      {"a final answer while another is searched",
+       [](Fixture& f, const std::string& a, const std::string&) {
+         f.sched.on_engine_event(answer(a, false));
+       },
+       0},
+      {"reports during the search",
+       [](Fixture& f, const std::string& a, const std::string& b) {
+         f.sched.on_engine_event(answer(a, true));
+         f.sched.on_engine_event(answer(b, true));
+       },
+       0},
+      {"the last query refused and the other empty",
+       [](Fixture& f, const std::string& a, const std::string& b) {
+         f.sched.on_engine_event(event::Response{std::make_shared<const Response>([&] {
+           Response r;
+           r.id = a;
+           r.no_results = true;
+           return r;
+         }())});
+         f.sched.on_engine_event(event::Response{std::make_shared<const Response>([&] {
+           Response r;
+           r.id = b;
+           r.error = "illegal move";
+           return r;
+         }())});
+       },
+       1},
+      {"an answer to no query in flight",
+       [](Fixture& f, const std::string& a, const std::string& b) {
+         f.sched.on_engine_event(answer(a, false));
+         f.sched.on_engine_event(answer(b, false));
+         f.sched.on_engine_event(answer(b, false));
+         f.sched.on_engine_event(answer("q99", false));
+       },
+       1},
+      {"answers to queries taken back",
+       [](Fixture& f, const std::string& a, const std::string& b) {
+         f.sched.invalidate_node(A);
+         f.sched.invalidate_node(B);
+         f.sched.on_engine_event(answer(a, false));
+         f.sched.on_engine_event(answer(b, true));
+       },
+       0},
+      {"answers lost",
+       [](Fixture& f, const std::string&, const std::string&) { f.sched.handle_lag(3); }, 1},
+  };
+  for (const Case& c : cases) {
+    Fixture f;
+    int wakes = 0;
+    f.sched.set_idle_wake([&] { ++wakes; });
+    const auto a = f.sched.submit(A, purpose::Node{}, QueryKind::Position, plain());
+    const auto b = f.sched.submit(B, purpose::Node{}, QueryKind::Position, plain());
+    ASSERT_TRUE(a && b);
+    c.event(f, *a, *b);
+    EXPECT_EQ(wakes, c.wakes) << c.what;
+  }
+}
+
 TEST(Scheduler, ModeDispatch) {
   Fixture f;
   Query q = plain();

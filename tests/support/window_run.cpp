@@ -328,6 +328,10 @@ std::expected<int, std::string> LiveWindow::run(
     ++*r;
     waker();
   };
+  harness_.services.repaint_now = [prompt = (*host)->prompt_waker(), r = harness_.repaints] {
+    ++*r;
+    prompt();
+  };
   // A real window runs on real time: deadlines (the settings save, autoplay) fall due as they
   // would in the program, so an idle window goes quiet.
   harness_.services.clock = {};

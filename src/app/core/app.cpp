@@ -129,6 +129,14 @@ std::expected<std::unique_ptr<Core>, std::string> Core::create(main::Startup sta
     wakeups->fetch_add(1, std::memory_order_release);
     if (inner) inner();
   };
+  if (!a.services_.repaint_now) {
+    a.services_.repaint_now = a.services_.repaint;
+  } else {
+    a.services_.repaint_now = [inner = std::move(a.services_.repaint_now), wakeups = a.wakeups_] {
+      wakeups->fetch_add(1, std::memory_order_release);
+      inner();
+    };
+  }
   {
     FileDialogsState& s = a.states_mut().file_dialogs;
     s.dialogs = a.services_.dialogs;
@@ -364,6 +372,7 @@ void Core::start_session(const main::Startup& startup, StartupDocument& opened) 
       services_.detached_scheduler || null_engine_
           ? engine::Scheduler::create_detached(engine_)
           : engine::Scheduler::create(engine_, runtime::io_context(*runtime_));
+  sched.first.set_idle_wake(services_.repaint_now);
   engine_updates_ = std::move(sched.second);
   game::Game g = opened.record ? std::move(opened.record->game) : empty_game();
   session_ = std::make_unique<AnalysisSession>(std::move(g), std::move(sched.first),

@@ -252,6 +252,7 @@ void Core::restart_engine() {
       services_.detached_scheduler || null_engine_
           ? engine::Scheduler::create_detached(engine_)
           : engine::Scheduler::create(engine_, runtime::io_context(*runtime_));
+  sched.first.set_idle_wake(services_.repaint_now);
   session_->planner().replace_scheduler(std::move(sched.first));
   engine_updates_ = std::move(sched.second);
   apply_budgets();

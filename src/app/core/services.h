@@ -107,6 +107,10 @@ struct AppServices {
   std::shared_ptr<files::InAppDialogs> in_app_dialogs = std::make_shared<files::InAppDialogs>();
   std::shared_ptr<clipboard::Clipboard> clipboard;
   std::function<void()> repaint;
+  // A repaint at once, not at the pace of the background jobs' wake-ups: asked when the engine is
+  // left with nothing to search, so that the frame sends it what waits (the next round of the
+  // whole-game pass). Empty: `repaint`.
+  std::function<void()> repaint_now;
   // Starts the long-lived update check (never while the scenes are drawn); empty: no checks.
   std::function<UpdateCheckHandle(UpdateCheckStart)> start_update_check;
   // This computer's devices, asked on the update check's thread; empty: the process's device

@@ -113,6 +113,7 @@ services::feedback::Sender feedback_sender() {
 app::AppServices app_services(gui::Host& host, const ToolkitServices& toolkit) {
   app::AppServices services = program_services();
   services.repaint = host.waker();
+  services.repaint_now = host.prompt_waker();
   services.dialogs = toolkit.dialogs;
   services.in_app_dialogs = toolkit.in_app;
   services.clipboard = toolkit.clipboard;

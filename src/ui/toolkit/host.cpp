@@ -1837,16 +1837,26 @@ Host::~Host() {
 double Host::last_redrawn_share() const { return impl_->main.redrawn_share; }
 std::uint64_t Host::frames_shown_ahead() const { return impl_->ahead_frames_shown; }
 
-std::function<void()> Host::waker() const {
-  std::shared_ptr<WakeState> wake = impl_->wake;
-  return [wake] {
+namespace {
+
+// The wake-up event's code for a frame at once.
+constexpr Sint32 PROMPT_WAKE = 1;
+
+std::function<void()> waker_of(std::shared_ptr<WakeState> wake, Sint32 code) {
+  return [wake = std::move(wake), code] {
     std::lock_guard lock(wake->mutex);
     if (!wake->alive) return;
     SDL_Event e{};
     e.type = wake->event_type;
+    e.user.code = code;
     SDL_PushEvent(&e);
   };
 }
+
+}  // namespace
+
+std::function<void()> Host::waker() const { return waker_of(impl_->wake, 0); }
+std::function<void()> Host::prompt_waker() const { return waker_of(impl_->wake, PROMPT_WAKE); }
 
 Vec2 Host::inner_size() const {
   int w = 0;
@@ -1931,10 +1941,14 @@ void take_events(Host::Impl& impl, int& frames_pending,
   while (got) {
     // Input asks for its frames through the queues (each run of it, then one frame more); the
     // window's own events are drawn twice (the toolkit's hover and focus settle in the second
-    // frame); a background job's wake-up once, at the wake-ups' pace: a frame that wants another
-    // asks for it.
+    // frame); a background job's wake-up once, at the wake-ups' pace (a prompt one at once): a
+    // frame that wants another asks for it.
     if (e.type == impl.wake->event_type) {
-      pacer.wake();
+      if (e.user.code == PROMPT_WAKE) {
+        frames_pending = std::max(frames_pending, 1);
+      } else {
+        pacer.wake();
+      }
     } else if (!impl.handle(e)) {
       frames_pending = std::max(frames_pending, 2);
     }

@@ -92,8 +92,12 @@ class Host {
   // renderer).
   Textures& textures() { return main_->textures(); }
 
-  // Wakes the loop for a repaint; safe from any thread, also after the host is gone.
+  // Wakes the loop for a repaint; safe from any thread, also after the host is gone. The frame
+  // comes at the background jobs' pace (input_queue.h's WakePacer).
   [[nodiscard]] std::function<void()> waker() const;
+  // The same for a frame at once, outside that pace: for a wake-up whose frame hands work on (an
+  // engine left with nothing to search while more waits for it).
+  [[nodiscard]] std::function<void()> prompt_waker() const;
 
   // Runs frames until the main window closes; then Application::on_exit. Returns 0.
   int run(Application& app);

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <memory>
 #include <optional>
 #include <regex>
 #include <set>
@@ -146,6 +147,32 @@ TEST(Modes, SweepRunsToTheEndAndSaysDone) {
   ASSERT_EQ(s.a->view().notices().count("files-mode-stopped"), 1U);
   EXPECT_EQ(s.a->view().notices().items().back().arg("reason"), "done");
   for (auto n : s.line()) EXPECT_GE(s.a->session().visits_of(n), 10U);
+}
+
+// The answer that leaves the engine nothing to search asks for a frame at once (not at the
+// background wake-ups' pace): that frame sends the whole-game pass's next round.
+TEST(Modes, TheAnswerThatLeavesTheEngineIdleAsksForAFrameAtOnce) {
+  Harness h;
+  h.install_engine();
+  h.startup.settings.engine.fast_visits = 5;
+  h.startup.settings.engine.max_visits = 10;
+  h.startup.sgf = h.write_file("s.sgf", "(;SZ[9];B[aa];W[bb];B[cc])");
+  auto prompt = std::make_shared<int>(0);
+  h.services.repaint_now = [prompt] { ++*prompt; };
+  app::Core& a = h.start();
+  h.answer_all(5);
+  h.frame();
+  a.perform(Action::Sweep);
+  h.frame();
+  auto ids = h.in_flight_ids();
+  ASSERT_GE(ids.size(), 2U);
+  const int before = *prompt;
+  for (std::size_t i = 0; i + 1 < ids.size(); ++i) h.answer(ids[i], 10);
+  EXPECT_EQ(*prompt, before) << "a query still in flight";
+  h.answer(ids.back(), 10, true);
+  EXPECT_EQ(*prompt, before) << "a report during the search";
+  h.answer(ids.back(), 10);
+  EXPECT_EQ(*prompt, before + 1);
 }
 
 // A record of `moves` moves on every other row of a 19 x 19 board (no stone is ever captured).

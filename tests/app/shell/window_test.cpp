@@ -6,9 +6,11 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <iostream>
 #include <thread>
+#include <vector>
 
 #include "i18n/localizer.h"
 #include "ui/fonts/fonts.h"
@@ -195,6 +197,43 @@ TEST(Window, RepaintsOnABackgroundWakeUp) {
   // from the display's own window events on a loaded machine.
   EXPECT_GT(frames_before_wake, 0);
   EXPECT_LE(frames_before_wake, 12);
+}
+
+// A second background wake-up right after the frame the first drew waits for the wake-ups' pace
+// (about 83 ms after that frame); a prompt one is drawn at once.
+TEST(Window, APromptWakeUpIsDrawnAtOnceAPlainOneAtThePace) {
+  for (const bool prompt : {false, true}) {
+    gui::WindowOptions o;
+    auto host = open(o);
+    ASSERT_TRUE(host);
+    const auto wake = prompt ? host->prompt_waker() : host->waker();
+    Scripted app;
+    std::atomic<int> woken_frames{0};
+    std::atomic<bool> woken{false};
+    std::vector<std::chrono::steady_clock::time_point> drawn;
+    std::thread waker([&] {
+      std::this_thread::sleep_for(500ms);
+      woken = true;
+      wake();
+      while (woken_frames.load() == 0) std::this_thread::sleep_for(1ms);
+      wake();
+    });
+    app.step = [&](gui::Context& ui, int) {
+      if (!woken) return;
+      drawn.push_back(std::chrono::steady_clock::now());
+      woken_frames.fetch_add(1);
+      if (drawn.size() == 2) ui.push_command(gui::command::Close{});
+    };
+    host->run(app);
+    waker.join();
+    ASSERT_EQ(drawn.size(), 2U);
+    const auto gap = drawn[1] - drawn[0];
+    if (prompt) {
+      EXPECT_LT(gap, 60ms) << "a prompt wake-up";
+    } else {
+      EXPECT_GE(gap, 80ms) << "a plain wake-up";
+    }
+  }
 }
 
 TEST(Window, EscapeClosesTheFrontWindowAndTabWrapsWithRealKeys) {
