@@ -63,6 +63,15 @@ EngineEvent answer(const std::string& id, bool during, bool root = true) {
   return event::Response{std::make_shared<const Response>(r)};
 }
 
+// An answer to `id` without root info, as `edit` leaves it.
+template <class Edit>
+EngineEvent response(const std::string& id, Edit edit) {
+  Response r;
+  r.id = id;
+  edit(r);
+  return event::Response{std::make_shared<const Response>(r)};
+}
+
 }  // namespace
 
 TEST(Scheduler, IdsPrioritiesAndDefaults) {
@@ -302,18 +311,8 @@ TEST(Scheduler, WakesWhenTheEngineIsLeftIdle) {
        0},
       {"the last query refused and the other empty",
        [](Fixture& f, const std::string& a, const std::string& b) {
-         f.sched.on_engine_event(event::Response{std::make_shared<const Response>([&] {
-           Response r;
-           r.id = a;
-           r.no_results = true;
-           return r;
-         }())});
-         f.sched.on_engine_event(event::Response{std::make_shared<const Response>([&] {
-           Response r;
-           r.id = b;
-           r.error = "illegal move";
-           return r;
-         }())});
+         f.sched.on_engine_event(response(a, [](Response& r) { r.no_results = true; }));
+         f.sched.on_engine_event(response(b, [](Response& r) { r.error = "illegal move"; }));
        },
        1},
       {"an answer to no query in flight",

@@ -125,18 +125,16 @@ std::expected<std::unique_ptr<Core>, std::string> Core::create(main::Startup sta
   Core& a = *app;
   a.services_ = std::move(services);
   // A background job's wake-up says it left something for the App: it counts as handled.
-  a.services_.repaint = [inner = std::move(a.services_.repaint), wakeups = a.wakeups_] {
-    wakeups->fetch_add(1, std::memory_order_release);
-    if (inner) inner();
-  };
-  if (!a.services_.repaint_now) {
-    a.services_.repaint_now = a.services_.repaint;
-  } else {
-    a.services_.repaint_now = [inner = std::move(a.services_.repaint_now), wakeups = a.wakeups_] {
+  const auto counted = [wakeups = a.wakeups_](std::function<void()> inner) {
+    return [inner = std::move(inner), wakeups] {
       wakeups->fetch_add(1, std::memory_order_release);
-      inner();
+      if (inner) inner();
     };
-  }
+  };
+  a.services_.repaint = counted(std::move(a.services_.repaint));
+  a.services_.repaint_now = a.services_.repaint_now
+                                ? std::function<void()>(counted(std::move(a.services_.repaint_now)))
+                                : a.services_.repaint;
   {
     FileDialogsState& s = a.states_mut().file_dialogs;
     s.dialogs = a.services_.dialogs;
@@ -365,14 +363,22 @@ void Core::build_app_state(main::Startup& startup, StartupDocument& opened) {
   if (startup.link) requests_.link = startup.link;
 }
 
-// 11-13 of build_app_state: the analysis session over the scheduler with the opened record, at
-// the requested move, and its first requests.
-void Core::start_session(const main::Startup& startup, StartupDocument& opened) {
+// The scheduler over the engine in use: fed by the engine's events on the runtime unless the
+// tests feed it (or there is no engine), and waking the window at once when the engine is left
+// with nothing to search.
+std::pair<engine::Scheduler, engine::UpdateReceiver> Core::make_scheduler() {
   std::pair<engine::Scheduler, engine::UpdateReceiver> sched =
       services_.detached_scheduler || null_engine_
           ? engine::Scheduler::create_detached(engine_)
           : engine::Scheduler::create(engine_, runtime::io_context(*runtime_));
   sched.first.set_idle_wake(services_.repaint_now);
+  return sched;
+}
+
+// 11-13 of build_app_state: the analysis session over the scheduler with the opened record, at
+// the requested move, and its first requests.
+void Core::start_session(const main::Startup& startup, StartupDocument& opened) {
+  std::pair<engine::Scheduler, engine::UpdateReceiver> sched = make_scheduler();
   engine_updates_ = std::move(sched.second);
   game::Game g = opened.record ? std::move(opened.record->game) : empty_game();
   session_ = std::make_unique<AnalysisSession>(std::move(g), std::move(sched.first),

@@ -248,11 +248,7 @@ void Core::restart_engine() {
   if (engine_) engine_->shutdown();
   engine_stats_.reset();
   boot_engine();
-  std::pair<engine::Scheduler, engine::UpdateReceiver> sched =
-      services_.detached_scheduler || null_engine_
-          ? engine::Scheduler::create_detached(engine_)
-          : engine::Scheduler::create(engine_, runtime::io_context(*runtime_));
-  sched.first.set_idle_wake(services_.repaint_now);
+  std::pair<engine::Scheduler, engine::UpdateReceiver> sched = make_scheduler();
   session_->planner().replace_scheduler(std::move(sched.first));
   engine_updates_ = std::move(sched.second);
   apply_budgets();

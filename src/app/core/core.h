@@ -592,6 +592,7 @@ class Core {
   Core();
   void build_app_state(main::Startup& startup, StartupDocument& opened);
   void start_session(const main::Startup& startup, StartupDocument& opened);
+  std::pair<engine::Scheduler, engine::UpdateReceiver> make_scheduler();
   // The first analysis request of the game the App starts on (a warning when it cannot be sent).
   void request_initial_analysis(game::NodeKey node);
   void choose_engine_flow();
