@@ -6,6 +6,7 @@
 #include <memory>
 #include <mutex>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include "base/log.h"
@@ -236,7 +237,11 @@ std::optional<gui::Picture> take_ahead(const StoneKey& key) {
     picture = std::move(it->second);
     a.pictures.erase(it);
   }
-  return picture.get();
+  try {
+    return picture.get();
+  } catch (const std::future_error&) {
+    return std::nullopt;  // its work was dropped unrun: the board renders the stone itself
+  }
 }
 
 }  // namespace
@@ -255,6 +260,26 @@ void render_ahead(const std::vector<StoneKey>& keys, const std::function<void()>
       // No thread to spare: the board renders the stone when it first draws it.
     }
   }
+}
+
+std::function<void()> render_ahead_later(const std::vector<StoneKey>& keys) {
+  struct Work {
+    std::vector<std::pair<StoneKey, std::promise<gui::Picture>>> pictures;
+  };
+  auto work = std::make_shared<Work>();
+  Ahead& a = ahead();
+  std::lock_guard lock(a.mutex);
+  for (const StoneKey& key : keys) {
+    if (a.pictures.contains(key)) continue;
+    std::promise<gui::Picture> promise;
+    a.pictures.emplace(key, promise.get_future());
+    work->pictures.emplace_back(key, std::move(promise));
+  }
+  return [work] {
+    for (auto& [key, promise] : std::exchange(work->pictures, {})) {
+      promise.set_value(render_texture(key));
+    }
+  };
 }
 
 std::vector<StoneKey> keys_of(bool glossy, gui::Color black, gui::Color white) {

@@ -59,6 +59,11 @@ gui::Picture render_texture(const StoneKey& key);
 // the work. Called at start with the stones of the theme in the settings, while the window opens;
 // each thread first waits for `before` to return, when given.
 void render_ahead(const std::vector<StoneKey>& keys, const std::function<void()>& before = {});
+// Counts the pictures of the keys as rendered ahead and returns the work that renders them, one
+// after the other, for the caller to run where it likes (on a machine of few cores, on the one
+// thread that prepares the first frame): a board asking for one meanwhile waits for it, and
+// renders its own when the work is dropped unrun.
+std::function<void()> render_ahead_later(const std::vector<StoneKey>& keys);
 // The stones a board style draws with textures: none for flat stones.
 std::vector<StoneKey> keys_of(bool glossy, gui::Color black, gui::Color white);
 

@@ -5,8 +5,8 @@
 // bus's launcher, other processes that need a core to answer. On a machine of one or two usable
 // cores the threads that prepare the first frame beside the window (its messages and fonts, the
 // stones, the device caches) would take both cores from them. They wait until the windowing layer
-// has started, then run beside the window's creation, which keeps a core of its own; with more
-// cores they start at once.
+// has started, then run one after the other on a single thread beside the window's creation, which
+// keeps the other core; with more cores they start at once, each on a thread of its own.
 #include <condition_variable>
 #include <cstddef>
 #include <mutex>

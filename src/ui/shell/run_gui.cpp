@@ -128,30 +128,44 @@ int run_gui(main::Startup startup) {
   if (startup.sgf && !startup.screenshots)
     app::offer_record_read_ahead(app::RecordReadAhead::start(*startup.sgf));
   auto fonts_ahead = std::make_shared<gui::FirstBakeAhead>();
-  // On one or two cores the helpers wait for the windowing layer to start (helpers_gate.h).
-  auto gate =
-      std::make_shared<HelpersGate>(helpers_wait_for_windowing(helpers_gate_usable_cores()));
+  // On one or two cores the helpers wait for the windowing layer to start (helpers_gate.h), and
+  // then run one after the other on one thread, leaving the other core to the window's creation.
+  const bool few_cores = helpers_wait_for_windowing(helpers_gate_usable_cores());
+  auto gate = std::make_shared<HelpersGate>(few_cores);
   const OpenHelpersGate open_gate{gate};
+  // Without a record the first frame's board is empty: its stones are rendered after that frame.
+  const bool stones_first = startup.sgf.has_value() || startup.screenshots.has_value();
+  std::function<void()> stones;
+  if (stones_first) {
+    if (few_cores) {
+      stones = stone_paint::render_ahead_later(stones_ahead(startup.settings));
+    } else {
+      stone_paint::render_ahead(stones_ahead(startup.settings));
+    }
+  }
+  auto fonts = [fonts_ahead,
+                languages = app::settings_sync::requested_languages(
+                    startup.locale, startup.settings.display.language),
+                settings_path = startup.settings_path, scenes = startup.screenshots.has_value(),
+                scale = startup.settings.display.interface_scale] {
+    prepare_first_frame(languages, settings_path, scenes, scale, fonts_ahead);
+  };
   try {
-    std::thread([gate] {
-      gate->wait();
-      warm_up();
-    }).detach();
-    std::thread([gate, fonts_ahead,
-                 languages = app::settings_sync::requested_languages(
-                     startup.locale, startup.settings.display.language),
-                 settings_path = startup.settings_path, scenes = startup.screenshots.has_value(),
-                 scale = startup.settings.display.interface_scale] {
-      gate->wait();
-      prepare_first_frame(languages, settings_path, scenes, scale, fonts_ahead);
-    }).detach();
+    if (few_cores) {
+      // The first frame needs the fonts, then the stones; the device caches come last.
+      std::thread([gate, fonts = std::move(fonts), stones = std::move(stones)] {
+        gate->wait();
+        fonts();
+        if (stones) stones();
+        warm_up();
+      }).detach();
+    } else {
+      std::thread(warm_up).detach();
+      std::thread(std::move(fonts)).detach();
+    }
   } catch (const std::system_error&) {
     TAVRO_FATAL("failed to spawn thread");
   }
-  // Without a record the first frame's board is empty: its stones are rendered after that frame.
-  const bool stones_first = startup.sgf.has_value() || startup.screenshots.has_value();
-  if (stones_first)
-    stone_paint::render_ahead(stones_ahead(startup.settings), [gate] { gate->wait(); });
   if (!use_utf8_text_locale()) log::warn(TARGET, "no UTF-8 locale: window titles stay ASCII");
   gui::WindowOptions options = window_options(startup.settings.ui, startup.screenshots.has_value());
   options.icon = fonts::window_icon();

@@ -285,6 +285,43 @@ TEST(StonePainter, StonesRenderedAheadWaitForWhatComesFirst) {
   EXPECT_EQ(keeping.pictures[0].rgba, stone_paint::render_texture(black).rgba);
 }
 
+// Stones whose work is handed to the caller (the one helper thread of a machine with few cores):
+// a board asking before the work has run waits for it and uploads what it made; a board whose
+// stones' work is dropped unrun renders its own rather than waiting for ever.
+TEST(StonePainter, StonesRenderedLaterByTheCallerReachTheBoard) {
+  struct Case {
+    const char* name;
+    bool run;
+  };
+  const StoneKey keys[] = {{true, false, gui::rgb(17, 19, 23)},
+                           {true, true, gui::rgb(233, 231, 224)}};
+  for (const auto& [name, run] : {Case{"run later", true}, Case{"dropped unrun", false}}) {
+    SCOPED_TRACE(name);
+    const StoneKey key = keys[run ? 0 : 1];
+    auto work = stone_paint::render_ahead_later({key});
+    // Asked again while staked: nothing more is staked, and its work renders nothing.
+    auto again = stone_paint::render_ahead_later({key});
+    again();
+    KeepingTextures keeping;
+    std::atomic<bool> drawn{false};
+    std::thread board([&] {
+      stone_paint::StoneTextures stones(&keeping);
+      EXPECT_TRUE(stones.texture(key));
+      drawn = true;
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_FALSE(drawn.load());
+    if (run) {
+      work();
+    } else {
+      work = nullptr;
+    }
+    board.join();
+    ASSERT_EQ(keeping.pictures.size(), 1U);
+    EXPECT_EQ(keeping.pictures[0].rgba, stone_paint::render_texture(key).rgba);
+  }
+}
+
 TEST(StonePainter, StonesRenderedAheadAreTheOnesUploaded) {
   const StoneKey black{false, false, gui::rgb(31, 30, 33)};
   const StoneKey white{false, true, gui::rgb(235, 234, 229)};
