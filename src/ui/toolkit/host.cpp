@@ -364,6 +364,12 @@ struct Host::Impl {
     // an opaque background there).
     std::vector<damage::Rect> boxes;
     std::size_t first_list = 0;
+    // What is drawn after the last part (the rest of its list, `tail_cmds` commands, and the
+    // lists after it) is the same in every frame shown; when it reaches none of the parts'
+    // pixels (`tail_clear`), their rectangles are cut from the lists up to that part alone.
+    std::size_t tail_list = 0;
+    std::size_t tail_cmds = 0;
+    bool tail_clear = false;
     [[nodiscard]] Clock::time_point next() const {
       return from + interval * static_cast<int>(shown + 1);
     }
@@ -377,6 +383,8 @@ struct Host::Impl {
   // The triangles of each changed rectangle, and the draw list they are drawn from.
   std::vector<damage::Cut> cuts;
   std::unique_ptr<ImDrawList> cut_list;
+  // The lists a frame drawn ahead is cut from, when they end with its last part.
+  std::vector<damage::ListView> up_to_tail;
   std::optional<std::filesystem::path> gui_state_file;
   // WindowOptions::still; the toolkit's clock then stands at STILL_TIME seconds.
   bool still = false;
@@ -805,8 +813,19 @@ struct Host::Impl {
           std::ranges::all_of(*rects, [&](const damage::Rect& r) {
             return std::ranges::any_of(
                 shown->boxes, [&](const damage::Rect& b) { return damage::intersect(b, r) == r; });
-          }))
+          })) {
         walked = walked.subspan(shown->first_list);
+        // Nothing after the last part reaches into the parts: the walk ends with it.
+        if (shown->tail_clear && shown->tail_list >= shown->first_list &&
+            shown->tail_list < w.lists.size() &&
+            w.lists[shown->tail_list].cmds.size() >= shown->tail_cmds) {
+          up_to_tail.assign(w.lists.begin() + static_cast<std::ptrdiff_t>(shown->first_list),
+                            w.lists.begin() + static_cast<std::ptrdiff_t>(shown->tail_list) + 1);
+          damage::ListView& last = up_to_tail.back();
+          last.cmds = last.cmds.first(last.cmds.size() - shown->tail_cmds);
+          walked = up_to_tail;
+        }
+      }
       damage::cut_lists(walked, height, *rects, cuts, &solid);
       if ((ImGui::GetIO().BackendFlags & ImGuiBackendFlags_RendererHasVtxOffset) != 0) {
         draw_cuts(*d, *rects);
@@ -1230,9 +1249,31 @@ struct Host::Impl {
       if (a.first_list != 0)
         a.first_list = std::min(a.first_list, damage::hidden_below(w.lists, fb_height, box, solid));
     }
+    see_tail(a, w.lists, fb_height);
     const Clock::time_point after = from + interval * static_cast<int>(a.count + 1);
     ahead = std::move(a);
     return after;
+  }
+
+  // Whether what the main window's last frame drew after the last of the parts (in drawing
+  // order) reaches into none of their pixels, and where it starts.
+  static void see_tail(Ahead& a, std::span<const damage::ListView> lists, int fb_height) {
+    const auto last =
+        std::ranges::max_element(a.places, [](const AheadPlace& p, const AheadPlace& q) {
+          return p.list != q.list ? p.list < q.list : p.end_cmd < q.end_cmd;
+        });
+    if (last == a.places.end() || lists.size() != a.sources.size() || last->list < 0 ||
+        static_cast<std::size_t>(last->list) >= lists.size() ||
+        static_cast<std::size_t>(last->end_cmd) >
+            lists[static_cast<std::size_t>(last->list)].cmds.size())
+      return;
+    std::vector<damage::ListView> tail(lists.begin() + last->list, lists.end());
+    tail.front().cmds = tail.front().cmds.subspan(static_cast<std::size_t>(last->end_cmd));
+    std::vector<damage::Cut> reached;
+    damage::cut_lists(tail, fb_height, a.boxes, reached);
+    a.tail_list = static_cast<std::size_t>(last->list);
+    a.tail_cmds = tail.front().cmds.size();
+    a.tail_clear = std::ranges::all_of(reached, [](const damage::Cut& c) { return c.idx.empty(); });
   }
 
   // Shows the next frame drawn ahead in the main window: the last frame's draw lists with each

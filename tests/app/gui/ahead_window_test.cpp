@@ -188,6 +188,11 @@ TEST(DrawnAhead, TheWindowShowsAPartsFramesAndEndsWhereALaidOutFrameWould) {
     ASSERT_TRUE(r.screen);
     ASSERT_FALSE(r.second.rgba.empty());
     EXPECT_EQ(differing(*r.screen, rgb_of(r.second)), 0u);
+    // What the frames ahead left on the screen is what a window drawing whole frames shows at
+    // that moment: the parts as drawn, over what lies under them.
+    const Shown whole = run({.ahead = ahead, .whole = true});
+    ASSERT_FALSE(whole.second.rgba.empty());
+    EXPECT_EQ(differing(*r.screen, rgb_of(whole.second)), 0u);
   }
 }
 
