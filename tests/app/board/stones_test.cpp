@@ -247,6 +247,23 @@ class KeepingTextures final : public gui::Textures {
   std::vector<gui::Picture> pictures;
 };
 
+// A board on a thread of its own asking for the texture of `key`, uploaded into `keeping`.
+struct AskingBoard {
+  std::atomic<bool> drawn{false};
+  std::thread thread;
+  AskingBoard(KeepingTextures& keeping, const StoneKey& key)
+      : thread([this, &keeping, key] {
+          stone_paint::StoneTextures stones(&keeping);
+          EXPECT_TRUE(stones.texture(key));
+          drawn = true;
+        }) {}
+  // Whether it still waits for the texture 50 ms on.
+  bool still_waits() {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    return !drawn.load();
+  }
+};
+
 // Stones asked ahead behind a gate (the program's helpers wait for the windowing layer): none is
 // rendered before the gate lets its thread through, and a board asking meanwhile gets the one
 // made ahead once it is.
@@ -267,20 +284,14 @@ TEST(StonePainter, StonesRenderedAheadWaitForWhatComesFirst) {
     ASSERT_TRUE(changed.wait_for(lock, std::chrono::seconds(10), [&] { return waiting == 1; }));
   }
   KeepingTextures keeping;
-  std::atomic<bool> drawn{false};
-  std::thread board([&] {
-    stone_paint::StoneTextures stones(&keeping);
-    EXPECT_TRUE(stones.texture(black));
-    drawn = true;
-  });
-  std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  EXPECT_FALSE(drawn.load());
+  AskingBoard board(keeping, black);
+  EXPECT_TRUE(board.still_waits());
   {
     std::lock_guard lock(mutex);
     open = true;
   }
   changed.notify_all();
-  board.join();
+  board.thread.join();
   ASSERT_EQ(keeping.pictures.size(), 1U);
   EXPECT_EQ(keeping.pictures[0].rgba, stone_paint::render_texture(black).rgba);
 }
@@ -303,20 +314,14 @@ TEST(StonePainter, StonesRenderedLaterByTheCallerReachTheBoard) {
     auto again = stone_paint::render_ahead_later({key});
     again();
     KeepingTextures keeping;
-    std::atomic<bool> drawn{false};
-    std::thread board([&] {
-      stone_paint::StoneTextures stones(&keeping);
-      EXPECT_TRUE(stones.texture(key));
-      drawn = true;
-    });
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    EXPECT_FALSE(drawn.load());
+    AskingBoard board(keeping, key);
+    EXPECT_TRUE(board.still_waits());
     if (run) {
       work();
     } else {
       work = nullptr;
     }
-    board.join();
+    board.thread.join();
     ASSERT_EQ(keeping.pictures.size(), 1U);
     EXPECT_EQ(keeping.pictures[0].rgba, stone_paint::render_texture(key).rgba);
   }
