@@ -8,6 +8,7 @@
 
 #include <mutex>
 
+#include "app/core/catalogue.h"
 #include "app/core/core.h"
 #include "app/core/engine_setup_state.h"
 #include "app/core/install_flow_state.h"
@@ -117,8 +118,18 @@ struct Install {
     app().open_first_run();
     ASSERT_TRUE(g.frames_until([&] { return painted_in(g, "first_run", "Download"); }, 10000))
         << g.painter_text();
-    // Downloads wait for the answer of the metered probe.
-    ASSERT_TRUE(g.frames_until([&] { return !flow().probe_pending; }, 10000));
+    // Downloads wait for the answer of the metered probe. The prompt grows by a row when this
+    // computer's facts come in and shrinks by one when the catalogue's check ends, moving its
+    // buttons: a click waits for both, or it may land where Download was a frame before.
+    ASSERT_TRUE(g.frames_until(
+        [&] {
+          return !flow().probe_pending &&
+                 app().view().states().engine_setup_window.facts.has_value() &&
+                 !app::catalogue_checking(app().view().catalogue());
+        },
+        10000))
+        << g.painter_text();
+    g.frames(2);
   }
 };
 
