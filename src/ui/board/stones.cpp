@@ -6,6 +6,7 @@
 #include <memory>
 #include <mutex>
 #include <system_error>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -246,22 +247,6 @@ std::optional<gui::Picture> take_ahead(const StoneKey& key) {
 
 }  // namespace
 
-void render_ahead(const std::vector<StoneKey>& keys, const std::function<void()>& before) {
-  Ahead& a = ahead();
-  std::lock_guard lock(a.mutex);
-  for (const StoneKey& key : keys) {
-    if (a.pictures.contains(key)) continue;
-    try {
-      a.pictures.emplace(key, std::async(std::launch::async, [key, before] {
-                           if (before) before();
-                           return render_texture(key);
-                         }));
-    } catch (const std::system_error&) {
-      // No thread to spare: the board renders the stone when it first draws it.
-    }
-  }
-}
-
 std::function<void()> render_ahead_later(const std::vector<StoneKey>& keys) {
   struct Work {
     std::vector<std::pair<StoneKey, std::promise<gui::Picture>>> pictures;
@@ -280,6 +265,18 @@ std::function<void()> render_ahead_later(const std::vector<StoneKey>& keys) {
       promise.set_value(render_texture(key));
     }
   };
+}
+
+void render_ahead(const std::vector<StoneKey>& keys) {
+  for (const StoneKey& key : keys) {
+    std::function<void()> work = render_ahead_later({key});
+    try {
+      std::thread(std::move(work)).detach();
+    } catch (const std::system_error&) {
+      // No thread to spare: the work is dropped, and the board renders the stone when it first
+      // draws it.
+    }
+  }
 }
 
 std::vector<StoneKey> keys_of(bool glossy, gui::Color black, gui::Color white) {

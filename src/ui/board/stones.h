@@ -56,9 +56,8 @@ gui::Picture render_texture(const StoneKey& key);
 
 // Renders the pictures of the keys ahead, each on a thread of its own (a stone takes tens of
 // milliseconds): the first board drawn with them then finds them made, or waits for the rest of
-// the work. Called at start with the stones of the theme in the settings, while the window opens;
-// each thread first waits for `before` to return, when given.
-void render_ahead(const std::vector<StoneKey>& keys, const std::function<void()>& before = {});
+// the work. Called at start with the stones of the theme in the settings, while the window opens.
+void render_ahead(const std::vector<StoneKey>& keys);
 // Counts the pictures of the keys as rendered ahead and returns the work that renders them, one
 // after the other, for the caller to run where it likes (on a machine of few cores, on the one
 // thread that prepares the first frame): a board asking for one meanwhile waits for it, and

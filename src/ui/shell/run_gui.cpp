@@ -197,7 +197,7 @@ int run_gui(main::Startup startup) {
   if (!client) TAVRO_FATAL("failed to start the background runtime");
   if (!stones_later.empty()) {
     (*client)->after_first_frame(
-        [keys = std::move(stones_later)] { stone_paint::render_ahead(keys, {}); });
+        [keys = std::move(stones_later)] { stone_paint::render_ahead(keys); });
   }
   (*client)->apply_at_start((*host)->main());
   // The training games go out to the screensaver on the loopback port; a copy already serving

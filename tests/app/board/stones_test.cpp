@@ -273,11 +273,14 @@ TEST(StonePainter, StonesRenderedAheadWaitForWhatComesFirst) {
   std::condition_variable changed;
   bool open = false;
   int waiting = 0;
-  stone_paint::render_ahead({black}, [&] {
-    std::unique_lock lock(mutex);
-    ++waiting;
-    changed.notify_all();
-    changed.wait(lock, [&] { return open; });
+  std::thread helper([&, work = stone_paint::render_ahead_later({black})] {
+    {
+      std::unique_lock lock(mutex);
+      ++waiting;
+      changed.notify_all();
+      changed.wait(lock, [&] { return open; });
+    }
+    work();
   });
   {
     std::unique_lock lock(mutex);
@@ -292,6 +295,7 @@ TEST(StonePainter, StonesRenderedAheadWaitForWhatComesFirst) {
   }
   changed.notify_all();
   board.thread.join();
+  helper.join();
   ASSERT_EQ(keeping.pictures.size(), 1U);
   EXPECT_EQ(keeping.pictures[0].rgba, stone_paint::render_texture(black).rgba);
 }
