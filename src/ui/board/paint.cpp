@@ -305,13 +305,18 @@ void stones_layer(gui::Painter& painter, const BoardGeometry& g, const BoardStyl
         occupied[static_cast<std::size_t>(y) * w + x] = position.at({x, y}) != 0 ? 1 : 0;
     }
   }
+  // Every rim is the same ring picture, where the window has textures.
+  const std::optional<gui::TextureId> ring =
+      textures != nullptr && style.rendering != StoneRendering::Flat ? textures->ring(R, rim)
+                                                                     : std::nullopt;
   gui::RunStart start;
   for (const Pass pass : {Pass::BlackFaces, Pass::WhiteFaces, Pass::Rims}) {
     const bool rims_pass = keep_rims && pass == Pass::Rims;
     if (rims_pass) {
       const bool same = rims->run.kept && same_geometry(rims->geometry, g) &&
                         rims->occupied == occupied && rims->radius == R && rims->width == rim &&
-                        rims->colour == style.stone_edge;
+                        rims->colour == style.stone_edge &&
+                        rims->run.texture == ring.value_or(nullptr);
       if (same && gui::repeat_run(list, rims->run)) {
         ++rims->repeated;
         continue;
@@ -321,7 +326,7 @@ void stones_layer(gui::Painter& painter, const BoardGeometry& g, const BoardStyl
       rims->radius = R;
       rims->width = rim;
       rims->colour = style.stone_edge;
-      start = gui::start_run(list);
+      start = ring ? gui::start_run(list, *ring) : gui::start_run(list);
     }
     for (std::uint8_t y = 0; y < h; ++y) {
       for (std::uint8_t x = 0; x < w; ++x) {
@@ -334,7 +339,7 @@ void stones_layer(gui::Painter& painter, const BoardGeometry& g, const BoardStyl
           painter.circle_filled(s, R, colour);
           painter.circle_stroke(s, std::max(R - rim / 2, 0.0F), rim, style.stone_edge);
         } else if (pass == Pass::Rims) {
-          stone_paint::paint_stone_rim(painter, {s.x, s.y, R}, {rim, style.stone_edge});
+          stone_paint::paint_stone_rim(painter, ring, {s.x, s.y, R}, {rim, style.stone_edge});
         } else if ((pass == Pass::WhiteFaces) == (v == 2)) {
           stone_paint::paint_stone_face(
               painter, textures, {s.x, s.y, R},

@@ -1,10 +1,12 @@
 #include "ui/board/stones.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <future>
 #include <memory>
 #include <mutex>
+#include <numbers>
 #include <system_error>
 #include <thread>
 #include <utility>
@@ -318,6 +320,27 @@ gui::Picture render_disc() {
   return pic;
 }
 
+gui::Picture render_ring(std::uint32_t side, float width) {
+  gui::Picture pic;
+  pic.width = side;
+  pic.height = side;
+  pic.rgba.assign(static_cast<std::size_t>(side) * side * 4, 255);
+  const double middle = side / 2.0;
+  const double outer = middle * (1 - RING_MARGIN);
+  const double inner = outer * (1 - std::clamp(static_cast<double>(width), 0.0, 1.0));
+  for (std::uint32_t y = 0; y < side; ++y) {
+    for (std::uint32_t x = 0; x < side; ++x) {
+      const double u = x + 0.5 - middle, v = y + 0.5 - middle;
+      const double d = std::sqrt(u * u + v * v);
+      // A pixel's share of a disc is about how far its centre lies inside the edge, plus a half.
+      const double share =
+          std::clamp(outer - d + 0.5, 0.0, 1.0) - std::clamp(inner - d + 0.5, 0.0, 1.0);
+      pic.rgba[(static_cast<std::size_t>(y) * side + x) * 4 + 3] = byte(share * 255);
+    }
+  }
+  return pic;
+}
+
 std::optional<gui::TextureId> StoneTextures::made_once(
     std::optional<std::optional<gui::TextureId>>& slot, const gui::Picture& picture,
     std::string_view what) {
@@ -349,10 +372,48 @@ std::optional<gui::TextureId> StoneTextures::disc() {
   return made_once(disc_, render_disc(), "disc");
 }
 
+std::optional<gui::TextureId> StoneTextures::ring(float r, float width) {
+  if (textures_ == nullptr || !std::isfinite(r) || !std::isfinite(width) || width <= 0)
+    return std::nullopt;
+  // Sides about a fifth apart (2 to the quarter): drawn at most that much smaller, a ring stays
+  // as even as one drawn at its size.
+  constexpr std::array<std::uint32_t, 15> SIDES{16, 19, 23, 27,  32,  38,  45, 54,
+                                                64, 76, 91, 108, 128, 152, 181};
+  const float across = 2 * r / (1 - RING_MARGIN);
+  if (across < 6 || across > 256) return std::nullopt;
+  std::uint32_t side = 256;
+  for (const std::uint32_t s : SIDES) {
+    if (static_cast<float>(s) >= across) {
+      side = s;
+      break;
+    }
+  }
+  // The width as a share of the radius, in 512ths: within a thousandth of the radius.
+  const auto share = static_cast<std::uint32_t>(std::lround(std::min(width / r, 1.0F) * 512));
+  const std::pair key{side, share};
+  if (auto it = rings_.find(key); it != rings_.end()) return it->second;
+  if (rings_.size() >= MAX_RINGS) return std::nullopt;
+  auto uploaded = textures_->upload(render_ring(side, static_cast<float>(share) / 512));
+  ++uploads_;
+  std::optional<gui::TextureId> tex;
+  if (uploaded) {
+    tex = *uploaded;
+  } else if (!ring_refused_) {
+    ring_refused_ = true;
+    log::warn(TARGET, "could not upload a stone's ring; drawing the rims as shapes",
+              {{"error", std::string(gui::to_string(uploaded.error()))}});
+  }
+  rings_.emplace(key, tex);
+  return tex;
+}
+
 StoneTextures::~StoneTextures() {
   if (textures_ == nullptr) return;
   if (shadow_ && *shadow_) textures_->free(**shadow_);
   if (disc_ && *disc_) textures_->free(**disc_);
+  for (auto& [key, tex] : rings_) {
+    if (tex) textures_->free(*tex);
+  }
   for (auto& [key, tex] : made_) {
     if (tex) textures_->free(*tex);
   }
@@ -396,7 +457,8 @@ bool drawable(const Circle& c) {
 void paint_stone(gui::Painter& painter, StoneTextures* textures, const Circle& c,
                  const StoneKey& key, const Rim& rim) {
   paint_stone_face(painter, textures, c, key);
-  paint_stone_rim(painter, c, rim);
+  paint_stone_rim(painter, textures != nullptr ? textures->ring(c.r, rim.width) : std::nullopt, c,
+                  rim);
 }
 
 void paint_stone_face(gui::Painter& painter, StoneTextures* textures, const Circle& c,
@@ -413,7 +475,60 @@ void paint_stone_face(gui::Painter& painter, StoneTextures* textures, const Circ
   }
 }
 
-void paint_stone_rim(gui::Painter& painter, const Circle& c, const Rim& rim) {
+namespace {
+
+// The ring's picture on a band of twelve sides around the rim rather than on its whole square:
+// the band's outer sides pass a pixel and a half outside the circle and its inner corners a pixel
+// and a half inside the rim's inner edge (beyond the picture's soft edges and its sampling's
+// reach), so it covers every pixel of the ring, and a software renderer fills about a tenth of
+// the square. A rim too wide for that draws the square.
+void paint_ring(gui::Painter& painter, gui::TextureId ring, const Circle& c, float width,
+                gui::Color colour) {
+  constexpr int SIDES = 12;
+  const float half = c.r / (1 - RING_MARGIN);  // the picture's square
+  const float inner = c.r - width - 1.5F;
+  if (inner <= 0) {
+    painter.image(ring, {{c.x - half, c.y - half}, {c.x + half, c.y + half}}, {{0, 0}, {1, 1}},
+                  colour);
+    return;
+  }
+  static const std::array<std::pair<float, float>, SIDES> corners = [] {
+    std::array<std::pair<float, float>, SIDES> out{};
+    for (int k = 0; k < SIDES; ++k) {
+      const double a = std::numbers::pi / SIDES * (2 * k + 1);
+      out[static_cast<std::size_t>(k)] = {static_cast<float>(std::cos(a)),
+                                          static_cast<float>(std::sin(a))};
+    }
+    return out;
+  }();
+  static const std::array<std::uint32_t, SIDES* 6> indices = [] {
+    std::array<std::uint32_t, SIDES * 6> out{};
+    for (std::uint32_t k = 0; k < SIDES; ++k) {
+      const std::uint32_t next = (k + 1) % SIDES;
+      const std::array<std::uint32_t, 6> two{2 * k,     2 * next, 2 * k + 1,
+                                             2 * k + 1, 2 * next, 2 * next + 1};
+      std::copy(two.begin(), two.end(), out.begin() + k * 6);
+    }
+    return out;
+  }();
+  // Past the ring the picture is clear to its edge, and sampling beyond the edge repeats it.
+  const float outer = (c.r + 1.5F) / static_cast<float>(std::cos(std::numbers::pi / SIDES));
+  std::array<gui::MeshVertex, SIDES * 2> vertices{};
+  for (std::size_t k = 0; k < SIDES; ++k) {
+    const auto [x, y] = corners[k];
+    for (const auto& [i, radius] : {std::pair{0, outer}, std::pair{1, inner}}) {
+      const float px = c.x + x * radius, py = c.y + y * radius;
+      vertices[2 * k + static_cast<std::size_t>(i)] = {
+          {px, py}, {(px - c.x + half) / (2 * half), (py - c.y + half) / (2 * half)}, colour};
+    }
+  }
+  painter.mesh(vertices, indices, ring);
+}
+
+}  // namespace
+
+void paint_stone_rim(gui::Painter& painter, std::optional<gui::TextureId> ring, const Circle& c,
+                     const Rim& rim) {
   if (!drawable(c)) return;
   if (rim.width > 0 && std::isfinite(rim.width)) {
     auto part = [](std::uint8_t v) {
@@ -421,7 +536,11 @@ void paint_stone_rim(gui::Painter& painter, const Circle& c, const Rim& rim) {
     };
     const gui::Color col{part(rim.colour.r), part(rim.colour.g), part(rim.colour.b),
                          part(rim.colour.a)};
-    painter.circle_stroke({c.x, c.y}, std::max(c.r - rim.width / 2, 0.0F), rim.width, col);
+    if (ring) {
+      paint_ring(painter, *ring, c, rim.width, col);
+    } else {
+      painter.circle_stroke({c.x, c.y}, std::max(c.r - rim.width / 2, 0.0F), rim.width, col);
+    }
   }
 }
 

@@ -19,6 +19,7 @@
 #include <memory>
 #include <optional>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "ui/toolkit/color.h"
@@ -73,6 +74,14 @@ inline constexpr float SHADOW_BLUR = 0.48F;
 gui::Picture render_shadow();
 inline constexpr std::uint32_t DISC_SIDE = 32;
 gui::Picture render_disc();
+// A white ring in a square of `side` pixels, `width` of its radius wide (0 to 1), with each
+// pixel's share of the ring in its alpha. It leaves RING_MARGIN of the square's half side clear
+// all round, so that what samples past the picture's edge finds nothing: the ring of a stone of
+// radius r is drawn on the square of half side r / (1 - RING_MARGIN).
+inline constexpr float RING_MARGIN = 0.125F;
+gui::Picture render_ring(std::uint32_t side, float width);
+// How many rings a cache keeps at most; further sizes draw the toolkit's shapes.
+inline constexpr std::size_t MAX_RINGS = 32;
 
 // The textures made so far, one per key, kept for the life of the window's textures.
 class StoneTextures {
@@ -90,6 +99,12 @@ class StoneTextures {
   std::optional<gui::TextureId> shadow();
   // A plain white disc filling its square, for the small flat stones of tiles; none as above.
   std::optional<gui::TextureId> disc();
+  // The ring a rim `width` pixels wide on a stone of radius `r` pixels is drawn with, made on
+  // first use: a few hundred triangles less per stone than the toolkit's ring, which a software
+  // renderer feels. Made a little larger than the stone is drawn (at most a fifth) rather than at
+  // every size a window passes through; none without textures, below 6 or above 256 pixels
+  // across, past MAX_RINGS sizes, or when the upload failed.
+  std::optional<gui::TextureId> ring(float r, float width);
   [[nodiscard]] std::size_t uploads() const { return uploads_; }
 
  private:
@@ -97,16 +112,19 @@ class StoneTextures {
   std::map<StoneKey, std::optional<gui::TextureId>> made_;
   std::optional<std::optional<gui::TextureId>> shadow_;
   std::optional<std::optional<gui::TextureId>> disc_;
+  std::map<std::pair<std::uint32_t, std::uint32_t>, std::optional<gui::TextureId>> rings_;
   std::optional<gui::TextureId> made_once(std::optional<std::optional<gui::TextureId>>& slot,
                                           const gui::Picture& picture, std::string_view what);
   std::size_t uploads_ = 0;
+  bool ring_refused_ = false;  // logged once
 };
 
 // The cache of the window, kept in its memory under "lit stone".
 StoneTextures& textures_for(gui::Context& ui);
 
 // Draws one stone: the texture on the circle's square, then the rim (when its width is above 0)
-// at 40 % strength. Without a texture the stone is a filled disc of its colour.
+// at 40 % strength, a ring picture where the cache has one. Without a texture the stone is a
+// filled disc of its colour.
 void paint_stone(gui::Painter& painter, StoneTextures* textures, const Circle& circle,
                  const StoneKey& key, const Rim& rim);
 // The two halves of paint_stone, for a board that draws every stone's face before the rims: one
@@ -114,6 +132,8 @@ void paint_stone(gui::Painter& painter, StoneTextures* textures, const Circle& c
 // software renderer keeps a copy of its drawing state for each change until the frame is shown).
 void paint_stone_face(gui::Painter& painter, StoneTextures* textures, const Circle& circle,
                       const StoneKey& key);
-void paint_stone_rim(gui::Painter& painter, const Circle& circle, const Rim& rim);
+// `ring`: the cache's ring for this circle and rim (StoneTextures::ring), else the toolkit's.
+void paint_stone_rim(gui::Painter& painter, std::optional<gui::TextureId> ring,
+                     const Circle& circle, const Rim& rim);
 
 }  // namespace tavro::stone_paint

@@ -24,6 +24,7 @@ struct KeptRun {
   std::vector<std::byte> indices;   // the draw list's own indices, as written
   unsigned corner = 0;              // the index of the run's first corner when it was written
   std::uint64_t state = 0;          // the command and the drawing data it was drawn with
+  void* texture = nullptr;          // the texture of its own it draws from, else none
   bool kept = false;
 };
 
@@ -32,12 +33,17 @@ struct RunStart {
   int vertices = 0, indices = 0, commands = 0;
   unsigned corner = 0;
   std::uint64_t state = 0;
+  void* texture = nullptr;
 };
 
 [[nodiscard]] RunStart start_run(const ImDrawList* list);
+// A run of pictures that all draw from one texture: the texture is made the command's before
+// the run starts and given back when it ends, so the run stays in one command and is kept.
+[[nodiscard]] RunStart start_run(ImDrawList* list, void* texture);
 // Keeps what was painted into the list since `start` (or leaves `run` not kept).
-void end_run(const ImDrawList* list, const RunStart& start, KeptRun& run);
-// Appends a kept run again; false (nothing appended) when it cannot be: paint it then.
+void end_run(ImDrawList* list, const RunStart& start, KeptRun& run);
+// Appends a kept run again, from its texture when it has one; false (nothing appended) when it
+// cannot be: paint it then.
 [[nodiscard]] bool repeat_run(ImDrawList* list, const KeptRun& run);
 
 // A run kept with every byte of what it was painted from (Painter::kept): appended again only

@@ -214,14 +214,9 @@ std::uint64_t run_state(const ImDrawList* list) {
   mix(&d->InitialFlags, sizeof d->InitialFlags);
   return h;
 }
-}  // namespace
 
-RunStart start_run(const ImDrawList* list) {
-  return RunStart{list->VtxBuffer.Size, list->IdxBuffer.Size, list->CmdBuffer.Size,
-                  list->_VtxCurrentIdx, run_state(list)};
-}
-
-void end_run(const ImDrawList* list, const RunStart& start, KeptRun& run) {
+// Keeps what was painted since `start`, or leaves the run not kept.
+void keep_run(const ImDrawList* list, const RunStart& start, KeptRun& run) {
   run.kept = false;
   // A run that started a command (a texture or clip changed, the indices ran out) is not kept.
   const int vertices = list->VtxBuffer.Size - start.vertices;
@@ -238,11 +233,12 @@ void end_run(const ImDrawList* list, const RunStart& start, KeptRun& run) {
       indices + sizeof(ImDrawIdx) * static_cast<std::size_t>(list->IdxBuffer.Size - start.indices));
   run.corner = start.corner;
   run.state = start.state;
+  run.texture = start.texture;
   run.kept = true;
 }
 
-bool repeat_run(ImDrawList* list, const KeptRun& run) {
-  if (!run.kept || run.state != run_state(list)) return false;
+bool append_run(ImDrawList* list, const KeptRun& run) {
+  if (run.state != run_state(list)) return false;
   const std::size_t vertices = run.vertices.size() / sizeof(ImDrawVert);
   // The run stays in this command only while its corners fit the command's indices.
   constexpr std::size_t INDEX_LIMIT = sizeof(ImDrawIdx) >= 4 ? SIZE_MAX : std::size_t{1} << 16;
@@ -263,6 +259,34 @@ bool repeat_run(ImDrawList* list, const KeptRun& run) {
   list->_IdxWritePtr += indices;
   list->_VtxCurrentIdx += static_cast<unsigned>(vertices);
   return true;
+}
+
+}  // namespace
+
+RunStart start_run(const ImDrawList* list) {
+  return RunStart{list->VtxBuffer.Size, list->IdxBuffer.Size, list->CmdBuffer.Size,
+                  list->_VtxCurrentIdx, run_state(list)};
+}
+
+RunStart start_run(ImDrawList* list, void* texture) {
+  list->PushTextureID(texture);
+  RunStart start = start_run(list);
+  start.texture = texture;
+  return start;
+}
+
+void end_run(ImDrawList* list, const RunStart& start, KeptRun& run) {
+  keep_run(list, start, run);
+  if (start.texture != nullptr) list->PopTextureID();
+}
+
+bool repeat_run(ImDrawList* list, const KeptRun& run) {
+  if (!run.kept) return false;
+  if (run.texture == nullptr) return append_run(list, run);
+  list->PushTextureID(run.texture);
+  const bool appended = append_run(list, run);
+  list->PopTextureID();
+  return appended;
 }
 
 void DrawListPainter::mesh(std::span<const MeshVertex> vertices,

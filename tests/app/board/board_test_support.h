@@ -3,6 +3,7 @@
 // recorded calls as text.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -48,6 +49,16 @@ inline std::string ops_text(const gui::RecordingPainter& p) {
     } else if (const auto* i = std::get_if<gui::paint::Image>(&op)) {
       out +=
           "image " + t::pt(i->rect.min) + " " + t::pt(i->rect.max) + " " + t::col(i->tint) + "\n";
+    } else if (const auto* m = std::get_if<gui::paint::Mesh>(&op)) {
+      // Its corners' extent, their count and the first one's colour.
+      gui::Vec2 lo = m->vertices.empty() ? gui::Vec2{} : m->vertices.front().pos, hi = lo;
+      for (const auto& v : m->vertices) {
+        lo = {std::min(lo.x, v.pos.x), std::min(lo.y, v.pos.y)};
+        hi = {std::max(hi.x, v.pos.x), std::max(hi.y, v.pos.y)};
+      }
+      out += "mesh " + t::pt(lo) + " " + t::pt(hi) + " " + std::to_string(m->vertices.size()) +
+             "/" + std::to_string(m->indices.size()) + " " +
+             (m->vertices.empty() ? std::string("-") : t::col(m->vertices.front().color)) + "\n";
     } else {
       out += t::op_text(std::span(&op, 1));
     }

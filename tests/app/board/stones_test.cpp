@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <memory>
 #include <mutex>
+#include <numbers>
 #include <thread>
 #include <vector>
 
@@ -137,9 +138,10 @@ TEST(StonePainter, OneUploadPerKindAndFlatDiscsOnFailure) {
   RecordingPainter p;
   board_paint::paint_stones(p, g, style, full, true, &stones);
   EXPECT_EQ(p.all<ops::Image>().size(), 2U * 361);  // stones and their shadows
-  EXPECT_EQ(fake.uploads(), 2);                     // one stone texture and the shadow
+  EXPECT_EQ(p.all<ops::Mesh>().size(), 361U);       // their rims
+  EXPECT_EQ(fake.uploads(), 3);                     // one stone texture, the shadow, the ring
   board_paint::paint_stones(p, g, style, full, true, &stones);
-  EXPECT_EQ(fake.uploads(), 2) << "made once";
+  EXPECT_EQ(fake.uploads(), 3) << "made once";
 
   // A card that takes nothing this large: flat discs and one log line, and no second try.
   auto counter = std::make_shared<CountingLayer>();
@@ -154,7 +156,7 @@ TEST(StonePainter, OneUploadPerKindAndFlatDiscsOnFailure) {
   EXPECT_TRUE(std::none_of(images.begin(), images.end(),
                            [](const auto& i) { return i.tint == gui::WHITE; }));
   EXPECT_EQ(q.all<ops::CircleFilled>().size(), 2U * 361);
-  EXPECT_EQ(refused.uploads(), 2U);
+  EXPECT_EQ(refused.uploads(), 3U);
   EXPECT_EQ(counter->warnings, 1);
 }
 
@@ -178,12 +180,16 @@ TEST(StonePainter, AFullBoardChangesTextureAFewTimesNotPerStone) {
     std::vector<gui::TextureId> textures;
     for (const auto& op : p.ops()) {
       const auto* image = std::get_if<ops::Image>(&op);
-      const gui::TextureId t = image != nullptr ? image->texture : nullptr;
+      const auto* mesh = std::get_if<ops::Mesh>(&op);
+      const gui::TextureId t = image != nullptr  ? image->texture
+                               : mesh != nullptr ? mesh->texture
+                                                 : nullptr;
       if (textures.empty() || textures.back() != t) textures.push_back(t);
     }
     EXPECT_EQ(textures.size(), 4U);  // the shadows, the black stones, the white ones, the rims
     EXPECT_EQ(p.all<ops::Image>().size(), 2U * 361);
-    EXPECT_EQ(p.all<ops::CircleStroke>().size(), 361U);
+    EXPECT_EQ(p.all<ops::Mesh>().size(), 361U);
+    EXPECT_TRUE(p.all<ops::CircleStroke>().empty());
   }
 }
 
@@ -202,24 +208,89 @@ TEST(StonePainter, ShadowPicture) {
   EXPECT_EQ(p.all<ops::CircleFilled>().size(), 3U + 1U);
 }
 
+// Whether p lies in one of the mesh's triangles.
+bool in_mesh(const ops::Mesh& m, gui::Vec2 p) {
+  for (std::size_t i = 0; i + 2 < m.indices.size(); i += 3) {
+    const gui::Vec2 a = m.vertices[m.indices[i]].pos, b = m.vertices[m.indices[i + 1]].pos,
+                    c = m.vertices[m.indices[i + 2]].pos;
+    const auto side = [&](gui::Vec2 u, gui::Vec2 v) {
+      return (v.x - u.x) * (p.y - u.y) - (v.y - u.y) * (p.x - u.x);
+    };
+    const float d1 = side(a, b), d2 = side(b, c), d3 = side(c, a);
+    if ((d1 >= 0 && d2 >= 0 && d3 >= 0) || (d1 <= 0 && d2 <= 0 && d3 <= 0)) return true;
+  }
+  return false;
+}
+
+// A rim is its ring picture tinted at 40 % strength where the cache makes one, on a band around
+// the rim (covering the ring and a pixel beyond it, clear of the stone's middle) or, for a rim
+// too wide for a band, on the stone's square; else the toolkit's ring. A rim of no width, or not
+// a circle, draws nothing.
 TEST(StonePainter, Rim) {
   gui::FakeTextures fake;
   stone_paint::StoneTextures stones(&fake);
   const StoneKey key = KINDS[0].key;
+  const gui::Color tint{80, 40, 20, 102};  // 40 % strength
   struct Case {
     float width;
-    int rings;
-    float radius;
+    int rims;
+    bool band;
+    float stroke_radius;  // the toolkit's
   };
-  for (const Case c : {Case{0, 0, 0}, Case{2, 1, 9}, Case{30, 1, 0}, Case{NAN, 0, 0}}) {
-    RecordingPainter p;
-    stone_paint::paint_stone(p, &stones, {50, 50, 10}, key,
-                             {c.width, gui::Color{200, 100, 50, 255}});
-    const auto rings = p.all<ops::CircleStroke>();
-    ASSERT_EQ(static_cast<int>(rings.size()), c.rings);
-    if (c.rings == 1) {
-      EXPECT_FLOAT_EQ(rings[0].radius, c.radius);
-      EXPECT_EQ(rings[0].stroke, (gui::Color{80, 40, 20, 102}));  // 40 % strength
+  for (const Case c : {Case{0, 0, false, 0}, Case{2, 1, true, 9}, Case{1.2F, 1, true, 9.4F},
+                       Case{30, 1, false, 0}, Case{NAN, 0, false, 0}}) {
+    SCOPED_TRACE(c.width);
+    for (stone_paint::StoneTextures* cache :
+         {&stones, static_cast<stone_paint::StoneTextures*>(nullptr)}) {
+      RecordingPainter p;
+      stone_paint::paint_stone(p, cache, {50, 50, 10}, key,
+                               {c.width, gui::Color{200, 100, 50, 255}});
+      const auto images = p.all<ops::Image>();
+      const auto meshes = p.all<ops::Mesh>();
+      const auto rings = p.all<ops::CircleStroke>();
+      if (cache == nullptr) {
+        ASSERT_EQ(static_cast<int>(rings.size()), c.rims);
+        if (c.rims == 1) {
+          EXPECT_FLOAT_EQ(rings[0].radius, c.stroke_radius);
+          EXPECT_EQ(rings[0].stroke, tint);
+        }
+        continue;
+      }
+      ASSERT_TRUE(rings.empty());
+      ASSERT_EQ(images.size() + meshes.size(), 1U + c.rims);  // the face, the rim
+      if (c.rims == 0) continue;
+      if (!c.band) {
+        ASSERT_EQ(images.size(), 2U);
+        const float half = 10 / (1 - stone_paint::RING_MARGIN);
+        EXPECT_EQ(images[1].rect, (gui::Rect{{50 - half, 50 - half}, {50 + half, 50 + half}}));
+        EXPECT_EQ(images[1].tint, tint);
+        continue;
+      }
+      ASSERT_EQ(meshes.size(), 1U);
+      const ops::Mesh& band = meshes[0];
+      EXPECT_EQ(band.texture, stones.ring(10, c.width));
+      // Each corner where the picture, on its square around the stone, has that point.
+      const float half = 10 / (1 - stone_paint::RING_MARGIN);
+      for (const auto& v : band.vertices) {
+        EXPECT_NEAR(v.uv.x, (v.pos.x - 50 + half) / (2 * half), 1e-5);
+        EXPECT_NEAR(v.uv.y, (v.pos.y - 50 + half) / (2 * half), 1e-5);
+        EXPECT_EQ(v.color, tint);
+      }
+      // Every point of the ring and its soft edges is on the band; the stone's middle is not.
+      for (int k = 0; k < 720; ++k) {
+        const double a = k * std::numbers::pi / 360;
+        const auto at = [&](double radius) {
+          return gui::Vec2{static_cast<float>(50 + radius * std::cos(a)),
+                           static_cast<float>(50 + radius * std::sin(a))};
+        };
+        for (const double radius : {10.0 - c.width - 1, 10.0 - c.width, 10.0, 11.0}) {
+          if (!in_mesh(band, at(radius))) {
+            ADD_FAILURE() << "off the band at " << radius << ", " << k / 2.0 << "°";
+            break;
+          }
+        }
+        EXPECT_FALSE(in_mesh(band, at((10.0 - c.width - 1.5) * 0.96))) << k / 2.0 << "°";
+      }
     }
   }
   // Not a circle: nothing at all.
@@ -227,6 +298,76 @@ TEST(StonePainter, Rim) {
   stone_paint::paint_stone(p, &stones, {NAN, 50, 10}, key, {1, gui::BLACK});
   stone_paint::paint_stone(p, &stones, {50, 50, 0}, key, {1, gui::BLACK});
   EXPECT_TRUE(p.ops().empty());
+}
+
+// The ring's picture: clear inside and outside, opaque across a ring of some pixels, and as much
+// ring in all as its area.
+TEST(StonePainter, RingPicture) {
+  struct Case {
+    std::uint32_t side;
+    float width;
+  };
+  for (const Case c : {Case{64, 0.25F}, Case{23, 0.0625F}, Case{16, 1.0F}}) {
+    SCOPED_TRACE(c.side);
+    const gui::Picture ring = stone_paint::render_ring(c.side, c.width);
+    ASSERT_EQ(ring.rgba.size(), std::size_t{c.side} * c.side * 4);
+    EXPECT_EQ(pixel(ring, 0, 0)[3], 0);    // a corner
+    EXPECT_EQ(pixel(ring, 0, 0)[0], 255);  // white: the tint gives the colour
+    const std::uint32_t mid = c.side / 2;
+    EXPECT_EQ(pixel(ring, mid, mid)[3], c.width == 1.0F ? 255 : 0);
+    double sum = 0;
+    for (std::size_t i = 3; i < ring.rgba.size(); i += 4) sum += ring.rgba[i] / 255.0;
+    const double outer = c.side / 2.0 * (1 - stone_paint::RING_MARGIN);
+    const double inner = outer * (1 - c.width);
+    EXPECT_NEAR(sum, std::numbers::pi * (outer * outer - inner * inner), 0.02 * c.side * c.side);
+  }
+  // A ring of several pixels is opaque across its middle; the picture's edge is clear all round.
+  const gui::Picture wide = stone_paint::render_ring(64, 0.25F);
+  EXPECT_EQ(pixel(wide, 32, 7)[3], 255);
+  for (const std::uint32_t side : {16U, 23U, 256U}) {
+    const gui::Picture full = stone_paint::render_ring(side, 1);
+    for (std::uint32_t i = 0; i < side; ++i) {
+      for (const auto& [x, y] :
+           {std::pair{i, 0U}, std::pair{i, side - 1}, std::pair{0U, i}, std::pair{side - 1, i}}) {
+        ASSERT_EQ(pixel(full, x, y)[3], 0) << side << ": " << x << ", " << y;
+      }
+    }
+  }
+}
+
+// Rings are made once a size, for sizes near each other once, none past the sizes a ring
+// picture is fit for or past MAX_RINGS of them, and none when the card refuses them.
+TEST(StonePainter, RingsOneASizeAndBounded) {
+  gui::FakeTextures fake;
+  stone_paint::StoneTextures stones(&fake);
+  const auto ten = stones.ring(10, 0.6F);
+  ASSERT_TRUE(ten);
+  EXPECT_EQ(stones.ring(10, 0.6F), ten);
+  EXPECT_EQ(stones.ring(9.8F, 0.588F), ten) << "within one side, the same share";
+  EXPECT_NE(stones.ring(10, 1.2F), ten) << "another width";
+  EXPECT_NE(stones.ring(20, 1.2F), ten) << "another side";
+  EXPECT_EQ(fake.uploads(), 3);
+  for (const auto& [r, width] : std::initializer_list<std::pair<float, float>>{
+           {2.5F, 0.5F}, {113, 3}, {10, 0}, {NAN, 1}, {10, INFINITY}}) {
+    EXPECT_FALSE(stones.ring(r, width)) << r << " " << width;
+  }
+  EXPECT_EQ(fake.uploads(), 3);
+  for (int i = 0; i < static_cast<int>(stone_paint::MAX_RINGS) + 5; ++i)
+    stones.ring(30, 0.5F + 0.2F * static_cast<float>(i));
+  EXPECT_EQ(fake.uploads(), static_cast<int>(stone_paint::MAX_RINGS));
+  // The card refuses the ring: the rim is the toolkit's, and the refusal is logged once.
+  auto counter = std::make_shared<CountingLayer>();
+  log::add_layer(counter);
+  gui::FakeTextures tiny(8);
+  stone_paint::StoneTextures refused(&tiny);
+  EXPECT_FALSE(refused.ring(10, 1));
+  EXPECT_FALSE(refused.ring(20, 1));
+  log::remove_all_layers();
+  EXPECT_EQ(counter->warnings, 1);
+  RecordingPainter p;
+  stone_paint::paint_stone_rim(p, refused.ring(10, 1), {50, 50, 10}, {1, gui::BLACK});
+  EXPECT_EQ(p.all<ops::CircleStroke>().size(), 1U);
+  EXPECT_TRUE(p.all<ops::Mesh>().empty());
 }
 
 }  // namespace

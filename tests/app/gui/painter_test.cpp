@@ -481,6 +481,50 @@ TEST(DrawListPainter, AKeptRunAppendedAgainIsTheSameDrawList) {
 }
 
 namespace {
+void rings(Painter& p, TextureId ring) {
+  for (int i = 0; i < 40; ++i) {
+    const float x = 20.0F + 17.3F * static_cast<float>(i % 8);
+    const float y = 30.0F + 19.1F * static_cast<float>(i / 8);
+    p.image(ring, {{x - 8.4F, y - 8.4F}, {x + 8.4F, y + 8.4F}}, {{0, 0}, {1, 1}},
+            {30, 30, 30, 102});
+  }
+}
+}  // namespace
+
+// A run of pictures from one texture is kept when it starts with that texture, and appended
+// again it leaves the draw list as painting the pictures does, the commands around it included;
+// started without its texture it changes texture inside itself and is not kept.
+TEST(DrawListPainter, ARunOfPicturesKeptWithItsTextureIsTheSameDrawList) {
+  auto* const ring = reinterpret_cast<TextureId>(std::uintptr_t{0x77});
+  KeptRun run;
+  KeptRun without;
+  int repeated = 0;
+  const auto lists = frames_painted(6, [&](DrawListPainter& p, ImDrawList* list, int frame) {
+    p.rect_filled({{5, 5}, {60, 40}}, 3.0F, WHITE);
+    if ((frame == 3 || frame == 4) && repeat_run(list, run)) {
+      ++repeated;
+    } else if (frame == 2) {
+      const auto start = start_run(list, ring);
+      rings(p, ring);
+      end_run(list, start, run);
+    } else if (frame == 5) {
+      const auto start = start_run(list);
+      rings(p, ring);
+      end_run(list, start, without);
+    } else {
+      rings(p, ring);
+    }
+    p.line({0, 0}, {100, 100}, 2, BLACK);
+  });
+  EXPECT_EQ(repeated, 2);
+  ASSERT_TRUE(run.kept);
+  EXPECT_EQ(run.texture, ring);
+  EXPECT_EQ(run.indices.size(), 40 * 6 * sizeof(ImDrawIdx));
+  for (int frame : {2, 3, 4, 5}) EXPECT_TRUE(lists[frame] == lists[1]) << "frame " << frame;
+  EXPECT_FALSE(without.kept);
+}
+
+namespace {
 void clipped_rims(Painter& p) {
   p.push_clip({{0, 0}, {300, 300}});
   rims(p);
