@@ -4,6 +4,8 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
+#include <vector>
 
 #include "ui/help/examples/kit/paint.h"
 #include "ui/help/examples/kit/text_fit.h"
@@ -94,6 +96,38 @@ TEST(Badges, PlatesAroundTheirText) {
   ASSERT_EQ(badge.all<Text>().size(), 1u);
   EXPECT_EQ(badge.all<Text>()[0].text, "12");
   EXPECT_EQ(badge.all<gui::paint::CircleFilled>()[0].radius, 8.5F);
+}
+
+// A change's outline fades in sixteen steps: a fade over a few seconds changes the picture
+// sixteen times, not at every frame; it is full at 1, gone at 0, and a trace is still a step.
+TEST(ChangeOutline, FadesInSteps) {
+  const gui::Rect area{{10, 10}, {200, 120}};
+  const auto painted = [&](float strength) -> std::optional<gui::Color> {
+    gui::RecordingPainter p;
+    change_outline(p, area, gui::hex(0x4772b3), strength);
+    const auto strokes = p.all<gui::paint::RectStroke>();
+    if (strokes.empty()) return std::nullopt;
+    EXPECT_EQ(strokes.size(), 1u);
+    EXPECT_EQ(strokes[0].rect, area);
+    return strokes[0].stroke;
+  };
+  EXPECT_EQ(painted(1), gui::hex(0x4772b3));
+  EXPECT_EQ(painted(1.5F), gui::hex(0x4772b3));
+  EXPECT_EQ(painted(0), std::nullopt);
+  EXPECT_EQ(painted(NAN), std::nullopt);
+  EXPECT_EQ(painted(0.001F), gui::scaled(gui::hex(0x4772b3), 1.0F / CHANGE_OUTLINE_STEPS));
+  // 120 frames of a fade: as many pictures as steps, each darker than the one before.
+  std::vector<gui::Color> seen;
+  for (int f = 0; f <= 120; ++f) {
+    const auto c = painted(1 - static_cast<float>(f) / 120);
+    if (c && (seen.empty() || !(seen.back() == *c))) {
+      if (!seen.empty()) {
+        EXPECT_LT(c->a, seen.back().a);
+      }
+      seen.push_back(*c);
+    }
+  }
+  EXPECT_EQ(seen.size(), static_cast<std::size_t>(CHANGE_OUTLINE_STEPS));
 }
 
 TEST(MenuMock, TitlesPlaceholdersAndNoBar) {

@@ -112,7 +112,12 @@ void choice_outline(gui::Painter& painter, const gui::Rect& a, gui::Color accent
 
 void change_outline(gui::Painter& painter, const gui::Rect& a, gui::Color accent, float strength) {
   if (!(strength > 0.0F)) return;
-  painter.rect_stroke(a, 6, 2.5F, gui::scaled(accent, std::min(strength, 1.0F)));
+  // In steps of a sixteenth: the eye sees no step on a thin line, and a fade over a few seconds
+  // changes the picture a few times a second rather than every frame (a long outline's every
+  // change draws again all that lies under it).
+  const float step = std::ceil(std::min(strength, 1.0F) * CHANGE_OUTLINE_STEPS) /
+                     static_cast<float>(CHANGE_OUTLINE_STEPS);
+  painter.rect_stroke(a, 6, 2.5F, gui::scaled(accent, step));
 }
 
 FigurePanel::FigurePanel(Region& region, float height) : region_(region) {

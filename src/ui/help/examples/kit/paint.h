@@ -59,7 +59,9 @@ void number_badge(gui::Painter& painter, const Measure& measure, std::uint64_t n
 
 // The outline around the current choice among alternatives.
 void choice_outline(gui::Painter& painter, const gui::Rect& area, gui::Color accent);
-// The outline of what an animated command just changed, fading with `strength` (1 to 0).
+// The outline of what an animated command just changed, fading with `strength` (1 to 0) in
+// CHANGE_OUTLINE_STEPS steps.
+inline constexpr int CHANGE_OUTLINE_STEPS = 16;
 void change_outline(gui::Painter& painter, const gui::Rect& area, gui::Color accent,
                     float strength);
 
