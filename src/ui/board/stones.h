@@ -100,10 +100,10 @@ class StoneTextures {
   // A plain white disc filling its square, for the small flat stones of tiles; none as above.
   std::optional<gui::TextureId> disc();
   // The ring a rim `width` pixels wide on a stone of radius `r` pixels is drawn with, made on
-  // first use: a few hundred triangles less per stone than the toolkit's ring, which a software
-  // renderer feels. Made a little larger than the stone is drawn (at most a fifth) rather than at
-  // every size a window passes through; none without textures, below 6 or above 256 pixels
-  // across, past MAX_RINGS sizes, or when the upload failed.
+  // first use: drawn on a band of 24 triangles (paint_stone_rim) where the toolkit's ring takes
+  // about 80, which a software renderer feels. Made a little larger than it is drawn (at most a
+  // fifth) rather than at every size a window passes through; none without textures, for a
+  // picture below 6 or above 256 pixels across, past MAX_RINGS sizes, or when the upload failed.
   std::optional<gui::TextureId> ring(float r, float width);
   [[nodiscard]] std::size_t uploads() const { return uploads_; }
 

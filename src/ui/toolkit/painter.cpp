@@ -269,6 +269,7 @@ RunStart start_run(const ImDrawList* list) {
 }
 
 RunStart start_run(ImDrawList* list, void* texture) {
+  if (texture == nullptr) return start_run(list);
   list->PushTextureID(texture);
   RunStart start = start_run(list);
   start.texture = texture;
