@@ -245,34 +245,35 @@ void play_figure(Region& region, const FigureContext& context, ExampleStates& st
   const EditingSnapshots& shots = snapshots_for(states, key, PLAY_GAME, play_script());
   const std::vector<std::string> captions = play_captions();
   const kit::Measure measure = kit::measure_of(region.ui);
-  animated_figure(region, key, 270, captions,
-                  [&](gui::Painter& p, const gui::Rect& scene, std::size_t step, float f) {
-                    background(p, region.ui, scene);
-                    const Inner in = inner_of(scene);
-                    const SideLayout lay = side_layout(in, 202);
-                    const kit::Snapshot& shot = pick(shots, play_snapshot(step, f));
-                    (void)tree_mock(p, region.ui, measure, lay.tree, shot);
-                    const auto g = paint_board(p, region, context, lay.board, shot.doc.game,
-                                               shot.doc.current, BoardLook{true, {}, nullptr});
-                    if (!g) return;
-                    tool_chip(p, region.ui, measure, {in.l, in.t}, Icon::Stones, "board-shelf-play",
-                              std::nullopt);
-                    if (step == 0) {
-                      (void)kit::paint_label(p, measure, key_of(context, keymap::Action::StepBack),
-                                             play_key_pressed(f), {in.l + 58, in.t + 70});
-                    }
-                    const PointerAt at = pointer_at(play_pointer(step), f);
-                    const gui::Vec2 tip = screen(*g, at.at);
-                    const auto board = shot.doc.game.board_at(shot.doc.current);
-                    if (const auto pt = point_under(*g, tip);
-                        pt && !at.pressed && board && board->at(*pt) == 0) {
-                      const auto c = g->to_screen(pt->x, pt->y);
-                      ghost_stone(p, *g, {c.x, c.y},
-                                  shot.doc.game.to_play(shot.doc.current) == game::Color::White,
-                                  false);
-                    }
-                    kit::paint_pointer(p, at.pressed, tip);
-                  });
+  animated_figure(
+      region, key, 270, captions,
+      [&](gui::Painter& p, const gui::Rect& scene, std::size_t step, float f) {
+        background(p, region.ui, scene);
+        const Inner in = inner_of(scene);
+        const SideLayout lay = side_layout(in, 202);
+        const kit::Snapshot& shot = pick(shots, play_snapshot(step, f));
+        (void)tree_mock(p, region.ui, measure, lay.tree, shot);
+        const auto g = paint_board(p, region, context, lay.board, shot.doc.game, shot.doc.current,
+                                   BoardLook{true, {}, nullptr});
+        if (!g) return;
+        tool_chip(p, region.ui, measure, {in.l, in.t}, Icon::Stones, "board-shelf-play",
+                  std::nullopt);
+        if (step == 0) {
+          (void)kit::paint_label(p, measure, key_of(context, keymap::Action::StepBack),
+                                 play_key_pressed(f), {in.l + 58, in.t + 70});
+        }
+        const PointerAt at = pointer_at(play_pointer(step), f);
+        const gui::Vec2 tip = screen(*g, at.at);
+        const auto board = shot.doc.game.board_at(shot.doc.current);
+        if (const auto pt = point_under(*g, tip);
+            pt && !at.pressed && board && board->at(*pt) == 0) {
+          const auto c = g->to_screen(pt->x, pt->y);
+          ghost_stone(p, *g, {c.x, c.y},
+                      shot.doc.game.to_play(shot.doc.current) == game::Color::White, false);
+        }
+        kit::paint_pointer(p, at.pressed, tip);
+      },
+      DrawOrder::BeforeBadge, Drawing::PainterOnly);
 }
 
 void setup_figure(Region& region, const FigureContext& context, ExampleStates& states) {
