@@ -627,6 +627,47 @@ void add_changed_triangles(const ListView& o, std::size_t ofrom, std::size_t oto
     }
     return true;
   };
+  // Past a change longer than the look (every triangle of a figure moved), the walk resumes
+  // where a run of old triangles is found again among the new ones by their hashes, at most
+  // DRIFT triangles from where it stood: what follows the change (a page's text under a moving
+  // figure) is then not drawn again. The runs of the new triangles are sorted by hash when first
+  // needed.
+  constexpr std::size_t DRIFT = 1024;
+  constexpr std::size_t MOST_ALIKE = 64;  // runs of one hash tried for one old place
+  const auto run_hash = [](const std::vector<Tri>& t, std::size_t at) {
+    std::uint64_t h = 1469598103934665603ULL;
+    for (std::size_t k = 0; k < RUN; ++k) h = (h ^ t[at + k].hash) * 1099511628211ULL;
+    return h;
+  };
+  std::vector<std::pair<std::uint64_t, std::uint32_t>> runs;
+  const auto far_resumption =
+      [&](std::size_t i, std::size_t j) -> std::optional<std::pair<std::size_t, std::size_t>> {
+    if (b.size() < RUN || a.size() < RUN) return std::nullopt;
+    if (runs.empty()) {
+      runs.reserve(b.size() - RUN + 1);
+      for (std::size_t q = 0; q + RUN <= b.size(); ++q)
+        runs.emplace_back(run_hash(b, q), static_cast<std::uint32_t>(q));
+      std::ranges::sort(runs);
+    }
+    for (std::size_t x = 0; i + x + RUN <= a.size(); ++x) {
+      const std::uint64_t h = run_hash(a, i + x);
+      auto it = std::ranges::lower_bound(runs, std::pair<std::uint64_t, std::uint32_t>{h, 0});
+      std::optional<std::size_t> best;
+      std::size_t best_drift = 0;
+      for (std::size_t tried = 0; it != runs.end() && it->first == h && tried < MOST_ALIKE;
+           ++it, ++tried) {
+        if (it->second < j) continue;
+        const std::size_t y = it->second - j;
+        const std::size_t drift = x > y ? x - y : y - x;
+        if (drift > DRIFT || (best && drift >= best_drift) || !runs_alike(i + x, it->second))
+          continue;
+        best = y;
+        best_drift = drift;
+      }
+      if (best) return std::pair{x, *best};
+    }
+    return std::nullopt;
+  };
   std::size_t i = 0;
   std::size_t j = 0;
   std::size_t budget = 1u << 17;  // resumptions tried in all: many scattered changes stop early
@@ -655,6 +696,7 @@ void add_changed_triangles(const ListView& o, std::size_t ofrom, std::size_t oto
       }
     }
     if (!resume) resume = lone;
+    if (!resume) resume = far_resumption(i, j);
     if (!resume) break;
     add_replaced(o, ofrom, i, i + resume->first, n, nfrom, j, j + resume->second, fb_height, out);
     i += resume->first;
@@ -1209,6 +1251,125 @@ void cut_lists(std::span<const ListView> lists, int fb_height, std::span<const R
     trim(c.verts, c.verts.size());
     trim(c.idx, c.idx.size());
   }
+}
+
+namespace {
+
+// The largest box of whole pixels, the shape's bounds drawn in evenly, that the convex shape
+// covers whole (holds); none when that is less than `least` pixels.
+std::optional<Rect> inner_box(const std::vector<std::array<double, 2>>& corners, long long least) {
+  // Corners far off the framebuffer are kept within reach of an int.
+  constexpr double FAR = 1 << 24;
+  double x0 = FAR, y0 = FAR, x1 = -FAR, y1 = -FAR;
+  for (const auto& c : corners) {
+    x0 = std::min(x0, std::clamp(c[0], -FAR, FAR));
+    y0 = std::min(y0, std::clamp(c[1], -FAR, FAR));
+    x1 = std::max(x1, std::clamp(c[0], -FAR, FAR));
+    y1 = std::max(y1, std::clamp(c[1], -FAR, FAR));
+  }
+  const auto box = [&](double d) {
+    return Rect{static_cast<int>(std::ceil(x0 + d)), static_cast<int>(std::ceil(y0 + d)),
+                static_cast<int>(std::floor(x1 - d)), static_cast<int>(std::floor(y1 - d))};
+  };
+  const auto fits = [&](double d) {
+    const Rect b = box(d);
+    return !b.empty() && holds(corners, b);
+  };
+  if (box(0).area() < least) return std::nullopt;
+  if (!fits(0)) {
+    // A rounded shape: the least inset whose box it holds, to a sixteenth of a pixel. A quarter
+    // of the shorter side is inset enough for a circle.
+    double lo = 0, hi = std::min(x1 - x0, y1 - y0) / 4;
+    if (!fits(hi)) return std::nullopt;
+    while (hi - lo > 1.0 / 16) {
+      const double mid = (lo + hi) / 2;
+      (fits(mid) ? hi : lo) = mid;
+    }
+    if (box(hi).area() < least) return std::nullopt;
+    return box(hi);
+  }
+  return box(0);
+}
+
+}  // namespace
+
+std::vector<Rect> split_at_covers(std::span<const ListView> lists, int fb_height,
+                                  std::span<const Rect> rects, const PlainColour& solid) {
+  // A part under this many pixels is not cut from a rectangle: the renderer's state changes for
+  // another part cost more than the pixels it saves.
+  constexpr long long LEAST = 1024;
+  constexpr int BIG = std::numeric_limits<int>::max();
+  Rect all{BIG, BIG, -BIG, -BIG};
+  for (const Rect& r : rects) {
+    if (r.empty()) continue;
+    all = {std::min(all.x0, r.x0), std::min(all.y0, r.y0), std::max(all.x1, r.x1),
+           std::max(all.y1, r.y1)};
+  }
+  std::vector<Rect> out;
+  if (all.empty()) {
+    out.assign(rects.begin(), rects.end());
+    return out;
+  }
+  // The pixels each opaque shape of the plain colour covers whole inside its command's scissor
+  // box, where they meet the rectangles.
+  thread_local std::vector<Rect> covers;
+  thread_local std::vector<std::array<double, 2>> corners;
+  covers.clear();
+  // Only the lists from the last background over all the rectangles on can show in them.
+  for (const ListView& l : lists.subspan(hidden_below(lists, fb_height, all, solid))) {
+    for (const Cmd& c : l.cmds) {
+      if (c.callback || c.texture != solid.texture || c.elem_count < 3) continue;
+      const Rect box = intersect(scissor_of(c.clip, fb_height), all);
+      if (box.area() < LEAST) continue;
+      const std::size_t end =
+          std::min<std::size_t>(std::size_t{c.idx_offset} + c.elem_count, l.idx.size());
+      for (std::size_t i = c.idx_offset; i + 3 <= end;) {
+        const std::size_t a = std::size_t{c.vtx_offset} + l.idx[i];
+        if (a >= l.verts.size() || (l.verts[a].col >> 24) != 0xFF || l.verts[a].u != solid.u ||
+            l.verts[a].v != solid.v) {
+          i += 3;
+          continue;
+        }
+        const std::size_t next = opaque_fan(l, c, solid, corners, i);
+        if (!corners.empty()) {
+          if (const auto inner = inner_box(corners, LEAST)) {
+            const Rect cover = intersect(*inner, box);
+            if (cover.area() >= LEAST) covers.push_back(cover);
+          }
+        }
+        i = next;
+      }
+    }
+  }
+  std::vector<Rect> work(rects.begin(), rects.end());
+  while (!work.empty()) {
+    const Rect r = work.back();
+    work.pop_back();
+    if (r.empty()) continue;
+    // A cut makes at most five parts of one.
+    std::optional<Rect> best;
+    if (out.size() + work.size() + 5 <= MOST_COVER_PARTS) {
+      for (const Rect& cover : covers) {
+        const Rect m = intersect(cover, r);
+        if (m.empty() || m == r || m.area() < LEAST) continue;
+        if (!best || m.area() > best->area()) best = m;
+      }
+    }
+    if (!best) {
+      out.push_back(r);
+      continue;
+    }
+    const Rect& m = *best;
+    const Rect parts[] = {{r.x0, r.y0, r.x1, m.y0},
+                          {r.x0, m.y1, r.x1, r.y1},
+                          {r.x0, m.y0, m.x0, m.y1},
+                          {m.x1, m.y0, r.x1, m.y1},
+                          m};
+    for (const Rect& p : parts) {
+      if (!p.empty()) work.push_back(p);
+    }
+  }
+  return out;
 }
 
 void cut_lists(std::span<const ListView> lists, int fb_height, const Rect& r, Cut& out,

@@ -163,4 +163,13 @@ std::size_t hidden_below(std::span<const ListView> lists, int fb_height, const R
 void cut_lists(std::span<const ListView> lists, int fb_height, std::span<const Rect> rects,
                std::vector<Cut>& out, const PlainColour* solid = nullptr);
 
+// The rectangles again, cut around the opaque shapes of `solid`'s colour that cover much of one
+// but not all of it (a board over part of its area, a chart's background under its bars): a part
+// inside such a shape starts at it or later (cut_lists), and what lies under the shape there is
+// not drawn. The parts of a rectangle are disjoint and make it up whole; a part is cut again
+// around a shape inside it; at most MOST_COVER_PARTS parts in all.
+inline constexpr std::size_t MOST_COVER_PARTS = 16;
+std::vector<Rect> split_at_covers(std::span<const ListView> lists, int fb_height,
+                                  std::span<const Rect> rects, const PlainColour& solid);
+
 }  // namespace tavro::gui::damage

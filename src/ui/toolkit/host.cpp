@@ -383,6 +383,9 @@ struct Host::Impl {
   // The triangles of each changed rectangle, and the draw list they are drawn from.
   std::vector<damage::Cut> cuts;
   std::unique_ptr<ImDrawList> cut_list;
+  // The parts a large change is drawn in, and the pixels of change from which it is cut in parts.
+  std::vector<damage::Rect> parts;
+  static constexpr long long SPLIT_FROM = 8192;
   // The lists a frame drawn ahead is cut from, when they end with its last part.
   std::vector<damage::ListView> up_to_tail;
   std::optional<std::filesystem::path> gui_state_file;
@@ -826,11 +829,18 @@ struct Host::Impl {
           walked = up_to_tail;
         }
       }
-      damage::cut_lists(walked, height, *rects, cuts, &solid);
+      // A large change is drawn in parts cut around the opaque shapes over much of it: what lies
+      // under them there is not drawn (a frame whose change is small is drawn as it is).
+      std::span<const damage::Rect> drawn = *rects;
+      if (redrawn >= SPLIT_FROM) {
+        parts = damage::split_at_covers(walked, height, *rects, solid);
+        drawn = parts;
+      }
+      damage::cut_lists(walked, height, drawn, cuts, &solid);
       if ((ImGui::GetIO().BackendFlags & ImGuiBackendFlags_RendererHasVtxOffset) != 0) {
-        draw_cuts(*d, *rects);
+        draw_cuts(*d, drawn);
       } else {
-        draw_cuts_one_by_one(*d, *rects, height);
+        draw_cuts_one_by_one(*d, drawn, height);
       }
     }
     glDisable(GL_SCISSOR_TEST);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <optional>
@@ -319,6 +320,31 @@ TEST(Damage, AChangeInALongListIsFoundWhereItIs) {
       EXPECT_FALSE(meets(*rects, cell(far))) << far;
     }
   }
+}
+
+// A change longer than the comparison looks ahead (every triangle of a figure moved, two of them
+// gone) with a page of text after it that stayed, and another change after the text: the walk
+// finds the text again, and only the two changes are drawn again.
+TEST(Damage, TextAfterAFigureWhoseEveryTriangleMovedIsNotDrawnAgain) {
+  const auto list = [](float shift, int figure_quads, std::uint32_t last) {
+    ListMaker m;
+    m.l.name = "page";
+    m.cmd(0, 0, W, H);
+    for (int i = 0; i < figure_quads; ++i) {
+      const float x = static_cast<float>(i % 40) * 10 + shift, y = static_cast<float>(i / 40) * 10;
+      m.quad(x, y, x + 6, y + 6, 0xff5cb3dc);
+    }
+    for (int i = 0; i < 200; ++i) {
+      const float x = static_cast<float>(i % 40) * 10, y = 130 + static_cast<float>(i / 40) * 12;
+      m.quad(x, y, x + 7, y + 9, 0xffe0e0e0);
+    }
+    m.quad(20, 270, 60, 280, last);
+    return m.l;
+  };
+  const auto before = frame_of({list(0, 400, 0xff0000ff)});
+  const auto rects = changed(before, {list(1, 398, 0xff00ff00)});
+  expect_drawn_again(rects, {{0, 0, 7, 6}, {200, 50, 207, 56}, {20, 270, 60, 280}},
+                     {{0, 128, W, 190}});
 }
 
 // The same vertices drawn otherwise: in another clip rectangle, with another texture, or joined
@@ -1578,6 +1604,102 @@ TEST(Damage, TheListsUnderAnOpaqueBackgroundOverARectangleAreNotWalked) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(damage::hidden_below(views, H, c.r, solid), c.from);
   }
+}
+
+// The colours a pixel shows from the last opaque one on (the test's textures are never opaque):
+// what decides it.
+std::vector<std::uint32_t> shown(std::vector<std::uint32_t> colours) {
+  for (std::size_t i = colours.size(); i-- > 0;) {
+    if ((colours[i] >> 24) == 0xFF)
+      return {colours.begin() + static_cast<std::ptrdiff_t>(i), colours.end()};
+  }
+  return colours;
+}
+
+// A large change is drawn in parts cut around the opaque shapes over much of it: a part inside a
+// shape starts at it, what lies under the shape there is left out, and the parts make up the
+// change whole, each pixel of it painted as the lists paint it.
+TEST(Damage, ALargeChangeIsDrawnInPartsAroundTheOpaqueShapesOverIt) {
+  constexpr std::uint32_t SCENE = 0xff181818, AREA = 0xbf383838, BOARD = 0xff5cb3dc;
+  constexpr std::uint32_t LINE = 0xff202020, STONE = 0x80ffffff, BARS = 0xff1e1e22;
+  struct Case {
+    const char* name;
+    std::vector<Rect> change;
+    std::size_t least_parts;   // at least this many
+    std::vector<Rect> hidden;  // pixels of the change drawn from a shape over them, areas left out
+  };
+  const Case cases[] = {
+      {"over the board and around it", {{40, 40, 360, 270}}, 2, {{110, 90, 290, 230}}},
+      {"a chart's background inside the board's",
+       {{90, 60, 320, 260}},
+       3,
+       {{110, 90, 290, 230}, {130, 150, 170, 175}}},
+      {"two changes", {{40, 40, 200, 270}, {210, 40, 360, 270}}, 4, {{110, 90, 190, 230}}},
+      {"inside the board alone", {{150, 100, 250, 200}}, 1, {{150, 100, 250, 200}}},
+      {"beside it alone", {{310, 30, 370, 270}}, 1, {}},
+      {"a sliver of the board", {{40, 40, 104, 270}}, 1, {}},
+  };
+  ListMaker m;
+  m.l.name = "figure";
+  m.cmd(0, 0, W, H).quad(0, 0, W, H, SCENE).quad(20, 20, 380, 280, AREA);
+  fan(m, cut_corners(100, 80, 300, 240, 4), BOARD);
+  for (int i = 0; i < 9; ++i) m.quad(110.0F + 20 * i, 90, 111.0F + 20 * i, 230, LINE);
+  fan(m, cut_corners(120, 140, 180, 185, 2), BARS);
+  m.cmd(0, 0, W, H, 2).quad(280, 200, 320, 240, STONE);
+  m.cmd(0, 0, W, H, 1).quad(50, 250, 350, 260, LINE);
+  const std::vector<damage::ListView> views{view(m.l)};
+  for (const Case& c : cases) {
+    const std::vector<Rect> parts = damage::split_at_covers(views, H, c.change, PLAIN);
+    EXPECT_GE(parts.size(), c.least_parts) << c.name;
+    EXPECT_LE(parts.size(), damage::MOST_COVER_PARTS) << c.name;
+    std::vector<damage::Cut> cuts;
+    damage::cut_lists(views, H, parts, cuts, &PLAIN);
+    std::vector<damage::ListView> cut_views;
+    for (const damage::Cut& k : cuts) cut_views.push_back({"cut", k.verts, k.idx, k.cmds});
+    bool partition = true, alike = true, left_out = true;
+    for (int y = 0; y < H; ++y) {
+      for (int x = 0; x < W; ++x) {
+        const bool changed = covers(c.change, {x, y, x + 1, y + 1});
+        std::size_t in = parts.size(), times = 0;
+        for (std::size_t k = 0; k < parts.size(); ++k) {
+          if (covers({parts[k]}, {x, y, x + 1, y + 1})) {
+            in = k;
+            ++times;
+          }
+        }
+        partition = partition && times == (changed ? 1u : 0u);
+        if (in == parts.size()) continue;
+        const std::vector<std::uint32_t> drawn =
+            painted(std::span<const damage::ListView>(&cut_views[in], 1), x, y);
+        alike = alike && shown(drawn) == shown(painted(views, x, y));
+        if (covers(c.hidden, {x, y, x + 1, y + 1}))
+          left_out = left_out && cuts[in].covered &&
+                     std::ranges::find(drawn, SCENE) == drawn.end() &&
+                     std::ranges::find(drawn, AREA) == drawn.end();
+      }
+    }
+    EXPECT_TRUE(partition) << c.name;
+    EXPECT_TRUE(alike) << c.name;
+    EXPECT_TRUE(left_out) << c.name;
+  }
+
+  // Many shapes over one change: no more parts than the most, and still all of it once.
+  ListMaker grid;
+  grid.cmd(0, 0, W, H).quad(0, 0, W, H, SCENE);
+  for (int i = 0; i < 8; ++i) {
+    for (int j = 0; j < 6; ++j)
+      grid.quad(10.0F + 48 * i, 10.0F + 48 * j, 50.0F + 48 * i, 50.0F + 48 * j, BOARD);
+  }
+  const std::vector<damage::ListView> many{view(grid.l)};
+  const Rect all{0, 0, W, H};
+  const std::vector<Rect> parts =
+      damage::split_at_covers(many, H, std::span<const Rect>(&all, 1), PLAIN);
+  EXPECT_LE(parts.size(), damage::MOST_COVER_PARTS);
+  EXPECT_GT(parts.size(), 5u);
+  long long sum = 0;
+  for (const Rect& p : parts) sum += p.area();
+  EXPECT_EQ(sum, all.area());
+  EXPECT_TRUE(covers(parts, all));
 }
 
 }  // namespace
