@@ -107,31 +107,43 @@ Response icon_button(gui::Context& ui, Icon icon, std::string_view tooltip) {
   return widget_text(r, tooltip);
 }
 
-Response icon_toggle(gui::Context& ui, Icon icon, std::string_view label, bool selected, float size,
-                     settings::LabelSequence sequence) {
+Response icon_toggle_area(gui::Context& ui, Icon icon, std::string_view label, bool selected,
+                          float size) {
   if (!(size > 0) || !std::isfinite(size)) size = 22;
   gui::push_id("icon_toggle");
   gui::push_id(static_cast<int>(icon));
-  bool clicked = gui::invisible_button("##toggle", gui::Vec2(size, size));
-  Response r = response_of_last(clicked);
+  const bool clicked = gui::invisible_button("##toggle", gui::Vec2(size, size));
+  const Response r = response_of_last(clicked);
   selectable_galley(ui, r, label, selected);
+  gui::pop_id();
+  gui::pop_id();
+  return r;
+}
+
+ToggleColours toggle_colours(bool hovered, bool pressed) {
+  Response r;
+  r.hovered = hovered;
+  r.pressed = pressed;
+  return {selectable_fill(r), foreground(true)};
+}
+
+Response icon_toggle(gui::Context& ui, Icon icon, std::string_view label, bool selected, float size,
+                     settings::LabelSequence sequence) {
+  const Response r = icon_toggle_area(ui, icon, label, selected, size);
   if (gui::is_item_visible()) {
-    const gui::Color fill = selectable_fill(r);
-    const gui::Color fg = foreground(true);
+    const ToggleColours colours = toggle_colours(r.hovered, r.pressed);
     // What it is painted from; the fonts' generation for a letter pictogram's glyph.
     thread_local std::vector<std::byte> inputs;
     inputs.clear();
-    gui::add_bytes(inputs, r.rect, icon, selected, r.hovered, fill, fg, sequence,
-                   ui.fonts_generation());
+    gui::add_bytes(inputs, r.rect, icon, selected, r.hovered, colours.fill, colours.foreground,
+                   sequence, ui.fonts_generation());
     gui::DrawListPainter painter(gui::window_draw_list(), ui);
     painter.kept(ui.memory().get_or_insert<gui::KeptPaint>(kept_toggle_id(r.id)), inputs,
                  [&](gui::Painter& p) {
-                   paint_icon_toggle(p, r.rect, icon, selected, r.hovered, fill, fg,
-                                     icon_text_measure(ui), sequence);
+                   paint_icon_toggle(p, r.rect, icon, selected, r.hovered, colours.fill,
+                                     colours.foreground, icon_text_measure(ui), sequence);
                  });
   }
-  gui::pop_id();
-  gui::pop_id();
   return r;
 }
 

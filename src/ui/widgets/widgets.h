@@ -49,6 +49,17 @@ Response icon_button(gui::Context& ui, Icon icon, std::string_view tooltip);
 Response icon_toggle(gui::Context& ui, Icon icon, std::string_view label, bool selected, float size,
                      settings::LabelSequence sequence = settings::LabelSequence::Upper);
 inline gui::Id kept_toggle_id(gui::Id toggle) { return gui::id(toggle, "kept pictogram"); }
+// The same toggle's square, sensing and name without its paint, for a caller that paints it
+// itself with paint_icon_toggle in the colours below (a figure whose frames are drawn ahead of
+// the frames that sense them).
+Response icon_toggle_area(gui::Context& ui, Icon icon, std::string_view label, bool selected,
+                          float size);
+// The fill and pictogram colours icon_toggle paints a toggle in, hovered or held down or neither.
+struct ToggleColours {
+  gui::Color fill;
+  gui::Color foreground;
+};
+ToggleColours toggle_colours(bool hovered, bool pressed);
 // One segment of a joined row (positions from row_positions; the caller sets the row's item
 // spacing to 1 point). `icon` NO_ICON shows the text alone; an empty text the icon alone.
 Response segmented_icons(gui::Context& ui, std::uint8_t position, bool selected, std::uint8_t icon,

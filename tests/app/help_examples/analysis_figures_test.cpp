@@ -9,6 +9,7 @@
 
 #include "bench.h"
 #include "i18n/localizer.h"
+#include "keymap/action.h"
 #include "ui/help/examples/analysis/pieces.h"
 #include "ui/help/examples/analysis/scene.h"
 #include "ui/help/examples/runner.h"
@@ -131,6 +132,46 @@ TEST(AnalysisFigures, TheStripIsEmptyWithoutFindingsAndTheBarsStayOnTheirArea) {
       EXPECT_LE(r.rect.max.x, area->rect.max.x + 0.01F);
     }
   }
+}
+
+// The whole-game figure paints its Analyze Whole Game toggle with the story: lit from the moment
+// the pass starts until it ends, and found by assistive technology with that state. Its picture
+// follows from its clock alone, so while it moves its next frames are drawn ahead, the toggle
+// lighting up among them.
+TEST(AnalysisFigures, TheWholeGameToggleIsPaintedWithTheStoryAndItsFramesDrawnAhead) {
+  i18n::set_languages({*i18n::LanguageId::parse("en")});
+  World world;
+  ExampleStates states;
+  FigureBench bench;
+  const std::string name = keymap::label(keymap::Action::Sweep).name;
+  // The pass runs from 1.2 steps into the story to 3.3 (a step is 3.2 s).
+  struct Case {
+    double time;
+    bool lit;
+  };
+  for (const Case& c :
+       {Case{1.0, false}, Case{3.7, false}, Case{3.9, true}, Case{10.4, true}, Case{10.7, false}}) {
+    (void)draw(bench, world, states, 2, c.time);
+    std::size_t fills = 0;
+    for (const auto& r : bench.painter.all<gui::paint::RectFilled>())
+      fills += r.rect.width() == 26 && r.rect.height() == 26 && r.rounding == 4 ? 1 : 0;
+    EXPECT_EQ(fills, c.lit ? 1u : 0u) << c.time;
+    const gui::AccessNode* toggle = nullptr;
+    for (const auto& n : bench.ui.access().nodes()) {
+      if (n.name == name) toggle = &n;
+    }
+    ASSERT_NE(toggle, nullptr) << c.time;
+    EXPECT_EQ(toggle->checked, std::optional<bool>(c.lit)) << c.time;
+  }
+  bench.draw_list = true;
+  bench.ui.set_draws_ahead(true);
+  FigureClock clock;
+  clock.time = 3.5;
+  set_figure_clock(bench.ui, gui::id(bench.id, "sweep"), clock);
+  (void)draw(bench, world, states, 2);
+  ASSERT_EQ(bench.ahead.size(), 1u);
+  EXPECT_EQ(bench.ahead[0].size(), static_cast<std::size_t>(AHEAD_FRAMES));
+  EXPECT_FALSE(bench.repaint.has_value());
 }
 
 TEST(AnalysisFigures, NarrowPagesAndOddSettingsDrawWithoutFault) {

@@ -25,7 +25,6 @@
 #include "ui/status/activity.h"
 #include "ui/status/draw/status_draw.h"
 #include "ui/toolkit/imm.h"
-#include "ui/toolkit/paced_repaint.h"
 #include "ui/toolkit/theme.h"
 #include "ui/toolkit/widgets.h"
 #include "ui/widgets/widgets.h"
@@ -56,17 +55,15 @@ std::size_t clamp_entry(const Demo& demo, std::size_t i) {
   return demo.main_line.empty() ? 0 : std::min(i, demo.main_line.size() - 1);
 }
 
-// The strip's wash phase: the paced clock while the user's wash moves, else still.
-double wash_time(Region& region, const FigureContext& context, bool busy) {
-  const auto style = static_cast<std::uint8_t>(context.settings.display.animation_style);
-  if (!busy || !context.settings.display.animations || !status::style_moves(style)) return 0;
-  return gui::paced_clock(region.ui);
+// The seconds into a figure's story at a step and its phase: the clock of its strip's wash, which
+// moves with the story and stands with it.
+double story_seconds(std::size_t step, float phase) {
+  return (static_cast<double>(step) + static_cast<double>(phase)) * STEP_WIDE;
 }
 
 void strip(Region& region, const FigureContext& context, gui::Painter& p, const gui::Rect& r,
-           const StripState& s) {
-  progress_strip(p, r, s.busy, context.settings.display, s.fraction,
-                 wash_time(region, context, s.busy && s.fraction > 0),
+           const StripState& s, double seconds) {
+  progress_strip(p, r, s.busy, context.settings.display, s.fraction, seconds,
                  gui::theme_colors(region.ui).darkest);
 }
 
@@ -136,7 +133,7 @@ void spread(Region& region, const FigureContext& context, ExampleStates& states)
         m = spread_moment(step, f);
         visits = spread_visits(demo.main_line.size(), m, b);
         strip(region, context, p, {scene.min, {scene.max.x, scene.min.y + 3 * z}},
-              spread_progress(visits, m));
+              spread_progress(visits, m), story_seconds(step, f));
         on_board = clamp_entry(demo, spread_board_index(m));
         if (demo.main_line.empty()) return;
         const game::NodeKey node = demo.main_line[on_board];
@@ -240,7 +237,8 @@ void modes(Region& region, const FigureContext& context, ExampleStates& states) 
         for (std::size_t i = 0; i < centres.size(); ++i)
           centres[i] = {left + (static_cast<float>(i) * 24 + 11) * z, y0 + 15 * z};
         const StripState s{m.lit.has_value(), 1.0F};
-        strip(region, context, p, {{x0, y0 + 30 * z}, {x1, y0 + 33 * z}}, s);
+        strip(region, context, p, {{x0, y0 + 30 * z}, {x1, y0 + 33 * z}}, s,
+              story_seconds(step, f));
         const float side = std::max(0.0F, y1 - (y0 + 43 * z));
         const gui::Rect board{{x1 - side, y0 + 43 * z}, {x1, y0 + 43 * z + side}};
         shown.clear();
@@ -303,6 +301,12 @@ void modes(Region& region, const FigureContext& context, ExampleStates& states) 
 
 // ---- 2: Analyze Whole Game ------------------------------------------------------------
 
+// The Analyze Whole Game toggle's square in the scene.
+gui::Rect sweep_button(const gui::Rect& scene, float z) {
+  const gui::Vec2 at{scene.max.x - 72 * z, scene.min.y + 8 * z};
+  return {at, {at.x + 26 * z, at.y + 26 * z}};
+}
+
 void sweep(Region& region, const FigureContext& context) {
   const Budgets b = user_budgets(context);
   const std::string key = kit::key_text(context.keymap, keymap::Action::Sweep, context.mac);
@@ -310,14 +314,14 @@ void sweep(Region& region, const FigureContext& context) {
   const kit::Measure measure = kit::measure_of(region.ui);
   const gui::ThemeColors colours = gui::theme_colors(region.ui);
   const float z = region.zoom;
-  SweepMoment m;
   const FigureFrame frame = animated_figure(
       region, region.key("sweep"), SWEEP_HEIGHT, captions,
       [&](gui::Painter& p, const gui::Rect& scene, std::size_t step, float f) {
-        m = sweep_moment(step, f, b);
+        const SweepMoment m = sweep_moment(step, f, b);
         const std::vector<float> visits = sweep_visits(m, b);
         const float x0 = scene.min.x, y0 = scene.min.y, x1 = scene.max.x, y1 = scene.max.y;
-        strip(region, context, p, {scene.min, {x1, y0 + 3 * z}}, sweep_progress(visits, m, b));
+        strip(region, context, p, {scene.min, {x1, y0 + 3 * z}}, sweep_progress(visits, m, b),
+              story_seconds(step, f));
         const std::uint32_t rounds = sweep_rounds(b);
         if (m.busy && m.done < rounds) {
           const double level = std::min<double>(b.max, double(b.fast) * (m.done + 2));
@@ -354,10 +358,25 @@ void sweep(Region& region, const FigureContext& context) {
           p.text({area.min.x + (static_cast<float>(i) + 0.5F) * w - size.x / 2, area.max.y + 3 * z},
                  gui::FontRole::Body, 10 * z, t, colours.weak_text);
         }
-      });
+        // The command's toggle, lit while the pass runs, is painted with the story: the pointer
+        // can rest on it only while the story stands still.
+        const bool on = region.hovered(sweep_button(scene, z));
+        const panels::widgets::ToggleColours look =
+            panels::widgets::toggle_colours(on, on && gui::is_mouse_down(gui::MouseButton::Left));
+        panels::widgets::paint_icon_toggle(p, sweep_button(scene, z), Icon::Sweep, m.busy, on,
+                                           look.fill, look.foreground,
+                                           panels::widgets::icon_text_measure(region.ui));
+      },
+      DrawOrder::BeforeBadge, Drawing::PainterOnly);
   if (!region.visible(frame.scene)) return;
-  toggle_at(region, {frame.scene.max.x - 72 * z, frame.scene.min.y + 8 * z}, Icon::Sweep,
-            keymap::Action::Sweep, m.busy, 26 * z, "sweep-button");
+  // Its square, name and state for the pointer and assistive technology; its click does nothing.
+  const gui::Rect button = sweep_button(frame.scene, z);
+  gui::set_cursor_screen_pos(button.min);
+  gui::push_id(static_cast<int>(gui::id(region.id, "sweep-button")));
+  (void)panels::widgets::icon_toggle_area(
+      region.ui, Icon::Sweep, keymap::label(keymap::Action::Sweep).name,
+      sweep_moment(frame.step, frame.phase, b).busy, button.width());
+  gui::pop_id();
 }
 
 // ---- 3: Verify Findings ---------------------------------------------------------------
@@ -371,15 +390,16 @@ void verify(Region& region, const FigureContext& context, ExampleStates& states)
   const kit::Measure measure = kit::measure_of(region.ui);
   const float z = region.zoom;
   std::optional<VerifyFrame> now;
-  const FigureFrame frame = animated_figure(
-      region, region.key("verify"), VERIFY_HEIGHT, captions,
-      [&](gui::Painter& p, const gui::Rect& scene, std::size_t step, float f) {
-        now = verify_frame(st.line, static_cast<float>(step) + f);
-        strip(region, context, p, {scene.min, {scene.max.x, scene.min.y + 3 * z}}, now->strip);
-        if (step == 1)
-          kit::paint_label(p, measure, key, f < 0.25F,
-                           {scene.max.x - 108 * z, scene.min.y + 18 * z});
-      });
+  const FigureFrame frame =
+      animated_figure(region, region.key("verify"), VERIFY_HEIGHT, captions,
+                      [&](gui::Painter& p, const gui::Rect& scene, std::size_t step, float f) {
+                        now = verify_frame(st.line, static_cast<float>(step) + f);
+                        strip(region, context, p, {scene.min, {scene.max.x, scene.min.y + 3 * z}},
+                              now->strip, story_seconds(step, f));
+                        if (step == 1)
+                          kit::paint_label(p, measure, key, f < 0.25F,
+                                           {scene.max.x - 108 * z, scene.min.y + 18 * z});
+                      });
   if (!now || !region.visible(frame.scene)) return;
   chart_figure(region, context, {{frame.scene.min.x, frame.scene.min.y + 36 * z}, frame.scene.max},
                "verify-chart", now->line, st.played, st.height, now->busy,
