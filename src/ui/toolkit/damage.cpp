@@ -630,37 +630,50 @@ void add_changed_triangles(const ListView& o, std::size_t ofrom, std::size_t oto
   // Past a change longer than the look (every triangle of a figure moved), the walk resumes
   // where a run of old triangles is found again among the new ones by their hashes, at most
   // DRIFT triangles from where it stood: what follows the change (a page's text under a moving
-  // figure) is then not drawn again. The runs of the new triangles are sorted by hash when first
-  // needed.
+  // figure) is then not drawn again. The new runs are put in a table by hash when first needed,
+  // each hash's places in order.
   constexpr std::size_t DRIFT = 1024;
   constexpr std::size_t MOST_ALIKE = 64;  // runs of one hash tried for one old place
+  constexpr std::uint32_t NONE = std::numeric_limits<std::uint32_t>::max();
   const auto run_hash = [](const std::vector<Tri>& t, std::size_t at) {
     std::uint64_t h = 1469598103934665603ULL;
     for (std::size_t k = 0; k < RUN; ++k) h = (h ^ t[at + k].hash) * 1099511628211ULL;
     return h;
   };
-  std::vector<std::pair<std::uint64_t, std::uint32_t>> runs;
+  std::vector<std::uint64_t> run_hashes;
+  std::vector<std::uint32_t> first_of;  // per slot, the first place of a run hashed there
+  std::vector<std::uint32_t> next_of;   // per place, the next place of its slot
+  std::size_t mask = 0;
   const auto far_resumption =
       [&](std::size_t i, std::size_t j) -> std::optional<std::pair<std::size_t, std::size_t>> {
     if (b.size() < RUN || a.size() < RUN) return std::nullopt;
-    if (runs.empty()) {
-      runs.reserve(b.size() - RUN + 1);
-      for (std::size_t q = 0; q + RUN <= b.size(); ++q)
-        runs.emplace_back(run_hash(b, q), static_cast<std::uint32_t>(q));
-      std::ranges::sort(runs);
+    if (run_hashes.empty()) {
+      const std::size_t runs = b.size() - RUN + 1;
+      run_hashes.resize(runs);
+      next_of.resize(runs);
+      std::size_t slots = 16;
+      while (slots < 2 * runs) slots *= 2;
+      mask = slots - 1;
+      first_of.assign(slots, NONE);
+      for (std::size_t q = runs; q-- > 0;) {
+        run_hashes[q] = run_hash(b, q);
+        std::uint32_t& first = first_of[run_hashes[q] & mask];
+        next_of[q] = first;
+        first = static_cast<std::uint32_t>(q);
+      }
     }
     for (std::size_t x = 0; i + x + RUN <= a.size(); ++x) {
       const std::uint64_t h = run_hash(a, i + x);
-      auto it = std::ranges::lower_bound(runs, std::pair<std::uint64_t, std::uint32_t>{h, 0});
       std::optional<std::size_t> best;
       std::size_t best_drift = 0;
-      for (std::size_t tried = 0; it != runs.end() && it->first == h && tried < MOST_ALIKE;
-           ++it, ++tried) {
-        if (it->second < j) continue;
-        const std::size_t y = it->second - j;
+      std::size_t tried = 0;
+      for (std::uint32_t q = first_of[h & mask]; q != NONE && tried < MOST_ALIKE; q = next_of[q]) {
+        if (q < j || run_hashes[q] != h) continue;
+        const std::size_t y = q - j;
+        if (y > x + DRIFT) break;  // the places of a slot come in order: the rest lie farther
+        ++tried;
         const std::size_t drift = x > y ? x - y : y - x;
-        if (drift > DRIFT || (best && drift >= best_drift) || !runs_alike(i + x, it->second))
-          continue;
+        if (drift > DRIFT || (best && drift >= best_drift) || !runs_alike(i + x, q)) continue;
         best = y;
         best_drift = drift;
       }
@@ -670,7 +683,9 @@ void add_changed_triangles(const ListView& o, std::size_t ofrom, std::size_t oto
   };
   std::size_t i = 0;
   std::size_t j = 0;
-  std::size_t budget = 1u << 17;  // resumptions tried in all: many scattered changes stop early
+  // Resumptions tried nearby in all: past them, and past a change longer than the look, the
+  // hashes find where the walk resumes.
+  std::size_t budget = 1u << 14;
   while (i < a.size() && j < b.size()) {
     if (same_tri(o, a[i], n, b[j])) {
       ++i;
