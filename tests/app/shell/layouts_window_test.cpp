@@ -174,8 +174,7 @@ TEST_F(LayoutsWindow, AFailedImportShowsTheErrorLineACancelledOneClearsIt) {
   auto& dialogs = *g.harness().dialogs;
   dialogs.next_open = g.harness().write_file("bad.json", R"({"version":2,"name":"x","layout":{}})");
   ASSERT_TRUE(g.click(gui::Role::Button, "Import layout…"));
-  ASSERT_TRUE(
-      g.frames_until([&] { return window_painted(g, "Unsupported layout version: 2"); }, 50));
+  ASSERT_TRUE(g.frames_until([&] { return window_painted(g, "Unsupported layout version: 2"); }));
   EXPECT_TRUE(saved_of(a()).empty());
   EXPECT_EQ(a().view().notices().count("files-layouts-unsupported-version"), 0U);  // not a notice
   // Closing and opening again keeps it.
@@ -185,7 +184,7 @@ TEST_F(LayoutsWindow, AFailedImportShowsTheErrorLineACancelledOneClearsIt) {
   ASSERT_TRUE(g.frames_until([&] { return window_painted(g, "Unsupported layout version"); }, 20));
   dialogs.next_open.reset();
   ASSERT_TRUE(g.click(gui::Role::Button, "Import layout…"));
-  ASSERT_TRUE(g.frames_until([&] { return !window_painted(g, "Unsupported layout version"); }, 50));
+  ASSERT_TRUE(g.frames_until([&] { return !window_painted(g, "Unsupported layout version"); }));
   EXPECT_FALSE(a().view().states().layouts_window.error);
 }
 
@@ -195,7 +194,7 @@ TEST_F(LayoutsWindow, ExportWritesTheTypedOrDefaultNameAndAGoodImportIsOneUndoSt
   const auto path = g.harness().write_file("out.json", "");
   dialogs.next_save = path;
   ASSERT_TRUE(g.click(gui::Role::Button, "Export current layout…"));
-  ASSERT_TRUE(g.frames_until([&] { return !a().view().states().layouts_window.dialog; }, 200));
+  ASSERT_TRUE(g.frames_until([&] { return !a().view().states().layouts_window.dialog; }));
   auto read = docking::read_layout_file(path);
   ASSERT_TRUE(read);
   EXPECT_EQ(read->name, "Layout");
@@ -209,7 +208,7 @@ TEST_F(LayoutsWindow, ExportWritesTheTypedOrDefaultNameAndAGoodImportIsOneUndoSt
   dialogs.next_open = path;
   g.frame();
   ASSERT_TRUE(g.click(gui::Role::Button, "Import layout…"));
-  ASSERT_TRUE(g.frames_until([&] { return saved_of(a()).size() == 1; }, 200));
+  ASSERT_TRUE(g.frames_until([&] { return saved_of(a()).size() == 1; }));
   EXPECT_EQ(saved_of(a()).front().name, "Layout");
   EXPECT_TRUE(docking::same_layout(a().windows().main_tree(), read->layout));
   EXPECT_EQ(a().view().layout_history().undo_size(), undo_before + 1);
@@ -221,7 +220,7 @@ TEST_F(LayoutsWindow, ExportWritesTheTypedOrDefaultNameAndAGoodImportIsOneUndoSt
   dialogs.next_save = row_path;
   g.frame();
   ASSERT_TRUE(g.click(gui::Role::Button, "Export…"));
-  ASSERT_TRUE(g.frames_until([&] { return !a().view().states().layouts_window.dialog; }, 200));
+  ASSERT_TRUE(g.frames_until([&] { return !a().view().states().layouts_window.dialog; }));
   auto row = docking::read_layout_file(row_path);
   ASSERT_TRUE(row);
   EXPECT_EQ(row->name, "Review");
