@@ -633,7 +633,7 @@ void add_changed_triangles(const ListView& o, std::size_t ofrom, std::size_t oto
   // figure) is then not drawn again. The new runs are put in a table by hash when first needed,
   // each hash's places in order.
   constexpr std::size_t DRIFT = 1024;
-  constexpr std::size_t MOST_ALIKE = 64;  // runs of one hash tried for one old place
+  constexpr std::size_t MOST_ALIKE = 64;  // places of a slot looked at for one old place
   constexpr std::uint32_t NONE = std::numeric_limits<std::uint32_t>::max();
   const auto run_hash = [](const std::vector<Tri>& t, std::size_t at) {
     std::uint64_t h = 1469598103934665603ULL;
@@ -666,12 +666,12 @@ void add_changed_triangles(const ListView& o, std::size_t ofrom, std::size_t oto
       const std::uint64_t h = run_hash(a, i + x);
       std::optional<std::size_t> best;
       std::size_t best_drift = 0;
-      std::size_t tried = 0;
-      for (std::uint32_t q = first_of[h & mask]; q != NONE && tried < MOST_ALIKE; q = next_of[q]) {
+      std::size_t looked = 0;
+      for (std::uint32_t q = first_of[h & mask]; q != NONE && looked < MOST_ALIKE;
+           q = next_of[q], ++looked) {
         if (q < j || run_hashes[q] != h) continue;
         const std::size_t y = q - j;
         if (y > x + DRIFT) break;  // the places of a slot come in order: the rest lie farther
-        ++tried;
         const std::size_t drift = x > y ? x - y : y - x;
         if (drift > DRIFT || (best && drift >= best_drift) || !runs_alike(i + x, q)) continue;
         best = y;
