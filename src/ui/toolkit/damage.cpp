@@ -1270,43 +1270,65 @@ void cut_lists(std::span<const ListView> lists, int fb_height, std::span<const R
 
 namespace {
 
-// The largest box of whole pixels, the shape's bounds drawn in evenly, that the convex shape
-// covers whole (holds); none when that is less than `least` pixels.
-std::optional<Rect> inner_box(const std::vector<std::array<double, 2>>& corners, long long least) {
-  // Corners far off the framebuffer are kept within reach of an int.
-  constexpr double FAR = 1 << 24;
-  double x0 = FAR, y0 = FAR, x1 = -FAR, y1 = -FAR;
-  for (const auto& c : corners) {
-    x0 = std::min(x0, std::clamp(c[0], -FAR, FAR));
-    y0 = std::min(y0, std::clamp(c[1], -FAR, FAR));
-    x1 = std::max(x1, std::clamp(c[0], -FAR, FAR));
-    y1 = std::max(y1, std::clamp(c[1], -FAR, FAR));
+// Whether `p` is inside the convex polygon (or on its edge), whose turn is `sign`.
+bool inside(std::span<const std::array<double, 2>> polygon, std::array<double, 2> p, double sign) {
+  for (std::size_t i = 0; i < polygon.size(); ++i) {
+    const auto& a = polygon[i];
+    const auto& b = polygon[(i + 1) % polygon.size()];
+    if (sign * ((b[0] - a[0]) * (p[1] - a[1]) - (b[1] - a[1]) * (p[0] - a[0])) < 0) return false;
   }
-  const auto box = [&](double d) {
-    return Rect{static_cast<int>(std::ceil(x0 + d)), static_cast<int>(std::ceil(y0 + d)),
-                static_cast<int>(std::floor(x1 - d)), static_cast<int>(std::floor(y1 - d))};
-  };
-  const auto fits = [&](double d) {
-    const Rect b = box(d);
-    return !b.empty() && holds(corners, b);
-  };
-  if (box(0).area() < least) return std::nullopt;
-  if (!fits(0)) {
-    // A rounded shape: the least inset whose box it holds, to a sixteenth of a pixel. A quarter
-    // of the shorter side is inset enough for a circle.
-    double lo = 0, hi = std::min(x1 - x0, y1 - y0) / 4;
-    if (!fits(hi)) return std::nullopt;
-    while (hi - lo > 1.0 / 16) {
-      const double mid = (lo + hi) / 2;
-      (fits(mid) ? hi : lo) = mid;
-    }
-    if (box(hi).area() < least) return std::nullopt;
-    return box(hi);
-  }
-  return box(0);
+  return true;
 }
 
 }  // namespace
+
+std::optional<Rect> inner_box(std::span<const std::array<double, 2>> polygon, double least) {
+  if (polygon.size() < 3) return std::nullopt;
+  double x0 = polygon[0][0], y0 = polygon[0][1], x1 = x0, y1 = y0;
+  for (const auto& p : polygon) {
+    x0 = std::min(x0, p[0]);
+    y0 = std::min(y0, p[1]);
+    x1 = std::max(x1, p[0]);
+    y1 = std::max(y1, p[1]);
+  }
+  if (!((x1 - x0) * (y1 - y0) >= least)) return std::nullopt;
+  double sign = 0;
+  for (std::size_t i = 0; i < polygon.size(); ++i) {
+    const auto& a = polygon[i];
+    const auto& b = polygon[(i + 1) % polygon.size()];
+    const auto& c = polygon[(i + 2) % polygon.size()];
+    const double turn = (b[0] - a[0]) * (c[1] - b[1]) - (b[1] - a[1]) * (c[0] - b[0]);
+    if (turn == 0) continue;
+    if (sign == 0) sign = turn > 0 ? 1 : -1;
+    if (turn * sign < 0) return std::nullopt;
+  }
+  if (sign == 0) return std::nullopt;
+  const auto fits = [&](double d) {
+    return inside(polygon, {x0 + d, y0 + d}, sign) && inside(polygon, {x1 - d, y0 + d}, sign) &&
+           inside(polygon, {x1 - d, y1 - d}, sign) && inside(polygon, {x0 + d, y1 - d}, sign);
+  };
+  double lo = 0, hi = std::min(x1 - x0, y1 - y0) / 2;
+  if (!fits(lo)) {
+    if (!fits(hi)) return std::nullopt;
+    for (int i = 0; i < 24; ++i) {
+      const double mid = (lo + hi) / 2;
+      (fits(mid) ? hi : lo) = mid;
+    }
+  } else {
+    hi = 0;
+  }
+  // A sixteenth of a pixel more: the renderer snaps the corners to a finer grid than that.
+  const double d = hi + 1.0 / 16;
+  // Corners far off the framebuffer are kept within reach of an int.
+  const auto at = [](double v) {
+    constexpr double FAR = 1 << 30;
+    return static_cast<int>(std::clamp(v, -FAR, FAR));
+  };
+  const Rect b{at(std::ceil(x0 + d)), at(std::ceil(y0 + d)), at(std::floor(x1 - d)),
+               at(std::floor(y1 - d))};
+  if (b.empty()) return std::nullopt;
+  return b;
+}
 
 std::vector<Rect> split_at_covers(std::span<const ListView> lists, int fb_height,
                                   std::span<const Rect> rects, const PlainColour& solid) {
@@ -1347,7 +1369,7 @@ std::vector<Rect> split_at_covers(std::span<const ListView> lists, int fb_height
         }
         const std::size_t next = opaque_fan(l, c, solid, corners, i);
         if (!corners.empty()) {
-          if (const auto inner = inner_box(corners, LEAST)) {
+          if (const auto inner = inner_box(corners, static_cast<double>(LEAST))) {
             const Rect cover = intersect(*inner, box);
             if (cover.area() >= LEAST) covers.push_back(cover);
           }

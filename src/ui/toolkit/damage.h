@@ -11,6 +11,7 @@
 // headers, so it is tested without a display.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -162,6 +163,11 @@ std::size_t hidden_below(std::span<const ListView> lists, int fb_height, const R
 // The same for several rectangles in one walk: `out[k]` is the cut of `rects[k]`.
 void cut_lists(std::span<const ListView> lists, int fb_height, std::span<const Rect> rects,
                std::vector<Cut>& out, const PlainColour* solid = nullptr);
+
+// The pixels a convex shape covers whole, as one box: its bounding box drawn in evenly until its
+// corners are inside, and a sixteenth of a pixel more. None when the shape is not convex or
+// covers nothing, or when its bounding box holds fewer than `least` pixels.
+std::optional<Rect> inner_box(std::span<const std::array<double, 2>> polygon, double least);
 
 // The rectangles again, cut around the opaque shapes of `solid`'s colour that cover much of one
 // but not all of it (a board over part of its area, a chart's background under its bars): a part

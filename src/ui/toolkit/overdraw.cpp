@@ -172,65 +172,6 @@ std::optional<Box> scissor_pixels(const float (&clip)[4], int height) {
   return b;
 }
 
-struct Point {
-  double x = 0;
-  double y = 0;
-};
-
-// Whether `p` is inside the convex polygon (or on its edge), whose turn is `sign`.
-bool inside(std::span<const Point> polygon, Point p, double sign) {
-  for (std::size_t i = 0; i < polygon.size(); ++i) {
-    const Point a = polygon[i], b = polygon[(i + 1) % polygon.size()];
-    if (sign * ((b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x)) < 0) return false;
-  }
-  return true;
-}
-
-// The pixels whose centres lie well inside a convex polygon, as one box: its bounding box drawn in
-// until its corners are inside. None when the polygon is not convex or too small to cover much.
-std::optional<Box> inner_pixels(std::span<const Point> polygon) {
-  if (polygon.size() < 3) return std::nullopt;
-  double x0 = polygon[0].x, y0 = polygon[0].y, x1 = x0, y1 = y0;
-  for (const Point& p : polygon) {
-    x0 = std::min(x0, p.x);
-    y0 = std::min(y0, p.y);
-    x1 = std::max(x1, p.x);
-    y1 = std::max(y1, p.y);
-  }
-  if (!((x1 - x0) * (y1 - y0) >= static_cast<double>(LEAST_COVER))) return std::nullopt;
-  double sign = 0;
-  for (std::size_t i = 0; i < polygon.size(); ++i) {
-    const Point a = polygon[i], b = polygon[(i + 1) % polygon.size()],
-                c = polygon[(i + 2) % polygon.size()];
-    const double turn = (b.x - a.x) * (c.y - b.y) - (b.y - a.y) * (c.x - b.x);
-    if (turn == 0) continue;
-    if (sign == 0) sign = turn > 0 ? 1 : -1;
-    if (turn * sign < 0) return std::nullopt;
-  }
-  if (sign == 0) return std::nullopt;
-  const auto fits = [&](double d) {
-    return inside(polygon, {x0 + d, y0 + d}, sign) && inside(polygon, {x1 - d, y0 + d}, sign) &&
-           inside(polygon, {x1 - d, y1 - d}, sign) && inside(polygon, {x0 + d, y1 - d}, sign);
-  };
-  double lo = 0, hi = std::min(x1 - x0, y1 - y0) / 2;
-  if (!fits(lo)) {
-    if (!fits(hi)) return std::nullopt;
-    for (int i = 0; i < 24; ++i) {
-      const double mid = (lo + hi) / 2;
-      (fits(mid) ? hi : lo) = mid;
-    }
-  } else {
-    hi = 0;
-  }
-  // A sixteenth of a pixel more: the renderer snaps the corners to a finer grid than that.
-  const double d = hi + 1.0 / 16;
-  const Box b{static_cast<long long>(std::ceil(x0 + d)), static_cast<long long>(std::ceil(y0 + d)),
-              static_cast<long long>(std::floor(x1 - d)),
-              static_cast<long long>(std::floor(y1 - d))};
-  if (b.empty()) return std::nullopt;
-  return b;
-}
-
 // A box less another: the parts of `from` above, below, left and right of `hole`.
 void cut_out(const Box& from, const Box& hole, std::vector<Box>& out) {
   const Box h = meet(from, hole);
@@ -265,7 +206,7 @@ std::vector<ClipSplit> covered_clips(std::span<const ListView> lists, const Clea
   std::vector<Drawn> drawn;
   // The shapes that cover pixels whole: the command after which they are drawn, and their pixels.
   std::vector<std::pair<std::size_t, Box>> covers;
-  std::vector<Point> polygon;
+  std::vector<std::array<double, 2>> polygon;
   for (std::size_t li = 0; li < lists.size(); ++li) {
     const ListView& l = lists[li];
     bool stopped = false;
@@ -308,8 +249,8 @@ std::vector<ClipSplit> covered_clips(std::span<const ListView> lists, const Clea
           polygon.push_back({vert(next + 2)->x, vert(next + 2)->y});
           next += 3;
         }
-        if (auto inner = inner_pixels(polygon)) {
-          const Box b = meet(*inner, *d.clip);
+        if (const auto inner = inner_box(polygon, static_cast<double>(LEAST_COVER))) {
+          const Box b = meet({inner->x0, inner->y0, inner->x1, inner->y1}, *d.clip);
           if (area_of(b) >= LEAST_COVER) covers.emplace_back(drawn.size() - 1, b);
         }
         k = next;
