@@ -40,6 +40,8 @@
 #include "ui/toolkit/kept_window.h"
 #include "ui/toolkit/overdraw.h"
 #include "ui/toolkit/paced_repaint.h"
+#include "ui/toolkit/paint_runs.h"
+#include "ui/toolkit/plain_shader.h"
 #include "ui/toolkit/rect_present.h"
 #include "ui/toolkit/textures.h"
 #include "ui/toolkit/x_resources.h"
@@ -348,6 +350,11 @@ struct Host::Impl {
   bool offscreen_only = std::getenv("TAVRO_KEPT_OFFSCREEN") != nullptr;
   // TAVRO_NO_DRAWING_AHEAD: a figure's frames drawn ahead are never shown (to compare with).
   bool no_ahead = std::getenv("TAVRO_NO_DRAWING_AHEAD") != nullptr;
+  // TAVRO_NO_PLAIN_DRAWING: plain shapes are drawn with the atlas like the rest (to compare with).
+  bool no_plain = std::getenv("TAVRO_NO_PLAIN_DRAWING") != nullptr;
+  // Whether plain shapes are drawn in their colour alone (plain_shader.h): under software
+  // rendering, where each pixel's texture fetch and blending is the processor's work.
+  bool plainly = false;
   // The frames of parts of the main window drawn ahead (ahead.h) the last frame's offers left,
   // and the lists they are put into while shown.
   struct Ahead {
@@ -759,6 +766,7 @@ struct Host::Impl {
       const std::string_view r = name != nullptr ? name : "";
       software = r.find("llvmpipe") != std::string_view::npos ||
                  r.find("softpipe") != std::string_view::npos;
+      plainly = *software && !no_plain;
     }
     if (!w.presenter_looked_up) {
       w.presenter_looked_up = true;
@@ -801,7 +809,7 @@ struct Host::Impl {
       std::vector<damage::Cut>().swap(cuts);
       cut_list.reset();
       glClear(GL_COLOR_BUFFER_BIT);
-      draw_whole(*d, w.lists);
+      draw_whole(*d, w.lists, plainly);
     } else {
       drawn_by_changes = true;
       // Each rectangle is cleared and drawn again from the triangles that can reach it alone: a
@@ -862,6 +870,52 @@ struct Host::Impl {
     to.IdxOffset = from.idx_offset + static_cast<unsigned>(idx);
     to.ElemCount = from.elem_count;
     return to;
+  }
+
+  // Cuts each command of the atlas in `l` into its runs of plain triangles (paint_runs.h), each
+  // drawn by the program it needs, switched to by a callback before it; the list ends with the
+  // renderer's own program, as the next list begins.
+  static void draw_plain_runs_plainly(ImDrawList& l, const damage::PlainColour& plain) {
+    static_assert(sizeof(ImDrawVert) == sizeof(damage::Vert));
+    static_assert(sizeof(ImDrawIdx) == sizeof(damage::Index));
+    const auto atlas = static_cast<ImTextureID>(reinterpret_cast<void*>(plain.texture));
+    ImVector<ImDrawCmd> out;
+    out.reserve(l.CmdBuffer.Size);
+    damage::Paint now = damage::Paint::Atlas;
+    const auto switch_to = [&](damage::Paint paint, const ImDrawCmd& like) {
+      if (paint == now) return;
+      ImDrawCmd c = like;
+      c.ElemCount = 0;
+      c.UserCallback = paint == damage::Paint::Atlas    ? ImDrawCallback_ResetRenderState
+                       : paint == damage::Paint::Opaque ? plain_shader::begin
+                                                        : plain_shader::begin_blended;
+      c.UserCallbackData = nullptr;
+      out.push_back(c);
+      now = paint;
+    };
+    const auto* verts = reinterpret_cast<const damage::Vert*>(l.VtxBuffer.Data);
+    const auto vert_count = static_cast<std::size_t>(l.VtxBuffer.Size);
+    for (const ImDrawCmd& c : l.CmdBuffer) {
+      if (c.UserCallback != nullptr || c.TextureId != atlas || c.ElemCount == 0 ||
+          c.VtxOffset >= vert_count ||
+          c.IdxOffset + c.ElemCount > static_cast<unsigned>(l.IdxBuffer.Size)) {
+        switch_to(damage::Paint::Atlas, c);
+        out.push_back(c);
+        continue;
+      }
+      const std::vector<damage::PaintRun> runs =
+          damage::paint_runs({verts + c.VtxOffset, vert_count - c.VtxOffset},
+                             {l.IdxBuffer.Data + c.IdxOffset, c.ElemCount}, plain);
+      for (const damage::PaintRun& run : runs) {
+        switch_to(run.paint, c);
+        ImDrawCmd part = c;
+        part.IdxOffset = c.IdxOffset + run.first;
+        part.ElemCount = run.count;
+        out.push_back(part);
+      }
+    }
+    if (!out.empty()) switch_to(damage::Paint::Atlas, out.back());
+    l.CmdBuffer.swap(out);
   }
 
   // Renders the list `l` alone, at the frame's place and scale.
@@ -995,6 +1049,7 @@ struct Host::Impl {
       vtx += cut.verts.size();
       idx += cut.idx.size();
     }
+    if (plainly) draw_plain_runs_plainly(l, plain);
     render_alone(d, l);
     // The cuts of a large change are megabytes, which the list would keep for the rest of the run:
     // it keeps only the room a small change needs.
@@ -1072,7 +1127,8 @@ struct Host::Impl {
   // Draws a whole frame over the window just cleared, without the fills of the clear colour that
   // would change none of its pixels, and what opaque shapes paint over drawn only around them
   // (overdraw.h). `views` are the frame's lists as the comparison sees them, when made already.
-  static void draw_whole(ImDrawData& d, std::span<const damage::ListView> views = {}) {
+  static void draw_whole(ImDrawData& d, std::span<const damage::ListView> views = {},
+                         bool plainly = false) {
     std::vector<damage::ListView> own;
     std::vector<std::vector<damage::Cmd>> own_cmds;
     if (views.empty() && d.CmdListsCount > 0) {
@@ -1094,6 +1150,9 @@ struct Host::Impl {
     const std::vector<damage::ClipSplit> splits =
         damage::covered_clips(views, window, solid, fb_height);
     rebuild_commands(d, splits, damage::shared_clips(views, window, fb_height, splits));
+    if (plainly) {
+      for (int i = 0; i < d.CmdListsCount; ++i) draw_plain_runs_plainly(*d.CmdLists[i], solid);
+    }
     ImGui_ImplOpenGL3_RenderDrawData(&d);
   }
 
@@ -1172,7 +1231,7 @@ struct Host::Impl {
         w.kept.valid = false;
         w.redrawn_share = 1;
         glClear(GL_COLOR_BUFFER_BIT);
-        if (ImDrawData* d = ImGui::GetDrawData()) draw_whole(*d);
+        if (ImDrawData* d = ImGui::GetDrawData()) draw_whole(*d, {}, plainly);
       }
     } else {
       SDL_SetRenderDrawColor(w.renderer, static_cast<Uint8>(bg.x * 255),
@@ -1326,7 +1385,7 @@ struct Host::Impl {
       w.kept.valid = false;
       w.redrawn_share = 1;
       glClear(GL_COLOR_BUFFER_BIT);
-      draw_whole(frame);
+      draw_whole(frame, {}, plainly);
     }
     present(w);
     // Drawn whole, the lists were changed to be drawn so: nothing more is put into them.
@@ -1876,6 +1935,7 @@ Host::~Host() {
   impl_->free_cursors();
   if (impl_->gl != nullptr) SDL_GL_MakeCurrent(impl_->main.sdl, impl_->gl);
   if (impl_->gl != nullptr) impl_->drop_kept_buffer(impl_->main);
+  if (impl_->gl != nullptr) plain_shader::release();
   if (impl_->atlas_texture != 0) glDeleteTextures(1, &impl_->atlas_texture);
   main_.reset();
   impl_->textures.reset();

@@ -15,6 +15,7 @@
 #include "support/scripted_window.h"
 #include "ui/toolkit/host.h"
 #include "ui/toolkit/painter.h"
+#include "ui/toolkit/plain_shader.h"
 #include "ui/toolkit/textures.h"
 #include "ui/toolkit/widgets.h"
 
@@ -78,16 +79,44 @@ struct Frames {
   std::vector<gui::Picture> shots;
   std::vector<int> off_screen;  // per frame, the pixels the screen shows otherwise
   std::vector<double> redrawn;  // the share each frame drew
+  bool plain_program = false;   // plain shapes had their program after the first frame
 };
+
+// The pixels where two series of frames differ, the first few reported.
+void expect_same_frames(const Frames& a, const Frames& b) {
+  ASSERT_EQ(a.shots.size(), static_cast<std::size_t>(FRAMES));
+  ASSERT_EQ(b.shots.size(), static_cast<std::size_t>(FRAMES));
+  for (int f = 0; f < FRAMES; ++f) {
+    SCOPED_TRACE("frame " + std::to_string(f));
+    const auto& x = a.shots[static_cast<std::size_t>(f)];
+    const auto& y = b.shots[static_cast<std::size_t>(f)];
+    ASSERT_EQ(x.width, y.width);
+    ASSERT_EQ(x.height, y.height);
+    ASSERT_FALSE(x.rgba.empty());
+    std::size_t differ = 0;
+    for (std::size_t i = 0; i < x.rgba.size(); ++i) {
+      if (x.rgba[i] != y.rgba[i] && differ++ < 5) {
+        ADD_FAILURE() << "pixel " << (i / 4) % x.width << "," << (i / 4) / x.width << " channel "
+                      << i % 4 << ": " << int(x.rgba[i]) << " against " << int(y.rgba[i]);
+      }
+    }
+    EXPECT_EQ(differ, 0u);
+  }
+}
 
 // How the window keeps its picture between frames: in the back buffer, copied to the screen in
 // rectangles (under software rendering), or offscreen; and whether it draws every frame whole.
 enum class Keeping { BackBuffer, Offscreen };
 
+// Whether plain shapes are drawn in their colour alone, as under software rendering, or with the
+// atlas like the rest (TAVRO_NO_PLAIN_DRAWING).
+enum class Plain { Alone, WithAtlas };
+
 // The test's window, "kept picture", keeping its picture as asked.
-auto open_window(Keeping keeping, bool whole) {
+auto open_window(Keeping keeping, bool whole, Plain plain = Plain::Alone) {
   if (whole) ::setenv("TAVRO_WHOLE_FRAMES", "1", 1);
   if (keeping == Keeping::Offscreen) ::setenv("TAVRO_KEPT_OFFSCREEN", "1", 1);
+  if (plain == Plain::WithAtlas) ::setenv("TAVRO_NO_PLAIN_DRAWING", "1", 1);
   gui::WindowOptions o;
   o.title = "kept picture";
   o.width = 420;
@@ -95,11 +124,12 @@ auto open_window(Keeping keeping, bool whole) {
   auto opened = gui::Host::open(o, gui::Renderer::OpenGl);
   ::unsetenv("TAVRO_WHOLE_FRAMES");
   ::unsetenv("TAVRO_KEPT_OFFSCREEN");
+  ::unsetenv("TAVRO_NO_PLAIN_DRAWING");
   return opened;
 }
 
-Frames run(Keeping keeping, bool whole) {
-  auto opened = open_window(keeping, whole);
+Frames run(Keeping keeping, bool whole, Plain plain = Plain::Alone) {
+  auto opened = open_window(keeping, whole, plain);
   Frames out;
   if (!opened) {
     ADD_FAILURE() << opened.error();
@@ -116,6 +146,7 @@ Frames run(Keeping keeping, bool whole) {
   gui_testing::ScriptedWindow app;
   app.see_through = true;
   app.step = [&](gui::Context& ui, int frame) {
+    if (frame == 1) out.plain_program = gui::plain_shader::usable();
     if (frame > 0 && frame <= FRAMES) {
       out.redrawn.push_back(host.last_redrawn_share());
       // What the last frame put on the screen (the X server may take a moment to show it).
@@ -155,23 +186,7 @@ TEST(KeptPicture, AFrameDrawnInPartsShowsWhatAWholeFrameShows) {
     ASSERT_EQ(whole.shots.size(), static_cast<std::size_t>(FRAMES));
     for (double share : whole.redrawn) EXPECT_DOUBLE_EQ(share, 1.0);
     const Frames parts = run(keeping, false);
-    ASSERT_EQ(parts.shots.size(), static_cast<std::size_t>(FRAMES));
-    for (int f = 0; f < FRAMES; ++f) {
-      SCOPED_TRACE("frame " + std::to_string(f));
-      const auto& a = parts.shots[static_cast<std::size_t>(f)];
-      const auto& b = whole.shots[static_cast<std::size_t>(f)];
-      ASSERT_EQ(a.width, b.width);
-      ASSERT_EQ(a.height, b.height);
-      ASSERT_FALSE(a.rgba.empty());
-      std::size_t differ = 0;
-      for (std::size_t i = 0; i < a.rgba.size(); ++i) {
-        if (a.rgba[i] != b.rgba[i] && differ++ < 5) {
-          ADD_FAILURE() << "pixel " << (i / 4) % a.width << "," << (i / 4) / a.width << " channel "
-                        << i % 4 << ": " << int(a.rgba[i]) << " against " << int(b.rgba[i]);
-        }
-      }
-      EXPECT_EQ(differ, 0u);
-    }
+    expect_same_frames(parts, whole);
     // The frames that changed little drew little; a texture's new pixels redraw everything; a
     // frame that changed nothing drew nothing.
     ASSERT_EQ(parts.redrawn.size(), static_cast<std::size_t>(FRAMES));
@@ -183,6 +198,19 @@ TEST(KeptPicture, AFrameDrawnInPartsShowsWhatAWholeFrameShows) {
     ASSERT_EQ(parts.off_screen.size(), static_cast<std::size_t>(FRAMES));
     for (int f = 0; f < FRAMES; ++f)
       EXPECT_EQ(parts.off_screen[static_cast<std::size_t>(f)], 0) << f;
+  }
+}
+
+// Under software rendering the opaque fills, the translucent ones and the rest are drawn by
+// programs of their own; frames drawn so, whole or in parts, show exactly what frames drawn with
+// the atlas alone show.
+TEST(KeptPicture, PlainShapesDrawnInTheirColourAloneShowWhatTheAtlasShows) {
+  const Frames atlas = run(Keeping::BackBuffer, true, Plain::WithAtlas);
+  for (const bool whole : {true, false}) {
+    SCOPED_TRACE(whole ? "whole" : "in parts");
+    const Frames plain = run(Keeping::BackBuffer, whole);
+    EXPECT_TRUE(plain.plain_program);
+    expect_same_frames(plain, atlas);
   }
 }
 

@@ -9,8 +9,10 @@
 
 #include "i18n/localizer.h"
 #include "ui/board/style.h"
+#include "ui/dock/background_math.h"
 #include "ui/help/examples/layout/pieces.h"
 #include "ui/help/examples/layout/scene.h"
+#include "ui/toolkit/contrast.h"
 #include "ui/toolkit/painter.h"
 
 namespace tavro::help::examples::anim {
@@ -447,6 +449,29 @@ TEST_F(Layout, BorderDragScript) {
   const SceneReport quarter = b.at(5, 0, 0.25F), there = b.at(5, 0, 0.5F);
   const gui::Vec2 s0{20 + 0.3F * b.scene.width(), 20 + 0.3F * b.scene.height()};
   EXPECT_NEAR(quarter.at.x, (s0.x + there.at.x) / 2, 0.01);
+}
+
+// The window's fill is opaque: each area's translucent background is painted as the colour it
+// makes over it, in one opaque shape (the window's drawing then skips what lies under it). The same
+// pixels: the two colours blended.
+TEST_F(Layout, AreasArePaintedInTheOpaqueColourTheirBackgroundMakesOverTheWindow) {
+  Bench b;
+  ASSERT_EQ(b.colours.window_fill.a, 255);
+  const gui::Color translucent = dock_view::background_color(std::nullopt, 0.75F, b.colours.panel);
+  ASSERT_LT(translucent.a, 255);
+  const gui::Color want = gui::over(translucent, b.colours.window_fill);
+  EXPECT_EQ(want.a, 255);
+  for (const float phase : {0.0F, 0.3F, 0.8F}) {
+    const SceneReport s = b.at(5, 1, phase);
+    ASSERT_FALSE(s.leaves.empty());
+    const auto fills = b.painter.all<gui::paint::RectFilled>();
+    for (const auto& [key, r] : s.leaves) {
+      const auto it = std::find_if(fills.begin(), fills.end(),
+                                   [&](const gui::paint::RectFilled& f) { return f.rect == r; });
+      ASSERT_NE(it, fills.end()) << phase;
+      EXPECT_EQ(it->fill, want) << phase;
+    }
+  }
 }
 
 TEST_F(Layout, FixedSizeOutlinesTheFixedAreas) {

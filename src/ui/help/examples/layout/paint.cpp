@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "ui/board/paint.h"
 #include "ui/dock/background_math.h"
 #include "ui/dock/dock_geometry.h"
+#include "ui/toolkit/contrast.h"
 #include "ui/toolkit/kept_run.h"
 #include "ui/widgets/icons.h"
 
@@ -45,11 +47,15 @@ void inner_stroke(gui::Painter& painter, const gui::Rect& r, float rounding, flo
 }
 
 void fill_background(gui::Painter& painter, const gui::Rect& r, float rounding,
-                     const docking::Background& bg, gui::Color fallback) {
+                     const docking::Background& bg, gui::Color fallback,
+                     std::optional<gui::Color> under = std::nullopt) {
   if (is_empty(r)) return;
   // Pictures are not read by figures: a background with only a picture shows its colour part.
-  const gui::Color c = dock_view::background_color(bg.color, bg.opacity, fallback);
+  gui::Color c = dock_view::background_color(bg.color, bg.opacity, fallback);
   if (c.a == 0) return;
+  // Over an opaque colour, a translucent one is painted as the colour it makes there: the same
+  // pixels, in an opaque shape the window need not draw what lies under again.
+  if (under && under->a == 255) c = gui::over(c, *under);
   painter.rect_filled(r, std::min(rounding, dock_view::corner_radius(r)), c);
 }
 
@@ -182,7 +188,10 @@ void mock_areas(const LayoutScene& s, const AreaLook& look, const docking::DockT
     if (bg == nullptr && view->background) bg = &*view->background;
     if (bg == nullptr && look.area_background) bg = &*look.area_background;
     if (bg == nullptr) bg = &panel_default;
-    fill_background(s.painter, r, 6, *bg, s.colours.panel);
+    // Without a background of the figure's own, the areas lie on the window's fill.
+    fill_background(
+        s.painter, r, 6, *bg, s.colours.panel,
+        look.window_background ? std::nullopt : std::optional<gui::Color>(s.colours.window_fill));
     const bool board = view->editor.kind == EditorKind::board;
     if (board && r.width() > 24 && r.height() > 24) small_board(s, r, key);
     if (look.labels) {
