@@ -21,13 +21,16 @@
 #include "support/build_kind.h"
 #include "support/gui_harness.h"
 #include "support/thread_clock.h"
+#include "ui/dock/background_math.h"
 #include "ui/frame/scenes.h"
 #include "ui/menus/state_lists.h"
 #include "ui/panels/registry/registry.h"
 #include "ui/shell/app_sink.h"
 #include "ui/shell/interface_states.h"
 #include "ui/status/status_state.h"
+#include "ui/toolkit/contrast.h"
 #include "ui/toolkit/textures.h"
+#include "ui/toolkit/theme.h"
 
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #define STB_IMAGE_WRITE_STATIC
@@ -370,6 +373,61 @@ std::set<ImTextureID> textures_drawn(GuiHarness& g) {
     }
   }
   return out;
+}
+
+// The colours of the frame's vertices (ImGui's packed straight alpha).
+std::set<ImU32> colours_drawn(GuiHarness& g) {
+  g.ui().make_current();
+  std::set<ImU32> out;
+  const ImDrawData* data = ImGui::GetDrawData();
+  if (data == nullptr) return out;
+  for (int i = 0; i < data->CmdListsCount; ++i)
+    for (const ImDrawVert& v : data->CmdLists[i]->VtxBuffer) out.insert(v.col);
+  return out;
+}
+
+// Over the window's background of one opaque colour, the areas' translucent background is painted
+// as the opaque colour it makes there (the same pixels, and the window's drawing leaves out what
+// lies under it); over a picture it stays translucent, as the picture must show through.
+TEST_F(DockDraw, AreasOverAPlainWindowArePaintedInTheOpaqueColourTheyMakeThere) {
+  const auto colors = gui::theme_colors(g.ui());
+  const auto area_colour = [&] {
+    const auto& display = app().view().settings().display;
+    return background_color(app::to_docking_background(display.panel_background).color,
+                            display.panel_background.opacity, colors.panel_fill);
+  };
+  const gui::Color translucent = area_colour();
+  ASSERT_LT(translucent.a, 255);
+  const gui::Color window = background_color(std::nullopt, 1.0F, colors.window_fill);
+  ASSERT_EQ(window.a, 255);
+  const ImU32 opaque = gui::to_imgui(gui::over(translucent, window));
+  g.frames(2);
+  EXPECT_TRUE(colours_drawn(g).contains(opaque));
+  EXPECT_FALSE(colours_drawn(g).contains(gui::to_imgui(translucent)));
+
+  // A colour of the user's for the areas: the same.
+  app().change_settings(
+      [&](settings::Settings& s) { s.display.panel_background.color = "#2e3440"; });
+  g.frames(2);
+  const gui::Color chosen = area_colour();
+  EXPECT_TRUE(colours_drawn(g).contains(gui::to_imgui(gui::over(chosen, window))));
+  EXPECT_FALSE(colours_drawn(g).contains(gui::to_imgui(chosen)));
+
+  // A picture behind the window's areas, or a window's colour that lets the clear one through.
+  const auto dir = g.harness().write_file("keep", "").parent_path();
+  gui::Picture wood{8, 4, std::vector<std::uint8_t>(8 * 4 * 4, 180)};
+  ASSERT_FALSE(shell::scenes::write_png(wood, dir / "wood.png"));
+  app().change_settings([&](settings::Settings& s) {
+    s.display.window_background.image = settings::ImageSource{dir / "wood.png"};
+  });
+  g.frames(2);
+  EXPECT_TRUE(colours_drawn(g).contains(gui::to_imgui(chosen)));
+  app().change_settings([&](settings::Settings& s) {
+    s.display.window_background.image.reset();
+    s.display.window_background.opacity = 0.5F;
+  });
+  g.frames(2);
+  EXPECT_TRUE(colours_drawn(g).contains(gui::to_imgui(chosen)));
 }
 
 TEST_F(DockDraw, BackgroundPicturesAreUploadedOnceAndDrawnAndAFailureIsToldOnce) {

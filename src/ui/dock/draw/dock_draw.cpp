@@ -23,6 +23,7 @@
 #include "ui/menus/text_menu_rows.h"
 #include "ui/panels/kit/area_menu.h"
 #include "ui/panels/registry/registry.h"
+#include "ui/toolkit/contrast.h"
 #include "ui/toolkit/imm.h"
 #include "ui/toolkit/kept_window.h"
 #include "ui/toolkit/pointer.h"
@@ -163,12 +164,18 @@ void paint_picture(gui::DrawList dl, const gui::Rect& r, float rounding, const R
   dl.pop_clip_rect();
 }
 
-// A background over a screen rectangle: its colour, then its picture once that is loaded.
+// A background over a screen rectangle: its colour, then its picture once that is loaded. Over
+// an opaque colour (`under`: the window's own, without a picture), a translucent colour is
+// painted as the colour it makes there: the same pixels, in an opaque shape under which the
+// window's drawing leaves out what lies below.
 void paint_background(gui::DrawList dl, const gui::Rect& r, float rounding,
-                      const docking::Background& bg, gui::Color fallback, PictureCache& cache) {
+                      const docking::Background& bg, gui::Color fallback, PictureCache& cache,
+                      std::optional<gui::Color> under = std::nullopt) {
   const float opacity = clamp_opacity(bg.opacity);
   if (opacity <= 0 || !(r.width() > 0) || !(r.height() > 0)) return;
-  fill(dl, r, rounding, background_color(bg.color, bg.opacity, fallback));
+  gui::Color c = background_color(bg.color, bg.opacity, fallback);
+  if (under && under->a == 255 && c.a > 0) c = gui::over(c, *under);
+  fill(dl, r, rounding, c);
   if (!bg.image || bg.image->empty()) return;
   if (auto pic = cache.lookup(*bg.image, bg.tile)) {
     paint_picture(dl, r, rounding, *pic, bg.tile, opacity);
@@ -357,6 +364,8 @@ struct AreaPaint {
   gui::ThemeChrome chrome;
   docking::Background window_bg, panel_bg;
   PictureCache& cache;
+  // The colour the areas lie on: the window's background where it is one opaque colour.
+  std::optional<gui::Color> under;
 };
 
 // The area's right-click menu: the editing rows of the text box a right press landed on, the
@@ -475,7 +484,7 @@ void draw_area(Frame& f, const AreaPaint& paint, const docking::DockTree& tree,
           ? frame_state.background_preview->second
           : (view.background ? *view.background : paint.panel_bg);
   paint_background(paint.dl, r, AREA_CORNER_RADIUS * f.zoom, bg, paint.colors.panel_fill,
-                   paint.cache);
+                   paint.cache, paint.under);
 
   app::AreaOutcome outcome;
   const gui::Id id = area_gui_id(ref);
@@ -708,7 +717,12 @@ void draw_dock(gui::Context& ui, const app::View& app, app::CommandSink& command
   gui::text_menu::apply_queued(ui);
 
   const auto lookup = message_lookup();
-  const AreaPaint paint{dl, colors, chrome, window_bg, panel_bg, cache};
+  std::optional<gui::Color> under;
+  if (!window_bg.image || window_bg.image->empty()) {
+    const gui::Color c = background_color(window_bg.color, window_bg.opacity, colors.window_fill);
+    if (c.a == 255 && clamp_opacity(window_bg.opacity) > 0) under = c;
+  }
+  const AreaPaint paint{dl, colors, chrome, window_bg, panel_bg, cache, under};
   for (const docking::LeafRect& leaf : drawing_order(*tree, rects.leaves, f.pointer)) {
     tree = windows.tree_of(window);
     if (tree == nullptr) break;  // the window closed while its areas were drawn
