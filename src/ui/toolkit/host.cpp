@@ -390,7 +390,8 @@ struct Host::Impl {
   // The triangles of each changed rectangle, and the draw list they are drawn from.
   std::vector<damage::Cut> cuts;
   std::unique_ptr<ImDrawList> cut_list;
-  // The parts a large change is drawn in, and the pixels of change from which it is cut in parts.
+  // The parts a large change is drawn in, and the pixels of change from which it is cut in parts
+  // (and its plain shapes drawn in their colour alone).
   std::vector<damage::Rect> parts;
   static constexpr long long SPLIT_FROM = 8192;
   // The lists a frame drawn ahead is cut from, when they end with its last part.
@@ -846,7 +847,9 @@ struct Host::Impl {
       }
       damage::cut_lists(walked, height, drawn, cuts, &solid);
       if ((ImGui::GetIO().BackendFlags & ImGuiBackendFlags_RendererHasVtxOffset) != 0) {
-        draw_cuts(*d, drawn);
+        // A small change is drawn with the atlas alone: its plain shapes save the renderer less
+        // than a change of program costs it.
+        draw_cuts(*d, drawn, plainly && redrawn >= SPLIT_FROM);
       } else {
         draw_cuts_one_by_one(*d, drawn, height);
       }
@@ -971,7 +974,7 @@ struct Host::Impl {
   // begins with an opaque background over all of it is not cleared: that background paints each
   // of its pixels. Its commands count from the vertex each cut starts at (the renderer must count
   // from any vertex).
-  void draw_cuts(const ImDrawData& d, std::span<const damage::Rect> rects) {
+  void draw_cuts(const ImDrawData& d, std::span<const damage::Rect> rects, bool plain_runs) {
     if (!cut_list) cut_list = std::make_unique<ImDrawList>(ImGui::GetDrawListSharedData());
     ImDrawList& l = *cut_list;
     std::size_t verts = 0;
@@ -1049,7 +1052,7 @@ struct Host::Impl {
       vtx += cut.verts.size();
       idx += cut.idx.size();
     }
-    if (plainly) draw_plain_runs_plainly(l, plain);
+    if (plain_runs) draw_plain_runs_plainly(l, plain);
     render_alone(d, l);
     // The cuts of a large change are megabytes, which the list would keep for the rest of the run:
     // it keeps only the room a small change needs.
