@@ -353,8 +353,12 @@ struct Host::Impl {
   // TAVRO_NO_PLAIN_DRAWING: plain shapes are drawn with the atlas like the rest (to compare with).
   bool no_plain = std::getenv("TAVRO_NO_PLAIN_DRAWING") != nullptr;
   // Whether plain shapes are drawn in their colour alone (plain_shader.h): under software
-  // rendering, where each pixel's texture fetch and blending is the processor's work.
+  // rendering, where each pixel's texture fetch and blending is the processor's work. Once the
+  // renderer has compiled the plain programs (`warm_plain`, in the second frame), and whether a
+  // frame was rendered before.
   bool plainly = false;
+  bool plain_warm = false;
+  bool frame_rendered = false;
   // The frames of parts of the main window drawn ahead (ahead.h) the last frame's offers left,
   // and the lists they are put into while shown.
   struct Ahead {
@@ -810,7 +814,7 @@ struct Host::Impl {
       std::vector<damage::Cut>().swap(cuts);
       cut_list.reset();
       glClear(GL_COLOR_BUFFER_BIT);
-      draw_whole(*d, w.lists, plainly);
+      draw_whole(*d, w.lists, plainly && plain_warm);
     } else {
       drawn_by_changes = true;
       // Each rectangle is cleared and drawn again from the triangles that can reach it alone: a
@@ -849,11 +853,15 @@ struct Host::Impl {
       if ((ImGui::GetIO().BackendFlags & ImGuiBackendFlags_RendererHasVtxOffset) != 0) {
         // A small change is drawn with the atlas alone: its plain shapes save the renderer less
         // than a change of program costs it.
-        draw_cuts(*d, drawn, plainly && redrawn >= SPLIT_FROM);
+        draw_cuts(*d, drawn, plainly && plain_warm && redrawn >= SPLIT_FROM);
       } else {
         draw_cuts_one_by_one(*d, drawn, height);
       }
     }
+    // Not in the first frame: on two cores the rasterizer takes both for it, and the compiling
+    // would make it later.
+    if (plainly && !plain_warm && frame_rendered) warm_plain(*d);
+    frame_rendered = true;
     glDisable(GL_SCISSOR_TEST);
     if (w.presenter) return true;
     fb_calls->bind(GL_READ_FRAMEBUFFER, w.kept_fbo);
@@ -919,6 +927,38 @@ struct Host::Impl {
     }
     if (!out.empty()) switch_to(damage::Paint::Atlas, out.back());
     l.CmdBuffer.swap(out);
+  }
+
+  // Makes the plain programs ready to draw: a software renderer compiles its code for each program
+  // and way of blending on first use, some milliseconds each. The frame's drawing is handed to the
+  // rasterizer first; the programs then draw a triangle that covers no pixel each, blended and not,
+  // while it works (a frame after the first is small).
+  void warm_plain(const ImDrawData& d) {
+    plain_warm = true;
+    glFlush();
+    ImDrawList l(ImGui::GetDrawListSharedData());
+    const damage::PlainColour plain = plain_colour();
+    const ImTextureID atlas = ImGui::GetIO().Fonts->TexID;
+    for (int i = 0; i < 3; ++i) {
+      l.VtxBuffer.push_back({{0, 0}, {plain.u, plain.v}, IM_COL32_WHITE});
+      l.IdxBuffer.push_back(static_cast<ImDrawIdx>(i));
+    }
+    ImDrawCmd draw;
+    draw.ClipRect = {0, 0, d.DisplaySize.x, d.DisplaySize.y};
+    draw.TextureId = atlas;
+    draw.ElemCount = 3;
+    const auto callback = [&](ImDrawCallback f) {
+      ImDrawCmd c = draw;
+      c.ElemCount = 0;
+      c.UserCallback = f;
+      l.CmdBuffer.push_back(c);
+    };
+    callback(plain_shader::begin);
+    l.CmdBuffer.push_back(draw);
+    callback(plain_shader::begin_blended);
+    l.CmdBuffer.push_back(draw);
+    callback(ImDrawCallback_ResetRenderState);
+    render_alone(d, l);
   }
 
   // Renders the list `l` alone, at the frame's place and scale.
@@ -1234,7 +1274,7 @@ struct Host::Impl {
         w.kept.valid = false;
         w.redrawn_share = 1;
         glClear(GL_COLOR_BUFFER_BIT);
-        if (ImDrawData* d = ImGui::GetDrawData()) draw_whole(*d, {}, plainly);
+        if (ImDrawData* d = ImGui::GetDrawData()) draw_whole(*d, {}, plainly && plain_warm);
       }
     } else {
       SDL_SetRenderDrawColor(w.renderer, static_cast<Uint8>(bg.x * 255),
@@ -1388,7 +1428,7 @@ struct Host::Impl {
       w.kept.valid = false;
       w.redrawn_share = 1;
       glClear(GL_COLOR_BUFFER_BIT);
-      draw_whole(frame, {}, plainly);
+      draw_whole(frame, {}, plainly && plain_warm);
     }
     present(w);
     // Drawn whole, the lists were changed to be drawn so: nothing more is put into them.

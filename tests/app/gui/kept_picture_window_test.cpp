@@ -79,7 +79,7 @@ struct Frames {
   std::vector<gui::Picture> shots;
   std::vector<int> off_screen;  // per frame, the pixels the screen shows otherwise
   std::vector<double> redrawn;  // the share each frame drew
-  bool plain_program = false;   // plain shapes had their program after the first frame
+  bool plain_program = false;   // plain shapes had their program by the last frame
 };
 
 // The pixels where two series of frames differ, the first few reported.
@@ -146,7 +146,7 @@ Frames run(Keeping keeping, bool whole, Plain plain = Plain::Alone) {
   gui_testing::ScriptedWindow app;
   app.see_through = true;
   app.step = [&](gui::Context& ui, int frame) {
-    if (frame == 1) out.plain_program = gui::plain_shader::usable();
+    if (frame == FRAMES) out.plain_program = gui::plain_shader::usable();
     if (frame > 0 && frame <= FRAMES) {
       out.redrawn.push_back(host.last_redrawn_share());
       // What the last frame put on the screen (the X server may take a moment to show it).
@@ -202,8 +202,8 @@ TEST(KeptPicture, AFrameDrawnInPartsShowsWhatAWholeFrameShows) {
 }
 
 // Under software rendering the opaque fills, the translucent ones and the rest are drawn by
-// programs of their own; frames drawn so, whole or in parts, show exactly what frames drawn with
-// the atlas alone show.
+// programs of their own (from the third frame: the second makes them ready); frames drawn so,
+// whole or in parts, show exactly what frames drawn with the atlas alone show.
 TEST(KeptPicture, PlainShapesDrawnInTheirColourAloneShowWhatTheAtlasShows) {
   const Frames atlas = run(Keeping::BackBuffer, true, Plain::WithAtlas);
   for (const bool whole : {true, false}) {
