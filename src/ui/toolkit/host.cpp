@@ -932,7 +932,7 @@ struct Host::Impl {
   // Makes the plain programs ready to draw: a software renderer compiles its code for each program
   // and way of blending on first use, some milliseconds each. The frame's drawing is handed to the
   // rasterizer first; the programs then draw a triangle that covers no pixel each, blended and not,
-  // while it works (a frame after the first is small).
+  // while it works.
   void warm_plain(const ImDrawData& d) {
     plain_warm = true;
     glFlush();
