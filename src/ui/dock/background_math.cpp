@@ -6,6 +6,7 @@
 #include <string>
 
 #include "settings/settings.h"
+#include "ui/toolkit/contrast.h"
 
 namespace tavro::dock_view {
 
@@ -26,6 +27,12 @@ gui::Color background_color(const std::optional<std::string>& color, float opaci
     return static_cast<std::uint8_t>(std::clamp(static_cast<float>(v) * k + 0.5F, 0.0F, 255.0F));
   };
   return {ch(c.r), ch(c.g), ch(c.b), ch(c.a)};
+}
+
+gui::Color background_color(const std::optional<std::string>& color, float opacity,
+                            gui::Color fallback, std::optional<gui::Color> under) {
+  const gui::Color c = background_color(color, opacity, fallback);
+  return under && under->a == 255 && c.a > 0 ? gui::over(c, *under) : c;
 }
 
 gui::Color picture_tint(float opacity) {

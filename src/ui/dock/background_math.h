@@ -23,6 +23,11 @@ float clamp_opacity(float opacity);
 // truncated, clamped).
 gui::Color background_color(const std::optional<std::string>& color, float opacity,
                             gui::Color fallback);
+// The same as it is painted over `under`: over an opaque colour (a window's own, without a
+// picture) a translucent one is painted as the colour it makes there, the same pixels in an opaque
+// shape under which the window's drawing leaves out what lies below.
+gui::Color background_color(const std::optional<std::string>& color, float opacity,
+                            gui::Color fallback, std::optional<gui::Color> under);
 // The tint a picture is drawn with: white, every channel round(opacity × 255).
 gui::Color picture_tint(float opacity);
 

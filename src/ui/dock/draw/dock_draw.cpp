@@ -23,7 +23,6 @@
 #include "ui/menus/text_menu_rows.h"
 #include "ui/panels/kit/area_menu.h"
 #include "ui/panels/registry/registry.h"
-#include "ui/toolkit/contrast.h"
 #include "ui/toolkit/imm.h"
 #include "ui/toolkit/kept_window.h"
 #include "ui/toolkit/pointer.h"
@@ -164,18 +163,14 @@ void paint_picture(gui::DrawList dl, const gui::Rect& r, float rounding, const R
   dl.pop_clip_rect();
 }
 
-// A background over a screen rectangle: its colour, then its picture once that is loaded. Over
-// an opaque colour (`under`: the window's own, without a picture), a translucent colour is
-// painted as the colour it makes there: the same pixels, in an opaque shape under which the
-// window's drawing leaves out what lies below.
+// A background over a screen rectangle: its colour (as it is painted over `under`), then its
+// picture once that is loaded.
 void paint_background(gui::DrawList dl, const gui::Rect& r, float rounding,
                       const docking::Background& bg, gui::Color fallback, PictureCache& cache,
                       std::optional<gui::Color> under = std::nullopt) {
   const float opacity = clamp_opacity(bg.opacity);
   if (opacity <= 0 || !(r.width() > 0) || !(r.height() > 0)) return;
-  gui::Color c = background_color(bg.color, bg.opacity, fallback);
-  if (under && under->a == 255 && c.a > 0) c = gui::over(c, *under);
-  fill(dl, r, rounding, c);
+  fill(dl, r, rounding, background_color(bg.color, bg.opacity, fallback, under));
   if (!bg.image || bg.image->empty()) return;
   if (auto pic = cache.lookup(*bg.image, bg.tile)) {
     paint_picture(dl, r, rounding, *pic, bg.tile, opacity);
@@ -720,7 +715,7 @@ void draw_dock(gui::Context& ui, const app::View& app, app::CommandSink& command
   std::optional<gui::Color> under;
   if (!window_bg.image || window_bg.image->empty()) {
     const gui::Color c = background_color(window_bg.color, window_bg.opacity, colors.window_fill);
-    if (c.a == 255 && clamp_opacity(window_bg.opacity) > 0) under = c;
+    if (c.a == 255) under = c;
   }
   const AreaPaint paint{dl, colors, chrome, window_bg, panel_bg, cache, under};
   for (const docking::LeafRect& leaf : drawing_order(*tree, rects.leaves, f.pointer)) {

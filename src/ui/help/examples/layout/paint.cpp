@@ -12,7 +12,6 @@
 #include "ui/board/paint.h"
 #include "ui/dock/background_math.h"
 #include "ui/dock/dock_geometry.h"
-#include "ui/toolkit/contrast.h"
 #include "ui/toolkit/kept_run.h"
 #include "ui/widgets/icons.h"
 
@@ -51,11 +50,8 @@ void fill_background(gui::Painter& painter, const gui::Rect& r, float rounding,
                      std::optional<gui::Color> under = std::nullopt) {
   if (is_empty(r)) return;
   // Pictures are not read by figures: a background with only a picture shows its colour part.
-  gui::Color c = dock_view::background_color(bg.color, bg.opacity, fallback);
+  const gui::Color c = dock_view::background_color(bg.color, bg.opacity, fallback, under);
   if (c.a == 0) return;
-  // Over an opaque colour, a translucent one is painted as the colour it makes there: the same
-  // pixels, in an opaque shape the window need not draw what lies under again.
-  if (under && under->a == 255) c = gui::over(c, *under);
   painter.rect_filled(r, std::min(rounding, dock_view::corner_radius(r)), c);
 }
 
