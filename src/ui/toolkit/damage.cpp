@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <bit>
 #include <cmath>
 #include <compare>
 #include <cstdint>
@@ -437,6 +438,26 @@ bool same_tri(const ListView& la, const Tri& a, const ListView& lb, const Tri& b
   return true;
 }
 
+// A vertex's bytes as one number, and a number's bits spread over all of it. The products do not
+// wait on each other: a figure whose every triangle moved hashes tens of thousands a frame.
+std::uint64_t vertex_hash(const Vert& v) {
+  static_assert(sizeof(Vert) == 20);
+  std::uint64_t a = 0;
+  std::uint64_t b = 0;
+  std::uint32_t c = 0;
+  std::memcpy(&a, &v, 8);
+  std::memcpy(&b, reinterpret_cast<const char*>(&v) + 8, 8);
+  std::memcpy(&c, reinterpret_cast<const char*>(&v) + 16, 4);
+  return a * 0x9E3779B97F4A7C15ULL + std::rotl(b * 0xC2B2AE3D27D4EB4FULL, 29) +
+         std::uint64_t{c} * 0x165667B19E3779F9ULL;
+}
+std::uint64_t mixed(std::uint64_t h) {
+  h ^= h >> 32;
+  h *= 0xD6E8FEB86659FD93ULL;
+  h ^= h >> 29;
+  return h;
+}
+
 // The triangles of indices [from, to) of the list, in drawing order; false when an index is out
 // of the list (such a list is not compared triangle by triangle).
 bool triangles_of(const ListView& l, std::size_t from, std::size_t to, std::vector<Tri>& out) {
@@ -448,23 +469,48 @@ bool triangles_of(const ListView& l, std::size_t from, std::size_t to, std::vect
     if (lo % 3 != 0 || hi % 3 != 0) return false;
     for (std::size_t j = lo; j + 3 <= hi; j += 3) {
       Tri t;
-      std::uint64_t h = 1469598103934665603ULL;
+      std::uint64_t corner[3];
       for (std::size_t k = 0; k < 3; ++k) {
         const std::size_t ii = c.idx_offset + j + k;
         if (ii >= l.idx.size()) return false;
         const std::size_t v = c.vtx_offset + l.idx[ii];
         if (v >= l.verts.size()) return false;
         t.v[k] = static_cast<std::uint32_t>(v);
-        std::uint32_t words[5];
-        std::memcpy(words, &l.verts[v], sizeof words);
-        for (std::uint32_t w : words) h = (h ^ w) * 1099511628211ULL;
+        corner[k] = vertex_hash(l.verts[v]);
       }
       t.cmd = static_cast<std::uint32_t>(&c - l.cmds.data());
-      t.hash = h;
+      t.hash = mixed(corner[0] ^ std::rotl(corner[1], 21) ^ std::rotl(corner[2], 42));
       out.push_back(t);
     }
     return true;
   });
+}
+
+// Adds the pixels of triangles walked before (their command's clip known): a change of many
+// scattered triangles adds each without walking the list's commands again.
+void add_tris(const ListView& l, std::span<const Tri> tris, int fb_height, Rects& out) {
+  std::uint32_t cmd = std::numeric_limits<std::uint32_t>::max();
+  Rect box;
+  for (const Tri& t : tris) {
+    if (t.cmd != cmd) {
+      cmd = t.cmd;
+      box = scissor_of(l.cmds[cmd].clip, fb_height);
+    }
+    if (box.empty()) continue;
+    // As add_triangles takes them: a corner not a number leaves the box to the others.
+    float x0 = std::numeric_limits<float>::max();
+    float y0 = x0;
+    float x1 = std::numeric_limits<float>::lowest();
+    float y1 = x1;
+    for (const std::uint32_t v : t.v) {
+      x0 = std::min(x0, l.verts[v].x);
+      y0 = std::min(y0, l.verts[v].y);
+      x1 = std::max(x1, l.verts[v].x);
+      y1 = std::max(y1, l.verts[v].y);
+    }
+    if (!(x1 >= x0) || !(y1 >= y0)) continue;
+    out.add(intersect(widened(x0, y0, x1, y1), box));
+  }
 }
 
 thread_local std::vector<Tri> g_old_tris;
@@ -558,9 +604,8 @@ void add_outside(const Solid& a, const Solid& i, const float clip[4], int fb_hei
 // only the pixels the two do not share (a bar's new end, not the whole bar), since inside both
 // the same colour is drawn once and every other triangle draws alike in both frames; any other
 // triangle counts whole, old and new.
-void add_replaced(const ListView& o, std::size_t ofrom, std::size_t i0, std::size_t i1,
-                  const ListView& n, std::size_t nfrom, std::size_t j0, std::size_t j1,
-                  int fb_height, Rects& out) {
+void add_replaced(const ListView& o, std::size_t i0, std::size_t i1, const ListView& n,
+                  std::size_t j0, std::size_t j1, int fb_height, Rects& out) {
   const std::vector<Tri>& a = g_old_tris;
   const std::vector<Tri>& b = g_new_tris;
   if (i1 - i0 == j1 - j0) {
@@ -579,8 +624,8 @@ void add_replaced(const ListView& o, std::size_t ofrom, std::size_t i0, std::siz
         if (ra) rb = solid_rect(q, corners_of(n, b[j0 + k + 1]));
       }
       if (!ra || !rb) {
-        add_triangles(o, ofrom + 3 * (i0 + k), ofrom + 3 * (i0 + k + 1), fb_height, out);
-        add_triangles(n, nfrom + 3 * (j0 + k), nfrom + 3 * (j0 + k + 1), fb_height, out);
+        add_tris(o, std::span(a).subspan(i0 + k, 1), fb_height, out);
+        add_tris(n, std::span(b).subspan(j0 + k, 1), fb_height, out);
         ++k;
         continue;
       }
@@ -597,8 +642,8 @@ void add_replaced(const ListView& o, std::size_t ofrom, std::size_t i0, std::siz
     }
     return;
   }
-  add_triangles(o, ofrom + 3 * i0, ofrom + 3 * i1, fb_height, out);
-  add_triangles(n, nfrom + 3 * j0, nfrom + 3 * j1, fb_height, out);
+  add_tris(o, std::span(a).subspan(i0, i1 - i0), fb_height, out);
+  add_tris(n, std::span(b).subspan(j0, j1 - j0), fb_height, out);
 }
 
 // Adds the triangles of the two middles [ofrom, oto) and [nfrom, nto) that do not pair with an
@@ -713,11 +758,11 @@ void add_changed_triangles(const ListView& o, std::size_t ofrom, std::size_t oto
     if (!resume) resume = lone;
     if (!resume) resume = far_resumption(i, j);
     if (!resume) break;
-    add_replaced(o, ofrom, i, i + resume->first, n, nfrom, j, j + resume->second, fb_height, out);
+    add_replaced(o, i, i + resume->first, n, j, j + resume->second, fb_height, out);
     i += resume->first;
     j += resume->second;
   }
-  add_replaced(o, ofrom, i, a.size(), n, nfrom, j, b.size(), fb_height, out);
+  add_replaced(o, i, a.size(), n, j, b.size(), fb_height, out);
   // Indices past the last whole triangle (none in the toolkit's lists) count as changed.
   add_triangles(o, ofrom + 3 * a.size(), oto, fb_height, out);
   add_triangles(n, nfrom + 3 * b.size(), nto, fb_height, out);

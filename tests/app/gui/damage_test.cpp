@@ -223,6 +223,21 @@ TEST(Damage, OnlyWhatChangedIsDrawnAgain) {
   const auto same = changed(before, {panel()});
   ASSERT_TRUE(same);
   EXPECT_TRUE(same->empty());
+  // Each row in a command of its own, the seventh clipped at x = 100: when it and the rows after
+  // it change, each is drawn again inside its own clip alone.
+  const auto clipped = [](std::uint32_t seventh, std::uint32_t last) {
+    return panel([=](ListMaker& m, int r) {
+      m.cmd(0, 0, r == 6 ? 100 : W, H);
+      m.quad(10, 10.0F + 25 * r, 200, 30.0F + 25 * r,
+             r == 6   ? seventh
+             : r == 9 ? last
+                      : 0xff0000ff);
+    });
+  };
+  SCOPED_TRACE("rows in clips of their own");
+  expect_drawn_again(
+      changed(frame_of({clipped(0xff0000ff, 0xff0000ff)}), {clipped(0xff00ff00, 0xff00ff00)}),
+      {{10, 160, 100, 180}, row(9)}, {{102, 150, 200, 190}, row(5), row(7)});
 }
 
 // A frame's sides each drawn as two triangles with mitred ends, a handle after it, what stays and
