@@ -842,18 +842,23 @@ struct Host::Impl {
           walked = up_to_tail;
         }
       }
-      // A large change is drawn in parts cut around the opaque shapes over much of it: what lies
-      // under them there is not drawn (a frame whose change is small is drawn as it is).
+      const bool by_offset =
+          (ImGui::GetIO().BackendFlags & ImGuiBackendFlags_RendererHasVtxOffset) != 0;
+      // A small change is drawn with the atlas alone: its plain shapes save the renderer less
+      // than a change of program costs it.
+      const bool plain_runs = by_offset && plainly && plain_warm && redrawn >= SPLIT_FROM;
+      // A large change drawn with the atlas is drawn in parts cut around the opaque shapes over
+      // much of it: what lies under them there is not drawn. Drawn in their colour alone, what
+      // such shapes hide is mostly a fill written without blending, which costs the renderer less
+      // than the commands of another part (a sixth more on a figure whose every area moves).
       std::span<const damage::Rect> drawn = *rects;
-      if (redrawn >= SPLIT_FROM) {
+      if (redrawn >= SPLIT_FROM && !plain_runs) {
         parts = damage::split_at_covers(walked, height, *rects, solid);
         drawn = parts;
       }
       damage::cut_lists(walked, height, drawn, cuts, &solid);
-      if ((ImGui::GetIO().BackendFlags & ImGuiBackendFlags_RendererHasVtxOffset) != 0) {
-        // A small change is drawn with the atlas alone: its plain shapes save the renderer less
-        // than a change of program costs it.
-        draw_cuts(*d, drawn, plainly && plain_warm && redrawn >= SPLIT_FROM);
+      if (by_offset) {
+        draw_cuts(*d, drawn, plain_runs);
       } else {
         draw_cuts_one_by_one(*d, drawn, height);
       }
