@@ -32,15 +32,24 @@ class Rects {
  public:
   void add(Rect r) {
     if (r.empty()) return;
+    // The triangles of one change come one after another: most fall inside the rectangle the
+    // last one joined.
+    if (last_ < rects_.size()) {
+      const Rect& k = rects_[last_];
+      if (k.x0 <= r.x0 && r.x1 <= k.x1 && k.y0 <= r.y0 && r.y1 <= k.y1) return;
+    }
     constexpr int NEAR = 4;
-    for (Rect& k : rects_) {
+    for (std::size_t i = 0; i < rects_.size(); ++i) {
+      Rect& k = rects_[i];
       if (r.x0 <= k.x1 + NEAR && k.x0 <= r.x1 + NEAR && r.y0 <= k.y1 + NEAR &&
           k.y0 <= r.y1 + NEAR && compact(k, r)) {
         k = unite(k, r);
+        last_ = i;
         return;
       }
     }
     rects_.push_back(r);
+    last_ = rects_.size() - 1;
     if (rects_.size() > 4 * MAX_RECTS) reduce(2 * MAX_RECTS);
   }
 
@@ -81,9 +90,13 @@ class Rects {
       rects_.erase(rects_.begin() + static_cast<std::ptrdiff_t>(bj));
       reduce_overlaps_only();
     }
+    last_ = rects_.size();
   }
 
-  std::vector<Rect> take() { return std::move(rects_); }
+  std::vector<Rect> take() {
+    last_ = 0;
+    return std::move(rects_);
+  }
 
  private:
   static Rect unite(const Rect& a, const Rect& b) {
@@ -109,6 +122,7 @@ class Rects {
     }
   }
   std::vector<Rect> rects_;
+  std::size_t last_ = 0;  // the rectangle the last one joined (none past the end)
 };
 
 }  // namespace
@@ -741,10 +755,12 @@ void add_changed_triangles(const ListView& o, std::size_t ofrom, std::size_t oto
     // A lone equal pair (the same glyph twice on a page) resumes only when no run does.
     std::optional<std::pair<std::size_t, std::size_t>> resume;
     std::optional<std::pair<std::size_t, std::size_t>> lone;
-    for (std::size_t d = 1; d <= 2 * LOOK && !resume && budget > 0; ++d) {
-      for (std::size_t x = 0; x <= d; ++x) {
+    // Only the pairs within the look and both lists are walked: x from where y is in reach.
+    const std::size_t most_x = std::min(LOOK, a.size() - 1 - i);
+    const std::size_t most_y = std::min(LOOK, b.size() - 1 - j);
+    for (std::size_t d = 1; d <= most_x + most_y && !resume && budget > 0; ++d) {
+      for (std::size_t x = d > most_y ? d - most_y : 0; x <= std::min(d, most_x); ++x) {
         const std::size_t y = d - x;
-        if (x > LOOK || y > LOOK || i + x >= a.size() || j + y >= b.size()) continue;
         if (budget == 0) break;
         --budget;
         if (!same_tri(o, a[i + x], n, b[j + y])) continue;
