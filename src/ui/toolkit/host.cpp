@@ -394,8 +394,8 @@ struct Host::Impl {
   // The triangles of each changed rectangle, and the draw list they are drawn from.
   std::vector<damage::Cut> cuts;
   std::unique_ptr<ImDrawList> cut_list;
-  // The parts a large change is drawn in, and the pixels of change from which it is cut in parts
-  // (and its plain shapes drawn in their colour alone).
+  // The parts a large change drawn with the atlas is drawn in, and the pixels of change from which
+  // it is cut in parts (or, where they can be, its plain shapes drawn in their colour alone).
   std::vector<damage::Rect> parts;
   static constexpr long long SPLIT_FROM = 8192;
   // The lists a frame drawn ahead is cut from, when they end with its last part.
