@@ -395,28 +395,39 @@ Rect widened(float x0, float y0, float x1, float y1) {
   return {lo_of(x0), lo_of(y0), hi_of(x1), hi_of(y1)};
 }
 
+// The box around a triangle's corners, added as the pixels it can reach inside a scissor box. A
+// corner that is not a number leaves the box to the others.
+struct CornerBox {
+  float x0 = std::numeric_limits<float>::max();
+  float y0 = std::numeric_limits<float>::max();
+  float x1 = std::numeric_limits<float>::lowest();
+  float y1 = std::numeric_limits<float>::lowest();
+  void take(const Vert& v) {
+    x0 = std::min(x0, v.x);
+    y0 = std::min(y0, v.y);
+    x1 = std::max(x1, v.x);
+    y1 = std::max(y1, v.y);
+  }
+  void add_to(Rects& out, const Rect& scissor) const {
+    if (!(x1 >= x0) || !(y1 >= y0)) return;
+    out.add(intersect(widened(x0, y0, x1, y1), scissor));
+  }
+};
+
 // Adds the pixels of the triangles drawn by indices [from, to) of the list (in drawing order).
 void add_triangles(const ListView& l, std::size_t from, std::size_t to, int fb_height, Rects& out) {
   each_run(l, from, to, [&](const Cmd& c, std::size_t lo, std::size_t hi) {
     const Rect box = scissor_of(c.clip, fb_height);
     if (box.empty()) return true;
     for (std::size_t j = lo - lo % 3; j < hi; j += 3) {
-      float x0 = std::numeric_limits<float>::max();
-      float y0 = x0;
-      float x1 = std::numeric_limits<float>::lowest();
-      float y1 = x1;
+      CornerBox corners;
       for (std::size_t k = 0; k < 3; ++k) {
         const std::size_t ii = c.idx_offset + j + k;
         if (ii >= l.idx.size()) break;
         const std::size_t v = c.vtx_offset + l.idx[ii];
-        if (v >= l.verts.size()) continue;
-        x0 = std::min(x0, l.verts[v].x);
-        y0 = std::min(y0, l.verts[v].y);
-        x1 = std::max(x1, l.verts[v].x);
-        y1 = std::max(y1, l.verts[v].y);
+        if (v < l.verts.size()) corners.take(l.verts[v]);
       }
-      if (!(x1 >= x0) || !(y1 >= y0)) continue;
-      out.add(intersect(widened(x0, y0, x1, y1), box));
+      corners.add_to(out, box);
     }
     return true;
   });
@@ -511,19 +522,9 @@ void add_tris(const ListView& l, std::span<const Tri> tris, int fb_height, Rects
       box = scissor_of(l.cmds[cmd].clip, fb_height);
     }
     if (box.empty()) continue;
-    // As add_triangles takes them: a corner not a number leaves the box to the others.
-    float x0 = std::numeric_limits<float>::max();
-    float y0 = x0;
-    float x1 = std::numeric_limits<float>::lowest();
-    float y1 = x1;
-    for (const std::uint32_t v : t.v) {
-      x0 = std::min(x0, l.verts[v].x);
-      y0 = std::min(y0, l.verts[v].y);
-      x1 = std::max(x1, l.verts[v].x);
-      y1 = std::max(y1, l.verts[v].y);
-    }
-    if (!(x1 >= x0) || !(y1 >= y0)) continue;
-    out.add(intersect(widened(x0, y0, x1, y1), box));
+    CornerBox corners;
+    for (const std::uint32_t v : t.v) corners.take(l.verts[v]);
+    corners.add_to(out, box);
   }
 }
 
