@@ -359,6 +359,7 @@ struct Host::Impl {
   bool plainly = false;
   bool plain_warm = false;
   bool frame_rendered = false;
+  [[nodiscard]] bool plain_ready() const { return plainly && plain_warm; }
   // The frames of parts of the main window drawn ahead (ahead.h) the last frame's offers left,
   // and the lists they are put into while shown.
   struct Ahead {
@@ -814,7 +815,7 @@ struct Host::Impl {
       std::vector<damage::Cut>().swap(cuts);
       cut_list.reset();
       glClear(GL_COLOR_BUFFER_BIT);
-      draw_whole(*d, w.lists, plainly && plain_warm);
+      draw_whole(*d, w.lists, plain_ready());
     } else {
       drawn_by_changes = true;
       // Each rectangle is cleared and drawn again from the triangles that can reach it alone: a
@@ -846,7 +847,7 @@ struct Host::Impl {
           (ImGui::GetIO().BackendFlags & ImGuiBackendFlags_RendererHasVtxOffset) != 0;
       // A small change is drawn with the atlas alone: its plain shapes save the renderer less
       // than a change of program costs it.
-      const bool plain_runs = by_offset && plainly && plain_warm && redrawn >= SPLIT_FROM;
+      const bool plain_runs = by_offset && plain_ready() && redrawn >= SPLIT_FROM;
       // A large change drawn with the atlas is drawn in parts cut around the opaque shapes over
       // much of it: what lies under them there is not drawn. Drawn in their colour alone, what
       // such shapes hide is mostly a fill written without blending, which costs the renderer less
@@ -1279,7 +1280,7 @@ struct Host::Impl {
         w.kept.valid = false;
         w.redrawn_share = 1;
         glClear(GL_COLOR_BUFFER_BIT);
-        if (ImDrawData* d = ImGui::GetDrawData()) draw_whole(*d, {}, plainly && plain_warm);
+        if (ImDrawData* d = ImGui::GetDrawData()) draw_whole(*d, {}, plain_ready());
       }
     } else {
       SDL_SetRenderDrawColor(w.renderer, static_cast<Uint8>(bg.x * 255),
@@ -1433,7 +1434,7 @@ struct Host::Impl {
       w.kept.valid = false;
       w.redrawn_share = 1;
       glClear(GL_COLOR_BUFFER_BIT);
-      draw_whole(frame, {}, plainly && plain_warm);
+      draw_whole(frame, {}, plain_ready());
     }
     present(w);
     // Drawn whole, the lists were changed to be drawn so: nothing more is put into them.
