@@ -1,0 +1,89 @@
+#include "ui/toolkit/driver_preload.h"
+
+#include <dlfcn.h>
+#include <limits.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <system_error>
+
+namespace tavro::gui {
+
+namespace {
+constexpr const char* MESA_GLX = "libGLX_mesa.so.0";
+
+bool set(const DriverProbe& probe, const char* name) {
+  const char* v = probe.env(name);
+  return v != nullptr && *v != '\0';
+}
+
+std::string joined(std::string_view dir, std::string_view name) {
+  std::string out(dir);
+  if (!out.empty() && out.back() != '/') out += '/';
+  out += name;
+  return out;
+}
+}  // namespace
+
+bool mesa_likely(const DriverProbe& probe, std::string_view glx_dir) {
+  if (set(probe, "LIBGL_DRIVERS_PATH") || set(probe, "LIBGL_DRIVERS_DIR") ||
+      set(probe, "LIBGL_ALWAYS_INDIRECT")) {
+    return false;
+  }
+  if (const char* vendor = probe.env("__GLX_VENDOR_LIBRARY_NAME");
+      vendor != nullptr && *vendor != '\0' && std::strcmp(vendor, "mesa") != 0) {
+    return false;
+  }
+  return !probe.exists(joined(glx_dir, "libGLX_nvidia.so.0"));
+}
+
+std::optional<std::string> mesa_driver(const DriverProbe& probe, std::string_view glx_dir) {
+  if (glx_dir.empty()) return std::nullopt;
+  std::string path = joined(joined(glx_dir, "dri"), "swrast_dri.so");
+  if (!probe.exists(path)) return std::nullopt;
+  return path;
+}
+
+DriverProbe machine_probe() {
+  return {[](const char* name) -> const char* { return std::getenv(name); },
+          [](const std::string& path) {
+            std::error_code ec;
+            return std::filesystem::is_regular_file(path, ec);
+          }};
+}
+
+DriverPreload::DriverPreload() {
+  // Before the windowing layer starts: nothing else then needs the dynamic loader for long. Where
+  // no thread can be started, the window loads its driver itself.
+  try {
+    thread_ = std::thread([this] {
+      const DriverProbe probe = machine_probe();
+      void* glx = ::dlopen(MESA_GLX, RTLD_NOW | RTLD_LOCAL);
+      if (glx == nullptr) return;
+      handles_.push_back(glx);
+      char dir[PATH_MAX] = {};
+      if (::dlinfo(glx, RTLD_DI_ORIGIN, dir) != 0 || !mesa_likely(probe, dir)) return;
+      if (const auto driver = mesa_driver(probe, dir)) {
+        if (void* h = ::dlopen(driver->c_str(), RTLD_NOW | RTLD_LOCAL)) handles_.push_back(h);
+      }
+    });
+  } catch (const std::system_error&) {
+  }
+}
+
+std::size_t DriverPreload::loaded() {
+  if (thread_.joinable()) thread_.join();
+  return handles_.size();
+}
+
+void DriverPreload::finish() {
+  (void)loaded();
+  // The driver in use holds its own references; a driver not used goes.
+  for (auto it = handles_.rbegin(); it != handles_.rend(); ++it) ::dlclose(*it);
+  handles_.clear();
+}
+
+DriverPreload::~DriverPreload() { finish(); }
+
+}  // namespace tavro::gui
