@@ -17,13 +17,6 @@ bool set(const DriverProbe& probe, const char* name) {
   const char* v = probe.env(name);
   return v != nullptr && *v != '\0';
 }
-
-std::string joined(std::string_view dir, std::string_view name) {
-  std::string out(dir);
-  if (!out.empty() && out.back() != '/') out += '/';
-  out += name;
-  return out;
-}
 }  // namespace
 
 bool mesa_likely(const DriverProbe& probe, std::string_view glx_dir) {
@@ -35,12 +28,12 @@ bool mesa_likely(const DriverProbe& probe, std::string_view glx_dir) {
       vendor != nullptr && *vendor != '\0' && std::strcmp(vendor, "mesa") != 0) {
     return false;
   }
-  return !probe.exists(joined(glx_dir, "libGLX_nvidia.so.0"));
+  return !probe.exists((std::filesystem::path(glx_dir) / "libGLX_nvidia.so.0").string());
 }
 
 std::optional<std::string> mesa_driver(const DriverProbe& probe, std::string_view glx_dir) {
   if (glx_dir.empty()) return std::nullopt;
-  std::string path = joined(joined(glx_dir, "dri"), "swrast_dri.so");
+  std::string path = (std::filesystem::path(glx_dir) / "dri" / "swrast_dri.so").string();
   if (!probe.exists(path)) return std::nullopt;
   return path;
 }
