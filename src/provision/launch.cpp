@@ -173,6 +173,9 @@ std::expected<fs::path, IoError> write_analysis_cfg(const DataDirs& dirs, std::u
   if (auto r = dirs.resolve(); !r) return std::unexpected(r.error());
   std::string text = render_analysis_cfg(max_visits, power, dirs.logs().string());
   fs::path path = dirs.configs() / "analysis.cfg";
+  // Each start renders the same file: one that already holds it is not written and flushed to
+  // the disk again while the window opens.
+  if (const auto held = read_small_file(path); held && *held == text) return path;
   if (auto r = app::write_atomically(path, text); !r) return std::unexpected(r.error());
   return path;
 }

@@ -116,6 +116,29 @@ TEST_F(LaunchTest, RendersTheConfigurationFile) {
             std::string::npos);
 }
 
+TEST_F(LaunchTest, TheConfigurationFileIsRewrittenOnlyWhenItDiffers) {
+  install(Backend::Cuda);
+  EngineLaunchConfig config;
+  ASSERT_TRUE(launch_spec(config, dirs, env));
+  const fs::path cfg = dirs.configs() / "analysis.cfg";
+  const std::string rendered = read_file(cfg);
+  struct stat before {};
+  ASSERT_EQ(::stat(cfg.c_str(), &before), 0);
+  // The same file again: the one on disk stays (a rewrite would be a new file by rename).
+  ASSERT_TRUE(launch_spec(config, dirs, env));
+  struct stat after {};
+  ASSERT_EQ(::stat(cfg.c_str(), &after), 0);
+  EXPECT_EQ(after.st_ino, before.st_ino);
+  EXPECT_EQ(read_file(cfg), rendered);
+  // A file changed by hand, cut short or emptied is rendered again.
+  for (const std::string& held :
+       {rendered + "maxVisits = 1\n", rendered.substr(0, 40), std::string()}) {
+    write_file(cfg, held, fs::perms::owner_read | fs::perms::owner_write);
+    ASSERT_TRUE(launch_spec(config, dirs, env));
+    EXPECT_EQ(read_file(cfg), rendered);
+  }
+}
+
 TEST_F(LaunchTest, DeviceKeysAndOverrides) {
   const auto cc = std::make_pair(8u, 6u);
   struct Case {
