@@ -359,6 +359,37 @@ TEST_F(FilesFigures, ALanguageChangeKeepsTheStoriesClocks) {
   EXPECT_NEAR(figure_clock(bench.ui, clock).time, 3.5 * STEP_WIDE, 0.02);
 }
 
+// The opening story's picture follows from its clock alone, the analysis wash of its last step
+// too: one moment of the story paints the same at any input time, and while the wash moves the
+// story's next frames are drawn ahead for the window to show by itself.
+TEST_F(FilesFigures, TheOpeningStoryFollowsItsClockAloneAndIsDrawnAhead) {
+  const FigureId f{help::FigureChapter::Files, 0};
+  const gui::Id clock = gui::id(figure_region_id(f), fs::OPEN_CLOCK);
+  const auto held_at = [&](double story, double input) {
+    bench.now = input;
+    FigureClock c;
+    c.time = story;
+    c.held = true;
+    set_figure_clock(bench.ui, clock, c);
+    draw(0);
+    return bench.painter.ops();
+  };
+  const auto first = held_at(5.5 * STEP_WIDE, 10.0);
+  EXPECT_FALSE(bench.painter.all<gui::paint::Mesh>().empty());  // the wash
+  EXPECT_EQ(held_at(5.5 * STEP_WIDE, 1234.5), first);
+  EXPECT_NE(held_at(5.6 * STEP_WIDE, 1234.5), first);
+
+  bench.draw_list = true;
+  bench.ui.set_draws_ahead(true);
+  FigureClock moving;
+  moving.time = 5.2 * STEP_WIDE;
+  set_figure_clock(bench.ui, clock, moving);
+  draw(0);
+  ASSERT_EQ(bench.ahead.size(), 1u);
+  EXPECT_EQ(bench.ahead[0].size(), static_cast<std::size_t>(AHEAD_FRAMES));
+  EXPECT_FALSE(bench.repaint.has_value());
+}
+
 TEST_F(FilesFigures, NarrowAndOddPagesDrawEveryFigure) {
   const FigureContext ctx = context();
   for (const float width : {120.0F, 200.0F, 300.0F}) {

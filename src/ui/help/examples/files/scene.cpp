@@ -667,17 +667,20 @@ void scene(std::uint8_t number, Region& region, const FigureContext& context,
       doc.path = std::filesystem::path(file);
       const std::string title = ::tavro::files::bar_title(doc, false);
       const std::string edited = ::tavro::files::bar_title(doc, true);
-      // The wash's time; the runner asks for the frames while the story plays (in view, not
-      // hovered, not paused), and the wash asks for none of its own.
-      const double wash = gui::elapsed_seconds();
       const help_board::Context board = kit::board_context(region.ui, context);
+      // The wash's time is the story's: the picture follows from the step and its phase alone,
+      // so the runner draws the story ahead while it moves and asks for no frames while it
+      // stands still; the runner asks for the frames while the story plays (in view, not
+      // hovered, not paused), and the wash asks for none of its own.
       (void)animated_figure(
           region, gui::id(region.id, OPEN_CLOCK), OPEN_HEIGHT * region.zoom, captions,
           [&](gui::Painter& painter, const gui::Rect& r, std::size_t step, float phase) {
+            const double wash = (static_cast<double>(step) + phase) * STEP_WIDE;
             const OpenScene s{painter, context, measure, width, board,  r,
                               colours, demo,    file,    title, edited, wash};
             (void)draw_open(s, step, phase);
-          });
+          },
+          DrawOrder::BeforeBadge, Drawing::PainterOnly);
       return;
     }
   }
