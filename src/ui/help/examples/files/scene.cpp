@@ -668,10 +668,9 @@ void scene(std::uint8_t number, Region& region, const FigureContext& context,
       const std::string title = ::tavro::files::bar_title(doc, false);
       const std::string edited = ::tavro::files::bar_title(doc, true);
       const help_board::Context board = kit::board_context(region.ui, context);
-      // The wash's time is the story's: the picture follows from the step and its phase alone,
-      // so the runner draws the story ahead while it moves and asks for no frames while it
-      // stands still; the runner asks for the frames while the story plays (in view, not
-      // hovered, not paused), and the wash asks for none of its own.
+      // The wash runs on the story's clock, so the picture follows from the step and its phase
+      // alone: the runner draws the story ahead while it moves and asks for no frames while it
+      // stands still (the wash asks for none of its own).
       (void)animated_figure(
           region, gui::id(region.id, OPEN_CLOCK), OPEN_HEIGHT * region.zoom, captions,
           [&](gui::Painter& painter, const gui::Rect& r, std::size_t step, float phase) {
