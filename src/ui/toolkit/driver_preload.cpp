@@ -47,8 +47,8 @@ DriverProbe machine_probe() {
 }
 
 DriverPreload::DriverPreload() {
-  // Before the windowing layer starts: nothing else then needs the dynamic loader for long. Where
-  // no thread can be started, the window loads its driver itself.
+  // Started with the windowing layer, whose own loads of smaller libraries wait for it a few
+  // milliseconds at most. Where no thread can be started, the window loads its driver itself.
   try {
     thread_ = std::thread([this] {
       const DriverProbe probe = machine_probe();

@@ -51,6 +51,12 @@ StepPhase step_phase(double time, std::size_t steps);
 // The time a click on step dot `step` sets: the start of that step.
 constexpr double dot_time(std::size_t step) { return static_cast<double>(step) * STEP_WIDE; }
 
+// The seconds into a story at a step and its phase: the clock of a wash a figure draws, which
+// moves with the story and stands with it.
+constexpr double story_seconds(std::size_t step, float phase) {
+  return (static_cast<double>(step) + static_cast<double>(phase)) * STEP_WIDE;
+}
+
 // u^2 (3 - 2u) with u clamped to 0..1 (NaN gives 0).
 float smoothstep(float u);
 // smoothstep of (x - a) / (b - a); a step at a when a == b.

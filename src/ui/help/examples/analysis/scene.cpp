@@ -55,12 +55,6 @@ std::size_t clamp_entry(const Demo& demo, std::size_t i) {
   return demo.main_line.empty() ? 0 : std::min(i, demo.main_line.size() - 1);
 }
 
-// The seconds into a figure's story at a step and its phase: the clock of its strip's wash, which
-// moves with the story and stands with it.
-double story_seconds(std::size_t step, float phase) {
-  return (static_cast<double>(step) + static_cast<double>(phase)) * STEP_WIDE;
-}
-
 void strip(Region& region, const FigureContext& context, gui::Painter& p, const gui::Rect& r,
            const StripState& s, double seconds) {
   progress_strip(p, r, s.busy, context.settings.display, s.fraction, seconds,

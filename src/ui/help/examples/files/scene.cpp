@@ -674,9 +674,8 @@ void scene(std::uint8_t number, Region& region, const FigureContext& context,
       (void)animated_figure(
           region, gui::id(region.id, OPEN_CLOCK), OPEN_HEIGHT * region.zoom, captions,
           [&](gui::Painter& painter, const gui::Rect& r, std::size_t step, float phase) {
-            const double wash = (static_cast<double>(step) + phase) * STEP_WIDE;
             const OpenScene s{painter, context, measure, width, board,  r,
-                              colours, demo,    file,    title, edited, wash};
+                              colours, demo,    file,    title, edited, story_seconds(step, phase)};
             (void)draw_open(s, step, phase);
           },
           DrawOrder::BeforeBadge, Drawing::PainterOnly);
