@@ -273,6 +273,8 @@ float Style::alpha() const { return style_->Alpha; }
 float Style::disabled_alpha() const { return style_->DisabledAlpha; }
 Vec2 Style::window_padding() const { return vec(style_->WindowPadding); }
 float Style::window_rounding() const { return style_->WindowRounding; }
+float Style::child_rounding() const { return style_->ChildRounding; }
+float Style::child_border_size() const { return style_->ChildBorderSize; }
 Vec2 Style::frame_padding() const { return vec(style_->FramePadding); }
 float Style::frame_rounding() const { return style_->FrameRounding; }
 Vec2 Style::item_spacing() const { return vec(style_->ItemSpacing); }

@@ -383,6 +383,8 @@ class Style {
   [[nodiscard]] float disabled_alpha() const;
   [[nodiscard]] Vec2 window_padding() const;
   [[nodiscard]] float window_rounding() const;
+  [[nodiscard]] float child_rounding() const;
+  [[nodiscard]] float child_border_size() const;
   [[nodiscard]] Vec2 frame_padding() const;
   [[nodiscard]] float frame_rounding() const;
   [[nodiscard]] Vec2 item_spacing() const;

@@ -12,7 +12,9 @@
 #include "keymap/action.h"
 #include "ui/help/examples/analysis/pieces.h"
 #include "ui/help/examples/analysis/scene.h"
+#include "ui/help/examples/kit/rows.h"
 #include "ui/help/examples/runner.h"
+#include "ui/panels/chart/chart_draw.h"
 
 namespace tavro::help::examples::analysis {
 namespace {
@@ -114,7 +116,13 @@ TEST(AnalysisFigures, TheStripIsEmptyWithoutFindingsAndTheBarsStayOnTheirArea) {
   FigureBench bench;
   for (double t : {0.5, 4.5, 6.0, 9.0}) {
     (void)draw(bench, world, states, 3, t);
-    EXPECT_TRUE(bench.painter.all<gui::paint::Mesh>().empty()) << t;
+    // The strip's track, 3 high under the mock menu bar; the chart below paints meshes of its own.
+    const auto fills = bench.painter.all<gui::paint::RectFilled>();
+    const auto track = std::find_if(fills.begin(), fills.end(),
+                                    [](const auto& r) { return r.rect.height() == 3; });
+    ASSERT_NE(track, fills.end()) << t;
+    for (const auto& m : bench.painter.all<gui::paint::Mesh>())
+      for (const auto& v : m.vertices) ASSERT_GT(v.pos.y, track->rect.max.y) << t;
   }
   // The bars of the whole-game figure stand inside their area at every moment.
   World plain;
@@ -169,6 +177,108 @@ TEST(AnalysisFigures, TheWholeGameToggleIsPaintedWithTheStoryAndItsFramesDrawnAh
   clock.time = 3.5;
   set_figure_clock(bench.ui, gui::id(bench.id, "sweep"), clock);
   (void)draw(bench, world, states, 2);
+  ASSERT_EQ(bench.ahead.size(), 1u);
+  EXPECT_EQ(bench.ahead[0].size(), static_cast<std::size_t>(AHEAD_FRAMES));
+  EXPECT_FALSE(bench.repaint.has_value());
+}
+
+// The two figures that show the real score chart paint it with their story, so that while they
+// move their next frames are drawn ahead; the chart still answers the pointer as the panel does:
+// its picture follows the hover, and the wheel zooms the window it keeps under the figure's id.
+TEST(AnalysisFigures, TheChartsArePaintedWithTheirStoriesAndAnswerThePointer) {
+  i18n::set_languages({*i18n::LanguageId::parse("en")});
+  World world;
+  struct Case {
+    std::uint8_t number;
+    const char* chart;
+    gui::Vec2 over;  // the middle of the chart, the region at (20, 20) and 420 wide
+  };
+  for (const Case& c : {Case{0, "spread-chart", {376, 103}}, Case{3, "verify-chart", {230, 138}}}) {
+    ExampleStates states;
+    FigureBench bench;
+    const double t = 4.0;  // a moment of the second step, the chart washed where it is read
+    bench.now = 10;
+    (void)draw(bench, world, states, c.number, t);
+    const auto first = bench.painter.ops();
+    ASSERT_FALSE(bench.painter.all<gui::paint::Polyline>().empty()) << c.chart;
+    bench.now = 1234.5;
+    (void)draw(bench, world, states, c.number, t);
+    EXPECT_EQ(bench.painter.ops(), first) << c.chart;
+
+    bench.pointer = c.over;
+    (void)draw(bench, world, states, c.number, t);
+    EXPECT_NE(bench.painter.ops(), first) << c.chart;
+    const gui::Id id = gui::id(bench.id, c.chart);
+    const auto before = chart_draw::kept_zoom(bench.ui, id);
+    ASSERT_TRUE(before.has_value()) << c.chart;
+    bench.ui.input().push(gui::WheelEvent{{0, 3}});
+    (void)draw(bench, world, states, c.number, t);
+    const auto after = chart_draw::kept_zoom(bench.ui, id);
+    ASSERT_TRUE(after.has_value()) << c.chart;
+    EXPECT_LT(after->hi - after->lo, before->hi - before->lo) << c.chart;
+
+    bench.pointer = {-100, -100};
+    bench.draw_list = true;
+    bench.ui.set_draws_ahead(true);
+    FigureClock clock;
+    clock.time = t;
+    set_figure_clock(bench.ui, gui::id(bench.id, CLOCKS[c.number]), clock);
+    (void)draw(bench, world, states, c.number);
+    ASSERT_EQ(bench.ahead.size(), 1u) << c.chart;
+    EXPECT_EQ(bench.ahead[0].size(), static_cast<std::size_t>(AHEAD_FRAMES)) << c.chart;
+    EXPECT_FALSE(bench.repaint.has_value()) << c.chart;
+  }
+}
+
+// The modes figure paints its command buttons, status chip, the command's tooltip and the pointer
+// with its story, so that its next frames are drawn ahead while it moves; the buttons (the step's
+// command lit once clicked), the chip and the tooltip's texts are still found by assistive
+// technology.
+TEST(AnalysisFigures, TheModesFigurePaintsItsControlsWithTheStoryAndNamesThem) {
+  i18n::set_languages({*i18n::LanguageId::parse("en")});
+  World world;
+  ExampleStates states;
+  FigureBench bench;
+  struct Case {
+    double time;
+    keymap::Action command;  // the step's, whose tooltip shows
+    std::optional<keymap::Action> lit;
+  };
+  const double step = STEP_WIDE;
+  for (const Case& c : {Case{0.1 * step, keymap::Action::Deeper, std::nullopt},
+                        Case{0.9 * step, keymap::Action::Deeper, keymap::Action::Deeper},
+                        Case{1.1 * step, keymap::Action::Alternatives, keymap::Action::Deeper},
+                        Case{2.9 * step, keymap::Action::Equalize, keymap::Action::Equalize},
+                        Case{3.5 * step, keymap::Action::StopAll, std::nullopt}}) {
+    bench.now = 10;
+    (void)draw(bench, world, states, 1, c.time);
+    const auto first = bench.painter.ops();
+    bench.now = 1234.5;
+    (void)draw(bench, world, states, 1, c.time);
+    EXPECT_EQ(bench.painter.ops(), first) << c.time;
+    const auto found = [&](gui::Role role, std::string_view name) -> const gui::AccessNode* {
+      for (const auto& n : bench.ui.access().nodes())
+        if (n.role == role && n.name == name) return &n;
+      return nullptr;
+    };
+    for (const keymap::Action a : {keymap::Action::Deeper, keymap::Action::Alternatives,
+                                   keymap::Action::Equalize, keymap::Action::StopAll}) {
+      const gui::AccessNode* button = found(gui::Role::Button, keymap::label(a).name);
+      ASSERT_NE(button, nullptr) << c.time;
+      EXPECT_EQ(button->checked, std::optional<bool>(c.lit == a)) << c.time;
+    }
+    const auto tip = keymap::label(c.command);
+    for (const std::string& text :
+         {tip.name, tip.description, kit::shortcut_line(world.keys, c.command, false)})
+      EXPECT_NE(found(gui::Role::Label, text), nullptr) << c.time << ": " << text;
+    EXPECT_NE(found(gui::Role::Button, i18n::tr("wizard-indicator-name")), nullptr) << c.time;
+  }
+  bench.draw_list = true;
+  bench.ui.set_draws_ahead(true);
+  FigureClock clock;
+  clock.time = 1.05 * step;  // the pointer on its way to the next button
+  set_figure_clock(bench.ui, gui::id(bench.id, "modes"), clock);
+  (void)draw(bench, world, states, 1);
   ASSERT_EQ(bench.ahead.size(), 1u);
   EXPECT_EQ(bench.ahead[0].size(), static_cast<std::size_t>(AHEAD_FRAMES));
   EXPECT_FALSE(bench.repaint.has_value());

@@ -263,6 +263,11 @@ std::size_t offer_frames_ahead(gui::Context& ui, const gui::ListMark& from, cons
   return ui.offer_ahead(std::move(ahead)) ? drawn : 0;
 }
 
+gui::Rect figure_scene(const Region& region, float height) {
+  Region at = region;
+  return at.allocate(kit::size_or_zero(height) * region.zoom);
+}
+
 FigureClock figure_clock(const gui::Context& ui, gui::Id clock_id) {
   return ui.memory().copy<FigureClock>(clock_id).value_or(FigureClock{});
 }
@@ -355,7 +360,8 @@ FigureFrame animated_figure(Region& region, gui::Id clock_id, float height,
                             std::span<const std::string> captions, const DrawStep& draw,
                             DrawOrder order, Drawing drawing) {
   const std::size_t steps = step_count(captions.size());
-  const gui::Rect scene = region.allocate(kit::size_or_zero(height) * region.zoom);
+  const gui::Rect scene = figure_scene(region, height);
+  region.y = scene.max.y;
   FigureClock clock = figure_clock(region.ui, clock_id);
   const bool visible = region.visible(scene);
   const bool hovered = visible && region.hovered(scene);

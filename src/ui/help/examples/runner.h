@@ -55,6 +55,10 @@ FigureFrame animated_figure(Region& region, gui::Id clock_id, float height,
                             DrawOrder order = DrawOrder::BeforeBadge,
                             Drawing drawing = Drawing::Mixed);
 
+// The scene animated_figure gives a story `height` points high at the region's next line (a
+// figure that lays widgets out over its scene before the story is drawn finds them by it).
+gui::Rect figure_scene(const Region& region, float height);
+
 // Draws `count` next frames of a part ahead, FRAME_INTERVAL apart (`draw(painter, k)` draws the
 // k-th, from 1), no more than AHEAD_FRAMES nor than the window has room for, between the marks of
 // this frame's drawing of the part (ui/toolkit/ahead.h), and offers them to the window: the

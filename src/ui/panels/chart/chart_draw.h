@@ -52,6 +52,14 @@ namespace tavro::chart_draw {
 // frames a moving wash needs. `in.rect`, `in.zoom` and `in.pointer` are filled here.
 chart::ChartOutput chart_panel(gui::Context& ui, gui::Id panel, const gui::Rect& rect,
                                chart::ChartInput in);
+// The pieces of chart_panel for a plot painted elsewhere (a figure of the manual paints it with
+// its story): the plot's square laid out over `rect` and the frame's pointer over it, in points;
+// the zoom window the panel keeps; and what a painted plot asks of the window (its zoom window
+// kept, the wheel taken, the hover card shown).
+chart::PointerInput plot_pointer(gui::Context& ui, gui::Id panel, const gui::Rect& rect);
+std::optional<chart::ChartZoom> kept_zoom(const gui::Context& ui, gui::Id panel);
+void plot_outcome(gui::Context& ui, gui::Id panel, const chart::ChartOutput& out,
+                  std::span<const gui::Color> class_colours);
 // The hover card's body and its placement beside the pointer (screen coordinates).
 void hover_card_window(gui::Context& ui, const chart::CardRequest& card, gui::Vec2 pointer,
                        std::span<const gui::Color> class_colours);

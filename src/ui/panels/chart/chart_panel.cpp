@@ -51,11 +51,8 @@ chart::KeptPlot& kept_plot(gui::Context& ui, gui::Id panel) {
 
 }  // namespace
 
-chart::ChartOutput chart_panel(gui::Context& ui, gui::Id panel, const gui::Rect& rect,
-                               chart::ChartInput in) {
+chart::PointerInput plot_pointer(gui::Context& ui, gui::Id panel, const gui::Rect& rect) {
   const float zoom = ui.zoom() > 0 ? ui.zoom() : 1.0F;
-  chart::ChartOutput none;
-  if (!(rect.width() > 1 && rect.height() > 1)) return none;
   // The panel senses clicks and drags on the whole rectangle.
   gui::set_cursor_screen_pos({rect.min.x, rect.min.y});
   gui::push_id(static_cast<int>(panel));
@@ -67,8 +64,7 @@ chart::ChartOutput chart_panel(gui::Context& ui, gui::Id panel, const gui::Rect&
   const gui::Io io = gui::io();
   auto points = [&](gui::Vec2 p) { return gui::Vec2{p.x / zoom, p.y / zoom}; };
 
-  chart::PointerInput& ptr = in.pointer;
-  ptr = {};
+  chart::PointerInput ptr;
   if (hovered && gui::is_mouse_pos_valid()) ptr.hover = points(io.mouse_pos());
   ptr.clicked = clicked;
   ptr.double_clicked = io.mouse_double_clicked(gui::MouseButton::Left) && hovered;
@@ -79,9 +75,30 @@ chart::ChartOutput chart_panel(gui::Context& ui, gui::Id panel, const gui::Rect&
   if ((ptr.clicked || ptr.dragging || ptr.drag_ended) && gui::is_mouse_pos_valid())
     ptr.interact = points(io.mouse_pos());
   if (ptr.hover) std::tie(ptr.scroll_x, ptr.scroll_y) = wheel(ui, false);
+  return ptr;
+}
 
-  const gui::Id zoom_id = gui::id(panel, "chart_zoom");
-  if (const auto* z = ui.memory().get<chart::ChartZoom>(zoom_id)) in.zoom = *z;
+std::optional<chart::ChartZoom> kept_zoom(const gui::Context& ui, gui::Id panel) {
+  return ui.memory().copy<chart::ChartZoom>(gui::id(panel, "chart_zoom"));
+}
+
+void plot_outcome(gui::Context& ui, gui::Id panel, const chart::ChartOutput& out,
+                  std::span<const gui::Color> class_colours) {
+  if (out.zoom) ui.memory().put(gui::id(panel, "chart_zoom"), *out.zoom);
+  if (out.scroll_taken) (void)wheel(ui, true);
+  if (out.card) {
+    const gui::Io io = gui::io();
+    hover_card_window(ui, *out.card, {io.mouse_pos().x, io.mouse_pos().y}, class_colours);
+  }
+}
+
+chart::ChartOutput chart_panel(gui::Context& ui, gui::Id panel, const gui::Rect& rect,
+                               chart::ChartInput in) {
+  const float zoom = ui.zoom() > 0 ? ui.zoom() : 1.0F;
+  chart::ChartOutput none;
+  if (!(rect.width() > 1 && rect.height() > 1)) return none;
+  in.pointer = plot_pointer(ui, panel, rect);
+  if (auto z = kept_zoom(ui, panel)) in.zoom = *z;
   in.rect = {{rect.min.x / zoom, rect.min.y / zoom}, {rect.max.x / zoom, rect.max.y / zoom}};
 
   in.time = gui::elapsed_seconds();
@@ -92,16 +109,13 @@ chart::ChartOutput chart_panel(gui::Context& ui, gui::Id panel, const gui::Rect&
   gui::DrawListPainter list(draw_list, ui);
   chart::ScaledPainter painter(list, zoom);
   auto out = chart_render::paint_chart(painter, in);
-  if (out.zoom) ui.memory().put(zoom_id, *out.zoom);
-  if (out.scroll_taken) (void)wheel(ui, true);
   // The wash over the moves being read moves on with the engine's answers.
   if (out.animating) gui::request_paced_repaint(ui);
   if (out.strip) {
     auto& s = *out.strip;
     s = {{s.min.x * zoom, s.min.y * zoom}, {s.max.x * zoom, s.max.y * zoom}};
   }
-  if (out.card)
-    hover_card_window(ui, *out.card, {io.mouse_pos().x, io.mouse_pos().y}, in.class_colours);
+  plot_outcome(ui, panel, out, in.class_colours);
   return out;
 }
 

@@ -62,33 +62,34 @@ void paint_ring(gui::Painter& painter, const gui::Rect& rect, const IndicatorRin
   painter.polyline(place(ring_segment(path, from, to)), false, width, tone);
 }
 
-IndicatorResponse status_indicator(gui::Context& ui, const EngineIndicator& indicator) {
-  const float z = ui.zoom();
-  const float side = INDICATOR_SIZE * z;
-  gui::push_id("engine_status_indicator");
-  const bool clicked = gui::invisible_button("##indicator", gui::Vec2(side, side));
-  const bool hovered = gui::is_item_hovered();
-  const gui::Vec2 a = gui::item_rect_min();
-  const gui::Vec2 b = gui::item_rect_max();
-  const std::string line = line_of(indicator);
-  gui::record_last_item(ui, gui::Role::Button, i18n::tr("wizard-indicator-name"), true, true, line);
-  const gui::Rect rect{{a.x, a.y}, {b.x, b.y}};
-  gui::DrawListPainter painter(gui::window_draw_list(), ui);
-  if (hovered) {
-    painter.rect_filled(rect, 4.0F * z,
-                        gui::from_imgui(gui::color_u32(gui::StyleColor::FrameBgHovered)));
-  }
-  const gui::Color tone = tone_color(ui, indicator.tone);
-  const float icon = 13.2F * z;
-  const gui::Vec2 c{(a.x + b.x) * 0.5F, (a.y + b.y) * 0.5F};
+void paint_indicator(gui::Painter& painter, const gui::Rect& rect, const EngineIndicator& indicator,
+                     gui::Color tone, std::optional<gui::Color> hover_fill, double time,
+                     float zoom) {
+  if (hover_fill) painter.rect_filled(rect, 4.0F * zoom, *hover_fill);
+  const float icon = 13.2F * zoom;
+  const gui::Vec2 c{(rect.min.x + rect.max.x) * 0.5F, (rect.min.y + rect.max.y) * 0.5F};
   panels::icons::paint(painter,
                        {{c.x - icon / 2, c.y - icon / 2}, {c.x + icon / 2, c.y + icon / 2}},
                        panels::Icon::EngineSetup, tone);
-  paint_ring(painter, rect, indicator.ring, tone, gui::elapsed_seconds(), z);
-  if (indicator.ring.kind == RingKind::Spinning) {
-    ui.request_repaint_after(std::chrono::milliseconds(33));
-  }
-  if (hovered) {
+  paint_ring(painter, rect, indicator.ring, tone, time, zoom);
+}
+
+gui::Color indicator_hover_fill() {
+  return gui::from_imgui(gui::color_u32(gui::StyleColor::FrameBgHovered));
+}
+
+IndicatorResponse status_indicator_area(gui::Context& ui, const EngineIndicator& indicator) {
+  const float side = INDICATOR_SIZE * ui.zoom();
+  gui::push_id("engine_status_indicator");
+  IndicatorResponse r;
+  r.clicked = gui::invisible_button("##indicator", gui::Vec2(side, side));
+  r.hovered = gui::is_item_hovered();
+  const gui::Vec2 a = gui::item_rect_min();
+  const gui::Vec2 b = gui::item_rect_max();
+  r.rect = {{a.x, a.y}, {b.x, b.y}};
+  const std::string line = line_of(indicator);
+  gui::record_last_item(ui, gui::Role::Button, i18n::tr("wizard-indicator-name"), true, true, line);
+  if (r.hovered) {
     gui::begin_tooltip();
     gui::push_font(ui.font(gui::FontRole::Strong));
     gui::text_unformatted(i18n::tr("wizard-indicator-name").c_str());
@@ -97,7 +98,19 @@ IndicatorResponse status_indicator(gui::Context& ui, const EngineIndicator& indi
     gui::end_tooltip();
   }
   gui::pop_id();
-  return {clicked, rect};
+  return r;
+}
+
+IndicatorResponse status_indicator(gui::Context& ui, const EngineIndicator& indicator) {
+  const IndicatorResponse r = status_indicator_area(ui, indicator);
+  gui::DrawListPainter painter(gui::window_draw_list(), ui);
+  paint_indicator(painter, r.rect, indicator, tone_color(ui, indicator.tone),
+                  r.hovered ? std::optional(indicator_hover_fill()) : std::nullopt,
+                  gui::elapsed_seconds(), ui.zoom());
+  if (indicator.ring.kind == RingKind::Spinning) {
+    ui.request_repaint_after(std::chrono::milliseconds(33));
+  }
+  return r;
 }
 
 void engine_status_caption(gui::Context& ui, const std::optional<std::string>& text,

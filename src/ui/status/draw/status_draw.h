@@ -38,11 +38,21 @@ gui::Color tone_color(const gui::Context& ui, IndicatorTone tone);
 
 struct IndicatorResponse {
   bool clicked = false;
+  bool hovered = false;
   gui::Rect rect;  // in pixels
 };
 // The 22-point icon with its ring and tooltip, at the cursor; a spinning ring asks for ~30 frames
 // a second.
 IndicatorResponse status_indicator(gui::Context& ui, const EngineIndicator& indicator);
+// Its two halves, for a figure of the manual that paints the icon with its story: the button at
+// the cursor with its node and tooltip; the icon and ring painted in the rectangle (pixels), on
+// `hover_fill` while the pointer rests on it, the ring's spin at `time`.
+IndicatorResponse status_indicator_area(gui::Context& ui, const EngineIndicator& indicator);
+void paint_indicator(gui::Painter& painter, const gui::Rect& rect, const EngineIndicator& indicator,
+                     gui::Color tone, std::optional<gui::Color> hover_fill, double time,
+                     float zoom);
+// The fill under the icon while the pointer rests on it, in the applied style.
+gui::Color indicator_hover_fill();
 // The ring's outline, stroked, around a rectangle in pixels (for the manual's figures too).
 void paint_ring(gui::Painter& painter, const gui::Rect& rect, const IndicatorRing& ring,
                 gui::Color tone, double time, float zoom);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "ui/board/style.h"
+#include "ui/chart/scaled_painter.h"
 #include "ui/chart/series.h"
 #include "ui/panels/chart/chart_draw.h"
 #include "ui/status/activity.h"
@@ -35,37 +36,47 @@ gui::Rect region_rect(const game::BoardGeometry& g, const game::PointRect& r) {
           {std::max(a.x, b.x) + half, std::max(a.y, b.y) + half}};
 }
 
-void chart_figure(Region& region, const FigureContext& context, const gui::Rect& rect,
-                  std::string_view salt, const chart::LineData& line,
-                  std::span<const review::Vertex> played, std::uint8_t board_height,
-                  const std::vector<bool>& busy, std::size_t current) {
-  if (!(rect.width() > 8 && rect.height() > 8) || !region.visible(rect)) return;
+StoryChart::StoryChart(Region& region, const FigureContext& context, std::string_view salt,
+                       const gui::Rect& rect)
+    : region_(region), context_(context), id_(gui::id(region.id, salt)), rect_(rect) {
+  shown_ = rect.width() > 8 && rect.height() > 8 && region.visible(rect);
+  if (!shown_) return;
+  pointer_ = chart_draw::plot_pointer(region.ui, id_, rect);
+  zoom_ = chart_draw::kept_zoom(region.ui, id_);
+  colours_ = board::class_colours(context.settings.analysis.class_colors);
+}
+
+void StoryChart::paint(gui::Painter& painter, const chart::LineData& line,
+                       std::span<const review::Vertex> played, std::uint8_t board_height,
+                       const std::vector<bool>& busy, std::size_t current, double seconds) {
+  if (!shown_) return;
   const chart::ChartSeries series = chart_series::from_line_data(
       chart::LineData::clone(line), {played.begin(), played.end()}, board_height);
-  const std::vector<gui::Color> colours =
-      board::class_colours(context.settings.analysis.class_colors);
+  const float zoom = region_.ui.zoom() > 0 ? region_.ui.zoom() : 1.0F;
   chart::ChartInput in;
+  in.rect = {{rect_.min.x / zoom, rect_.min.y / zoom}, {rect_.max.x / zoom, rect_.max.y / zoom}};
   in.series = &series;
-  in.class_colours = colours;
+  in.class_colours = colours_;
   in.current = std::min(current, series.last());
   in.in_flight = busy;
-  const auto style = static_cast<std::uint8_t>(context.settings.display.animation_style);
+  const auto style = static_cast<std::uint8_t>(context_.settings.display.animation_style);
   in.wash_style = style;
-  in.animate = context.settings.display.animations && status::style_moves(style);
-  in.classes = &context.classes;
-  const auto colors = gui::theme_colors(region.ui);
+  in.animate = context_.settings.display.animations && status::style_moves(style);
+  in.time = seconds;
+  in.classes = &context_.classes;
+  const auto colors = gui::theme_colors(region_.ui);
   in.colours.faint_text = colors.weak_text;
   in.colours.strip_background = colors.darkest;
-  const gui::Id id = gui::id(region.id, salt);
-  gui::set_cursor_screen_pos(rect.min);
-  if (gui::begin_child(id, {rect.width(), rect.height()}, false,
-                       gui::WindowFlags::NoBackground | gui::WindowFlags::NoScrollbar |
-                           gui::WindowFlags::NoScrollWithMouse)) {
-    // What the reader clicks or zooms stays in the chart's own memory under the figure's id:
-    // the figure only shows it.
-    (void)chart_draw::chart_panel(region.ui, id, rect, std::move(in));
-  }
-  gui::end_child();
+  in.zoom = zoom_;
+  in.pointer = pointer_;
+  in.painted_zoom = zoom;
+  chart::ScaledPainter scaled(painter, zoom);
+  chart::ChartOutput out = chart_render::paint_chart(scaled, in);
+  if (!first_) first_ = std::move(out);
+}
+
+void StoryChart::finish() {
+  if (first_) chart_draw::plot_outcome(region_.ui, id_, *first_, colours_);
 }
 
 namespace {

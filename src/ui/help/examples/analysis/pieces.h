@@ -1,8 +1,8 @@
 #pragma once
 // ui/help/examples/analysis/pieces.h: the drawing pieces the analysis chapter's figures combine:
-// the progress strip under a mock menu bar, the real score chart placed at a rectangle of a
-// figure, a region's screen rectangle, the bars of visits, and the marks a guess leaves on the
-// board (the faint ring while the engine judges it, then the answer).
+// the progress strip under a mock menu bar, the real score chart painted with a story, a region's
+// screen rectangle, the bars of visits, and the marks a guess leaves on the board (the faint ring
+// while the engine judges it, then the answer).
 //
 //   progress_strip(painter, rect, busy, display, fraction, time);
 //   guess_answer_marks(painter, geometry, reveal, markers);
@@ -10,12 +10,15 @@
 #include <optional>
 #include <set>
 #include <span>
+#include <string_view>
+#include <vector>
 
 #include "game/geometry.h"
 #include "game/point.h"
 #include "review/analysis.h"
 #include "settings/settings.h"
 #include "ui/chart/line_data.h"
+#include "ui/chart/paint.h"
 #include "ui/help/examples/figure.h"
 #include "ui/toolkit/painter.h"
 
@@ -30,11 +33,36 @@ std::size_t progress_strip(gui::Painter& painter, const gui::Rect& rect, bool bu
 // The screen rectangle spanned by the two corner points, grown by half a cell.
 gui::Rect region_rect(const game::BoardGeometry& g, const game::PointRect& r);
 
-// The real chart panel over the rectangle, showing the line record with the busy entries washed.
-void chart_figure(Region& region, const FigureContext& context, const gui::Rect& rect,
-                  std::string_view salt, const chart::LineData& line,
-                  std::span<const review::Vertex> played, std::uint8_t board_height,
-                  const std::vector<bool>& busy, std::size_t current);
+// The real score chart in a story, painted with it through the story's painter. Made before the
+// story is drawn, over the chart's rectangle, it reads the frame's pointer there (hover, clicks,
+// drags, the wheel); the story paints it at each of its moments; finish() then keeps what the
+// pointer did in the frame's own drawing (the zoom window, the hover card). What the reader
+// clicks or zooms stays in the chart's memory under the figure's id: the figure only shows it.
+//
+//   StoryChart chart(region, context, "verify-chart", verify_chart_rect(scene));
+//   ... in the story: chart.paint(p, line, played, height, busy, current, seconds);
+//   chart.finish();
+class StoryChart {
+ public:
+  StoryChart(Region& region, const FigureContext& context, std::string_view salt,
+             const gui::Rect& rect);
+  // The chart showing the line record with the busy entries washed, the wash at `seconds`.
+  void paint(gui::Painter& painter, const chart::LineData& line,
+             std::span<const review::Vertex> played, std::uint8_t board_height,
+             const std::vector<bool>& busy, std::size_t current, double seconds);
+  void finish();
+
+ private:
+  Region& region_;
+  const FigureContext& context_;
+  gui::Id id_;
+  gui::Rect rect_;
+  bool shown_ = false;  // big enough, and on the page
+  chart::PointerInput pointer_;
+  std::optional<chart::ChartZoom> zoom_;
+  std::vector<gui::Color> colours_;
+  std::optional<chart::ChartOutput> first_;  // the frame's own painting's
+};
 
 // The answer of a guess: the engine's best (where no candidate marker shows it), the game's move
 // (unless it is the guess) and the guess's violet ring.

@@ -85,6 +85,28 @@ void toggle_at(Region& region, gui::Vec2 at, Icon icon, std::string_view tooltip
   gui::pop_id();
 }
 
+// An icon toggle painted with a story, lit while `selected`: the pointer can rest on it only while
+// the story stands still.
+void paint_toggle(Region& region, gui::Painter& p, const gui::Rect& square, Icon icon,
+                  bool selected) {
+  const bool on = region.hovered(square);
+  const panels::widgets::ToggleColours look =
+      panels::widgets::toggle_colours(on, on && gui::is_mouse_down(gui::MouseButton::Left));
+  panels::widgets::paint_icon_toggle(p, square, icon, selected, on, look.fill, look.foreground,
+                                     panels::widgets::icon_text_measure(region.ui));
+}
+
+// Its square, name and state for the pointer and assistive technology, laid out after the story;
+// its click does nothing.
+void toggle_area(Region& region, const gui::Rect& square, Icon icon, keymap::Action action,
+                 bool selected, std::string_view salt) {
+  gui::set_cursor_screen_pos(square.min);
+  gui::push_id(static_cast<int>(gui::id(region.id, salt)));
+  (void)panels::widgets::icon_toggle_area(region.ui, icon, keymap::label(action).name, selected,
+                                          square.width());
+  gui::pop_id();
+}
+
 void bar_area(gui::Painter& p, const gui::Rect& area, gui::Color fill) {
   if (area.width() > 0 && area.height() > 0) p.rect_filled(area, 2, fill);
 }
@@ -108,6 +130,17 @@ void bars(gui::Painter& p, const gui::Rect& area, const std::vector<float>& visi
 
 // ---- 0: where the engine spends its visits -------------------------------------------
 
+// The position's board at the scene's left, as high as the scene below the strip; the chart to
+// its right.
+gui::Rect spread_board(const gui::Rect& scene, float z) {
+  const float side = std::max(0.0F, scene.height() - 8 * z);
+  return {{scene.min.x, scene.min.y + 8 * z}, {scene.min.x + side, scene.min.y + 8 * z + side}};
+}
+gui::Rect spread_chart_rect(const gui::Rect& scene, float z) {
+  return {{spread_board(scene, z).max.x + 12 * z, scene.min.y + 8 * z},
+          {scene.max.x, scene.min.y + 158 * z}};
+}
+
 void spread(Region& region, const FigureContext& context, ExampleStates& states) {
   auto [demo, st] = state_for<SpreadState>(states, region.key("spread-kept"));
   if (!st.built) st = spread_state(demo, context.classes, context.settings);
@@ -116,25 +149,22 @@ void spread(Region& region, const FigureContext& context, ExampleStates& states)
   const kit::Measure measure = kit::measure_of(region.ui);
   const gui::ThemeColors colours = gui::theme_colors(region.ui);
   const float z = region.zoom;
-  std::vector<float> visits;
-  SpreadMoment m;
-  gui::Rect chart_rect;
-  std::size_t on_board = 0;
   review::Analyses shown;
-  const FigureFrame frame = animated_figure(
+  StoryChart chart(region, context, "spread-chart",
+                   spread_chart_rect(figure_scene(region, SPREAD_HEIGHT), z));
+  animated_figure(
       region, region.key("spread"), SPREAD_HEIGHT, captions,
       [&](gui::Painter& p, const gui::Rect& scene, std::size_t step, float f) {
-        m = spread_moment(step, f);
-        visits = spread_visits(demo.main_line.size(), m, b);
+        const SpreadMoment m = spread_moment(step, f);
+        const std::vector<float> visits = spread_visits(demo.main_line.size(), m, b);
+        const double seconds = story_seconds(step, f);
         strip(region, context, p, {scene.min, {scene.max.x, scene.min.y + 3 * z}},
-              spread_progress(visits, m), story_seconds(step, f));
-        on_board = clamp_entry(demo, spread_board_index(m));
+              spread_progress(visits, m), seconds);
+        const std::size_t on_board = clamp_entry(demo, spread_board_index(m));
         if (demo.main_line.empty()) return;
         const game::NodeKey node = demo.main_line[on_board];
         const std::uint32_t v = saturating_count(on_board < visits.size() ? visits[on_board] : 0);
-        const float side = std::max(0.0F, scene.height() - 8 * z);
-        const gui::Rect board{{scene.min.x, scene.min.y + 8 * z},
-                              {scene.min.x + side, scene.min.y + 8 * z + side}};
+        const gui::Rect board = spread_board(scene, z);
         help_board::Example ex = kit::default_view(demo, node);
         shown.clear();
         if (const auto* stored = stored_analysis(demo, node); stored && v > 0)
@@ -144,7 +174,6 @@ void spread(Region& region, const FigureContext& context, ExampleStates& states)
         ex.next_move = false;
         (void)help_board::paint_example_board(p, board, ex, kit::board_context(region.ui, context));
         const float xc = board.max.x + 12 * z, x1 = scene.max.x;
-        chart_rect = {{xc, scene.min.y + 8 * z}, {x1, scene.min.y + 158 * z}};
         const float y = scene.min.y + 158 * z;
         text_at(p, measure, {xc, y + 12 * z}, 11.5F * z, i18n::tr("help-analysis-fig-depth"),
                 colours.text);
@@ -172,11 +201,12 @@ void spread(Region& region, const FigureContext& context, ExampleStates& states)
         const float below = xc + fast_w + 8 * z > x1 - max_w ? 14 * z : 0;
         text_at(p, measure, {xc, y + 94 * z}, 11 * z, fast_label, colours.weak_text);
         text_at(p, measure, {x1, y + 94 * z + below}, 11 * z, max_label, colours.weak_text, true);
-      });
-  (void)frame;
-  if (chart_rect.width() > 0 && !visits.empty())
-    chart_figure(region, context, chart_rect, "spread-chart", spread_line(st.line, visits),
-                 st.played, st.height, spread_busy(visits, m), on_board);
+        if (!visits.empty())
+          chart.paint(p, spread_line(st.line, visits), st.played, st.height, spread_busy(visits, m),
+                      on_board, seconds);
+      },
+      DrawOrder::BeforeBadge, Drawing::PainterOnly);
+  chart.finish();
 }
 
 // ---- 1: the analysis modes -----------------------------------------------------------
@@ -192,6 +222,30 @@ constexpr std::array<std::pair<Icon, keymap::Action>, 5> MODE_BUTTONS{{
 // The button of each step's command: Deeper, Alternatives, Equalize, Stop.
 constexpr std::array<std::size_t, 4> STEP_BUTTON{0, 1, 2, 4};
 
+// The command buttons' squares, centred on the bar, the status chip at its right end, the board
+// at the right below the bar and the command's tooltip left of it.
+gui::Rect modes_button(const gui::Rect& scene, float z, std::size_t i) {
+  const float x = (scene.min.x + scene.max.x) / 2 - 59 * z + (static_cast<float>(i) * 24 + 11) * z;
+  const float y = scene.min.y + 15 * z;
+  return {{x - 11 * z, y - 11 * z}, {x + 11 * z, y + 11 * z}};
+}
+gui::Rect modes_status(const Region& region, const gui::Rect& scene) {
+  const float z = region.zoom;
+  const gui::Vec2 at{scene.max.x - 30 * z, scene.min.y + 4 * z};
+  const float side = status::draw::INDICATOR_SIZE * region.ui.zoom();
+  return {at, {at.x + side, at.y + side}};
+}
+gui::Rect modes_board(const gui::Rect& scene, float z) {
+  const float side = std::max(0.0F, scene.max.y - (scene.min.y + 43 * z));
+  return {{scene.max.x - side, scene.min.y + 43 * z}, {scene.max.x, scene.min.y + 43 * z + side}};
+}
+gui::Rect modes_tooltip(const gui::Rect& scene, float z) {
+  const float x0 = scene.min.x, y0 = scene.min.y;
+  return {{x0 + 4 * z, y0 + 47 * z},
+          {std::max(x0 + 4 * z, modes_board(scene, z).min.x - 16 * z),
+           std::max(y0 + 47 * z, scene.max.y - 34 * z)}};
+}
+
 void modes(Region& region, const FigureContext& context, ExampleStates& states) {
   const Demo& demo = shared_demo(states);
   const auto steps = modes_steps();
@@ -203,18 +257,16 @@ void modes(Region& region, const FigureContext& context, ExampleStates& states) 
       demo.main_line.empty() ? demo.game.root() : demo.main_line[clamp_entry(demo, SPREAD_SECOND)];
   const bool black = demo.game.to_play(node) == game::Color::Black;
   const review::NodeAnalysis* stored = stored_analysis(demo, node);
-  std::array<gui::Vec2, 5> centres{};
-  ModesMoment m;
-  std::size_t step_now = 0;
-  float phase = 0;
-  gui::Rect tooltip;
+  const status::EngineIndicator ready;
   review::Analyses shown;
+  // Everything is painted with the story, the command buttons, the status chip, the tooltip and
+  // the pointer over them too: the story follows from its clock alone.
   const FigureFrame frame = animated_figure(
       region, region.key("modes"), MODES_HEIGHT, captions,
       [&](gui::Painter& p, const gui::Rect& scene, std::size_t step, float f) {
-        step_now = std::min<std::size_t>(step, 3);
-        phase = f;
-        m = modes_moment(step_now, f);
+        const std::size_t step_now = std::min<std::size_t>(step, 3);
+        const ModesMoment m = modes_moment(step_now, f);
+        const double seconds = story_seconds(step, f);
         const float x0 = scene.min.x, y0 = scene.min.y, x1 = scene.max.x, y1 = scene.max.y;
         p.rect_filled({scene.min, {x1, y0 + 30 * z}}, 4, colours.panel_fill);
         const float cx = (x0 + x1) / 2;
@@ -227,14 +279,9 @@ void modes(Region& region, const FigureContext& context, ExampleStates& states) 
                  colours.weak_text);
           tx += size.x + 12 * z;
         }
-        const float left = cx - 59 * z;
-        for (std::size_t i = 0; i < centres.size(); ++i)
-          centres[i] = {left + (static_cast<float>(i) * 24 + 11) * z, y0 + 15 * z};
         const StripState s{m.lit.has_value(), 1.0F};
-        strip(region, context, p, {{x0, y0 + 30 * z}, {x1, y0 + 33 * z}}, s,
-              story_seconds(step, f));
-        const float side = std::max(0.0F, y1 - (y0 + 43 * z));
-        const gui::Rect board{{x1 - side, y0 + 43 * z}, {x1, y0 + 43 * z + side}};
+        strip(region, context, p, {{x0, y0 + 30 * z}, {x1, y0 + 33 * z}}, s, seconds);
+        const gui::Rect board = modes_board(scene, z);
         shown.clear();
         std::uint32_t visits = 0;
         if (stored) {
@@ -249,48 +296,60 @@ void modes(Region& region, const FigureContext& context, ExampleStates& states) 
         ex.candidates = stored != nullptr;
         ex.next_move = false;
         (void)help_board::paint_example_board(p, board, ex, kit::board_context(region.ui, context));
-        tooltip = {
-            {x0 + 4 * z, y0 + 47 * z},
-            {std::max(x0 + 4 * z, board.min.x - 16 * z), std::max(y0 + 47 * z, y1 - 34 * z)}};
         const std::string label =
             caption("help-analysis-fig-visits", {{"visits", static_cast<std::int64_t>(visits)}});
         const gui::Vec2 size = measure(gui::FontRole::Body, 20 * z, label);
         p.text({x0 + 4 * z, y1 - 4 * z - size.y}, gui::FontRole::Body, 20 * z, label, colours.text);
-      });
+        for (std::size_t i = 0; i < MODE_BUTTONS.size(); ++i) {
+          const bool lit = m.lit && STEP_BUTTON[*m.lit] == i && i != 4;
+          paint_toggle(region, p, modes_button(scene, z, i), MODE_BUTTONS[i].first, lit);
+        }
+        // The status chip at the bar's right end, ready.
+        const gui::Rect chip = modes_status(region, scene);
+        status::draw::paint_indicator(
+            p, chip, ready, status::draw::tone_color(region.ui, ready.tone),
+            region.hovered(chip) ? std::optional(status::draw::indicator_hover_fill())
+                                 : std::nullopt,
+            seconds, region.ui.zoom());
+        const gui::Rect tooltip = modes_tooltip(scene, z);
+        const keymap::Action action = steps[step_now].first;
+        if (tooltip.width() > 40 * z) {
+          const auto l = keymap::label(action);
+          kit::paint_key_tooltip(p, region.ui, tooltip, l.name, l.description,
+                                 kit::shortcut_line(context.keymap, action, context.mac));
+        }
+        // The pointer, over the buttons: from the previous step's button (or below the bar) to
+        // this step's, pressed while it clicks.
+        const auto centre = [&](std::size_t i) {
+          const gui::Rect r = modes_button(scene, z, STEP_BUTTON[i]);
+          return gui::Vec2{(r.min.x + r.max.x) / 2, (r.min.y + r.max.y) / 2};
+        };
+        const gui::Vec2 to = centre(step_now);
+        const gui::Vec2 from = step_now == 0 ? gui::Vec2{cx, y0 + 75 * z} : centre(step_now - 1);
+        const float u = smoothstep(0.0F, 0.2F, f);
+        const gui::Vec2 at{from.x + (to.x - from.x) * u + 2 * z,
+                           from.y + (to.y - from.y) * u + 4 * z};
+        kit::paint_pointer(p, f > 0.2F && f < 0.3F, at);
+      },
+      DrawOrder::BeforeBadge, Drawing::PainterOnly);
   if (!region.visible(frame.scene)) return;
+  const std::size_t step_now = std::min<std::size_t>(frame.step, 3);
+  const ModesMoment m = modes_moment(step_now, frame.phase);
   for (std::size_t i = 0; i < MODE_BUTTONS.size(); ++i) {
     const bool lit = m.lit && STEP_BUTTON[*m.lit] == i && i != 4;
-    toggle_at(region, {centres[i].x - 11 * z, centres[i].y - 11 * z}, MODE_BUTTONS[i].first,
-              MODE_BUTTONS[i].second, lit, 22 * z, "modes-" + std::to_string(i));
+    toggle_area(region, modes_button(frame.scene, z, i), MODE_BUTTONS[i].first,
+                MODE_BUTTONS[i].second, lit, "modes-" + std::to_string(i));
   }
-  // The status chip at the bar's right end, ready.
-  gui::set_cursor_screen_pos({frame.scene.max.x - 30 * z, frame.scene.min.y + 4 * z});
+  gui::set_cursor_screen_pos(modes_status(region, frame.scene).min);
   gui::push_id(static_cast<int>(gui::id(region.id, "modes-status")));
-  (void)status::draw::status_indicator(region.ui, status::EngineIndicator{});
+  (void)status::draw::status_indicator_area(region.ui, ready);
   gui::pop_id();
-  const keymap::Action action = steps[step_now].first;
-  if (tooltip.width() > 40 * z) {
-    gui::set_cursor_screen_pos(tooltip.min);
-    if (gui::begin_child(gui::id(region.id, "modes-tooltip"), {tooltip.width(), tooltip.height()},
-                         true,
-                         gui::WindowFlags::NoScrollbar | gui::WindowFlags::NoScrollWithMouse)) {
-      const auto l = keymap::label(action);
-      kit::key_tooltip(region.ui, tooltip, l.name, l.description, context.keymap, action,
-                       context.mac);
-    }
-    gui::end_child();
+  if (modes_tooltip(frame.scene, z).width() > 40 * z) {
+    const keymap::Action action = steps[step_now].first;
+    const auto l = keymap::label(action);
+    kit::key_tooltip_nodes(region.ui, l.name, l.description,
+                           kit::shortcut_line(context.keymap, action, context.mac));
   }
-  // The pointer, over the buttons: from the previous step's button (or below the bar) to this
-  // step's, pressed while it clicks.
-  const gui::Vec2 to = centres[STEP_BUTTON[step_now]];
-  const gui::Vec2 from = step_now == 0 ? gui::Vec2{(frame.scene.min.x + frame.scene.max.x) / 2,
-                                                   frame.scene.min.y + 75 * z}
-                                       : centres[STEP_BUTTON[step_now - 1]];
-  const float u = smoothstep(0.0F, 0.2F, phase);
-  const gui::Vec2 at{from.x + (to.x - from.x) * u + 2 * z, from.y + (to.y - from.y) * u + 4 * z};
-  region.painter.push_clip(frame.scene);
-  kit::paint_pointer(region.painter, phase > 0.2F && phase < 0.3F, at);
-  region.painter.pop_clip();
 }
 
 // ---- 2: Analyze Whole Game ------------------------------------------------------------
@@ -352,28 +411,24 @@ void sweep(Region& region, const FigureContext& context) {
           p.text({area.min.x + (static_cast<float>(i) + 0.5F) * w - size.x / 2, area.max.y + 3 * z},
                  gui::FontRole::Body, 10 * z, t, colours.weak_text);
         }
-        // The command's toggle, lit while the pass runs, is painted with the story: the pointer
-        // can rest on it only while the story stands still.
-        const bool on = region.hovered(sweep_button(scene, z));
-        const panels::widgets::ToggleColours look =
-            panels::widgets::toggle_colours(on, on && gui::is_mouse_down(gui::MouseButton::Left));
-        panels::widgets::paint_icon_toggle(p, sweep_button(scene, z), Icon::Sweep, m.busy, on,
-                                           look.fill, look.foreground,
-                                           panels::widgets::icon_text_measure(region.ui));
+        // The command's toggle, lit while the pass runs.
+        paint_toggle(region, p, sweep_button(scene, z), Icon::Sweep, m.busy);
       },
       DrawOrder::BeforeBadge, Drawing::PainterOnly);
   if (!region.visible(frame.scene)) return;
-  // Its square, name and state for the pointer and assistive technology; its click does nothing.
-  const gui::Rect button = sweep_button(frame.scene, z);
-  gui::set_cursor_screen_pos(button.min);
-  gui::push_id(static_cast<int>(gui::id(region.id, "sweep-button")));
-  (void)panels::widgets::icon_toggle_area(
-      region.ui, Icon::Sweep, keymap::label(keymap::Action::Sweep).name,
-      sweep_moment(frame.step, frame.phase, b).busy, button.width());
-  gui::pop_id();
+  toggle_area(region, sweep_button(frame.scene, z), Icon::Sweep, keymap::Action::Sweep,
+              sweep_moment(frame.step, frame.phase, b).busy, "sweep-button");
 }
 
 // ---- 3: Verify Findings ---------------------------------------------------------------
+
+gui::Rect verify_chart_rect(const gui::Rect& scene, float z) {
+  return {{scene.min.x, scene.min.y + 36 * z}, scene.max};
+}
+gui::Rect verify_button(const gui::Rect& scene, float z) {
+  const gui::Vec2 at{scene.max.x - 72 * z, scene.min.y + 6 * z};
+  return {at, {at.x + 24 * z, at.y + 24 * z}};
+}
 
 void verify(Region& region, const FigureContext& context, ExampleStates& states) {
   auto [demo, st] = state_for<SpreadState>(states, region.key("verify-kept"));
@@ -383,23 +438,27 @@ void verify(Region& region, const FigureContext& context, ExampleStates& states)
   const std::vector<std::string> captions = verify_captions(key);
   const kit::Measure measure = kit::measure_of(region.ui);
   const float z = region.zoom;
-  std::optional<VerifyFrame> now;
-  const FigureFrame frame =
-      animated_figure(region, region.key("verify"), VERIFY_HEIGHT, captions,
-                      [&](gui::Painter& p, const gui::Rect& scene, std::size_t step, float f) {
-                        now = verify_frame(st.line, static_cast<float>(step) + f);
-                        strip(region, context, p, {scene.min, {scene.max.x, scene.min.y + 3 * z}},
-                              now->strip, story_seconds(step, f));
-                        if (step == 1)
-                          kit::paint_label(p, measure, key, f < 0.25F,
-                                           {scene.max.x - 108 * z, scene.min.y + 18 * z});
-                      });
-  if (!now || !region.visible(frame.scene)) return;
-  chart_figure(region, context, {{frame.scene.min.x, frame.scene.min.y + 36 * z}, frame.scene.max},
-               "verify-chart", now->line, st.played, st.height, now->busy,
-               st.line.size() > 0 ? st.line.size() - 1 : 0);
-  toggle_at(region, {frame.scene.max.x - 72 * z, frame.scene.min.y + 6 * z}, Icon::VerifyFindings,
-            keymap::Action::VerifyFindings, false, 24 * z, "verify-button");
+  StoryChart chart(region, context, "verify-chart",
+                   verify_chart_rect(figure_scene(region, VERIFY_HEIGHT), z));
+  const FigureFrame frame = animated_figure(
+      region, region.key("verify"), VERIFY_HEIGHT, captions,
+      [&](gui::Painter& p, const gui::Rect& scene, std::size_t step, float f) {
+        const VerifyFrame now = verify_frame(st.line, static_cast<float>(step) + f);
+        const double seconds = story_seconds(step, f);
+        strip(region, context, p, {scene.min, {scene.max.x, scene.min.y + 3 * z}}, now.strip,
+              seconds);
+        if (step == 1)
+          kit::paint_label(p, measure, key, f < 0.25F,
+                           {scene.max.x - 108 * z, scene.min.y + 18 * z});
+        chart.paint(p, now.line, st.played, st.height, now.busy,
+                    st.line.size() > 0 ? st.line.size() - 1 : 0, seconds);
+        paint_toggle(region, p, verify_button(scene, z), Icon::VerifyFindings, false);
+      },
+      DrawOrder::BeforeBadge, Drawing::PainterOnly);
+  chart.finish();
+  if (!region.visible(frame.scene)) return;
+  toggle_area(region, verify_button(frame.scene, z), Icon::VerifyFindings,
+              keymap::Action::VerifyFindings, false, "verify-button");
 }
 
 // ---- 4, 5: the Re-analyze window and the notice about another model -----------------

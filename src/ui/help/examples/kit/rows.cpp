@@ -1,5 +1,6 @@
 #include "ui/help/examples/kit/rows.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -7,6 +8,7 @@
 #include "ui/help/examples/kit/boards.h"
 #include "ui/panels/board/point_menu.h"
 #include "ui/toolkit/imm.h"
+#include "ui/toolkit/painter.h"
 #include "ui/toolkit/theme.h"
 #include "ui/toolkit/widgets.h"
 
@@ -39,6 +41,41 @@ void key_tooltip(gui::Context& ui, const gui::Rect& box, std::string_view title,
                  std::string_view description, const keymap::Keymap& keys, keymap::Action action,
                  bool mac) {
   tooltip_body(ui, box.width() - 16, title, description, key_text(keys, action, mac));
+}
+
+void paint_key_tooltip(gui::Painter& painter, const gui::Context& ui, const gui::Rect& box,
+                       std::string_view title, std::string_view description,
+                       std::string_view shortcut) {
+  const gui::Style style = gui::style();
+  const float rounding = style.child_rounding(), border = style.child_border_size();
+  const gui::Color fill = gui::from_imgui(gui::color_u32(gui::StyleColor::ChildBg));
+  if (fill.a > 0) painter.rect_filled(box, rounding, fill);
+  if (border > 0)
+    painter.rect_stroke(box, rounding, border,
+                        gui::from_imgui(gui::color_u32(gui::StyleColor::Border)));
+  // Wrapped as key_tooltip wraps its labels: 16 short of the box from where they start.
+  const float width = std::max(1.0F, box.width() - 16);
+  gui::TextLayout layout;
+  layout.width = width;
+  layout.wrap = true;
+  const gui::Vec2 pad = style.window_padding();
+  float y = box.min.y + pad.y;
+  const auto line = [&](gui::FontRole role, std::string_view text, gui::StyleColor colour) {
+    painter.text({box.min.x + pad.x, y}, role, 0, text, gui::from_imgui(gui::color_u32(colour)),
+                 layout);
+    y += ui.measure_text(role, text, 0, width).y + style.item_spacing().y;
+  };
+  painter.push_clip(box);
+  line(gui::FontRole::Strong, title, gui::StyleColor::Text);
+  line(gui::FontRole::Body, description, gui::StyleColor::Text);
+  line(gui::FontRole::Body, shortcut, gui::StyleColor::TextDisabled);
+  painter.pop_clip();
+}
+
+void key_tooltip_nodes(gui::Context& ui, std::string_view title, std::string_view description,
+                       std::string_view shortcut) {
+  for (std::string_view text : {title, description, shortcut})
+    ui.access().add(gui::make_node(0, gui::Role::Label, std::string(text)));
 }
 
 void tool_tooltip(gui::Context& ui, std::string_view title, std::string_view description,

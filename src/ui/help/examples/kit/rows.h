@@ -18,6 +18,7 @@
 #include "keymap/keymap.h"
 #include "settings/settings.h"
 #include "ui/toolkit/context.h"
+#include "ui/toolkit/painter.h"
 
 namespace tavro::help::examples::kit {
 
@@ -28,6 +29,14 @@ std::string shortcut_line(const keymap::Keymap& keys, keymap::Action action, boo
 void key_tooltip(gui::Context& ui, const gui::Rect& box, std::string_view title,
                  std::string_view description, const keymap::Keymap& keys, keymap::Action action,
                  bool mac);
+// The same tooltip painted in its box (pixels) as the bordered child window key_tooltip is drawn
+// in shows it, for a story that paints it; and its texts for assistive technology, given after
+// the story as key_tooltip's labels give them.
+void paint_key_tooltip(gui::Painter& painter, const gui::Context& ui, const gui::Rect& box,
+                       std::string_view title, std::string_view description,
+                       std::string_view shortcut);
+void key_tooltip_nodes(gui::Context& ui, std::string_view title, std::string_view description,
+                       std::string_view shortcut);
 // A tool's tooltip: at most 280 wide, the keys text given.
 void tool_tooltip(gui::Context& ui, std::string_view title, std::string_view description,
                   std::string_view keys);
