@@ -6,8 +6,10 @@
 #include <chrono>
 #include <cstdio>
 #include <limits>
+#include <map>
 
 #include "bench.h"
+#include "help/figures_analysis.h"
 #include "i18n/localizer.h"
 #include "keymap/action.h"
 #include "ui/help/examples/analysis/pieces.h"
@@ -179,7 +181,50 @@ TEST(AnalysisFigures, TheWholeGameToggleIsPaintedWithTheStoryAndItsFramesDrawnAh
   (void)draw(bench, world, states, 2);
   ASSERT_EQ(bench.ahead.size(), 1u);
   EXPECT_EQ(bench.ahead[0].size(), static_cast<std::size_t>(AHEAD_FRAMES));
+  EXPECT_TRUE(bench.ahead_shown());
   EXPECT_FALSE(bench.repaint.has_value());
+}
+
+// The region figures paint their command toggles with the story too: found by assistive
+// technology with the step's command checked, and their frames drawn ahead while they move.
+TEST(AnalysisFigures, TheRegionTogglesArePaintedWithTheirStoriesAndNamedAfterThem) {
+  i18n::set_languages({*i18n::LanguageId::parse("en")});
+  World world;
+  ExampleStates states;
+  FigureBench bench;
+  const std::vector<RegionKeyStep> keys = regions_steps();
+  ASSERT_GE(keys.size(), 2u);
+  struct Case {
+    std::uint8_t number;
+    double time;  // moving at that moment
+    std::string lit, dark;
+  };
+  const double step = STEP_WIDE;
+  for (const Case& c : {Case{6, 0.3 * step, keymap::label(keymap::Action::Region).name,
+                             keymap::label(keymap::Action::ExcludeRegion).name},
+                        Case{6, 2.3 * step, keymap::label(keymap::Action::ExcludeRegion).name,
+                             keymap::label(keymap::Action::Region).name},
+                        Case{7, 1.5 * step, keys[1].key, keys[0].key}}) {
+    bench.draw_list = false;
+    bench.ui.set_draws_ahead(false);
+    (void)draw(bench, world, states, c.number, c.time);
+    std::map<std::string, std::optional<bool>> checked;
+    for (const auto& n : bench.ui.access().nodes())
+      if (n.role == gui::Role::Button) checked[n.name] = n.checked;
+    EXPECT_EQ(checked[c.lit], std::optional<bool>(true)) << int{c.number} << " at " << c.time;
+    EXPECT_EQ(checked[c.dark], std::optional<bool>(false)) << int{c.number} << " at " << c.time;
+
+    bench.draw_list = true;
+    bench.ui.set_draws_ahead(true);
+    FigureClock clock;
+    clock.time = c.time;
+    set_figure_clock(bench.ui, gui::id(bench.id, CLOCKS[c.number]), clock);
+    (void)draw(bench, world, states, c.number);
+    ASSERT_EQ(bench.ahead.size(), 1u) << int{c.number} << " at " << c.time;
+    EXPECT_EQ(bench.ahead[0].size(), static_cast<std::size_t>(AHEAD_FRAMES));
+    EXPECT_TRUE(bench.ahead_shown());
+    EXPECT_FALSE(bench.repaint.has_value());
+  }
 }
 
 // The two figures that show the real score chart paint it with their story, so that while they
@@ -226,6 +271,7 @@ TEST(AnalysisFigures, TheChartsArePaintedWithTheirStoriesAndAnswerThePointer) {
     (void)draw(bench, world, states, c.number);
     ASSERT_EQ(bench.ahead.size(), 1u) << c.chart;
     EXPECT_EQ(bench.ahead[0].size(), static_cast<std::size_t>(AHEAD_FRAMES)) << c.chart;
+    EXPECT_TRUE(bench.ahead_shown()) << c.chart;
     EXPECT_FALSE(bench.repaint.has_value()) << c.chart;
   }
 }
@@ -281,7 +327,42 @@ TEST(AnalysisFigures, TheModesFigurePaintsItsControlsWithTheStoryAndNamesThem) {
   (void)draw(bench, world, states, 1);
   ASSERT_EQ(bench.ahead.size(), 1u);
   EXPECT_EQ(bench.ahead[0].size(), static_cast<std::size_t>(AHEAD_FRAMES));
+  EXPECT_TRUE(bench.ahead_shown());
   EXPECT_FALSE(bench.repaint.has_value());
+}
+
+// The guess figure's real Candidates area shows the story's own moment, the prompt until the guess
+// is made, however far ahead the story was looked at while it stood still.
+TEST(AnalysisFigures, TheGuessPanelShowsTheFramesOwnMoment) {
+  i18n::set_languages({*i18n::LanguageId::parse("en")});
+  World world;
+  ExampleStates states;
+  FigureBench bench;
+  bench.draw_list = true;
+  const std::string prompt = i18n::tr("review-guess-prompt");
+  const std::string thinking = i18n::tr("review-guess-thinking");
+  const auto line = [&](double time, bool moving) {
+    bench.ui.set_draws_ahead(moving);
+    FigureClock clock;
+    clock.last = bench.now;
+    clock.time = time;
+    clock.held = !moving;
+    set_figure_clock(bench.ui, gui::id(bench.id, "guess"), clock);
+    bench.id = figure_region_id({help::FigureChapter::Analysis, 8});
+    bench.frame(
+        [&](Region& r) {
+          (void)draw_figure({help::FigureChapter::Analysis, 8}, r, world.context(), states);
+        },
+        0.0);
+    for (const auto& n : bench.ui.access().nodes())
+      if (n.name == prompt || n.name == thinking) return n.name;
+    return std::string("neither");
+  };
+  for (const double f : {0.5, 0.9, 1.02, 1.1, 1.14, 1.3}) {
+    const std::string held = line(f * STEP_WIDE, false);
+    EXPECT_EQ(held, f < 1.15 ? prompt : thinking) << f;
+    EXPECT_EQ(line(f * STEP_WIDE, true), held) << f;
+  }
 }
 
 TEST(AnalysisFigures, NarrowPagesAndOddSettingsDrawWithoutFault) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "ui/help/examples/figure.h"
+#include "ui/toolkit/ahead.h"
 #include "ui/toolkit/context.h"
 #include "ui/toolkit/painter.h"
 
@@ -47,6 +48,15 @@ struct FigureBench {
     ImGui::End();
     ui.end_headless_frame();
     now += step;
+  }
+  // Whether the window would show what the last frame offered to draw ahead, as its host takes
+  // it: each part found again in the frame's draw data, nothing drawn after it reaching into it.
+  [[nodiscard]] bool ahead_shown() const {
+    const ImDrawData* d = ImGui::GetDrawData();
+    if (ahead.empty() || d == nullptr) return false;
+    for (const gui::AheadFrames& a : ahead)
+      if (!a.place(*d)) return false;
+    return true;
   }
   // A click at the point: the press in one frame, the release in the next, as the window's
   // input queue hands a tap to the frames.

@@ -387,6 +387,7 @@ TEST_F(FilesFigures, TheOpeningStoryFollowsItsClockAloneAndIsDrawnAhead) {
   draw(0);
   ASSERT_EQ(bench.ahead.size(), 1u);
   EXPECT_EQ(bench.ahead[0].size(), static_cast<std::size_t>(AHEAD_FRAMES));
+  EXPECT_TRUE(bench.ahead_shown());
   EXPECT_FALSE(bench.repaint.has_value());
 }
 

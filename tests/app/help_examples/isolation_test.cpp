@@ -152,6 +152,37 @@ TEST(Isolation, EveryFigureLeavesTheWorldAsItFoundIt) {
   if (old_home != nullptr) setenv("HOME", kept_home.c_str(), 1);
 }
 
+// A figure whose story offers its next frames ahead offers only what the window can show: its
+// drawing found again in the page's draw data, and nothing drawn after it (a widget laid out
+// over its scene) reaching into it, else the window lays the page out for each of its frames.
+TEST(Isolation, EveryFigureOffersOnlyFramesAheadTheWindowCanShow) {
+  i18n::set_languages({*i18n::LanguageId::parse("en")});
+  ::tavro::settings::Settings user;
+  const keymap::Keymap keys = keymap::Keymap::resolve(keymap::KeymapPreset::Katrain, {});
+  const review::MoveClasses classes = review::MoveClasses::defaults();
+  const board::BoardStyle theme = board::theme_from_settings(user.display, user.analysis);
+  const FigureContext context{theme, classes, keys, user, false};
+  ExampleStates states;
+  std::size_t offers = 0;
+  for (const FigureId f : every_figure()) {
+    FigureBench b;
+    b.draw_list = true;
+    b.ui.set_draws_ahead(true);
+    b.id = figure_region_id(f);
+    for (int i = 0; i < 150; ++i) {
+      b.frame([&](Region& r) { (void)draw_figure(f, r, context, states); }, 0.1);
+      if (b.ahead.empty()) continue;
+      ++offers;
+      if (!b.ahead_shown()) {
+        ADD_FAILURE() << "figure " << int{static_cast<std::uint8_t>(f.chapter)} << ":"
+                      << int{f.number} << " at frame " << i;
+        break;
+      }
+    }
+  }
+  EXPECT_GT(offers, 0u);
+}
+
 TEST(Isolation, TheLanguageSwitchedEveryFrame) {
   ::tavro::settings::Settings user;
   const keymap::Keymap keys = keymap::Keymap::resolve(keymap::KeymapPreset::Katrain, {});

@@ -175,6 +175,47 @@ TEST(Walk, TheFiguresDrawTheirChipAndTree) {
   }
 }
 
+// The real Move Controls strip under a walk shows the move of the board's own moment, not that of
+// a later frame the story was drawn ahead for or looked at while it stood still.
+TEST(Walk, TheControlsStripShowsTheMoveOfTheFramesOwnMoment) {
+  i18n::set_languages({*i18n::LanguageId::parse("en")});
+  ::tavro::settings::Settings user;
+  const keymap::Keymap keys = keymap::Keymap::resolve(keymap::KeymapPreset::Katrain, {});
+  const review::MoveClasses classes = review::MoveClasses::defaults();
+  const board::BoardStyle theme = board::theme_from_settings(user.display, user.analysis);
+  const FigureContext context{theme, classes, keys, user, false};
+  ExampleStates states;
+  struct Case {
+    std::uint8_t number;
+    const char* clock;
+  };
+  for (const Case c : {Case{0, "stepping"}, Case{4, "walk-story"}, Case{5, "autoplay"}}) {
+    FigureBench bench;
+    bench.draw_list = true;
+    const FigureId f{help::FigureChapter::Navigate, c.number};
+    bench.id = figure_region_id(f);
+    // The strip's move number with the clock at `time`, held (drawn once) or moving where the
+    // window shows frames drawn ahead.
+    const auto shown = [&](double time, bool moving) {
+      bench.ui.set_draws_ahead(moving);
+      set_figure_clock(bench.ui, gui::id(bench.id, c.clock), FigureClock{bench.now, time, !moving});
+      bench.frame([&](Region& r) { (void)draw_figure(f, r, context, states); }, 0.0);
+      for (const auto& n : bench.ui.access().nodes())
+        if (n.role == gui::Role::TextField) return n.value;
+      return std::string("none");
+    };
+    std::size_t differ = 0;
+    for (double t = 0.02; t < 4 * STEP_WIDE; t += 0.09) {
+      const std::string held = shown(t, false);
+      ASSERT_NE(held, "none") << int{c.number};
+      const std::string moving = shown(t, true);
+      if (moving != held) ++differ;
+      EXPECT_EQ(moving, held) << int{c.number} << " at " << t;
+      if (differ > 2) break;
+    }
+  }
+}
+
 TEST(Walk, TheFindingsWalkStopsBeforeEachFinding) {
   using keymap::Action;
   using Steps = std::vector<navigate::FindingStep>;

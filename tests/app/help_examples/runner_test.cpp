@@ -173,8 +173,9 @@ TEST_F(Runner, TheClockOutlivesAChangeOfLanguage) {
 
 // A story drawn by its painter alone: a square that slides while the phase is below `still_from`,
 // stands still, and slides again from `again` on.
-std::function<void(Region&)> pausing(Drawn& drawn, float still_from, float again) {
-  return [&drawn, still_from, again](Region& r) {
+std::function<void(Region&)> pausing(Drawn& drawn, float still_from, float again,
+                                     Drawing drawing = Drawing::PainterOnly) {
+  return [&drawn, still_from, again, drawing](Region& r) {
     (void)animated_figure(
         r, CLOCK, 200, THREE,
         [&drawn, still_from, again](gui::Painter& p, const gui::Rect& scene, std::size_t s,
@@ -186,7 +187,7 @@ std::function<void(Region&)> pausing(Drawn& drawn, float still_from, float again
           p.rect_filled({{scene.min.x + 100 * x, scene.min.y}, {scene.min.x + 100 * x + 10, 30}}, 0,
                         {1, 2, 3, 255});
         },
-        DrawOrder::BeforeBadge, Drawing::PainterOnly);
+        DrawOrder::BeforeBadge, drawing);
   };
 }
 
@@ -265,6 +266,7 @@ TEST_F(Runner, NoFramesAreDrawnAheadWhereTheyWouldNotBeShownOrTheStoryStands) {
     bool draw_list, window_shows, hovered, held;
     bool mixed = false;
     std::optional<int> repaint = 33;
+    bool under_widgets = false;
   };
   const Case cases[] = {
       {"the window shows none", true, false, false, false},
@@ -272,6 +274,7 @@ TEST_F(Runner, NoFramesAreDrawnAheadWhereTheyWouldNotBeShownOrTheStoryStands) {
       {"pointed at", true, true, true, false, false, std::nullopt},
       {"held", true, true, false, true, false, std::nullopt},
       {"a story with widgets", true, true, false, false, true},
+      {"a story under widgets", true, true, false, false, false, 33, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -286,7 +289,10 @@ TEST_F(Runner, NoFramesAreDrawnAheadWhereTheyWouldNotBeShownOrTheStoryStands) {
           r, CLOCK, 200, THREE,
           [&d](gui::Painter&, const gui::Rect&, std::size_t, float) { ++d.calls; });
     };
-    const auto story = c.mixed ? std::function<void(Region&)>(mixed) : pausing(d, 2.0F, 2.0F);
+    const auto story =
+        c.mixed ? std::function<void(Region&)>(mixed)
+                : pausing(d, 2.0F, 2.0F,
+                          c.under_widgets ? Drawing::PainterUnderWidgets : Drawing::PainterOnly);
     // The pointer is over the figure from the second frame on.
     b.frame(story, 0.033);
     const std::size_t before = d.calls;
@@ -298,6 +304,20 @@ TEST_F(Runner, NoFramesAreDrawnAheadWhereTheyWouldNotBeShownOrTheStoryStands) {
       EXPECT_EQ(b.repaint->count(), *c.repaint);
     }
   }
+}
+
+// A story under widgets draws no frames ahead while it moves, but still waits for its next change
+// while it stands still.
+TEST_F(Runner, AStoryUnderWidgetsStillWaitsWhileItStandsStill) {
+  bench.draw_list = true;
+  bench.ui.set_draws_ahead(true);
+  const auto story = pausing(drawn, 0.25F, 0.75F, Drawing::PainterUnderWidgets);
+  set_figure_clock(bench.ui, CLOCK, FigureClock{std::nullopt, 0.7, false});  // 0.1 s from still
+  bench.frame(story, 0.0);
+  EXPECT_TRUE(bench.ahead.empty());
+  EXPECT_TRUE(until_it_waits(story));
+  EXPECT_TRUE(bench.ahead.empty());
+  EXPECT_EQ(bench.repaint->count(), 33 * LOOKAHEAD);
 }
 
 TEST_F(Runner, ScrolledAwayAStoryThatOnlyPaintsIsNotDrawn) {

@@ -181,7 +181,7 @@ class DigestPainter final : public gui::Painter {
   std::uint64_t digest_ = 0xcbf29ce484222325ULL;
 };
 
-// What a still story of Drawing::PainterOnly remembers between frames: the digest of its last
+// What a still story that only paints remembers between frames: the digest of its last
 // frame's drawing, and the story times from which and up to which the last look ahead found the
 // drawing as that (none: no look since the drawing last changed).
 struct StillStory {
@@ -365,7 +365,7 @@ FigureFrame animated_figure(Region& region, gui::Id clock_id, float height,
   FigureClock clock = figure_clock(region.ui, clock_id);
   const bool visible = region.visible(scene);
   const bool hovered = visible && region.hovered(scene);
-  const bool looks_ahead = drawing == Drawing::PainterOnly && draw;
+  const bool looks_ahead = drawing != Drawing::Mixed && draw;
   const gui::Id still_id = still_key(clock_id);
   StillStory still;
   if (looks_ahead) still = region.ui.memory().copy<StillStory>(still_id).value_or(StillStory{});
@@ -380,7 +380,7 @@ FigureFrame animated_figure(Region& region, gui::Id clock_id, float height,
   std::optional<gui::ListMark> to;
   // A story that only paints shows nothing while its scene lies outside the page's view (its
   // clip hides all of it): it is not drawn then, and adds nothing to the page's draw list.
-  const bool paints = draw && (visible || drawing != Drawing::PainterOnly);
+  const bool paints = draw && (visible || drawing == Drawing::Mixed);
   auto content = [&] {
     if (!paints) return;
     region.painter.push_clip(meet(region.clip, scene));
@@ -420,7 +420,8 @@ FigureFrame animated_figure(Region& region, gui::Id clock_id, float height,
   }
   // A story on the move, as the clock left it, draws its next frames ahead where the window
   // shows them without laying itself out; the window then asks for the frame after them.
-  if (running && !same && from && to && clock.time == drawn_at && region.ui.draws_ahead()) {
+  if (running && !same && from && to && clock.time == drawn_at && region.ui.draws_ahead() &&
+      drawing == Drawing::PainterOnly) {
     still.ahead = draw_ahead(region.ui, *from, *to, draw, scene, clock.time, steps, at.step);
     still.ahead_from = clock.time;
   }

@@ -19,6 +19,11 @@
 // pause between their moves costs no frames while they pause. While such a story moves, where
 // the window shows frames drawn ahead (ui/toolkit/ahead.h), the runner also draws its next
 // AHEAD_FRAMES frames at once, and the window shows them in turn without being laid out.
+// A story of Drawing::PainterUnderWidgets promises the same of its step, but its figure lays
+// widgets out over the scene after it (a real panel showing the story's moment): it is drawn
+// ahead while it stands still, not while it moves, since the window could not show those frames.
+// Such a figure takes the moment its widgets show from the returned step and phase, never from
+// what the step last drew: the step is called for later moments too.
 
 #include <chrono>
 #include <cstddef>
@@ -35,7 +40,7 @@ namespace tavro::help::examples {
 inline constexpr std::chrono::milliseconds FRAME_INTERVAL{33};
 
 enum class DrawOrder : std::uint8_t { BeforeBadge, AfterPlayer };
-enum class Drawing : std::uint8_t { Mixed, PainterOnly };
+enum class Drawing : std::uint8_t { Mixed, PainterOnly, PainterUnderWidgets };
 // The most frames a still story is drawn ahead in one frame.
 inline constexpr int LOOKAHEAD = 16;
 // The most frames of a moving story drawn ahead in one frame, for the window to show by itself.

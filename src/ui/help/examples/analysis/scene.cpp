@@ -68,23 +68,6 @@ void text_at(gui::Painter& p, const kit::Measure& measure, gui::Vec2 at, float s
   p.text(at, gui::FontRole::Body, size, text, colour);
 }
 
-// An icon toggle at a screen position, in the page's window; its click does nothing.
-void toggle_at(Region& region, gui::Vec2 at, Icon icon, keymap::Action action, bool selected,
-               float size, std::string_view salt) {
-  gui::set_cursor_screen_pos(at);
-  gui::push_id(static_cast<int>(gui::id(region.id, salt)));
-  (void)panels::widgets::icon_toggle(region.ui, icon, keymap::label(action).name, selected, size);
-  gui::pop_id();
-}
-
-void toggle_at(Region& region, gui::Vec2 at, Icon icon, std::string_view tooltip, bool selected,
-               float size, std::string_view salt) {
-  gui::set_cursor_screen_pos(at);
-  gui::push_id(static_cast<int>(gui::id(region.id, salt)));
-  (void)panels::widgets::icon_toggle(region.ui, icon, tooltip, selected, size);
-  gui::pop_id();
-}
-
 // An icon toggle painted with a story, lit while `selected`: the pointer can rest on it only while
 // the story stands still.
 void paint_toggle(Region& region, gui::Painter& p, const gui::Rect& square, Icon icon,
@@ -98,13 +81,16 @@ void paint_toggle(Region& region, gui::Painter& p, const gui::Rect& square, Icon
 
 // Its square, name and state for the pointer and assistive technology, laid out after the story;
 // its click does nothing.
-void toggle_area(Region& region, const gui::Rect& square, Icon icon, keymap::Action action,
+void toggle_area(Region& region, const gui::Rect& square, Icon icon, std::string_view label,
                  bool selected, std::string_view salt) {
   gui::set_cursor_screen_pos(square.min);
   gui::push_id(static_cast<int>(gui::id(region.id, salt)));
-  (void)panels::widgets::icon_toggle_area(region.ui, icon, keymap::label(action).name, selected,
-                                          square.width());
+  (void)panels::widgets::icon_toggle_area(region.ui, icon, label, selected, square.width());
   gui::pop_id();
+}
+void toggle_area(Region& region, const gui::Rect& square, Icon icon, keymap::Action action,
+                 bool selected, std::string_view salt) {
+  toggle_area(region, square, icon, keymap::label(action).name, selected, salt);
 }
 
 void bar_area(gui::Painter& p, const gui::Rect& area, gui::Color fill) {
@@ -556,6 +542,42 @@ void animate_region_drag(gui::Painter& p, const game::BoardGeometry& g, float f,
   kit::paint_pointer(p, pressed, at);
 }
 
+// The board, as high as the scene, its centre 24 points left of the scene's.
+gui::Rect regions_board(const gui::Rect& scene, float z) {
+  const float side = scene.height();
+  const float cx = (scene.min.x + scene.max.x) / 2 - 24 * z, cy = (scene.min.y + scene.max.y) / 2;
+  return {{cx - side / 2, cy - side / 2}, {cx + side / 2, cy + side / 2}};
+}
+
+struct RegionToggle {
+  Icon icon;
+  keymap::Action action;
+  std::string_view salt;
+};
+constexpr std::array<RegionToggle, 3> REGION_TOGGLES{{
+    {Icon::Region, keymap::Action::Region, "regions-region"},
+    {Icon::ExcludeRegion, keymap::Action::ExcludeRegion, "regions-exclude"},
+    {Icon::ClearRegions, keymap::Action::ClearRegions, "regions-clear"},
+}};
+
+// The region commands' toggles in a column right of the board; none where the page has no room
+// for them.
+std::vector<gui::Rect> region_toggles(const gui::Rect& scene, float z) {
+  const gui::Rect board = regions_board(scene, z);
+  const gui::Vec2 column{board.max.x + 16 * z, scene.min.y + 20 * z};
+  if (!(board.width() > 0) || column.x + 30 * z > scene.max.x) return {};
+  std::vector<gui::Rect> out;
+  for (std::size_t i = 0; i < REGION_TOGGLES.size(); ++i) {
+    const float y = column.y + static_cast<float>(i) * 32 * z;
+    out.push_back({{column.x, y}, {column.x + 30 * z, y + 30 * z}});
+  }
+  return out;
+}
+// Region lit while a region is drawn, Exclude Region from then on; Clear Regions never.
+bool region_toggle_lit(std::size_t i, std::size_t step) {
+  return i == 0 ? step <= 1 : i == 1 && step >= 2;
+}
+
 void regions(Region& region, const FigureContext& context, ExampleStates& states) {
   auto [demo, st] = state_for<RegionFigureState>(states, region.key("regions-kept"));
   const game::NodeKey node =
@@ -567,16 +589,13 @@ void regions(Region& region, const FigureContext& context, ExampleStates& states
   }
   const std::vector<std::string> captions = regions_captions();
   const float z = region.zoom;
-  std::size_t step_now = 0;
-  gui::Rect board;
   const FigureFrame frame = animated_figure(
       region, region.key("regions"), REGIONS_HEIGHT, captions,
       [&](gui::Painter& p, const gui::Rect& scene, std::size_t step, float f) {
-        step_now = step;
-        const float side = scene.height();
-        const float cx = (scene.min.x + scene.max.x) / 2 - 24 * z,
-                    cy = (scene.min.y + scene.max.y) / 2;
-        board = {{cx - side / 2, cy - side / 2}, {cx + side / 2, cy + side / 2}};
+        const gui::Rect board = regions_board(scene, z);
+        const std::vector<gui::Rect> toggles = region_toggles(scene, z);
+        for (std::size_t i = 0; i < toggles.size(); ++i)
+          paint_toggle(region, p, toggles[i], REGION_TOGGLES[i].icon, region_toggle_lit(i, step));
         const review::Analyses* shown = &st.analyses.base;
         if (step == 1 || (step == 2 && f < 0.65F)) shown = &st.analyses.region;
         if ((step == 2 && f >= 0.65F) || (step == 3 && f < 0.4F)) shown = &st.analyses.exclusion;
@@ -601,21 +620,37 @@ void regions(Region& region, const FigureContext& context, ExampleStates& states
         }
       },
       DrawOrder::BeforeBadge, Drawing::PainterOnly);
-  if (!region.visible(frame.scene) || !(board.width() > 0)) return;
-  const gui::Vec2 column{board.max.x + 16 * z, frame.scene.min.y + 20 * z};
-  if (column.x + 30 * z > frame.scene.max.x) return;
-  toggle_at(region, column, Icon::Region, keymap::Action::Region, step_now <= 1, 30 * z,
-            "regions-region");
-  toggle_at(region, {column.x, column.y + 32 * z}, Icon::ExcludeRegion,
-            keymap::Action::ExcludeRegion, step_now >= 2, 30 * z, "regions-exclude");
-  toggle_at(region, {column.x, column.y + 64 * z}, Icon::ClearRegions, keymap::Action::ClearRegions,
-            false, 30 * z, "regions-clear");
+  if (!region.visible(frame.scene)) return;
+  const std::vector<gui::Rect> toggles = region_toggles(frame.scene, z);
+  for (std::size_t i = 0; i < toggles.size(); ++i)
+    toggle_area(region, toggles[i], REGION_TOGGLES[i].icon, REGION_TOGGLES[i].action,
+                region_toggle_lit(i, frame.step), REGION_TOGGLES[i].salt);
 }
 
 // ---- 7: turning and flipping the stones of a region -----------------------------------
 
 constexpr std::array<Icon, 5> TRANSFORM_ICONS{Icon::Rotate, Icon::Flip, Icon::FlipVertical,
                                               Icon::FlipDiagonal, Icon::Contrast};
+
+// The board, as high as the scene, three quarters of it left of the scene's middle.
+gui::Rect transforms_board(const gui::Rect& scene) {
+  const float s = scene.height();
+  const float left = (scene.min.x + scene.max.x) / 2 - 0.75F * s;
+  return {{left, scene.min.y}, {left + s, scene.min.y + s}};
+}
+// The steps' toggles in a row right of the board, as many as the page has room for.
+std::vector<gui::Rect> transform_toggles(const gui::Rect& scene, float z, std::size_t steps) {
+  const gui::Rect board = transforms_board(scene);
+  std::vector<gui::Rect> out;
+  if (!(board.width() > 0)) return out;
+  const float y = (board.min.y + board.max.y) / 2 + 8 * z;
+  for (std::size_t i = 0; i < std::min(steps, TRANSFORM_ICONS.size()); ++i) {
+    const gui::Vec2 at{board.max.x + 40 * z + static_cast<float>(i) * 32 * z, y};
+    if (at.x + 30 * z > scene.max.x) break;
+    out.push_back({at, {at.x + 30 * z, at.y + 30 * z}});
+  }
+  return out;
+}
 
 void transforms(Region& region, const FigureContext& context, ExampleStates& states) {
   auto [demo, st] = state_for<TransformsState>(states, region.key("transforms-kept"));
@@ -630,15 +665,14 @@ void transforms(Region& region, const FigureContext& context, ExampleStates& sta
   const kit::Measure measure = kit::measure_of(region.ui);
   const float z = region.zoom;
   const game::Board start = game::Board::from_ascii(TRANSFORM_DIAGRAM);
-  std::size_t step_now = 0;
-  gui::Rect board;
   const FigureFrame frame = animated_figure(
       region, region.key("transforms"), TRANSFORMS_HEIGHT, captions,
       [&](gui::Painter& p, const gui::Rect& scene, std::size_t step, float f) {
-        step_now = std::min(step, steps.size() - 1);
-        const float s = scene.height();
-        const float left = (scene.min.x + scene.max.x) / 2 - 0.75F * s;
-        board = {{left, scene.min.y}, {left + s, scene.min.y + s}};
+        const std::size_t step_now = std::min(step, steps.size() - 1);
+        const gui::Rect board = transforms_board(scene);
+        const std::vector<gui::Rect> toggles = transform_toggles(scene, z, steps.size());
+        for (std::size_t i = 0; i < toggles.size(); ++i)
+          paint_toggle(region, p, toggles[i], TRANSFORM_ICONS[i], i == step_now);
         const auto g = game::BoardGeometry::create(board.min.x, board.min.y, board.max.x,
                                                    board.max.y, 9, 9, false);
         if (!g) return;
@@ -675,14 +709,12 @@ void transforms(Region& region, const FigureContext& context, ExampleStates& sta
                          {board.max.x + 60 * z, (board.min.y + board.max.y) / 2 - 24 * z});
       },
       DrawOrder::BeforeBadge, Drawing::PainterOnly);
-  if (!region.visible(frame.scene) || !(board.width() > 0)) return;
-  const float y = (board.min.y + board.max.y) / 2 + 8 * z;
-  for (std::size_t i = 0; i < steps.size(); ++i) {
-    const gui::Vec2 at{board.max.x + 40 * z + static_cast<float>(i) * 32 * z, y};
-    if (at.x + 30 * z > frame.scene.max.x) break;
-    toggle_at(region, at, TRANSFORM_ICONS[i], steps[i].key, i == step_now, 30 * z,
-              "transforms-" + std::to_string(i));
-  }
+  if (!region.visible(frame.scene)) return;
+  const std::size_t step_now = std::min(frame.step, steps.size() - 1);
+  const std::vector<gui::Rect> toggles = transform_toggles(frame.scene, z, steps.size());
+  for (std::size_t i = 0; i < toggles.size(); ++i)
+    toggle_area(region, toggles[i], TRANSFORM_ICONS[i], steps[i].key, i == step_now,
+                "transforms-" + std::to_string(i));
 }
 
 // ---- 8: guess mode --------------------------------------------------------------------
@@ -710,19 +742,28 @@ void guess(Region& region, const FigureContext& context, ExampleStates& states) 
   const float z = region.zoom;
   const gui::ThemeColors colours = gui::theme_colors(region.ui);
   const std::vector<std::string> captions = guess_captions();
-  bool hidden = true, guessed = false;
-  gui::Rect panel, mock;
+  // The answer is hidden until the third step; the guess is made early in the second.
+  const auto hidden_at = [](std::size_t step) { return step < 2; };
+  const auto guessed_at = [](std::size_t step, float f) {
+    return step >= 2 || (step == 1 && f >= 0.15F);
+  };
+  const auto panel_of = [z](const gui::Rect& scene) -> gui::Rect {
+    return {{scene.min.x + scene.height() + 14 * z, scene.min.y}, scene.max};
+  };
+  // The real Candidates area's place in the panel.
+  const auto mock_of = [&](const gui::Rect& scene) -> gui::Rect {
+    const gui::Rect panel = panel_of(scene);
+    return {{panel.min.x + 10 * z, scene.min.y + 26 * z},
+            {std::max(panel.min.x + 10 * z, scene.max.x - 10 * z),
+             std::max(scene.min.y + 26 * z, scene.max.y - 8 * z)}};
+  };
   const FigureFrame frame = animated_figure(
       region, region.key("guess"), GUESS_HEIGHT, captions,
       [&](gui::Painter& p, const gui::Rect& scene, std::size_t step, float f) {
-        hidden = step < 2;
-        guessed = step >= 2 || (step == 1 && f >= 0.15F);
+        const bool hidden = hidden_at(step), guessed = guessed_at(step, f);
         const float s = scene.height();
         const gui::Rect board{scene.min, {scene.min.x + s, scene.max.y}};
-        panel = {{board.max.x + 14 * z, scene.min.y}, scene.max};
-        mock = {{panel.min.x + 10 * z, scene.min.y + 26 * z},
-                {std::max(panel.min.x + 10 * z, scene.max.x - 10 * z),
-                 std::max(scene.min.y + 26 * z, scene.max.y - 8 * z)}};
+        const gui::Rect panel = panel_of(scene), mock = mock_of(scene);
         if (panel.width() > 0) {
           p.rect_filled(panel, 6, colours.panel_fill);
           p.text({panel.min.x + 10 * z, panel.min.y + 8 * z}, gui::FontRole::Body, 11 * z,
@@ -771,7 +812,9 @@ void guess(Region& region, const FigureContext& context, ExampleStates& states) 
           p.rect_stroke(r, 4, 2 * z, board::times(colours.accent, e));
         }
       },
-      DrawOrder::BeforeBadge, Drawing::PainterOnly);
+      DrawOrder::BeforeBadge, Drawing::PainterUnderWidgets);
+  const gui::Rect mock = mock_of(frame.scene);
+  const bool hidden = hidden_at(frame.step), guessed = guessed_at(frame.step, frame.phase);
   if (!region.visible(frame.scene) || !(mock.width() > 20 && mock.height() > 20)) return;
   ::tavro::analysis::quiz::GuessVerdict verdict;
   verdict.game_move = j.game_move;

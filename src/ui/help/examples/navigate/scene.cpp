@@ -63,13 +63,17 @@ void stepping(Region& region, const FigureContext& context, ExampleStates& state
   const std::vector<WalkStep> steps = stepping_steps(demo);
   const kit::Measure measure = kit::measure_of(region.ui);
   const gui::Color weak = gui::theme_colors(region.ui).weak_text;
-  game::NodeKey node = demo.game.root();
+  // The node of a moment of the story (the story is drawn at moments ahead of the frame's too).
+  const auto node_at = [&](std::size_t step, float f) {
+    const WalkStep& s = steps[std::min(step, steps.size() - 1)];
+    return s.nodes[step_node(s.nodes.size(), f).index];
+  };
   const FigureFrame frame = animated_figure(
       region, region.key("stepping"), STEPPING_HEIGHT, shown,
       [&](gui::Painter& p, const gui::Rect& scene, std::size_t step, float f) {
         const WalkStep& s = steps[std::min(step, steps.size() - 1)];
         const StepNode at = step_node(s.nodes.size(), f);
-        node = s.nodes[at.index];
+        const game::NodeKey node = s.nodes[at.index];
         const gui::Rect board{scene.min, {scene.max.x, std::max(scene.min.y, scene.max.y - 40)}};
         help_board::Example ex = kit::plain_view(demo, node);
         ex.coordinates = true;
@@ -92,7 +96,8 @@ void stepping(Region& region, const FigureContext& context, ExampleStates& state
           p.line({body.min.x + 3, notch}, {body.max.x - 3, notch}, 1.5F, gui::WHITE);
         }
       },
-      DrawOrder::BeforeBadge, Drawing::PainterOnly);
+      DrawOrder::BeforeBadge, Drawing::PainterUnderWidgets);
+  const game::NodeKey node = node_at(frame.step, frame.phase);
   controls_strip(region, context, demo,
                  {{frame.scene.min.x, frame.scene.max.y - 34}, frame.scene.max}, node,
                  "stepping-controls", false, findings_box(demo, findings, node));
@@ -125,11 +130,10 @@ void autoplay(Region& region, const FigureContext& context, ExampleStates& state
   const std::size_t last = demo.main_line.empty() ? 0 : demo.main_line.size() - 1;
   const kit::Measure measure = kit::measure_of(region.ui);
   const gui::Color weak = gui::theme_colors(region.ui).weak_text;
-  AutoplayFrame now;
   const FigureFrame frame = animated_figure(
       region, region.key("autoplay"), STEPPING_HEIGHT, shown,
       [&](gui::Painter& p, const gui::Rect& scene, std::size_t step, float f) {
-        now = autoplay_frame(step, f, last, has_key);
+        const AutoplayFrame now = autoplay_frame(step, f, last, has_key);
         const gui::Rect board{scene.min, {scene.max.x, std::max(scene.min.y, scene.max.y - 40)}};
         help_board::Example ex = kit::plain_view(demo, demo::node_at_step(demo, now.move));
         ex.coordinates = true;
@@ -140,7 +144,8 @@ void autoplay(Region& region, const FigureContext& context, ExampleStates& state
                        {scene.max.x - 90, (scene.min.y + board.max.y) / 2 - 10}, weak);
         }
       },
-      DrawOrder::BeforeBadge, Drawing::PainterOnly);
+      DrawOrder::BeforeBadge, Drawing::PainterUnderWidgets);
+  const AutoplayFrame now = autoplay_frame(frame.step, frame.phase, last, has_key);
   controls_strip(region, context, demo,
                  {{frame.scene.min.x, frame.scene.max.y - 34}, frame.scene.max},
                  demo::node_at_step(demo, now.move), "autoplay-controls", now.lit,
@@ -156,22 +161,29 @@ void findings_walk(Region& region, const FigureContext& context, ExampleStates& 
   const kit::Measure measure = kit::measure_of(region.ui);
   const gui::Color weak = gui::theme_colors(region.ui).weak_text;
   const std::size_t last = demo.main_line.empty() ? 0 : demo.main_line.size() - 1;
-  game::NodeKey node = demo.main_line.empty() ? demo.game.root() : demo.main_line.front();
-  std::size_t idx = 0;
+  // The move of a moment of the story, with the command pressed then (the story is drawn at
+  // moments ahead of the frame's too).
+  struct Moment {
+    std::size_t idx = 0;
+    std::optional<keymap::Action> chip;
+    bool pressed = false;
+  };
+  const auto moment = [&](std::size_t step, float f) {
+    Moment m;
+    if (step >= 1 && step - 1 < steps.size()) {
+      const FindingStep& s = steps[step - 1];
+      const StepNode at = step_node(2, f);
+      m.idx = std::min(at.index == 0 ? s.from : s.to, last);
+      m.pressed = at.pressed;
+      m.chip = s.command;
+    }
+    return m;
+  };
   const FigureFrame frame = animated_figure(
       region, region.key("walk-story"), WALK_STORY_HEIGHT, shown,
       [&](gui::Painter& p, const gui::Rect& scene, std::size_t step, float f) {
-        std::optional<keymap::Action> chip;
-        bool pressed = false;
-        if (step >= 1 && step - 1 < steps.size()) {
-          const FindingStep& s = steps[step - 1];
-          const std::size_t from = std::min(s.from, last), to = std::min(s.to, last);
-          const StepNode at = step_node(2, f);
-          idx = at.index == 0 ? from : to;
-          pressed = at.pressed;
-          chip = s.command;
-        }
-        node = demo::node_at_step(demo, idx);
+        const auto [idx, chip, pressed] = moment(step, f);
+        const game::NodeKey node = demo::node_at_step(demo, idx);
         const float side = std::max(0.0F, std::min(scene.height() - 40, scene.width() * 0.6F));
         const gui::Rect board{scene.min, {scene.min.x + side, scene.min.y + side}};
         help_board::Example ex = kit::default_view(demo, node);
@@ -195,7 +207,8 @@ void findings_walk(Region& region, const FigureContext& context, ExampleStates& 
                        weak);
         }
       },
-      DrawOrder::BeforeBadge, Drawing::PainterOnly);
+      DrawOrder::BeforeBadge, Drawing::PainterUnderWidgets);
+  const game::NodeKey node = demo::node_at_step(demo, moment(frame.step, frame.phase).idx);
   controls_strip(region, context, demo,
                  {{frame.scene.min.x, frame.scene.max.y - 34}, frame.scene.max}, node,
                  "walk-controls", false, findings_box(demo, findings, node));
