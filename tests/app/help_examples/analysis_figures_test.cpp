@@ -23,13 +23,7 @@ namespace {
 
 using testing::FigureBench;
 
-struct World {
-  ::tavro::settings::Settings user;
-  keymap::Keymap keys = keymap::Keymap::resolve(keymap::KeymapPreset::Katrain, {});
-  review::MoveClasses classes = review::MoveClasses::defaults();
-  board::BoardStyle theme = board::theme_from_settings(user.display, user.analysis);
-  FigureContext context() const { return {theme, classes, keys, user, false}; }
-};
+using World = testing::FigureWorld;
 
 constexpr std::array<const char*, 11> CLOCKS{"spread",  "modes",      "sweep", "verify", "", "",
                                              "regions", "transforms", "guess", "",       ""};
@@ -48,6 +42,28 @@ float draw(FigureBench& bench, World& world, ExampleStates& states, std::uint8_t
   const FigureContext context = world.context();
   bench.frame([&](Region& r) { height = draw_figure(f, r, context, states); });
   return height;
+}
+
+// Draws figure `number` once with its clock moving from `time` where the window shows frames
+// drawn ahead: whether that frame offered its next AHEAD_FRAMES frames, the window could show them
+// and no frame was asked for meanwhile.
+::testing::AssertionResult drawn_ahead(FigureBench& bench, World& world, ExampleStates& states,
+                                       std::uint8_t number, double time) {
+  bench.draw_list = true;
+  bench.ui.set_draws_ahead(true);
+  bench.id = figure_region_id({help::FigureChapter::Analysis, number});
+  FigureClock clock;
+  clock.time = time;
+  set_figure_clock(bench.ui, gui::id(bench.id, CLOCKS[number]), clock);
+  (void)draw(bench, world, states, number);
+  if (bench.ahead.size() != 1)
+    return ::testing::AssertionFailure() << bench.ahead.size() << " offers of frames ahead";
+  if (bench.ahead[0].size() != static_cast<std::size_t>(AHEAD_FRAMES))
+    return ::testing::AssertionFailure() << bench.ahead[0].size() << " frames ahead";
+  if (!bench.ahead_shown())
+    return ::testing::AssertionFailure() << "frames ahead the window could not show";
+  if (bench.repaint) return ::testing::AssertionFailure() << "a frame asked for meanwhile";
+  return ::testing::AssertionSuccess();
 }
 
 TEST(AnalysisFigures, TheReanalyzeFormStartsAtMaxVisitsAndKeepsThem) {
@@ -173,16 +189,7 @@ TEST(AnalysisFigures, TheWholeGameToggleIsPaintedWithTheStoryAndItsFramesDrawnAh
     ASSERT_NE(toggle, nullptr) << c.time;
     EXPECT_EQ(toggle->checked, std::optional<bool>(c.lit)) << c.time;
   }
-  bench.draw_list = true;
-  bench.ui.set_draws_ahead(true);
-  FigureClock clock;
-  clock.time = 3.5;
-  set_figure_clock(bench.ui, gui::id(bench.id, "sweep"), clock);
-  (void)draw(bench, world, states, 2);
-  ASSERT_EQ(bench.ahead.size(), 1u);
-  EXPECT_EQ(bench.ahead[0].size(), static_cast<std::size_t>(AHEAD_FRAMES));
-  EXPECT_TRUE(bench.ahead_shown());
-  EXPECT_FALSE(bench.repaint.has_value());
+  EXPECT_TRUE(drawn_ahead(bench, world, states, 2, 3.5));
 }
 
 // The region figures paint their command toggles with the story too: found by assistive
@@ -214,16 +221,8 @@ TEST(AnalysisFigures, TheRegionTogglesArePaintedWithTheirStoriesAndNamedAfterThe
     EXPECT_EQ(checked[c.lit], std::optional<bool>(true)) << int{c.number} << " at " << c.time;
     EXPECT_EQ(checked[c.dark], std::optional<bool>(false)) << int{c.number} << " at " << c.time;
 
-    bench.draw_list = true;
-    bench.ui.set_draws_ahead(true);
-    FigureClock clock;
-    clock.time = c.time;
-    set_figure_clock(bench.ui, gui::id(bench.id, CLOCKS[c.number]), clock);
-    (void)draw(bench, world, states, c.number);
-    ASSERT_EQ(bench.ahead.size(), 1u) << int{c.number} << " at " << c.time;
-    EXPECT_EQ(bench.ahead[0].size(), static_cast<std::size_t>(AHEAD_FRAMES));
-    EXPECT_TRUE(bench.ahead_shown());
-    EXPECT_FALSE(bench.repaint.has_value());
+    EXPECT_TRUE(drawn_ahead(bench, world, states, c.number, c.time))
+        << int{c.number} << " at " << c.time;
   }
 }
 
@@ -263,16 +262,7 @@ TEST(AnalysisFigures, TheChartsArePaintedWithTheirStoriesAndAnswerThePointer) {
     EXPECT_LT(after->hi - after->lo, before->hi - before->lo) << c.chart;
 
     bench.pointer = {-100, -100};
-    bench.draw_list = true;
-    bench.ui.set_draws_ahead(true);
-    FigureClock clock;
-    clock.time = t;
-    set_figure_clock(bench.ui, gui::id(bench.id, CLOCKS[c.number]), clock);
-    (void)draw(bench, world, states, c.number);
-    ASSERT_EQ(bench.ahead.size(), 1u) << c.chart;
-    EXPECT_EQ(bench.ahead[0].size(), static_cast<std::size_t>(AHEAD_FRAMES)) << c.chart;
-    EXPECT_TRUE(bench.ahead_shown()) << c.chart;
-    EXPECT_FALSE(bench.repaint.has_value()) << c.chart;
+    EXPECT_TRUE(drawn_ahead(bench, world, states, c.number, t)) << c.chart;
   }
 }
 
@@ -319,16 +309,8 @@ TEST(AnalysisFigures, TheModesFigurePaintsItsControlsWithTheStoryAndNamesThem) {
       EXPECT_NE(found(gui::Role::Label, text), nullptr) << c.time << ": " << text;
     EXPECT_NE(found(gui::Role::Button, i18n::tr("wizard-indicator-name")), nullptr) << c.time;
   }
-  bench.draw_list = true;
-  bench.ui.set_draws_ahead(true);
-  FigureClock clock;
-  clock.time = 1.05 * step;  // the pointer on its way to the next button
-  set_figure_clock(bench.ui, gui::id(bench.id, "modes"), clock);
-  (void)draw(bench, world, states, 1);
-  ASSERT_EQ(bench.ahead.size(), 1u);
-  EXPECT_EQ(bench.ahead[0].size(), static_cast<std::size_t>(AHEAD_FRAMES));
-  EXPECT_TRUE(bench.ahead_shown());
-  EXPECT_FALSE(bench.repaint.has_value());
+  // The pointer on its way to the next button.
+  EXPECT_TRUE(drawn_ahead(bench, world, states, 1, 1.05 * step));
 }
 
 // The guess figure's real Candidates area shows the story's own moment, the prompt until the guess
@@ -347,8 +329,8 @@ TEST(AnalysisFigures, TheGuessPanelShowsTheFramesOwnMoment) {
     clock.last = bench.now;
     clock.time = time;
     clock.held = !moving;
-    set_figure_clock(bench.ui, gui::id(bench.id, "guess"), clock);
     bench.id = figure_region_id({help::FigureChapter::Analysis, 8});
+    set_figure_clock(bench.ui, gui::id(bench.id, "guess"), clock);
     bench.frame(
         [&](Region& r) {
           (void)draw_figure({help::FigureChapter::Analysis, 8}, r, world.context(), states);

@@ -13,6 +13,16 @@
 
 namespace tavro::help::examples::testing {
 
+// The user's world a figure is drawn in: default settings, the KaTrain keys, the default move
+// classes and the board theme of those settings.
+struct FigureWorld {
+  ::tavro::settings::Settings user;
+  keymap::Keymap keys = keymap::Keymap::resolve(keymap::KeymapPreset::Katrain, {});
+  review::MoveClasses classes = review::MoveClasses::defaults();
+  board::BoardStyle theme = board::theme_from_settings(user.display, user.analysis);
+  FigureContext context() const { return {theme, classes, keys, user, false}; }
+};
+
 struct FigureBench {
   gui::Context ui;
   gui::RecordingPainter painter;

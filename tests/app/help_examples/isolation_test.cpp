@@ -157,11 +157,8 @@ TEST(Isolation, EveryFigureLeavesTheWorldAsItFoundIt) {
 // over its scene) reaching into it, else the window lays the page out for each of its frames.
 TEST(Isolation, EveryFigureOffersOnlyFramesAheadTheWindowCanShow) {
   i18n::set_languages({*i18n::LanguageId::parse("en")});
-  ::tavro::settings::Settings user;
-  const keymap::Keymap keys = keymap::Keymap::resolve(keymap::KeymapPreset::Katrain, {});
-  const review::MoveClasses classes = review::MoveClasses::defaults();
-  const board::BoardStyle theme = board::theme_from_settings(user.display, user.analysis);
-  const FigureContext context{theme, classes, keys, user, false};
+  const testing::FigureWorld world;
+  const FigureContext context = world.context();
   ExampleStates states;
   std::size_t offers = 0;
   for (const FigureId f : every_figure()) {

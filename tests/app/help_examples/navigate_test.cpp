@@ -22,6 +22,7 @@ namespace tavro::help::examples {
 namespace {
 
 using testing::FigureBench;
+using testing::FigureWorld;
 
 TEST(Walk, PressesInsideAStep) {
   struct Case {
@@ -179,11 +180,8 @@ TEST(Walk, TheFiguresDrawTheirChipAndTree) {
 // a later frame the story was drawn ahead for or looked at while it stood still.
 TEST(Walk, TheControlsStripShowsTheMoveOfTheFramesOwnMoment) {
   i18n::set_languages({*i18n::LanguageId::parse("en")});
-  ::tavro::settings::Settings user;
-  const keymap::Keymap keys = keymap::Keymap::resolve(keymap::KeymapPreset::Katrain, {});
-  const review::MoveClasses classes = review::MoveClasses::defaults();
-  const board::BoardStyle theme = board::theme_from_settings(user.display, user.analysis);
-  const FigureContext context{theme, classes, keys, user, false};
+  const FigureWorld world;
+  const FigureContext context = world.context();
   ExampleStates states;
   struct Case {
     std::uint8_t number;

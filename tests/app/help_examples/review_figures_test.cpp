@@ -26,13 +26,7 @@ namespace {
 namespace rv = ::tavro::review;
 using testing::FigureBench;
 
-struct World {
-  ::tavro::settings::Settings user;
-  keymap::Keymap keys = keymap::Keymap::resolve(keymap::KeymapPreset::Katrain, {});
-  rv::MoveClasses classes = rv::MoveClasses::defaults();
-  board::BoardStyle theme = board::theme_from_settings(user.display, user.analysis);
-  FigureContext context() const { return {theme, classes, keys, user, false}; }
-};
+using World = testing::FigureWorld;
 
 bool drew_text(const FigureBench& b, const std::string& text) {
   for (const auto& t : b.painter.all<gui::paint::Text>())
