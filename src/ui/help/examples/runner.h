@@ -20,10 +20,10 @@
 // the window shows frames drawn ahead (ui/toolkit/ahead.h), the runner also draws its next
 // AHEAD_FRAMES frames at once, and the window shows them in turn without being laid out.
 // A story of Drawing::PainterUnderWidgets promises the same of its step, but its figure lays
-// widgets out over the scene after it (a real panel showing the story's moment): it is drawn
-// ahead while it stands still, not while it moves, since the window could not show those frames.
-// Such a figure takes the moment its widgets show from the returned step and phase, never from
-// what the step last drew: the step is called for later moments too.
+// widgets out over the scene after it (a real panel showing the story's moment): standing still
+// it waits for its next change as above, but its moving frames are not drawn ahead, since the
+// window could not show them. A figure with widgets takes the moment they show from the returned
+// step and phase, never from what the step last drew: the step is called for later moments too.
 
 #include <chrono>
 #include <cstddef>
