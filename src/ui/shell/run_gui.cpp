@@ -30,6 +30,8 @@
 #include "ui/shell/helpers_gate.h"
 #include "ui/shell/service_bundle.h"
 #include "ui/shell/startup_client.h"
+#include "ui/shell/warm_heap.h"
+#include "ui/toolkit/driver_preload.h"
 #include "ui/toolkit/font_atlas.h"
 #include "ui/toolkit/theme.h"
 
@@ -143,6 +145,14 @@ int run_gui(main::Startup startup) {
       stone_paint::render_ahead(stones_ahead(startup.settings));
     }
   }
+  const gui::Renderer renderer = choose_renderer(startup.settings.display.renderer, process_env());
+  // A record's board drawn in software takes its first frame's memory from heap pages made by the
+  // helpers (after the fonts and stones, where they run one after the other).
+  std::shared_ptr<WarmHeap> warm;
+  if (stones_first && !startup.screenshots && renderer == gui::Renderer::OpenGl &&
+      gui::software_rendering_likely(gui::machine_probe(), gui::machine_has_render_node())) {
+    warm = std::make_shared<WarmHeap>(WarmHeap::FIRST_FRAME);
+  }
   auto fonts = [fonts_ahead,
                 languages = app::settings_sync::requested_languages(
                     startup.locale, startup.settings.display.language),
@@ -153,15 +163,17 @@ int run_gui(main::Startup startup) {
   try {
     if (few_cores) {
       // The first frame needs the fonts, then the stones; the device caches come last.
-      std::thread([gate, fonts = std::move(fonts), stones = std::move(stones)] {
+      std::thread([gate, fonts = std::move(fonts), stones = std::move(stones), warm] {
         gate->wait();
         fonts();
         if (stones) stones();
+        if (warm) warm->touch();
         warm_up();
       }).detach();
     } else {
       std::thread(warm_up).detach();
       std::thread(std::move(fonts)).detach();
+      if (warm) std::thread([warm] { warm->touch(); }).detach();
     }
   } catch (const std::system_error&) {
     TAVRO_FATAL("failed to spawn thread");
@@ -174,7 +186,6 @@ int run_gui(main::Startup startup) {
   if (startup.settings_path && !startup.screenshots) {
     options.gui_state_file = startup.settings_path->parent_path() / "gui_state.ini";
   }
-  const gui::Renderer renderer = choose_renderer(startup.settings.display.renderer, process_env());
   auto host = gui::Host::open(options, renderer);
   if (!host) {
     std::fprintf(stderr, "Error: %s\n", host.error().c_str());
@@ -207,6 +218,10 @@ int run_gui(main::Startup startup) {
   if (feed_server) (*client)->app().set_feed_slot(feed);
   Frame frame(**client, screenshots);
   ToolkitFrame window(frame, toolkit);
+  if (warm) {
+    warm->release();
+    (*client)->after_first_frame([warm] { warm->drop_fence(); });
+  }
   const int status = (*host)->run(window);
   log::debug(TARGET, "window closed");
   return status;

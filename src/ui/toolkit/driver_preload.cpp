@@ -38,6 +38,34 @@ std::optional<std::string> mesa_driver(const DriverProbe& probe, std::string_vie
   return path;
 }
 
+bool software_rendering_likely(const DriverProbe& probe, bool has_render_node) {
+  if (set(probe, "LIBGL_ALWAYS_INDIRECT")) return false;
+  if (const char* vendor = probe.env("__GLX_VENDOR_LIBRARY_NAME");
+      vendor != nullptr && *vendor != '\0' && std::strcmp(vendor, "mesa") != 0) {
+    return false;
+  }
+  if (const char* soft = probe.env("LIBGL_ALWAYS_SOFTWARE"); soft != nullptr && *soft != '\0' &&
+                                                             std::strcmp(soft, "0") != 0 &&
+                                                             std::strcmp(soft, "false") != 0) {
+    return true;
+  }
+  if (const char* gallium = probe.env("GALLIUM_DRIVER");
+      gallium != nullptr &&
+      (std::strcmp(gallium, "llvmpipe") == 0 || std::strcmp(gallium, "softpipe") == 0)) {
+    return true;
+  }
+  return !has_render_node;
+}
+
+bool machine_has_render_node() {
+  std::error_code ec;
+  for (std::filesystem::directory_iterator it("/dev/dri", ec), end; !ec && it != end;
+       it.increment(ec)) {
+    if (it->path().filename().string().starts_with("renderD")) return true;
+  }
+  return false;
+}
+
 DriverProbe machine_probe() {
   return {[](const char* name) -> const char* { return std::getenv(name); },
           [](const std::string& path) {

@@ -36,6 +36,14 @@ struct DriverProbe {
 [[nodiscard]] std::optional<std::string> mesa_driver(const DriverProbe& probe,
                                                      std::string_view glx_dir);
 
+// Whether Mesa likely draws the window in software: the user asked it to (LIBGL_ALWAYS_SOFTWARE, or
+// a software Gallium driver named), or the machine has no graphics device to draw with (no render
+// node in /dev/dri). Never where another vendor's library was named or rendering is indirect.
+[[nodiscard]] bool software_rendering_likely(const DriverProbe& probe, bool has_render_node);
+
+// Whether this machine has a render node of a graphics device.
+[[nodiscard]] bool machine_has_render_node();
+
 // The probe of this machine.
 [[nodiscard]] DriverProbe machine_probe();
 

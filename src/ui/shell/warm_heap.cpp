@@ -1,0 +1,66 @@
+#include "ui/shell/warm_heap.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <functional>
+
+namespace tavro::shell {
+
+WarmHeap::WarmHeap(std::size_t bytes) {
+  const std::size_t count = (bytes + BLOCK - 1) / BLOCK;
+  blocks_.reserve(count + 1);
+  for (std::size_t i = 0; i <= count; ++i) {
+    auto* b = static_cast<char*>(std::malloc(BLOCK));
+    if (b == nullptr) break;
+    blocks_.push_back(b);
+  }
+  if (blocks_.empty()) return;
+  // The fence is the block at the highest address: the others are freed below it.
+  const auto highest = std::max_element(blocks_.begin(), blocks_.end(), std::less<>());
+  fence_ = *highest;
+  blocks_.erase(highest);
+}
+
+WarmHeap::~WarmHeap() {
+  release();
+  drop_fence();
+}
+
+void WarmHeap::touch() {
+  const long page_size = ::sysconf(_SC_PAGESIZE);
+  const std::size_t page = page_size > 0 ? static_cast<std::size_t>(page_size) : 4096;
+  for (;;) {
+    std::lock_guard lock(mutex_);
+    if (next_ >= blocks_.size()) return;
+    volatile char* b = blocks_[next_];
+    for (std::size_t at = 0; at < BLOCK; at += page) b[at] = 0;
+    touched_ += (BLOCK + page - 1) / page;
+    ++next_;
+  }
+}
+
+void WarmHeap::release() {
+  std::lock_guard lock(mutex_);
+  for (char* b : blocks_) std::free(b);
+  blocks_.clear();
+}
+
+void WarmHeap::drop_fence() {
+  std::lock_guard lock(mutex_);
+  std::free(fence_);
+  fence_ = nullptr;
+}
+
+std::size_t WarmHeap::touched_pages() {
+  std::lock_guard lock(mutex_);
+  return touched_;
+}
+
+std::size_t WarmHeap::blocks() {
+  std::lock_guard lock(mutex_);
+  return blocks_.size();
+}
+
+}  // namespace tavro::shell
