@@ -17,17 +17,19 @@ bool set(const DriverProbe& probe, const char* name) {
   const char* v = probe.env(name);
   return v != nullptr && *v != '\0';
 }
+
+// Whether the user asked for indirect rendering (the display server draws) or named another
+// vendor's OpenGL library than Mesa's.
+bool not_mesa_here(const DriverProbe& probe) {
+  if (set(probe, "LIBGL_ALWAYS_INDIRECT")) return true;
+  const char* vendor = probe.env("__GLX_VENDOR_LIBRARY_NAME");
+  return vendor != nullptr && *vendor != '\0' && std::strcmp(vendor, "mesa") != 0;
+}
 }  // namespace
 
 bool mesa_likely(const DriverProbe& probe, std::string_view glx_dir) {
-  if (set(probe, "LIBGL_DRIVERS_PATH") || set(probe, "LIBGL_DRIVERS_DIR") ||
-      set(probe, "LIBGL_ALWAYS_INDIRECT")) {
+  if (set(probe, "LIBGL_DRIVERS_PATH") || set(probe, "LIBGL_DRIVERS_DIR") || not_mesa_here(probe))
     return false;
-  }
-  if (const char* vendor = probe.env("__GLX_VENDOR_LIBRARY_NAME");
-      vendor != nullptr && *vendor != '\0' && std::strcmp(vendor, "mesa") != 0) {
-    return false;
-  }
   return !probe.exists((std::filesystem::path(glx_dir) / "libGLX_nvidia.so.0").string());
 }
 
@@ -39,18 +41,14 @@ std::optional<std::string> mesa_driver(const DriverProbe& probe, std::string_vie
 }
 
 bool software_rendering_likely(const DriverProbe& probe, bool has_render_node) {
-  if (set(probe, "LIBGL_ALWAYS_INDIRECT")) return false;
-  if (const char* vendor = probe.env("__GLX_VENDOR_LIBRARY_NAME");
-      vendor != nullptr && *vendor != '\0' && std::strcmp(vendor, "mesa") != 0) {
-    return false;
-  }
-  if (const char* soft = probe.env("LIBGL_ALWAYS_SOFTWARE"); soft != nullptr && *soft != '\0' &&
-                                                             std::strcmp(soft, "0") != 0 &&
-                                                             std::strcmp(soft, "false") != 0) {
+  if (not_mesa_here(probe)) return false;
+  const char* soft = probe.env("LIBGL_ALWAYS_SOFTWARE");
+  if (soft != nullptr && *soft != '\0' && std::strcmp(soft, "0") != 0 &&
+      std::strcmp(soft, "false") != 0) {
     return true;
   }
-  if (const char* gallium = probe.env("GALLIUM_DRIVER");
-      gallium != nullptr &&
+  const char* gallium = probe.env("GALLIUM_DRIVER");
+  if (gallium != nullptr &&
       (std::strcmp(gallium, "llvmpipe") == 0 || std::strcmp(gallium, "softpipe") == 0)) {
     return true;
   }
