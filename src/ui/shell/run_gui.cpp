@@ -146,12 +146,13 @@ int run_gui(main::Startup startup) {
     }
   }
   const gui::Renderer renderer = choose_renderer(startup.settings.display.renderer, process_env());
-  // A record's board drawn in software takes its first frame's memory from heap pages made by the
-  // helpers (after the fonts and stones, where they run one after the other).
+  // A first frame drawn in software takes its memory from heap pages made by the helpers (after the
+  // fonts and stones, where they run one after the other).
   std::shared_ptr<WarmHeap> warm;
-  if (stones_first && !startup.screenshots && renderer == gui::Renderer::OpenGl &&
+  if (!startup.screenshots && renderer == gui::Renderer::OpenGl &&
       gui::software_rendering_likely(gui::machine_probe(), gui::machine_has_render_node())) {
-    warm = std::make_shared<WarmHeap>(WarmHeap::FIRST_FRAME);
+    warm = std::make_shared<WarmHeap>(stones_first ? WarmHeap::RECORD_FIRST_FRAME
+                                                   : WarmHeap::EMPTY_FIRST_FRAME);
   }
   auto fonts = [fonts_ahead,
                 languages = app::settings_sync::requested_languages(

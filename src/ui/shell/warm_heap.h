@@ -5,13 +5,13 @@
 // A software OpenGL driver draws on the thread that asks it to, from memory it allocates there:
 // for the first frame of a record's board about 16 MB of the heap (its copies of the vertices, the
 // rasteriser's bins), each page new to the process and made by the kernel on its first touch,
-// some 4,000 page faults on the way to the first frame. The blocks taken here, on that thread, are
-// touched by a helper on another core while the window opens, and freed before the first frame:
-// what the driver allocates then finds its pages made. One more block, the one at the highest
-// address, is kept untouched until after the first frame: it keeps the heap from giving the
-// others' pages back to the system as they are freed.
+// some 4,000 page faults on the way to the first frame (without a record about 6 MB). The blocks
+// taken here, on that thread, are touched by a helper on another core while the window opens, and
+// freed before the first frame: what the driver allocates then finds its pages made. One more
+// block, the one at the highest address, is kept untouched until after the first frame: it keeps
+// the heap from giving the others' pages back to the system as they are freed.
 //
-//   auto warm = std::make_shared<WarmHeap>(WarmHeap::FIRST_FRAME);  // on the drawing thread
+//   auto warm = std::make_shared<WarmHeap>(WarmHeap::RECORD_FIRST_FRAME);  // on the drawing thread
 //   std::thread([warm] { warm->touch(); }).detach();
 //   ...
 //   warm->release();     // before the first frame
@@ -25,8 +25,9 @@ namespace tavro::shell {
 
 class WarmHeap {
  public:
-  // What a record's first frame takes.
-  static constexpr std::size_t FIRST_FRAME = std::size_t{16} << 20;
+  // What a first frame takes, with a record's board and without.
+  static constexpr std::size_t RECORD_FIRST_FRAME = std::size_t{16} << 20;
+  static constexpr std::size_t EMPTY_FIRST_FRAME = std::size_t{6} << 20;
   // Each block is below the size from which the heap maps blocks of their own (main.cpp sets it
   // to 1 MiB), so that all of them come from the heap the drawing thread allocates from.
   static constexpr std::size_t BLOCK = std::size_t{512} << 10;
