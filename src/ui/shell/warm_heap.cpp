@@ -1,8 +1,10 @@
 #include "ui/shell/warm_heap.h"
 
+#include <sys/mman.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <functional>
 
@@ -34,8 +36,23 @@ void WarmHeap::touch() {
   for (;;) {
     std::lock_guard lock(mutex_);
     if (next_ >= blocks_.size()) return;
-    volatile char* b = blocks_[next_];
-    for (std::size_t at = 0; at < BLOCK; at += page) b[at] = 0;
+    char* b = blocks_[next_];
+    // The whole pages inside the block are made in one call where the kernel offers it (about half
+    // the work of a fault a page); the pages it begins and ends in, and the rest elsewhere, by a
+    // write to each.
+    const auto at = reinterpret_cast<std::uintptr_t>(b);
+    const std::uintptr_t from = (at + page - 1) / page * page;
+    const std::uintptr_t to = (at + BLOCK) / page * page;
+    const bool made =
+        to > from && ::madvise(reinterpret_cast<void*>(from), to - from, MADV_POPULATE_WRITE) == 0;
+    volatile char* v = b;
+    if (made) {
+      v[0] = 0;
+      v[BLOCK - 1] = 0;
+    } else {
+      for (std::size_t k = 0; k < BLOCK; k += page) v[k] = 0;
+      v[BLOCK - 1] = 0;
+    }
     touched_ += (BLOCK + page - 1) / page;
     ++next_;
   }
