@@ -38,8 +38,8 @@ void WarmHeap::touch() {
     if (next_ >= blocks_.size()) return;
     char* b = blocks_[next_];
     // The whole pages inside the block are made in one call where the kernel offers it (about half
-    // the work of a fault a page); the pages it begins and ends in, and the rest elsewhere, by a
-    // write to each.
+    // the work of a fault a page), and the two pages the block begins and ends in by a write;
+    // where the kernel has no such call, every page by a write.
     const auto at = reinterpret_cast<std::uintptr_t>(b);
     const std::uintptr_t from = (at + page - 1) / page * page;
     const std::uintptr_t to = (at + BLOCK) / page * page;

@@ -38,7 +38,7 @@ class WarmHeap {
   WarmHeap(const WarmHeap&) = delete;
   WarmHeap& operator=(const WarmHeap&) = delete;
 
-  // Writes to every page of the blocks, from any thread; returns early once they are released.
+  // Makes every page of the blocks, from any thread; returns early once they are released.
   void touch();
   // Frees the blocks (waiting for the one being touched); touching stops. Twice is harmless.
   void release();
