@@ -1,5 +1,6 @@
 #include "ui/shell/warm_heap.h"
 
+#include <malloc.h>
 #include <sys/mman.h>
 #include <unistd.h>
 
@@ -66,8 +67,11 @@ void WarmHeap::release() {
 
 void WarmHeap::drop_fence() {
   std::lock_guard lock(mutex_);
+  if (fence_ == nullptr) return;
   std::free(fence_);
   fence_ = nullptr;
+  // What the first frame did not take of the pages goes back to the system.
+  (void)::malloc_trim(0);
 }
 
 std::size_t WarmHeap::touched_pages() {

@@ -9,7 +9,8 @@
 // taken here, on that thread, are touched by a helper on another core while the window opens, and
 // freed before the first frame: what the driver allocates then finds its pages made. One more
 // block, the one at the highest address, is kept untouched until after the first frame: it keeps
-// the heap from giving the others' pages back to the system as they are freed.
+// the heap from giving the others' pages back to the system as they are freed. After the first
+// frame what it did not take is given back.
 //
 //   auto warm = std::make_shared<WarmHeap>(WarmHeap::RECORD_FIRST_FRAME);  // on the drawing thread
 //   std::thread([warm] { warm->touch(); }).detach();
@@ -42,7 +43,8 @@ class WarmHeap {
   void touch();
   // Frees the blocks (waiting for the one being touched); touching stops. Twice is harmless.
   void release();
-  // Frees the fence: the heap may give the blocks' pages back now.
+  // Frees the fence and gives the heap's free pages back to the system: those of the blocks that
+  // the first frame did not take (and any others free then). Once; later calls do nothing.
   void drop_fence();
 
   // The pages touched so far.

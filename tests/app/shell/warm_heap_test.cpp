@@ -1,6 +1,6 @@
 // The heap pages made ahead for a first frame drawn in software: every page of the blocks is
-// touched, what is allocated after the release finds its pages made, and touching stops once the
-// blocks are released, whichever thread touches.
+// touched, what is allocated after the release finds its pages made, what is left goes back once
+// the fence goes, and touching stops once the blocks are released, whichever thread touches.
 #include "ui/shell/warm_heap.h"
 
 #include <gtest/gtest.h>
@@ -50,7 +50,13 @@ TEST(WarmHeap, TouchesEveryPageAndWhatIsAllocatedAfterTheReleaseFindsItsPagesMad
   ASSERT_NE(next, nullptr);
   EXPECT_GE(resident_pages(next, size), size / page_size() - 1);
   std::free(next);
+  // Once the fence goes, what was not taken goes back to the system: a block allocated then has
+  // its pages made only as it is written.
   warm.drop_fence();
+  void* later = std::malloc(size);
+  ASSERT_NE(later, nullptr);
+  EXPECT_LE(resident_pages(later, size), 2U);
+  std::free(later);
   warm.release();  // again: nothing held
   warm.drop_fence();
 }
