@@ -44,16 +44,17 @@ void WarmHeap::touch() {
     const auto at = reinterpret_cast<std::uintptr_t>(b);
     const std::uintptr_t from = (at + page - 1) / page * page;
     const std::uintptr_t to = (at + BLOCK) / page * page;
+#ifdef MADV_POPULATE_WRITE
     const bool made =
         to > from && ::madvise(reinterpret_cast<void*>(from), to - from, MADV_POPULATE_WRITE) == 0;
+#else
+    const bool made = false;
+#endif
     volatile char* v = b;
-    if (made) {
-      v[0] = 0;
-      v[BLOCK - 1] = 0;
-    } else {
+    if (!made)
       for (std::size_t k = 0; k < BLOCK; k += page) v[k] = 0;
-      v[BLOCK - 1] = 0;
-    }
+    v[0] = 0;
+    v[BLOCK - 1] = 0;
     touched_ += (BLOCK + page - 1) / page;
     ++next_;
   }
@@ -70,8 +71,10 @@ void WarmHeap::drop_fence() {
   if (fence_ == nullptr) return;
   std::free(fence_);
   fence_ = nullptr;
+#if defined(__GLIBC__)
   // What the first frame did not take of the pages goes back to the system.
   (void)::malloc_trim(0);
+#endif
 }
 
 std::size_t WarmHeap::touched_pages() {
