@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <string>
 
 #include "app/analysis/saturate.h"
 #include "ui/board/markup.h"
+#include "ui/board/stones.h"
 
 namespace tavro::board_paint {
 namespace {
@@ -58,6 +60,52 @@ struct Inside {
   std::string text;
 };
 
+struct Dot {
+  Vec2 at;
+  float r = 0;
+  Color fill;
+};
+
+// The dots, each a disc of its colour with a pixel's outline. With the stones' pictures a dot is
+// a disc's picture and an outline's, two triangles each where the toolkit's shapes take about
+// forty: the discs first, then the outlines, each kind in the order of its pictures, so that a
+// renderer changes texture once a size rather than twice a dot (dots never overlap).
+void paint_dots(gui::Painter& painter, stone_paint::StoneTextures* stones,
+                const std::vector<Dot>& dots, Color edge) {
+  struct Drawn {
+    std::optional<stone_paint::DotPicture> picture;
+    const Dot* dot;
+  };
+  std::vector<Drawn> drawn;
+  drawn.reserve(dots.size());
+  for (const bool outline : {false, true}) {
+    drawn.clear();
+    // The outline's middle half a pixel inside the edge, where the toolkit strokes a circle.
+    for (const Dot& d : dots) {
+      drawn.push_back(
+          {stones != nullptr ? stones->dot(outline ? d.r - 0.5F : d.r, outline) : std::nullopt,
+           &d});
+    }
+    std::stable_sort(drawn.begin(), drawn.end(), [](const Drawn& a, const Drawn& b) {
+      if (a.picture.has_value() != b.picture.has_value()) return !a.picture;
+      return a.picture && std::less<gui::TextureId>{}(a.picture->texture, b.picture->texture);
+    });
+    for (const auto& [picture, d] : drawn) {
+      if (!picture) {
+        if (outline)
+          painter.circle_stroke(d->at, d->r, 1.0F, edge);
+        else
+          painter.circle_filled(d->at, d->r, d->fill);
+        continue;
+      }
+      const float half = picture->half;
+      painter.image(picture->texture,
+                    {{d->at.x - half, d->at.y - half}, {d->at.x + half, d->at.y + half}},
+                    {{0, 0}, {1, 1}}, outline ? edge : d->fill);
+    }
+  }
+}
+
 void paint_loss_dots(gui::Painter& painter, const BoardPaintInput& in,
                      const review::Analyses& analyses, std::span<const double> thresholds,
                      const BoardStyle& style) {
@@ -65,6 +113,7 @@ void paint_loss_dots(gui::Painter& painter, const BoardPaintInput& in,
   const game::Game& game = *in.game;
   const game::BoardGeometry& g = in.geometry;
   std::vector<Point> seen;
+  std::vector<Dot> dots;
   std::optional<game::NodeKey> reply;  // the node met just before on the walk
   for (std::optional<game::NodeKey> k = in.node; k; reply = k, k = game.parent(*k)) {
     const auto& m = game.node_move(*k);
@@ -89,11 +138,9 @@ void paint_loss_dots(gui::Painter& painter, const BoardPaintInput& in,
         size = *after;
     }
     const std::size_t cls = loss_class(*own, thresholds);
-    const float radius = loss_dot_cells(size, thresholds) * g.cell;
-    const Vec2 v = at(g, p);
-    painter.circle_filled(v, radius, class_colour(style, cls));
-    painter.circle_stroke(v, radius, 1.0F, style.stone_edge);
+    dots.push_back({at(g, p), loss_dot_cells(size, thresholds) * g.cell, class_colour(style, cls)});
   }
+  paint_dots(painter, in.stones, dots, style.stone_edge);
 }
 
 }  // namespace

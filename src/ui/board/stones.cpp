@@ -320,25 +320,44 @@ gui::Picture render_disc() {
   return pic;
 }
 
-gui::Picture render_ring(std::uint32_t side, float width) {
+namespace {
+
+// A white square of `side` pixels whose alpha is `alpha` (0 to 1) of each pixel's distance from
+// the middle.
+template <typename Alpha>
+gui::Picture round_picture(std::uint32_t side, Alpha alpha) {
   gui::Picture pic;
   pic.width = side;
   pic.height = side;
   pic.rgba.assign(static_cast<std::size_t>(side) * side * 4, 255);
   const double middle = side / 2.0;
-  const double outer = middle * (1 - RING_MARGIN);
-  const double inner = outer * (1 - std::clamp(static_cast<double>(width), 0.0, 1.0));
   for (std::uint32_t y = 0; y < side; ++y) {
     for (std::uint32_t x = 0; x < side; ++x) {
       const double u = x + 0.5 - middle, v = y + 0.5 - middle;
-      const double d = std::sqrt(u * u + v * v);
-      // A pixel's share of a disc is about how far its centre lies inside the edge, plus a half.
-      const double share =
-          std::clamp(outer - d + 0.5, 0.0, 1.0) - std::clamp(inner - d + 0.5, 0.0, 1.0);
-      pic.rgba[(static_cast<std::size_t>(y) * side + x) * 4 + 3] = byte(share * 255);
+      pic.rgba[(static_cast<std::size_t>(y) * side + x) * 4 + 3] =
+          byte(std::clamp(alpha(std::sqrt(u * u + v * v)), 0.0, 1.0) * 255);
     }
   }
   return pic;
+}
+
+}  // namespace
+
+gui::Picture render_round(std::uint32_t side, double outer, double inner) {
+  // A pixel's share of a disc is about how far its centre lies inside the edge, plus a half.
+  return round_picture(side, [&](double d) {
+    return std::clamp(outer - d + 0.5, 0.0, 1.0) -
+           (inner > 0 ? std::clamp(inner - d + 0.5, 0.0, 1.0) : 0.0);
+  });
+}
+
+gui::Picture render_outline(std::uint32_t side, double centre, double reach) {
+  return round_picture(side, [&](double d) { return 1 - std::abs(d - centre) / reach; });
+}
+
+gui::Picture render_ring(std::uint32_t side, float width) {
+  const double outer = side / 2.0 * (1 - RING_MARGIN);
+  return render_round(side, outer, outer * (1 - std::clamp(static_cast<double>(width), 0.0, 1.0)));
 }
 
 std::optional<gui::TextureId> StoneTextures::made_once(
@@ -393,18 +412,51 @@ std::optional<gui::TextureId> StoneTextures::ring(float r, float width) {
   const std::pair key{side, share};
   if (auto it = rings_.find(key); it != rings_.end()) return it->second;
   if (rings_.size() >= MAX_RINGS) return std::nullopt;
-  auto uploaded = textures_->upload(render_ring(side, static_cast<float>(share) / 512));
-  ++uploads_;
-  std::optional<gui::TextureId> tex;
-  if (uploaded) {
-    tex = *uploaded;
-  } else if (!ring_refused_) {
-    ring_refused_ = true;
-    log::warn(TARGET, "could not upload a stone's ring; drawing the rims as shapes",
-              {{"error", std::string(gui::to_string(uploaded.error()))}});
-  }
+  const auto tex = upload_or_warn(render_ring(side, static_cast<float>(share) / 512), ring_refused_,
+                                  "could not upload a stone's ring; drawing the rims as shapes");
   rings_.emplace(key, tex);
   return tex;
+}
+
+std::optional<gui::TextureId> StoneTextures::upload_or_warn(const gui::Picture& picture,
+                                                            bool& refused,
+                                                            std::string_view message) {
+  auto uploaded = textures_->upload(picture);
+  ++uploads_;
+  if (uploaded) return *uploaded;
+  if (!refused) {
+    refused = true;
+    log::warn(TARGET, message, {{"error", std::string(gui::to_string(uploaded.error()))}});
+  }
+  return std::nullopt;
+}
+
+std::optional<DotPicture> StoneTextures::dot(float r, bool outline) {
+  if (textures_ == nullptr || !std::isfinite(r)) return std::nullopt;
+  // `r` is the disc's edge or the outline's middle.
+  if (r < DOT_SMALLEST || r > DOT_LARGEST) return std::nullopt;
+  constexpr double STEP = 1.189207115002721;  // 2 to the quarter
+  int size = 0;
+  double radius = DOT_SMALLEST;
+  while (radius < r) {
+    radius *= STEP;
+    ++size;
+  }
+  const auto side = static_cast<std::uint32_t>(std::ceil(2 * (radius + DOT_MARGIN)));
+  const std::pair key{size, outline};
+  auto it = dots_.find(key);
+  if (it == dots_.end()) {
+    // Drawn between 0.84 and 1 of its size, an outline fading over 1 / 0.92 of the picture's
+    // pixels each side fades over 0.91 to 1.09 pixels, as the toolkit's over one.
+    const gui::Picture picture =
+        outline ? render_outline(side, radius, 1 / 0.92) : render_round(side, radius, 0.0);
+    const auto tex = upload_or_warn(picture, dot_refused_,
+                                    "could not upload a dot's picture; drawing the dots as shapes");
+    it = dots_.emplace(key, tex).first;
+  }
+  if (!it->second) return std::nullopt;
+  // The picture's circle drawn on the one asked for.
+  return DotPicture{*it->second, static_cast<float>(side / 2.0 * r / radius)};
 }
 
 StoneTextures::~StoneTextures() {
@@ -412,6 +464,9 @@ StoneTextures::~StoneTextures() {
   if (shadow_ && *shadow_) textures_->free(**shadow_);
   if (disc_ && *disc_) textures_->free(**disc_);
   for (auto& [key, tex] : rings_) {
+    if (tex) textures_->free(*tex);
+  }
+  for (auto& [key, tex] : dots_) {
     if (tex) textures_->free(*tex);
   }
   for (auto& [key, tex] : made_) {

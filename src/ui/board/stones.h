@@ -82,6 +82,26 @@ inline constexpr float RING_MARGIN = 0.125F;
 gui::Picture render_ring(std::uint32_t side, float width);
 // How many rings a cache keeps at most; further sizes draw the toolkit's shapes.
 inline constexpr std::size_t MAX_RINGS = 32;
+// A white disc of radius `outer` pixels less the one of radius `inner` (none at 0), centred in a
+// square of `side` pixels, each pixel's share of it in its alpha.
+gui::Picture render_round(std::uint32_t side, double outer, double inner);
+
+// A white outline on the circle of radius `centre` pixels centred in a square of `side` pixels:
+// opaque on the circle and clear `reach` pixels off it, as the toolkit strokes a thin line.
+gui::Picture render_outline(std::uint32_t side, double centre, double reach);
+
+// The picture a small disc or its outline is drawn with, and the half side of the square around
+// the circle's centre it is drawn on.
+struct DotPicture {
+  gui::TextureId texture = nullptr;
+  float half = 0;
+  bool operator==(const DotPicture&) const = default;
+};
+// The radii the dot pictures are made at, a fifth apart (2 to the quarter): a dot is drawn at
+// most that much smaller than its picture, which keeps its edge as even as one drawn at its size.
+inline constexpr float DOT_SMALLEST = 1.5F, DOT_LARGEST = 64;
+// The clear pixels round a dot's circle: its soft edge and what sampling it reaches stay inside.
+inline constexpr float DOT_MARGIN = 3;
 
 // The textures made so far, one per key, kept for the life of the window's textures.
 class StoneTextures {
@@ -105,6 +125,11 @@ class StoneTextures {
   // fifth) rather than at every size a window passes through; none without textures, for a
   // picture below 6 or above 256 pixels across, past MAX_RINGS sizes, or when the upload failed.
   std::optional<gui::TextureId> ring(float r, float width);
+  // A disc of radius `r` pixels, or an outline a pixel wide whose middle lies on that circle (as
+  // the toolkit strokes one), for the small marks a board draws by the hundred: two triangles
+  // where the toolkit's shapes take about forty. Made on first use, one for each of the dot sizes;
+  // none without textures, for a circle outside those sizes or when the upload failed.
+  std::optional<DotPicture> dot(float r, bool outline);
   [[nodiscard]] std::size_t uploads() const { return uploads_; }
 
  private:
@@ -113,10 +138,15 @@ class StoneTextures {
   std::optional<std::optional<gui::TextureId>> shadow_;
   std::optional<std::optional<gui::TextureId>> disc_;
   std::map<std::pair<std::uint32_t, std::uint32_t>, std::optional<gui::TextureId>> rings_;
+  std::map<std::pair<int, bool>, std::optional<gui::TextureId>> dots_;  // by size, outline
+  // The picture uploaded; none when the card refused it, the first refusal logged (`refused`).
+  std::optional<gui::TextureId> upload_or_warn(const gui::Picture& picture, bool& refused,
+                                               std::string_view message);
   std::optional<gui::TextureId> made_once(std::optional<std::optional<gui::TextureId>>& slot,
                                           const gui::Picture& picture, std::string_view what);
   std::size_t uploads_ = 0;
   bool ring_refused_ = false;  // logged once
+  bool dot_refused_ = false;   // logged once
 };
 
 // The cache of the window, kept in its memory under "lit stone".

@@ -5,9 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <set>
+#include <tuple>
 
 #include "board_test_support.h"
 #include "ui/board/overlays.h"
+#include "ui/board/stones.h"
+#include "ui/toolkit/textures.h"
 
 namespace tavro::board_paint {
 namespace {
@@ -216,6 +220,99 @@ TEST(LossDots, RadiusAndClassFromTheMoveLoss) {
   RecordingPainter p;
   paint_candidate_markers(p, b.in, &none, thresholds, o);
   EXPECT_TRUE(p.all<CircleFilled>().empty());
+}
+
+// With the stones' pictures every dot is drawn where the toolkit's circles would draw it: a disc's
+// picture in its class colour, then, once every disc is drawn, an outline's in the stones' edge
+// colour, each kind grouped by picture so that the renderer changes texture once a size. A dot
+// too small for a picture keeps the toolkit's circles.
+TEST(LossDots, DrawnWithPicturesWhereTheShapesWouldBe) {
+  const std::vector<double> thresholds{12, 6, 3, 1.5, 0.5, 0};
+  // Black's lead after each move: the moves lose 0, 6, 12, 6 and 0 points.
+  Board9 b(200, "(;SZ[9];B[cc];W[cg];B[ee];W[gc];B[gg])");
+  review::Analyses analyses;
+  const double leads[] = {0, 0, 6, -6, 0, 0};
+  std::size_t i = 0;
+  for (const auto k : b.game.main_line()) {
+    analyses[k].root = review::RootInfo{};
+    analyses[k].root->score_lead = leads[i++];
+  }
+  CandidateMarkerOptions o;
+  o.loss_dots = true;
+  RecordingPainter shapes;
+  paint_candidate_markers(shapes, b.in, &analyses, thresholds, o);
+  const auto fills = shapes.all<CircleFilled>();
+  const auto strokes = shapes.all<CircleStroke>();
+  ASSERT_EQ(fills.size(), 5U);
+  ASSERT_EQ(strokes.size(), 5U);
+
+  gui::FakeTextures fake;
+  stone_paint::StoneTextures stones(&fake);
+  b.in.stones = &stones;
+  RecordingPainter p;
+  paint_candidate_markers(p, b.in, &analyses, thresholds, o);
+  EXPECT_TRUE(p.all<CircleFilled>().empty());
+  EXPECT_TRUE(p.all<CircleStroke>().empty());
+  const auto images = p.all<gui::paint::Image>();
+  ASSERT_EQ(images.size(), 10U);
+  std::set<gui::TextureId> discs, outlines;
+  std::set<std::pair<long, long>> disc_at, outline_at;  // in hundredths of a pixel
+  gui::TextureId last = nullptr;
+  int changes = 0;
+  for (std::size_t n = 0; n < images.size(); ++n) {
+    SCOPED_TRACE(n);
+    const auto& im = images[n];
+    const bool outline = n >= 5;
+    (outline ? outlines : discs).insert(im.texture);
+    changes += im.texture != last ? 1 : 0;
+    last = im.texture;
+    EXPECT_EQ(im.uv, (gui::Rect{{0, 0}, {1, 1}}));
+    const gui::Vec2 mid{(im.rect.min.x + im.rect.max.x) / 2, (im.rect.min.y + im.rect.max.y) / 2};
+    (outline ? outline_at : disc_at).insert({std::lround(mid.x * 100), std::lround(mid.y * 100)});
+    // The shape drawn there: the disc's edge, or the middle of the outline the toolkit strokes
+    // half a pixel inside its radius.
+    float radius = 0;
+    gui::Color colour;
+    for (const auto& f : fills) {
+      if (!outline && std::abs(f.center.x - mid.x) < 0.01F && std::abs(f.center.y - mid.y) < 0.01F)
+        std::tie(radius, colour) = std::pair{f.radius, f.fill};
+    }
+    for (const auto& s : strokes) {
+      if (outline && std::abs(s.center.x - mid.x) < 0.01F && std::abs(s.center.y - mid.y) < 0.01F)
+        std::tie(radius, colour) = std::pair{s.radius - 0.5F, s.stroke};
+    }
+    ASSERT_GT(radius, 0) << "a dot where the shapes drew none";
+    EXPECT_EQ(im.tint, colour);
+    const auto size = fake.size_of(im.texture);
+    ASSERT_TRUE(size);
+    // The picture's circle, drawn on that radius: no smaller than the dot, nor more than a fifth
+    // larger, and DOT_MARGIN inside the picture's edge.
+    const float side = static_cast<float>(size->width);
+    const float made = side / 2 * radius / ((im.rect.max.x - im.rect.min.x) / 2);
+    EXPECT_GE(made, radius * 0.9999F);
+    EXPECT_LE(made, radius * 1.19F);
+    EXPECT_LE(made + stone_paint::DOT_MARGIN, side / 2 + 1e-3F);
+  }
+  EXPECT_EQ(disc_at.size(), 5U);
+  EXPECT_EQ(outline_at, disc_at);
+  EXPECT_GE(discs.size(), 2U) << "small and large dots";
+  EXPECT_EQ(outlines.size(), discs.size());
+  EXPECT_EQ(changes, static_cast<int>(discs.size() + outlines.size()))
+      << "one change of texture a size and kind";
+  for (const auto t : discs) EXPECT_FALSE(outlines.contains(t));
+
+  // Dots too small for a picture: the toolkit's circles.
+  Board9 tiny(40, "(;SZ[9];B[cc])");
+  analyses.clear();
+  analyses[tiny.game.root()].root = review::RootInfo{};
+  analyses[tiny.in.node].root = review::RootInfo{};
+  analyses[tiny.in.node].root->score_lead = 0;
+  tiny.in.stones = &stones;
+  RecordingPainter q;
+  paint_candidate_markers(q, tiny.in, &analyses, thresholds, o);
+  EXPECT_EQ(q.all<CircleFilled>().size(), 1U);
+  EXPECT_EQ(q.all<CircleStroke>().size(), 1U);
+  EXPECT_TRUE(q.all<gui::paint::Image>().empty());
 }
 
 TEST(Overlays, OwnershipDeadStonesAndPolicy) {

@@ -388,6 +388,75 @@ class KeepingTextures final : public gui::Textures {
   std::vector<gui::Picture> pictures;
 };
 
+namespace {
+// Dot pictures: one a size a fifth apart and a kind, drawn on a square whose picture's circle
+// lands on the radius asked; the disc opaque inside, the outline opaque on its circle and clear a
+// pixel off it; every picture's edge clear all round; none outside the sizes or when the card
+// refuses them (logged once).
+TEST(StonePainter, DotPictures) {
+  KeepingTextures kept;
+  stone_paint::StoneTextures stones(&kept);
+  const auto five = stones.dot(5.5F, false);
+  ASSERT_TRUE(five);
+  EXPECT_EQ(stones.dot(5.6F, false)->texture, five->texture) << "one picture a size";
+  EXPECT_NE(stones.dot(5.6F, false)->half, five->half);
+  EXPECT_NE(stones.dot(5.5F, true)->texture, five->texture) << "another kind";
+  EXPECT_NE(stones.dot(7, false)->texture, five->texture) << "another size";
+  EXPECT_EQ(kept.pictures.size(), 3U);
+  for (const float r : {1.4F, 64.5F, NAN, INFINITY, -3.0F}) EXPECT_FALSE(stones.dot(r, false)) << r;
+  EXPECT_EQ(kept.pictures.size(), 3U);
+  for (const bool outline : {false, true}) {
+    for (float r = stone_paint::DOT_SMALLEST; r <= stone_paint::DOT_LARGEST; r *= 1.07F) {
+      SCOPED_TRACE(testing::Message() << r << (outline ? " outline" : " disc"));
+      const auto dot = stones.dot(r, outline);
+      ASSERT_TRUE(dot);
+      const auto n = reinterpret_cast<std::uintptr_t>(dot->texture);
+      const gui::Picture& pic = kept.pictures.at(n - 1);
+      const std::uint32_t side = pic.width;
+      ASSERT_EQ(pic.height, side);
+      // The picture's radius, from the square it is drawn on.
+      const double made = side / 2.0 * r / dot->half;
+      EXPECT_GE(made, r * 0.9999);
+      EXPECT_LE(made, r * 1.19);
+      EXPECT_LE(made + stone_paint::DOT_MARGIN, side / 2.0 + 1e-3);
+      for (std::uint32_t i = 0; i < side; ++i) {
+        for (const auto& [x, y] :
+             {std::pair{i, 0U}, std::pair{i, side - 1}, std::pair{0U, i}, std::pair{side - 1, i}}) {
+          ASSERT_EQ(pixel(pic, static_cast<int>(x), static_cast<int>(y))[3], 0) << x << ", " << y;
+        }
+      }
+      const int mid = static_cast<int>(side / 2);
+      // The pixel whose middle lies within half a pixel of the circle.
+      const int on = mid + static_cast<int>(std::lround(made - 0.5));
+      if (!outline || made > 2.5) {
+        EXPECT_EQ(pixel(pic, mid, mid)[3], outline ? 0 : 255);
+      }
+      if (outline) {
+        EXPECT_GT(pixel(pic, on, mid)[3], 110);
+        EXPECT_EQ(pixel(pic, on + 2, mid)[3], 0);
+        if (made > 4) {
+          EXPECT_EQ(pixel(pic, on - 2, mid)[3], 0);
+        }
+      } else {
+        if (made > 2) {
+          EXPECT_EQ(pixel(pic, on - 2, mid)[3], 255);
+        }
+        EXPECT_EQ(pixel(pic, on + 2, mid)[3], 0);
+      }
+    }
+  }
+  auto counter = std::make_shared<CountingLayer>();
+  log::add_layer(counter);
+  gui::FakeTextures tiny(8);
+  stone_paint::StoneTextures refused(&tiny);
+  EXPECT_FALSE(refused.dot(10, false));
+  EXPECT_FALSE(refused.dot(20, true));
+  log::remove_all_layers();
+  EXPECT_EQ(counter->warnings, 1);
+}
+
+}  // namespace
+
 // A board on a thread of its own asking for the texture of `key`, uploaded into `keeping`.
 struct AskingBoard {
   std::atomic<bool> drawn{false};
