@@ -210,5 +210,44 @@ TEST_F(Start, TheEngineStatusRowHasFourEqualColumns) {
   EXPECT_FALSE(samples[0].indicator.text);
 }
 
+// The status row's icons are painted as the status bar paints them: the spinning ring turns with
+// the clock, the others stand still. Where the window shows frames drawn ahead the row offers the
+// ring's next frames and asks for no frame meanwhile; elsewhere it asks for the status bar's 30
+// frames a second.
+TEST_F(Start, TheEngineStatusRowsSpinningRingIsDrawnAhead) {
+  const auto rings = [&] {
+    std::vector<gui::paint::Polyline> out;
+    for (const auto& p : bench.painter.all<gui::paint::Polyline>())
+      if (p.width == 2.0F) out.push_back(p);
+    return out;
+  };
+  bench.now = 10;
+  draw(2);
+  EXPECT_EQ(bench.repaint, FRAME_INTERVAL);
+  const auto at_ten = rings();
+  // Tracks and arcs of the two rings: the spinning one's and the fraction's.
+  ASSERT_EQ(at_ten.size(), 4U);
+  bench.now = 10.5;
+  draw(2);
+  const auto later = rings();
+  ASSERT_EQ(later.size(), 4U);
+  std::size_t moved = 0;
+  for (std::size_t i = 0; i < 4; ++i) moved += at_ten[i] == later[i] ? 0 : 1;
+  EXPECT_EQ(moved, 1U) << "only the spinning arc moves";
+
+  bench.draw_list = true;
+  bench.ui.set_draws_ahead(true);
+  draw(2);
+  ASSERT_EQ(bench.ahead.size(), 1U);
+  EXPECT_EQ(bench.ahead[0].size(), static_cast<std::size_t>(AHEAD_FRAMES));
+  EXPECT_TRUE(bench.ahead_shown());
+  EXPECT_FALSE(bench.repaint.has_value());
+  // Scrolled out of view the row asks for nothing.
+  bench.clip = {{0, 600}, {1000, 800}};
+  draw(2);
+  EXPECT_TRUE(bench.ahead.empty());
+  EXPECT_FALSE(bench.repaint.has_value());
+}
+
 }  // namespace
 }  // namespace tavro::help::examples

@@ -1,8 +1,10 @@
 #include "ui/help/examples/start/scene.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <numbers>
+#include <optional>
 
 #include "docking/experience.h"
 #include "help/figures.h"
@@ -192,19 +194,6 @@ void first_review(Region& region, const FigureContext& context, ExampleStates& s
       DrawOrder::BeforeBadge, Drawing::PainterOnly);
 }
 
-gui::Color tone_of(const gui::Context& ui, status::IndicatorTone tone) {
-  const gui::ThemeColors colours = gui::theme_colors(ui);
-  switch (tone) {
-    case status::IndicatorTone::Busy:
-      return colours.warning;
-    case status::IndicatorTone::Trouble:
-      return colours.error;
-    case status::IndicatorTone::Ready:
-    default:
-      return colours.text;
-  }
-}
-
 }  // namespace
 
 const docking::DockTree& tour_layout() {
@@ -289,23 +278,66 @@ void engine_status_figure(Region& region, float height) {
   const std::vector<StatusSample> samples = status_samples();
   const float w = in.width() / static_cast<float>(samples.size());
   if (!(w > 1) || !region.visible(panel.outer())) return;
+  // The icons as the status bar's: the button with its tooltip and node, the icon painted. The
+  // spinning ring is painted in a clip of its own, so that the window can show its next frames in
+  // its place without laying out the page.
+  struct Spinner {
+    gui::Rect rect;
+    const StatusSample* sample;
+    std::optional<gui::Color> hover;
+  };
+  std::vector<Spinner> spinners;
   gui::push_id(static_cast<int>(region.id));
   for (std::size_t i = 0; i < samples.size(); ++i) {
+    const StatusSample& sample = samples[i];
     const float x0 = in.min.x + static_cast<float>(i) * w;
     const float size = status::draw::INDICATOR_SIZE * ui.zoom();
     gui::push_id(static_cast<int>(i));
     gui::set_cursor_screen_pos({x0 + (w - size) / 2, in.min.y + 8 * region.zoom});
-    (void)status::draw::status_indicator(ui, samples[i].indicator);
+    const auto r = status::draw::status_indicator_area(ui, sample.indicator);
     gui::pop_id();
-    const std::string& label = samples[i].label;
+    const gui::Color tone = status::draw::tone_color(ui, sample.indicator.tone);
+    const auto hover =
+        r.hovered ? std::optional(status::draw::indicator_hover_fill()) : std::nullopt;
+    if (sample.indicator.ring.kind == status::RingKind::Spinning) {
+      spinners.push_back({r.rect, &sample, hover});
+    } else {
+      status::draw::paint_indicator(region.painter, r.rect, sample.indicator, tone, hover,
+                                    region.now, ui.zoom());
+    }
     gui::TextLayout layout;
     layout.width = w;
     layout.wrap = true;
     layout.align = gui::Align::Center;
     region.painter.text({x0, in.min.y + (8 + 6) * region.zoom + size}, gui::FontRole::Small, 0,
-                        label, tone_of(ui, samples[i].indicator.tone), layout);
+                        sample.label, tone, layout);
   }
   gui::pop_id();
+  if (spinners.empty()) return;
+  gui::Rect box = spinners.front().rect;
+  for (const Spinner& s : spinners) {
+    box = {{std::min(box.min.x, s.rect.min.x), std::min(box.min.y, s.rect.min.y)},
+           {std::max(box.max.x, s.rect.max.x), std::max(box.max.y, s.rect.max.y)}};
+  }
+  const auto paint_spinners = [&](gui::Painter& painter, double now) {
+    for (const Spinner& s : spinners) {
+      status::draw::paint_indicator(painter, s.rect, s.sample->indicator,
+                                    status::draw::tone_color(ui, s.sample->indicator.tone), s.hover,
+                                    now, ui.zoom());
+    }
+  };
+  region.painter.push_clip(box);
+  const auto from = region.painter.list_mark();
+  paint_spinners(region.painter, region.now);
+  const auto to = region.painter.list_mark();
+  region.painter.pop_clip();
+  constexpr double frame = std::chrono::duration<double>(FRAME_INTERVAL).count();
+  if (ui.draws_ahead() && from && to &&
+      offer_frames_ahead(ui, *from, *to, AHEAD_FRAMES, [&](gui::Painter& p, std::size_t k) {
+        paint_spinners(p, region.now + static_cast<double>(k) * frame);
+      }) > 0)
+    return;
+  ui.request_repaint_after(FRAME_INTERVAL);
 }
 
 void scene(std::uint8_t number, Region& region, const FigureContext& context,
