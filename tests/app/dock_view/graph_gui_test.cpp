@@ -218,6 +218,7 @@ TEST_F(ForesightArea, TheBoardUnderTheMapIsKeptWhileItStaysTheSame) {
                          [](std::uint8_t s) { return s != 0; });
   };
   EXPECT_EQ(stones_kept(), 1);
+  EXPECT_TRUE(kept()->stone_run.kept) << "the stones drawn as pictures, in a run of their own";
   g.frame();
   const auto repeated = kept()->repeated;
   const auto at_rest = tavro::testing::frame_bytes();

@@ -25,6 +25,7 @@
 #include "i18n/localizer.h"
 #include "i18n/units.h"
 #include "review/exploration.h"
+#include "ui/board/stones.h"
 #include "ui/board/style.h"
 #include "ui/graph/arrange.h"
 #include "ui/graph/graph_tree.h"
@@ -225,6 +226,7 @@ struct MapPaint {
   gui::ThemeColors theme;
   board::BoardStyle style;
   gui::Color highlight;
+  stone_paint::StoneTextures* pictures = nullptr;  // the window's, for the board's stones
 };
 
 // A fingerprint of the node's analysis and explored lines in the store.
@@ -423,7 +425,13 @@ void paint_board_grid(const MapPaint& p, const MapFrame& f, const ForesightMotio
   const game::Board* b = f.options.board_stones ? f.stones : nullptr;
   const std::uint8_t stone_columns = b != nullptr ? std::min(f.columns, b->width()) : 0;
   const std::uint8_t stone_rows = b != nullptr ? std::min(f.rows, b->height()) : 0;
-  gui::RunStart start;
+  // The stones as pictures of a disc, two triangles each where the toolkit's disc takes about
+  // forty: a run of their own from the picture's texture after the grid's.
+  const float stone_r = 19.8F * m.zoom;
+  const std::optional<stone_paint::DotPicture> disc =
+      p.pictures != nullptr && stone_columns > 0 ? p.pictures->dot(stone_r, false) : std::nullopt;
+  bool grid_kept = false;  // appended again
+  bool stones_kept = false;
   if (kept != nullptr) {
     std::vector<std::uint8_t> stones;
     stones.reserve(static_cast<std::size_t>(stone_columns) * stone_rows);
@@ -436,7 +444,9 @@ void paint_board_grid(const MapPaint& p, const MapFrame& f, const ForesightMotio
                       kept->zoom == m.zoom && kept->columns == f.columns && kept->rows == f.rows &&
                       kept->grid == grid && kept->black == black && kept->white == white &&
                       kept->stones == stones;
-    if (same && gui::repeat_run(dl, kept->run)) {
+    grid_kept = same && gui::repeat_run(dl, kept->run);
+    stones_kept = grid_kept && (!disc || gui::repeat_run(dl, kept->stone_run));
+    if (grid_kept && stones_kept) {
       ++kept->repeated;
       return;
     }
@@ -449,26 +459,43 @@ void paint_board_grid(const MapPaint& p, const MapFrame& f, const ForesightMotio
     kept->black = black;
     kept->white = white;
     kept->stones = std::move(stones);
-    start = gui::start_run(dl);
   }
   const float hx = (cols - 1) / 2 * 44, hy = (rows - 1) / 2 * 44;
-  for (int c = 0; c < f.columns; ++c) {
-    const float x = origin.x + (static_cast<float>(c) * 44 - hx) * m.zoom;
-    dl.add_line({x, origin.y - hy * m.zoom}, {x, origin.y + hy * m.zoom}, grid, 1);
-  }
-  for (int y = 0; y < f.rows; ++y) {
-    const float sy = origin.y + (static_cast<float>(y) * 44 - hy) * m.zoom;
-    dl.add_line({origin.x - hx * m.zoom, sy}, {origin.x + hx * m.zoom, sy}, grid, 1);
-  }
-  for (std::uint8_t y = 0; y < stone_rows; ++y)
-    for (std::uint8_t x = 0; x < stone_columns; ++x) {
-      const auto c = b->color_at({x, y});
-      if (!c) continue;
-      dl.add_circle_filled(
-          {origin.x + (x * 44.0F - hx) * m.zoom, origin.y + (y * 44.0F - hy) * m.zoom},
-          19.8F * m.zoom, *c == game::Color::White ? white : black);
+  const auto each_stone = [&](const auto& paint) {
+    for (std::uint8_t y = 0; y < stone_rows; ++y)
+      for (std::uint8_t x = 0; x < stone_columns; ++x) {
+        const auto c = b->color_at({x, y});
+        if (!c) continue;
+        paint(gui::Vec2{origin.x + (x * 44.0F - hx) * m.zoom, origin.y + (y * 44.0F - hy) * m.zoom},
+              *c == game::Color::White ? white : black);
+      }
+  };
+  if (!grid_kept) {
+    const gui::RunStart start = gui::start_run(dl);
+    for (int c = 0; c < f.columns; ++c) {
+      const float x = origin.x + (static_cast<float>(c) * 44 - hx) * m.zoom;
+      dl.add_line({x, origin.y - hy * m.zoom}, {x, origin.y + hy * m.zoom}, grid, 1);
     }
-  if (kept != nullptr) gui::end_run(dl, start, kept->run);
+    for (int y = 0; y < f.rows; ++y) {
+      const float sy = origin.y + (static_cast<float>(y) * 44 - hy) * m.zoom;
+      dl.add_line({origin.x - hx * m.zoom, sy}, {origin.x + hx * m.zoom, sy}, grid, 1);
+    }
+    if (!disc)
+      each_stone([&](gui::Vec2 at, gui::PackedColor colour) {
+        dl.add_circle_filled(at, stone_r, colour);
+      });
+    if (kept != nullptr) gui::end_run(dl, start, kept->run);
+  }
+  if (disc) {
+    const gui::RunStart start = gui::start_run(dl, disc->texture);
+    const float h = disc->half;
+    each_stone([&](gui::Vec2 at, gui::PackedColor colour) {
+      dl.add_image(disc->texture, {at.x - h, at.y - h}, {at.x + h, at.y + h}, {0, 0}, {1, 1},
+                   colour);
+    });
+    gui::KeptRun unkept;  // the run ends (its texture given back) whether kept or not
+    gui::end_run(dl, start, kept != nullptr ? kept->stone_run : unkept);
+  }
 }
 
 // The links as arrows, the lit line last so it lies on top; the hovered node's descendants
@@ -739,7 +766,8 @@ GraphAnswer draw_canvas(gui::Context& ui, const GraphInput& in, const gui::Rect&
 
   // Painting.
   const auto theme = gui::theme_colors(ui);
-  const MapPaint paint{gui::window_draw_list(), theme, *in.style, theme.accent};
+  const MapPaint paint{gui::window_draw_list(), theme, *in.style, theme.accent,
+                       &stone_paint::textures_for(ui)};
   if (layout == Layout::Board) {
     KeptGrid* kept = nullptr;
     if (in.kept_grid != 0) {

@@ -57,8 +57,9 @@ struct KeptGrid {
   std::uint8_t columns = 0, rows = 0;
   std::vector<std::uint8_t> stones;  // by point, row by row; empty when none are drawn
   std::uint32_t grid = 0, black = 0, white = 0;
-  gui::KeptRun run;
-  std::uint64_t repeated = 0;  // frames that appended the run again rather than painting it
+  gui::KeptRun run;            // the grid, and the stones where they are drawn as shapes
+  gui::KeptRun stone_run;      // the stones drawn as pictures
+  std::uint64_t repeated = 0;  // frames that appended the runs again rather than painting them
 };
 
 // Where a window keeps the grid of the Foresight area with this interface id.
