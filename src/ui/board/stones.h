@@ -95,7 +95,6 @@ gui::Picture render_outline(std::uint32_t side, double centre, double reach);
 struct DotPicture {
   gui::TextureId texture = nullptr;
   float half = 0;
-  bool operator==(const DotPicture&) const = default;
 };
 // The radii the dot pictures are made at, a fifth apart (2 to the quarter): a dot is drawn at
 // most that much smaller than its picture, which keeps its edge as even as one drawn at its size.
