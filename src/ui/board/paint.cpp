@@ -289,14 +289,33 @@ void stones_layer(gui::Painter& painter, const BoardGeometry& g, const BoardStyl
       }
     }
   }
-  // The black stones' faces, the white stones', then every rim (stones never overlap and a rim
-  // stays inside its own stone, so the order between stones does not show): three changes of
+  // Where the window makes them, each colour's stones are one picture with their rims: a square
+  // a stone, and no rim drawn on its own.
+  const bool lit = textures != nullptr && style.rendering != StoneRendering::Flat;
+  const bool glossy = style.rendering == StoneRendering::Glossy;
+  // Only the colours on the board: a colour's face is tens of milliseconds to make.
+  bool has_black = false, has_white = false;
+  for (std::uint8_t y = 0; y < h; ++y) {
+    for (std::uint8_t x = 0; x < w; ++x) {
+      const auto v = position.at({x, y});
+      has_black = has_black || v == 1;
+      has_white = has_white || v == 2;
+    }
+  }
+  std::optional<stone_paint::DotPicture> black, white;
+  if (lit && has_black)
+    black = textures->stone({glossy, false, style.black_stone}, R, {rim, style.stone_edge});
+  if (lit && has_white)
+    white = textures->stone({glossy, true, style.white_stone}, R, {rim, style.stone_edge});
+  const bool whole = lit && (black || !has_black) && (white || !has_white);
+  // Else the black stones' faces, the white stones', then every rim (stones never overlap and a
+  // rim stays inside its own stone, so the order between stones does not show): three changes of
   // texture for the whole board rather than two for each stone.
   enum class Pass : std::uint8_t { BlackFaces, WhiteFaces, Rims };
   // The rims of lit stones are most of the board's corners; while nothing they depend on changed
   // they are appended again as the last frame painted them.
   const bool keep_rims =
-      list != nullptr && rims != nullptr && style.rendering != StoneRendering::Flat;
+      list != nullptr && rims != nullptr && style.rendering != StoneRendering::Flat && !whole;
   std::vector<std::uint8_t> occupied;
   if (keep_rims) {
     occupied.resize(static_cast<std::size_t>(w) * h);
@@ -306,11 +325,10 @@ void stones_layer(gui::Painter& painter, const BoardGeometry& g, const BoardStyl
     }
   }
   // Every rim is the same ring picture, where the window has textures.
-  const std::optional<gui::TextureId> ring =
-      textures != nullptr && style.rendering != StoneRendering::Flat ? textures->ring(R, rim)
-                                                                     : std::nullopt;
+  const std::optional<gui::TextureId> ring = lit && !whole ? textures->ring(R, rim) : std::nullopt;
   gui::RunStart start;
   for (const Pass pass : {Pass::BlackFaces, Pass::WhiteFaces, Pass::Rims}) {
+    if (whole && pass == Pass::Rims) break;
     const bool rims_pass = keep_rims && pass == Pass::Rims;
     if (rims_pass) {
       const bool same = rims->run.kept && same_geometry(rims->geometry, g) &&
@@ -341,9 +359,15 @@ void stones_layer(gui::Painter& painter, const BoardGeometry& g, const BoardStyl
         } else if (pass == Pass::Rims) {
           stone_paint::paint_stone_rim(painter, ring, {s.x, s.y, R}, {rim, style.stone_edge});
         } else if ((pass == Pass::WhiteFaces) == (v == 2)) {
-          stone_paint::paint_stone_face(
-              painter, textures, {s.x, s.y, R},
-              {style.rendering == StoneRendering::Glossy, v == 2, colour});
+          if (whole) {
+            const float half = (v == 2 ? white : black)->half;
+            painter.image((v == 2 ? white : black)->texture,
+                          {{s.x - half, s.y - half}, {s.x + half, s.y + half}}, {{0, 0}, {1, 1}},
+                          gui::WHITE);
+          } else {
+            stone_paint::paint_stone_face(painter, textures, {s.x, s.y, R},
+                                          {glossy, v == 2, colour});
+          }
         }
       }
     }

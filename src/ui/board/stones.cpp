@@ -391,15 +391,19 @@ std::optional<gui::TextureId> StoneTextures::disc() {
   return made_once(disc_, render_disc(), "disc");
 }
 
-std::optional<gui::TextureId> StoneTextures::ring(float r, float width) {
-  if (textures_ == nullptr || !std::isfinite(r) || !std::isfinite(width) || width <= 0)
-    return std::nullopt;
+namespace {
+
+// The side of the ring's picture for a stone of radius `r` pixels, and a rim `width` pixels wide
+// as a share of the radius in 512ths (within a thousandth of the radius); none for a picture
+// below 6 or above 256 pixels across, or a rim of no width.
+std::optional<std::pair<std::uint32_t, std::uint32_t>> ring_size(float r, float width) {
+  if (!std::isfinite(r) || !std::isfinite(width) || width <= 0) return std::nullopt;
   // Sides about a fifth apart (2 to the quarter): drawn at most that much smaller, a ring stays
   // as even as one drawn at its size.
   constexpr std::array<std::uint32_t, 15> SIDES{16, 19, 23, 27,  32,  38,  45, 54,
                                                 64, 76, 91, 108, 128, 152, 181};
   const float across = 2 * r / (1 - RING_MARGIN);
-  if (across < 6 || across > 256) return std::nullopt;
+  if (!(across >= 6) || across > 256) return std::nullopt;
   std::uint32_t side = 256;
   for (const std::uint32_t s : SIDES) {
     if (static_cast<float>(s) >= across) {
@@ -407,15 +411,106 @@ std::optional<gui::TextureId> StoneTextures::ring(float r, float width) {
       break;
     }
   }
-  // The width as a share of the radius, in 512ths: within a thousandth of the radius.
-  const auto share = static_cast<std::uint32_t>(std::lround(std::min(width / r, 1.0F) * 512));
-  const std::pair key{side, share};
-  if (auto it = rings_.find(key); it != rings_.end()) return it->second;
+  return std::pair{side, static_cast<std::uint32_t>(std::lround(std::min(width / r, 1.0F) * 512))};
+}
+
+// A rim's colour as it is drawn over its stone: every channel at 40 %.
+gui::Color rim_tint(gui::Color c) {
+  const auto part = [](std::uint8_t v) {
+    return static_cast<std::uint8_t>(std::clamp(v * 0.4 + 0.5, 0.0, 255.0));
+  };
+  return {part(c.r), part(c.g), part(c.b), part(c.a)};
+}
+
+}  // namespace
+
+gui::Picture render_stone_with_rim(const gui::Picture& face, std::uint32_t side, float width,
+                                   gui::Color tint) {
+  const gui::Picture ring = render_ring(side, width);
+  gui::Picture out;
+  out.width = side;
+  out.height = side;
+  out.rgba.assign(static_cast<std::size_t>(side) * side * 4, 0);
+  if (face.width == 0 || face.height != face.width) return out;
+  const double middle = side / 2.0;
+  const double scale = face.width / (2 * middle * (1 - RING_MARGIN));  // face pixels per pixel
+  const int n = std::max(1, static_cast<int>(std::ceil(scale)));
+  const double tint_alpha = tint.a / 255.0;
+  for (std::uint32_t y = 0; y < side; ++y) {
+    for (std::uint32_t x = 0; x < side; ++x) {
+      // The face's pixels under this one, premultiplied, in steps finer than a face pixel.
+      double r = 0, g = 0, b = 0, a = 0;
+      for (int j = 0; j < n; ++j) {
+        const double fy = face.height / 2.0 + (y + (j + 0.5) / n - middle) * scale;
+        if (fy < 0 || fy >= face.height) continue;
+        for (int i = 0; i < n; ++i) {
+          const double fx = face.width / 2.0 + (x + (i + 0.5) / n - middle) * scale;
+          if (fx < 0 || fx >= face.width) continue;
+          const std::uint8_t* px = &face.rgba[(static_cast<std::size_t>(fy) * face.width +
+                                               static_cast<std::size_t>(fx)) *
+                                              4];
+          const double pa = px[3] / 255.0;
+          r += px[0] * pa;
+          g += px[1] * pa;
+          b += px[2] * pa;
+          a += pa;
+        }
+      }
+      const double samples = static_cast<double>(n) * n;
+      r /= samples;
+      g /= samples;
+      b /= samples;
+      a /= samples;
+      // The ring over it.
+      const std::size_t at = (static_cast<std::size_t>(y) * side + x) * 4;
+      const double ra = ring.rgba[at + 3] / 255.0 * tint_alpha;
+      const double oa = ra + a * (1 - ra);
+      if (oa <= 0) continue;
+      out.rgba[at] = byte((tint.r * ra + r * (1 - ra)) / oa);
+      out.rgba[at + 1] = byte((tint.g * ra + g * (1 - ra)) / oa);
+      out.rgba[at + 2] = byte((tint.b * ra + b * (1 - ra)) / oa);
+      out.rgba[at + 3] = byte(oa * 255);
+    }
+  }
+  return out;
+}
+
+std::optional<gui::TextureId> StoneTextures::ring(float r, float width) {
+  if (textures_ == nullptr) return std::nullopt;
+  const auto size = ring_size(r, width);
+  if (!size) return std::nullopt;
+  const auto [side, share] = *size;
+  if (auto it = rings_.find(*size); it != rings_.end()) return it->second;
   if (rings_.size() >= MAX_RINGS) return std::nullopt;
   const auto tex = upload_or_warn(render_ring(side, static_cast<float>(share) / 512), ring_refused_,
                                   "could not upload a stone's ring; drawing the rims as shapes");
-  rings_.emplace(key, tex);
+  rings_.emplace(*size, tex);
   return tex;
+}
+
+std::optional<DotPicture> StoneTextures::stone(const StoneKey& key, float r, const Rim& rim) {
+  if (textures_ == nullptr) return std::nullopt;
+  const auto size = ring_size(r, rim.width);
+  if (!size) return std::nullopt;
+  const gui::Color tint = rim_tint(rim.colour);
+  const auto id = std::tuple{key, size->first, size->second,
+                             std::uint32_t{tint.r} << 24 | std::uint32_t{tint.g} << 16 |
+                                 std::uint32_t{tint.b} << 8 | std::uint32_t{tint.a}};
+  auto it = stones_.find(id);
+  if (it == stones_.end()) {
+    if (stones_.size() >= MAX_RINGS || !texture(key)) return std::nullopt;
+    const auto face = faces_.find(key);
+    if (face == faces_.end()) return std::nullopt;
+    const auto tex =
+        upload_or_warn(render_stone_with_rim(face->second, size->first,
+                                             static_cast<float>(size->second) / 512, tint),
+                       stone_refused_,
+                       "could not upload a stone with its rim; drawing the face and the rim apart");
+    it = stones_.emplace(id, tex).first;
+  }
+  if (!it->second) return std::nullopt;
+  // On the ring's square: the picture's disc on the stone's circle.
+  return DotPicture{*it->second, r / (1 - RING_MARGIN)};
 }
 
 std::optional<gui::TextureId> StoneTextures::upload_or_warn(const gui::Picture& picture,
@@ -469,6 +564,9 @@ StoneTextures::~StoneTextures() {
   for (auto& [key, tex] : dots_) {
     if (tex) textures_->free(*tex);
   }
+  for (auto& [key, tex] : stones_) {
+    if (tex) textures_->free(*tex);
+  }
   for (auto& [key, tex] : made_) {
     if (tex) textures_->free(*tex);
   }
@@ -479,11 +577,13 @@ std::optional<gui::TextureId> StoneTextures::texture(const StoneKey& key) {
   auto it = made_.find(key);
   if (it != made_.end()) return it->second;
   std::optional<gui::Picture> made = take_ahead(key);
-  auto uploaded = textures_->upload(made ? *made : render_texture(key));
+  gui::Picture picture = made ? std::move(*made) : render_texture(key);
+  auto uploaded = textures_->upload(picture);
   ++uploads_;
   std::optional<gui::TextureId> tex;
   if (uploaded) {
     tex = *uploaded;
+    faces_.emplace(key, std::move(picture));
   } else {
     log::warn(TARGET, "could not upload a stone texture; drawing flat stones",
               {{"error", std::string(gui::to_string(uploaded.error()))}});
@@ -586,11 +686,7 @@ void paint_stone_rim(gui::Painter& painter, std::optional<gui::TextureId> ring, 
                      const Rim& rim) {
   if (!drawable(c)) return;
   if (rim.width > 0 && std::isfinite(rim.width)) {
-    auto part = [](std::uint8_t v) {
-      return static_cast<std::uint8_t>(std::clamp(v * 0.4 + 0.5, 0.0, 255.0));
-    };
-    const gui::Color col{part(rim.colour.r), part(rim.colour.g), part(rim.colour.b),
-                         part(rim.colour.a)};
+    const gui::Color col = rim_tint(rim.colour);
     if (ring) {
       paint_ring(painter, *ring, c, rim.width, col);
     } else {

@@ -19,6 +19,7 @@
 #include <memory>
 #include <optional>
 #include <string_view>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -80,6 +81,12 @@ gui::Picture render_disc();
 // radius r is drawn on the square of half side r / (1 - RING_MARGIN).
 inline constexpr float RING_MARGIN = 0.125F;
 gui::Picture render_ring(std::uint32_t side, float width);
+// The face's picture (its disc filling its square) scaled down onto the disc of the ring's
+// picture of `side` pixels, each pixel the average of the face's pixels it covers, with the ring
+// `width` of its radius wide (as render_ring) tinted `tint` over it: blending the result over a
+// board gives what blending the face and then the tinted ring over it gives.
+gui::Picture render_stone_with_rim(const gui::Picture& face, std::uint32_t side, float width,
+                                   gui::Color tint);
 // How many rings a cache keeps at most; further sizes draw the toolkit's shapes.
 inline constexpr std::size_t MAX_RINGS = 32;
 // A white disc of radius `outer` pixels less the one of radius `inner` (none at 0), centred in a
@@ -90,8 +97,8 @@ gui::Picture render_round(std::uint32_t side, double outer, double inner);
 // opaque on the circle and clear `reach` pixels off it, as the toolkit strokes a thin line.
 gui::Picture render_outline(std::uint32_t side, double centre, double reach);
 
-// The picture a small disc or its outline is drawn with, and the half side of the square around
-// the circle's centre it is drawn on.
+// The picture a circle is drawn with (a small disc, its outline, a stone with its rim), and the
+// half side of the square around the circle's centre it is drawn on.
 struct DotPicture {
   gui::TextureId texture = nullptr;
   float half = 0;
@@ -129,6 +136,13 @@ class StoneTextures {
   // where the toolkit's shapes take about forty. Made on first use, one for each of the dot sizes;
   // none without textures, for a circle outside those sizes or when the upload failed.
   std::optional<DotPicture> dot(float r, bool outline);
+  // A stone of radius `r` pixels and its rim in one picture, at the ring's size (see ring): the
+  // key's face scaled down and the rim's ring over it at 40 % strength, as drawing the face and
+  // then the rim over it would leave them. A stone is then one square where it was a square and
+  // a band of 24 triangles, and a software renderer pays for every triangle. Made on first use,
+  // at most MAX_RINGS of them; none where there is no ring or no texture for the key, or when
+  // the upload failed. A rim's tint is its colour at 40 %, as paint_stone_rim draws it.
+  std::optional<DotPicture> stone(const StoneKey& key, float r, const Rim& rim);
   [[nodiscard]] std::size_t uploads() const { return uploads_; }
 
  private:
@@ -138,14 +152,21 @@ class StoneTextures {
   std::optional<std::optional<gui::TextureId>> disc_;
   std::map<std::pair<std::uint32_t, std::uint32_t>, std::optional<gui::TextureId>> rings_;
   std::map<std::pair<int, bool>, std::optional<gui::TextureId>> dots_;  // by size, outline
+  // The pictures of the faces uploaded, kept for the stones made with their rims.
+  std::map<StoneKey, gui::Picture> faces_;
+  // By face, the ring's side and share of the radius, and the rim's tint (its bytes).
+  std::map<std::tuple<StoneKey, std::uint32_t, std::uint32_t, std::uint32_t>,
+           std::optional<gui::TextureId>>
+      stones_;
   // The picture uploaded; none when the card refused it, the first refusal logged (`refused`).
   std::optional<gui::TextureId> upload_or_warn(const gui::Picture& picture, bool& refused,
                                                std::string_view message);
   std::optional<gui::TextureId> made_once(std::optional<std::optional<gui::TextureId>>& slot,
                                           const gui::Picture& picture, std::string_view what);
   std::size_t uploads_ = 0;
-  bool ring_refused_ = false;  // logged once
-  bool dot_refused_ = false;   // logged once
+  bool ring_refused_ = false;   // logged once
+  bool dot_refused_ = false;    // logged once
+  bool stone_refused_ = false;  // logged once
 };
 
 // The cache of the window, kept in its memory under "lit stone".

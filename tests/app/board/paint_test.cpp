@@ -94,8 +94,8 @@ TEST(BoardPainter, LayersInOrderMatchTheirGoldenForm) {
   // 9×9 at c = 20 draws numbers at max(0.4 c, 8) = 8 and coordinates at max(0.32 c, 8) = 8, so
   // take the numbers from the end: B ba 1, B ab 3, W ee 4, B aa 5, W ef 6, W fe 8.
   ASSERT_GE(numbers.size(), 6U);
-  // One black and one white texture for all stones, one shadow, one ring for the rims.
-  EXPECT_EQ(fake.uploads(), 4);
+  // One black and one white face, one shadow, and each colour's stones with their rims.
+  EXPECT_EQ(fake.uploads(), 5);
   // The last call is the last move's ring on a white stone.
   const auto* ring = std::get_if<paint_ops::CircleStroke>(&ops.back());
   ASSERT_NE(ring, nullptr);
@@ -141,7 +141,8 @@ TEST(BoardPainter, StoneRadiusFollowsTheRendering) {
       int drawn = 0;
       for (const auto& i : p.all<paint_ops::Image>()) {
         if (i.tint != gui::WHITE) continue;  // a shadow
-        EXPECT_FLOAT_EQ(i.rect.width(), 2 * R);
+        // The stone with its rim, on the ring's square: the picture's disc on the stone.
+        EXPECT_FLOAT_EQ(i.rect.width(), 2 * R / (1 - stone_paint::RING_MARGIN));
         ++drawn;
       }
       EXPECT_EQ(drawn, 2);
@@ -293,11 +294,11 @@ TEST(PlainBoard, DetailFromEightPixelsACell) {
     board_paint::paint_plain_board(p, g, style, board_paint::ColourFill{}, b, game::Point{3, 3},
                                    &stones);
     EXPECT_EQ(count<paint_ops::PushClip>(p) > 0, c.detailed) << "board shadow";
-    // Two stones and their shadows, and the rims' two bands; small flat stones are two textured
-    // discs each (the rim's and the stone's) without shadows.
+    // Two stones with their rims and their shadows; small flat stones are two textured discs
+    // each (the rim's and the stone's) without shadows.
     const auto images = p.all<paint_ops::Image>();
     ASSERT_EQ(images.size(), 4U);
-    EXPECT_EQ(count<paint_ops::Mesh>(p), c.detailed ? 2 : 0);
+    EXPECT_EQ(count<paint_ops::Mesh>(p), 0);
     EXPECT_EQ(count<paint_ops::Text>(p), 0);
     if (c.detailed) {
       EXPECT_EQ(images[1].tint, (gui::Color{0, 0, 0, 80}));  // a shadow

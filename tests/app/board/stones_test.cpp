@@ -137,9 +137,10 @@ TEST(StonePainter, OneUploadPerKindAndFlatDiscsOnFailure) {
   stone_paint::StoneTextures stones(&fake);
   RecordingPainter p;
   board_paint::paint_stones(p, g, style, full, true, &stones);
-  EXPECT_EQ(p.all<ops::Image>().size(), 2U * 361);  // stones and their shadows
-  EXPECT_EQ(p.all<ops::Mesh>().size(), 361U);       // their rims
-  EXPECT_EQ(fake.uploads(), 3);                     // one stone texture, the shadow, the ring
+  EXPECT_EQ(p.all<ops::Image>().size(), 2U * 361);  // stones with their rims and their shadows
+  EXPECT_TRUE(p.all<ops::Mesh>().empty());          // no rim drawn on its own
+  // One face, the shadow, the stone with its rim; nothing of the white stones, none on the board.
+  EXPECT_EQ(fake.uploads(), 3);
   board_paint::paint_stones(p, g, style, full, true, &stones);
   EXPECT_EQ(fake.uploads(), 3) << "made once";
 
@@ -186,9 +187,10 @@ TEST(StonePainter, AFullBoardChangesTextureAFewTimesNotPerStone) {
                                                  : nullptr;
       if (textures.empty() || textures.back() != t) textures.push_back(t);
     }
-    EXPECT_EQ(textures.size(), 4U);  // the shadows, the black stones, the white ones, the rims
+    // The shadows, the black stones with their rims, the white ones.
+    EXPECT_EQ(textures.size(), 3U);
     EXPECT_EQ(p.all<ops::Image>().size(), 2U * 361);
-    EXPECT_EQ(p.all<ops::Mesh>().size(), 361U);
+    EXPECT_TRUE(p.all<ops::Mesh>().empty());
     EXPECT_TRUE(p.all<ops::CircleStroke>().empty());
   }
 }
@@ -477,6 +479,90 @@ struct AskingBoard {
 // Stones asked ahead behind a gate (the program's helpers wait for the windowing layer): none is
 // rendered before the gate lets its thread through, and a board asking meanwhile gets the one
 // made ahead once it is.
+// A stone with its rim: the face scaled onto the ring's disc the right way up (each quarter its
+// colour), the tinted ring over it as blending one over the other leaves it, clear round the
+// disc; the cache makes one a face, size, width and tint, only from a face it holds, drawn on the
+// ring's square, and none where there is no ring.
+TEST(StonePainter, StoneWithItsRim) {
+  // A face whose quarters are four colours, opaque inside its disc.
+  gui::Picture face;
+  face.width = face.height = 256;
+  face.rgba.assign(256U * 256 * 4, 0);
+  const std::array<std::array<std::uint8_t, 3>, 4> quarters{
+      {{200, 0, 0}, {0, 200, 0}, {0, 0, 200}, {200, 200, 0}}};  // top left, right; bottom ...
+  for (int y = 0; y < 256; ++y) {
+    for (int x = 0; x < 256; ++x) {
+      const double u = x + 0.5 - 128, v = y + 0.5 - 128;
+      if (u * u + v * v > 128.0 * 128) continue;
+      const auto& q = quarters[(y < 128 ? 0 : 2) + (x < 128 ? 0 : 1)];
+      std::uint8_t* px = &face.rgba[(static_cast<std::size_t>(y) * 256 + x) * 4];
+      px[0] = q[0];
+      px[1] = q[1];
+      px[2] = q[2];
+      px[3] = 255;
+    }
+  }
+  const gui::Color tint{40, 40, 40, 100};
+  const gui::Picture stone = stone_paint::render_stone_with_rim(face, 64, 0.1F, tint);
+  ASSERT_EQ(stone.width, 64U);
+  ASSERT_EQ(stone.rgba.size(), 64U * 64 * 4);
+  const gui::Picture ring = stone_paint::render_ring(64, 0.1F);
+  // Inside the ring each quarter keeps its face's colour.
+  const std::array<std::pair<int, int>, 4> inside{{{24, 24}, {40, 24}, {24, 40}, {40, 40}}};
+  for (std::size_t k = 0; k < inside.size(); ++k) {
+    const auto* px = pixel(stone, inside[k].first, inside[k].second);
+    SCOPED_TRACE(k);
+    EXPECT_EQ(px[0], quarters[k][0]);
+    EXPECT_EQ(px[1], quarters[k][1]);
+    EXPECT_EQ(px[2], quarters[k][2]);
+    EXPECT_EQ(px[3], 255);
+  }
+  // On the ring (opaque there) the tint over the face: its share, the tint's alpha.
+  const int on = 32 + static_cast<int>(32 * (1 - stone_paint::RING_MARGIN)) - 2;  // right edge
+  ASSERT_EQ(pixel(ring, on, 33)[3], 255);
+  const double a = tint.a / 255.0;
+  const auto* px = pixel(stone, on, 33);
+  EXPECT_NEAR(px[0], 40 * a + quarters[3][0] * (1 - a), 1);
+  EXPECT_NEAR(px[1], 40 * a + quarters[3][1] * (1 - a), 1);
+  EXPECT_NEAR(px[2], 40 * a, 1);
+  EXPECT_EQ(px[3], 255);
+  // Past the disc nothing.
+  for (const auto& [x, y] : {std::pair{0, 0}, {63, 0}, {0, 63}, {63, 63}, {32, 0}, {0, 32}})
+    EXPECT_EQ(pixel(stone, x, y)[3], 0) << x << "," << y;
+
+  KeepingTextures keep;
+  stone_paint::StoneTextures stones(&keep);
+  const stone_paint::StoneKey black{false, false, gui::rgb(20, 20, 20)};
+  const stone_paint::Rim rim{1, gui::BLACK};
+  const auto made = stones.stone(black, 15, rim);
+  ASSERT_TRUE(made);
+  EXPECT_FLOAT_EQ(made->half, 15 / (1 - stone_paint::RING_MARGIN));
+  ASSERT_EQ(keep.pictures.size(), 2U);  // the face, then the stone with its rim
+  EXPECT_EQ(keep.pictures[0].width, stone_paint::TEXTURE_SIDE);
+  // As large as the ring's picture of the same stone, at most a fifth larger than drawn.
+  EXPECT_GE(keep.pictures[1].width, 2 * made->half);
+  EXPECT_LE(keep.pictures[1].width, 2 * made->half * 1.19F + 1);
+  EXPECT_EQ(stones.stone(black, 15, rim)->texture, made->texture) << "made once";
+  EXPECT_EQ(stones.stone(black, 14.8F, {0.987F, gui::BLACK})->texture, made->texture)
+      << "within one side, the same share";
+  EXPECT_NE(stones.stone(black, 15, {1, gui::rgb(90, 90, 90)})->texture, made->texture)
+      << "another tint";
+  EXPECT_NE(stones.stone({false, true, gui::WHITE}, 15, rim)->texture, made->texture)
+      << "another face";
+  EXPECT_EQ(keep.pictures.size(), 5U);  // the white face and its stone
+  for (const auto& [r, width] : std::initializer_list<std::pair<float, float>>{
+           {2.5F, 0.5F}, {113, 3}, {10, 0}, {NAN, 1}, {10, INFINITY}}) {
+    EXPECT_FALSE(stones.stone(black, r, {width, gui::BLACK})) << r << " " << width;
+  }
+  EXPECT_EQ(keep.pictures.size(), 5U);
+  // No face to make it from: none, and the face is not tried again.
+  gui::FakeTextures small(128);
+  stone_paint::StoneTextures refused(&small);
+  EXPECT_FALSE(refused.stone(black, 15, rim));
+  EXPECT_FALSE(refused.stone(black, 15, rim));
+  EXPECT_EQ(refused.uploads(), 1U);
+}
+
 TEST(StonePainter, StonesRenderedAheadWaitForWhatComesFirst) {
   const StoneKey black{true, false, gui::rgb(20, 21, 25)};
   std::mutex mutex;

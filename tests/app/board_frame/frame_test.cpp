@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -22,8 +23,10 @@
 #include "support/kept_check.h"
 #include "ui/board/kept_rims.h"
 #include "ui/board/layers.h"
+#include "ui/board/stones.h"
 #include "ui/shell/app_sink.h"
 #include "ui/shell/interface_states.h"
+#include "ui/toolkit/textures.h"
 
 namespace tavro::board_frame {
 namespace {
@@ -129,10 +132,30 @@ TEST_F(BoardArea, AClickOnAnEmptyPointPlaysOneMoveAndOnTheNextMoveGoesToIt) {
   EXPECT_EQ(steps(), before + 1);
 }
 
-// At rest the stones' rims are appended again as the frame before painted them, and the frame's
-// draw lists stay the same byte for byte; another position paints them afresh.
-TEST_F(BoardArea, AtRestTheRimsAreAppendedAgainAndTheFrameDrawsTheSame) {
+// Each colour's stones are one picture with their rims: no rim is drawn or kept on its own, and
+// at rest the frame's draw lists stay the same byte for byte.
+TEST_F(BoardArea, TheStonesAreOnePictureEachWithTheirRims) {
   open(40, 30);
+  g.frames(5);
+  const auto* kept =
+      g.ui().memory().get<board_paint::KeptRims>(board_paint::kept_rims_id(pointer().key_area_id));
+  ASSERT_NE(kept, nullptr);
+  EXPECT_FALSE(kept->run.kept);
+  g.frame();
+  const auto before = tavro::testing::frame_bytes();
+  g.frame();
+  EXPECT_TRUE(tavro::testing::frame_bytes() == before);
+}
+
+// Where the window cannot make a stone's picture with its rim (no face fits its textures here,
+// the rings do), the rims are drawn apart: at rest they are appended again as the frame before
+// painted them, and the frame's draw lists stay the same byte for byte; another position paints
+// them afresh.
+TEST_F(BoardArea, AtRestTheRimsAreAppendedAgainAndTheFrameDrawsTheSame) {
+  // Outlives the window's memory, which frees its textures last.
+  static gui::FakeTextures small(128);
+  open(40, 30);
+  g.ui().memory().put(gui::id("lit stone"), std::make_shared<stone_paint::StoneTextures>(&small));
   g.frames(5);
   auto kept = [&] {
     return g.ui().memory().get<board_paint::KeptRims>(
