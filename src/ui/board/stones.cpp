@@ -436,39 +436,45 @@ gui::Picture render_stone_with_rim(const gui::Picture& face, std::uint32_t side,
   const double scale = face.width / (2 * middle * (1 - RING_MARGIN));  // face pixels per pixel
   const int n = std::max(1, static_cast<int>(std::ceil(scale)));
   const double tint_alpha = tint.a / 255.0;
+  // The face's pixels under each pixel's row and column, in steps finer than a face pixel (none:
+  // past the face).
+  std::vector<int> under(static_cast<std::size_t>(side) * n);
+  for (std::uint32_t x = 0; x < side; ++x) {
+    for (int i = 0; i < n; ++i) {
+      const double f = face.width / 2.0 + (x + (i + 0.5) / n - middle) * scale;
+      under[static_cast<std::size_t>(x) * n + i] =
+          f >= 0 && f < face.width ? static_cast<int>(f) : -1;
+    }
+  }
   for (std::uint32_t y = 0; y < side; ++y) {
     for (std::uint32_t x = 0; x < side; ++x) {
-      // The face's pixels under this one, premultiplied, in steps finer than a face pixel.
-      double r = 0, g = 0, b = 0, a = 0;
+      // The face's pixels under this one, premultiplied.
+      std::uint32_t r = 0, g = 0, b = 0, a = 0;
       for (int j = 0; j < n; ++j) {
-        const double fy = face.height / 2.0 + (y + (j + 0.5) / n - middle) * scale;
-        if (fy < 0 || fy >= face.height) continue;
+        const int fy = under[static_cast<std::size_t>(y) * n + j];
+        if (fy < 0) continue;
+        const std::uint8_t* row = &face.rgba[static_cast<std::size_t>(fy) * face.width * 4];
         for (int i = 0; i < n; ++i) {
-          const double fx = face.width / 2.0 + (x + (i + 0.5) / n - middle) * scale;
-          if (fx < 0 || fx >= face.width) continue;
-          const std::uint8_t* px = &face.rgba[(static_cast<std::size_t>(fy) * face.width +
-                                               static_cast<std::size_t>(fx)) *
-                                              4];
-          const double pa = px[3] / 255.0;
-          r += px[0] * pa;
-          g += px[1] * pa;
-          b += px[2] * pa;
-          a += pa;
+          const int fx = under[static_cast<std::size_t>(x) * n + i];
+          if (fx < 0) continue;
+          const std::uint8_t* px = row + static_cast<std::size_t>(fx) * 4;
+          r += std::uint32_t{px[0]} * px[3];
+          g += std::uint32_t{px[1]} * px[3];
+          b += std::uint32_t{px[2]} * px[3];
+          a += px[3];
         }
       }
       const double samples = static_cast<double>(n) * n;
-      r /= samples;
-      g /= samples;
-      b /= samples;
-      a /= samples;
+      const double pr = r / (samples * 255), pg = g / (samples * 255), pb = b / (samples * 255);
+      const double pa = a / (samples * 255);
       // The ring over it.
       const std::size_t at = (static_cast<std::size_t>(y) * side + x) * 4;
       const double ra = ring.rgba[at + 3] / 255.0 * tint_alpha;
-      const double oa = ra + a * (1 - ra);
+      const double oa = ra + pa * (1 - ra);
       if (oa <= 0) continue;
-      out.rgba[at] = byte((tint.r * ra + r * (1 - ra)) / oa);
-      out.rgba[at + 1] = byte((tint.g * ra + g * (1 - ra)) / oa);
-      out.rgba[at + 2] = byte((tint.b * ra + b * (1 - ra)) / oa);
+      out.rgba[at] = byte((tint.r * ra + pr * (1 - ra)) / oa);
+      out.rgba[at + 1] = byte((tint.g * ra + pg * (1 - ra)) / oa);
+      out.rgba[at + 2] = byte((tint.b * ra + pb * (1 - ra)) / oa);
       out.rgba[at + 3] = byte(oa * 255);
     }
   }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "i18n/coordinates.h"
 #include "review/classes.h"
@@ -48,15 +49,15 @@ const review::NodeAnalysis* entry_of(const review::Analyses& analysis, game::Nod
 Territory territory_of(const review::NodeAnalysis* entry, std::size_t cells, float threshold,
                        float komi) {
   if (!entry || !entry->ownership || entry->ownership->size() != cells) return {};
-  float black = 0, white = 0;
+  // Counted without branches (a comparison with not-a-number is false): a line of hundreds of
+  // positions counts hundreds of points each.
+  int black = 0, white = 0;
   for (float v : *entry->ownership) {
-    if (!std::isfinite(v)) continue;
-    if (v >= threshold)
-      black += 1;
-    else if (v <= -threshold)
-      white += 1;
+    const bool finite = std::abs(v) <= std::numeric_limits<float>::max();
+    black += static_cast<int>(finite && v >= threshold);
+    white += static_cast<int>(finite && v <= -threshold && !(v >= threshold));
   }
-  return {true, black, white + komi};
+  return {true, static_cast<float>(black), static_cast<float>(white) + komi};
 }
 
 float finite_threshold(const LineFilter& filter) {

@@ -92,13 +92,14 @@ TEST_F(LineRecord, WhitesLossIsCountedFromWhitesSide) {
   EXPECT_FALSE(d.loss[1]);  // the root has no score
 }
 
-TEST_F(LineRecord, TerritoryNeedsAMapOfTheBoardsSizeAndSkipsWhatIsNotANumber) {
+TEST_F(LineRecord, TerritoryNeedsAMapOfTheBoardsSizeAndSkipsWhatIsNotFinite) {
   Fixture f(2, 3);
   f.komi = 6.5;
   f.score(1, 0.0);
   f.score(2, 0.0);
   const float nan = std::numeric_limits<float>::quiet_NaN();
-  f.at(1).ownership = std::vector<float>{0.9F, 0.12F, 0.11F, -0.12F, -1, nan, 0, 0.5F, -0.3F};
+  const float inf = std::numeric_limits<float>::infinity();
+  f.at(1).ownership = std::vector<float>{0.9F, 0.12F, 0.11F, -0.12F, -1, nan, -inf, 0.5F, -0.3F};
   f.at(2).ownership = std::vector<float>(19 * 19, 1.0F);  // from another board
   LineFilter filter;
   filter.ownership_threshold = 0.12F;
