@@ -294,14 +294,8 @@ void stones_layer(gui::Painter& painter, const BoardGeometry& g, const BoardStyl
   const bool lit = textures != nullptr && style.rendering != StoneRendering::Flat;
   const bool glossy = style.rendering == StoneRendering::Glossy;
   // Only the colours on the board: a colour's face is tens of milliseconds to make.
-  bool has_black = false, has_white = false;
-  for (std::uint8_t y = 0; y < h; ++y) {
-    for (std::uint8_t x = 0; x < w; ++x) {
-      const auto v = position.at({x, y});
-      has_black = has_black || v == 1;
-      has_white = has_white || v == 2;
-    }
-  }
+  const bool has_black = position.stone_count(game::Color::Black) > 0;
+  const bool has_white = position.stone_count(game::Color::White) > 0;
   std::optional<stone_paint::DotPicture> black, white;
   if (lit && has_black)
     black = textures->stone({glossy, false, style.black_stone}, R, {rim, style.stone_edge});
@@ -360,10 +354,10 @@ void stones_layer(gui::Painter& painter, const BoardGeometry& g, const BoardStyl
           stone_paint::paint_stone_rim(painter, ring, {s.x, s.y, R}, {rim, style.stone_edge});
         } else if ((pass == Pass::WhiteFaces) == (v == 2)) {
           if (whole) {
-            const float half = (v == 2 ? white : black)->half;
-            painter.image((v == 2 ? white : black)->texture,
-                          {{s.x - half, s.y - half}, {s.x + half, s.y + half}}, {{0, 0}, {1, 1}},
-                          gui::WHITE);
+            const stone_paint::DotPicture& picture = v == 2 ? *white : *black;
+            const float half = picture.half;
+            painter.image(picture.texture, {{s.x - half, s.y - half}, {s.x + half, s.y + half}},
+                          {{0, 0}, {1, 1}}, gui::WHITE);
           } else {
             stone_paint::paint_stone_face(painter, textures, {s.x, s.y, R},
                                           {glossy, v == 2, colour});
