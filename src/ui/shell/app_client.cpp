@@ -228,9 +228,11 @@ void AppFrameClient::draw(gui::Context& ui) {
   const bool menu_may_show = menus::menu_may_show(ui);
   ui_states_.frame_commands.state =
       menus::fill_command_state(app_->view(), ui_states_.dock.document_part, menu_may_show);
+  ui_states_.dock.boards_only = false;
   if (app_->view().states().welcome.screen && passes::has_entries(passes::Pass::FirstRun)) {
     passes::run(passes::Pass::FirstRun, scope);
   } else {
+    ui_states_.dock.boards_only = boards_first_ && !first_frame_logged_;
     passes::run(passes::Pass::Windows, scope);
     send_title(ui);
     passes::run(passes::Pass::MenuBar, scope);
@@ -271,15 +273,16 @@ void AppFrameClient::presented(gui::Context& /*ui*/) {
                {log::field("since_start_ms", since()), log::field("clock_ms", clock_ms),
                 log::field("rss_kb", resident_kb()), log::field("hwm_kb", peak_resident_kb())});
   }
-  // What was held for the first frame starts now (after the lines above: a first frame that
-  // shows the record's board has shown it before the held work starts).
-  if (first) {
+  // What was held for the first whole frame starts now (after the lines above: a first frame
+  // that shows the record's board has shown it before the held work starts).
+  if (!whole_frame_shown_ && !ui_states_.dock.boards_only) {
+    whole_frame_shown_ = true;
     for (auto& work : std::exchange(*after_first_frame_, {})) work();
   }
 }
 
 void AppFrameClient::after_first_frame(std::function<void()> work) {
-  if (first_frame_logged_) return work();
+  if (whole_frame_shown_) return work();
   after_first_frame_->push_back(std::move(work));
 }
 

@@ -211,6 +211,7 @@ int run_gui(main::Startup startup) {
     (*client)->after_first_frame(
         [keys = std::move(stones_later)] { stone_paint::render_ahead(keys); });
   }
+  if (!screenshots) (*client)->show_boards_first();
   (*client)->apply_at_start((*host)->main());
   // The training games go out to the screensaver on the loopback port; a copy already serving
   // them keeps the port.
