@@ -30,6 +30,7 @@
 
 #include "app/core/core.h"
 #include "app/harness/harness.h"
+#include "base/heap.h"
 #include "base/log.h"
 #include "support/analysed_game.h"
 #include "support/big_records.h"
@@ -198,4 +199,13 @@ BENCHMARK(BM_Open)
     ->Iterations(1);
 
 }  // namespace
-BENCHMARK_MAIN();
+
+int main(int argc, char** argv) {
+  // A record is read into the heap as the window's program has it.
+  base::set_up_program_heap();
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -7,6 +7,7 @@
 #include <charconv>
 #include <limits>
 
+#include "base/heap.h"
 #include "base/log.h"
 #include "base/overloaded.h"
 #include "base/text.h"
@@ -433,9 +434,13 @@ void Game::reserve_nodes(std::size_t count) { slots_.reserve(slots_.size() + cou
 
 Game::NodeRoom Game::make_room(std::size_t nodes) {
   NodeRoom room;
-  // Constructing the slots and dropping them again touches every page of the room.
-  room.slots_.resize(nodes);
-  room.slots_.clear();
+  room.slots_.reserve(nodes);
+  // The room's pages are made present in one call; where the kernel cannot, constructing the
+  // slots and dropping them again touches every one.
+  if (!base::make_pages_present(room.slots_.data(), nodes * sizeof(Slot))) {
+    room.slots_.resize(nodes);
+    room.slots_.clear();
+  }
   return room;
 }
 

@@ -1,6 +1,4 @@
 // The `tavro` program.
-#include <malloc.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -8,20 +6,13 @@
 #include <vector>
 
 #include "app/startup/startup.h"
+#include "base/heap.h"
 #include "runtime/blocking_jobs.h"
 #include "ui/screensaver/window.h"
 #include "ui/shell/run_gui.h"
 
 int main(int argc, char** argv) {
-  // Threads keep the memory they freed in arenas of their own, one a thread up to eight a core:
-  // the window's few workers share four.
-  (void)::mallopt(M_ARENA_MAX, 4);
-  // Blocks of 1 MiB and more get pages of their own, given back when freed, at a threshold that
-  // stays put. By default each large block freed raises it to that block's size (the start frees
-  // a font atlas's pixels, megabytes): from then on the software OpenGL driver's blocks of a
-  // megabyte or so come from the heap, where the small blocks allocated between frames keep their
-  // pages. Smaller blocks stay in the heap, as the start reuses them.
-  (void)::mallopt(M_MMAP_THRESHOLD, 1 << 20);
+  tavro::base::set_up_program_heap();
   std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
   std::error_code ec;
   auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);

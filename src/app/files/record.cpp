@@ -10,10 +10,12 @@
 #include <cstring>
 #include <future>
 #include <new>
+#include <optional>
 #include <system_error>
 #include <unordered_set>
 
 #include "base/file_read.h"
+#include "base/heap.h"
 #include "base/log.h"
 #include "base/overloaded.h"
 #include "base/utf8.h"
@@ -37,6 +39,11 @@ constexpr std::string_view LOG_TARGET = "tavro::files";
 // From this size of text on, a record's game gets its room made ahead (read_record): a smaller one
 // has too few nodes for the thread to pay.
 constexpr std::size_t ROOM_AHEAD_BYTES = 256 << 10;
+// What reading a record takes of the heap, about: for each node of its first game (a move and a
+// comment of some fifty characters: 320 bytes), and at most for each byte of its text (a room that
+// large costs only its addresses until its pages are made present).
+constexpr std::size_t READ_BYTES_A_NODE = 320;
+constexpr std::size_t HEAP_ROOM_A_TEXT_BYTE = 8;
 
 std::string io_text(int err) {
   return i18n::describe::io_error(std::error_code(err, std::generic_category()));
@@ -260,13 +267,20 @@ std::expected<OpenedRecord, LoadError> read_record(std::string_view bytes,
     return std::unexpected(std::move(e));
   };
 
-  // The game's nodes take room the size of a large record's first game, made on a thread of its
-  // own while the text is read: the memory is touched there rather than as each node is added.
+  // A large record is read into room taken on this thread's heap at once, whose pages another
+  // thread makes present ahead of the reader (base/heap.h); the room goes once the game is
+  // built. That thread then makes the game's nodes their room the size of the record's first game:
+  // its pages are made there rather than as each node is added.
+  std::optional<base::HeapRoom> heap_room;
   std::future<game::Game::NodeRoom> room;
   if (format == sgf::RecordFormat::SGF && text.size() >= ROOM_AHEAD_BYTES) {
+    heap_room.emplace(HEAP_ROOM_A_TEXT_BYTE * text.size());
     try {
-      room = std::async(std::launch::async,
-                        [&text] { return game::Game::make_room(sgf::first_game_nodes(text)); });
+      room = std::async(std::launch::async, [&text, &heap_room] {
+        const std::size_t nodes = sgf::first_game_nodes(text);
+        (void)heap_room->make_present(nodes * READ_BYTES_A_NODE);
+        return game::Game::make_room(nodes);
+      });
     } catch (const std::system_error& e) {
       log::warn(LOG_TARGET, "no thread to make the game's room on", {{"error", e.what()}});
     }

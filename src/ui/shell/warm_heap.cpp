@@ -4,26 +4,18 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
-#include <functional>
+#include <utility>
+
+#include "base/heap.h"
 
 namespace tavro::shell {
 
 WarmHeap::WarmHeap(std::size_t bytes) {
-  const std::size_t count = (bytes + BLOCK - 1) / BLOCK;
-  blocks_.reserve(count + 1);
-  for (std::size_t i = 0; i <= count; ++i) {
-    auto* b = static_cast<char*>(std::malloc(BLOCK));
-    if (b == nullptr) break;
-    blocks_.push_back(b);
-  }
-  if (blocks_.empty()) return;
-  // The fence is the block at the highest address: the others are freed below it.
-  const auto highest = std::max_element(blocks_.begin(), blocks_.end(), std::less<>());
-  fence_ = *highest;
-  blocks_.erase(highest);
+  auto taken = base::take_fenced_blocks((bytes + BLOCK - 1) / BLOCK, BLOCK);
+  fence_ = taken.fence;
+  blocks_ = std::move(taken.blocks);
 }
 
 WarmHeap::~WarmHeap() {
@@ -37,7 +29,7 @@ void WarmHeap::touch() {
   for (;;) {
     std::lock_guard lock(mutex_);
     if (next_ >= blocks_.size()) return;
-    char* b = blocks_[next_];
+    auto* b = static_cast<char*>(blocks_[next_]);
     // The whole pages inside the block are made in one call where the kernel offers it (about half
     // the work of a fault a page), and the two pages the block begins and ends in by a write;
     // where the kernel has no such call, every page by a write.
@@ -62,7 +54,7 @@ void WarmHeap::touch() {
 
 void WarmHeap::release() {
   std::lock_guard lock(mutex_);
-  for (char* b : blocks_) std::free(b);
+  for (void* b : blocks_) std::free(b);
   blocks_.clear();
 }
 

@@ -54,8 +54,8 @@ class WarmHeap {
 
  private:
   std::mutex mutex_;
-  std::vector<char*> blocks_;
-  char* fence_ = nullptr;
+  std::vector<void*> blocks_;  // lowest first
+  void* fence_ = nullptr;
   std::size_t next_ = 0;  // the first block not yet touched
   std::size_t touched_ = 0;
 };
