@@ -167,6 +167,8 @@ std::expected<std::unique_ptr<Core>, std::string> Core::create(main::Startup sta
     if (repaint) repaint();
   });
   a.sender_ = std::move(sender);
+  a.prompt_sender_ = runtime::UiEventSender{
+      a.sender_.channel, std::make_shared<const runtime::Wake>(a.services_.repaint_now)};
   a.events_ = std::move(receiver);
   // The record of the command line goes to the load job as soon as it can post its result: it is
   // read while the rest is built and the first frame is drawn, as a record handed over is.

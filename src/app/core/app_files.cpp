@@ -254,7 +254,8 @@ void read_record_for_load(const fs::path& path, LoadResult& result,
 
 void Core::open_path(const fs::path& path) {
   auto ticket = files_.loads.start();
-  auto sender = sender_;
+  // The window shows the record as soon as it is read, not at the pace of the jobs' wake-ups.
+  auto sender = prompt_sender_;
   // The record of the command line may have been read while the window opened.
   runtime_->spawn_blocking([sender, path, ticket, ahead = take_record_read_ahead(path)] {
     auto result = std::make_shared<LoadResult>(

@@ -676,6 +676,9 @@ class Core {
   AppServices services_;
   std::unique_ptr<runtime::BackgroundRuntime> runtime_;
   runtime::UiEventSender sender_;
+  // The same channel, its wake-up asking for a frame at once rather than at the pace of the jobs'
+  // wake-ups: for what a user waits on, as the record they open.
+  runtime::UiEventSender prompt_sender_;
   runtime::Receiver<runtime::UiEvent> events_;
   settings::Settings settings_;
   std::filesystem::path data_root_;

@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -74,6 +75,23 @@ TEST(AppFiles, OpeningRunsInTheBackgroundAndOnlyTheNewestLoadApplies) {
   EXPECT_EQ(std::count(recent.begin(), recent.end(), fs::absolute(first)), 0);
   ASSERT_FALSE(recent.empty());
   EXPECT_EQ(recent.front(), fs::absolute(second));
+}
+
+// A record read in the background wakes the window for a frame at once, not at the pace of the
+// background jobs' wake-ups: the user who opened it waits for it.
+TEST(AppFiles, ARecordReadInTheBackgroundAsksForAFrameAtOnce) {
+  Harness h;
+  auto prompt = std::make_shared<std::atomic<int>>(0);
+  h.services.repaint_now = [prompt] { ++*prompt; };
+  auto& a = h.start();
+  const auto record = h.write_file("a.sgf", "(;SZ[9];B[aa];W[bb])");
+  const int before = prompt->load();
+  a.open_path(record);
+  // No frame is drawn meanwhile: the wake-up alone tells that the record is read.
+  for (int i = 0; i < 2500 && prompt->load() == before; ++i) usleep(2000);
+  EXPECT_EQ(prompt->load(), before + 1);
+  h.frame();
+  EXPECT_EQ(a.view().document().path, record);
 }
 
 // A record read in the background comes with its tree laid out: installing it lays out nothing
