@@ -1,7 +1,6 @@
 #include "ui/shell/warm_heap.h"
 
 #include <malloc.h>
-#include <sys/mman.h>
 #include <unistd.h>
 
 #include <cstdint>
@@ -30,23 +29,13 @@ void WarmHeap::touch() {
     std::lock_guard lock(mutex_);
     if (next_ >= blocks_.size()) return;
     auto* b = static_cast<char*>(blocks_[next_]);
-    // The whole pages inside the block are made in one call where the kernel offers it (about half
-    // the work of a fault a page), and the two pages the block begins and ends in by a write;
-    // where the kernel has no such call, every page by a write.
-    const auto at = reinterpret_cast<std::uintptr_t>(b);
-    const std::uintptr_t from = (at + page - 1) / page * page;
-    const std::uintptr_t to = (at + BLOCK) / page * page;
-#ifdef MADV_POPULATE_WRITE
-    const bool made =
-        to > from && ::madvise(reinterpret_cast<void*>(from), to - from, MADV_POPULATE_WRITE) == 0;
-#else
-    const bool made = false;
-#endif
-    volatile char* v = b;
-    if (!made)
+    // The pages the block lies in are made in one call where the kernel offers it (about half the
+    // work of a fault a page); where it has no such call, every page by a write.
+    if (!base::make_pages_present(b, BLOCK)) {
+      volatile char* v = b;
       for (std::size_t k = 0; k < BLOCK; k += page) v[k] = 0;
-    v[0] = 0;
-    v[BLOCK - 1] = 0;
+      v[BLOCK - 1] = 0;
+    }
     touched_ += (BLOCK + page - 1) / page;
     ++next_;
   }
